@@ -7,7 +7,8 @@ namespace {
 
 constexpr Color glass = Color::Black.WithAlpha(0.62f);
 
-/// Where everything goes in one layout. The controls are measured from the bottom centre, the rest from the top centre.
+/// Where everything goes in one layout. The controls are measured from the bottom centre, the rest from the top centre;
+/// each keeps at least 27 units from the edges of the window, as far in as the menu's opener from the sides.
 struct Plan {
     float barHeight;
     Vec2 spin, speed, settings, bet, win, balance;
@@ -25,38 +26,38 @@ struct Plan {
 };
 
 constexpr Plan wide{.barHeight = 140,
-                    .spin = {820, 128},
-                    .speed = {630, 70},
-                    .settings = {-880, 70},
-                    .bet = {-190, 70},
-                    .win = {290, 70},
-                    .balance = {-610, 70},
+                    .spin = {820, 136},
+                    .speed = {630, 82},
+                    .settings = {-880, 82},
+                    .bet = {-190, 82},
+                    .win = {290, 82},
+                    .balance = {-610, 82},
                     .spinSize = 216,
                     .buttonSize = 84,
-                    .jackpots = {{{-790, -66}, {-490, -66}, {490, -66}, {790, -66}}},
+                    .jackpots = {{{-790, -74}, {-490, -74}, {490, -74}, {790, -74}}},
                     .jackpotSize = {280, 92},
-                    .lines = {-840, -146},
-                    .ping = {830, -144},
-                    .fullscreen = {910, -144},
+                    .lines = {-840, -154},
+                    .ping = {820, -144},
+                    .fullscreen = {900, -144},
                     .autoPlaySize = {1400, 330},
                     .autoPlayColumns = 6,
                     .autoPlayClearance = 140,
-                    .autoPlayToggle = {520, 70}};
+                    .autoPlayToggle = {520, 82}};
 
-constexpr Plan tall{.barHeight = 96,
+constexpr Plan tall{.barHeight = 118,
                     .spin = {0, 236},
                     .speed = {410, 236},
                     .settings = {-410, 236},
                     .bet = {0, 236},
                     .win = {0, 424},
-                    .balance = {-260, 48},
+                    .balance = {-260, 72},
                     .spinSize = 236,
                     .buttonSize = 108,
                     .jackpots = {{{-240, 0}, {240, 0}, {-240, -126}, {240, -126}}},
                     .jackpotSize = {440, 108},
-                    .lines = {-440, -56},
-                    .ping = {390, -48},
-                    .fullscreen = {480, -48},
+                    .lines = {-430, -68},
+                    .ping = {390, -58},
+                    .fullscreen = {480, -58},
                     .autoPlaySize = {1040, 540},
                     .autoPlayColumns = 3,
                     .autoPlayClearance = 360,

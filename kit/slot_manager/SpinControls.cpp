@@ -11,7 +11,7 @@ namespace Kit::Managed {
 SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& audio, SpinControlOptions options)
     : hud(std::move(controls)), panels(panels), audio(audio), rapidStopCooldown(options.rapidStopCooldown),
       autoPlayPanel(options.autoPlayPanel) {
-    BuildButtons(*hud.landscape, {-292, -58}, {0, 186}, 84);
+    BuildButtons(*hud.landscape, {-292, -54}, {0, 186}, 84);
     BuildButtons(*hud.portrait, {410, 136}, {-410, 150}, 108);
     if (!autoPlayPanel)
         for (Node* layout : {hud.landscape.Get(), hud.portrait.Get()}) DropHoldHint(*layout);

@@ -161,7 +161,7 @@ void BuildScene(Node& root) {
     freeBg.GetNode().Add<EdgeScenery>(freeBg, "backdrop-free", "bare-backdrop-free");
 
     // The top: the title and the four jackpots, which make way for the coin-win display during a collect.
-    Node& top = Group(stage, "JackpotPanel", {.at = {0, 468}, .size = {1920, 140}});
+    Node& top = Group(stage, "JackpotPanel", {.at = {0, 456}, .size = {1920, 140}});
     hud.jackpotPanelAlphaGroup = top.Add<CanvasGroup>();
     Picture(top, "Logo", {.size = {700, 130}, .sprite = "title"});
     const std::array<std::pair<const char*, float>, 4> tiers{
@@ -175,7 +175,7 @@ void BuildScene(Node& root) {
         Text(badge, "Caption", {.at = {0, 24}, .size = {220, 30}, .text = tiers[tier].first, .fontSize = 24});
         hud.JackpotText.emplace_back(Title(badge, "Value", {.at = {0, -14}, .size = {220, 50}, .fontSize = 42}));
     }
-    Node& coinWin = Picture(stage, "CoinWinDisplay", {.at = {0, 468}, .size = {620, 120}, .sprite = "plate"}).GetNode();
+    Node& coinWin = Picture(stage, "CoinWinDisplay", {.at = {0, 456}, .size = {620, 120}, .sprite = "plate"}).GetNode();
     hud.coinWinDisplayPanelAlphaGroup = coinWin.Add<CanvasGroup>(0.f);
     Text(coinWin, "Caption",
          {.at = {0, 34}, .size = {560, 30}, .text = "CASH COLLECTED", .fontSize = 24, .color = Rgb(0xffd98a)});
@@ -337,7 +337,7 @@ void BuildScene(Node& root) {
         Picture(stage, "TurboFlash", {.anchor = Anchor::Fill, .sprite = "fx/vignette", .color = Rgb(0xffd34d)})
             .GetNode();
     hud.turboFlashAlphaGroup = flash.Add<CanvasGroup>(0.f);
-    hud.gameExitButton = IconButton(stage, "Exit", {-900, 390}, "log-out", 76);
+    hud.gameExitButton = IconButton(stage, "Exit", {-880, 362}, "log-out", 76);
 
     // What flies: cash trails and the free-spin texts.
     Node& flying = Group(stage, "FlyingTexts");

@@ -132,7 +132,7 @@ void BuildScene(Node& root) {
     }
     PayLineManager& payLines = board.Add<PayLineManager>(board, reels, cells, *client.audio);
 
-    Node& meter = client.features->AddChild("MoonPhases", {.at = {-800, 60}});
+    Node& meter = client.features->AddChild("MoonPhases", {.at = {-770, 60}});
     MoonPhases& moon = meter.Add<MoonPhases>(meter);
     Node& trailLayer = Group(*client.overlays, "Trails");
     TrailObject& trails = trailLayer.Add<TrailObject>(trailLayer);
