@@ -14,6 +14,11 @@ public:
     GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio);
 
     void LockSettingsDuringOrientationChange(bool locked);
+    /// Puts the choices back to those under which the balls in flight were dropped.
+    void ForceRowAndRiskSettings(int rowCount, const std::string& riskLevel);
+    void OnLayoutSwitched(bool isHorizontal) const;
+    int GetCurrentRowCount() const { return GetRowCountFromIndex(currentRowIndex); }
+    std::string GetCurrentRiskLevel() const { return GetRiskNameFromIndex(currentRiskIndex); }
 
 private:
     static constexpr std::size_t maxParallelBalls = 10;

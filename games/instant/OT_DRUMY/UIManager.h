@@ -25,6 +25,8 @@ public:
     void SwitchToLayout(bool horizontal);
 
     void InitializeFromGameData(const PegDropGameData& data);
+    /// Sets both layouts' lists, without telling of a change.
+    void ShowChoices(int riskIndex, int rowIndex);
     void UpdateBalance(double balance);
     void UpdateBetDisplay(double bet);
     void UpdateControlStates(const ControlState& state);
