@@ -170,6 +170,27 @@ test("an unknown index falls to catcher 0, and an unusable answer drops nothing"
   await game.checkBalance();
 });
 
+test("a message that reads as nothing, not as JSON or by an unknown id is told in the game's words", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const cases = [
+    ["result", "null", ["[JSON] Response: null", "[PARSE] Null response"], false],
+    ["result", "{bad", ["[JSON] Response: {bad", "[PARSE] Error: Invalid JSON at character 2."], true],
+    ["result", '{"id":"Zed"}', ['[JSON] Response: {"id":"Zed"}', "[PARSE] Unknown ID: Zed"], false],
+    ["balance:sync", "{bad", ["[SOCKET] Error processing balance:sync: Invalid JSON at character 2."], false],
+  ];
+  for (const [event, text, lines, popup] of cases) {
+    const from = game.log.length;
+    game.server.push(event, text);
+    await game.step(0.3);
+    assert.deepEqual(toldSince(game, from, /^\[(JSON|PARSE|SOCKET|SocketIO)\]/), lines, text);
+    assert.equal(await game.visible("ErrorPopup"), popup, text);
+    if (popup) await game.tapThrough("ErrorPopup/Ok");
+  }
+  game.takeFaults();
+  await game.play("centre");
+  assert.equal(toldSince(game, 0, /Unknown ID/).length, 1);
+});
+
 test("a short balance drops no ball, and a later init shows what it pays under the choices kept", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
   await game.tap("Bet");
