@@ -135,8 +135,8 @@ void GameManager::ShowCatcher(int catcher) {
 
 void GameManager::LockSettingsDuringOrientationChange(bool locked) {
     isLocked = locked;
+    ui->LockControlsDuringOrientationChange(ControlStates());
     Log::Info("[GameManager] Orientation change controls lock: {0}", locked ? "True" : "False");
-    UpdateControls();
 }
 
 void GameManager::ForceRowAndRiskSettings(int rowCount, const std::string& riskLevel) {
@@ -158,12 +158,14 @@ void GameManager::OnLayoutSwitched(bool isHorizontal) const {
     Log::Info("[GameManager] Layout switched to {0}", isHorizontal ? "HORIZONTAL" : "VERTICAL");
 }
 
-void GameManager::UpdateControls(bool affordable) {
-    ui->UpdateControlStates({.canBet = HasRoom() && affordable,
-                             .isRoundOpen = isWaitingForResult || !pendingResults.empty(),
-                             .isAutoplayActive = isAutoplayActive,
-                             .isLocked = isLocked});
+ControlState GameManager::ControlStates(bool affordable) const {
+    return {.canBet = HasRoom() && affordable,
+            .isRoundOpen = isWaitingForResult || !pendingResults.empty(),
+            .isAutoplayActive = isAutoplayActive,
+            .isLocked = isLocked};
 }
+
+void GameManager::UpdateControls(bool affordable) { ui->UpdateControlStates(ControlStates(affordable)); }
 
 void GameManager::OnExitGame() {
     StopAutoplay();

@@ -40,6 +40,7 @@ private:
     void ShowCatcher(int catcher);
     /// The balance does not lock the bet button, except when a popup has just closed.
     void UpdateControls(bool affordable = true);
+    ControlState ControlStates(bool affordable = true) const;
 
     bool CanPlaceBet() const { return bets.Count() > 0 && bets.Value() <= session->ServerBalance(); }
     bool HasRoom() const { return !isWaitingForResult && pendingResults.size() < maxParallelBalls; }

@@ -104,6 +104,13 @@ void UIManager::UpdateControlStates(const ControlState& state) {
     }
 }
 
+void UIManager::LockControlsDuringOrientationChange(const ControlState& state) {
+    const char* locked = state.isLocked ? "True" : "False";
+    Log::Info("[UIManager] ========== LOCKING CONTROLS: {0} ==========", locked);
+    UpdateControlStates(state);
+    Log::Info("[UIManager] ========== CONTROLS LOCK COMPLETE: {0} ==========", locked);
+}
+
 void UIManager::SetAutoplayRounds(int rounds) {
     autoplayRounds = std::clamp(rounds, 0, maxAutoplayRounds);
     for (const ScreenLayout& layout : layouts) {

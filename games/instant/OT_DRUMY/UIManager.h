@@ -30,6 +30,8 @@ public:
     void UpdateBalance(double balance);
     void UpdateBetDisplay(double bet);
     void UpdateControlStates(const ControlState& state);
+    /// The same, as an orientation change begins or ends.
+    void LockControlsDuringOrientationChange(const ControlState& state);
     /// The rounds that are chosen, or left while autoplay runs; 0 is without limit.
     void SetAutoplayRounds(int rounds);
     void AddToHistory(double multiplier, int distanceFromCenter) {

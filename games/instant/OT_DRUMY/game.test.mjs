@@ -417,7 +417,7 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
   const from = game.log.length;
   await game.resize(...PORTRAIT);
   await game.until(() => toldSince(game, from, /Controls unlocked/).length === 1, { within: 5 });
-  const told = toldSince(game, from, /^\[(OrientationChange|GameManager)\]/).filter(
+  const told = toldSince(game, from, /^\[(OrientationChange|GameManager|UIManager\] =)/).filter(
     (text) => !/Dynamic target|Layout: Top|Adjusted Vertical|Ball landed/.test(text),
   );
   const captured = told.filter((text) => text.includes("Captured ball"));
@@ -435,6 +435,8 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
     told.filter((text) => !/Captured ball|Ball mirror/.test(text)),
     [
       "[OrientationChange] ========== NEW ORIENTATION: 720x1560 ==========",
+      "[UIManager] ========== LOCKING CONTROLS: True ==========",
+      "[UIManager] ========== CONTROLS LOCK COMPLETE: True ==========",
       "[GameManager] Orientation change controls lock: True",
       "[OrientationChange] === STARTING AGGRESSIVE CLEANUP ===",
       "[OrientationChange] Total balls captured: 2",
@@ -450,6 +452,8 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
       "[OrientationChange] Old layout: 12 rows, New layout: 12 rows",
       "[OrientationChange] Successfully restored 2 balls with enforced settings",
       "[OrientationChange] ========== ORIENTATION CHANGE COMPLETE ==========",
+      "[UIManager] ========== LOCKING CONTROLS: False ==========",
+      "[UIManager] ========== CONTROLS LOCK COMPLETE: False ==========",
       "[GameManager] Orientation change controls lock: False",
       "[OrientationChange] Controls unlocked after delay",
     ],
