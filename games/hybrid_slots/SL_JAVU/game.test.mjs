@@ -1343,6 +1343,21 @@ test("a free game's win keeps its boxes for the whole 3 s, the count-up within t
   near(await game.timeUntil(async () => (await boxes()) === 0, { every: 1 / 30 }), 3, 0.15);
 });
 
+test("the hold for autoplay is timed on the real clock: a stall of the machine under the press counts", async (t) => {
+  const game = await open(t);
+  const spin = await game.aim("Spin");
+  await game.pointer("move", spin);
+  await game.pointer("down", spin);
+  // Asleep for longer than the hold, the machine wakes to a frame that counts for a third of a second of game time.
+  await game.suspend(0.8);
+  await game.frames(2);
+  assert.equal((await game.node("AutoPlayPanel")).active, true, "on its way in while the press is still held");
+  await game.pointer("up", spin);
+  await game.step(0.7);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+  assert.equal(game.server.requests.length, 0, "the release spins nothing");
+});
+
 test("a hold of the spin button that the balance cannot pay for opens nothing, and its release asks for funds", async (t) => {
   const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 0.56789) });
   await game.hold("Spin", 0.8);
