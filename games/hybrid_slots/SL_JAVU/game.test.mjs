@@ -239,6 +239,28 @@ test("the win reads with the digits that the server wrote it with", async (t) =>
   }
 });
 
+test("moons that pay without a trigger are heard, and boxed with the win", async (t) => {
+  const game = await open(t);
+  const mark = game.sounds.length;
+  const payload = await land(game, "scatter pay", (payload) => {
+    Object.assign(payload.scatter, { triggered: false, freeGamesTriggered: false, spinsAwarded: 0 });
+    payload.freeGames = { triggered: false, totalAwarded: 0, played: 0, totalFreeGamesWin: 0 };
+  });
+  const centre = ({ box }) => [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)].join();
+  const moons = [];
+  for (const { row, col } of payload.scatter.positions) moons.push(centre(await game.node(cell(row, col))));
+  const boxed = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).map(centre);
+  await game.until(async () => (await boxed()).length > 0, { within: 3, every: 0.05 });
+  assert.deepEqual((await boxed()).sort(), moons.sort());
+  assert.ok(
+    game.sounds.slice(mark).some(({ clip }) => clip === "scatter"),
+    "the moons are heard",
+  );
+  await game.rest();
+  assert.equal(await game.visible("UniversalWinPopup"), false);
+  await game.checkBalance();
+});
+
 test("a line win is drawn as the line that its definition names, whatever its index says", async (t) => {
   const game = await open(t);
   let named;
