@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/reels/ReelView.h"
 
 namespace Kit {
 
@@ -14,6 +15,8 @@ struct StripWinOptions {
     float winSymbolLoopDuration = 1.5f;
     /// Loops of a symbol's frames in one display; one while the rounds go on by themselves.
     int winSymbolLoopCount = 3;
+    /// Loops of a symbol's frames as its line comes in turn, where a game plays fewer than in a display of them all.
+    std::optional<int> lineLoopCount = {};
     float winLineBoxToAnimationDelay = 0.05f;
     /// The tint of the symbols that take no part.
     Color bystanders = Rgb(0x8c8c8c);
@@ -27,6 +30,9 @@ struct StripWinOptions {
     std::vector<std::string> winBoxSprites = {};
     /// The first phase's total goes after this long, if the phase has not ended first.
     std::optional<float> totalShowTime = {};
+    /// The cell, by flat position, over which the first phase's total stands, in place of the reels' middle; none for
+    /// a position off the grid.
+    std::function<int(const std::vector<WinLine>&)> totalCell = {};
     /// The first phase shows its total over the reels; a game whose readout counts it up alone goes without.
     bool showsTotal = true;
     /// Cells without frames pulse once a loop, 0.5 s each (a swell to 1.15 with a dip of the symbol to 0.4 alpha),

@@ -58,7 +58,11 @@ Routine TwoPhaseWins::ShowTogether(std::vector<WinLine> lines, WinShow show) {
     double sum = 0;
     for (const WinLine& line : lines) sum += line.winAmount;
     // Symbols that are shown for a feature alone have no total.
-    if (const double amount = sum > 0 ? sum : show.spinWin; amount > 0 && options.showsTotal && show.showsTotal) {
+    const int totalCell = options.totalCell ? options.totalCell(lines) : -1;
+    const bool hasPlace = !options.totalCell || IsOnGrid(totalCell);
+    if (const double amount = sum > 0 ? sum : show.spinWin;
+        amount > 0 && options.showsTotal && show.showsTotal && hasPlace) {
+        if (options.totalCell) total->SetWorldPosition(cells[totalCell]->GetNode().WorldPosition());
         phase1TotalWinText->SetText(options.formatAmount(amount));
         AnimateTextScaleAppear(*total);
         if (options.totalShowTime)
@@ -85,7 +89,8 @@ Routine TwoPhaseWins::ShowInTurn(std::vector<WinLine> lines, WinShow show) {
             if (show.onLineShown) show.onLineShown(line);
             if (!options.lineCue.empty()) audio->Play(options.lineCue);
         }
-        co_await AnimateWinPositions({line}, options.winSymbolLoopCount, {}, BoxFor(line));
+        co_await AnimateWinPositions({line}, options.lineLoopCount.value_or(options.winSymbolLoopCount), {},
+                                     BoxFor(line));
     }
 }
 

@@ -1,4 +1,5 @@
 #include "kit/slot_client/Client.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Kit::Slot {
 
@@ -59,14 +60,15 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
     return {.cues = std::move(own), .storesLevels = true, .startsMusic = false};
 }
 
-void DressStage(Node& stage, OCController& layout) {
+void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop) {
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
-    const auto backdrop = [&](LayoutKind kind, const char* sprite) {
-        layout.ShowIn(
-            kind,
-            Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode());
+    const auto backdrop = [&](LayoutKind kind, const char* sprite) -> Image& {
+        Image& picture = Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover});
+        layout.ShowIn(kind, picture.GetNode());
+        return picture;
     };
-    backdrop(LayoutKind::Landscape, "backdrop");
+    Image& landscape = backdrop(LayoutKind::Landscape, "backdrop");
+    if (!bareBackdrop.empty()) EdgeScenery::Build(landscape, bareBackdrop);
     backdrop(LayoutKind::Portrait, "backdrop-portrait");
 }
 

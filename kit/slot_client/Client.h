@@ -81,7 +81,8 @@ template <class T> auto InterfaceOf() {
 }
 
 /// The start of a stage that a game lays out itself: the theme from the bundle's palette, and under everything the
-/// backdrop of each layout, "backdrop" and "backdrop-portrait".
-void DressStage(Node& stage, OCController& layout);
+/// backdrop of each layout, "backdrop" and "backdrop-portrait". With `bareBackdrop`, the landscape backdrop without the
+/// pictures at its edges, a window narrower than the backdrop, which would cut them, shows that one (`EdgeScenery`).
+void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop = {});
 
 } // namespace Kit::Slot

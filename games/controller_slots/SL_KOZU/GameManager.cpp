@@ -186,6 +186,9 @@ Routine GameManager::PayLineSymbolRoutine() {
     if (shown.payload.currentWinning == 0) co_return;
     slotManager->ShowWinLayer(true);
     slotManager->StopIconAnimation();
+    // The whole win's lines and cells go, so that the first line's turn shows it alone, as every later turn does.
+    slotManager->ResetAllSymbols();
+    payLineController->ResetLines();
     while (true) {
         for (const LineWin& win : shown.payload.lineWins) {
             const std::vector<Cell> cells = LineCells(win);

@@ -25,19 +25,20 @@ std::vector<Cell> Helper::GetAllFrozenIndexex(const std::vector<FrozenIndex>& fr
     return cells;
 }
 
-std::vector<std::string> Helper::Convert2dToLinearMatrix(const Matrix& matrix) {
-    std::vector<std::string> columns;
+std::vector<std::vector<int>> Helper::Convert2dToLinearMatrix(const Matrix& matrix) {
+    std::vector<std::vector<int>> columns;
     if (matrix.empty()) return columns;
     for (int col = 0; col < std::ssize(matrix[0]); ++col) {
-        std::string& text = columns.emplace_back();
+        std::vector<int>& ids = columns.emplace_back();
         for (const std::vector<int>& row : matrix)
-            if (col < std::ssize(row)) text += std::to_string(row[col]);
+            if (col < std::ssize(row)) ids.push_back(row[col]);
     }
     return columns;
 }
 
 int Helper::FindColIndex(const Matrix& matrix) {
-    const std::vector<std::string> columns = Convert2dToLinearMatrix(matrix);
+    // Reels are compared id for id: 1 over 13 and 11 over 3 are not alike, though their digits run the same.
+    const std::vector<std::vector<int>> columns = Convert2dToLinearMatrix(matrix);
     for (int col = 0; col + 2 < std::ssize(columns); ++col)
         if (columns[col] == columns[col + 1] && columns[col] == columns[col + 2]) return col;
     return -1;

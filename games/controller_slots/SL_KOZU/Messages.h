@@ -90,9 +90,9 @@ struct Helper {
     static std::vector<Cell> GetAllSymbolToEmit(const Payload& payload, const std::vector<std::vector<int>>& lines);
     /// The cells of the coins held, in order; positions that are not [row, reel] are left out.
     static std::vector<Cell> GetAllFrozenIndexex(const std::vector<FrozenIndex>& frozen);
-    /// One text per reel: its ids from the top, written one after another.
-    static std::vector<std::string> Convert2dToLinearMatrix(const Matrix& matrix);
-    /// The first reel from the left that reads as the two on its right, or -1.
+    /// One list per reel: its ids from the top.
+    static std::vector<std::vector<int>> Convert2dToLinearMatrix(const Matrix& matrix);
+    /// The first reel from the left that shows the same ids as the two on its right, row for row, or -1.
     static int FindColIndex(const Matrix& matrix);
     static std::optional<Cell> CellOf(const std::vector<int>& position);
 };

@@ -278,6 +278,40 @@ test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3
   await game.checkBalance();
 });
 
+test("after a win of several lines they take turns alone, 0.75 s each and 1 s in turbo", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+  const drawn = async () => names(await game.tree("Paylines")).filter((name) => name.startsWith("Line"));
+  const lifted = async () => names(await game.tree("WinLayer")).filter((name) => /^Reel\dRow\d$/.test(name));
+  for (const [turbo, seconds] of [
+    [false, 0.75],
+    [true, 1],
+  ]) {
+    if (turbo) await game.tap("TurboOff");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup");
+    const { lineWins } = lastAnswer(game).payload;
+    const lines = lineWins.map(({ lineIndex }) => `Line${lineIndex}`);
+    assert.ok(lines.length >= 3);
+    assert.deepEqual(await drawn(), lines, "the whole win first");
+    assert.ok((await lifted()).length > lineWins[0].positions.length, "and its cells");
+    await game.untilHidden("WinPopup", { within: 10, every: 0 });
+    await game.frames(2);
+    assert.deepEqual(await drawn(), [lines[0]], "the first line's turn shows it alone");
+    assert.equal((await lifted()).length, lineWins[0].positions.length, "with its own cells");
+    for (const [index, line] of lines.entries()) {
+      if (index === 0) continue;
+      if (index === 3) break;
+      near(await game.timeUntil(async () => (await drawn()).includes(line), { every: 0 }), seconds, 0.05);
+      assert.deepEqual(await drawn(), [line]);
+      assert.equal((await lifted()).length, lineWins[index].positions.length);
+    }
+  }
+  await spin(game, "loss");
+  assert.deepEqual(await drawn(), [], "a spin takes the lines away");
+  await game.rest();
+});
+
 test("a win popup that follows a skipped one within its 3 seconds still stays its own 3 seconds", async (t) => {
   const game = await open(t, "SL_KOZU");
   await game.tap("TurboOff");
@@ -337,6 +371,31 @@ test("Fennick lands a colossal symbol on three matching reels, and Maeve frames 
   await game.untilVisible("MaeveLayer/Border", { within: 30 });
   await game.rest();
   await game.checkBalance();
+});
+
+test("the colossal symbol and Maeve's frame take three reels that match symbol for symbol, not in their joined digits", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  // Reels 0 to 2 read 1-13-5, 11-3-5 and 1-13-5, alike only when their ids are run together; reels 2 to 4 match.
+  const grid = [
+    [1, 11, 1, 1, 1],
+    [13, 3, 13, 13, 13],
+    [5, 5, 5, 5, 5],
+  ];
+  const middleOf = async (selector) => {
+    const { box } = await game.node(selector);
+    return box.x + box.width / 2;
+  };
+  for (const [mode, frame] of [
+    ["fennick spins", "FennickLayer/Colossal"],
+    ["maeve spins", "MaeveLayer/Border"],
+  ]) {
+    await spin(game, mode);
+    game.server.force({ grid });
+    await game.untilVisible(frame, { within: 30 });
+    await game.step(0.5);
+    near(await middleOf(frame), await middleOf("Reel3Row0"), 2);
+    await game.rest();
+  }
 });
 
 test("thunder spins hold the coins, start again on a new coin, and collect them into one total", async (t) => {

@@ -46,7 +46,8 @@ StripOptions ReelLook() {
     return {.rowCount = 4,
             .size = {1230, 724},
             .symbolShare = 0.85f,
-            .wins = {.amountCell = AmountCell::Rightmost,
+            .wins = {.lineLoopCount = 1,
+                     .amountCell = AmountCell::Rightmost,
                      .phaseOneCue = "",
                      .lineCue = "line-replay",
                      .winBoxSprites = {"win-box", "win-box-ember", "win-box-ice"}}};

@@ -166,6 +166,20 @@ test("lines show together while the win counts up, then one by one with the line
   assert.equal(await game.visible("LineWinPopup"), false);
 });
 
+test("in turn each line plays its symbols' frames once, a second, before the next line comes", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", (payload) => (payload.lineWins = payload.lineWins.slice(0, 2)));
+  await game.untilVisible("LineWinPopup");
+  const turns = [];
+  for (let shown; turns.length < 3; await game.step(1 / 60)) {
+    const line = await game.text("LineWinPopup/Number");
+    if (line !== shown) turns.push(game.time);
+    shown = line;
+  }
+  // The box shows 0.05 s before the frames, 24 of them at 24 a second.
+  for (const gap of gaps(turns)) near(gap, 1.05, 0.04);
+});
+
 test("free spins wait for their start, hold the balance, and hand autoplay back one round down", async (t) => {
   const game = await open(t);
   for (let round = 0; round < 6; round++) game.server.force("loss");

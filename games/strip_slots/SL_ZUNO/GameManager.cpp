@@ -295,9 +295,18 @@ void GameManager::ExecuteNudge(int reel, std::string direction) {
     chosenNudge = NudgeMove{reel, std::move(direction)};
 }
 
+void GameManager::Update() { LockMenuForNudge(); }
+
+void GameManager::LockMenuForNudge() const {
+    client.ui->hud.settingsOpenButton.SetInteractable(!awaitingNudge && !isNudging);
+}
+
 Routine GameManager::PlayNudgeRound() {
     awaitingNudge = true;
     chosenNudge.reset();
+    client.ui->panels->CloseSettingsPanelImmediate();
+    client.ui->panels->CloseAutoPlayPanelImmediate();
+    LockMenuForNudge();
     // Spins and bet changes wait; a lost link ends the round.
     SetState(Slot::GameState::Stopping);
     nudges->EnableNudgeMode(zuno.nudgeOptions);

@@ -71,6 +71,9 @@ private:
     void KillBottomCount();
     void ResetWinDisplay();
     Routine PlayNudgeRound();
+    /// The menu stays shut from a nudge's offer to the presentation of its answer.
+    void Update() override;
+    void LockMenuForNudge() const;
     /// Whether a nudge's answer reads as a whole result; one that does not is logged and left like no answer.
     bool IsReadableAnswer(const Json& message) const;
     /// Ends the open nudge with the server-error popup; the offered result stays to be settled.

@@ -5,8 +5,36 @@ namespace Platform::Games::SL_ZUNO {
 /// The reels under the cover in the base game.
 constexpr int FirstCoveredReel = 3;
 
+namespace {
+
+StripOptions WithTotalCell(StripOptions options, const Reels& reels) {
+    options.wins.totalCell = [&reels](const std::vector<WinLine>& lines) { return reels.WinTextCell(lines.front()); };
+    return options;
+}
+
+} // namespace
+
 Reels::Reels(Node& area, GameAudio& audio, const StripOptions& options)
-    : StripReels(area, audio, options), area(area) {}
+    : StripReels(area, audio, WithTotalCell(options, *this)), area(area) {}
+
+int Reels::WinTextCell(const WinLine& line) const {
+    const int reels = setup.reelCount;
+    const auto isShown = [&](int position) {
+        return fullBoard || position / reels == MiddleRow() || position % reels < FirstCoveredReel;
+    };
+    const auto isRightOf = [reels](int a, int b) {
+        return a % reels > b % reels || (a % reels == b % reels && a / reels < b / reels);
+    };
+    for (const bool onCoveredReels : {false, true}) {
+        int best = -1;
+        for (const int position : line.positions)
+            if (position >= 0 && isShown(position) && (position % reels >= FirstCoveredReel) == onCoveredReels &&
+                (best < 0 || isRightOf(position, best)))
+                best = position;
+        if (best >= 0) return best;
+    }
+    return line.positions.empty() ? -1 : line.positions.back();
+}
 
 void Reels::Awake() {
     StripReels::Awake();

@@ -26,6 +26,10 @@ public:
     void ShowFullBoard(bool full, bool animate = true);
     bool IsFullBoard() const { return fullBoard; }
 
+    /// Where the first phase writes its total: the line's rightmost cell on the first three reels, the higher of two
+    /// in one reel, else the same among the cells that show on the last two, else its last cell.
+    int WinTextCell(const WinLine& line) const;
+
     /// Slides one reel by a row: "raise" brings its bottom cell to the middle, "lower" its top cell.
     Routine AnimateReelNudge(int column, std::string direction);
     /// Writes the answer's column and puts the reel at rest.

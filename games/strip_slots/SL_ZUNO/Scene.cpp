@@ -57,6 +57,8 @@ StripOptions ReelLook() {
             .stopSettleEase = Ease::OutBack,
             .turboStopStagger = 0.0f,
             .wins = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
+                     // The lines in turn show their cells alone.
+                     .amountCell = AmountCell::None,
                      .phaseOneCue = "win",
                      .totalShowTime = 2,
                      .pulsesWithoutFrames = true,

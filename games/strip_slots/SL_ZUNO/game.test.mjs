@@ -82,6 +82,74 @@ test("the first phase writes its total in digit pictures while the win read-out 
   assert.ok(clips.includes("count") && clips.includes("coin"), `the count is heard and ends: ${clips}`);
 });
 
+test("the lines in turn write no amount over the reels, however many there are", async (t) => {
+  const game = await open(t);
+  await land(game, "winning", (payload) => {
+    const [line] = payload.lineWins;
+    payload.lineWins = [line, { ...line, lineIndex: line.lineIndex + 1, winInCash: 0.5 }];
+    payload.winAmount = payload.totalWin = line.winInCash + 0.5;
+  });
+  await game.untilHidden("Phase1TotalWin");
+  const amounts = new Set();
+  // Two passes over both lines.
+  for (let frame = 0; frame < 12 * 30; frame++) {
+    for (const text of await game.texts("WinAmounts")) amounts.add(text);
+    await game.step(1 / 30);
+  }
+  assert.deepEqual([...amounts], []);
+  assert.ok((await game.nodes("WinBox")).length > 0, "the lines still show in turn");
+});
+
+test("the first phase's total stands over the first line's rightmost cell of the first three reels, the higher of two", async (t) => {
+  const game = await open(t);
+  const centre = async (target) => {
+    const { box } = await game.node(target);
+    return [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)];
+  };
+  for (const [cells, shown] of [
+    [
+      [
+        [2, 0],
+        [0, 1],
+        [1, 2],
+      ],
+      [1, 2],
+    ],
+    [
+      [
+        [1, 0],
+        [1, 1],
+        [1, 2],
+        [1, 3],
+        [1, 4],
+      ],
+      [1, 2],
+    ],
+    [
+      [
+        [2, 0],
+        [0, 1],
+        [2, 1],
+      ],
+      [0, 1],
+    ],
+  ]) {
+    await land(game, "winning", (payload) => {
+      const [line] = payload.lineWins;
+      payload.lineWins = [{ ...line, positions: cells.map(([row, col]) => ({ row, col })) }];
+      payload.winAmount = payload.totalWin = line.winInCash;
+    });
+    await game.untilVisible("Phase1TotalWin");
+    const [row, col] = shown;
+    assert.deepEqual(
+      await centre("Phase1TotalWin/Amount"),
+      await centre(`WinAmounts/Cell${row * 5 + col}`),
+      String(cells),
+    );
+    await game.rest();
+  }
+});
+
 test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   const game = await open(t);
   await game.tap("NormalSpeed");
@@ -158,6 +226,28 @@ test("an offered nudge pulses its button, slides the reel on a tap and presents 
   await game.rest();
   await game.checkBalance();
   assert.ok(game.log.some(({ text }) => text.startsWith("[ZUNO Nudge] reel=2 dir=raise")));
+});
+
+test("the menu stays shut while a nudge is offered, chosen or played, also once autoplay stops over the offer", async (t) => {
+  const game = await open(t);
+  game.server.force("nudge");
+  await game.tap("Spin");
+  // Opened while the reels turn, the menu closes as the offer comes.
+  await game.tap("SettingsOpen");
+  await game.untilVisible("Nudge3Raise");
+  assert.deepEqual([await game.visible("SettingsPanel"), await game.tappable("SettingsOpen")], [false, false]);
+  await game.tap("Nudge3Raise");
+  await game.frames(1);
+  assert.equal(await game.tappable("SettingsOpen"), false, "while the nudge plays");
+  await game.rest();
+  assert.equal(await game.tappable("SettingsOpen"), true, "once the round is over");
+
+  game.server.force("nudge");
+  await startAutoPlay(game, 10);
+  await game.untilVisible("Nudge3Raise", { within: 30 });
+  await game.tap("AutoStop");
+  await game.frames(2);
+  assert.deepEqual([await game.tappable("SettingsOpen"), await game.tappable("Nudge3Raise")], [false, true]);
 });
 
 test("without the server's options the middle-row check picks the moves that pulse", async (t) => {

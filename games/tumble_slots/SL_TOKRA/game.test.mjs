@@ -159,6 +159,9 @@ test("a round: the stake leaves at once, the grid drops, a tumble pays and its a
   assert.equal(await balance(game), "0.00");
   await game.step(0.45);
   assert.equal(await balance(game), "0.00");
+  // Both feature plates dim while the round runs, the ante's with its switch.
+  const dims = async () => [(await game.node("BuyBonus")).alpha, (await game.node("Play/Ante")).alpha];
+  assert.deepEqual(await dims(), [0.42, 0.42]);
   const dropped = await game.timeUntil(async () => /^TUMBLE #1/.test(await status(game)));
   near(dropped, 0.05 + 1.84 + 0.1, 0.15);
   const [first] = kept.payload.tumbles;
@@ -177,6 +180,7 @@ test("a round: the stake leaves at once, the grid drops, a tumble pays and its a
   assert.equal(await labels(), first.winningGroups.length);
   await game.rest();
   assert.equal(await game.shownBalance(), game.server.balance);
+  assert.deepEqual(await dims(), [1, 1]);
 });
 
 test("three scatters in the first two columns hold the rest back; four hit", async (t) => {
@@ -360,6 +364,14 @@ test("the ante bet, and the bonus buy that it excludes", async (t) => {
   await game.tap("AnteBet");
   assert.deepEqual([await game.text("Bar/Bet/Value"), await game.text("Ante/Amount")], ["2.50", "2.50"]);
   assert.equal(await game.tappable("BuyBonus"), false);
+  // The settings' total is whole when the ante makes it so, though the session holds the bet in single precision.
+  await game.tap("Menu/Settings");
+  const settingsBet = () => game.text("SettingsPanel/TotalBet/Well/Value");
+  assert.equal(await settingsBet(), "2.50");
+  await game.tap("SettingsPanel/TotalBet/Plus");
+  assert.deepEqual([await settingsBet(), await game.text("Bar/Bet/Value")], ["3", "3.00"]);
+  await game.tap("SettingsPanel/TotalBet/Minus");
+  await game.tap("SettingsPanel/Close");
   await game.tap("BetPlus");
   assert.equal(await game.text("BetPanel/Multiplier"), "BET MULTIPLIER 25x");
   await game.tap("BetPanel/Close");

@@ -120,6 +120,12 @@ Routine GameManager::Collect(Slot::WinPopupType type, double cash) {
     PayHeldBack(cash);
     const double roundWin = Slot::FirstPositive({lastResult->grandTotalWin, cash + lastResult->winAmount});
     client.ui->UpdateWinDisplay(IsInFreeSpins() ? lastResult->freeSpinData.totalRoundWin : roundWin);
+    showsFeatureWin = true;
+}
+
+/// The round's end leaves a wheel's or a bag's cash on the readout, where the spin's own win would hide it.
+void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
+    if (!std::exchange(showsFeatureWin, false)) Slot::GameManager::ShowWinAtRoundEnd(result);
 }
 
 } // namespace Platform::Games::SL_VOZU

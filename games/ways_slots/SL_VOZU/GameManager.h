@@ -31,6 +31,7 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
+    void ShowWinAtRoundEnd(const Slot::SpinResult& result) override;
 
     Routine PresentFeatures() override;
     Routine TriggerUSpinBonus(USpinResultData prize);
@@ -42,6 +43,8 @@ private:
     Paytable paytable;
     std::optional<USpinResultData> uSpinData;
     std::optional<MoneyBagResultData> moneyBagData;
+    /// A feature's take has put the round's whole win on the readout.
+    bool showsFeatureWin = false;
 };
 
 } // namespace Platform::Games::SL_VOZU

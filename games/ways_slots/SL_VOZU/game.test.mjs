@@ -93,6 +93,22 @@ test("the wheel waits for the press, and its cash for the popup", async (t) => {
   near(await game.shownBalance(), 101.5 + winAmount, 1e-6);
 });
 
+test("the cash of a wheel or a bag stays on the win readout with the round's win as the round ends", async (t) => {
+  const game = await open(t);
+  for (const [outcome, pick] of [
+    ["wheel cash", "HubSpin"],
+    ["bag", "Bag0"],
+  ]) {
+    const { grandTotalWin } = await land(game, outcome);
+    await game.untilTappable(pick);
+    await game.tap(pick);
+    await take(game);
+    await game.rest();
+    assert.deepEqual(await winReadout(game), [true, String(grandTotalWin), false], outcome);
+    await game.checkBalance();
+  }
+});
+
 test("a balance pushed while the wheel holds its cash back already holds it, and the popup's take adds nothing", async (t) => {
   const game = await open(t);
   await land(game, "wheel cash");

@@ -373,12 +373,15 @@ Routine GameManager::PresentScatter(ScatterBonus bonus, bool continuesAutoPlay) 
     // The scatter symbols become their wheels straight away: their intro is their win.
     parts.slotView->Wins().KillWinTweens();
     co_await parts.scatterWheels->Play(bonus);
+    // The panel tells what the wheels paid; the readout and the local credit take the whole round, whose lines
+    // may have paid beside the wheels.
+    const double roundWin = std::max(bonus.totalAward, latestAnswer ? latestAnswer->spin.grandTotalWin : 0.0);
     const Future<bool> shown;
     if (parts.popupManager->ShowScatterWin(bonus.totalAward, [shown] { shown.Set(true); })) {
         co_await shown;
-        FinishScatterWinPresentation(continuesAutoPlay, bonus.totalAward, 0);
+        FinishScatterWinPresentation(continuesAutoPlay, roundWin, 0);
     } else {
-        FinishScatterWinPresentation(continuesAutoPlay, bonus.totalAward, scatterAutoPlayResultHoldDuration);
+        FinishScatterWinPresentation(continuesAutoPlay, roundWin, scatterAutoPlayResultHoldDuration);
     }
 }
 
@@ -387,7 +390,7 @@ void GameManager::FinishScatterWinPresentation(bool continuesAutoPlay, double to
     displayedWinAmount = std::max(0.0, totalWin);
     SpinActivityChanged.Raise(false);
     GamePresentationChanged.Raise();
-    // A scatter round credits its wheels' total; the server's balance then stands in for it.
+    // The server's balance then stands in for the local credit.
     CompleteOptimisticBalanceTransaction(totalWin);
     GamePresentationChanged.Raise();
     if (continuesAutoPlay) QueueNextAutoPlaySpin(pause);
@@ -500,8 +503,8 @@ bool GameManager::RequestUltraTake() {
         Log::Warning("[GameManager] Ultra Take ignored. The reward is not ready to be collected.");
         return false;
     }
-    // The round's own win is credited, not the wheels' total; the server's balance then stands in for it.
-    const double total = latestAnswer ? latestAnswer->spin.winAmount : displayedWinAmount;
+    // The whole round's win is credited, lines and wheels; the server's balance then stands in for it.
+    const double total = latestAnswer ? latestAnswer->spin.grandTotalWin : displayedWinAmount;
     CompleteOptimisticBalanceTransaction(total);
     UltraWheelsCompleted.Raise();
     parts.popupManager->HideUltraWinImmediate();
@@ -584,7 +587,8 @@ Routine GameManager::PlayUltra(UltraBonus bonus) {
     parts.popupManager->ShowUltraWin(baseAward(1), baseAward(2), baseAward(3), bonus.totalAward,
                                      [rewarded] { rewarded.Set(true); });
     co_await rewarded;
-    displayedWinAmount = bonus.totalAward;
+    // The panel tells what the wheels paid; the readout gives the whole round, whose lines may have paid too.
+    displayedWinAmount = std::max(bonus.totalAward, latestAnswer ? latestAnswer->spin.grandTotalWin : 0.0);
     SetUltraPhase(UltraPhase::Returning);
     parts.audio->Play("going-down");
     // The main reels come back under the reward, which stays until Take.

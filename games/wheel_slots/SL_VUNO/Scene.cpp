@@ -56,7 +56,8 @@ void BuildScene(Node& root) {
     OrientationChange& orientation = BuildStage<OrientationChange>(root);
     Node& stage = orientation.Stage();
     OCController& layout = stage.Add<OCController>(orientation);
-    Slot::DressStage(stage, layout);
+    // The clover and the rainbow stand at the backdrop's edges, only in windows wide enough to show them whole.
+    Slot::DressStage(stage, layout, "bare-backdrop");
     Node& board = layout.Arrange(stage.AddChild("SlotHolder"), {.at = {0, 14}}, {.at = {0, -70}, .scale = 0.78f});
     Image& logo = Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"});
     layout.Arrange(logo.GetNode(), {.at = {0, 478}, .scale = 0.82f, .size = Vec2(760, 140)},

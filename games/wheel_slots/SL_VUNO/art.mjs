@@ -152,8 +152,8 @@ const symbols = [
 ];
 
 /**
- * Beside the reels in landscape, clear of the menu and spin buttons, and whole or out of sight in a window of any
- * width; upright, small in the corners between the win readout and the buttons.
+ * Beside the reels in landscape, clear of the menu and spin buttons, where a window as wide as the backdrop shows them
+ * whole (a narrower one shows "bare-backdrop"); upright, small in the corners between the win readout and the buttons.
  */
 const sceneryPlaces = [
   {
@@ -189,6 +189,7 @@ export default {
       scenery: ["four-leaf-clover", "rainbow"],
       places: sceneryPlaces,
     }),
+    "bare-backdrop": art.backdrop("rays", { second: "primary", bare: true }),
     title: art.title(),
     "title-portrait": art.title({ size: [1011, 179] }),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),

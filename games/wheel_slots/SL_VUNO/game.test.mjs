@@ -1,6 +1,7 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const near = (actual, expected, slack = 1e-6) =>
@@ -183,6 +184,40 @@ test("each scatter symbol turns into its wheel on its own cell and stops on its 
   assert.equal(await game.visible(`${cells[0]}`), false);
   await untilLanded(game);
   for (const spin of sent.wheelSpins) assert.equal(await opacity(spin), "ff");
+});
+
+test("a scatter round that also wins on its lines reads the whole round's win once its wheels have paid", async (t) => {
+  const game = await open(t, 1000);
+  let sent;
+  // A row of wilds makes sure the lines pay beside the wheels.
+  await spinOnce(game, { scatters: 3, fill: 9 }, ({ payload }) => void (sent = payload));
+  await game.untilVisible("TotalWinPanel", { within: 30 });
+  // The panel counts up to what the wheels paid.
+  const counted = String(sent.scatterBonus.totalAward);
+  await game.until(async () => (await game.text("TotalWinPanel/Amount")) === counted, { within: 3 });
+  await game.untilHidden("TotalWinPanel", { within: 10 });
+  await game.rest();
+  assert.ok(sent.winAmount > 0 && sent.totalWin > sent.scatterBonus.totalAward, JSON.stringify(sent));
+  assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
+  await game.checkBalance();
+
+  // So does an ultra round, here one without the server's balance, which is then worked out from the whole win.
+  const before = await game.shownBalance();
+  await spinOnce(game, "ultra one wheel", (answer) => {
+    answer.payload.totalWin = answer.payload.ultraBonus.totalAward + 3;
+    answer.payload.winAmount = 3;
+    delete answer.player;
+    sent = answer.payload;
+  });
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  await game.untilTappable("Take", { within: 30 });
+  assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
+  await game.tap("Take");
+  await game.rest();
+  near(await game.shownBalance(), before - 30 + sent.totalWin);
 });
 
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
@@ -787,6 +822,11 @@ test("jackpots read as money, a word keeps its $ and a blank stays blank; the li
     await game.step(1.5);
     assert.deepEqual((await game.text("Lines")).split(" ").sort(), ["30", "LINES"]);
   }
+});
+
+test("the clover and the rainbow stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await checkEdgeScenery(game);
 });
 
 test("the open autoplay panel leaves the bet and speed buttons free in every shape of window", async (t) => {

@@ -29,7 +29,8 @@ MainView::MainView(MainViewParts chosen) : parts(std::move(chosen)) {}
 void MainView::Awake() {
     CaptureDayPositions();
     buyBonusAlphaGroup = parts.buyBonusButton->GetNode().GetOrAdd<CanvasGroup>();
-    anteBetAlphaGroup = parts.anteBetToggleButton->GetNode().GetOrAdd<CanvasGroup>();
+    // The ante's press lands on an area over its switch; the plate that holds both dims as one, as the buy plate does.
+    anteBetAlphaGroup = parts.anteBetToggleButton->GetNode().Parent()->GetOrAdd<CanvasGroup>();
     UpdateFeatureButtonsVisualState();
     parts.spinButton->onClick.Add(this, &MainView::HandleSpinButtonClicked);
     parts.stopSpinButton->onClick.Add(this, [this] {

@@ -23,8 +23,11 @@ void BindClick(const Ref<Button>& button, Owner owner, std::function<void()> han
 }
 
 /// Whole numbers without decimals, others with two.
+/// A whole amount without decimals, any other with two. The bet is held in single precision, so an amount within a
+/// thousandth of a whole number counts as whole.
 std::string BetText(double amount) {
-    return std::abs(amount - std::trunc(amount)) > 1e-9 ? fmt::format("{:.2f}", amount) : fmt::format("{:.0f}", amount);
+    const double whole = std::round(amount);
+    return std::abs(amount - whole) < 0.001 ? fmt::format("{:.0f}", whole) : fmt::format("{:.2f}", amount);
 }
 
 } // namespace
