@@ -155,15 +155,17 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
 void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
     // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
     const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
-                               std::function<void(bool)> handOver, bool on) {
+                               std::function<void(bool)> handOver, bool on, bool clicksOnceOn) {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Toggle& toggle =
             Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on});
-        toggle.onValueChanged.Add(this, [this, set, handOver](bool on) {
-            PlaySwitchClick();
-            if (handOver) return handOver(on);
-            (*audio.*set)(on);
+        toggle.onValueChanged.Add(this, [this, set, handOver, clicksOnceOn](bool on) {
+            const bool clicksAfter = on && clicksOnceOn;
+            if (!clicksAfter) PlaySwitchClick();
+            if (handOver) handOver(on);
+            else (*audio.*set)(on);
+            if (clicksAfter) PlaySwitchClick();
         });
         // The knob slides inside its parent, the track less the track's margins, from one end to the other.
         if (options.switchTravel) {
@@ -175,7 +177,7 @@ void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
     };
     // A switch handed to the game's own sound starts on.
     addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
-              options.musicSwitch || audio->MusicEnabled());
+              options.musicSwitch || audio->MusicEnabled(), false);
     std::function<void(bool)> soundSwitch = {};
     if (options.soundSwitch) {
         handedSoundOn = true;
@@ -185,7 +187,7 @@ void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
         };
     }
     addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
-              options.soundSwitch || audio->SfxEnabled());
+              options.soundSwitch || audio->SfxEnabled(), options.soundOnClickHeard);
 }
 
 void UIManager::ChangeSound() {

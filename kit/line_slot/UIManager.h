@@ -46,6 +46,10 @@ struct InterfaceOptions {
     /// How far the knobs of the music and sound switches slide between off and on; unset, as far as the switch's
     /// own track lets them.
     std::optional<float> switchTravel = {};
+    /// The click of the sound switch turned on is heard: it plays as the sound comes back, as a click begun on a muted
+    /// source is heard once the source is unmuted. Otherwise a switch clicks before it turns, unheard while the sound
+    /// is off.
+    bool soundOnClickHeard = false;
     /// Once the player has chosen to leave, the back key opens the quit popup no more.
     bool quitGuardedAfterExit = false;
     /// The window's focus and pause join the host's focus message: the game is in front while it is focused and not

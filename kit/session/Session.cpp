@@ -160,7 +160,8 @@ void Session::OpenSocket() {
         return object;
     };
     Write(Log::Level::Info, options.log.setup);
-    Write(Log::Level::Info, options.log.socketNamespace, nameSpace);
+    // The root namespace is taken without a word; a namespace of the link's own is told.
+    if (!nameSpace.empty()) Write(Log::Level::Info, options.log.socketNamespace, nameSpace);
     manager = GetNode().GetOrAdd<SessionLink>();
     manager->connection = SocketConnection(this, socketURL, {.auth = auth, .connectTimeout = options.connectTimeout});
     gameSocket = manager->connection.Of(nameSpace);

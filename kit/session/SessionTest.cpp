@@ -252,6 +252,35 @@ TEST_F(SessionTest, SettingUpTheLinkLogsItsStepsInOrderAndOnlyThoseTheGameWords)
     }
 }
 
+TEST_F(SessionTest, TheNamespaceIsLoggedOnlyWhenTheLinkTakesOneOfItsOwn) {
+    struct Case {
+        std::string handedOver;
+        SessionOptions options;
+        std::vector<std::string> lines;
+    };
+    const SessionLog log{.socketNamespace = "Room [{0}]"};
+    const std::vector<Case> cases{
+        {"room", {.log = log}, {"Room [room]"}},
+        {"   ", {.log = log}, {}},
+        {"", {.keepsEmptyNameSpace = true, .log = log}, {}},
+        {"", {.log = log}, {"Room [playground]"}},
+        {"  ", {.trimsNameSpace = false, .log = log}, {"Room [  ]"}},
+        {" / ", {.checksHandOff = true, .log = log}, {}},
+    };
+    for (const Case& test : cases) {
+        Session& session = root.AddChild("Link").Add<Session>(test.options);
+        session.ReceiveAuthToken(address, "token", test.handedOver);
+        std::vector<std::string> written;
+        for (const std::string& line : logLines)
+            if (Contains(line, "Room [")) written.push_back(line.substr(line.find("Room [")));
+        EXPECT_EQ(written, test.lines) << "[" << test.handedOver << "]";
+        EXPECT_TRUE(session.GameSocket());
+        root.DestroyChildren();
+        Frames();
+        logLines.clear();
+    }
+}
+
 TEST_F(SessionTest, AHostsFocusMessageIsHeardAsFocusOnlyWhenItIsOne) {
     Session& session = root.AddChild("Link").Add<Session>();
     std::vector<bool> heard;

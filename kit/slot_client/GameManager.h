@@ -103,6 +103,8 @@ public:
     /// When the amount is a big win, opens the popup after its delay, beside the round; the controls are locked until
     /// it has closed.
     void CelebrateIfBig(double win);
+    /// The same after a wait of its own.
+    void CelebrateIfBig(double win, float delay);
     Routine WaitForCelebration();
     bool IsBigWin(double win) const { return WinRatio(win) >= options.WinThreshold; }
     /// By `RoundOptions::winMeasure`.
@@ -242,7 +244,7 @@ private:
     float GetSpinDuration() const;
     void SetReelsTurning();
     Routine Play();
-    Routine Celebrate(double win);
+    Routine Celebrate(double win, float delay);
     void EnterFreeSpins(int spins);
     void CountBalance(double from, float seconds);
     Routine AnnounceFreeSpins(int spins);

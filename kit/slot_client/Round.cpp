@@ -152,9 +152,10 @@ Routine GameManager::PresentResult() {
         showBalance();
         ShowWinReadout(result);
     }
-    CelebrateIfBig(win);
+    const bool showsLines = win > 0 && !result.winLines.empty() && ShowsWinLines(result);
+    CelebrateIfBig(win, showsLines || !options.celebratesAtOnceWithoutLines ? options.bigWinDelay : 0);
     winsShownAt = Clock::Time();
-    if (win > 0 && !result.winLines.empty() && ShowsWinLines(result)) {
+    if (showsLines) {
         co_await reels->ShowWins(result.winLines, ShowFor(result));
         winsShownAt = Clock::Time();
     }
@@ -182,13 +183,15 @@ void GameManager::CountBalanceWithCelebration(float seconds) {
     CountBalance(balanceAtLanding, seconds);
 }
 
-void GameManager::CelebrateIfBig(double win) {
-    if (IsBigWin(win)) RestartRoutine(celebration, Celebrate(win));
+void GameManager::CelebrateIfBig(double win) { CelebrateIfBig(win, options.bigWinDelay); }
+
+void GameManager::CelebrateIfBig(double win, float delay) {
+    if (IsBigWin(win)) RestartRoutine(celebration, Celebrate(win, delay));
 }
 
-Routine GameManager::Celebrate(double win) {
+Routine GameManager::Celebrate(double win, float delay) {
     const double ratio = WinRatio(win);
-    co_await Wait(options.bigWinDelay);
+    co_await Wait(delay);
     if (!options.bigWinCue.empty()) client.audio->Play(options.bigWinCue);
     co_await winPopup->ShowBigWin(win, ratio);
 }

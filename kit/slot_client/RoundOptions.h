@@ -51,6 +51,8 @@ struct RoundOptions {
     bool noRatioWithoutStake = false;
     double WinThreshold = 5;
     float bigWinDelay = 0.3f;
+    /// A big win with no lines to show opens its popup as the reels land, without the wait that the lines get.
+    bool celebratesAtOnceWithoutLines = false;
     /// Played as a big win's popup opens; empty when the popup plays its own.
     std::string bigWinCue = "big-win";
 

@@ -25,6 +25,8 @@ Routine SlotManager::TweenRoutine() {
     co_await PlaySpin();
     TakeServerBalance();
     co_await AfterRound();
+    // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it.
+    ui.ShowCurrentBalance();
     isSpinning = false;
 }
 

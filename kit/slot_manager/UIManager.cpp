@@ -90,12 +90,21 @@ void UIManager::UpdateBalance(double amount, bool animate) {
     const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.amountFormat)); };
     const auto count = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
     balanceTween.Kill();
+    balanceEnd = amount;
+    showsCurrentAfterCount = false;
     if (animate)
         balanceTween = Tweens::Number(this, currentBalance, amount, options.countSeconds, count)
-                           .OnComplete([write, count, amount, endsAsCounted = options.countEndsAsCounted] {
+                           .OnComplete([this, write, count, amount, endsAsCounted = options.countEndsAsCounted] {
                                endsAsCounted ? count(amount) : write(amount);
+                               if (std::exchange(showsCurrentAfterCount, false)) ShowCurrentBalance();
                            });
     else write(amount);
+}
+
+void UIManager::ShowCurrentBalance() {
+    if (FormatNumber(balanceEnd, options.amountFormat) == FormatNumber(currentBalance, options.amountFormat)) return;
+    if (balanceTween.IsActive()) showsCurrentAfterCount = true;
+    else UpdateBalance(currentBalance, false);
 }
 
 void UIManager::UpdateWin(double amount, bool animate) {
@@ -116,6 +125,8 @@ void UIManager::UpdateWin(double amount, bool animate) {
 
 void UIManager::ShowStake(double before) {
     balanceTween.Kill();
+    balanceEnd = currentBalance;
+    showsCurrentAfterCount = false;
     if (options.stakeCountSeconds <= 0) return UpdateBalance(currentBalance, false);
     const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
     balanceTween = Tweens::Number(this, before, currentBalance, options.stakeCountSeconds, write).SetEase(Ease::Linear);

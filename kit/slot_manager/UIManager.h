@@ -20,6 +20,8 @@ public:
     /// Shows an amount, at once or counted up from `currentBalance`, which it leaves as it is.
     void UpdateBalance(double amount, bool animate);
     void UpdateWin(double amount, bool animate);
+    /// Shows `currentBalance` where the display ends on another figure: once a count that runs has ended, or at once.
+    void ShowCurrentBalance();
     /// After a stake: counts the balance down to `currentBalance` from what it was, or shows it at once.
     void ShowStake(double before);
     /// Chooses a bet by its index in the server's list; another index is ignored.
@@ -62,6 +64,9 @@ private:
     double currentTotalBet = 0;
     double betFactor = 1;
     double currentWinDisplayAmount = 0;
+    /// The figure the balance display ends on, and whether `currentBalance` follows once a count of it has ended.
+    double balanceEnd = 0;
+    bool showsCurrentAfterCount = false;
     Tween balanceTween, winTween;
 };
 

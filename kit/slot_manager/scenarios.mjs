@@ -192,6 +192,46 @@ export function roundScenarios(
   });
 }
 
+/**
+ * The server's balance moved without a word (a purchase elsewhere), so that a round's answer ends on a figure that the
+ * count does not: the screen shows the server's once the round's presentation is over, a win counted to its end
+ * first. `win` is an outcome that wins; `showsServer` is for a game whose win shows or counts to the server's figure
+ * itself.
+ */
+export function serverBalanceScenario(code, { win, showsServer = false }) {
+  test("a result's balance that the count does not end on is shown once the round is over, never mid-count", async (t) => {
+    const game = await open(t, code);
+    game.server.balance = 120;
+    await game.play("loss");
+    await game.checkBalance();
+
+    game.server.balance += 20;
+    await spin(game, win);
+    const isServers = (amount) => Math.abs(amount - game.server.balance) < 0.005;
+    const shown = [];
+    await game.until(
+      async () => {
+        shown.push(await game.shownBalance());
+        return isServers(shown.at(-1)) && (await game.player.isAtRest(game));
+      },
+      { within: 60, every: 1 / 60 },
+    );
+    // From the stake the count runs up to the stake plus the win, and only then does the server's figure show.
+    const beforeServer = shown.slice(0, shown.findIndex(isServers));
+    const counting = beforeServer.slice(beforeServer.indexOf(Math.min(...beforeServer)));
+    if (!showsServer) {
+      assert.ok(counting.at(-1) > counting[0], "the round won");
+      near(counting.at(-1), game.server.balance - 20, 0.005);
+    }
+    assert.deepEqual(
+      counting.filter((amount, i) => i > 0 && amount < counting[i - 1]),
+      [],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+}
+
 function jackpotScenario(code) {
   test("jackpots show literally, and are asked for once a second", async (t) => {
     const game = await open(t, code);

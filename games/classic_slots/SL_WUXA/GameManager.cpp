@@ -119,7 +119,7 @@ void GameManager::WriteRules(Node& page) const {
                                     PlainAmount(symbol.multipliers[index]));
         WritePaysRow(page, std::clamp(symbol.id, 0, 11), {150, 130}, "Pays", text);
     }
-    Slot::Heading(page, "40 LINES");
+    Slot::Heading(page, fmt::format("{} LINES", gameConfig.paylineCount));
     Slot::Paragraph(
         page, fmt::format("Wins pay from the leftmost reel along the {} lines, as the bet times the figure shown. Only "
                           "the highest win of each line is paid.",

@@ -44,8 +44,8 @@ void BuildScene(Node& root) {
     ui.gameLogoObject = cabinet.logo;
     Classic::WriteGuide(
         *ui.guideContent,
-        {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 40 lines. Press the spin "
-         "button, and again to stop the reels early.",
+        {"Choose the bet with the minus and plus buttons; the total pay is the bet times the lines in play. Press "
+         "the spin button, and again to stop the reels early.",
          "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
          "The lightning button changes the speed: normal, turbo and quick.",
          "Tap a symbol on a standing reel to see what it pays at your bet."});

@@ -290,6 +290,33 @@ test("a tapped symbol shows its pays at the bet, longest run first; the rules li
   assert.equal(rules.filter((text) => text === "PAYTABLE").length, 1, "the page is named once");
 });
 
+test("a server of 25 lines has the rules and the readout say 25", async (t) => {
+  const game = await launch(t, "SL_WUXA", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ gameData }) => {
+          gameData.lines = gameData.lines.slice(0, 25);
+          gameData.totalLines = 25;
+        },
+      }),
+  });
+  assert.equal(await game.text("LineCount"), "LINES 25");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  await game.wheel("RulesPanel/Scroll", -60);
+  await game.step(1);
+  const rules = await game.texts("RulesPanel");
+  assert.ok(rules.includes("25 LINES"), rules.join(" | "));
+  assert.ok(
+    rules.some((text) => text.includes("along the 25 lines")),
+    "the rule of the lines counts the server's",
+  );
+  assert.ok(!rules.some((text) => /\b40 lines\b/i.test(text)), "no rule speaks of 40 lines");
+  await game.tapThrough("RulesPanel/Back", "SettingsOpen", "SettingsPanel/Guide");
+  const guide = await game.texts("GuidePanel");
+  assert.ok(!guide.some((text) => /\b40 lines\b/i.test(text)), guide.join(" | "));
+});
+
 test("the rules and the guide open without a sound and close with the popups' sound", async (t) => {
   const game = await open(t);
   const silentlyOpen = { opening: [], closing: ["open"] };

@@ -34,8 +34,8 @@ void BuildScene(Node& root) {
     ui.gameLogoObject = cabinet.logo;
     Classic::WriteGuide(
         *ui.guideContent,
-        {"Choose the bet with the minus and plus buttons; the total pay is the bet times the 15 lines. Press the spin "
-         "button, and the stop button to land the reels at once.",
+        {"Choose the bet with the minus and plus buttons; the total pay is the bet times the lines in play. Press the "
+         "spin button, and the stop button to land the reels at once.",
          "Hold the spin button for three seconds to choose a number of rounds that play by themselves.",
          "The lightning buttons change the speed: normal, turbo and quick.",
          "Tap a symbol on a standing reel to see what it pays at your bet."});

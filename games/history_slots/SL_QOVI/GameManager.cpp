@@ -12,6 +12,8 @@ Slot::RoundOptions Rules() {
             .noRatioWithoutStake = true,
             .WinThreshold = 5,
             .bigWinDelay = 1.5f,
+            // The wait is for the win lines; a big win without any opens its popup as the reels land.
+            .celebratesAtOnceWithoutLines = true,
             // The popup plays its own loop.
             .bigWinCue = "",
             .balanceCountDuration = 1,

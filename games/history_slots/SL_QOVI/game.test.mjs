@@ -140,6 +140,22 @@ test("a win of five stakes opens the popup 1.5 s after landing and counts five a
   assert.equal(await game.visible("WinPopup/MegaWinAnimation"), true);
 });
 
+test("a big win without lines to show opens its popup as the reels land", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => Object.assign(payload, { winAmount: 20, lineWins: [] }),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible("WinPopup"), { every: 0 }), 0, 0.1);
+  assert.equal(await game.visible("WinPopup/BigWinAnimation"), true);
+  await game.rest();
+  await game.checkBalance();
+  assert.equal(await game.text("WinReadout/Won/Win"), "20.00");
+});
+
 test("a wild that the server gives a multiplier keeps its own picture", async (t) => {
   const game = await open(t);
   game.server.force("wild details");

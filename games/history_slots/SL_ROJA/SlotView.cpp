@@ -177,11 +177,13 @@ Routine SlotView::PlayWinLinesSequentially(std::vector<WinLine> lines, WinShow s
     const int loops = show.isUnattended ? 1 : options.wins.winSymbolLoopCount;
     const float perLine = skip ? 0.5f : options.wins.winSymbolLoopDuration * float(loops);
     Log::Info("[PlayWinLinesSequentially] Starting win animation for {0} lines", lines.size());
-    audio->Play("win-line");
     std::vector<int> previous;
     for (const WinLine& line : lines) {
         if (line.positions.empty()) continue;
         ClearCells(previous);
+        // Each line starts the lines' loop afresh.
+        audio->Stop("win-line");
+        audio->Play("win-line");
         for (const int position : line.positions) {
             if (position < 0 || position >= reelCount * rowCount) {
                 Log::Warning("[PlayWinLinesSequentially] Invalid position! col: {0}, row: {1}", position % reelCount,

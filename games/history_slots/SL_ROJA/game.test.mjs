@@ -134,6 +134,51 @@ test("a small win shows its line for a second; big wins play the tier of their r
   }
 });
 
+test("each win line starts the lines' loop afresh as it shows, for its loops' time or half a second when skipping", async (t) => {
+  const game = await open(t);
+  const starts = async () => {
+    const earlier = game.sounds.length;
+    const answer = await spin(game, "several lines");
+    await untilLanded(game);
+    const landed = game.time;
+    await game.rest();
+    const lines = answer().payload.winningLines.length;
+    return [
+      lines,
+      game.sounds
+        .slice(earlier)
+        .filter(({ clip }) => clip === "win-line")
+        .map(({ time }) => time - landed),
+    ];
+  };
+  for (const [skipping, perLine] of [
+    [false, 4.5],
+    [true, 0.5],
+  ]) {
+    if (skipping) {
+      await game.tapThrough("SettingsOpen", "SettingsPanel/SkipScreens");
+      await game.tap("SettingsClose");
+      await game.step(0.5);
+    }
+    const [lines, times] = await starts();
+    assert.equal(times.length, lines, `one start a line: ${times}`);
+    times.forEach((at, index) => near(at, perLine * index, 0.05));
+  }
+});
+
+test("a big win without lines to show opens the popup of its tier as the reels land", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => {
+    payload.totalWin = 20;
+    payload.winningLines = [];
+  });
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible("WinPopup"), { every: 0 }), 0, 0.1);
+  assert.equal((await game.node("WinPopup/Title")).sprite, "big-win");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the history asks for its first page and shows each bet, the totals and the pages", async (t) => {
   const game = await open(t);
   const page = {

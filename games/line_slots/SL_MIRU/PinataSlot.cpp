@@ -338,6 +338,8 @@ Routine PinataSlot::HandleLinkBonus() {
     co_await parts.shows->ShowBonusWinSequence(total, TotalBet());
     audio->Play("music");
     parts.stage->CleanupFeaturePinata("linkBonus");
+    // The respins' answers may move the meters, which no spin cycle has shown: the base game comes back on them.
+    if (meterState) parts.meters->UpdateMeters(meterState->counts);
     parts.link->ResetAll();
     ShowServerBalance();
     featureActive = false;

@@ -193,6 +193,27 @@ test("the link bonus respins for as long as the server says it goes on", async (
   await game.checkBalance();
 });
 
+test("the meters that the link bonus's respins carry show once the bonus is over", async (t) => {
+  const game = await start(t);
+  let respins = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (answer.payload?.meters) return;
+      respins += 1;
+      answer.payload.meters = { greenMeter: 2, redMeter: 3, blueMeter: respins };
+    },
+  });
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  const full = await game.text("BluePinata/Count");
+  await game.untilHidden("LinkBonus", { within: 60 });
+  await game.rest();
+  assert.ok(respins >= 1);
+  assert.notEqual(full, String(respins));
+  assert.deepEqual(await game.texts("Meter/Count"), ["2", "3", String(respins)]);
+  await game.checkBalance();
+});
+
 test("the link bonus sounds its free-game start and its win alone: zones, respins, locks and the flying prizes are silent", async (t) => {
   const game = await start(t);
   await spin(game, "link bonus");

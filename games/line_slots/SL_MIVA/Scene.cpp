@@ -36,6 +36,8 @@ CabinetOptions Summit() {
             // One popup at a time: one that opens by itself, a win too, takes the place of the pay table or the
             // settings.
             .interface = {.conflicts = PopupConflicts::Single,
+                          // The switch that brings the sound back is heard to click.
+                          .soundOnClickHeard = true,
                           // The way out logs each press on its way.
                           .logsWayOut = true,
                           // The amount counts up in 3 s; the popup closes 6 s after it opened.

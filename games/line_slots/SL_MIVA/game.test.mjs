@@ -166,7 +166,7 @@ test("no menu: the pay table and the settings open from their own buttons, each 
   ]);
 });
 
-test("the music and sound switches click as they turn; with the sound off they click unheard", async (t) => {
+test("the music and sound switches click as they turn; with the sound off the music's clicks unheard", async (t) => {
   const game = await start(t);
   await game.tap("Settings_Button");
   await game.untilVisible("SettingsPopup");
@@ -175,6 +175,7 @@ test("the music and sound switches click as they turn; with the sound off they c
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound off");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), [], "music with the sound off");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound on");
 });
 
 test("turbo flickers while on, and rests on its picture when off", async (t) => {

@@ -88,6 +88,9 @@ void BuildScene(Node& root) {
                                                               .closed = "Socket Closed",
                                                               .socketStateTrue = "my state is True"}},
                                           .interface = {.conflicts = PopupConflicts::None,
+                                                        // Each switch clicks, also the one that brings the sound
+                                                        // back.
+                                                        .soundOnClickHeard = true,
                                                         .about = "Three reels, nine lines, sevens and bars: the "
                                                                  "boulevard's classic machine.",
                                                         .make = InterfaceOf<NeonPopups>()}});

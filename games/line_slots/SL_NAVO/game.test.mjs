@@ -1,6 +1,7 @@
 import {
   awayByHost,
   checkLinkLog,
+  clipsOf,
   checkNoticesLog,
   litCells,
   numbersAndRequestsLogged,
@@ -94,6 +95,34 @@ test("the link is set up in the game's own words, and the init is logged as it c
     untold: ["Balance Sync"],
     away: awayByHost(game),
   });
+});
+
+test("a namespace of blanks is the root namespace, taken without a namespace line", async (t) => {
+  const game = await launch(t, "SL_NAVO", { nameSpace: "   ", before: (server) => (server.balance = 1000) });
+  assert.deepEqual(
+    game.server.record.filter(({ kind }) => kind === "connect").map(({ name }) => name),
+    ["connect /"],
+  );
+  const logged = game.log.map(({ text }) => text);
+  assert.ok(logged.includes("Setup socket manager"));
+  assert.deepEqual(
+    logged.filter((text) => text.startsWith("Namespace used")),
+    [],
+  );
+  await game.play("loss");
+  await game.checkBalance();
+});
+
+test("each music and sound switch clicks as it turns, the one that brings the sound back too", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  const heard = (button) => clipsOf(game, () => game.tap(`SettingsPopup/${button}`), { audible: true, frames: 2 });
+  assert.deepEqual(await heard("Music"), ["click"], "music off");
+  assert.deepEqual(await heard("Sound"), ["click"], "sound off");
+  assert.deepEqual(await heard("Music"), [], "music with the sound off");
+  assert.deepEqual(await heard("Sound"), ["click"], "sound on");
+  assert.deepEqual(await heard("Music"), ["click"], "music on");
 });
 
 test("the server's ExitUser is logged as its link is let go", async (t) => {

@@ -70,6 +70,8 @@ CabinetOptions ParadeCabinet() {
         .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
         .interface = {
             .conflicts = PopupConflicts::None,
+            // The switch that brings the sound back is heard to click.
+            .soundOnClickHeard = true,
             .logsWindowFocus = true,
             .logsWayOut = true,
             // A sign-in elsewhere is only logged.

@@ -295,7 +295,7 @@ test("the window's focus mutes the game and a minute of it in the background clo
   await game.untilLeft();
 });
 
-test("the music and sound switches click before they turn: turning the sound on clicks unheard", async (t) => {
+test("the music and sound switches click as they turn, the sound switch heard both ways", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings");
   await game.untilVisible("SettingsPopup");
@@ -303,7 +303,7 @@ test("the music and sound switches click before they turn: turning the sound on 
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music off");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound off");
-  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), [], "sound on");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound on");
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music with the sound back");
 });
 

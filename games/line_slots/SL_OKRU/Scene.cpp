@@ -49,7 +49,9 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                         .exitUser = ExitUser::CloseLink,
                         .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            .interface = {.combinesFocus = true,
+            // The switch that brings the sound back is heard to click.
+            .interface = {.soundOnClickHeard = true,
+                          .combinesFocus = true,
                           .logsWindowFocus = true,
                           .soundOffHoldsMute = true,
                           // Big or mega, shown 4 s: the tier's picture alone, as the amount stands in the win label.

@@ -276,6 +276,15 @@ test("a spin refused for the balance keeps the spin button 1 s, also when a hold
   assert.equal(spins(game).length, 0);
 });
 
+test("the sound switch clicks as it turns off and as it brings the sound back", async (t) => {
+  const game = await start(t);
+  await game.tap("Settings_Button");
+  await game.untilVisible("SettingsPopup");
+  const heard = () => clipsOf(game, () => game.tap("SettingsPopup/Sound"), { audible: true, frames: 2 });
+  assert.deepEqual(await heard(), ["click"], "sound off");
+  assert.deepEqual(await heard(), ["click"], "sound on");
+});
+
 test("no side menu: the paytable and the settings open from their own buttons, each with one click", async (t) => {
   await checkPopupButtons(await start(t), [
     ["PaytableEntry_Button", "PaytablePopup"],

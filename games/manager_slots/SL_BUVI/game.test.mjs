@@ -2,6 +2,7 @@ import {
   fountainScenario,
   lastPayload,
   linkScenarios,
+  serverBalanceScenario,
   near,
   noticeScenario,
   open,
@@ -554,3 +555,4 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await game.step(1);
   await checkRaysWithinWindow(game, "UniversalWinPopup/Rays");
 });
+serverBalanceScenario("SL_BUVI", { win: "one line" });

@@ -1,6 +1,7 @@
 import {
   endlessAutoSpinScenario,
   linkScenarios,
+  serverBalanceScenario,
   lowBalanceScenario,
   near,
   noGuideScenario,
@@ -504,3 +505,4 @@ test("the link is set up, and closed on the way out, in the game's own words", a
 
 endlessAutoSpinScenario("SL_DAKU");
 noGuideScenario("SL_DAKU");
+serverBalanceScenario("SL_DAKU", { win: "small win", showsServer: true });

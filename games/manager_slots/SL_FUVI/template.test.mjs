@@ -1,4 +1,4 @@
-import { linkScenarios, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
+import { linkScenarios, serverBalanceScenario, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
 
 roundScenarios("SL_FUVI", {
   reelCount: 5,
@@ -6,3 +6,4 @@ roundScenarios("SL_FUVI", {
   winningCell: (row, col) => `Frame${row}${col}`,
 });
 linkScenarios("SL_FUVI");
+serverBalanceScenario("SL_FUVI", { win: "one line" });

@@ -2,6 +2,7 @@ import {
   fountainScenario,
   lastPayload,
   linkScenarios,
+  serverBalanceScenario,
   near,
   noticeScenario,
   open,
@@ -516,3 +517,4 @@ test("in every portrait window the backdrop's top lantern hangs whole over the t
 test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the jackpots, above the title", async (t) => {
   await checkHighOrbClear(await open(t, CODE), { high: bareMoon, selector: "Background" });
 });
+serverBalanceScenario("SL_KOJY", { win: "one line" });

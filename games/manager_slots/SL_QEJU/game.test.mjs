@@ -3,6 +3,7 @@ import {
   soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
+  serverBalanceScenario,
   lowBalanceScenario,
   near,
   noGuideScenario,
@@ -471,3 +472,4 @@ test("in every portrait window the backdrop's top lantern hangs whole over the t
   const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
   await checkPortraitSpotClear(await open(t, "SL_QEJU"), orientTopLantern, windows, { piece: "lantern" });
 });
+serverBalanceScenario("SL_QEJU", { win: "big win", showsServer: true });

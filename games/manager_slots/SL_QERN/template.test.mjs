@@ -1,4 +1,4 @@
-import { linkScenarios, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
+import { linkScenarios, serverBalanceScenario, roundScenarios } from "../../../kit/slot_manager/scenarios.mjs";
 
 roundScenarios("SL_QERN", {
   reelCount: 3,
@@ -7,3 +7,4 @@ roundScenarios("SL_QERN", {
   sent: null,
 });
 linkScenarios("SL_QERN");
+serverBalanceScenario("SL_QERN", { win: "one line" });

@@ -5,6 +5,7 @@ import {
   soundSwitchScenario,
   lastPayload,
   linkScenarios,
+  serverBalanceScenario,
   near,
   noGuideScenario,
   noticeScenario,
@@ -533,3 +534,4 @@ test("a large win's rays end before the window's edges in every shape of window"
   await game.untilVisible("MainWinPopup/WinBg", { within: 10 });
   await checkRaysWithinWindow(game, "MainWinPopup/WinBg");
 });
+serverBalanceScenario("SL_WERN", { win: "one line" });

@@ -5,6 +5,7 @@ import {
   soundSwitchScenario,
   handOffLogScenario,
   linkScenarios,
+  serverBalanceScenario,
   lowBalanceScenario,
   near,
   noGuideScenario,
@@ -638,3 +639,4 @@ test("a hold and win on the last free spin ends the series on the server's balan
   assert.equal(await game.visible("FreeSpinCountPanel"), false);
   await game.checkBalance();
 });
+serverBalanceScenario("SL_ZEXA", { win: "line win" });
