@@ -256,6 +256,22 @@ test("the paytable shows the server's multipliers as they stand, at any bet", as
   }
 });
 
+test("a count that pays nothing leaves its row empty, so that every count keeps its row", async (t) => {
+  const edit = ({ uiData }) => {
+    uiData.paylines.symbols[0].multiplier = [0, 10, 5];
+    uiData.paylines.symbols[1].multiplier = [100, 0, 20];
+    uiData.paylines.symbols[2].multiplier = [0, 0, 0];
+  };
+  const game = await launch(t, "SL_ZOKY", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await Promise.all([0, 1, 2].map((id) => game.text(`Pays${id}/Text`))), [
+    "\n4x - 10x\n3x - 5x",
+    "5x - 100x\n\n3x - 20x",
+    "\n\n",
+  ]);
+});
+
 test("the sound switch silences the reels and clicks but not the suitcases, and keeps all silent after the background", async (t) => {
   const game = await start(t);
   assert.ok((await heardNow(game)).music > 0);
