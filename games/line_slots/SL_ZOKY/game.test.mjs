@@ -5,6 +5,7 @@ import {
   checkNoticesLog,
   checkTurboStops,
   checkTurnTimes,
+  editPick,
   echoedInitLines,
   heardNow,
   heardSpinLoop,
@@ -225,6 +226,24 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
   await spin(game, "loss");
   await game.rest();
   assert.equal(await game.text("Win/Value"), "0.000");
+  await game.checkBalance();
+});
+
+test("once the belt has closed, the balance is the last suitcase's answer, with no wallet's sync to tell it", async (t) => {
+  const game = await start(t);
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  const spinBalance = await game.balanceText();
+  // The server's first suitcase pays, into the balance of its answer; the client is told it holds nothing, so the
+  // server has no call to sync the wallet.
+  editPick(game, { payout: 0 });
+  await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });
+  await game.tap(`${suitcase(0)}/Pick`);
+  await game.untilVisible(`${suitcase(0)}/Text`, { within: 3 });
+  assert.equal(await game.balanceText(), spinBalance);
+  await game.untilHidden("SuitcaseBonus/BonusGame", { within: 6 });
+  await game.rest();
+  assert.notEqual(game.server.balance.toFixed(3), spinBalance);
   await game.checkBalance();
 });
 
