@@ -117,6 +117,29 @@ test("the spin's sound ends as the last reel sets off to land, not a gap after i
   await game.rest();
 });
 
+test("the bulbs round the reels chase once as a spin starts and hold, and blink slowly at rest, never frame by frame", async (t) => {
+  const game = await start(t);
+  /** The border's pictures over so many seconds, one a frame. */
+  const border = async (seconds) => {
+    const seen = [];
+    for (let frame = 0; frame < seconds * 60; frame++) {
+      seen.push((await game.node("SlotBorder")).sprite);
+      await game.frames(1);
+    }
+    return seen;
+  };
+  const changes = (seen) => seen.filter((sprite, frame) => frame > 0 && sprite !== seen[frame - 1]).length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  const spinning = await border(2);
+  assert.ok(changes(spinning) >= 4, spinning.join());
+  assert.equal(changes(spinning.slice(-30)), 0, "the chase holds its last picture");
+  await game.rest();
+  const resting = await border(3);
+  assert.ok(changes(resting) >= 3, resting.join());
+  assert.ok(changes(resting) <= 12, resting.join());
+});
+
 test("a win under twice the total bet counts up over 1.5 s in three decimals at most", async (t) => {
   const game = await start(t);
   await spin(game, "just under tier one");
