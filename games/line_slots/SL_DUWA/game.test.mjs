@@ -288,12 +288,23 @@ test("the wheel's banner takes the title's place, and the dancers leave the wind
   }
 });
 
-test("a stop lands the reels 0.2 s apart, tier one counts over its 0.8 s, and a spin clears the win", async (t) => {
+test("a stop lands the reels 0.2 s apart, also pressed as they land; tier one counts over its 0.8 s, and a spin clears the win", async (t) => {
   const game = await start(t);
   await spin(game, "loss");
   await game.tap("Stop");
   await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
   near(await game.timeUntil(async () => !(await isTurning(game, 1))), 0.2, 0.04);
+  await game.rest();
+
+  // The button stays until the last reel stands: pressed as the first lands, it hurries the two still to stop.
+  const asked = spins(game).length;
+  await spin(game, "loss");
+  await game.until(() => spins(game).length > asked);
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  await game.tap("Stop");
+  await game.until(async () => !(await isTurning(game, 1)), { within: 1 });
+  near(await game.timeUntil(async () => !(await isTurning(game, 2))), 0.2, 0.04);
+  assert.equal(await game.visible("Stop"), false);
   await game.rest();
 
   await spin(game, "tier one");
