@@ -34,6 +34,15 @@ void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     }
     Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
     once.assign(look.cards, false);
+    turnedIn.assign(look.cards + 1, 0);
+    turns.resize(look.cards + 1);
+    for (int index = -1; index < look.cards; ++index) {
+        CardScript& card = index < 0 ? *DealerCard_Script : *allcards[index];
+        const int slot = index < 0 ? look.cards : index;
+        card.onTurned.Add(this, [this, &card, slot] {
+            if (turnedIn[slot] != coverings) card.GetNode().Require<Image>().SetSprite(PlayingCard::Back());
+        });
+    }
 
     // Over the cards, until the server has opened the round.
     loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
@@ -66,7 +75,15 @@ Sprite DealerTable::SpareFace(int spare) const {
     return spare == 0 ? spare1card_Sprite : spare == 1 ? spare2card_Sprite : spare3card_Sprite;
 }
 
+void DealerTable::Turn(int index, Sprite face, const FlipTiming& timing) {
+    const int slot = index < 0 ? int(allcards.size()) : index;
+    turnedIn[slot] = coverings;
+    turns[slot] = (index < 0 ? *DealerCard_Script : *allcards.at(index)).OnFlipMethod(std::move(face), timing);
+}
+
 void DealerTable::CoverCards() {
+    ++coverings;
+    for (Tween& turn : turns) turn.Kill();
     for (int index = 0; index < int(allcards.size()); ++index) {
         allcards[index]->GetNode().Require<Image>().SetSprite(PlayingCard::Back());
         allcards[index]->GetNode().SetTilt({0, 0});
@@ -121,7 +138,7 @@ void DealerTable::FlipMyObject(int index, Sprite face) {
     if (once.at(index) || !gambleStart) return;
     once[index] = true;
     cardButtons[index]->SetInteractable(false);
-    allcards[index]->OnFlipMethod(std::move(face), flip);
+    Turn(index, std::move(face), flip);
     // The first card to turn in a draw is the one picked.
     if (revealed) return;
     pickMarks[index]->SetActive(true);
@@ -135,7 +152,7 @@ void DealerTable::FlipAllCard() {
         if (once[index]) continue;
         FlipMyObject(index, SpareFace(spare++));
     }
-    if (!std::exchange(dealerTurned, true)) DealerCard_Script->OnFlipMethod(highcard_Sprite, flip);
+    if (!std::exchange(dealerTurned, true)) Turn(-1, highcard_Sprite, flip);
     ShowOutcome();
 }
 

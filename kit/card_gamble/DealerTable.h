@@ -50,6 +50,9 @@ protected:
     /// The card comes to rest upright, where the shake found it.
     void StopShake();
 
+    /// Turns the player's card `index` (or the dealer's, at -1) to `face`; a table covered again before the face shows
+    /// keeps the card's back, and the turn stops there.
+    void Turn(int index, Sprite face, const FlipTiming& timing);
     /// Turns the player's card `index` to `face`, once a draw and only while the draw stands (`gambleStart`); as its
     /// face shows, the draw is revealed (`FlipAllCard`).
     void FlipMyObject(int index, Sprite face);
@@ -83,6 +86,11 @@ protected:
 
 private:
     FlipTiming flip;
+    /// How many times the table has been covered, and the covering in which each card (the dealer's last) last began
+    /// to turn, with its turn.
+    int coverings = 0;
+    std::vector<int> turnedIn;
+    std::vector<Tween> turns;
     Tween shakeTween;
     Ref<Node> shaking;
     /// Where a card that shakes sideways came to rest.

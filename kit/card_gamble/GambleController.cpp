@@ -244,7 +244,7 @@ Routine GambleController::OnUserSelectCard(int index) {
     co_await Ask("draw", "gambleDraw");
     StopShake();
     selectedCard = index;
-    allcards[index]->OnFlipMethod(lowcard_Sprite, options.flip);
+    Turn(index, lowcard_Sprite, options.flip);
     co_await WaitRealtime(options.othersSeconds);
     FlipAllCards();
 }
@@ -253,9 +253,9 @@ void GambleController::FlipAllCards() {
     int spare = 0;
     for (int index = 0; index < int(allcards.size()); ++index) {
         if (index == selectedCard) continue;
-        allcards[index]->OnFlipMethod(SpareFace(spare++), options.flip);
+        Turn(index, SpareFace(spare++), options.flip);
     }
-    DealerCard_Script->OnFlipMethod(highcard_Sprite, options.flip);
+    Turn(-1, highcard_Sprite, options.flip);
     if (!playerWon) {
         winamount->SetText("YOU LOSE\n0");
         StartRoutine(GuardRound(GambleEnd(true), [this](const RoundFailure&) { Fail(); }));

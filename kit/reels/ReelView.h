@@ -47,6 +47,9 @@ struct WinShow {
     std::string phaseOneCue = {};
     /// Off: the first phase writes no total over the reels, where the presentation would.
     bool showsTotal = true;
+    /// Cells boxed with the lines' own in the first phase, in no turn of their own: a win that has no line, such as
+    /// scatters that pay. With them the first phase shows even without lines. Strip reels box them.
+    std::vector<int> alsoBoxed = {};
 };
 
 struct SymbolTap {

@@ -45,7 +45,7 @@ std::set<int> TwoPhaseWins::PositionsOf(const std::vector<WinLine>& lines) const
 }
 
 Routine TwoPhaseWins::ShowWinLineAnimation(std::vector<WinLine> lines, WinShow show) {
-    if (lines.empty()) co_return;
+    if (lines.empty() && show.alsoBoxed.empty()) co_return;
     KillWinTweens();
     lineBoxes.clear();
     presentation = StartRoutine(ShowTogether(std::move(lines), show));
@@ -123,7 +123,10 @@ Routine TwoPhaseWins::AnimateWinPositions(std::vector<WinLine> lines, int loops,
     }
     for (const Ref<StripCell>& cell : cells) cell->Dim(options.bystanders);
     bool hasFrames = false;
-    for (const int position : PositionsOf(lines)) {
+    std::set<int> boxed = PositionsOf(lines);
+    for (const int position : show.alsoBoxed)
+        if (IsOnGrid(position)) boxed.insert(position);
+    for (const int position : boxed) {
         StripCell& cell = *cells[position];
         cell.EnableWinBox(box.value_or(boxes.sprites.empty() ? Sprite() : boxes.GetRandomSprite()));
         if (cell.Cover(SymbolAt(position))) hasFrames = true;

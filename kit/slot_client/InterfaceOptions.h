@@ -120,6 +120,8 @@ struct InterfaceOptions {
     /// the rounds, starts the run; when empty, a choice starts it at once.
     std::string autoPlayStartText = {};
     float holdDuration = 3;
+    /// Real time keeps the hold as long as the player's press, however the game's time runs meanwhile.
+    TimeBase holdClock = TimeBase::Game;
     /// A hold of the spin button opens the autoplay panel only when the balance pays the bet; otherwise it opens
     /// nothing, and its release is a plain press of the button, which tells the player of the balance.
     bool holdNeedsStake = false;

@@ -95,6 +95,9 @@ void FloatingNotifications::HandleFloatingNotificationsReceived(const std::vecto
             continue;
         }
         seenFloatingIds.insert(id);
+        // The header's level is the session's, which the level's own event leaves as it was.
+        if (item.type == "level-up" && UserSession::Instance()->IsAuthenticated())
+            UserSession::Instance()->FetchUserMe();
         EnqueueFloatingNotification(item);
     }
 }

@@ -165,3 +165,24 @@ test("a second tap on close while the banner fades out reports nothing twice", a
   assert.equal(server.received("mark-read").length, 1);
   assert.equal(await client.text(`${BANNER}/Type`), "Level 3 Up!");
 });
+
+test("a level reached in the lobby shows in the header as its banner points at it", async (t) => {
+  const client = await lobbyOf(t);
+  const { server } = client;
+  await client.step(1);
+  const level = async () => (await client.texts("TopBar")).at((await client.texts("TopBar")).indexOf("Lv") + 1);
+  assert.equal(await level(), "3");
+  server.arrange("xp", 5000);
+  await client.untilVisible(BANNER, { within: 1 });
+  assert.equal(await client.text("FloatingBanner/Type"), "Level 10 Up!");
+  await client.step(0.5);
+  assert.equal(await level(), "10");
+  // The same notification again asks for nothing more.
+  const mark = server.record.length;
+  server.push("notifications", server.account.notifications);
+  await client.step(0.5);
+  assert.deepEqual(
+    since(server, mark).filter(({ name }) => name === "GET /users/me"),
+    [],
+  );
+});

@@ -110,7 +110,15 @@ void CashbackView::DisplayRules(const CashbackRulesData& rules) {
 
 void CashbackView::StartCountdown() {
     if (!targetCountdownUtc) return;
-    RestartRoutine(countdown, CountDown(*targetCountdownUtc, [this](const TimeLeft& left) { digits.Show(left); }));
+    // When the cashback has been paid, the server knows the next time; a time that has passed already is not asked
+    // about again.
+    const bool isAhead = *targetCountdownUtc > Clock::Now();
+    RestartRoutine(countdown,
+                   CountDown(
+                       *targetCountdownUtc, [this](const TimeLeft& left) { digits.Show(left); }, TimeBase::Real,
+                       [this, isAhead] {
+                           if (isAhead) FetchRules();
+                       }));
 }
 
 } // namespace Platform::Core

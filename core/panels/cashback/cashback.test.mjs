@@ -78,3 +78,28 @@ test("the countdown to the next cashback goes on while the rules are asked for a
   await client.step(2);
   assert.equal(before - (await seconds()), 2);
 });
+
+test("a countdown that runs out asks for the next cashback time once, also when the server still tells the last", async (t) => {
+  const client = await inLobby(t);
+  const RULES = "GET /features/cashback/rules";
+  let answers = 0;
+  client.server.fault(RULES, {
+    edit: (answer) => {
+      answers++;
+      const next = answers === 1 ? 2000 : answers === 2 ? -1000 : 3_600_000;
+      answer.data.nextCashbackAt = new Date(client.server.clock.now() + next).toISOString();
+    },
+  });
+  await press(client, "CashbackButton");
+  await press(client, "RulesTab");
+  const countdown = async () => (await client.texts("Countdown")).filter((text) => /^\d+$/.test(text));
+  assert.deepEqual(await countdown(), ["00", "00", "01"]);
+  const late = await sentDuring(client, () => client.step(5));
+  assert.deepEqual(late.filter((name) => name === RULES).length, 1);
+  assert.deepEqual(await countdown(), ["00", "00", "00"]);
+
+  await press(client, "RecordsTab");
+  await press(client, "RulesTab");
+  assert.equal(answers, 3);
+  assert.deepEqual((await countdown()).slice(0, 2), ["00", "59"]);
+});

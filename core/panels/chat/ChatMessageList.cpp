@@ -50,19 +50,29 @@ void ChatMessageList::Replace(const std::vector<ChatMessageData>& page) {
     offlineScrollObject->SetAsLastSibling();
 }
 
-void ChatMessageList::Prepend(const std::vector<ChatMessageData>& page) {
+int ChatMessageList::Prepend(const std::vector<ChatMessageData>& page) {
+    // A page that reaches up to the oldest message shown repeats it; what is shown already stays once.
+    std::vector<ChatMessageData> fresh;
+    for (const ChatMessageData& message : page) {
+        const auto isShown = [&](const std::vector<ChatMessageData>& list) {
+            return std::ranges::count(list, message.id, &ChatMessageData::id) > 0;
+        };
+        if (message.id.empty() || !(isShown(messages) || isShown(fresh))) fresh.push_back(message);
+    }
+    if (fresh.empty()) return 0;
     Node& content = chatScrollRect->Content();
     const float height = content.Size().y;
     const float y = content.Position().y;
-    messages.insert(messages.begin(), page.begin(), page.end());
-    for (int index = 0; index < std::ssize(page); index++) {
-        ChatMessageItemView& item = Spawn(page[std::size_t(index)]);
+    messages.insert(messages.begin(), fresh.begin(), fresh.end());
+    for (int index = 0; index < std::ssize(fresh); index++) {
+        ChatMessageItemView& item = Spawn(fresh[std::size_t(index)]);
         item.GetNode().SetSiblingIndex(index);
         spawnedItems.emplace(spawnedItems.begin() + index, item);
     }
     RebuildLayout(content);
     chatScrollRect->StopMovement();
     content.SetY(y + content.Size().y - height);
+    return int(fresh.size());
 }
 
 void ChatMessageList::AppendIfNew(const ChatMessageData& message) {

@@ -15,7 +15,8 @@ public:
 
     const std::vector<ChatMessageData>& Messages() const { return messages; }
     void Replace(const std::vector<ChatMessageData>& page);
-    void Prepend(const std::vector<ChatMessageData>& page);
+    /// Puts the older messages of a page in front, but those shown already; returns how many came.
+    int Prepend(const std::vector<ChatMessageData>& page);
     void AppendIfNew(const ChatMessageData& message);
     void Remove(const std::vector<std::string>& ids);
     /// When it appears, the notice goes after the messages that are there.

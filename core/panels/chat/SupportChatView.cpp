@@ -124,8 +124,8 @@ Routine SupportChatView::LoadOlderPage() {
         co_await SupportChatRepository::GetOlderMessages(conversation.id, list->Messages().front().createdAt);
     if (!answer) co_return;
     const MessagesPageData page = answer.data.data.value_or(MessagesPageData());
-    hasMoreMessages = page.hasMore && !page.messages.empty();
-    if (!page.messages.empty()) list->Prepend(page.messages);
+    // A page of nothing new would be asked for again and again with the same mark.
+    hasMoreMessages = list->Prepend(page.messages) > 0 && page.hasMore;
 }
 
 void SupportChatView::ShowLoading(bool isLoading) {

@@ -225,3 +225,30 @@ test("a timer set by the other side shows as it is, and the socket's errors are 
   await pushed("internal:error", { message: "Slow down, please.", code: "RATE_LIMITED" });
   assert.equal(await toast(client), "Slow down, please.");
 });
+
+test("an older page that repeats the oldest message shown adds it once, and a page of nothing new ends the paging", async (t) => {
+  const client = await openChat(t, (server) => server.arrange("long chat", 50));
+  const { server } = client;
+  // A server that pages up to and including the mark sends the oldest message shown once more.
+  const oldest = server.account.support.messages.find(({ message }) => message === "Message 21");
+  let pages = 0;
+  server.fault(`GET ${MESSAGES}`, {
+    edit: ({ data }) => {
+      pages++;
+      data.messages = pages === 1 ? [...data.messages, { ...oldest }] : [{ ...oldest }];
+      data.hasMore = true;
+    },
+  });
+  const copies = async (text) => JSON.stringify(await client.tree("MessageList")).split(`"text":"${text}"`).length - 1;
+  const toTheTop = async () => {
+    await client.wheel("MessageList", 60);
+    await client.step(1.5);
+  };
+  await toTheTop();
+  assert.equal(await copies("Message 21"), 1);
+  assert.equal(await copies("Message 1"), 1);
+  await toTheTop();
+  await toTheTop();
+  assert.equal(await copies("Message 21"), 1);
+  assert.equal(requests(client, /\/messages$/).length, 2);
+});

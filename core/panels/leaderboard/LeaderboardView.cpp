@@ -163,7 +163,12 @@ void LeaderboardView::UpdateRewardDistributionInfo(const std::string& nextResult
     const auto show = [this](const TimeLeft& left) {
         tournamentTimerText->SetText(fmt::format("{} : {} : {}", left.hours, left.minutes, left.seconds));
     };
-    RestartRoutine(countdown, CountDown(next->utc, show));
+    // Once the day's rewards have gone out, the server knows the next distribution and the new board; a time that
+    // has passed already is not asked about again.
+    const bool isAhead = next->utc > Clock::Now();
+    RestartRoutine(countdown, CountDown(next->utc, show, TimeBase::Real, [this, isAhead] {
+                       if (isAhead) FetchRank();
+                   }));
 }
 
 } // namespace Platform::Core

@@ -85,3 +85,26 @@ test("each visit asks for the board again, and shows the last one until it comes
     ["GET /features/leaderboard/"],
   );
 });
+
+test("a countdown that runs out asks for the next distribution once, also when the server still tells the last", async (t) => {
+  let answers = 0;
+  const client = await openBoard(t, (server) => {
+    answers++;
+    const next = answers === 1 || answers === 3 ? 2000 : answers === 2 ? -1000 : 24 * HOUR;
+    return { nextLeaderboardResult: new Date(server.clock.now() + next).toISOString() };
+  });
+  await press(client, "RewardInfoTab");
+  assert.equal(await client.text("Rewards/Timer"), "00 : 00 : 01");
+  // The second answer lies behind: the timer rests at zero, and nothing more is asked.
+  const late = await sentDuring(client, () => client.step(5));
+  assert.deepEqual(late.filter((name) => name.includes("leaderboardRank")).length, 1);
+  assert.equal(await client.text("Rewards/Timer"), "00 : 00 : 00");
+
+  await press(client, "LeaderboardTab");
+  await press(client, "LeaderboardView/Close");
+  await press(client, "LeaderboardButton");
+  await press(client, "RewardInfoTab");
+  await client.step(3);
+  assert.equal(answers, 4);
+  assert.match(await client.text("Rewards/Timer"), /^23 : 59 : 5\d$/);
+});

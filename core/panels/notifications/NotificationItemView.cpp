@@ -25,6 +25,21 @@ void NotificationItemView::Awake() {
     });
 }
 
+void NotificationItemView::OnEnable() {
+    // A row that stays in view keeps its age current, as a clock would.
+    StartRoutine([this]() -> Routine {
+        while (true) {
+            co_await WaitRealtime(1);
+            ShowAge();
+        }
+    });
+}
+
+void NotificationItemView::ShowAge() {
+    const std::string age = FormatRelativeTime(FirstNotEmpty({data.timestamp, data.completedAt}));
+    if (timeText->GetText() != age) timeText->SetText(age);
+}
+
 void NotificationItemView::Setup(const NotificationItemData& item, Callback claim, Callback click) {
     data = item;
     onClaim = std::move(claim);
@@ -35,7 +50,7 @@ void NotificationItemView::Setup(const NotificationItemData& item, Callback clai
     noteText->GetNode().SetActive(!item.message.empty());
     const float noteHeight = noteText->PreferredSize(noteText->GetNode().Size().x).y;
     GetNode().SetHeight(std::max(rowHeightWithoutNote + std::ceil(noteHeight), minRowHeight));
-    timeText->SetText(FormatRelativeTime(FirstNotEmpty({item.timestamp, item.completedAt})));
+    ShowAge();
     typeIcon->SetSprite(IconOfNotification(item));
     xpContainer->SetActive(item.xpReward > 0);
     xpText->SetText(fmt::format("+{} XP", item.xpReward));

@@ -16,6 +16,8 @@ public:
 private:
     void BuildClaimToggle(Node& parent);
     void Awake() override;
+    void OnEnable() override;
+    void ShowAge();
     /// The callback may bind this row anew, so it runs on copies.
     void Report(Callback callback) const { callback(NotificationItemData(data)); }
 

@@ -102,3 +102,17 @@ test("mark-all-read covers broadcasts, and dismisses campaigns", async (t) => {
   assert.deepEqual(dismissal.body, { action: "dismiss" });
   assert.equal(await client.visible("MarkAllRead"), false);
 });
+
+test("a row's age keeps up with the clock while the list stays open", async (t) => {
+  const [client] = await openList(t, () => {});
+  const updatedAt = client.server.clock.now() - 30_000;
+  client.server.push("active-broadcasts", [{ _id: "b1", title: "News", isUnread: true, updatedAt }]);
+  await client.frames(2);
+  const age = () => client.text("NotificationRow_1/Time");
+  assert.equal(await age(), "30s ago");
+  await client.step(31);
+  assert.equal(await age(), "1m ago");
+  await client.suspend(3600);
+  await client.frames(2);
+  assert.equal(await age(), "1h ago");
+});

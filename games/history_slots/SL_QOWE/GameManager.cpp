@@ -10,6 +10,8 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = Celebration::bigWinRatio,
             .bigWinDelay = 1.5f,
+            // The wait is for the win lines; a big win without any is celebrated as the reels land.
+            .celebratesAtOnceWithoutLines = true,
             // The celebration plays its own sound.
             .bigWinCue = "",
             .balanceCountDuration = 1,

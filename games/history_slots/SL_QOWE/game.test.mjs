@@ -153,6 +153,20 @@ test("a win of thirty stakes is celebrated and settled; above fifty the colossal
   }
 });
 
+test("a big win without lines to show opens its celebration as the reels land, and is settled", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => {
+    payload.currentWinning = 10;
+    payload.lineWins = [];
+  });
+  await untilLanded(game);
+  near(await game.timeUntil(() => game.visible("FirstFireworks"), { every: 0 }), 0, 0.1);
+  await game.untilVisible("WinPopup/BigTitle", { within: 6 });
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "10.000");
+  await game.checkBalance();
+});
+
 test("the wheel's amount and free-game count stand clear of the controls, in a wide window and in a tall one", async (t) => {
   const game = await open(t);
   const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

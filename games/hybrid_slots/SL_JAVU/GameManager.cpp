@@ -301,8 +301,9 @@ Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
     co_await PresentSanta();
     co_await PresentGifts();
+    // Moons that trigger or pay are heard, though only a trigger plays them.
+    if (extras.awardsFreeGames || extras.scatterTriggered || extras.scatterWin > 0) client.audio->Play("moon");
     if (!extras.scatterPositions.empty() && extras.awardsFreeGames) {
-        client.audio->Play("moon");
         for (const int position : extras.scatterPositions)
             if (position >= 0 && position < gameConfig.reelCount * gameConfig.rowCount)
                 board->Wins().AnimateSymbolSingleLoop(position, 2);
@@ -313,7 +314,10 @@ Routine GameManager::PresentResult() {
     const bool celebrates = !IsInFreeSpins() && IsBigWin(win);
     SetBalance(result.balance - HeldBack());
     const auto showWin = [this, &result] { ShowWin(ShownWin(result)); };
-    const bool hasLines = win > 0 && !result.winLines.empty();
+    // Moons that pay without a trigger are boxed with the lines, in no turn of their own.
+    const std::vector<int> paidMoons =
+        extras.scatterWin > 0 && !extras.awardsFreeGames ? extras.scatterPositions : std::vector<int>();
+    const bool hasLines = win > 0 && (!result.winLines.empty() || !paidMoons.empty());
     // A big win's readout waits for its panel; a win with lines counts up beside them.
     if (!celebrates && !hasLines) showWin();
     if (celebrates) {
@@ -331,11 +335,13 @@ Routine GameManager::PresentResult() {
         co_await WaitForCelebration();
         std::set<int> positions;
         for (const WinLine& line : result.winLines) positions.insert(line.positions.begin(), line.positions.end());
+        positions.insert(paidMoons.begin(), paidMoons.end());
         board->ShowSantaWinBoxes(positions);
         co_return;
     }
     if (hasLines) {
         WinShow show = ShowFor(result);
+        show.alsoBoxed = paidMoons;
         show.onLineShown = [board = board, decimals = extras.winDecimals](const WinLine& line) {
             if (board) board->ShowReelLineWinAmount(line, decimals);
         };

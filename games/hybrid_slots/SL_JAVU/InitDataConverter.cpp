@@ -304,7 +304,11 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     for (const ServerGiftWild& gift : payload.extraGiftWilds)
         if (const int at = Slot::FlatPosition(gift.position.row, gift.position.col, reels); at >= 0)
             outcome.extras.gifts.emplace_back(at, gift.originalSymbolId);
-    if (payload.scatter) outcome.extras.scatterPositions = Slot::FlatPositions(payload.scatter->positions, reels);
+    if (payload.scatter) {
+        outcome.extras.scatterPositions = Slot::FlatPositions(payload.scatter->positions, reels);
+        outcome.extras.scatterWin = payload.scatter->payout;
+        outcome.extras.scatterTriggered = payload.scatter->triggered;
+    }
 
     const Slot::ServerFreeGamesResult games = payload.freeGames.value_or(Slot::ServerFreeGamesResult());
     spin.freeSpinData = Slot::ConvertFreeGames(payload.freeGames, games.totalFreeGamesWin, false);

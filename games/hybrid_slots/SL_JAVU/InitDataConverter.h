@@ -23,6 +23,9 @@ struct Extras {
     /// Flat positions of the gifts, with what the reels show there before a gift lands.
     std::vector<std::pair<int, int>> gifts;
     std::vector<int> scatterPositions;
+    /// What the moons pay, and whether they say they triggered.
+    double scatterWin = 0;
+    bool scatterTriggered = false;
     bool awardsFreeGames = false;
     int spinsAwarded = 0;
     /// The free games that this round's moons won, within free games too.

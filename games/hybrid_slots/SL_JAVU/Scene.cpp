@@ -49,6 +49,7 @@ Slot::ClientOptions Options() {
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
                .holdDuration = 0.75f,
+               .holdClock = TimeBase::Real,
                .holdNeedsStake = true,
                .lobbyWaitsForRuns = true,
                // The blocker stays up for as long as no init comes; the player can always leave.

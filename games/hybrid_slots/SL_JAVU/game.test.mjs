@@ -239,6 +239,28 @@ test("the win reads with the digits that the server wrote it with", async (t) =>
   }
 });
 
+test("moons that pay without a trigger are heard, and boxed with the win", async (t) => {
+  const game = await open(t);
+  const mark = game.sounds.length;
+  const payload = await land(game, "scatter pay", (payload) => {
+    Object.assign(payload.scatter, { triggered: false, freeGamesTriggered: false, spinsAwarded: 0 });
+    payload.freeGames = { triggered: false, totalAwarded: 0, played: 0, totalFreeGamesWin: 0 };
+  });
+  const centre = ({ box }) => [Math.round(box.x + box.width / 2), Math.round(box.y + box.height / 2)].join();
+  const moons = [];
+  for (const { row, col } of payload.scatter.positions) moons.push(centre(await game.node(cell(row, col))));
+  const boxed = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).map(centre);
+  await game.until(async () => (await boxed()).length > 0, { within: 3, every: 0.05 });
+  assert.deepEqual((await boxed()).sort(), moons.sort());
+  assert.ok(
+    game.sounds.slice(mark).some(({ clip }) => clip === "scatter"),
+    "the moons are heard",
+  );
+  await game.rest();
+  assert.equal(await game.visible("UniversalWinPopup"), false);
+  await game.checkBalance();
+});
+
 test("a line win is drawn as the line that its definition names, whatever its index says", async (t) => {
   const game = await open(t);
   let named;
@@ -1341,6 +1363,21 @@ test("a free game's win keeps its boxes for the whole 3 s, the count-up within t
   const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
   await game.until(async () => (await boxes()) > 0, { within: 20, every: 1 / 30 });
   near(await game.timeUntil(async () => (await boxes()) === 0, { every: 1 / 30 }), 3, 0.15);
+});
+
+test("the hold for autoplay is timed on the real clock: a stall of the machine under the press counts", async (t) => {
+  const game = await open(t);
+  const spin = await game.aim("Spin");
+  await game.pointer("move", spin);
+  await game.pointer("down", spin);
+  // Asleep for longer than the hold, the machine wakes to a frame that counts for a third of a second of game time.
+  await game.suspend(0.8);
+  await game.frames(2);
+  assert.equal((await game.node("AutoPlayPanel")).active, true, "on its way in while the press is still held");
+  await game.pointer("up", spin);
+  await game.step(0.7);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
+  assert.equal(game.server.requests.length, 0, "the release spins nothing");
 });
 
 test("a hold of the spin button that the balance cannot pay for opens nothing, and its release asks for funds", async (t) => {

@@ -31,7 +31,7 @@ BallController* BallLauncher::FreeBall() const {
 // An outcome that echoes another row count must still fall, or its round would never end.
 int BallLauncher::OnBoard(int catcher) const {
     const int nearest = std::clamp(catcher, 0, board->GetPyramid().rows);
-    if (nearest != catcher) Log::Warning("[BallLauncher] Invalid target index: {}", catcher);
+    if (nearest != catcher) Log::Warning("[BallLauncher] Invalid target index: {0}", catcher);
     return nearest;
 }
 
@@ -58,7 +58,7 @@ void BallLauncher::DropBallFromRow(int wanted, int startingRow) {
     path.erase(path.begin(), path.begin() + skipped);
     const Vec2 from = path.front() + Vec2(Random::Range(-0.15f, 0.15f), 0);
     FreeBall()->Initialize(catcher, std::move(path), from, {0, -1.5f});
-    Log::Info("[BallLauncher] Ball dropped from row {}/{}, skipped {} waypoints", startingRow, rows, skipped);
+    Log::Info("[BallLauncher] Ball dropped from row {0}/{1}, skipped {2} waypoints", startingRow, rows, skipped);
 }
 
 void BallLauncher::UpdateBallSprites(const std::string& risk) {

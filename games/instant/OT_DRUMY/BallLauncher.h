@@ -10,6 +10,9 @@ namespace Platform::Games::OT_DRUMY {
 struct BallState {
     int targetCatcherIndex = 0;
     int estimatedCurrentRow = 0;
+    /// The choices that the ball was dropped under.
+    int rowCountWhenDropped = 0;
+    std::string riskLevelWhenDropped;
 };
 
 /// The pool of balls of one board. Every drop that it is asked for lands exactly once, here or on the other board.

@@ -26,7 +26,7 @@ Routine GameManager::RequestDrop() {
     const PegDropResultPayload& outcome = answer.Outcome();
     const MultiplierMapping* mapping = MappingOf(outcome.selectedRowIndex, outcome.selectedRisk);
     const int catcher = mapping ? mapping->ChooseCatcher(outcome.generatedMultiplerIndex) : 0;
-    Log::Info("[TARGET] Catcher {}", catcher);
+    Log::Info("[TARGET] Catcher {0}", catcher);
 
     pendingResults.push_back({outcome.winAmount, outcome.multiplier, catcher});
     ui->Active().launcher->DropBallToTarget(catcher);

@@ -135,19 +135,41 @@ void GameManager::ShowCatcher(int catcher) {
 
 void GameManager::LockSettingsDuringOrientationChange(bool locked) {
     isLocked = locked;
-    Log::Info("[GameManager] Orientation change controls lock: {}", locked);
-    UpdateControls();
+    ui->LockControlsDuringOrientationChange(ControlStates());
+    Log::Info("[GameManager] Orientation change controls lock: {0}", locked ? "True" : "False");
 }
 
-void GameManager::UpdateControls(bool affordable) {
-    ui->UpdateControlStates({.canBet = HasRoom() && affordable,
-                             .isRoundOpen = isWaitingForResult || !pendingResults.empty(),
-                             .isAutoplayActive = isAutoplayActive,
-                             .isLocked = isLocked});
+void GameManager::ForceRowAndRiskSettings(int rowCount, const std::string& riskLevel) {
+    Log::Info("[GameManager] FORCING settings: {0} rows, {1} risk", rowCount, riskLevel);
+    // Before the first configuration there is nothing to choose from.
+    if (data.rows.empty()) return;
+    const auto row = std::ranges::find(data.rows, rowCount, &PegDropRow::Count);
+    if (row == data.rows.end()) return Log::Error("[GameManager] Could not find row index for {0} rows!", rowCount);
+    const auto risk = std::ranges::find(data.risks, riskLevel, &RiskLevel::name);
+    if (risk == data.risks.end()) return Log::Error("[GameManager] Could not find risk index for {0}!", riskLevel);
+    currentRowIndex = int(row - data.rows.begin());
+    currentRiskIndex = int(risk - data.risks.begin());
+    ui->ShowChoices(currentRiskIndex, currentRowIndex);
+    ShowBoards();
+    Log::Info("[GameManager] Settings enforced: rowIndex={0}, riskIndex={1}", currentRowIndex, currentRiskIndex);
 }
+
+void GameManager::OnLayoutSwitched(bool isHorizontal) const {
+    Log::Info("[GameManager] Layout switched to {0}", isHorizontal ? "HORIZONTAL" : "VERTICAL");
+}
+
+ControlState GameManager::ControlStates(bool affordable) const {
+    return {.canBet = HasRoom() && affordable,
+            .isRoundOpen = isWaitingForResult || !pendingResults.empty(),
+            .isAutoplayActive = isAutoplayActive,
+            .isLocked = isLocked};
+}
+
+void GameManager::UpdateControls(bool affordable) { ui->UpdateControlStates(ControlStates(affordable)); }
 
 void GameManager::OnExitGame() {
     StopAutoplay();
+    multiplierService.ClearCache();
     pendingResults.clear();
     session->CloseSocket();
 }

@@ -14,6 +14,11 @@ public:
     GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio);
 
     void LockSettingsDuringOrientationChange(bool locked);
+    /// Puts the choices back to those under which the balls in flight were dropped.
+    void ForceRowAndRiskSettings(int rowCount, const std::string& riskLevel);
+    void OnLayoutSwitched(bool isHorizontal) const;
+    int GetCurrentRowCount() const { return GetRowCountFromIndex(currentRowIndex); }
+    std::string GetCurrentRiskLevel() const { return GetRiskNameFromIndex(currentRiskIndex); }
 
 private:
     static constexpr std::size_t maxParallelBalls = 10;
@@ -35,6 +40,7 @@ private:
     void ShowCatcher(int catcher);
     /// The balance does not lock the bet button, except when a popup has just closed.
     void UpdateControls(bool affordable = true);
+    ControlState ControlStates(bool affordable = true) const;
 
     bool CanPlaceBet() const { return bets.Count() > 0 && bets.Value() <= session->ServerBalance(); }
     bool HasRoom() const { return !isWaitingForResult && pendingResults.size() < maxParallelBalls; }

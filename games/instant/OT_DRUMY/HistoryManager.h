@@ -8,7 +8,7 @@ namespace Platform::Games::OT_DRUMY {
 class HistoryManager {
 public:
     /// Shows the entries on these cards from now on; until the next one comes, only four of them.
-    void BindToLayout(const ScreenLayout& layout);
+    void BindToLayout(const ScreenLayout& layout, bool isHorizontal);
     void AddToHistory(double multiplier, int distanceFromCenter);
 
 private:
@@ -19,9 +19,16 @@ private:
 
     /// At its own place, for as many as `count`.
     void ShowCards(std::size_t count) const;
+    /// Of its place, or of the place above it.
+    void SetLook(std::size_t place, std::size_t lookOf) const;
 
+    bool isHorizontalLayout = true;
     std::vector<Ref<Node>> historyCards;
     std::deque<HistoryData> historyDataList;
+    /// The slides that have yet to end.
+    int sliding = 0;
+    /// Counts the layouts bound, so that a slide on cards no longer bound is told apart.
+    int binding = 0;
 };
 
 } // namespace Platform::Games::OT_DRUMY

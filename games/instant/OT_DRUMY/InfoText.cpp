@@ -82,6 +82,7 @@ std::string GenerateInfoText(const PegDropGameData& data) {
         text += fmt::format("   <b>{}</b> - {}\n", EscapeMarkup(level.name), EscapeMarkup(level.description));
     text += aboutRows;
     for (const RiskLevel& level : data.risks) text += GenerateRiskTable(level, data.rows);
+    Log::Info("[InfoPanel] Info text generated successfully");
     return text + tips;
 }
 

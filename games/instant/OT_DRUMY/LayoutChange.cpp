@@ -28,13 +28,17 @@ void LayoutChange::Start() {
 }
 
 float LayoutChange::MatchFor(glm::ivec2 size) const {
-    return Kit::TurningOrientation::MatchFor(size, scaler->ReferenceResolution());
+    const float match = Kit::TurningOrientation::MatchFor(size, scaler->ReferenceResolution());
+    Log::Info("[OrientationChange] Dynamic target match calculated: {0:.3f} for viewport {1}x{2} (isLandscape: {3})",
+              match, size.x, size.y, size.x > size.y ? "True" : "False");
+    return match;
 }
 
 void LayoutChange::DeviceCheck(std::string device) {
     Log::Info("[OrientationChange] Device detected: {}", device);
     currentDevice = std::move(device);
     scaler->SetMatch(MatchFor(lastSize.value_or(WindowSize())));
+    Log::Info("[OrientationChange] Device: {0}, Dynamic Initial Match: {1:.3f}", currentDevice, scaler->Match());
 }
 
 void LayoutChange::SwitchDisplay(std::string dimensions) {
@@ -59,14 +63,28 @@ Routine LayoutChange::Change(glm::ivec2 size) {
     isTransitioning = true;
     game->LockSettingsDuringOrientationChange(true);
     for (const ScreenLayout& layout : ui->Layouts()) layout.launcher->held = true;
-    for (const BallState& ball : ui->Active().launcher->CaptureBalls()) capturedBallStates.push_back(ball);
+    CaptureBalls();
+    // Those of the balls in flight, which the new board must have for them to land where they were sent.
+    const int rows =
+        capturedBallStates.empty() ? game->GetCurrentRowCount() : capturedBallStates.front().rowCountWhenDropped;
+    const std::string risk =
+        capturedBallStates.empty() ? game->GetCurrentRiskLevel() : capturedBallStates.front().riskLevelWhenDropped;
+    if (capturedBallStates.empty())
+        Log::Info("[OrientationChange] Using current GameManager settings: {0} rows, {1} risk", rows, risk);
+    else Log::Info("[OrientationChange] Using captured settings from balls: {0} rows, {1} risk", rows, risk);
 
+    const float match = MatchFor(size);
+    Log::Info("[OrientationChange] >>> MATCH VALUE SELECTED: {0:.3f} <<<", match);
     matchTween.Kill();
-    const auto setMatch = [this](double match) { scaler->SetMatch(float(match)); };
-    matchTween =
-        Tweens::Number(this, scaler->Match(), MatchFor(size), transitionDuration, setMatch).SetEase(Ease::InOutQuad);
+    const auto setMatch = [this](double value) { scaler->SetMatch(float(value)); };
+    matchTween = Tweens::Number(this, scaler->Match(), match, transitionDuration, setMatch).SetEase(Ease::InOutQuad);
     co_await matchTween;
     ShowLayout(size);
+    Log::Info("[OrientationChange] >>> ENFORCING {0} rows on new board BEFORE rebuild <<<", rows);
+    ui->Active().board->SetRows(rows);
+    Log::Info("[OrientationChange] >>> ENFORCING {0} rows + {1} risk in GameManager <<<", rows, risk);
+    game->ForceRowAndRiskSettings(rows, risk);
+    game->OnLayoutSwitched(size.x > size.y);
     co_await RestoreBalls();
     ui->Active().launcher->held = false;
     lastSize = size;
@@ -75,6 +93,7 @@ Routine LayoutChange::Change(glm::ivec2 size) {
 
     co_await WaitRealtime(unlockDelay);
     game->LockSettingsDuringOrientationChange(false);
+    Log::Info("[OrientationChange] Controls unlocked after delay");
     if (!pendingDimensions.empty())
         After(this, 0.1, [this] { SwitchDisplay(std::exchange(pendingDimensions, {})); }, TimeBase::Real);
 }
@@ -103,18 +122,57 @@ void LayoutChange::AdjustVerticalLayout(float aspect) const {
     const float bottom = padding.y + boardYOffset;
     vertical.boardArea->SetPlace({{{0, split}, {1, 1}}, {0, (bottom - top) / 2}, {-2 * padding.x, -top - bottom}});
     vertical.bottomPanel->SetPlace({.anchor = {{0, 0}, {1, split}}});
+    constexpr auto told = "[OrientationChange] {0} Layout: Top={1:.1f}, Bottom={2:.1f}, Aspect={3:.3f}";
+    Log::Info(told, vertical.boardArea->Name(), top, bottom, aspect);
+    Log::Info(told, vertical.bottomPanel->Name(), 0.0f, 0.0f, aspect);
+    Log::Info("[OrientationChange] Adjusted Vertical Layout: Board in {0}-{1}, Bottom in {2}-{3}", split, 1, 0, split);
+}
+
+void LayoutChange::CaptureBalls() {
+    const ScreenLayout& layout = ui->Active();
+    const int rows = layout.board->GetPyramid().rows;
+    const std::string risk = game->GetCurrentRiskLevel();
+    Log::Info("[OrientationChange] === STARTING AGGRESSIVE CLEANUP ===");
+    std::size_t count = 0;
+    for (BallState ball : layout.launcher->CaptureBalls()) {
+        ball.rowCountWhenDropped = rows;
+        ball.riskLevelWhenDropped = risk;
+        Log::Info("[OrientationChange] Captured ball: Catcher={0}, Row={1}/{2}, Settings={3}rows+{4}",
+                  ball.targetCatcherIndex, ball.estimatedCurrentRow, rows, rows, risk);
+        capturedBallStates.push_back(std::move(ball));
+        ++count;
+    }
+    Log::Info("[OrientationChange] Total balls captured: {0}", count);
+    Log::Info("[OrientationChange] === CLEANUP COMPLETE ===");
 }
 
 Routine LayoutChange::RestoreBalls() {
+    if (capturedBallStates.empty()) co_return Log::Info("[OrientationChange] No balls to restore");
+    Log::Info("[OrientationChange] Restoring {0} balls with row mirroring...", capturedBallStates.size());
     BallLauncher& launcher = *ui->Active().launcher;
+    const int oldRows = capturedBallStates.front().rowCountWhenDropped;
+    const int newRows = ui->Active().board->GetPyramid().rows;
+    if (oldRows != newRows)
+        Log::Warning("[OrientationChange] Settings mismatch! Old={0}, New={1}. This should not happen!", oldRows,
+                     newRows);
+    Log::Info("[OrientationChange] Old layout: {0} rows, New layout: {1} rows", oldRows, newRows);
+    int restored = 0;
     while (!capturedBallStates.empty()) {
         co_await WaitUntil([&launcher] { return launcher.HasAvailableBalls(); });
         const BallState ball = capturedBallStates.front();
         capturedBallStates.pop_front();
-        const int row = ball.estimatedCurrentRow + Random::Range(-maxRowVariance, maxRowVariance + 1);
-        launcher.DropBallFromRow(ball.targetCatcherIndex, std::max(row, 0));
+        const double progress = double(ball.estimatedCurrentRow) / std::max(1, ball.rowCountWhenDropped);
+        const int mirrored = int(std::nearbyint(progress * newRows));
+        const int row = std::clamp(mirrored + Random::Range(-maxRowVariance, maxRowVariance + 1), 0, newRows);
+        Log::Info(
+            "[OrientationChange] Ball mirror: OldRow={0}/{1} → NewRow={2}/{3} (progress={4:.2f}, settings={5}rows+{6})",
+            ball.estimatedCurrentRow, ball.rowCountWhenDropped, row, newRows, progress, ball.rowCountWhenDropped,
+            ball.riskLevelWhenDropped);
+        launcher.DropBallFromRow(ball.targetCatcherIndex, row);
+        ++restored;
         co_await WaitRealtime(ballTransitionDelay);
     }
+    Log::Info("[OrientationChange] Successfully restored {0} balls with enforced settings", restored);
 }
 
 } // namespace Platform::Games::OT_DRUMY

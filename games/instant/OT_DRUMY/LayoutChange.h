@@ -22,6 +22,8 @@ private:
     Routine Change(glm::ivec2 size);
     void ShowLayout(glm::ivec2 size);
     void AdjustVerticalLayout(float aspect) const;
+    /// Takes the balls in flight off the board that is shown, with the choices that they were dropped under.
+    void CaptureBalls();
     Routine RestoreBalls();
     float MatchFor(glm::ivec2 size) const;
 

@@ -8,7 +8,7 @@ MultiplierMapping GenerateMapping(int rowCount, const std::vector<double>& backe
     for (int catcher = 0; catcher <= rowCount; ++catcher) {
         const int index = DistanceFromCenter(catcher, rowCount);
         const bool listed = index < int(backend.size());
-        if (!listed) Log::Error("Backend multiplier index {} out of range!", index);
+        if (!listed) Log::Error("Backend multiplier index {0} out of range!", index);
         mapping.fullMultipliers.push_back(listed ? backend[std::size_t(index)] : 1);
         mapping.backendIndices.push_back(listed ? index : 0);
     }
@@ -22,7 +22,7 @@ int MultiplierMapping::ChooseCatcher(int backendIndex) const {
     for (std::size_t catcher = 0; catcher < backendIndices.size(); ++catcher)
         if (backendIndices[catcher] == backendIndex) candidates.push_back(int(catcher));
     if (!candidates.empty()) return Random::Pick(candidates);
-    Log::Error("No catchers found for backend index {}!", backendIndex);
+    Log::Error("No catchers found for backend index {0}!", backendIndex);
     return 0;
 }
 
@@ -35,8 +35,16 @@ void MultiplierService::GenerateMappings(const PegDropGameData& data) {
             if (const auto known = sourceLists.find(key); known != sourceLists.end() && known->second == list) continue;
             cachedMappings.insert_or_assign(key, GenerateMapping(row.Count(), list));
             sourceLists.insert_or_assign(key, list);
+            Log::Info("Generated multiplier mapping: Row={0}, Risk={1}, Catchers={2}", row.Count(), key.second,
+                      row.Count() + 1);
         }
     }
+}
+
+void MultiplierService::ClearCache() {
+    cachedMappings.clear();
+    sourceLists.clear();
+    Log::Info("Multiplier cache cleared");
 }
 
 const MultiplierMapping* MultiplierService::Find(int rowCount, const std::string& riskLevel) const {

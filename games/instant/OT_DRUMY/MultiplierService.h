@@ -21,6 +21,7 @@ struct MultiplierMapping {
 class MultiplierService {
 public:
     void GenerateMappings(const PegDropGameData& data);
+    void ClearCache();
     /// Null when the server gave no list for them.
     const MultiplierMapping* Find(int rowCount, const std::string& riskLevel) const;
 

@@ -25,12 +25,16 @@ SessionOptions PegDropSession() {
                     .gaveUp = "[PING] Max pongs missed",
                     .anotherDevice = "[DEVICE] Another device detected",
                     .balanceSync = "",
+                    .balanceSyncFailed = "[SOCKET] Error processing balance:sync: {0}",
+                    .balanceSyncFailedLevel = Log::Level::Warning,
                     .init = "[JSON] Response: {0}",
+                    .initFailed = "[PARSE] Error: {0}",
                     .result = "[JSON] Response: {0}",
                     .closing = "[SOCKET] Closing",
                     .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}",
-                    .unsupported = "[PARSE] Unknown ID: {1}",
-                    .unsupportedLevel = Log::Level::Warning,
+                    // Told by the game, which reads every message by its id alone.
+                    .unsupported = "",
+                    .dropped = "",
                     .onEvent = {{"game:init", "[DATA] Init data received"}}}};
 }
 
@@ -39,7 +43,17 @@ SessionOptions PegDropSession() {
 SocketIOManager::SocketIOManager() : Session(PegDropSession()) {
     TextEvent("game:init").Add(this, [this] { hasHeardInit = true; });
     TextEvent("result").Add(this, [this](const std::string& text) {
-        if (!Json::Parse(text)) onProblem.Raise(unreadableResponse);
+        const Result<Json> message = Json::Parse(text);
+        if (message && message->IsNull()) return Log::Info("[PARSE] Null response");
+        if (message) return;
+        Log::Info("[JSON] Response: {0}", text);
+        Log::Error("[PARSE] Error: {0}", message.Error());
+        onProblem.Raise(unreadableResponse);
+    });
+    onMessage.Add(this, [](const Json& message) {
+        if (!message.IsObject()) return;
+        const std::string id = message["id"].AsString();
+        if (id != "initData" && id != "ResultData") Log::Warning("[PARSE] Unknown ID: {0}", id);
     });
     TextEvent("internalError").Add(this, [this](const std::string& text) {
         Log::Error("[ERROR] Internal: {}", text);

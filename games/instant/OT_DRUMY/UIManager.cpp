@@ -57,7 +57,7 @@ void UIManager::SwitchToLayout(bool horizontal) {
     active = horizontal ? 0 : 1;
     layouts[1 - active].root->SetActive(false);
     Active().root->SetActive(true);
-    history.BindToLayout(Active());
+    history.BindToLayout(Active(), horizontal);
     popups->PlaceWinPopup(*Active().boardArea);
     Log::Info("[UIManager] Switched to {} layout", horizontal ? "HORIZONTAL" : "VERTICAL");
 }
@@ -69,6 +69,13 @@ void UIManager::InitializeFromGameData(const PegDropGameData& data) {
     for (const ScreenLayout& layout : layouts) {
         layout.riskDropdown->SetOptions(risks);
         layout.rowDropdown->SetOptions(rows);
+    }
+}
+
+void UIManager::ShowChoices(int riskIndex, int rowIndex) {
+    for (const ScreenLayout& layout : layouts) {
+        layout.riskDropdown->SetValueWithoutNotify(riskIndex);
+        layout.rowDropdown->SetValueWithoutNotify(rowIndex);
     }
 }
 
@@ -97,6 +104,13 @@ void UIManager::UpdateControlStates(const ControlState& state) {
     }
 }
 
+void UIManager::LockControlsDuringOrientationChange(const ControlState& state) {
+    const char* locked = state.isLocked ? "True" : "False";
+    Log::Info("[UIManager] ========== LOCKING CONTROLS: {0} ==========", locked);
+    UpdateControlStates(state);
+    Log::Info("[UIManager] ========== CONTROLS LOCK COMPLETE: {0} ==========", locked);
+}
+
 void UIManager::SetAutoplayRounds(int rounds) {
     autoplayRounds = std::clamp(rounds, 0, maxAutoplayRounds);
     for (const ScreenLayout& layout : layouts) {
@@ -119,12 +133,14 @@ void UIManager::ToggleMusic() {
     if (on) audio->Play("music");
     else audio->Stop("music");
     for (const ScreenLayout& layout : layouts) ShowSwitch(*layout.musicToggle, on);
+    Log::Info("[AudioManager] Music toggled: {0}", on ? "True" : "False");
 }
 
 void UIManager::ToggleSFX() {
     audio->SetSfxEnabled(!audio->SfxEnabled());
     audio->Play("click");
     for (const ScreenLayout& layout : layouts) ShowSwitch(*layout.sfxToggle, audio->SfxEnabled());
+    Log::Info("[AudioManager] SFX toggled: {0}", audio->SfxEnabled() ? "True" : "False");
 }
 
 void UIManager::ShowHoverPopup(int catcher, double profit, double probability) {

@@ -25,9 +25,13 @@ public:
     void SwitchToLayout(bool horizontal);
 
     void InitializeFromGameData(const PegDropGameData& data);
+    /// Sets both layouts' lists, without telling of a change.
+    void ShowChoices(int riskIndex, int rowIndex);
     void UpdateBalance(double balance);
     void UpdateBetDisplay(double bet);
     void UpdateControlStates(const ControlState& state);
+    /// The same, as an orientation change begins or ends.
+    void LockControlsDuringOrientationChange(const ControlState& state);
     /// The rounds that are chosen, or left while autoplay runs; 0 is without limit.
     void SetAutoplayRounds(int rounds);
     void AddToHistory(double multiplier, int distanceFromCenter) {

@@ -1,5 +1,5 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import { enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
 
 const targets = (game) => logged(game, "[TARGET] Catcher ").map(Number);
@@ -23,6 +23,7 @@ test("catchers carry the server's list from the centre outward, and tell their p
   await game.hover("Catcher0");
   assert.deepEqual([await game.text("Profit/Value"), await game.text("Probability/Value")], ["+0.30", "0.1953"]);
   await game.tap("InfoButton");
+  assert.equal(toldSince(game, 0, /^\[InfoPanel\] Info text generated successfully$/).length, 1);
   const help = await game.text("Info/Text");
   assert.match(help, /LOW - <b>calm<\/b>/);
   assert.match(help, /High-Risk Options[^]*Max Payout: 47x \(0.1953% chance\)/);
@@ -169,6 +170,27 @@ test("an unknown index falls to catcher 0, and an unusable answer drops nothing"
   await game.checkBalance();
 });
 
+test("a message that reads as nothing, not as JSON or by an unknown id is told in the game's words", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const cases = [
+    ["result", "null", ["[JSON] Response: null", "[PARSE] Null response"], false],
+    ["result", "{bad", ["[JSON] Response: {bad", "[PARSE] Error: Invalid JSON at character 2."], true],
+    ["result", '{"id":"Zed"}', ['[JSON] Response: {"id":"Zed"}', "[PARSE] Unknown ID: Zed"], false],
+    ["balance:sync", "{bad", ["[SOCKET] Error processing balance:sync: Invalid JSON at character 2."], false],
+  ];
+  for (const [event, text, lines, popup] of cases) {
+    const from = game.log.length;
+    game.server.push(event, text);
+    await game.step(0.3);
+    assert.deepEqual(toldSince(game, from, /^\[(JSON|PARSE|SOCKET|SocketIO)\]/), lines, text);
+    assert.equal(await game.visible("ErrorPopup"), popup, text);
+    if (popup) await game.tapThrough("ErrorPopup/Ok");
+  }
+  game.takeFaults();
+  await game.play("centre");
+  assert.equal(toldSince(game, 0, /Unknown ID/).length, 1);
+});
+
 test("a short balance drops no ball, and a later init shows what it pays under the choices kept", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
   await game.tap("Bet");
@@ -182,6 +204,7 @@ test("a short balance drops no ball, and a later init shows what it pays under t
   await choose(game, "Rows", 0);
   const labels = (await game.texts("Board")).join(" ");
   await game.tap("InfoButton");
+  assert.equal(toldSince(game, 0, /^\[InfoPanel\] Info text generated successfully$/).length, 1);
   const help = await game.text("Info/Text");
   await game.tap("Info/Close");
   game.server.push("game:init", {
@@ -233,10 +256,17 @@ test("the sound switch silences the effects only, and the music switch restarts 
     await game.step(0.1);
     return game.sounds.slice(before).map(({ clip }) => clip);
   };
+  const from = game.log.length;
   await game.tap("Horizontal/Sound");
   assert.deepEqual(await heard("Stake/Plus"), []);
   assert.deepEqual(await heard("Horizontal/Music", "Horizontal/Music"), ["music"]);
   assert.ok((await heard("Horizontal/Sound", "Stake/Plus")).length > 0);
+  assert.deepEqual(toldSince(game, from, /^\[AudioManager\]/), [
+    "[AudioManager] SFX toggled: False",
+    "[AudioManager] Music toggled: False",
+    "[AudioManager] Music toggled: True",
+    "[AudioManager] SFX toggled: True",
+  ]);
 });
 
 test("the link warns at the second missed pong and is lost at the fifth", async (t) => {
@@ -331,4 +361,104 @@ test("a new hand-off refreshes the game without entering it again", async (t) =>
 
 test("only the first init ever enters the game, not a second on its link nor that of a new hand-off", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_DRUMY", { bet: "Bet" }), [1, 1, 1]);
+});
+
+test("a full strip slides the card into the fourth place with the third's look, and tells each binding and slide", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const from = game.log.length;
+  const alphaOf = async (place) =>
+    parseInt((await game.node(`Horizontal/History/Card[${place}]`)).color.slice(7, 9), 16) / 255;
+  for (let ball = 0; ball < 5; ball++) {
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.step(0.2);
+  }
+  await game.rest();
+  await game.step(1);
+  assert.deepEqual(
+    [await alphaOf(2), await alphaOf(3)].map((alpha) => alpha.toFixed(1)),
+    ["0.8", "0.7"],
+  );
+  game.server.force("centre");
+  await game.tap("Bet");
+  await game.until(() => toldSince(game, from, /Added to history/).length === 6);
+  await game.step(0.1);
+  assert.equal((await alphaOf(3)).toFixed(1), "0.8");
+  await game.step(0.5);
+  assert.equal((await alphaOf(3)).toFixed(1), "0.7");
+  assert.deepEqual(toldSince(game, from, /Restored position 4|All animations complete/).slice(-2), [
+    "[HistoryManager] Restored position 4 sprite",
+    "[HistoryManager] All animations complete!",
+  ]);
+  assert.equal(
+    toldSince(game, from, /Added to history/)[5],
+    "[HistoryManager] Added to history: 0.5x, Layout: HORIZONTAL",
+  );
+
+  const bound = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.untilVisible("Vertical/Bet");
+  assert.deepEqual(toldSince(game, bound, /^\[HistoryManager\]/), [
+    "[HistoryManager] BindToLayout called - isHorizontal: False",
+    "[HistoryManager] Vertical objects bound",
+    "[HistoryManager] Bound to VERTICAL layout",
+    "[HistoryManager] Stored 5 original positions",
+    "[HistoryManager] Rebuilt 4 visible cards",
+    "[HistoryManager] Layout binding complete with 4 cards",
+  ]);
+});
+
+test("a change of layout tells the balls it carries, the choices it keeps and the balls it drops again", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await choose(game, "Rows", 4);
+  await choose(game, "Risk", 1);
+  await drop(game, 2);
+  await game.step(0.8);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.until(() => toldSince(game, from, /Controls unlocked/).length === 1, { within: 5 });
+  const told = toldSince(game, from, /^\[(OrientationChange|GameManager|UIManager\] =)/).filter(
+    (text) => !/Dynamic target|Layout: Top|Adjusted Vertical|Ball landed/.test(text),
+  );
+  const captured = told.filter((text) => text.includes("Captured ball"));
+  assert.equal(captured.length, 2);
+  for (const line of captured)
+    assert.match(line, /^\[OrientationChange\] Captured ball: Catcher=\d+, Row=\d\/12, Settings=12rows\+MEDIUM$/);
+  const mirrored = told.filter((text) => text.includes("Ball mirror"));
+  assert.equal(mirrored.length, 2);
+  for (const line of mirrored)
+    assert.match(
+      line,
+      /^\[OrientationChange\] Ball mirror: OldRow=\d+\/12 → NewRow=\d+\/12 \(progress=0\.\d\d, settings=12rows\+MEDIUM\)$/,
+    );
+  assert.deepEqual(
+    told.filter((text) => !/Captured ball|Ball mirror/.test(text)),
+    [
+      "[OrientationChange] ========== NEW ORIENTATION: 720x1560 ==========",
+      "[UIManager] ========== LOCKING CONTROLS: True ==========",
+      "[UIManager] ========== CONTROLS LOCK COMPLETE: True ==========",
+      "[GameManager] Orientation change controls lock: True",
+      "[OrientationChange] === STARTING AGGRESSIVE CLEANUP ===",
+      "[OrientationChange] Total balls captured: 2",
+      "[OrientationChange] === CLEANUP COMPLETE ===",
+      "[OrientationChange] Using captured settings from balls: 12 rows, MEDIUM risk",
+      "[OrientationChange] >>> MATCH VALUE SELECTED: 0.427 <<<",
+      "[OrientationChange] >>> ENFORCING 12 rows on new board BEFORE rebuild <<<",
+      "[OrientationChange] >>> ENFORCING 12 rows + MEDIUM risk in GameManager <<<",
+      "[GameManager] FORCING settings: 12 rows, MEDIUM risk",
+      "[GameManager] Settings enforced: rowIndex=4, riskIndex=1",
+      "[GameManager] Layout switched to VERTICAL",
+      "[OrientationChange] Restoring 2 balls with row mirroring...",
+      "[OrientationChange] Old layout: 12 rows, New layout: 12 rows",
+      "[OrientationChange] Successfully restored 2 balls with enforced settings",
+      "[OrientationChange] ========== ORIENTATION CHANGE COMPLETE ==========",
+      "[UIManager] ========== LOCKING CONTROLS: False ==========",
+      "[UIManager] ========== CONTROLS LOCK COMPLETE: False ==========",
+      "[GameManager] Orientation change controls lock: False",
+      "[OrientationChange] Controls unlocked after delay",
+    ],
+  );
+  await game.rest();
+  await game.leave();
+  assert.equal(toldSince(game, from, /^Multiplier cache cleared$/).length, 1);
 });

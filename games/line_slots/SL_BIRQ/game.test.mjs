@@ -132,6 +132,23 @@ test("a won draw doubles the win and can be doubled again without a new init; co
   await game.checkBalance();
 });
 
+test("a double pressed as the won draw shows deals a new table face down, the last draw's faces left behind", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => cardsPickable(game));
+  await game.tap("GambleGame/Table/Cards/Player/Card2/Pick");
+  // The other cards and the dealer's are still turning as the end panel shows.
+  await game.untilVisible("GambleGame/Table/GambleEnd", { every: 0 });
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  await game.until(() => cardsPickable(game));
+  for (const card of ["Dealer/Card", ...[0, 1, 2, 3].map((index) => `Player/Card${index}/Card`)]) {
+    const { sprite, tilt } = await game.node(`GambleGame/Table/Cards/${card}`);
+    assert.deepEqual([card, sprite, tilt.y], [card, "card/back", 0]);
+  }
+});
+
 test("the bar stays full until the server opens the round; a draw shows the server's cards and amount", async (t) => {
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus", "BetPlus");

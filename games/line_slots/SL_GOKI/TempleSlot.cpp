@@ -19,6 +19,8 @@ void TempleSlot::Awake() {
     for (const Ref<Button>& control : {controls.SlotStart_Button, controls.TBetPlus_Button, controls.TBetMinus_Button,
                                        controls.AutoSpin_Button, controls.AutoSpinStop_Button})
         control->onClick.Add(this, [this] { CanCloseMenu(); });
+    // The spin button ends the combinations at once; a spin of its own accord only once its reels have started.
+    controls.SlotStart_Button->onClick.Add(this, [this] { SkipSymbolsEmitedAniamiton(); });
     parts.LineBetMinus_Button->onClick.Add(this, [this] {
         CanCloseMenu();
         ChangeBet(false);
@@ -136,11 +138,17 @@ Routine TempleSlot::StopReel(int reel) {
     if (!IsTurboOn && !StopSpinToggle) co_await landing;
 }
 
+// The combinations shown go on while the reels start, as an automatic or free spin starts them.
+Routine TempleSlot::StartReels() {
+    co_await SlotBehaviour::StartReels();
+    BOXCORoutine.Stop();
+    parts.SymbolsToEmitAnimPanel->SetActive(false);
+    reels->StopAnimations();
+}
+
 void TempleSlot::ClearWins() {
     SlotBehaviour::ClearWins();
     ResetSymbolsSize();
-    BOXCORoutine.Stop();
-    parts.SymbolsToEmitAnimPanel->SetActive(false);
     reels->StopAnimations();
     for (const Ref<Node>& glow : parts.Reels) glow->SetActive(false);
     winCount.Kill(true);

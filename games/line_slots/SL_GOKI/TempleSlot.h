@@ -49,6 +49,7 @@ private:
     void RefreshPays() override;
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
+    Routine StartReels() override;
     Routine StopReel(int reel) override;
     void ClearWins() override;
     std::optional<WinTier> WinTierOfResult() const override;

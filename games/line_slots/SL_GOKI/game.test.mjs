@@ -137,6 +137,32 @@ test("combinations take turns 1.3 s each until the next spin, with copies of the
   await game.checkBalance();
 });
 
+test("in auto spin each combination shows once, and the panel stays until the next spin's reels have all started", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => answer.payload.wins.forEach((win, index) => (win.payout = [0.011, 0.022][index])));
+  game.server.force("two combinations");
+  await game.tap("AutoSpin");
+  const shown = [];
+  await game.until(
+    async () => {
+      const payout = (await game.visible("SymbolsToEmit")) ? await game.text("SymbolsToEmit/Payout") : "none";
+      if (shown.at(-1)?.payout !== payout) shown.push({ payout, at: game.time });
+      return shown.some((each) => each.payout !== "none") && payout === "none";
+    },
+    { within: 20 },
+  );
+  const [, first, second, hidden] = shown;
+  assert.deepEqual(
+    shown.map(({ payout }) => payout),
+    ["none", "0.011", "0.022", "none"],
+  );
+  near(second.at - first.at, 1.3, 0.1);
+  // The pause after a win, then the five reels 0.1 s apart.
+  near(hidden.at - first.at, 1.2 + 0.5, 0.15);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+});
+
 test("a picked option is sent unanswered and its spins start 3.8 s later in its dragon's colour", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");

@@ -113,7 +113,9 @@ void BuildHud(Cabinet& cabinet) {
                                             .autoSpin = ControlLayout::Below(270, {190, 92}),
                                             .maxBet = ControlLayout::Below(-164, {84, 84}),
                                             .turbo = ControlLayout::Below(450, {92, 92}),
-                                            .freeSpins = {Anchor::Center, {-840, 40}, {300, 210}},
+                                            // Within the game's 1920 width, which a 16:9 or a 4:3 window
+                                            // shows whole, and clear of the line buttons.
+                                            .freeSpins = {Anchor::Center, {-798, 40}, {300, 210}},
                                             .lines = {Anchor::Center, linesAt, {150, 108}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
                                  // The menu folds down from its corner, 150 apart, each item in a tenth of a second

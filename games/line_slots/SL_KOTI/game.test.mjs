@@ -507,6 +507,35 @@ test("a free spin shows no stop button, locks the bets and lands at once", async
   await game.checkBalance();
 });
 
+test("the free-spin board stands whole in the window, clear of the line buttons, in every shape of window", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins", { spins: 3 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  for (const [width, height] of [
+    [1920, 1080],
+    [1024, 768],
+    [1000, 1000],
+    [720, 1560],
+  ]) {
+    await game.resize(width, height);
+    await game.step(0.6);
+    const { box } = await game.node("FreeSpinBoard");
+    const shape = `${width}x${height}`;
+    assert.ok(box.x >= 0 && box.y >= 0, `${shape}: ${JSON.stringify(box)}`);
+    assert.ok(box.x + box.width <= width && box.y + box.height <= height, `${shape}: ${JSON.stringify(box)}`);
+    for (const button of ["LineButton1", "LineButton10"]) {
+      const other = (await game.node(button)).box;
+      const apart =
+        box.x + box.width <= other.x ||
+        other.x + other.width <= box.x ||
+        box.y + box.height <= other.y ||
+        other.y + other.height <= box.y;
+      assert.ok(apart, `${shape}: the board covers ${button}`);
+    }
+  }
+  await game.rest({ within: 30 });
+});
+
 test("an entry of three zeros reads empty; a balance equal to the stake still spins", async (t) => {
   const game = await start(t, 2);
   const init = server.init({ player: { balance: 5 } });

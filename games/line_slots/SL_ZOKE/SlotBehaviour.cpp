@@ -52,6 +52,12 @@ void SlotBehaviour::ShowFirstTexts() {
     parts.uiManager->AssignBetButtons(initialData.gameData.bets);
 }
 
+// The bet panel offers the bets of the latest init, so that a bet tapped is the one the server stakes.
+void SlotBehaviour::TakeLaterInit() {
+    LineSlot::SlotBehaviour::TakeLaterInit();
+    parts.uiManager->AssignBetButtons(initialData.gameData.bets);
+}
+
 void SlotBehaviour::RefreshPays() { parts.uiManager->PopulateSymbolsPayout(initialData.symbols, initFeatures); }
 
 void SlotBehaviour::OnBetClicked(int bet, double value) {

@@ -6,6 +6,7 @@ import {
   clipsOf,
   isPlaying,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToShow,
@@ -260,6 +261,17 @@ test("the bet panel shows each bet with three decimals and takes the one tapped"
   await game.play("loss");
   assert.match(sent(game)[0], /"betIndex":3(\.0)?,/);
   await game.checkBalance();
+});
+
+test("a later init with other bets offers them on the bet panel, and the bar takes the one tapped", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => (init.gameData.bets = [0.3, 0.6, 1.5]));
+  await game.tap("BetButton");
+  assert.deepEqual(await game.texts("BetPanel"), ["CHOOSE YOUR BET", "0.300", "0.600", "1.500"]);
+  await game.tap("BetPanel/Bet1");
+  assert.equal(await game.text("TotalBet/Value"), "0.6");
+  await game.play("loss");
+  assert.match(sent(game)[0], /"betIndex":1(\.0)?,/);
 });
 
 test("golden buffalo during the series: no stampede, the spins added, and the new series plays every spin owed", async (t) => {

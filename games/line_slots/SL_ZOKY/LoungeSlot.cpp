@@ -9,7 +9,7 @@ LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& u
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
-    // The picks' answers change the session's player, never the labels of the spin.
+    // The picks' answers change the session's player, not the labels while the belt is open.
     _bonusManager = BonusController::Build(*this, *uiManager, *audioController);
 }
 
@@ -42,7 +42,7 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 }
 
 // The lines with their win and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then
-// the suitcases, after which the win adds their total, or the win's popup.
+// the suitcases, after which the balance is their last answer's and the win adds their total, or the win's popup.
 Routine LoungeSlot::Tail() {
     CheckPayoutLineBackend();
     if (result.winAmount > 0) ShowWin(result.winAmount);
@@ -51,7 +51,9 @@ Routine LoungeSlot::Tail() {
     Settle();
     if (IsBonusTriggered()) {
         co_await PlayBonus();
-        // The win reads what the round paid: its lines and the suitcases' total.
+        // The balance is the last suitcase's answer, and the win reads what the round paid: its lines and the
+        // suitcases' total.
+        Settle(false);
         ShowWin(result.winAmount + _bonusManager->totalWin);
     } else if (const std::optional<WinTier> tier = WinTierOfResult())
         co_await uiManager->PopulateWin(int(*tier), result.winAmount);

@@ -10,7 +10,8 @@ using namespace Kit;
 using namespace Kit::LineSlot;
 
 /// The lounge's round, without free spins: the jackpot's popup first, then either the suitcases or the tier of the
-/// win. The balance shows the spin's own answer; what the suitcases won reaches it with the next sync or spin.
+/// win. The balance shows the spin's own answer while the suitcases open, and their last answer's once the belt has
+/// closed.
 class LoungeSlot : public SlotBehaviour {
 public:
     LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager, AudioController& audioController,

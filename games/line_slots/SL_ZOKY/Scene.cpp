@@ -89,6 +89,8 @@ void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     // The server's multipliers as they stand, whatever the bet.
     paytable.showsAmounts = false;
+    // A count that pays nothing keeps its row, empty, so that each count stands in its own row.
+    paytable.keepsEmptyRows = true;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
     paytable.AddPays(pages.Page(0), 0, Id::bonus, {.cell = {360, 190}, .columns = 3, .spacing = {24, 20}});
     paytable.AddSpecials(

@@ -38,8 +38,8 @@ private:
 };
 
 /// The lost-luggage belt: six suitcases opened one at a time until one holds nothing; then the total pops up, and
-/// 3 s later the belt closes and the spin goes on. The picks' winnings reach the balance shown only with the next sync
-/// or spin.
+/// 3 s later the belt closes and the spin goes on. While the belt is open the balance shown stays the spin's; the
+/// round shows the last pick's once the belt has closed.
 class BonusController : public Component {
 public:
     static BonusController& Build(const Cabinet& cabinet, UIManager& uimanager, AudioController& audio);

@@ -5,6 +5,7 @@ import {
   checkNoticesLog,
   checkTurboStops,
   checkTurnTimes,
+  editPick,
   echoedInitLines,
   heardNow,
   heardSpinLoop,
@@ -228,6 +229,24 @@ test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game ov
   await game.checkBalance();
 });
 
+test("once the belt has closed, the balance is the last suitcase's answer, with no wallet's sync to tell it", async (t) => {
+  const game = await start(t);
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  const spinBalance = await game.balanceText();
+  // The server's first suitcase pays, into the balance of its answer; the client is told it holds nothing, so the
+  // server has no call to sync the wallet.
+  editPick(game, { payout: 0 });
+  await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });
+  await game.tap(`${suitcase(0)}/Pick`);
+  await game.untilVisible(`${suitcase(0)}/Text`, { within: 3 });
+  assert.equal(await game.balanceText(), spinBalance);
+  await game.untilHidden("SuitcaseBonus/BonusGame", { within: 6 });
+  await game.rest();
+  assert.notEqual(game.server.balance.toFixed(3), spinBalance);
+  await game.checkBalance();
+});
+
 test("auto spin asks again 3.5 s after a loss's request and 5.3 s after a win's", async (t) => {
   const game = await start(t);
   const spins = () => sentOf(game, "SPIN").length;
@@ -254,6 +273,22 @@ test("the paytable shows the server's multipliers as they stand, at any bet", as
     assert.equal(await game.text("Pays7/Text"), "5x - 300x\n4x - 80x\n3x - 20x");
     await game.tapThrough("PaytablePopup/Close", "MenuClose");
   }
+});
+
+test("a count that pays nothing leaves its row empty, so that every count keeps its row", async (t) => {
+  const edit = ({ uiData }) => {
+    uiData.paylines.symbols[0].multiplier = [0, 10, 5];
+    uiData.paylines.symbols[1].multiplier = [100, 0, 20];
+    uiData.paylines.symbols[2].multiplier = [0, 0, 0];
+  };
+  const game = await launch(t, "SL_ZOKY", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await Promise.all([0, 1, 2].map((id) => game.text(`Pays${id}/Text`))), [
+    "\n4x - 10x\n3x - 5x",
+    "5x - 100x\n\n3x - 20x",
+    "\n\n",
+  ]);
 });
 
 test("the sound switch silences the reels and clicks but not the suitcases, and keeps all silent after the background", async (t) => {

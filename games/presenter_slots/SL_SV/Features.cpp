@@ -322,7 +322,11 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
                         .text = "SKIP",
                         .style = ButtonStyle::Main(Assets::GetColor("button")),
                         .fontSize = 46});
-    skip->onClick.Add(this, [this] { skipped = true; });
+    // A skip closes the popup, and sounds as a popup's close does.
+    skip->onClick.Add(this, [this] {
+        if (this->client.sounds) this->client.sounds->PlayPopupClose();
+        skipped = true;
+    });
     pulseGroup = root->Add<Presenter::PopupPulseGroup>(std::vector<Presenter::PulseTarget>{
         {.target = title->GetNode()}, {.target = amount->GetNode(), .startDelay = 0.04f, .startAtMax = true}});
     root->SetActive(false);
@@ -367,8 +371,9 @@ Routine WinPopupController::ShowBigWin(double win, double ratio) {
     co_await WaitUntil([&] { return skipped || !count.IsActive(); });
     count.Kill();
     amount->SetText(Fixed(win, decimals));
-    skip->SetInteractable(false);
+    // Skip stays of use while the whole amount stands: a press then cuts the stand short.
     if (!std::exchange(skipped, false)) co_await WaitUntil([this] { return skipped; }, holdDuration);
+    skip->SetInteractable(false);
     if (coinFountain->IsRunning()) coinFountain->StopFountain();
     if (diamondFountain->IsRunning()) diamondFountain->StopFountain();
     co_await Tweens::Fade(*root, 0, fadeDuration);

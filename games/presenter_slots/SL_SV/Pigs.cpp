@@ -88,9 +88,10 @@ PigMeterController::TierView PigMeterController::BuildTier(Node& layout, int ind
     Label& title =
         Title(node, "Name", {.at = {0, 22}, .size = {250, 40}, .text = name, .fontSize = 34, .color = Color::White});
     Label& value = Title(node, "Value", {.at = {0, -20}, .size = {260, 46}, .text = "0.00", .fontSize = 42});
-    // In portrait the holes hang under their plate. In landscape the plates fill the column between the reels and
-    // the window's edge, so the holes take the plate's lower half while they show (see `FitTierTexts`).
-    const Pose holesPose = portrait ? Pose{.at = {0, -92}, .scale = 0.8f} : Pose{.at = {0, -24}, .scale = 0.62f};
+    // In portrait the holes hang under their plate, clear of the plate of the row below. In landscape the plates fill
+    // the column between the reels and the window's edge, so the holes take the plate's lower half while they show (see
+    // `FitTierTexts`).
+    const Pose holesPose = portrait ? Pose{.at = {0, -84}, .scale = 0.72f} : Pose{.at = {0, -24}, .scale = 0.62f};
     Node& panel = client.layout->Arrange(node.AddChild("Holes"), holesPose, holesPose);
     const int holes = Symbols::JackpotMeterSpaces(id);
     Panel(panel, "Plate",

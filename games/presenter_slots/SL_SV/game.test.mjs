@@ -411,6 +411,29 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
+test("Skip closes as a popup does, and stays of use once the count has ended, cutting the whole amount's stand short", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await spin(game, "lines", (answer) => {
+    answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
+    answer.payload.winAmount = 12;
+    answer.player.balance += 12;
+  });
+  await game.untilVisible("WinPopup/Skip", { within: 20 });
+  await game.until(async () => (await game.text("WinPopup/WinPanel/Amount")) === "12.0", { within: 5, every: 0 });
+  await game.step(0.2);
+  assert.equal(await game.tappable("WinPopup/Skip"), true);
+  const mark = game.sounds.length;
+  await game.tap("WinPopup/Skip");
+  await game.frames(1);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["open"],
+  );
+  // Only the fade-out is left.
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup/WinPanel")), { within: 5 }), 0.3, 0.1);
+  await game.rest();
+});
+
 test("the tiers show the decimals that they need, ungrouped, and a win's count-up ends on its amount grouped by thousands", async (t) => {
   // At the lowest bet, 0.04: Grand 62.5 times is 2.5, Mini 3.085 times is 0.1234.
   const game = await open(t, { balance: 10000, meters: { blue: 3, red: 7, yellow: { Grand: 62.5, Mini: 3.085 } } });
@@ -517,7 +540,7 @@ test("a yellow round shows the hole panels with its popup, is never lengthened, 
   assert.equal(await game.visible("FreeBackdrop"), false);
 });
 
-test("the hole panels of a yellow round stand clear of the reels and inside the window, in landscape and portrait", async (t) => {
+test("the hole panels of a yellow round stand clear of the reels, of the other tiers and inside the window, in landscape and portrait", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "yellow pig");
   await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
@@ -538,6 +561,11 @@ test("the hole panels of a yellow round stand clear of the reels and inside the 
         `${path} is cut off at ${width}×${height}`,
       );
     }
+    // Each tier's holes keep off every other tier's plate.
+    const plates = (await game.nodes("PigMeters/Plate")).filter(({ path }) => !path.endsWith("/Holes/Plate"));
+    for (const { box, path } of await game.nodes("PigMeters/Holes/Plate"))
+      for (const plate of plates.filter((plate) => plate.path !== path.replace("/Holes/Plate", "/Plate")))
+        assert.ok(apart(box, plate.box), `${path} stands over ${plate.path} at ${width}×${height}`);
     assert.equal((await game.nodes("PigMeters/Hole5")).length, 1, "the Mega tier shows its six holes");
     assert.deepEqual(await game.overflows("PigMeters"), [], "the tiers' names and values fit beside the holes");
   }
