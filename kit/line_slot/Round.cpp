@@ -136,13 +136,15 @@ Routine SlotBehaviour::HoldReels() {
         }
         if (hold.lateTurboStops && IsTurboOn) StopSpinToggle = true;
     }
-    controls.StopSpin_Button->GetNode().SetActive(false);
+    if (!hold.stopStaysUntilRest) controls.StopSpin_Button->GetNode().SetActive(false);
 }
 
 Routine SlotBehaviour::StopReels() {
     const int count = reels->Options().reels;
     for (int reel = 0; reel < count; ++reel) co_await StopReel(reel);
     if (options.spinSound == SpinSound::AtLastStop) audio->StopWLAaudio();
+    // Nothing is left to hurry.
+    controls.StopSpin_Button->GetNode().SetActive(false);
     StopSpinToggle = false;
     co_await reels->MotionOf(count - 1);
     if (options.restSeconds > 0) co_await Wait(options.restSeconds);

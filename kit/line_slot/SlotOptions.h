@@ -35,6 +35,9 @@ struct HoldOptions {
     TimeBase clock = TimeBase::Game;
     /// Once the stop button has ended the waits, one more of this length, on the same clock.
     float afterStop = 0;
+    /// The stop button stays until the last reel stands, so that a press as the reels land hurries those still to
+    /// stop; otherwise it goes as the waits end.
+    bool stopStaysUntilRest = false;
     /// With one, the reels turn at least this long from the moment they have all started, unless the stop button
     /// ends it, in place of `steps`; then `settleFrames` frames pass, or one after the stop button.
     float minimumSpin = 0;

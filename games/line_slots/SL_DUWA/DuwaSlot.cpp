@@ -67,7 +67,8 @@ void DuwaSlot::PlayRellsLoop(bool resting) {
     border.StopAnimation();
     Frames frames = Frames::Named(resting ? "slot-border/idle" : "slot-border/spin");
     frames.AnimationSpeed = resting ? 30 : 20;
-    border.PlaySequence(frames, true);
+    // The chase of a spin plays once and holds its last picture; the rest's blink loops.
+    border.PlaySequence(frames, resting);
 }
 
 void DuwaSlot::CheckForFeaturesAnimation() {

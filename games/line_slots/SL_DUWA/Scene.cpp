@@ -12,17 +12,22 @@ constexpr Vec2 cell{220, 200};
 constexpr Vec2 reelsAt{300, 35};
 
 SlotOptions Rules() {
-    return {
-        .Lines = 5,
-        .moneyFormat = "F3",
-        .clearedWinFormat = "F3",
-        .payload = SpinPayload::Data,
-        // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once.
-        .hold =
-            {.steps = 9, .step = 0.1f, .hurried = 0, .hurriesStops = true, .clock = TimeBase::Real, .afterStop = 0.1f},
-        .stopGap = 0.6f,
-        .tiers = {2, 5, 10},
-        .autoStopClicks = true};
+    return {.Lines = 5,
+            .moneyFormat = "F3",
+            .clearedWinFormat = "F3",
+            .payload = SpinPayload::Data,
+            // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once. The stop
+            // button stays through the stops.
+            .hold = {.steps = 9,
+                     .step = 0.1f,
+                     .hurried = 0,
+                     .hurriesStops = true,
+                     .clock = TimeBase::Real,
+                     .afterStop = 0.1f,
+                     .stopStaysUntilRest = true},
+            .stopGap = 0.6f,
+            .tiers = {2, 5, 10},
+            .autoStopClicks = true};
 }
 
 // A samba night: emerald and gold under stage lights.

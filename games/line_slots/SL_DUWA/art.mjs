@@ -55,6 +55,9 @@ const wheelBorder = (lit) =>
   ]);
 
 /** The lights around the reels. */
+/** So many frames of the border, its bulbs changing every `run` frames. */
+const bulbs = (frames, run) =>
+  Array.from({ length: frames }, (_, frame) => (Math.floor(frame / run) % 2 ? "slot-border-b" : "slot-border-a"));
 const slotBorder = (lit) =>
   art.svg([780, 720], () => [
     pen.rect(14, 14, 752, 692, { rx: 40, ...pen.stroke("#ffc52e", 10), opacity: 0.85 }),
@@ -126,9 +129,11 @@ export default {
       one: art.flipbook(["wheel-border-a", "wheel-border-b", "wheel-border-a", "wheel-border-b"], { fps: 8 }),
       two: art.flipbook(["wheel-border-a", "wheel-border-b"], { fps: 4 }),
     },
+    // Played at a speed of 30 at rest and 20 as a spin starts, each frame lasting as many 720ths or 480ths of a second
+    // as there are frames: enough frames that the bulbs blink about once a second at rest and chase for a second.
     "slot-border": {
-      idle: art.flipbook(["slot-border-a", "slot-border-b"], { fps: 2 }),
-      spin: art.flipbook(["slot-border-a", "slot-border-b"], { fps: 10 }),
+      idle: art.flipbook(bulbs(26, 13), { fps: 28 }),
+      spin: art.flipbook(bulbs(22, 2), { fps: 22 }),
     },
     "coin-flip": art.sequence("fx/coin", "flip", { frames: 12 }),
   },

@@ -117,6 +117,29 @@ test("the spin's sound ends as the last reel sets off to land, not a gap after i
   await game.rest();
 });
 
+test("the bulbs round the reels chase once as a spin starts and hold, and blink slowly at rest, never frame by frame", async (t) => {
+  const game = await start(t);
+  /** The border's pictures over so many seconds, one a frame. */
+  const border = async (seconds) => {
+    const seen = [];
+    for (let frame = 0; frame < seconds * 60; frame++) {
+      seen.push((await game.node("SlotBorder")).sprite);
+      await game.frames(1);
+    }
+    return seen;
+  };
+  const changes = (seen) => seen.filter((sprite, frame) => frame > 0 && sprite !== seen[frame - 1]).length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  const spinning = await border(2);
+  assert.ok(changes(spinning) >= 4, spinning.join());
+  assert.equal(changes(spinning.slice(-30)), 0, "the chase holds its last picture");
+  await game.rest();
+  const resting = await border(3);
+  assert.ok(changes(resting) >= 3, resting.join());
+  assert.ok(changes(resting) <= 12, resting.join());
+});
+
 test("a win under twice the total bet counts up over 1.5 s in three decimals at most", async (t) => {
   const game = await start(t);
   await spin(game, "just under tier one");
@@ -265,12 +288,23 @@ test("the wheel's banner takes the title's place, and the dancers leave the wind
   }
 });
 
-test("a stop lands the reels 0.2 s apart, tier one counts over its 0.8 s, and a spin clears the win", async (t) => {
+test("a stop lands the reels 0.2 s apart, also pressed as they land; tier one counts over its 0.8 s, and a spin clears the win", async (t) => {
   const game = await start(t);
   await spin(game, "loss");
   await game.tap("Stop");
   await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
   near(await game.timeUntil(async () => !(await isTurning(game, 1))), 0.2, 0.04);
+  await game.rest();
+
+  // The button stays until the last reel stands: pressed as the first lands, it hurries the two still to stop.
+  const asked = spins(game).length;
+  await spin(game, "loss");
+  await game.until(() => spins(game).length > asked);
+  await game.until(async () => !(await isTurning(game, 0)), { within: 5 });
+  await game.tap("Stop");
+  await game.until(async () => !(await isTurning(game, 1)), { within: 1 });
+  near(await game.timeUntil(async () => !(await isTurning(game, 2))), 0.2, 0.04);
+  assert.equal(await game.visible("Stop"), false);
   await game.rest();
 
   await spin(game, "tier one");
