@@ -49,6 +49,7 @@ void SlotBehaviour::ApplyInit(const Json& message) {
         SetInitialUI();
         ShowFirstTexts();
     }
+    OfferBets();
     // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
     if (session->Options().entering == Entering::ByGame) session->EnterOnce();
 }

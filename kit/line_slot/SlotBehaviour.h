@@ -50,6 +50,9 @@ protected:
     /// An init after the first, such as that of a new hand-off: by default the pays are refreshed at the bet as it
     /// stands (`SlotOptions::laterInitKeepsBet`, `handOffSetsUpAgain`).
     virtual void TakeLaterInit();
+    /// After every init, once it is taken: the game's own buttons, one per bet, built from the bets it offers, so
+    /// that a bet tapped is the one the bar shows and the server stakes.
+    virtual void OfferBets() {}
     /// What the first init does once it has been read: the first bet, the texts and the balance.
     void SetInitialUI();
     /// After every init and bet change. It fills the paytable.

@@ -30,9 +30,10 @@ void BonusReelSlot::ReadFeatures(const Json& init) {
 
 void BonusReelSlot::RefreshPays() { manager->SetBetMultiplier(LineBet(), features, paySymbols); }
 
-void BonusReelSlot::ShowFirstTexts() {
+void BonusReelSlot::ShowFirstTexts() { manager->MaxAutoSpinCount(); }
+
+void BonusReelSlot::OfferBets() {
     manager->BindBetButtons(Bets(), [this](int index) { ChooseBet(index); });
-    manager->MaxAutoSpinCount();
 }
 
 // A replay of a respin run sends nothing and takes no stake: it lands the symbol reels at once on the result that

@@ -39,6 +39,7 @@ private:
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
     void ShowFirstTexts() override;
+    void OfferBets() override;
     Routine Round() override;
     Routine StartReels() override;
     SpinResult ReadResult(const Json& message) override;

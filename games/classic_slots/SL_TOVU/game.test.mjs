@@ -159,6 +159,28 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.ok(max.includes("click"), max.join());
 });
 
+test("a later init with other bets offers them on the bet buttons, and the bar and the spin take the one tapped", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 1000 } });
+  init.gameData.bets = [0.3, 0.6, 1.5];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tap("Bet");
+  const buttons = [0, 1, 2, 3, 4].map((index) => `Bet_Panel/BetButton${index}`);
+  assert.deepEqual(await Promise.all(buttons.map((button) => game.visible(button))), [true, true, true, false, false]);
+  assert.deepEqual(await Promise.all(buttons.slice(0, 3).map((button) => game.texts(button))), [
+    ["0.3"],
+    ["0.6"],
+    ["1.5"],
+  ]);
+  await game.tap("Bet_Panel/BetButton1");
+  assert.equal(await game.text("TotalBet/Value"), "0.6");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  assert.ok(spins(game)[0].includes('"betIndex":1,'), spins(game)[0]);
+  await game.rest({ within: 15 });
+});
+
 test("the auto-spin count's buttons stand apart within their panel, and the side pictures show only where they fit", async (t) => {
   const game = await start(t);
   const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;

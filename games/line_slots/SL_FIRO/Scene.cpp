@@ -60,7 +60,7 @@ CabinetOptions Lodestar() {
                                 .authReceived = "[SocketIO] Auth received",
                                 .socketStateTrue = "my state is True",
                                 .onEvent = {{"bonus:result", "Bonus Result: {0}"}}}},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
             // A win popup takes the place of the paytable and the settings.

@@ -578,3 +578,19 @@ test("the link logs the game's waking, its hand-off, each init as it came and as
 test("the magnet, the compass and the lightning stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_FIRO"), { selector: "Scenery" });
 });
+
+test("an empty size from the platform is passed over as it comes, leaving a size still waiting; a malformed one warns", async (t) => {
+  const game = await start(t);
+  const warnings = () => game.log.filter(({ text }) => text.includes("Invalid format received in SwitchDisplay"));
+  const turned = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.5);
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(1.1);
+  near(await turned(), 90, 0.5);
+  assert.equal(warnings().length, 0);
+  await game.member("OrientationChange", "SwitchDisplay", "0,1920");
+  await game.step(1.1);
+  assert.equal(warnings().length, 1);
+  near(await turned(), 90, 0.5);
+});

@@ -6,9 +6,10 @@ const { pen } = art;
 
 /**
  * A fjord at first light: sheer cliffs close in from both sides over still water that mirrors them, a longship under
- * a striped sail on the left, a carved rune stone on the shore to the right and teal mist low on the water.
+ * a striped sail on the left, a carved rune stone on the shore to the right and teal mist low on the water. `bare`
+ * leaves the longship and the stone out, for a window narrower than the backdrop, which would cut them in half.
  */
-function fjord({ main, second, accent, trim }, random) {
+function fjord({ main, second, accent, trim, bare }, random) {
   const cliff = (points, level) =>
     pen.polygon(points, { fill: pen.linear([pen.tone(main, level + 0.1), pen.tone(main, level)]) });
   const mirrored = (points, level) =>
@@ -78,8 +79,7 @@ function fjord({ main, second, accent, trim }, random) {
       pen.ellipse(random(0, side), random(1250, 1600), random(40, 140), 2, { fill: pen.fade(trim, 0.35) }),
     ),
     Array.from({ length: 6 }, (_, index) => pen.glow(index * 380, 1250, 420, second, 0.16, 50)),
-    ship,
-    stone,
+    bare ? [] : [ship, stone],
   ];
 }
 
@@ -125,6 +125,7 @@ export default {
   tune: { key: "E", scale: "dorian", tempo: 88, timbre: "flute", groove: "tribal" },
   pictures: {
     backdrop: art.backdrop(fjord),
+    "bare-backdrop": art.backdrop(fjord, { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "stone" }),
     "win-box": art.winBox({ color: "cyan" }),

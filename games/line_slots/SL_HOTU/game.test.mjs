@@ -15,6 +15,7 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t) => launch(t, "SL_HOTU", { before: (server) => (server.balance = 989.5) });
 const shown = async (game) => [await game.balanceText(), await game.text("Win/Value")];
@@ -140,6 +141,10 @@ test("a music switch pressed in the background ends its silence: the clicks are 
 
 test("turbo lands the reels a frame apart as soon as the answer is in", async (t) => {
   await checkTurboStops(await start(t), { first: 0.03 });
+});
+
+test("the longship and the rune stone stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+  await checkEdgeScenery(await start(t), { selector: "Scenery" });
 });
 
 test("ExitUser means nothing to this game, which plays on", async (t) => {

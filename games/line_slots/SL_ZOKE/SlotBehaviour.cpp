@@ -49,14 +49,9 @@ void SlotBehaviour::ShowFirstTexts() {
     for (int reel = 0; reel < boardReels; ++reel)
         for (int row = 0; row < boardRows; ++row) reels->At({row, reel}).GetNode()["Symbol"].SetSize(defaultCell);
     controls.TotalWin_text->SetText(std::string(instruction));
-    parts.uiManager->AssignBetButtons(initialData.gameData.bets);
 }
 
-// The bet panel offers the bets of the latest init, so that a bet tapped is the one the server stakes.
-void SlotBehaviour::TakeLaterInit() {
-    LineSlot::SlotBehaviour::TakeLaterInit();
-    parts.uiManager->AssignBetButtons(initialData.gameData.bets);
-}
+void SlotBehaviour::OfferBets() { parts.uiManager->AssignBetButtons(initialData.gameData.bets); }
 
 void SlotBehaviour::RefreshPays() { parts.uiManager->PopulateSymbolsPayout(initialData.symbols, initFeatures); }
 

@@ -41,7 +41,7 @@ private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
-    void TakeLaterInit() override;
+    void OfferBets() override;
     void RefreshPays() override;
     std::string BalanceFormat(double amount) const override;
     void Debit() override;
