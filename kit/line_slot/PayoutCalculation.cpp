@@ -7,7 +7,7 @@ PayoutCalculation& PayoutCalculation::Build(Reels& reels, LineLook look, const L
 }
 
 PayoutCalculation::PayoutCalculation(Reels& reels, LineLook look, const LineButtonOptions& buttons)
-    : reels(reels), look(std::move(look)) {
+    : reels(reels), look(std::move(look)), previewOutlivesLines(buttons.previewOutlivesLines) {
     Node& holder = Group(reels.GetNode(), "LineButtons");
     const LineButtonFace face{.panel = [this, &buttons](int line) -> PanelOptions {
         const Color color = ColorOf(line);
@@ -66,6 +66,11 @@ void PayoutCalculation::GenerateStaticLine(int line) {
     Polyline& drawn = DrawLine(line);
     drawn.SetColor(look.staticColor.value_or(ColorOf(line)));
     staticLine = drawn.GetNode();
+}
+
+void PayoutCalculation::ResetLines() {
+    for (const Ref<Node>& child : GetNode().Children())
+        if (child && !(previewOutlivesLines && child == staticLine)) child->Destroy();
 }
 
 void PayoutCalculation::ResetStaticLine() {

@@ -26,6 +26,9 @@ struct LineButtonOptions {
     int currrentLineIndex = INT_MAX;
     /// Pointing at one first takes away the lines that are drawn, those of a win too.
     bool previewClearsLines = false;
+    /// The previewed line stays while its button is pointed at, as win lines come and go (`ResetLines` leaves it);
+    /// leaving the button and `ResetStaticLine` take it away.
+    bool previewOutlivesLines = false;
     /// With one, logged as the pointer enters and leaves a button that previews; "{0}" is its number, from 1.
     std::string enterLog = {}, exitLog = {};
 };
@@ -49,8 +52,8 @@ public:
     Polyline& DrawLine(int line);
     /// Without points, for a game that shapes its lines itself.
     Polyline& AddLine(std::string name, Color color);
-    /// The previewed one too.
-    void ResetLines() { GetNode().DestroyChildren(); }
+    /// The previewed one too, unless `LineButtonOptions::previewOutlivesLines`.
+    void ResetLines();
 
     void GenerateStaticLine(int line);
     void ResetStaticLine();
@@ -63,6 +66,7 @@ private:
     std::vector<PayLine> lines;
     std::vector<Ref<Node>> StaticLine_Objects;
     Ref<Node> staticLine;
+    bool previewOutlivesLines = false;
 };
 
 } // namespace Kit::LineSlot

@@ -178,9 +178,11 @@ void BuildScene(Node& root) {
                                    .leadEase = Ease::InBack,
                                    .landingSeconds = 0.4f,
                                    .landingEase = Ease::OutQuint}});
-    cabinet.PayCalculator = PayoutCalculation::Build(
-        *cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8},
-        {.count = 10, .enterLog = "Hover entered line button {0}", .exitLog = "Hover exited line button {0}"});
+    cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {.staticColor = Rgb(0xffffff, 0.8f), .width = 8},
+                                                     {.count = 10,
+                                                      .previewOutlivesLines = true,
+                                                      .enterLog = "Hover entered line button {0}",
+                                                      .exitLog = "Hover exited line button {0}"});
     AddTitle(*cabinet.game).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
     NovaParts parts;
     BuildHud(cabinet, parts);

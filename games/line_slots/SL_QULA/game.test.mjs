@@ -723,3 +723,31 @@ test("an empty size is ignored as it comes, without a warning, and leaves a size
 test("the gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QULA"), { selector: "Scenery" });
 });
+
+test("a line button pointed at while the wins show keeps its line as each win line comes and goes", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.matrix = texts(withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 0, 2]));
+    answer.payload = {
+      winAmount: 2,
+      wins: [
+        { line: 0, positions: [0, 1, 2], amount: 1, direction: "LTR" },
+        { line: 1, positions: [0, 1, 2], amount: 1, direction: "LTR" },
+      ],
+    };
+  });
+  await spin(game, "loss");
+  await game.untilVisible("Lines/Line1", { within: 5 });
+  await game.hover("LineButton5");
+  await game.frames(2);
+  assert.equal(await game.visible("Lines/Line5"), true);
+  await game.untilVisible("Lines/Line2", { within: 5 });
+  await game.frames(2);
+  assert.equal(await game.visible("Lines/Line5"), true, "the next win line leaves it");
+  await game.untilHidden("Lines/Line2", { within: 5 });
+  assert.equal(await game.visible("Lines/Line5"), true, "the end of the lines leaves it");
+  await game.hover("Spin");
+  await game.frames(2);
+  assert.equal(await game.visible("Lines/Line5"), false, "leaving the button takes it away");
+  await game.rest();
+});
