@@ -2,6 +2,7 @@
 // turbo, spin) stand whole inside every shape of window a player brings, captions and all, and keep as far in from the
 // window's sides as the menu does, so that none is jammed against the glass.
 import { gameFolders } from "../../tools/lib/repository.mjs";
+import { barMargin } from "../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
 
 const WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
@@ -20,10 +21,6 @@ const BAR = [
   "LineMinus",
   "LinePlus",
 ];
-// In the game's units: the window shows 1920 by 1080 of them, turned in an upright window, and the menu's opener keeps
-// about 31 from the sides.
-const MARGIN = 27;
-const unit = (width, height) => Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
 const LINE_SLOTS = [
   "SL_BIRQ",
   "SL_BUXA",
@@ -89,7 +86,7 @@ for (const code of LINE_SLOTS) {
         if (!(await game.visible(name))) continue;
         shown += 1;
         const { x, y, width: w, height: h } = (await game.node(name)).box;
-        const margin = MARGIN * unit(width, height);
+        const margin = barMargin(width, height);
         if (x < margin || y < 0 || x + w > width - margin || y + h > height)
           outside.push(`${name} in ${width}x${height}: ${[x, y, w, h].map(Math.round).join(", ")}`);
       }

@@ -3,13 +3,11 @@
 // buttons keep from its sides, clear of the bar's other buttons and readouts, and the spin and turbo stand whole.
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
+import { barMargin } from "../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
 
 const WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
 const HOLDS_FOR_AUTO = ["SL_KANU", "SL_KAPI", "SL_MIVA", "SL_NAVO", "SL_OKRU", "SL_PINWE", "SL_QUZA"];
-// In the game's units: the window shows 1920 by 1080 of them, turned in an upright window.
-const MARGIN = 27;
-const unit = (width, height) => Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
 const NEIGHBOURS = [
   "Balance",
   "LineBet",
@@ -52,7 +50,7 @@ for (const code of HOLDS_FOR_AUTO) {
       for (const name of ["Spin/Hint", "Spin", "Turbo"]) {
         assert.ok(await game.visible(name), `${name} shows in ${window}`);
         const { x, y, width: w, height: h } = (await game.node(name)).box;
-        const margin = name === "Spin/Hint" ? MARGIN * unit(width, height) : 0;
+        const margin = name === "Spin/Hint" ? barMargin(width, height) : 0;
         if (x < margin || y < margin || x + w > width - margin || y + h > height - margin)
           faults.push(`${name} in ${window}: ${shown({ x, y, width: w, height: h })}`);
       }

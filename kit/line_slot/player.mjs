@@ -467,6 +467,32 @@ function firstInit(lines) {
 }
 
 /**
+ * How far in the bar's controls keep from the window's edges, in pixels: 27 of the game's units, of which the window
+ * shows 1920 by 1080, turned in an upright window.
+ */
+export function barMargin(width, height) {
+  return 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
+}
+
+/**
+ * Resizes the window to each of `windows` and tells, of the nodes named, each that stands nearer one of its edges than
+ * the bar's margin, with its gap: an empty list when all keep it.
+ */
+export async function nearEdges(game, names, windows, { settle = 2 } = {}) {
+  const near = [];
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(settle);
+    for (const name of [names].flat()) {
+      const { x, y, width: w, height: h } = (await game.node(name)).box;
+      const gap = Math.min(x, y, width - x - w, height - y - h);
+      if (gap < barMargin(width, height)) near.push(`${name} in ${width}x${height}: ${Math.round(gap)} px`);
+    }
+  }
+  return near;
+}
+
+/**
  * A reported portrait size turns the game `wait` s later, over `seconds`, and back again; each turn logs the scaler's
  * new match as "matchWidthOrHeight set to: …" when `logsMatch`, and otherwise nothing of it; and the size as
  * "Received Dimensions - Width: …, Height: …" once its wait is over when `logsSize`, and otherwise not at all.

@@ -15,6 +15,7 @@ import {
   timeToHide,
   topRow,
   checkLaterInitEchoedOnceLess,
+  nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -454,22 +455,7 @@ test("the lantern, the crescent moon and the cherry blossom stand at the backdro
   await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
 });
 
-// In the game's units the window shows 1920 by 1080, turned in an upright window; the bar keeps 27 of them from the
-// window's sides.
-const barMargin = (width, height) => 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
-
 test("the spin's hold hint and turbo stand whole inside every shape of window, as far in from its edges as the bar", async (t) => {
   const game = await start(t);
-  const near = [];
-  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
-    await game.resize(width, height);
-    await game.step(2);
-    const margin = barMargin(width, height);
-    for (const name of ["Spin/Hint", "Turbo"]) {
-      const { x, y, width: w, height: h } = (await game.node(name)).box;
-      if (x < margin || y < margin || x + w > width - margin || y + h > height - margin)
-        near.push(`${name} in ${width}x${height}: ${[x, y, w, h].map(Math.round).join(", ")}`);
-    }
-  }
-  assert.deepEqual(near, []);
+  assert.deepEqual(await nearEdges(game, ["Spin/Hint", "Turbo"], [LANDSCAPE, ...Object.values(ODD_WINDOWS)]), []);
 });

@@ -8,6 +8,7 @@ import {
   sentOf,
   spin,
   timeToHide,
+  barMargin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkOnStrip } from "../../../kit/widgets/testing.mjs";
@@ -695,8 +696,6 @@ test("a respin that the server refuses ends the chain as a refusal, with the ser
 test("the spin's hold hint and the way out stand whole and clear of the window's edges in every shape of window", async (t) => {
   const game = await start(t);
   const windows = [LANDSCAPE, [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)];
-  // As far in as the bar keeps its buttons: 27 of the game's units, the window showing 1920 by 1080 of them.
-  const unit = (width, height) => Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
   const tight = [];
   for (const [width, height] of windows) {
     await game.resize(width, height);
@@ -705,7 +704,8 @@ test("the spin's hold hint and the way out stand whole and clear of the window's
       assert.ok(await game.visible(name), `${name} shows in ${width}x${height}`);
       const { x, y, width: w, height: h } = (await game.node(name)).box;
       const gap = Math.min(x, y, width - x - w, height - y - h);
-      if (gap < 27 * unit(width, height))
+      // As far in as the bar keeps its buttons.
+      if (gap < barMargin(width, height))
         tight.push(`${name} in ${width}x${height}: ${Math.round(gap)} px from an edge`);
     }
   }

@@ -10,6 +10,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -794,24 +795,8 @@ test("a bonus whose last answer leaves less than the bet ends in the low-balance
 
 test("the machine's pay chart keeps the bar's margin from the window's sides in every shape of window", async (t) => {
   const game = await start(t);
-  const near = [];
-  for (const [width, height] of [
-    LANDSCAPE,
-    [1280, 720],
-    [2520, 1080],
-    ODD_WINDOWS.tablet,
-    PORTRAIT,
-    ODD_WINDOWS["short portrait"],
-  ]) {
-    await game.resize(width, height);
-    await game.step(2.5);
-    const { x, y, width: w, height: h } = (await game.node("MachinePays")).box;
-    // 27 of the game's units, of which the window shows 1920 by 1080, turned in an upright window.
-    const margin = 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
-    const gap = Math.min(x, y, width - x - w, height - y - h);
-    if (gap < margin) near.push(`${width}x${height}: ${Math.round(gap)} px`);
-  }
-  assert.deepEqual(near, []);
+  const windows = [LANDSCAPE, [1280, 720], [2520, 1080], ODD_WINDOWS.tablet, PORTRAIT, ODD_WINDOWS["short portrait"]];
+  assert.deepEqual(await nearEdges(game, "MachinePays", windows, { settle: 2.5 }), []);
   // It stays clear of the line's win beside it.
   const chart = (await game.node("MachinePays")).box;
   const lineWin = (await game.node("LineWin")).box;

@@ -118,22 +118,6 @@ test("a socket error is told first in the game's own words, then in the link's, 
 
 test("the way out keeps the bar's margin from every edge of every shape of window", async (t) => {
   const game = await start(t);
-  const near = [];
-  for (const [width, height] of [
-    LANDSCAPE,
-    [1280, 720],
-    [2520, 1080],
-    ODD_WINDOWS.tablet,
-    PORTRAIT,
-    ODD_WINDOWS["short portrait"],
-  ]) {
-    await game.resize(width, height);
-    await game.step(2.5);
-    const { x, y, width: w, height: h } = (await game.node("GameExit_Button")).box;
-    // 27 of the game's units, of which the window shows 1920 by 1080, turned in an upright window.
-    const margin = 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
-    const gap = Math.min(x, y, width - x - w, height - y - h);
-    if (gap < margin) near.push(`${width}x${height}: ${Math.round(gap)} px`);
-  }
-  assert.deepEqual(near, []);
+  const windows = [LANDSCAPE, [1280, 720], [2520, 1080], ODD_WINDOWS.tablet, PORTRAIT, ODD_WINDOWS["short portrait"]];
+  assert.deepEqual(await slot.nearEdges(game, "GameExit_Button", windows, { settle: 2.5 }), []);
 });
