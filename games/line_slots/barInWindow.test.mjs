@@ -2,25 +2,11 @@
 // turbo, spin) stand whole inside every shape of window a player brings, captions and all, and keep as far in from the
 // window's sides as the menu does, so that none is jammed against the glass.
 import { gameFolders } from "../../tools/lib/repository.mjs";
-import { barMargin } from "../../kit/line_slot/player.mjs";
-import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
+import { BAR_CONTROLS, barMargin } from "../../kit/line_slot/player.mjs";
+import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
 
-const WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
-const BAR = [
-  "Balance",
-  "LineBet",
-  "TotalBet",
-  "Win",
-  "LineCount",
-  "MaxBet",
-  "BetMinus",
-  "BetPlus",
-  "AutoSpin",
-  "Turbo",
-  "Spin",
-  "LineMinus",
-  "LinePlus",
-];
+const WINDOWS = EDGE_WINDOWS;
+const BAR = BAR_CONTROLS;
 const LINE_SLOTS = [
   "SL_BIRQ",
   "SL_BUXA",

@@ -3,24 +3,13 @@
 // buttons keep from its sides, clear of the bar's other buttons and readouts, and the spin and turbo stand whole.
 import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
-import { barMargin } from "../../kit/line_slot/player.mjs";
-import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
+import { BAR_CONTROLS, barMargin } from "../../kit/line_slot/player.mjs";
+import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
 
-const WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
+const WINDOWS = EDGE_WINDOWS;
 const HOLDS_FOR_AUTO = ["SL_KANU", "SL_KAPI", "SL_MIVA", "SL_NAVO", "SL_OKRU", "SL_PINWE", "SL_QUZA"];
-const NEIGHBOURS = [
-  "Balance",
-  "LineBet",
-  "TotalBet",
-  "Win",
-  "LineCount",
-  "MaxBet",
-  "BetMinus",
-  "BetPlus",
-  "Turbo",
-  "LineMinus",
-  "LinePlus",
-];
+// The bar's other readouts and buttons.
+const NEIGHBOURS = BAR_CONTROLS.filter((name) => name !== "AutoSpin" && name !== "Spin");
 const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 const shown = ({ x, y, width, height }) => [x, y, width, height].map(Math.round).join(", ");
 

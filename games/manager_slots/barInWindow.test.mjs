@@ -3,9 +3,9 @@
 // whole inside every shape of window a player brings and keep as far in from each of its edges as the line slots'
 // bar does from the sides, so that none is jammed against the glass.
 import { gameFolders } from "../../tools/lib/repository.mjs";
-import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
 
-const WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
+const WINDOWS = EDGE_WINDOWS;
 // What the kit's bar and plates show.
 const BAR = [
   "Purse/Balance",

@@ -466,6 +466,23 @@ function firstInit(lines) {
   return line ? line.slice(line.indexOf("{")) : "no init";
 }
 
+/** The bar's readouts and buttons, by the names the kit gives them. */
+export const BAR_CONTROLS = [
+  "Balance",
+  "LineBet",
+  "TotalBet",
+  "Win",
+  "LineCount",
+  "MaxBet",
+  "BetMinus",
+  "BetPlus",
+  "AutoSpin",
+  "Turbo",
+  "Spin",
+  "LineMinus",
+  "LinePlus",
+];
+
 /**
  * How far in the bar's controls keep from the window's edges, in pixels: 27 of the game's units, of which the window
  * shows 1920 by 1080, turned in an upright window.

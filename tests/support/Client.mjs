@@ -17,6 +17,8 @@ export const ODD_WINDOWS = {
   "short portrait": [720, 1280],
   "tall portrait": [1080, 2400],
 };
+/** The four shapes in which controls are checked against the window's edges: the usual, a 4:3, a square-ish, a short upright. */
+export const EDGE_WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
 
 /** Real time. Only a client that is stuck takes that long over one command. */
 const FROZEN_AFTER_MS = 120_000;
