@@ -1,7 +1,8 @@
-// The jackpot slots' readouts and buttons on the main screen (the bar's balance, bet, win, steppers, auto spin, speed,
-// spin and menu, the jackpot plates, the ping and the screen switch, and each game's own plates and buttons) stand
-// whole inside every shape of window a player brings and keep as far in from each of its edges as the line slots'
-// bar does from the sides, so that none is jammed against the glass.
+// The jackpot slots' readouts and buttons on the main screen and on the screens of their bonuses and free spins (the
+// bar's balance, bet, win, steppers, auto spin, speed, spin and menu, the jackpot plates, the ping and the screen
+// switch, and each game's own plates, counters and buttons) stand whole inside every shape of window a player brings
+// and keep as far in from each of its edges as the line slots' bar does from the sides, so that none is jammed against
+// the glass.
 import { gameFolders } from "../../tools/lib/repository.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
 
