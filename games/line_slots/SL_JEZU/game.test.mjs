@@ -40,6 +40,16 @@ test("the status line blinks, a spin says good luck and sends all five fields", 
   await game.checkBalance();
 });
 
+test("the reels open on the 10 to the 9 alone, never on a plate, the star or the bottle", async (t) => {
+  // Fifteen cells drawn over all thirteen pictures would all miss the other seven about once in 100 000 launches.
+  const game = await start(t);
+  for (let row = 0; row < 3; row++)
+    for (let reel = 0; reel < 5; reel++) {
+      const { sprite } = await game.node(`Reel${reel}/Cell${row}/Symbol`);
+      assert.match(sprite, /^symbol\/([5-9]|10)$/, `reel ${reel}, row ${row}`);
+    }
+});
+
 const lit = async (game) => {
   const cells = [];
   for (let row = 0; row < 3; row++)
