@@ -11,7 +11,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
@@ -259,6 +259,20 @@ test("the lever: three pulls, each a spin, the light landing where the server sa
   await game.rest();
   await game.play("loss");
   await game.checkBalance();
+});
+
+test("the lever's balloon and confetti stand beside the ring only in windows of two to one or wider", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever bonus");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  // A window of 16:9 brings the balloon behind the ring, and one of 4:3 cuts both at its edges.
+  for (const [width, height] of [[1920, 1080], ...Object.values(ODD_WINDOWS), PORTRAIT, [1560, 720]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const wide = Math.max(width, height) / Math.min(width, height) >= 2 - 0.01;
+    const { sprite } = await game.node("LeverBonus/Backdrop");
+    assert.equal(sprite, wide ? "bonus-backdrop" : "bare-bonus-backdrop", `${width}x${height}`);
+  }
 });
 
 test("a lever answer on the usual event lands the same, and its button ends the bonus at once", async (t) => {
