@@ -1,5 +1,13 @@
-import { checkNoticesLog, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import {
+  checkNoticesLog,
+  clipsOf,
+  near,
+  nearEdges,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
@@ -299,6 +307,17 @@ test("free spins pop their number in, show the multipliers and play the round ou
   assert.equal(await game.visible("Title"), true);
   assert.equal(await game.visible("FreeSpinBar"), false);
   // Only the spin that started the round cost a stake.
+  await game.checkBalance();
+});
+
+test("the gamble switch and the free-spin bar that takes its place stand clear of the window's side", async (t) => {
+  const game = await start(t);
+  const windows = [[1920, 1080], ...EDGE_WINDOWS];
+  assert.deepEqual(await nearEdges(game, "GambleSwitch", windows), []);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBar", { within: 20 });
+  assert.deepEqual(await nearEdges(game, "FreeSpinBar", windows), []);
+  await game.rest({ within: 200 });
   await game.checkBalance();
 });
 
