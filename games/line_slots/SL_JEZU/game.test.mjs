@@ -310,13 +310,13 @@ test("free spins pop their number in, show the multipliers and play the round ou
   await game.checkBalance();
 });
 
-test("the gamble switch and the free-spin bar that takes its place stand clear of the window's side", async (t) => {
+test("the gamble switch, the free-spin bar that takes its place and the multipliers stand clear of the window's edges", async (t) => {
   const game = await start(t);
   const windows = [[1920, 1080], ...EDGE_WINDOWS];
   assert.deepEqual(await nearEdges(game, "GambleSwitch", windows), []);
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinBar", { within: 20 });
-  assert.deepEqual(await nearEdges(game, "FreeSpinBar", windows), []);
+  assert.deepEqual(await nearEdges(game, ["FreeSpinBar", "FreeSpinHolder/Icon0", "FreeSpinHolder/Icon4"], windows), []);
   await game.rest({ within: 200 });
   await game.checkBalance();
 });
