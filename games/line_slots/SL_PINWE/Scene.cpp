@@ -71,7 +71,7 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
                                             .spin = {Anchor::Center, {0, -400}, {150, 150}},
                                             .autoSpin = ControlLayout::Below(600, {210, 92}),
                                             .turbo = ControlLayout::Below(-690, {190, 92}),
-                                            .freeSpins = {Anchor::Center, {825, 20}, {236, 190}},
+                                            .freeSpins = {Anchor::Center, {810, 20}, {224, 190}},
                                             .plate = slab,
                                             .spinStyle = PanelSpin(game, Rgb(0xdb2777)),
                                             .holdsForAutoSpin = true});

@@ -5,13 +5,14 @@ import {
   checkWinSwell,
   clipsOf,
   near,
+  nearEdges,
   pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
@@ -359,6 +360,15 @@ test("free spins start when the server holds more than the interface counts, and
   await game.rest();
   // Only the ten free spins were played after the paid one.
   assert.equal(game.server.requests.length, 11);
+  await game.checkBalance();
+});
+
+test("the free-spin board stands clear of the window's side in every shape of window", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", [[1920, 1080], ...EDGE_WINDOWS], { settle: 1 }), []);
+  await game.rest({ within: 200 });
   await game.checkBalance();
 });
 
