@@ -7,7 +7,7 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 SlotOptions Rules() {
-    // The balance check and the win sizes count the server's lines; the total bet's text counts 30.
+    // The total bet, its stake, the balance check and the win sizes count the server's lines.
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
             // The win opens at "0.00" and each round clears it to "0.000".

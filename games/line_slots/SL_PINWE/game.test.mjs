@@ -507,17 +507,22 @@ test("a balance pushed below the total bet opens the low-balance popup at once, 
   await game.checkBalance();
 });
 
-test("with 20 lines from the server the text counts 30 lines, while the checks count 20", async (t) => {
+test("with 20 lines from the server the total bet, the stake taken off and the checks all count 20", async (t) => {
   const game = await start(t, {
     balance: 1.2,
     before: (server) =>
       server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 20)) }),
   });
-  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  assert.equal(await game.visible("LowBalancePopup"), false);
   game.server.balance = 100;
   await game.server.syncBalance(100);
+  await game.step(0.2);
   game.server.force("line win", { total: 5.2 });
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
   await game.tap("Spin");
+  await game.step(1.5);
+  assert.equal(await game.text("Balance/Value"), "99.000");
   await game.untilVisible("WinPopup", { within: 8 });
   assert.equal((await game.node("WinPopup/Tier")).sprite, "tier/big");
   assert.equal(await game.visible("LowBalancePopup"), false);
