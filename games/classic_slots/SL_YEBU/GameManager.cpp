@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "kit/classic_slot/Interface.h"
 #include "kit/widgets/SpriteDigits.h"
 
 #include "kit/slot_client/InfoPage.h"
@@ -81,6 +82,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
     DescribeSymbols(card, {.scatter = "3 or more Scatter Symbols Activate Free Games",
                            .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
                            .paysLongestFirst = true});
+    parts.ui.OpenJackpotsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {

@@ -320,6 +320,18 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   await checkUnloggedLosses(game, { away: awayByHost(game) });
 });
 
+test("a jackpot plate asks for its pool, at most once a second, in the game's words", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  for (const wait of [0.5, 0.6, 0]) {
+    await game.tap("Jackpots/grand");
+    await game.step(wait);
+  }
+  await game.frames(2);
+  const opened = game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+  assert.deepEqual(opened, Array(2).fill({ type: "JACKPOT_OPEN", payload: { tier: "grand" } }));
+  assert.ok(logged(game, '[SocketIO] Jackpot Open request: {"type":"JACKPOT_OPEN","payload":{"tier":"grand"}}'));
+});
+
 test("the win readout takes a big win as its celebration closes, upright too", async (t) => {
   const game = await open(t);
   const bigWin = async () => {
