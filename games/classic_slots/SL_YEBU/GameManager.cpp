@@ -76,6 +76,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .fallbackLines = 15,
                  // A stop press ends the least time at once.
                  .stopPressWait = 0,
+                 // An answer that names no id is taken for the spin's.
+                 .resultIds = {"ResultData", ""},
                  .freeGamesHoldBalance = true},
                 slotView, freeGames),
       bigWin(celebration) {

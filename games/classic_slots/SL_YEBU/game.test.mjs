@@ -187,7 +187,7 @@ test("the spin button gives way while START is awaited and while the end shows, 
   await checkSpinControlsThroughFreeGames(await open(t));
 });
 
-test("the card and the paytable read the server's pays; answers in any case are taken, others ignored", async (t) => {
+test("the card and the paytable read the server's pays; answers in any case or without an id are taken, others ignored", async (t) => {
   const game = await open(t);
   game.server.force("one line");
   await game.tap("Spin");
@@ -202,9 +202,13 @@ test("the card and the paytable read the server's pays; answers in any case are 
   assert.equal(named.length, 1, "the page is named once");
   await game.tap("RulesPanel/Back");
 
-  game.server.force("resultdata");
-  await game.tap("Spin");
-  await game.rest();
+  // An answer without an id is the spin's.
+  for (const answer of ["resultdata", "no id"]) {
+    game.server.force(answer);
+    await game.tap("Spin");
+    await game.rest();
+  }
+  assert.equal(await game.text("Balance"), `BALANCE : ${amount(game.server.balance)}`);
   game.server.force("four reels");
   await game.tap("Spin");
   await game.rest();
