@@ -723,6 +723,21 @@ test("with the sound switched off no sound of a spin plays, and the music plays 
   );
 });
 
+test("with both switches on, the music, the bonus music and the reels' and the wheel's loop play at full level", async (t) => {
+  const game = await start(t);
+  const levelOf = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.step(1);
+  assert.equal(await levelOf("music"), 1);
+  await spin(game, "wheel bonus");
+  await game.step(0.5);
+  assert.equal(await levelOf("spin-loop"), 1, "the reels' loop");
+  await game.untilVisible("WheelBonus/Wheel/GreenPinataOnWheel", { within: 20 });
+  assert.equal(await levelOf("bonus-music"), 1);
+  assert.equal(await levelOf("spin-loop"), 1, "the wheel's loop");
+  await game.rest();
+  assert.equal(await levelOf("music"), 1);
+});
+
 test("a switch clicks before it turns: the sound switched off clicks, and with it off no switch clicks", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings");
