@@ -66,7 +66,6 @@ const heart = (style) =>
 const lollipop = art.svg(256, () =>
   pen.withDefinitions(
     pen.glow(128, 118, 70, candy, 0.8),
-    pen.rect(122, 130, 12, 70, { rx: 6, fill: "#fff7ed" }),
     pen.emoji("lollipop", 128, 118, 112),
   ),
 );
