@@ -379,9 +379,15 @@ test("a socket state of true is logged; one of false and a pushed balance are no
   await checkNoticesLog(await start(t), ["my state is true"]);
 });
 
-test("the music and sound switches click as they turn", async (t) => {
+test("the info slides open with a click and close in silence; the music and sound switches click as they turn", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("MenuOpen");
+  await game.untilTappable("Menu/Paytable");
+  assert.deepEqual(await clipsOf(game, () => game.tap("Menu/Paytable")), ["click"]);
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Close")), []);
+  await game.untilTappable("Menu/Settings");
+  await game.tap("Menu/Settings");
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music")), ["click"]);
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound")), ["click"]);
 });
