@@ -1,7 +1,6 @@
 // The pull-out menu's items, once out, stand whole inside every shape of window and clear of what a player reads or
 // taps beside them: the bar's readouts and buttons, the line buttons, a gamble offered after a win, the reels. Each can
 // be tapped.
-import { apart } from "../../kit/widgets/testing.mjs";
 import { BAR_CONTROLS } from "../../kit/line_slot/player.mjs";
 import { gameFolders } from "../../tools/lib/repository.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
@@ -70,6 +69,19 @@ const visibleIn = (nodes, keep, found = []) => {
   }
   return found;
 };
+// More than a sliver along an edge, an eighth of the item's side deep.
+const onTop = (item, control) => {
+  const across = Math.min(item.x + item.width, control.x + control.width) - Math.max(item.x, control.x);
+  const down = Math.min(item.y + item.height, control.y + control.height) - Math.max(item.y, control.y);
+  const sliver = Math.max(1, Math.min(item.width, item.height) / 8);
+  return across > sliver && down > sliver;
+};
+// A button on offer throbs: it is measured at its own scale of 1.
+const atRest = ({ box, scale }) => {
+  if (!scale.x || !scale.y) return box;
+  const [width, height] = [box.width / Math.abs(scale.x), box.height / Math.abs(scale.y)];
+  return { x: box.x + (box.width - width) / 2, y: box.y + (box.height - height) / 2, width, height };
+};
 const shown = ({ x, y, width, height }) => [x, y, width, height].map(Math.round).join(", ");
 
 for (const [code, gamble] of Object.entries(MENUS)) {
@@ -93,7 +105,7 @@ for (const [code, gamble] of Object.entries(MENUS)) {
         if (Math.min(x, y, width - x - w, height - y - h) < -0.5)
           faults.push(`${item.name} in ${width}x${height} is cut`);
         for (const control of HEMMED_IN.includes(code) ? [] : controls)
-          if (!apart(item.box, control.box))
+          if (onTop(item.box, atRest(control)))
             faults.push(`${item.name} over ${control.name} in ${width}x${height}: ${shown(item.box)}`);
         if (!(await game.tappable(`Menu/${item.name}`))) faults.push(`${item.name} in ${width}x${height} is covered`);
       }

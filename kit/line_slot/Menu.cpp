@@ -10,9 +10,12 @@ constexpr int maxGaps = 2;
 /// Less than this of overlap, in the window's pixels, is two edges that meet.
 constexpr float touch = 1;
 
-bool Overlap(const Rect& a, const Rect& b) {
-    const Rect common = a.Intersection(b);
-    return common.Width() > touch && common.Height() > touch;
+/// Whether the item stands on the part: more than an eighth of its side deep, a sliver along an edge being no more than
+/// the two touching.
+bool Overlap(const Rect& item, const Rect& part) {
+    const Rect common = item.Intersection(part);
+    const float sliver = std::max(touch, std::min(item.Width(), item.Height()) / 8);
+    return common.Width() > sliver && common.Height() > sliver;
 }
 
 bool Within(const Rect& room, const Rect& box) {
@@ -32,15 +35,24 @@ const Node& WindowOf(const Node& node) {
     return *window;
 }
 
+/// Its box at its own scale of 1, so that a button that throbs, as one on offer does, is measured the same at every
+/// moment.
+Rect AtRest(const Node& node) {
+    const Rect box = node.WorldBounds();
+    const Vec2 scale = glm::abs(node.Scale());
+    if (scale.x <= 0 || scale.y <= 0) return box;
+    const Vec2 half = box.Size() * 0.5f / scale;
+    return {box.Center() - half, box.Center() + half};
+}
+
 /// What the open items keep clear of: every button and readout in sight beside the menu's own, and the reels with
 /// their frame.
 std::vector<Rect> ScreenParts(const Node& window, const Node& menu) {
     std::vector<Rect> parts;
     for (const Ref<Button>& button : window.GetAllInChildren<Button>())
-        if (!IsInside(button->GetNode(), menu)) parts.push_back(button->GetNode().WorldBounds());
+        if (!IsInside(button->GetNode(), menu)) parts.push_back(AtRest(button->GetNode()));
     for (const Ref<Label>& label : window.GetAllInChildren<Label>())
-        if (!label->GetText().empty() && !IsInside(label->GetNode(), menu))
-            parts.push_back(label->GetNode().WorldBounds());
+        if (!label->GetText().empty() && !IsInside(label->GetNode(), menu)) parts.push_back(AtRest(label->GetNode()));
     for (const Ref<Reels>& reels : window.GetAllInChildren<Reels>()) {
         parts.push_back(reels->GetNode().WorldBounds());
         if (const Node* frame = reels->GetNode().Find("Frame", Search::Active)) parts.push_back(frame->WorldBounds());

@@ -106,6 +106,18 @@ TEST_F(AMenuAmidTheScreen, AnItemStepsPastAButtonOnlyWhereNoWayIsClear) {
     EXPECT_EQ(Opened(), std::pair(Vec2(0, 250), Vec2(0, 375)));
 }
 
+TEST_F(AMenuAmidTheScreen, ASliverOfAButtonAtTheEdgeOfAnItemLeavesItsWayAndAButtonThatThrobsIsMeasuredAtRest) {
+    // Between the menu's button and the first item, 8 into the item's 92, and, as it throbs, 22.
+    Node& button = ButtonAt({0, 125 - 92 + 8});
+    button.SetScale(1.3f);
+    EXPECT_EQ(Opened().first, Vec2(0, 125));
+    menu.CloseMenu();
+    Seconds(0.11);
+    button.SetScale(1);
+    button.SetWorldPosition(button.WorldPosition() + Vec2(0, 16));
+    EXPECT_EQ(Opened().first, Vec2(-125, 0)) << "24 deep";
+}
+
 TEST_F(AMenuAmidTheScreen, AReadoutInTheWayTurnsItsItemsAsAButtonDoesAndAnEmptyOneNot) {
     Label& readout = Text(root, "Balance", {.size = {300, 60}});
     readout.GetNode().SetWorldPosition(menu.GetNode().WorldPosition() + Vec2(0, 125));
