@@ -9,8 +9,8 @@ import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs
 const WINDOWS = [[1280, 720], [1280, 800], ...EDGE_WINDOWS];
 const CONTROLS = [...BAR_CONTROLS, "Gamble", "Reels"];
 const LINE_BUTTON = /^(Line)?Button\d+$/;
-// Screens that leave no room about the menu's button, whichever way its items run: there they lie over as little as
-// may be, and can still be tapped.
+// Screens that leave no room about the menu's button, whichever way its items run: there they keep to the game's own
+// way over what lies there, and can still be tapped.
 const HEMMED_IN = ["SL_PAFO", "SL_QOXE", "SL_TRAX"];
 // The line slots with a pull-out menu, each with the round that puts its gamble in play, if it has one.
 const MENUS = {

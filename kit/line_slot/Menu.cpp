@@ -147,22 +147,6 @@ void Menu::ChooseWay() {
         places = std::move(taken);
         if (gaps == 0) break;
     }
-    // A screen without room for them anywhere: in line, inside the window, over as little as may be.
-    std::optional<float> leastCovered;
-    for (int candidate = 0; !fewestGaps && candidate < 4; ++candidate) {
-        std::vector<Rect> out;
-        for (int index = 0; index < count; ++index)
-            out.push_back(Measure(items->Child(index), TurnedBy(candidate, step) * float(index + 1)));
-        if (keepsOpener) out.push_back(Measure(Exit_Button->GetNode(), TurnedBy(candidate, closeAt)));
-        if (!std::ranges::all_of(out, [&room](const Rect& box) { return Within(room, box); })) continue;
-        float covered = 0;
-        for (const Rect& box : out)
-            for (const Rect& part : parts)
-                if (Overlap(box, part)) covered += box.Intersection(part).Width() * box.Intersection(part).Height();
-        if (leastCovered && covered >= *leastCovered) continue;
-        leastCovered = covered;
-        way = candidate;
-    }
     if (keepsOpener) Exit_Button->GetNode().SetPosition(Turned(closeAt));
 }
 

@@ -141,14 +141,11 @@ TEST_F(AMenuAmidTheScreen, ANewShapeOfWindowWhileItIsOpenPutsItsItemsWhereTheySt
     EXPECT_EQ(settings.Position(), Vec2(-250, 0));
 }
 
-TEST_F(AMenuAmidTheScreen, ItsItemsLieOverAsLittleAsMayBeWhereTheScreenHasNoRoomForThem) {
-    // Buttons on the first two places every way; the right holds the smallest, over which the items go.
-    for (Vec2 out : {Vec2(0, 125), Vec2(0, 250), Vec2(-125, 0), Vec2(-250, 0), Vec2(125, 0)}) ButtonAt(out);
-    ButtonAt({250, 0}).SetSize({20, 20});
-    ButtonAt({375, 0});
-    ButtonAt({0, 375});
-    ButtonAt({-375, 0});
-    EXPECT_EQ(Opened(), std::pair(Vec2(125, 0), Vec2(250, 0)));
+TEST_F(AMenuAmidTheScreen, ItsItemsKeepToTheirStepOneAfterTheOtherWhereTheScreenHasNoRoomForThem) {
+    for (Vec2 out : {Vec2(0, 125), Vec2(0, 250), Vec2(0, 375), Vec2(-125, 0), Vec2(-250, 0), Vec2(-375, 0),
+                     Vec2(125, 0), Vec2(250, 0), Vec2(375, 0)})
+        ButtonAt(out);
+    EXPECT_EQ(Opened(), std::pair(Vec2(0, 125), Vec2(0, 250)));
 }
 
 } // namespace
