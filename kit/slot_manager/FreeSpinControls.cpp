@@ -17,8 +17,12 @@ const auto freeSpinInfo = Reflect<FreeSpinControls>("Kit.Managed", "FreeSpinCont
 FreeSpinControls::FreeSpinControls(const Client& client, SlotManager& slotManager, bool spriteDigits)
     : client(client), slotManager(slotManager), spriteDigits(spriteDigits) {
     Node& plate = Panel(*client.features, "FreeSpinCounter", {.size = {720, 124}, .radius = 36});
+    // In the logo's place, and in landscape a little lower than the logo: the plate is taller, and keeps the bar's
+    // margin from the top of the window.
     const LayoutOptions poses;
-    freeSpinCountContainer = client.layout->Arrange(plate, poses.landscapeLogo, poses.portraitLogo);
+    Pose landscape = poses.landscapeLogo;
+    landscape.at.y = 456;
+    freeSpinCountContainer = client.layout->Arrange(plate, landscape, poses.portraitLogo);
     Title(plate, "Caption", {.at = {-200, 0}, .size = {270, 70}, .text = "FREE SPINS", .fontSize = 48});
     remainingFreeSpinsText = spriteDigits
                                  ? AmountLabel(plate, "Remaining", {10, 0}, {130, 104})

@@ -27,12 +27,15 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, WinPanel
 
 void GameManager::InitGame(const Json& features) {
     paytable.PopulateSymbolsPayout(init.uiData, ReadPart<Features>(features).anyPayouts);
+    tournament->Show(initMessage);
 }
 
-void GameManager::ReadPayload(const Json& given) {
-    payload = ReadPart<Payload>(given);
-    tournament->HandleSpinResult(payload.currentWinning);
+ResultData GameManager::ReadResult(const Json& given) {
+    answer = given;
+    return Controller::GameManager::ReadResult(given);
 }
+
+void GameManager::ReadPayload(const Json& given) { payload = ReadPart<Payload>(given); }
 
 Routine GameManager::LandReels() {
     audio->Stop("reelspin");
@@ -41,6 +44,8 @@ Routine GameManager::LandReels() {
 
 Routine GameManager::OnSpinEnd() {
     ShowServerBalance();
+    // The standings hold this spin's win, so they wait for the landing as the balance does.
+    tournament->Show(answer);
     winPanel->PlayWinCelebration(payload.currentWinning, CurrentTotalBet());
     co_await NextFrame();
     if (state->isAutoSpin) co_await WaitWhile([this] { return IsCelebrating(); });

@@ -30,4 +30,27 @@ struct Payload {
 };
 RECORD(Payload, currentWinning)
 
+struct TopPlayer {
+    std::string id;
+    std::string name;
+    double score = 0;
+};
+RECORD(TopPlayer, id, name, score)
+
+/// The server's tournament, as it stands when the message is sent. Times are milliseconds since the epoch.
+struct Tournament {
+    std::string tournamentId;
+    bool isActive = false;
+    std::int64_t startTime = 0, currentTime = 0, endTime = 0, serverTime = 0;
+    int durationSeconds = 0;
+    double startPool = 0;
+    double targetPool = 0;
+    std::vector<TopPlayer> topPlayers;
+    int playerRank = 0;
+    double playerScore = 0;
+    double playerWinAmount = 0;
+};
+RECORD(Tournament, tournamentId, isActive, startTime, currentTime, endTime, serverTime, durationSeconds, startPool,
+       targetPool, topPlayers, playerRank, playerScore, playerWinAmount)
+
 } // namespace Platform::Games::SL_GAVO

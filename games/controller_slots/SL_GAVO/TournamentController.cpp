@@ -5,13 +5,6 @@
 
 namespace Platform::Games::SL_GAVO {
 
-constexpr int tournamentDurationSeconds = 300;
-constexpr int cooldownSeconds = 30;
-constexpr int cycleSeconds = tournamentDurationSeconds + cooldownSeconds;
-constexpr int rankMin = 10;
-constexpr int rankMax = 50;
-constexpr double rankWalkInterval = 4;
-constexpr int rankWalkMaxStep = 3;
 constexpr int rowCount = 5;
 
 TournamentController& TournamentController::Build(Node& board) {
@@ -23,97 +16,95 @@ TournamentController& TournamentController::Build(Node& board) {
         panel, "Pool", {.at = {-108, 244}, .size = {200, 100}, .caption = "PRIZE POOL", .style = GoldText(panel, 52)});
     tournament.timerText = Readout(panel, "Timer", {.at = {108, 244}, .size = {200, 100}, .caption = "ENDS IN"});
     for (int row = 0; row < rowCount; ++row) tournament.rows.push_back(BuildRow(panel, float(122 - row * 113)));
+    panel.SetActive(false);
     return tournament;
 }
 
 TournamentController::TournamentRow TournamentController::BuildRow(Node& panel, float y) {
     Node& node = Panel(panel, "Row", {.at = {0, y}, .size = {420, 104}, .fill = Rgb(0xffffff, 0.08f), .radius = 20});
-    TournamentRow row;
+    TournamentRow row{.node = node};
     row.redOverlay = Panel(
         node, "Overlay", {.anchor = Anchor::Fill, .fill = Rgb(0xff2d3d, 0.14f), .radius = 20, .border = Rgb(0xff4d5a)});
     row.rankText = Text(node, "Rank", {.at = {-152, 0}, .size = {96, 56}, .fontSize = 42, .font = Font::Display});
     row.avatar = Picture(node, "Avatar", {.at = {-54, 0}, .size = {84, 84}});
     row.youIndicator = Panel(node, "You", {.at = {-54, -34}, .size = {72, 28}, .fill = Rgb(0xe11d48), .radius = 14});
     Text(*row.youIndicator, "Text", {.text = "YOU", .fontSize = 20, .font = Font::Bold});
-    row.winValueText = Text(node, "Amount", {.at = {104, 14}, .size = {180, 50}, .fontSize = 38, .font = Font::Bold});
     const TextStyle& caption = ThemeOf(node).caption;
+    row.nameText = Text(node, "Name", {.at = {104, 30}, .size = {190, 28}, .fontSize = 22, .style = caption});
+    row.winValueText = Text(node, "Amount", {.at = {104, -2}, .size = {180, 44}, .fontSize = 34, .font = Font::Bold});
     row.pointsLabel =
-        Text(node, "Points", {.at = {104, -26}, .text = "POINTS", .fontSize = 18, .style = caption}).GetNode();
+        Text(node, "Points", {.at = {104, -34}, .text = "POINTS", .fontSize = 16, .style = caption}).GetNode();
     row.winToRankLabel =
         Title(node, "WinToRank", {.at = {104, 0}, .size = {190, 60}, .text = "WIN TO RANK", .fontSize = 30}).GetNode();
     return row;
 }
 
-Routine TournamentController::RunTournamentCycle() {
-    while (true) {
-        startTime = Clock::Now() - Clock::Now().time_since_epoch() % std::chrono::seconds(cycleSeconds);
-        DrawRankAndPool();
-        isActive = Elapsed() < tournamentDurationSeconds;
-        if (isActive) accumulatedWin = 0;
-        while (Elapsed() < tournamentDurationSeconds) {
-            RefreshRows();
-            co_await Wait(std::clamp(tournamentDurationSeconds - Elapsed(), 0.1, rankWalkInterval));
-            if (Elapsed() >= tournamentDurationSeconds) break;
-            currentRank =
-                std::clamp(currentRank + Random::Range(-rankWalkMaxStep, rankWalkMaxStep + 1), rankMin, rankMax);
-        }
-
-        isActive = false;
-        timerText->SetText("TIMES UP");
-        winText->SetText(TextFormatter::FormatMoneyFixed2(targetPool));
-        RefreshRows();
-        while (Elapsed() < cycleSeconds) co_await Wait(0.25);
-    }
+void TournamentController::Show(const Json& message) {
+    const Json* given = message.Find("tournament");
+    if (!given || given->IsNull()) return;
+    tournament = ReadMessage<Tournament>(*given);
+    receivedAt = Clock::Now();
+    GetNode().SetActive(true);
+    RefreshRows();
+    Update();
 }
 
-void TournamentController::DrawRankAndPool() {
-    currentRank = Random::Range(rankMin, rankMax + 1);
-    startPool = Random::Range(180.0f, 320.0f);
-    targetPool = startPool + Random::Range(10.0f, 20.0f);
+std::int64_t TournamentController::ServerNow() const {
+    const std::int64_t sentAt = tournament.serverTime ? tournament.serverTime : tournament.currentTime;
+    const std::int64_t since = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::Now() - receivedAt).count();
+    return sentAt ? sentAt + since : Clock::Now().time_since_epoch().count();
 }
 
 void TournamentController::Update() {
-    if (!isActive) return;
-    const double elapsed = std::clamp(Elapsed(), 0.0, double(tournamentDurationSeconds));
-    const int left = int(std::ceil(tournamentDurationSeconds - elapsed));
+    const std::int64_t now = ServerNow();
+    if (!tournament.isActive || now >= tournament.endTime) {
+        timerText->SetText("TIMES UP");
+        winText->SetText(TextFormatter::FormatMoneyFixed2(tournament.targetPool));
+        return;
+    }
+    const std::int64_t left = (tournament.endTime - now + 999) / 1000;
     timerText->SetText(fmt::format("{:02}:{:02}", left / 60, left % 60));
+    const double elapsed = double(now - tournament.startTime) / 1000;
+    const double part = tournament.durationSeconds < 1 ? 1 : std::clamp(elapsed / tournament.durationSeconds, 0.0, 1.0);
     winText->SetText(
-        TextFormatter::FormatMoneyFixed2(std::lerp(startPool, targetPool, elapsed / tournamentDurationSeconds)));
-}
-
-void TournamentController::HandleSpinResult(double currentWinning) {
-    if (!isActive) return;
-    accumulatedWin += std::max(currentWinning, 0.0);
-    RefreshRows();
+        TextFormatter::FormatMoneyFixed2(tournament.startPool + (tournament.targetPool - tournament.startPool) * part));
 }
 
 void TournamentController::RefreshRows() {
-    const bool isOnPodium = currentRank < 4;
-    const int playerRow = (isOnPodium ? currentRank : rowCount) - 1;
-    if (std::exchange(lastPlayerRowIndex, playerRow) != playerRow) RerollDummyData(playerRow);
+    const int rank = tournament.playerRank;
+    // A player among the first rows stands in the row of that rank, and one further down in the last row, under the
+    // leaders.
+    const int playerRow = rank >= 1 && rank <= rowCount ? rank - 1 : rowCount - 1;
+    const TopPlayer player{.score = tournament.playerWinAmount};
     for (int index = 0; index < rowCount; ++index) {
         const TournamentRow& row = rows[index];
-        const bool isPlayer = index == playerRow;
-        const bool waitsForWin = isPlayer && isActive && accumulatedWin <= 0;
-        row.rankText->SetText(fmt::format("#{}", isActive || isPlayer ? currentRank - playerRow + index : index + 1));
-        row.rankText->SetColor(isPlayer ? Rgb(0xff5a64) : Color::White);
-        row.youIndicator->SetActive(isPlayer);
-        row.redOverlay->SetActive(isPlayer);
-        row.winValueText->SetText(TextFormatter::FormatMoney(std::max(0.0, accumulatedWin + row.winOffset)));
-        row.winValueText->GetNode().SetActive(!waitsForWin);
-        row.pointsLabel->SetActive(!waitsForWin);
-        row.winToRankLabel->SetActive(waitsForWin);
+        if (index == playerRow) {
+            FillRow(row, rank >= 1 ? fmt::format("#{}", rank) : "#-", player, true);
+            continue;
+        }
+        const bool listed = std::size_t(index) < tournament.topPlayers.size();
+        row.node->SetActive(listed);
+        if (listed) FillRow(row, fmt::format("#{}", index + 1), tournament.topPlayers[index], false);
     }
 }
 
-void TournamentController::RerollDummyData(int playerRow) {
-    std::vector<Sprite> avatarPool = Assets::GetSprites("avatar");
-    for (TournamentRow& row : rows) row.avatar->SetSprite(Random::Pick(avatarPool));
-    const auto step = [] { return RoundHalfAway(Random::Range(0.5f, 5.0f), 2); };
-    rows[playerRow].winOffset = 0;
-    for (int index = playerRow - 1; index >= 0; --index) rows[index].winOffset = rows[index + 1].winOffset + step();
-    for (int index = playerRow + 1; index < rowCount; ++index)
-        rows[index].winOffset = rows[index - 1].winOffset - step();
+void TournamentController::FillRow(const TournamentRow& row, std::string rank, const TopPlayer& player, bool isPlayer) {
+    row.node->SetActive(true);
+    row.rankText->SetText(std::move(rank));
+    row.rankText->SetColor(isPlayer ? Rgb(0xff5a64) : Color::White);
+    row.youIndicator->SetActive(isPlayer);
+    row.redOverlay->SetActive(isPlayer);
+    row.nameText->SetText(isPlayer ? "" : player.name);
+    // A face for each player that stays with them from message to message.
+    const std::vector<Sprite> avatars = Assets::GetSprites("avatar");
+    std::size_t face = 0;
+    for (const char letter : isPlayer ? std::string() : player.id) face = face * 31 + std::uint8_t(letter);
+    if (!avatars.empty()) row.avatar->SetSprite(avatars[face % avatars.size()]);
+    const bool waitsForWin = isPlayer && tournament.isActive && player.score <= 0;
+    row.winValueText->SetText(TextFormatter::FormatMoney(std::max(0.0, player.score)));
+    row.winValueText->GetNode().SetActive(!waitsForWin);
+    row.pointsLabel->SetActive(!waitsForWin);
+    row.winToRankLabel->SetActive(waitsForWin);
 }
 
 } // namespace Platform::Games::SL_GAVO

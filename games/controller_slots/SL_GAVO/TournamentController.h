@@ -4,42 +4,36 @@
 
 namespace Platform::Games::SL_GAVO {
 
-/// The tournament beside the reels. It is made on the device: the rounds follow the clock, and the pool, the rank and
-/// the other players are drawn by chance. Only the player's own wins are real.
+/// The tournament beside the reels, as the server tells it: the pool, the time left, the leading players and where the
+/// player stands. The panel stays away until the server has sent a tournament, and between messages only its clock
+/// moves.
 class TournamentController : public Component {
 public:
     static TournamentController& Build(Node& board);
 
-    void HandleSpinResult(double currentWinning);
+    /// Takes the `tournament` of an init or a result; a message without one leaves the panel as it was.
+    void Show(const Json& message);
 
 private:
     struct TournamentRow {
+        Ref<Node> node;
         Ref<Image> avatar;
-        Ref<Label> rankText, winValueText;
+        Ref<Label> rankText, nameText, winValueText;
         Ref<Node> pointsLabel, winToRankLabel, youIndicator, redOverlay;
-        /// Above or below the player's winnings.
-        double winOffset = 0;
     };
 
     static TournamentRow BuildRow(Node& panel, float y);
-    void Start() override { StartRoutine(RunTournamentCycle()); }
     void Update() override;
-    Routine RunTournamentCycle();
-    /// Seconds since the present cycle began.
-    double Elapsed() const { return std::chrono::duration<double>(Clock::Now() - startTime).count(); }
-    void DrawRankAndPool();
+    /// The server's time now, in milliseconds since the epoch.
+    std::int64_t ServerNow() const;
     void RefreshRows();
-    void RerollDummyData(int playerRow);
+    void FillRow(const TournamentRow& row, std::string rank, const TopPlayer& player, bool isPlayer);
 
     Ref<Label> winText, timerText;
     std::vector<TournamentRow> rows;
-    TimePoint startTime;
-    bool isActive = false;
-    double accumulatedWin = 0;
-    double startPool = 0;
-    double targetPool = 0;
-    int currentRank = 0;
-    int lastPlayerRowIndex = -1;
+    Tournament tournament;
+    /// When the tournament arrived, by this device's clock.
+    TimePoint receivedAt;
 };
 
 } // namespace Platform::Games::SL_GAVO

@@ -11,6 +11,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import rules from "./server.mjs";
 
 const digits = async (game, holder) => (await game.texts(`${holder}/Digit`)).join("");
 
@@ -86,28 +87,88 @@ test("the paytable shows symbols and mixes as multiples of the bet", async (t) =
   assert.deepEqual([await game.text("RedSeven/Value"), await game.text("AnyMixed/Value")], ["BET x 50", "BET x 0.5"]);
 });
 
-test("the tournament follows the clock, and counts the player's wins", async (t) => {
+test("the tournament shows the server's standings: its leaders by name and points, and the player's rank and win", async (t) => {
   const game = await open(t, "SL_GAVO");
-  const intoCycle = () => (game.server.clock.now() / 1000) % 330;
-  const ranks = async () => (await game.texts("Tournament/Rank")).map((rank) => Number(rank.slice(1)));
-  const active = await ranks();
-  assert.deepEqual(
-    active,
-    [4, 3, 2, 1, 0].map((above) => active[4] - above),
-  );
-  await game.play("loss");
-  assert.ok(await game.visible("WinToRank"));
-  await game.play("small win");
-  assert.equal((await game.texts("Tournament/Amount")).at(-1), "4.00");
+  const rows = async () =>
+    Promise.all(
+      (await game.nodes("Tournament/Row")).map(async (_, index) => {
+        const row = `Tournament/Row[${index}]`;
+        const [rank, name, amount] = await Promise.all(
+          ["Rank", "Name", "Amount"].map((part) => game.text(`${row}/${part}`)),
+        );
+        return [rank, name, (await game.visible(`${row}/WinToRank`)) ? "WIN TO RANK" : amount];
+      }),
+    );
+  const now = game.server.clock.now();
+  const leaders = [
+    ["Marisol", 31.5],
+    ["Brannock", 22],
+    ["Kestrel77", 9.25],
+    ["Ottoline", 4.1],
+    ["Dev_Rao", 3],
+  ].map(([name, score], index) => ({ id: `r${index}`, name, score }));
+  const told = (tournament) => {
+    const message = structuredClone(rules.init({ player: { balance: game.server.balance } }));
+    game.server.push("game:init", {
+      ...message,
+      tournament: {
+        isActive: true,
+        startTime: now - 10_000,
+        endTime: now + 290_000,
+        serverTime: now,
+        durationSeconds: 300,
+        startPool: 200,
+        targetPool: 215,
+        topPlayers: leaders,
+        ...tournament,
+      },
+    });
+    return game.frames(3);
+  };
 
-  await game.step(310 - intoCycle());
-  assert.equal(await game.text("Timer/Value"), "TIMES UP");
-  const paused = await ranks();
-  assert.deepEqual(paused.slice(0, 4), [1, 2, 3, 4]);
-  assert.ok(paused[4] >= 10 && paused[4] <= 50);
-  await game.step(30.2);
-  assert.equal(await game.text("Timer/Value"), "04:50");
-  assert.ok(await game.visible("WinToRank"));
+  await told({ playerRank: 27, playerWinAmount: 0 });
+  assert.deepEqual(await rows(), [
+    ["#1", "Marisol", "31.50"],
+    ["#2", "Brannock", "22.00"],
+    ["#3", "Kestrel77", "9.25"],
+    ["#4", "Ottoline", "4.10"],
+    ["#27", "", "WIN TO RANK"],
+  ]);
+  assert.deepEqual([await game.text("Timer/Value"), await game.text("Pool/Value")], ["04:50", "200.50"]);
+
+  // A player among the leaders takes the row of that rank, and the list goes on below.
+  await told({ playerRank: 2, playerWinAmount: 25 });
+  assert.deepEqual(
+    (await rows()).map(([rank, name, amount]) => `${rank} ${name} ${amount}`),
+    ["#1 Marisol 31.50", "#2  25.00", "#3 Kestrel77 9.25", "#4 Ottoline 4.10", "#5 Dev_Rao 3.00"],
+  );
+  assert.ok(await game.visible("Tournament/Row[1]/You"));
+
+  // The clock runs on between messages, and the pool ends at the server's target.
+  await game.step(290.2);
+  assert.deepEqual([await game.text("Timer/Value"), await game.text("Pool/Value")], ["TIMES UP", "215.00"]);
+});
+
+test("the stand-in's tournament counts the player's wins once the reels have landed", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const intoCycle = () => game.server.clock.now() % 330_000;
+  // Clear of the round's end, so that both spins fall in one round.
+  if (intoCycle() > 240_000) await game.step((330_000 - intoCycle()) / 1000 + 1);
+  const player = async () => {
+    const rows = await game.nodes("Tournament/Row");
+    for (let index = 0; index < rows.length; index++) {
+      const row = `Tournament/Row[${index}]`;
+      if (!(await game.visible(`${row}/You`))) continue;
+      return (await game.visible(`${row}/WinToRank`)) ? "WIN TO RANK" : game.text(`${row}/Amount`);
+    }
+  };
+  await game.play("loss");
+  assert.equal(await player(), "WIN TO RANK");
+  await spin(game, "small win");
+  await untilResult(game);
+  assert.equal(await player(), "WIN TO RANK", "the win shows before the reels land");
+  await game.rest();
+  assert.equal(await player(), "4.00");
 });
 
 test("a new window shape turns the stage after a fifth of a second, and each layout is logged with its fit", async (t) => {

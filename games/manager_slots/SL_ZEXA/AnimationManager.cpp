@@ -51,7 +51,8 @@ AnimationManager::AnimationManager(Node& layer, const Managed::Client& parts, Re
            .radius = 36.0f,
            .border = Gradient(Rgb(0xff9a2a)),
            .glow = Rgb(0xff7a1a)});
-    boostCounterFrames = Picture(counter, "Frames", {.size = {420, 280}, .sprite = "counter-glow"});
+    boostCounterFrames =
+        Picture(counter, "Frames", {.size = {sideCounterFrameWidth, sideCounterFrameHeight}, .sprite = "counter-glow"});
     Title(counter, "Caption",
           {.at = {0, 50}, .size = {300, 50}, .text = "BOOST", .fontSize = 44, .color = Rgb(0xffc46a)});
     boostMultiplierText = Managed::AmountLabel(counter, "BoostMultiplierText", {0, -26}, {290, 76});

@@ -6,9 +6,12 @@
 
 namespace Platform::Games::SL_ZEXA {
 
-/// Where the counters beside the grid stand, the boost's and the hold and win's lamps and collect, all 330 wide and the
-/// counters' glowing frames 420: clear of the grid's frame and inside a window as wide as the design.
-constexpr float sideCounterX = 745;
+/// Where the counters beside the grid stand, the boost's and the hold and win's lamps and collect, all 330 wide, and
+/// how large the counters' glowing frames are: clear of the grid's frame, and in a window as wide as the design as far
+/// in from its edge as the bar.
+constexpr float sideCounterX = 740;
+constexpr float sideCounterFrameWidth = 370;
+constexpr float sideCounterFrameHeight = 230;
 
 /// The glowing trails that carry a value from a cell: to the moon meter, which blasts; to the boost counter; to the
 /// collect counter of the hold and win. Each flight is its own picture, gone when it has arrived.

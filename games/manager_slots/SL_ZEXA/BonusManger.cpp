@@ -132,7 +132,7 @@ void BonusManger::BuildSide(Node& layer) {
            .radius = 36.0f,
            .border = Gradient(Rgb(0xffd76a)),
            .glow = Rgb(0x9b5cff)});
-    Picture(counter, "Frames", {.size = {420, 280}, .sprite = "counter-glow"});
+    Picture(counter, "Frames", {.size = {sideCounterFrameWidth, sideCounterFrameHeight}, .sprite = "counter-glow"});
     Title(counter, "Caption",
           {.at = {0, 50}, .size = {300, 50}, .text = "COLLECT", .fontSize = 44, .color = Rgb(0xffd76a)});
     parts.animationManager->multiplierText = Managed::AmountLabel(counter, "MultiplierText", {0, -26}, {290, 76});

@@ -365,15 +365,18 @@ test("a skipped boost popup in the hold and win keeps the balance shown until th
   await game.checkBalance();
 });
 
-test("the counters beside the grid stand whole in a window of every shape, clear of the grid", async (t) => {
+test("the counters beside the grid stand whole in a window of every shape, as far in as the bar, clear of the grid", async (t) => {
   const game = await open(t, "SL_ZEXA");
   const shapes = [[1920, 1080], [1280, 1024], [1024, 768], PORTRAIT];
   const box = async (selector) => (await game.node(selector)).box;
+  // The bar's margin: 27 of the 1920 by 1080 that the window shows, turned in an upright window.
+  const margin = (width, height) => 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
   const whole = async (selector, [width, height], moment) => {
     const part = await box(selector);
+    const gap = Math.min(part.x, part.y, width - part.x - part.width, height - part.y - part.height);
     assert.ok(
-      part.x >= 0 && part.y >= 0 && part.x + part.width <= width && part.y + part.height <= height,
-      `${moment} in ${width}x${height}: ${selector} at ${JSON.stringify(part)}`,
+      gap >= margin(width, height),
+      `${moment} in ${width}x${height}: ${selector} ${Math.round(gap)} px in, at ${JSON.stringify(part)}`,
     );
   };
   const apart = async (one, other, moment) => {
@@ -389,6 +392,8 @@ test("the counters beside the grid stand whole in a window of every shape, clear
     await into(shape);
     await spin(game, "boost with mysteries");
     await game.untilVisible("BoostMiltiplierObject", { within: 10 });
+    // Grown to its full size.
+    await game.step(0.6);
     await whole("BoostMiltiplierObject/Plate", shape, "the boost counter");
     await whole("BoostMiltiplierObject/Frames", shape, "the boost counter's frame");
     await apart("BoostMiltiplierObject/Plate", "Frame", "the boost counter");
