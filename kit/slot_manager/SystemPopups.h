@@ -7,7 +7,8 @@
 namespace Kit::Managed {
 
 /// The five popups over their shared backdrop, and the way out of the game. Once the game is leaving or its link is
-/// lost, the quit popup can no longer be declined and the disconnection popup does not open again.
+/// lost, the quit popup can no longer be declined (unless it stands over the disconnection popup, which declining
+/// shows again) and the disconnection popup does not open again.
 class SystemPopups : public Component {
 public:
     SystemPopups(Node& holder, Session& session, GameAudio& audio);

@@ -379,6 +379,22 @@ test("an init after the first fills the paytable again, fractions of the bet too
   await game.tap("Paytable/Close");
 });
 
+test("the paytable's figures are what a way pays, in total bets: five atoms read 5X and win five bets", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  await game.tap("Info");
+  const atoms = await game.text("Paytable/Symbol9/Value");
+  assert.equal(atoms, "5x - 5X \n4x - 2X \n3x - 0.5X \n");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x - 0.5X \n4x - 0.2X \n3x - 0.1X \n");
+  await game.tap("Paytable/Close");
+  // Five atoms across the bottom row, one way.
+  await game.play("win of 5 bets");
+  const [, five] = atoms.match(/^5x - ([\d.]+)X/);
+  assert.equal(await game.text("Win/Value"), (Number(five) * 2).toFixed(3));
+  await game.checkBalance();
+});
+
 test("the last win stays on the readout while the next spin turns, until that spin's own lands", async (t) => {
   const game = await open(t, "SL_JOQE");
   await game.play("win under 5 bets");

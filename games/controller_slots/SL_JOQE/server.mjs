@@ -94,7 +94,12 @@ export default {
     gameData: { bets },
     uiData: {
       paylines: {
-        symbols: [...pays, [], []].map((multiplier, id) => ({ id, multiplier, description: descriptions[id] ?? "" })),
+        // What one way pays, in total bets, as the paytable shows it.
+        symbols: [...pays, [], []].map((coins, id) => ({
+          id,
+          multiplier: coins.map((count) => count / coinsPerBet),
+          description: descriptions[id] ?? "",
+        })),
       },
     },
     player,

@@ -122,6 +122,11 @@ void GameManager::ResetWinAnimation() {
 }
 
 void GameManager::StopLineShow() {
+    // A show stopped between its steps takes the line and the amount that it was showing with it.
+    if (iterativeRoutine.IsRunning()) {
+        PayLineCOntroller->ResetLines(true);
+        messages.SetActiveWinLineText(-1, 0);
+    }
     iterativeRoutine.Stop();
     iterativeRoutine = {};
 }

@@ -253,6 +253,37 @@ test("while the reels turn the paytable and turbo stay at hand, and the settings
   await game.checkBalance();
 });
 
+test("a gamble opened during the line show takes its line and amount off the reels, so a collect shows no stale win", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const lines = payLines(20);
+  await spin(game, "line win");
+  await untilResult(game);
+  const {
+    lineWins: [first],
+    winAmount,
+  } = loggedResult(game).payload;
+  const plate = `LineWin${lines[first.lineIndex][2]}`;
+  await game.until(() => game.tappable("Double"), { within: 20, every: 0 });
+  await game.untilVisible(plate, { within: 20 });
+  await game.tap("Double");
+  await game.frames(2);
+  assert.equal(await game.visible(plate), false, "the line's amount goes with the line show");
+  game.server.force("coin lands right");
+  await game.tap("Gamble/Card/Head");
+  await game.untilTappable("Gamble/Card/Collect", { within: 10 });
+  await game.tap("Gamble/Card/Collect");
+  await game.untilHidden("Gamble");
+  await game.step(2);
+  assert.equal(await game.text("Win/Value"), (2 * winAmount).toFixed(3));
+  assert.deepEqual(
+    await Promise.all([0, 1, 2].map((row) => game.visible(`LineWin${row}`))),
+    [false, false, false],
+    "no line's amount stands beside the collected win",
+  );
+  assert.equal(await game.visible(`Paylines/Line${first.lineIndex}`), false, "nor its line");
+  await game.checkBalance();
+});
+
 test("three half-stake losses collect by themselves", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.play("big win");

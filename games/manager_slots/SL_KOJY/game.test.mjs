@@ -248,7 +248,7 @@ noticeScenario(CODE, {
   balance: [],
 });
 
-test("once the link is lost the back key still opens and closes the quit popup", async (t) => {
+test("once the link is lost the back key still opens and closes the quit popup, which never hides the way out", async (t) => {
   const game = await open(t, CODE);
   game.server.drop();
   await game.untilVisible("DisconnectPopup");
@@ -257,9 +257,22 @@ test("once the link is lost the back key still opens and closes the quit popup",
     await game.step(0.8);
     assert.equal(await game.visible("QuitPopup"), isOpen);
   }
-  await game.tap("DisconnectPopup/Ok");
+  // Over the disconnection popup, the quit popup's own declines give the disconnection popup back.
+  for (const decline of ["QuitPopup/No", "QuitPopup/Close"]) {
+    await game.back();
+    await game.step(0.8);
+    assert.equal(await game.tappable("DisconnectPopup/Ok"), false);
+    await game.tap(decline);
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), false, decline);
+    assert.equal(await game.tappable("DisconnectPopup/Ok"), true, decline);
+  }
+  await game.back();
+  await game.step(0.8);
+  await game.tap("QuitPopup/Yes");
   await game.untilLeft();
 });
+
 fountainScenario(CODE);
 
 test("the dial's end popup counts in the award's own decimals, and a stop that pays ends the dial", async (t) => {

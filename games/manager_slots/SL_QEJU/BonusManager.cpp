@@ -15,6 +15,8 @@ constexpr float doorSymbolSpeed = 85;
 constexpr float doorLoopSpeed = 47;
 const std::array doorNames{"Green", "Blue", "Red"};
 const std::array doorTints{Rgb(0x2fae62), Rgb(0x2f7fe0), Rgb(0xd0302a)};
+/// The jackpot tiers that a held coin can show as a label of its own.
+const std::array<std::string_view, 3> labelledTiers{"MINI", "MINOR", "MAJOR"};
 
 Vec2 CellCentre(int row, int column) {
     return bonusCell * Vec2(float(column) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
@@ -295,17 +297,18 @@ void BonusManager::ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbo
         }
         node.SetActive(true);
         if (leavesAdded && coin.added) continue;
-        // A coin without a tier may still carry an empty one; it shows its value.
-        if (coin.jackpotType && !coin.jackpotType->empty()) {
+        // A coin shows the label of its tier in place of its value. One without a tier (it may carry an empty one), or
+        // of a tier that has no label, shows its value, which is then what its payout counts.
+        const std::string tier = coin.jackpotType ? ToUpper(*coin.jackpotType) : "";
+        if (std::ranges::find(labelledTiers, tier) != labelledTiers.end()) {
             cell->value->SetText("");
+            cell->label->SetSprite(Assets::GetSprite(fmt::format("label-{}", ToLower(tier))));
             cell->label->GetNode().SetActive(true);
-            cell->jackpot = ToUpper(*coin.jackpotType);
-            for (const std::string_view tier : {"MINI", "MINOR", "MAJOR"})
-                if (cell->jackpot == tier)
-                    cell->label->SetSprite(Assets::GetSprite(fmt::format("label-{}", ToLower(tier))));
+            cell->jackpot = tier;
         } else {
             cell->value->SetText(PlainAmount(coin.value));
             cell->label->GetNode().SetActive(false);
+            cell->jackpot.clear();
         }
     }
 }

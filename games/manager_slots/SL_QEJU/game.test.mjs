@@ -175,6 +175,31 @@ test("a coin's value is written whole, and its payout counts it so", async (t) =
   await game.checkBalance();
 });
 
+test("a held coin of a tier with no label of its own shows its value, which is what its payout counts", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      for (const coin of payload.bonusGame?.bonusSymbols ?? []) if (coin.jackpotType) coin.jackpotType = "GRAND";
+    },
+  });
+  await spin(game, "green bonus with a jackpot");
+  await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+  await game.tap("GreenSpinPanel/GreenSpinStartButton");
+  const held = () =>
+    answers(game)
+      .flatMap(({ payload }) => payload.bonusGame.bonusSymbols)
+      .find(({ jackpotType }) => jackpotType === "GRAND");
+  await game.until(() => held(), { within: 60 });
+  const { position, value } = held();
+  const cell = `GreenSpinSlotPanel/Coin${position[0]}${position[1]}`;
+  await game.untilVisible(cell, { within: 10 });
+  assert.deepEqual([await game.text(`${cell}/Value`), await game.visible(`${cell}/Label`)], [String(value), false]);
+  await game.untilVisible("WinPopup_Object", { within: 90 });
+  assert.equal(await game.text("PayoutPanel/TotalText"), answers(game).at(-1).payload.win.toFixed(3));
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a bonus spin's strips scroll behind their columns' windows and land one after another on the answer", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "green bonus");
