@@ -71,7 +71,8 @@ KenoBehaviour::KenoBehaviour(Table stand, KenoView controls, int firstBet, int m
     view.board->onPicksChanged.Add(this, &KenoBehaviour::BetAmountUpdate);
     table.session->OnInit<InitMessage>(this, [this](const InitMessage& init) { ApplyInit(init); });
     table.session->onBalanceSync.Add(this, [this](double balance) {
-        RefreshBalanceDisplay();
+        // A draw's balance already holds its win: the readout keeps the stake taken off until the numbers are out.
+        if (!isDrawing) RefreshBalanceDisplay();
         if (balance < Bet()) table.popups->OpenPopup(*table.popups->LBPopup_Object);
     });
 }
