@@ -35,6 +35,8 @@ void GameManager::InitializeUIData(const Init& init) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
+    // The result, or a failed round, shows the newest balance that the server gave.
+    if (isBalanceHeld) return;
     ui->UpdateBalanceText(balance);
     if (betManager && balance < double(betManager->GetTotalCurrentBet())) ui->LowBalPopup();
 }
@@ -43,6 +45,7 @@ void GameManager::OnDeal() {
     ui->ShowControls(UIManager::Controls::None);
     ui->chipSelector->SetInteractable(false);
     ui->UpdateWinAmountText(0);
+    isBalanceHeld = true;
     StartRoutine(GuardRound(DealCards(), [this](const RoundFailure&) { EndFailedRound(); }));
 }
 
@@ -60,6 +63,7 @@ Routine GameManager::DealCards() {
     if (round.winAmount > 0) ui->UpdateWinAmountText(round.winAmount);
     co_await Wait(1);
 
+    isBalanceHeld = false;
     ui->UpdateBalanceText(session->ServerBalance());
     const RoutineHandle chips = StartRoutine(betManager->PlayWinningAnimation(round));
     co_await Wait(3);
@@ -120,6 +124,7 @@ Routine GameManager::CardCollectionAnim() {
 }
 
 void GameManager::EndFailedRound() {
+    isBalanceHeld = false;
     ui->UpdateBalanceText(session->ServerBalance());
     ui->chipSelector->SetInteractable(true);
     betManager->Reopen();
