@@ -145,4 +145,14 @@ test("a balance pushed during a draw waits for the numbers, so that it does not 
   game.server.syncBalance(40);
   await game.step(0.1);
   assert.equal(await game.balanceText(), "40.00");
+
+  // One below the bet tells of it once the numbers are out.
+  game.server.force("no hit");
+  await game.tap("Play");
+  await game.step(3);
+  game.server.push("balance:sync", { balance: 0.2 });
+  await game.step(0.2);
+  assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["39.50", false]);
+  await game.untilVisible("LowBalancePopup", { within: 30 });
+  assert.deepEqual([await game.balanceText(), await game.visible("Reset")], ["0.20", true]);
 });
