@@ -11,7 +11,9 @@ constexpr FlipTiming turnDown{.seconds = 0.45f, .faceAt = 0.1f, .ease = Ease::Ou
 
 void GameManager::Awake() {
     session->OnInit<Init>(this, [this](const Init& init) {
+        // A later init keeps the table's chips and limits, but its balance is the server's newest.
         if (!betManager) InitializeUIData(init);
+        else if (init.player) UpdateBalanceDisplay(init.player->balance);
     });
     session->onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
 }

@@ -97,6 +97,25 @@ test("a balance pushed during a round waits for the result, and the stake leaves
   assert.equal(await game.shownBalance(), 150);
 });
 
+test("a later init keeps the chips and limits on the table, and shows its balance", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip25", "PlayerBet", "PlayerBet");
+  const init = (balance) => ({
+    id: "initData",
+    gameData: { bets: [2, 4, 6, 8, 10, 12], limits: { tieBet: 1, playerBet: 2, bankerBet: 3 } },
+    player: { balance },
+  });
+  game.server.push("game:init", init(40));
+  await game.step(0.3);
+  assert.deepEqual([await game.shownBalance(), await game.visible("LowBalancePopup")], [40, true]);
+  assert.deepEqual(await game.texts("ChipRail/Viewport/Chips"), ["1", "5", "25", "100", "500", "1000"]);
+  assert.deepEqual([await stack(game, "Player"), await game.texts("TieBet/Maximum")], [["25", "25"], ["1000"]]);
+  await game.tap("LowBalancePopup/Ok");
+  game.server.push("game:init", init(60));
+  await game.step(0.3);
+  assert.equal(await game.shownBalance(), 60);
+});
+
 test("a tie pays its area, then takes tie, banker and player to the pile", async (t) => {
   const game = await start(t);
   await game.tapThrough("Chip5", ...times(2, "TieBet"), ...times(4, "PlayerBet"), ...times(4, "BankerBet"));
