@@ -70,7 +70,7 @@ Routine SlotBehaviour::Tail() {
 Routine SlotBehaviour::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
     controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && (!isFreeSpin || options.freeSpinsShowStop) &&
-                                                  !isAutoSpin);
+                                                  (!isAutoSpin || options.autoSpinShowsStop));
     const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
         reels->StartReel(reel, RunsReversed(reel));

@@ -105,6 +105,8 @@ struct SlotOptions {
     std::optional<float> freeSpinStartGap = {};
     /// The stop button shows in free spins too, as in a paid spin without turbo or auto spin.
     bool freeSpinsShowStop = false;
+    /// The stop button shows in auto spin too, without turbo.
+    bool autoSpinShowsStop = false;
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
     /// The stake counts down from the press, as the reels begin to start; otherwise once they have all started.

@@ -12,6 +12,29 @@ export function presetOf(build = "check") {
   return build;
 }
 
+const relativeImports = /\b(?:from|import)\s*\(?\s*["'](\.\.?\/[^"']+)["']/g;
+
+/**
+ * Whether `text`, the text of `file`, reaches the client's driver in tests/support: itself, or through the modules that
+ * it imports by relative paths (such as a folder's shared scenario), however deep.
+ */
+function drivesClient(file, text, seen = new Set()) {
+  if (/support\/[\w-]+\.mjs/.test(text)) return true;
+  for (const [, relative] of text.matchAll(relativeImports)) {
+    const imported = path.join(path.dirname(file), relative);
+    if (seen.has(imported)) continue;
+    seen.add(imported);
+    let importedText;
+    try {
+      importedText = readFileSync(path.resolve(root, imported), "utf8");
+    } catch {
+      continue;
+    }
+    if (drivesClient(imported, importedText, seen)) return true;
+  }
+  return false;
+}
+
 /**
  * What a scenario file, or a script that drives the client, plays: the games that its path or its text names, and the
  * client or the gallery. The server's and the content's own tests play nothing.
@@ -20,7 +43,7 @@ export function scenarioTargets(file, text, games = gameFolders()) {
   if (file.startsWith("server/") || file.startsWith("content/")) return [];
   const targets = [...games.keys()].filter((code) => file.includes(code) || text.includes(code));
   if (/\bgallery\b/i.test(text)) targets.push("gallery");
-  else if (/support\/[\w-]+\.mjs/.test(text)) targets.push("casino");
+  else if (drivesClient(file, text)) targets.push("casino");
   return targets;
 }
 

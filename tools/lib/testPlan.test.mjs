@@ -1,11 +1,11 @@
 // What ./test builds before it runs: every game that a picked test plays, in the build that the tests play it in.
 import assert from "node:assert/strict";
-import { mkdtempSync, readFileSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
 import { gameFolders, root, sourceFiles } from "./repository.mjs";
-import { planTests, presetOf } from "./testPlan.mjs";
+import { planTests, presetOf, scenarioTargets } from "./testPlan.mjs";
 
 const games = gameFolders();
 const codesIn = (file) =>
@@ -79,4 +79,28 @@ test("a file run on its own builds what it plays first, unless ./test or a tour 
   }
   const gallery = planDirectRun(path.join(root, "tests/gallery.test.mjs"), { program: "gallery", env: {} });
   assert.ok(!gallery.targets.includes("casino"), "the gallery alone");
+});
+
+test("a scenario that reaches the client through modules of its own folder builds the client", (t) => {
+  const folder = mkdtempSync(path.join(tmpdir(), "plan-"));
+  t.after(() => rmSync(folder, { recursive: true }));
+  const file = (name, text) => {
+    writeFileSync(path.join(folder, name), text);
+    return path.relative(root, path.join(folder, name));
+  };
+  file("lobby.mjs", `export * from "${path.join(root, "tests/support/scenario.mjs")}";\n`);
+  file("panel.mjs", `export { inLobby as open } from "./lobby.mjs";\n`);
+  file("alone.mjs", `export const hour = 3_600_000;\n`);
+  for (const [name, text, playsClient] of [
+    ["one step away", `import { inLobby } from "./lobby.mjs";\n`, true],
+    ["two steps away", `import { open } from "./panel.mjs";\n`, true],
+    ["by a dynamic import", `const { open } = await import("./panel.mjs");\n`, true],
+    ["through nothing of the client's", `import { hour } from "./alone.mjs";\n`, false],
+    ["through a module that is not there", `import { gone } from "./gone.mjs";\n`, false],
+  ]) {
+    const scenario = file(`${name.replaceAll(" ", "-")}.test.mjs`, text);
+    assert.equal(scenarioTargets(scenario, text).includes("casino"), playsClient, name);
+  }
+  // The panels' scenarios start their clients through the panels' shared scenario module.
+  assert.ok(planTests(["core/panels/levels/levels.test.mjs"]).targets.includes("casino"));
 });

@@ -25,6 +25,7 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .freeGamesHoldBalance = true},
                 slotView, freeGames) {
     DescribeSymbols(card, symbolTexts);
+    parts.ui.OpenJackpotsOnPress();
 }
 
 bool GameManager::AreFreeSpinControlsLocked() const {

@@ -1,5 +1,6 @@
 #include "GameManager.h"
 
+#include "kit/classic_slot/Interface.h"
 #include "kit/widgets/SpriteDigits.h"
 
 #include "kit/slot_client/InfoPage.h"
@@ -75,12 +76,15 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .fallbackLines = 15,
                  // A stop press ends the least time at once.
                  .stopPressWait = 0,
+                 // An answer that names no id is taken for the spin's.
+                 .resultIds = {"ResultData", ""},
                  .freeGamesHoldBalance = true},
                 slotView, freeGames),
       bigWin(celebration) {
     DescribeSymbols(card, {.scatter = "3 or more Scatter Symbols Activate Free Games",
                            .wild = "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER",
                            .paysLongestFirst = true});
+    parts.ui.OpenJackpotsOnPress();
 }
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {

@@ -187,7 +187,7 @@ test("the spin button gives way while START is awaited and while the end shows, 
   await checkSpinControlsThroughFreeGames(await open(t));
 });
 
-test("the card and the paytable read the server's pays; answers in any case are taken, others ignored", async (t) => {
+test("the card and the paytable read the server's pays; answers in any case or without an id are taken, others ignored", async (t) => {
   const game = await open(t);
   game.server.force("one line");
   await game.tap("Spin");
@@ -202,9 +202,13 @@ test("the card and the paytable read the server's pays; answers in any case are 
   assert.equal(named.length, 1, "the page is named once");
   await game.tap("RulesPanel/Back");
 
-  game.server.force("resultdata");
-  await game.tap("Spin");
-  await game.rest();
+  // An answer without an id is the spin's.
+  for (const answer of ["resultdata", "no id"]) {
+    game.server.force(answer);
+    await game.tap("Spin");
+    await game.rest();
+  }
+  assert.equal(await game.text("Balance"), `BALANCE : ${amount(game.server.balance)}`);
   game.server.force("four reels");
   await game.tap("Spin");
   await game.rest();
@@ -318,6 +322,18 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   const game = await launch(t, "SL_YEBU");
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);
   await checkUnloggedLosses(game, { away: awayByHost(game) });
+});
+
+test("a jackpot plate asks for its pool, at most once a second, in the game's words", async (t) => {
+  const game = await launch(t, "SL_YEBU");
+  for (const wait of [0.5, 0.6, 0]) {
+    await game.tap("Jackpots/grand");
+    await game.step(wait);
+  }
+  await game.frames(2);
+  const opened = game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+  assert.deepEqual(opened, Array(2).fill({ type: "JACKPOT_OPEN", payload: { tier: "grand" } }));
+  assert.ok(logged(game, '[SocketIO] Jackpot Open request: {"type":"JACKPOT_OPEN","payload":{"tier":"grand"}}'));
 });
 
 test("the win readout takes a big win as its celebration closes, upright too", async (t) => {

@@ -79,6 +79,7 @@ export default {
       },
     },
     resultdata: { rig: { grid: middleLine }, edit: (answer) => (answer.id = "resultdata") },
+    "no id": { rig: { grid: middleLine }, edit: (answer) => delete answer.id },
     spinResult: { rig: { grid: middleLine }, edit: (answer) => (answer.id = "spinResult") },
     "four reels": { edit: (answer) => answer.matrix.forEach((row) => row.pop()) },
   },

@@ -55,15 +55,16 @@ Awards::Awards(UIManager& ui, Node& game, TweenUIManager& tweens) : ui(ui), m_Tw
     SkipWinAnimation2->onClick.Add(this, [this] { WinPopup_Object->OnClickMegaWinHide(); });
 
     m_Title_Image = game.Find("Title");
-    m_FreeSpinHolder = Group(game, "FreeSpinHolder", {Anchor::Center, {0, 464}, {900, 130}});
+    // In the row of the balance and the win, clear of the window's top also as an icon jumps.
+    m_FreeSpinHolder = Group(game, "FreeSpinHolder", {Anchor::Center, {0, 452}, {900, 110}});
     m_FreeSpinHolder->SetActive(false);
     // At places of their own: an icon jumps from where it stands.
     Node& row = Group(*m_FreeSpinHolder, "Multipliers");
     for (int index = 0; index < icons; ++index) {
         const Vec2 at{float(index - icons / 2) * 174, 0};
-        Node& icon = Panel(row, fmt::format("Icon{}", index), {.at = at, .size = {150, 110}, .radius = 22});
+        Node& icon = Panel(row, fmt::format("Icon{}", index), {.at = at, .size = {150, 96}, .radius = 22});
         m_FreeSpinIcons.emplace_back(icon);
-        iconTexts.emplace_back(Title(icon, "Text", {.size = {140, 100}, .text = "X1", .fontSize = 60}));
+        iconTexts.emplace_back(Title(icon, "Text", {.size = {140, 86}, .text = "X1", .fontSize = 56}));
     }
 }
 

@@ -101,7 +101,8 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     jetset.m_L_Bar = bar("LeftBar", -700);
     jetset.m_R_Bar = bar("RightBar", 700);
 
-    jetset.NormalImage_Object = Group(game, "NormalPanel", {Anchor::Center, {840, 250}, {200, 120}});
+    // Clear of the window's side by the bar's margin in every shape of window, as the bar is.
+    jetset.NormalImage_Object = Group(game, "NormalPanel", {Anchor::Center, {815, 250}, {200, 120}});
     Node& gambleSwitch = Panel(*jetset.NormalImage_Object, "GambleSwitch", {.size = {200, 120}, .style = slab});
     Text(gambleSwitch, "Caption", {.at = {0, 30}, .size = {180, 34}, .text = "GAMBLE", .fontSize = 26});
     jetset.m_GambleToggle = Switch(gambleSwitch, "Toggle", {.at = {0, -18}, .size = {120, 56}, .on = true});
@@ -110,20 +111,20 @@ JetsetControls BuildHud(Cabinet& cabinet) {
     for (const Ref<Button>& button : {cabinet.controls.AutoSpin_Button, cabinet.controls.AutoSpinStop_Button})
         button->GetNode().SetParent(*jetset.m_AutoPlayRef);
 
-    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {840, 250}, .size = {260, 200}, .style = slab});
+    jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {815, 250}, .size = {220, 200}, .style = slab});
     jetset.Slider_Object->SetActive(false);
-    Text(*jetset.Slider_Object, "Caption", {.at = {0, 72}, .size = {210, 34}, .text = "FREE SPINS", .fontSize = 26});
+    Text(*jetset.Slider_Object, "Caption", {.at = {0, 72}, .size = {200, 34}, .text = "FREE SPINS", .fontSize = 26});
     jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 30}, .size = {200, 50}, .fontSize = 44});
     Node& track =
-        Panel(*jetset.Slider_Object, "Track", {.at = {0, -12}, .size = {190, 22}, .fill = Rgb(0, 0.5f), .radius = 11});
+        Panel(*jetset.Slider_Object, "Track", {.at = {0, -12}, .size = {180, 22}, .fill = Rgb(0, 0.5f), .radius = 11});
     jetset.FreeSpin_Slider = Picture(track, "Fill", {.anchor = Anchor::Fill, .color = Rgb(0xf5b82e), .radius = 11});
     const auto count = [&](std::string name, std::string caption, float x) {
         Text(*jetset.Slider_Object, name + "Caption",
-             {.at = {x, -44}, .size = {110, 24}, .text = std::move(caption), .fontSize = 18, .color = Rgb(0xbae6fd)});
-        return Ref(Title(*jetset.Slider_Object, name, {.at = {x, -72}, .size = {110, 36}, .fontSize = 30}));
+             {.at = {x, -44}, .size = {100, 24}, .text = std::move(caption), .fontSize = 18, .color = Rgb(0xbae6fd)});
+        return Ref(Title(*jetset.Slider_Object, name, {.at = {x, -72}, .size = {100, 36}, .fontSize = 30}));
     };
-    jetset.SpinUtilised_Text = count("Left", "LEFT", -55);
-    jetset.SpinLeft_Text = count("Played", "PLAYED", 55);
+    jetset.SpinUtilised_Text = count("Left", "LEFT", -50);
+    jetset.SpinLeft_Text = count("Played", "PLAYED", 50);
     return jetset;
 }
 
@@ -153,6 +154,8 @@ void BuildScene(Node& root) {
     // A strip runs past about as many cells as there are symbols in each loop, and lands from three cells up.
     const ReelMotion motion{.loopCells = int(Assets::GetSprites("symbol").size()) - 3, .landingCells = 3};
     cabinet.reels = Reels::Build(*cabinet.game, {.cell = cell,
+                                                 // The reels open, and run between results, on the 10 to the 9 alone.
+                                                 .randomSymbolsOf = [](int) { return std::pair{5, 11}; },
                                                  .masksEachReel = true,
                                                  .symbols = {.speedOf = [](int id) { return id == bottle ? 35 : 15; }},
                                                  .motion = motion});

@@ -1,5 +1,13 @@
-import { checkNoticesLog, clipsOf, near, sentTexts, spin, timeToHide } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import {
+  checkNoticesLog,
+  clipsOf,
+  near,
+  nearEdges,
+  sentTexts,
+  spin,
+  timeToHide,
+} from "../../../kit/line_slot/player.mjs";
+import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
@@ -38,6 +46,16 @@ test("the status line blinks, a spin says good luck and sends all five fields", 
     '{"type":"SPIN","payload":{"betIndex":0,"Event":"","index":[],"option":0,"cardSelected":""}}',
   ]);
   await game.checkBalance();
+});
+
+test("the reels open on the 10 to the 9 alone, never on a plate, the star or the bottle", async (t) => {
+  // Fifteen cells drawn over all thirteen pictures would all miss the other seven about once in 100 000 launches.
+  const game = await start(t);
+  for (let row = 0; row < 3; row++)
+    for (let reel = 0; reel < 5; reel++) {
+      const { sprite } = await game.node(`Reel${reel}/Cell${row}/Symbol`);
+      assert.match(sprite, /^symbol\/([5-9]|10)$/, `reel ${reel}, row ${row}`);
+    }
 });
 
 const lit = async (game) => {
@@ -289,6 +307,17 @@ test("free spins pop their number in, show the multipliers and play the round ou
   assert.equal(await game.visible("Title"), true);
   assert.equal(await game.visible("FreeSpinBar"), false);
   // Only the spin that started the round cost a stake.
+  await game.checkBalance();
+});
+
+test("the gamble switch, the free-spin bar that takes its place and the multipliers stand clear of the window's edges", async (t) => {
+  const game = await start(t);
+  const windows = [[1920, 1080], ...EDGE_WINDOWS];
+  assert.deepEqual(await nearEdges(game, "GambleSwitch", windows), []);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBar", { within: 20 });
+  assert.deepEqual(await nearEdges(game, ["FreeSpinBar", "FreeSpinHolder/Icon0", "FreeSpinHolder/Icon4"], windows), []);
+  await game.rest({ within: 200 });
   await game.checkBalance();
 });
 

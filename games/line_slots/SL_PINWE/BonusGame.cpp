@@ -1,5 +1,7 @@
 #include "BonusGame.h"
 
+#include "kit/widgets/EdgeScenery.h"
+
 namespace Platform::Games::SL_PINWE {
 namespace {
 
@@ -27,7 +29,10 @@ void BonusGame::BuildScreen() {
     // Under the game's popups, which come over it.
     screen.SetAsFirstSibling();
     BonusGame_Screen = screen;
-    Picture(screen, "Backdrop", {.anchor = Anchor::Fill, .sprite = "bonus-backdrop", .fit = Fit::Cover});
+    Image& backdrop =
+        Picture(screen, "Backdrop", {.anchor = Anchor::Fill, .sprite = "bonus-backdrop", .fit = Fit::Cover});
+    // The balloon and the confetti stand clear of the ring, and whole, only in a window of two to one or wider.
+    backdrop.GetNode().Add<Kit::EdgeScenery>(backdrop, "bonus-backdrop", "bare-bonus-backdrop", 2.0f);
     screen.Add<PointerEvents>();
     // A player can leave from the bonus too, also while a pull waits for its answer.
     core->AddBonusExit(screen);

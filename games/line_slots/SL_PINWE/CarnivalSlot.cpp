@@ -93,9 +93,6 @@ void CarnivalSlot::ChangeBet(bool IncDec) {
     CompareBalance();
 }
 
-// The count-down takes what the total bet's text shows.
-double CarnivalSlot::Stake() const { return LineBet() * shownLines; }
-
 void CarnivalSlot::ClearWins() {
     WinningsAnim(false);
     lineCycle.Stop();

@@ -18,7 +18,7 @@ struct CarnivalScene {
 /// run while the server holds more than the interface counts.
 class CarnivalSlot : public SlotBehaviour {
 public:
-    /// The lines that the total bet's text counts, whatever the server's lines.
+    /// The numbered line buttons beside the window.
     static constexpr int shownLines = 30;
 
     CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene scene);
@@ -33,8 +33,6 @@ private:
     void TakeLaterInit() override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
-    std::string ShownTotalBet() const override { return FormatNumber(Stake(), options.betFormat); }
-    double Stake() const override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine HoldReels() override;

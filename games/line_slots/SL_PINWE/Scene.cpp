@@ -7,7 +7,7 @@ namespace Platform::Games::SL_PINWE {
 namespace {
 
 SlotOptions Rules() {
-    // The balance check and the win sizes count the server's lines; the total bet's text counts 30.
+    // The total bet, its stake, the balance check and the win sizes count the server's lines.
     return {.Lines = 0,
             .openingBalanceFormat = "F2",
             // The win opens at "0.00" and each round clears it to "0.000".
@@ -71,7 +71,7 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
                                             .spin = {Anchor::Center, {0, -400}, {150, 150}},
                                             .autoSpin = ControlLayout::Below(600, {210, 92}),
                                             .turbo = ControlLayout::Below(-690, {190, 92}),
-                                            .freeSpins = {Anchor::Center, {825, 20}, {236, 190}},
+                                            .freeSpins = {Anchor::Center, {810, 20}, {224, 190}},
                                             .plate = slab,
                                             .spinStyle = PanelSpin(game, Rgb(0xdb2777)),
                                             .holdsForAutoSpin = true});

@@ -5,13 +5,14 @@ import {
   checkWinSwell,
   clipsOf,
   near,
+  nearEdges,
   pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
@@ -261,6 +262,20 @@ test("the lever: three pulls, each a spin, the light landing where the server sa
   await game.checkBalance();
 });
 
+test("the lever's balloon and confetti stand beside the ring only in windows of two to one or wider", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever bonus");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  // A window of 16:9 brings the balloon behind the ring, and one of 4:3 cuts both at its edges.
+  for (const [width, height] of [[1920, 1080], ...Object.values(ODD_WINDOWS), PORTRAIT, [1560, 720]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const wide = Math.max(width, height) / Math.min(width, height) >= 2 - 0.01;
+    const { sprite } = await game.node("LeverBonus/Backdrop");
+    assert.equal(sprite, wide ? "bonus-backdrop" : "bare-bonus-backdrop", `${width}x${height}`);
+  }
+});
+
 test("a lever answer on the usual event lands the same, and its button ends the bonus at once", async (t) => {
   const game = await start(t);
   await spin(game, "lever bonus on result");
@@ -345,6 +360,15 @@ test("free spins start when the server holds more than the interface counts, and
   await game.rest();
   // Only the ten free spins were played after the paid one.
   assert.equal(game.server.requests.length, 11);
+  await game.checkBalance();
+});
+
+test("the free-spin board stands clear of the window's side in every shape of window", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", [[1920, 1080], ...EDGE_WINDOWS], { settle: 1 }), []);
+  await game.rest({ within: 200 });
   await game.checkBalance();
 });
 
@@ -483,17 +507,22 @@ test("a balance pushed below the total bet opens the low-balance popup at once, 
   await game.checkBalance();
 });
 
-test("with 20 lines from the server the text counts 30 lines, while the checks count 20", async (t) => {
+test("with 20 lines from the server the total bet, the stake taken off and the checks all count 20", async (t) => {
   const game = await start(t, {
     balance: 1.2,
     before: (server) =>
       server.fault("game:init", { edit: (init) => (init.gameData.lines = init.gameData.lines.slice(0, 20)) }),
   });
-  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  assert.equal(await game.text("TotalBet/Value"), "1");
+  assert.equal(await game.visible("LowBalancePopup"), false);
   game.server.balance = 100;
   await game.server.syncBalance(100);
+  await game.step(0.2);
   game.server.force("line win", { total: 5.2 });
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
   await game.tap("Spin");
+  await game.step(1.5);
+  assert.equal(await game.text("Balance/Value"), "99.000");
   await game.untilVisible("WinPopup", { within: 8 });
   assert.equal((await game.node("WinPopup/Tier")).sprite, "tier/big");
   assert.equal(await game.visible("LowBalancePopup"), false);

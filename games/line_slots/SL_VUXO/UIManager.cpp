@@ -172,13 +172,14 @@ void UIManager::ToggleMusic() {
     audioController->SetMusicEnabled(isMusic);
 }
 
-// The click comes before the switch, so that turning the sound off is still heard.
+// The click is heard either way: before the sound goes off, and as it comes back on.
 void UIManager::ToggleSound() {
     isSound = !isSound;
-    audioController->PlaySpinButtonAudio();
+    if (!isSound) audioController->PlaySpinButtonAudio();
     SoundOn_Object->SetActive(isSound);
     SoundOff_Object->SetActive(!isSound);
     audioController->SetSfxEnabled(isSound);
+    if (isSound) audioController->PlaySpinButtonAudio();
 }
 
 } // namespace Platform::Games::SL_VUXO

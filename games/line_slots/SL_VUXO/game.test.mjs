@@ -324,6 +324,16 @@ test("wild reels cover reels 1 and 4 once they have stopped, and the next spin c
   await game.rest();
 });
 
+test("the switches click on the spin button's source, the sound switch once the sound is back on", async (t) => {
+  const game = await start(t);
+  await game.tap("Settings");
+  await game.step(0.5);
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound")), ["spin"], "turning the sound off");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music")), [], "the sound is off");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound")), ["spin"], "turning the sound on");
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music")), ["spin"]);
+});
+
 test("ExitUser and another device change nothing", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));

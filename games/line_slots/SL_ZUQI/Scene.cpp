@@ -27,8 +27,10 @@ SlotOptions Rules() {
                               {tripleBar, tripleBar, tripleBar}},
             .payload = Kit::LineSlot::SpinPayload::Data,
             .startGap = 0.1f,
+            // The spin button turns into the stop in auto spin too, and hurries the columns still to land.
+            .autoSpinShowsStop = true,
             .debitSeconds = 0.8f,
-            .hold = {.minimumSpin = 1.5f},
+            .hold = {.minimumSpin = 1.5f, .stopStaysUntilRest = true},
             .stopGap = 0.2f,
             .pauseAfterWin = 3,
             .pauseAfterLoss = 2};
@@ -49,13 +51,17 @@ Theme Jade() {
                         .rimWidth = 5});
 }
 
-/// A quit popup that stays once the way out has begun, and music and sound switches that click as they turn.
+/// A quit popup that stays once the way out has begun, music and sound switches that click as they turn, and info
+/// slides that put themselves away in silence.
 class JadeUIManager : public KeptQuitUIManager {
 public:
     using KeptQuitUIManager::KeptQuitUIManager;
 
 protected:
     void PlaySwitchClick() override { Audio().PlayButtonAudio(); }
+    void PlayClosingClick(const Ref<Node>& popup) override {
+        if (popup != PaytablePopup_Object) KeptQuitUIManager::PlayClosingClick(popup);
+    }
 };
 
 /// From the second unanswered ping the popup says how many of the five have gone; the host's focus message, on the

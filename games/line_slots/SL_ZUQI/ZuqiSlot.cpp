@@ -93,9 +93,11 @@ void ZuqiSlot::ClearWins() {
 
 Routine ZuqiSlot::StartReels() {
     if (!IsFreeSpin()) co_return co_await SlotBehaviour::StartReels();
-    // The wild reel first, and on the first free spin two seconds ahead of the others, which then start together.
+    // The wild reel first, and on the first free spin two seconds ahead of the others, which then start together with
+    // the stop.
     parts.special->StartReel(0);
     if (_isFirstFreeSpin) co_await Wait(firstFreeSpinLead);
+    controls.StopSpin_Button->GetNode().SetActive(true);
     audio->PlayWLAudio("spin");
     audio->Play("specialReel");
     for (int column = 0; column < columns; ++column) reels->StartReel(column);

@@ -59,6 +59,38 @@ test("a stop before the minimum spin lands the columns a frame apart as soon as 
   await game.checkBalance();
 });
 
+test("the spin button turns into the stop in auto spin and in free spins too, after the wild reel's lead, and hurries columns still to land", async (t) => {
+  const game = await start(t);
+  const stopsSoon = async () => assert.ok((await timeToStop(game, 2)) < 0.5, "the columns land as the result is in");
+  // A press as the first column lands puts the other two down together, in place of 0.2 s apart.
+  await spin(game, "loss");
+  await game.step(1.95);
+  assert.ok(await isTurning(game, 0), "the first column is landing");
+  await game.tap("Stop");
+  await timeToStop(game, 1);
+  assert.ok((await timeToStop(game, 2)) < 0.05, "the last column lands with the middle one");
+  await game.rest();
+
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => isTurning(game, 2), { within: 1 });
+  await game.tap("Stop");
+  await stopsSoon();
+  await game.tap("AutoSpinStop");
+  await game.rest();
+
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.until(() => isTurning(game, 0, "SpecialReel/Reels"), { within: 15 });
+  await game.step(1.8);
+  assert.equal(await game.visible("Stop"), false, "the wild reel turns alone");
+  await game.untilTappable("Stop", { within: 0.5 });
+  await game.tap("Stop");
+  await stopsSoon();
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the paytable shows each symbol's largest multiplier and the wild mixes, times the total bet", async (t) => {
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus", "BetMinus", "BetMinus");
@@ -347,9 +379,15 @@ test("a socket state of true is logged; one of false and a pushed balance are no
   await checkNoticesLog(await start(t), ["my state is true"]);
 });
 
-test("the music and sound switches click as they turn", async (t) => {
+test("the info slides open with a click and close in silence; the music and sound switches click as they turn", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.tap("MenuOpen");
+  await game.untilTappable("Menu/Paytable");
+  assert.deepEqual(await clipsOf(game, () => game.tap("Menu/Paytable")), ["click"]);
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Close")), []);
+  await game.untilTappable("Menu/Settings");
+  await game.tap("Menu/Settings");
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Music")), ["click"]);
   assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound")), ["click"]);
 });

@@ -64,11 +64,7 @@ const heart = (style) =>
 
 /** The scatter: drawn small, since the cell shows it swollen. */
 const lollipop = art.svg(256, () =>
-  pen.withDefinitions(
-    pen.glow(128, 118, 70, candy, 0.8),
-    pen.rect(122, 130, 12, 70, { rx: 6, fill: "#fff7ed" }),
-    pen.emoji("lollipop", 128, 118, 112),
-  ),
+  pen.withDefinitions(pen.glow(128, 118, 70, candy, 0.8), pen.emoji("lollipop", 128, 118, 112)),
 );
 
 const bomb = art.svg(256, () =>

@@ -69,7 +69,13 @@ void GameManager::OnCloverHoardConfigReceived(const Json& message) {
     const bool isFirst = !isInitialized;
     initializationFailed = false;
     cloverHoardConfig = std::move(read.config);
-    if (read.playerBalance) balance = *read.playerBalance;
+    // The init's balance is the server's newer word: a round still being shown no longer settles over it, and the
+    // win readout starts again from nothing.
+    if (read.playerBalance) {
+        balance = *read.playerBalance;
+        ClearOptimisticBalanceTransaction();
+    }
+    displayedWinAmount = 0;
     hasPlayerData = true;
     initJackpots = read.jackpots;
     currentBetIndex = 0;

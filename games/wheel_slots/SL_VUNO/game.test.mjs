@@ -455,6 +455,31 @@ test("an init during a spin ends the spin, gives the stake back, and the game pl
   assert.equal(game.server.requests.length, 2);
 });
 
+test("an init clears the win of the round before it, and of an ultra reward that waited for Take", async (t) => {
+  const game = await open(t, 1000);
+  const reinit = async () => {
+    game.server.push("game:init", JSON.stringify(rules.init({ player: { balance: 900 }, jackpotData: {}, saved: {} })));
+    await game.step(0.5);
+    assert.equal(await game.visible("Win"), false);
+    assert.equal(await game.visible("GoodLuck"), true);
+    assert.equal(await game.shownBalance(), 900);
+  };
+  await spinOnce(game, "one line");
+  await game.rest();
+  assert.equal(await game.visible("Win"), true);
+  await reinit();
+  for (let step = 0; step < 6; step++) await game.tap("BetPlus");
+  await spinOnce(game, "ultra one wheel");
+  for (const press of ["Start", "Start"]) {
+    await game.untilTappable(press, { within: 30 });
+    await game.tap(press);
+  }
+  await game.untilTappable("Take", { within: 30 });
+  assert.equal(await game.visible("Win"), true);
+  await reinit();
+  assert.equal(await game.visible("Take"), false);
+});
+
 test("an init while the scatter wheels turn leaves their round to finish, and the game plays on", async (t) => {
   const game = await open(t);
   const { sent, cells } = await untilWheelsTurn(game);
@@ -469,6 +494,8 @@ test("an init while the scatter wheels turn leaves their round to finish, and th
       await game.text(`${cells[index]}/CanRotate/Slice${spin.stopIndex}/Prize`),
     );
   await game.rest();
+  // The init is the newer word on the balance: the answer's, taken before it, does not come back over it.
+  assert.equal(await game.shownBalance(), 500);
   await game.tap("Spin");
   await game.rest();
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 2);
