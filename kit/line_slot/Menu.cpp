@@ -1,6 +1,66 @@
 #include "kit/line_slot/Menu.h"
 
+#include "kit/line_slot/Reels.h"
+
 namespace Kit::LineSlot {
+namespace {
+
+/// How many places in all the items may step past, so that they still read as the menu's.
+constexpr int maxGaps = 2;
+/// Less than this of overlap, in the window's pixels, is two edges that meet.
+constexpr float touch = 1;
+
+/// Whether the item stands on the part: more than an eighth of its side deep, a sliver along an edge being no more than
+/// the two touching.
+bool Overlap(const Rect& item, const Rect& part) {
+    const Rect common = item.Intersection(part);
+    const float sliver = std::max(touch, std::min(item.Width(), item.Height()) / 8);
+    return common.Width() > sliver && common.Height() > sliver;
+}
+
+bool Within(const Rect& room, const Rect& box) {
+    return box.min.x >= room.min.x - touch && box.min.y >= room.min.y - touch && box.max.x <= room.max.x + touch &&
+           box.max.y <= room.max.y + touch;
+}
+
+bool IsInside(const Node& node, const Node& ancestor) {
+    for (const Node* at = &node; at; at = at->Parent())
+        if (at == &ancestor) return true;
+    return false;
+}
+
+const Node& WindowOf(const Node& node) {
+    const Node* window = &node;
+    while (window->Parent()) window = window->Parent();
+    return *window;
+}
+
+/// Its box at its own scale of 1, so that a button that throbs, as one on offer does, is measured the same at every
+/// moment.
+Rect AtRest(const Node& node) {
+    const Rect box = node.WorldBounds();
+    const Vec2 scale = glm::abs(node.Scale());
+    if (scale.x <= 0 || scale.y <= 0) return box;
+    const Vec2 half = box.Size() * 0.5f / scale;
+    return {box.Center() - half, box.Center() + half};
+}
+
+/// What the open items keep clear of: every button and readout in sight beside the menu's own, and the reels with
+/// their frame.
+std::vector<Rect> ScreenParts(const Node& window, const Node& menu) {
+    std::vector<Rect> parts;
+    for (const Ref<Button>& button : window.GetAllInChildren<Button>())
+        if (!IsInside(button->GetNode(), menu)) parts.push_back(AtRest(button->GetNode()));
+    for (const Ref<Label>& label : window.GetAllInChildren<Label>())
+        if (!label->GetText().empty() && !IsInside(label->GetNode(), menu)) parts.push_back(AtRest(label->GetNode()));
+    for (const Ref<Reels>& reels : window.GetAllInChildren<Reels>()) {
+        parts.push_back(reels->GetNode().WorldBounds());
+        if (const Node* frame = reels->GetNode().Find("Frame", Search::Active)) parts.push_back(frame->WorldBounds());
+    }
+    return parts;
+}
+
+} // namespace
 
 Menu& Menu::Build(Node& parent, const Place& place, Vec2 step) {
     Node& node = parent.AddChild("Menu", place);
@@ -21,9 +81,10 @@ Button& Menu::AddItem(std::string name, std::string icon) {
     return RoundButton(*items, std::move(name), {.size = items->Size(), .icon = std::move(icon)});
 }
 
-void Menu::KeepOpener(Vec2 closeAt) {
+void Menu::KeepOpener(Vec2 besideAt) {
     keepsOpener = true;
-    Exit_Button->GetNode().SetPosition(closeAt);
+    closeAt = besideAt;
+    Exit_Button->GetNode().SetPosition(Turned(closeAt));
     Show(items->IsActiveSelf());
 }
 
@@ -31,9 +92,80 @@ void Menu::OpenMenu() {
     isOpen = true;
     onToggled.Raise();
     closing.Cancel();
-    if (strip != Vec2{} && !items->IsActiveSelf()) Slide(0, true);
+    const int wasWay = way;
+    const std::vector<int> wasPlaces = places;
+    ChooseWay();
+    // Items that were sliding back to other places start again from behind the button.
+    if ((strip != Vec2{} && !items->IsActiveSelf()) || way != wasWay || places != wasPlaces) Slide(0, true);
     Show(true);
     Slide(1);
+}
+
+// A window that takes another shape while the menu is open puts its items where they stand clear in it.
+void Menu::Update() {
+    if (!isOpen || WindowOf(GetNode()).WorldBounds().Size() == chosenFor) return;
+    ChooseWay();
+    Slide(1, true);
+}
+
+void Menu::ChooseWay() {
+    const Node& window = WindowOf(GetNode());
+    const Rect room = window.WorldBounds();
+    chosenFor = room.Size();
+    const std::vector<Rect> parts = ScreenParts(window, GetNode());
+    const auto clear = [&parts](const Rect& box) {
+        return std::ranges::none_of(parts, [&box](const Rect& part) { return Overlap(box, part); });
+    };
+    const int count = items->ChildCount();
+    way = 0;
+    places.clear();
+    for (int index = 0; index < count; ++index) places.push_back(index + 1);
+    std::optional<int> fewestGaps;
+    for (int candidate = 0; candidate < 4; ++candidate) {
+        if (keepsOpener) {
+            const Rect beside = Measure(Exit_Button->GetNode(), TurnedBy(candidate, closeAt));
+            if (!Within(room, beside) || !clear(beside)) continue;
+        }
+        // Each item takes the nearest place out that is clear, until the window ends.
+        std::vector<int> taken;
+        for (int index = 0, at = 1; index < count; ++index, ++at) {
+            for (;; ++at) {
+                const Rect box = Measure(items->Child(index), TurnedBy(candidate, step) * float(at));
+                if (!Within(room, box) || at - index - 1 > maxGaps) break;
+                if (clear(box)) {
+                    taken.push_back(at);
+                    break;
+                }
+            }
+            if (int(taken.size()) <= index) break;
+        }
+        if (int(taken.size()) < count) continue;
+        const int gaps = count > 0 ? taken.back() - count : 0;
+        if (fewestGaps && gaps >= *fewestGaps) continue;
+        fewestGaps = gaps;
+        way = candidate;
+        places = std::move(taken);
+        if (gaps == 0) break;
+    }
+    if (keepsOpener) Exit_Button->GetNode().SetPosition(Turned(closeAt));
+}
+
+Rect Menu::Measure(Node& node, Vec2 at) {
+    // In place, and put back where it was.
+    const Vec2 was = node.Position();
+    node.SetPosition(at);
+    const Rect box = node.WorldBounds();
+    node.SetPosition(was);
+    return box;
+}
+
+Vec2 Menu::TurnedBy(int way, Vec2 along) {
+    switch (way) {
+    case 1: return -along;
+    case 2: return {-along.y, along.x};
+    case 3: return {along.y, -along.x};
+    default: return along;
+    }
 }
 
 // A closed menu stays as it is, without a click, whichever button asks: the ones that put an open menu away and a
@@ -63,10 +195,11 @@ void Menu::Show(bool open) {
 }
 
 void Menu::Slide(float reach, bool atOnce) {
+    const Vec2 along = Turned(step);
     for (int index = 0; index < items->ChildCount(); ++index) {
         Node& item = items->Child(index);
-        const Vec2 to =
-            strip != Vec2{} ? step * float(index + 1) - strip * (1 - reach) : step * reach * float(index + 1);
+        const float out = index < int(places.size()) ? float(places[std::size_t(index)]) : float(index + 1);
+        const Vec2 to = strip != Vec2{} ? along * out - Turned(strip) * (1 - reach) : along * reach * out;
         if (atOnce) {
             Tweens::Kill(&item);
             item.SetPosition(to);

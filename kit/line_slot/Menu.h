@@ -4,7 +4,11 @@
 
 namespace Kit::LineSlot {
 
-/// The pull-out menu: a button from behind which its items slide out in a line.
+/// The pull-out menu: a button from behind which its items slide out in a line. Its items stand inside the window and
+/// clear of the screen's buttons, readouts and reels: the line runs along `step` where they do, and otherwise the way
+/// of the four (along, back, across either way) in which they do; an item that would stand on something steps on past
+/// it, and of those ways the one that leaves the fewest places empty between them wins, the earlier on a tie. Where
+/// none has room, along `step`, one after the other. Whichever way, the open menu lies over the rest of the screen.
 class Menu : public Component {
 public:
     /// `step` leads from one item to the next.
@@ -12,9 +16,9 @@ public:
     Menu(Node& node, Vec2 step);
 
     Button& AddItem(std::string name, std::string icon);
-    /// The opener stays in its place while the menu is open, and the close button comes out `closeAt` from it rather
-    /// than over it.
-    void KeepOpener(Vec2 closeAt);
+    /// The opener stays in its place while the menu is open, and the close button comes out `besideAt` from it rather
+    /// than over it; it turns as the items do.
+    void KeepOpener(Vec2 besideAt);
     void OpenMenu();
     void CloseMenu();
     /// From the open to the close.
@@ -34,12 +38,27 @@ public:
     bool closeClicks = true;
 
 private:
+    void Update() override;
     void Show(bool open);
+    /// The way and the places in it in which the items stand clear, for the window as it is.
+    void ChooseWay();
+    /// Where the item stands when it is out at `at`.
+    static Rect Measure(Node& node, Vec2 at);
+    /// Turned as `way` turns the step.
+    Vec2 Turned(Vec2 along) const { return TurnedBy(way, along); }
+    static Vec2 TurnedBy(int way, Vec2 along);
     /// From behind the button (0) to out (1); `atOnce` places the items there without a slide.
     void Slide(float reach, bool atOnce = false);
     float SlideSeconds(int index) const;
 
     Vec2 step;
+    /// Along the step (0), back (1) or across, one way or the other (2, 3).
+    int way = 0;
+    /// For each item, how many steps out it stands.
+    std::vector<int> places;
+    Vec2 closeAt = {};
+    /// The window's size when the way was chosen, so that a new shape of window chooses again.
+    Vec2 chosenFor = {};
     Ref<Node> items;
     Ref<Button> Menu_Button, Exit_Button;
     Timer closing;

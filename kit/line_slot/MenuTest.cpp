@@ -70,5 +70,83 @@ TEST_F(MenuTest, OnlyAnOpenMenuCloses) {
     EXPECT_TRUE(menu.GetNode().Find("MenuOpen")->IsActive());
 }
 
+/// A menu of two items in the middle of the window, opening upwards, and what lies about it.
+struct AMenuAmidTheScreen : MenuTest {
+    /// A button of the screen's `out` from the menu's centre.
+    Node& ButtonAt(Vec2 out) {
+        Node& button = RoundButton(root, "Beside", {.size = {92, 92}}).GetNode();
+        button.SetWorldPosition(menu.GetNode().WorldPosition() + out);
+        return button;
+    }
+    std::pair<Vec2, Vec2> Opened() {
+        menu.OpenMenu();
+        Seconds(0.11);
+        return {paytable.Position(), settings.Position()};
+    }
+
+    Menu& menu = Menu::Build(root, {.at = {0, -100}, .size = {92, 92}}, {0, 125});
+    const Node& paytable = menu.AddItem("Paytable", "info").GetNode();
+    const Node& settings = menu.AddItem("Settings", "settings").GetNode();
+};
+
+TEST_F(AMenuAmidTheScreen, ItsItemsRunAlongTheirStepWhereItIsClearAndTurnAwayFromAButtonInTheWay) {
+    EXPECT_EQ(Opened(), std::pair(Vec2(0, 125), Vec2(0, 250)));
+    menu.CloseMenu();
+    Seconds(0.11);
+    ButtonAt({0, 250});
+    // Downwards the window ends: across, the first way of the two.
+    EXPECT_EQ(Opened(), std::pair(Vec2(-125, 0), Vec2(-250, 0)));
+    menu.CloseMenu();
+    Seconds(0.11);
+    EXPECT_EQ(paytable.Position(), Vec2(0, 0)) << "back behind the button the way they came";
+}
+
+TEST_F(AMenuAmidTheScreen, AnItemStepsPastAButtonOnlyWhereNoWayIsClear) {
+    for (Vec2 out : {Vec2(0, 125), Vec2(-125, 0), Vec2(125, 0)}) ButtonAt(out);
+    EXPECT_EQ(Opened(), std::pair(Vec2(0, 250), Vec2(0, 375)));
+}
+
+TEST_F(AMenuAmidTheScreen, ASliverOfAButtonAtTheEdgeOfAnItemLeavesItsWayAndAButtonThatThrobsIsMeasuredAtRest) {
+    // Between the menu's button and the first item, 8 into the item's 92, and, as it throbs, 22.
+    Node& button = ButtonAt({0, 125 - 92 + 8});
+    button.SetScale(1.3f);
+    EXPECT_EQ(Opened().first, Vec2(0, 125));
+    menu.CloseMenu();
+    Seconds(0.11);
+    button.SetScale(1);
+    button.SetWorldPosition(button.WorldPosition() + Vec2(0, 16));
+    EXPECT_EQ(Opened().first, Vec2(-125, 0)) << "24 deep";
+}
+
+TEST_F(AMenuAmidTheScreen, AReadoutInTheWayTurnsItsItemsAsAButtonDoesAndAnEmptyOneNot) {
+    Label& readout = Text(root, "Balance", {.size = {300, 60}});
+    readout.GetNode().SetWorldPosition(menu.GetNode().WorldPosition() + Vec2(0, 125));
+    readout.SetText("");
+    EXPECT_EQ(Opened().first, Vec2(0, 125));
+    menu.CloseMenu();
+    Seconds(0.11);
+    readout.SetText("BALANCE 100.00");
+    EXPECT_EQ(Opened().first, Vec2(-125, 0));
+}
+
+TEST_F(AMenuAmidTheScreen, ANewShapeOfWindowWhileItIsOpenPutsItsItemsWhereTheyStandClearInIt) {
+    EXPECT_EQ(Opened().second, Vec2(0, 250));
+    // A button comes where the first item stands: the items stay until the window takes another shape, and then go
+    // across at once.
+    ButtonAt({0, 125});
+    Frames(1);
+    EXPECT_EQ(settings.Position(), Vec2(0, 250));
+    Screen::SetSize(1280, 700);
+    Frames(1);
+    EXPECT_EQ(settings.Position(), Vec2(-250, 0));
+}
+
+TEST_F(AMenuAmidTheScreen, ItsItemsKeepToTheirStepOneAfterTheOtherWhereTheScreenHasNoRoomForThem) {
+    for (Vec2 out : {Vec2(0, 125), Vec2(0, 250), Vec2(0, 375), Vec2(-125, 0), Vec2(-250, 0), Vec2(-375, 0),
+                     Vec2(125, 0), Vec2(250, 0), Vec2(375, 0)})
+        ButtonAt(out);
+    EXPECT_EQ(Opened(), std::pair(Vec2(0, 125), Vec2(0, 250)));
+}
+
 } // namespace
 } // namespace Kit::LineSlot

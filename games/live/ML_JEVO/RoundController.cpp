@@ -49,11 +49,12 @@ RoundController::RoundController(Node& box, Node& panel) {
     diceBox.SetDiceHideCallback([this] { OnAnimationHideDice(); });
     diceBox.SetAnimationCycleCompleteCallback([this] { OnAnimationCycleComplete(); });
 
+    // On the timer's banner, which it covers whole.
     ResultPanel = Panel(panel, "ResultPanel",
-                        {.at = {0, -180},
-                         .size = {430, 100},
-                         .fill = Rgb(0x1e0b0e, 0.88f),
-                         .radius = 60,
+                        {.at = {0, -185},
+                         .size = {460, 96},
+                         .fill = Rgb(0x1e0b0e),
+                         .radius = 48,
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 3});
     Panel(*ResultPanel, "SumPlate", {.at = {-150, 0}, .size = {84, 84}, .fill = Rgb(0xf4f1ea), .radius = 42});

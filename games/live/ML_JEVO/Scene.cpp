@@ -27,8 +27,9 @@ static void BuildGameScreenLayers(Layers& layers) {
     layers.richestBoard = Layer(screen, "RichestBoard", {-420, 580}, {230, 460});
     layers.winnersBoard = Layer(screen, "WinnersBoard", {420, 580}, {230, 460});
     layers.diceBox = Layer(screen, "DiceBox", {0, 580}, {580, 460});
-    layers.resultPanel = Layer(screen, "ResultPanel", {0, 580}, {580, 460});
     layers.timer = Layer(screen, "Timer", {0, 395}, {460, 96});
+    // Over the timer, whose closed bets' banner the result takes the place of while it shows.
+    layers.resultPanel = Layer(screen, "ResultPanel", {0, 580}, {580, 460});
     layers.resultPlane = Layer(screen, "ResultPlane", {0, 300}, {1040, 90});
     layers.board = Layer(screen, "Board", {0, -220}, {1040, 920});
     layers.bonusIndicators = Layer(screen, "BonusIndicators", {0, -220}, {1040, 920});

@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const near = (value, wanted, within = 0.1) => assert.ok(Math.abs(value - wanted) <= within, `${value}, not ${wanted}`);
 const sent = ({ server }, wanted) =>
@@ -246,6 +246,45 @@ test("a die that the history cannot read shows no face, neither a made-up one no
   await game.tapThrough("HistoryPanel/Previous");
   await game.step(0.5);
   assert.equal((await faces("Row0")).filter(Boolean).length, 3, "a readable die shows again");
+});
+
+/** The paths of the pictures and labels drawn after `path`, and so over it, that overlap the window box `box`. */
+async function drawnAfter(game, path, box) {
+  const overlaps = (a) =>
+    a.x < box.x + box.width && box.x < a.x + a.width && a.y < box.y + box.height && box.y < a.y + a.height;
+  const found = [];
+  let passed = false;
+  const walk = (nodes) => {
+    for (const node of nodes) {
+      if (node.path === path) {
+        passed = true;
+        continue;
+      }
+      if (!node.visible || node.alpha <= 0) continue;
+      const drawn = node.sprite !== undefined || node.text;
+      if (passed && drawn && overlaps(node.box)) found.push(node.path);
+      walk(node.children ?? []);
+    }
+  };
+  walk(await game.tree());
+  return found;
+}
+
+test("the result panel stands in front of the closed bets' banner, in every shape of window", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r5");
+  await game.step(1);
+  await push("game:bonus", { roundId: "r5", bonus: {} });
+  await game.step(1);
+  await push("game:dice_result", { roundId: "r5", dice1: 1, dice2: 3, dice3: 6, sum: 10, matchSide: "small" });
+  await game.step(3);
+  assert.ok(await game.visible("Locked"), "the bets stay closed over the result");
+  for (const size of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(...size);
+    await game.frames(2);
+    const plate = await game.node("ResultPanel/ResultPanel");
+    assert.deepEqual(await drawnAfter(game, plate.path, plate.box), [], `${size}: the result is covered`);
+  }
 });
 
 test("a result that a new round overtakes shows nothing on the new board", async (t) => {

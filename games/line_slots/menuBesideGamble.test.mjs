@@ -1,9 +1,9 @@
-// In a 16:9 window the pull-out menu's items slide over the gamble button beside the reels: the open menu lies over
-// it, so that each item can be tapped, and goes back under it as it closes.
+// In a 16:9 window the pull-out menu's button stands beside the gamble button that a win brings: its items come out
+// clear of it, and each can be tapped.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
 for (const code of ["SL_BIRQ", "SL_FAXU", "SL_JOVU", "SL_NUXO"]) {
-  test(`${code}: the open menu's items can be tapped over the gamble button of a 16:9 window`, async (t) => {
+  test(`${code}: the open menu's items can be tapped beside the gamble button of a 16:9 window`, async (t) => {
     const game = await launch(t, code, { size: [1280, 720] });
     await game.play("one line");
     await game.tap("Menu/MenuOpen");
