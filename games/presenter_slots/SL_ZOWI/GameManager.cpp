@@ -110,6 +110,8 @@ void GameManager::OnInitialized() {
     // Every init starts afresh, and goes on with what the server says is still open.
     resuming.Stop();
     StartAfresh();
+    // A board that the init resumes starts from its first tile.
+    huntStart.reset();
     balanceSyncedDuringSpin = false;
     spinStartBalance = Balance();
     if (noWinShade) noWinShade->SetActive(false);
@@ -182,8 +184,10 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const bool board = payload.treasureHuntActive || payload.bonusTriggered || payload.isBonusTriggered ||
                        (hunt && hunt->triggered) || HasTreasureHunt(payload.triggeredFeatures) ||
                        HasTreasureHunt(payload.activeFeature);
+    huntStart.reset();
     if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
         Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
+        if (hunt && hunt->triggered) huntStart = hunt;
         found.bonusPicks = InitialChances();
         found.bonusPrizes = std::max(int(tiles.size()), 1);
     }

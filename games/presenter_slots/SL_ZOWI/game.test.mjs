@@ -1300,3 +1300,52 @@ test("the big-win popup's glow ends inside the window in every shape of window",
   await game.until(() => game.visible("WinTypePopup/Glow"), { within: 10, every: 0 });
   await checkGlowWithinWindow(game, "WinTypePopup/Glow");
 });
+
+test("a board bonus that a spin opens starts where the spin's treasure hunt stands: tile, chances and total", async (t) => {
+  const at = async (game, selector) => Object.values((await game.node(selector)).position);
+  const cases = [
+    // The cat on tile 5 with 7 rolls and 1.5 won; a tile past the board starts at the first.
+    { hunt: { markerPosition: 5, chancesRemaining: 7, totalBonusWin: 1.5 }, tile: 5, chances: "7", total: "1.5" },
+    { hunt: { markerPosition: 99, chancesRemaining: 0, totalBonusWin: 0 }, tile: 0, chances: "3", total: "0" },
+  ];
+  for (const { hunt, tile, chances, total } of cases) {
+    const game = await open(t);
+    await spin(game, "board bonus", ({ payload }) => (payload.treasureHunt = { triggered: true, ...hunt }));
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), chances);
+    assert.equal(await game.text("BoardBonus/Table/Total/Amount"), total);
+    const [x, y] = await at(game, "Board/Marker");
+    const [tx, ty] = await at(game, `Board/Tile${tile}`);
+    assert.ok(Math.hypot(x - tx, y - ty) < 1, `the cat at ${x},${y}, tile ${tile} at ${tx},${ty}`);
+  }
+  // One that is already over shows the board without a roll, and ends with what it has won.
+  const over = await open(t);
+  await spin(over, "board bonus", ({ payload }) => {
+    payload.treasureHunt = { triggered: true, isOver: true, chancesRemaining: 2, totalBonusWin: 4 };
+  });
+  await over.untilVisible("BoardBonus", { within: 30 });
+  assert.equal(await over.text("BoardBonus/Table/Rolls/Chances"), "0");
+  await over.untilVisible("BoardWin", { within: 15 });
+  assert.equal(rolls(over).length, 0);
+  await over.untilTappable("BoardWin/Take", { within: 5 });
+  await over.tap("BoardWin/Take");
+  assert.equal(Number(await over.text("BoardWin/Card/Amount")), 4);
+});
+
+test("a roll's answer that nests it under treasureHunt is read through it", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  let sent;
+  game.server.fault("BONUS", {
+    edit: (answer) => {
+      sent = { ...answer.payload, isOver: false, chancesRemaining: 6, coinWin: 0, totalBonusWin: 0 };
+      answer.payload = { treasureHunt: sent };
+    },
+    times: 1,
+  });
+  await game.tap("BoardBonus/Table/Roll");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), "6");
+  assert.equal(await game.visible("BoardWin"), false);
+});
