@@ -18,7 +18,8 @@ Slot::RoundOptions Rules() {
 const Presenter::SymbolCardTexts symbolCardTexts{.wild = "Substitutes for all symbols except Cat Statue and BONUS.",
                                                  .scatter = "3 / 4 / 5 anywhere award 7 / 9 / 11 free games.",
                                                  .bonus =
-                                                     "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."};
+                                                     "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map.",
+                                                 .overDescriptions = true};
 
 /// The pays of a symbol that the init gives none.
 const Presenter::DefaultPayouts& GetGildedWhiskersDefaultPayout() {

@@ -138,11 +138,10 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
   assert.deepEqual(await heard("fanfare"), []);
 });
 
-test("the symbol card: rule texts for the specials, each run's pay at the bet with two decimals, the game's own pays where the init has none", async (t) => {
+test("the symbol card: the game's rule texts for the specials whatever the init says, each run's pay at the bet with two decimals, the game's own pays where the init has none", async (t) => {
   const game = await open(t);
   await reenter(game, (init) => {
     const symbols = init.uiData.paylines.symbols;
-    symbols[0].description = "";
     symbols[1].payout = {};
     symbols[1].description = "High value symbol.";
     symbols[3].payout = {};
@@ -150,7 +149,7 @@ test("the symbol card: rule texts for the specials, each run's pay at the bet wi
   await spin(game, "loss", ({ payload }) => {
     payload.matrix = [
       ["0", "1", "3", "4", "9"],
-      ["5", "6", "7", "8", "5"],
+      ["5", "6", "7", "8", "10"],
       ["5", "6", "7", "8", "6"],
     ];
   });
@@ -161,7 +160,8 @@ test("the symbol card: rule texts for the specials, each run's pay at the bet wi
     // 30, 15 and 8 bets at 0.05.
     ["Reel2/Row0", "X5 1.50 X4 0.75 X3 0.40"],
     ["Reel3/Row0", "X5 0.75 X4 0.20 X3 0.05"],
-    ["Reel4/Row0", "Three, four or five give 7, 9 or 11 free spins."],
+    ["Reel4/Row0", "3 / 4 / 5 anywhere award 7 / 9 / 11 free games."],
+    ["Reel4/Row1", "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."],
   ]) {
     await game.tap(cell);
     assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
