@@ -19,7 +19,9 @@ GameManager::GameManager(Keno::Table stand, UIManager& controls, std::vector<Ref
     });
     table.session->onBalanceSync.Add(this, [this] {
         ui->UpdateBalanceDisplay();
-        BalanceCoversStake();
+        // A round under way has its stake taken off: a balance short of the next stake is told once it is over.
+        if (isbetInProgress) isBalancePushed = true;
+        else BalanceCoversStake();
     });
 }
 
@@ -52,6 +54,7 @@ void GameManager::ToggleAuto(bool chosen) {
 }
 
 bool GameManager::BalanceCoversStake() {
+    isBalancePushed = false;
     const bool covers = table.session->ServerBalance() >= ui->Stake();
     if (!covers) table.popups->OpenPopup(*table.popups->LBPopup_Object);
     return covers;
@@ -135,6 +138,7 @@ void GameManager::EndManualRound() {
         ui->SetStartButtonText("START BET");
         ui->StartBet->SetInteractable(true);
         isbetInProgress = false;
+        if (isBalancePushed) BalanceCoversStake();
     });
 }
 
@@ -168,6 +172,7 @@ Routine GameManager::Autobet() {
     RaycastBlocker->SetActive(false);
     ui->SetStartButtonText("START AUTOBET");
     ui->StartBet->SetInteractable(true);
+    if (isBalancePushed) BalanceCoversStake();
 }
 
 Routine GameManager::AutoRounds() {
