@@ -183,7 +183,8 @@ Routine GameManager::AutoRounds() {
         table.audio->Play(result.isMine ? "bomb" : "diamond");
         ui->SetStartButtonText("STOP  " + FormatNumber(result.currentWinning));
         // The round on show counts at once: the run ends with the round that reaches a limit, never one after it.
-        TotalPLInAuto += result.currentWinning - ui->Stake();
+        // Kept in cents, so that wins adding up to a limit exactly reach it.
+        TotalPLInAuto = RoundHalfAway(TotalPLInAuto + result.currentWinning - ui->Stake(), 2);
         checkForStopLoss(TotalPLInAuto);
         co_await Wait(1);
         for (const Ref<OptionBtn>& cell : optionsBtn) cell->ResetAll();

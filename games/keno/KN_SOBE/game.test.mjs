@@ -152,3 +152,16 @@ test("auto-bet repeats the marked cells until it is stopped, or until the round 
   assert.deepEqual([game.server.requests.length, await game.text("Start")], [5, "START AUTOBET"]);
   await game.checkBalance();
 });
+
+test("a stop on profit ends the run on the round whose wins reach it to the cent", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Tabs/Auto", "StopOnProfit", "Option1", "Cell1");
+  assert.equal(await game.text("StopOnProfit"), "0.15");
+  // At a stake of 0.1, nothing and then 0.35 make a profit of 0.15 exactly.
+  const wins = [0, 0.35, 0.1];
+  game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = wins.shift()), times: 3 });
+  for (let round = 0; round < 3; round++) game.server.force("all diamonds");
+  await game.tap("Start");
+  await untilStartReads(game, "START AUTOBET");
+  assert.equal(game.server.requests.length, 2);
+});
