@@ -71,6 +71,12 @@ KenoBehaviour::KenoBehaviour(Table stand, KenoView controls, int firstBet, int m
     view.board->onPicksChanged.Add(this, &KenoBehaviour::BetAmountUpdate);
     table.session->OnInit<InitMessage>(this, [this](const InitMessage& init) { ApplyInit(init); });
     table.session->onBalanceSync.Add(this, [this](double balance) {
+        // A draw's balance already holds its win: the readout keeps the stake taken off until the numbers are out,
+        // and then tells of the newest balance.
+        if (isDrawing) {
+            isBalancePushed = true;
+            return;
+        }
         RefreshBalanceDisplay();
         if (balance < Bet()) table.popups->OpenPopup(*table.popups->LBPopup_Object);
     });
@@ -176,6 +182,8 @@ Routine KenoBehaviour::PlayGameRoutine() {
     ShowControls();
     if (winning > 0) co_await ShowWin();
     RefreshBalanceDisplay();
+    if (std::exchange(isBalancePushed, false) && table.session->ServerBalance() < Bet())
+        table.popups->OpenPopup(*table.popups->LBPopup_Object);
     co_await Wait(ClosingWait());
     FinishDraw();
 }

@@ -79,6 +79,8 @@ private:
 
     GameData initialData;
     double winning = 0;
+    /// A balance came while the numbers were being drawn.
+    bool isBalancePushed = false;
     RoutineHandle round;
     Timer maxPopupTimer;
     Ref<Node> DisableScreen_object, WinPopup_Object, WinPopup_Transform;

@@ -30,7 +30,9 @@ std::string MultiplierOf(const History& entry) {
 
 std::string DateOf(const History& entry) {
     const std::optional<IsoTime> time = ParseIsoTime(entry.timestamp);
-    return time ? FormatDate(time->utc, "dd MMM yyyy HH:mm") : "-";
+    if (!time) return "-";
+    // A time that names its zone is shown on the player's clock; one without stands as the server wrote it.
+    return FormatDate(time->offset ? TimeZone::Local().ToLocal(time->utc) : time->utc, "dd MMM yyyy HH:mm");
 }
 
 } // namespace

@@ -150,6 +150,25 @@ test("the history reads details as an object or as a text, and always asks for p
   );
 });
 
+test("the history tells each round's time on the player's clock; a time without a zone stands as sent", async (t) => {
+  const game = await launch(t, "OT_WUMO", { zone: "Asia/Kolkata" });
+  const stamps = {
+    "2025-03-05T14:07:00.000Z": "05 Mar 2025 19:37",
+    "2025-12-31T20:45:00Z": "01 Jan 2026 02:15",
+    "2025-03-05T14:07:00+01:00": "05 Mar 2025 18:37",
+    "2025-03-05 14:07:00": "05 Mar 2025 14:07",
+    yesterday: "-",
+  };
+  const history = Object.keys(stamps).map((timestamp) => ({ bet_amount: "1", total_win: "0", timestamp }));
+  game.server.fault("HISTORY", { body: { id: "History", payload: { history } }, times: 1 });
+  await game.tap("OpenMenu");
+  await game.step(0.2);
+  await game.tap("HistoryButton");
+  await game.untilVisible("History/Row");
+  const dates = (await game.nodes("History/Row/Date")).map(({ text }) => text);
+  assert.deepEqual(dates, Object.values(stamps));
+});
+
 test("the avatar is stored, and saving without a choice keeps it", async (t) => {
   const game = await launch(t, "OT_WUMO");
   await game.tapThrough("ChangeAvatar", "Avatar5", "Save");

@@ -129,3 +129,30 @@ test("the win popup's rays end before the window's edges in every shape of windo
   await game.step(1);
   await checkRaysWithinWindow(game, "WinPopup/Prize/Rays");
 });
+
+test("a balance pushed during a draw waits for the numbers, so that it does not tell the win before them", async (t) => {
+  const game = await launch(t, "KN_ZOTU", { before: (server) => (server.balance = 10) });
+  await pick(game, 7, 23, 38);
+  game.server.force("all hits");
+  await game.tap("Play");
+  await game.step(3);
+  game.server.syncBalance(game.server.balance);
+  await game.step(0.2);
+  assert.deepEqual([await game.balanceText(), await game.text("Win/Value")], ["9.50", "0.00"]);
+  await game.untilVisible("WinPopup", { within: 30 });
+  await game.untilHidden("WinPopup", { within: 6 });
+  assert.equal(await game.balanceText(), "33.50");
+  game.server.syncBalance(40);
+  await game.step(0.1);
+  assert.equal(await game.balanceText(), "40.00");
+
+  // One below the bet tells of it once the numbers are out.
+  game.server.force("no hit");
+  await game.tap("Play");
+  await game.step(3);
+  game.server.push("balance:sync", { balance: 0.2 });
+  await game.step(0.2);
+  assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["39.50", false]);
+  await game.untilVisible("LowBalancePopup", { within: 30 });
+  assert.deepEqual([await game.balanceText(), await game.visible("Reset")], ["0.20", true]);
+});

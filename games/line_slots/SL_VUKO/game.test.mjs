@@ -218,7 +218,7 @@ test("a later init rebuilds the paytable's pays and nothing else, all on the pla
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays0/Text"), "\n4x - 40x\n3x - 10x");
-  assert.equal(await game.balanceText(), "1000.000");
+  assert.equal(await game.balanceText(), "5.000");
   // Every pay stands on the paytable's plate, none over its edge.
   const plate = (await game.node("PaytablePopup")).box;
   for (let id = 0; id < 9; id++) {

@@ -11,7 +11,9 @@ constexpr FlipTiming turnDown{.seconds = 0.45f, .faceAt = 0.1f, .ease = Ease::Ou
 
 void GameManager::Awake() {
     session->OnInit<Init>(this, [this](const Init& init) {
+        // A later init keeps the table's chips and limits, but its balance is the server's newest.
         if (!betManager) InitializeUIData(init);
+        else if (init.player) UpdateBalanceDisplay(init.player->balance);
     });
     session->onBalanceSync.Add(this, &GameManager::UpdateBalanceDisplay);
 }
@@ -35,6 +37,8 @@ void GameManager::InitializeUIData(const Init& init) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
+    // The result, or a failed round, shows the newest balance that the server gave.
+    if (isBalanceHeld) return;
     ui->UpdateBalanceText(balance);
     if (betManager && balance < double(betManager->GetTotalCurrentBet())) ui->LowBalPopup();
 }
@@ -43,6 +47,7 @@ void GameManager::OnDeal() {
     ui->ShowControls(UIManager::Controls::None);
     ui->chipSelector->SetInteractable(false);
     ui->UpdateWinAmountText(0);
+    isBalanceHeld = true;
     StartRoutine(GuardRound(DealCards(), [this](const RoundFailure&) { EndFailedRound(); }));
 }
 
@@ -60,6 +65,7 @@ Routine GameManager::DealCards() {
     if (round.winAmount > 0) ui->UpdateWinAmountText(round.winAmount);
     co_await Wait(1);
 
+    isBalanceHeld = false;
     ui->UpdateBalanceText(session->ServerBalance());
     const RoutineHandle chips = StartRoutine(betManager->PlayWinningAnimation(round));
     co_await Wait(3);
@@ -120,6 +126,7 @@ Routine GameManager::CardCollectionAnim() {
 }
 
 void GameManager::EndFailedRound() {
+    isBalanceHeld = false;
     ui->UpdateBalanceText(session->ServerBalance());
     ui->chipSelector->SetInteractable(true);
     betManager->Reopen();

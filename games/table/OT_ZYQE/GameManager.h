@@ -24,6 +24,9 @@ private:
     Ref<UIManager> ui;
     Ref<Session> session;
     Ref<BetManager> betManager;
+    /// From the deal until the result shows the server's balance: the stakes are paid, and a pushed balance may
+    /// already hold the round's win.
+    bool isBalanceHeld = false;
 };
 
 } // namespace Platform::Games::OT_ZYQE

@@ -74,6 +74,48 @@ test("a balance sync below the stakes warns and leaves the chips, and undo takes
   assert.equal(await game.text("TotalBet/Value"), "50.00");
 });
 
+test("a balance pushed during a round waits for the result, and the stake leaves the balance the deal began with", async (t) => {
+  const game = await launch(t, "OT_ZYQE", { before: (server) => (server.balance = 100) });
+  await game.tapThrough("Chip100", "PlayerBet");
+  game.server.force("player natural");
+  game.server.fault("DEAL", { delay: 1000, times: 1 });
+  await game.tap("Deal");
+  await game.step(0.3);
+  // What the server tells once it has taken the stake, and once it has paid the win.
+  game.server.push("balance:sync", { balance: 0 });
+  await game.step(0.2);
+  assert.deepEqual([await game.shownBalance(), await game.visible("LowBalancePopup")], [100, false]);
+  await game.untilVisible("PlayerCards/Card");
+  assert.equal(await game.shownBalance(), 0);
+  game.server.push("balance:sync", { balance: 200 });
+  await game.step(0.2);
+  assert.deepEqual([await game.shownBalance(), await game.text("Win/Value")], [0, "0.00"]);
+  await game.rest();
+  assert.equal(await game.shownBalance(), 200);
+  game.server.push("balance:sync", { balance: 150 });
+  await game.step(0.1);
+  assert.equal(await game.shownBalance(), 150);
+});
+
+test("a later init keeps the chips and limits on the table, and shows its balance", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip25", "PlayerBet", "PlayerBet");
+  const init = (balance) => ({
+    id: "initData",
+    gameData: { bets: [2, 4, 6, 8, 10, 12], limits: { tieBet: 1, playerBet: 2, bankerBet: 3 } },
+    player: { balance },
+  });
+  game.server.push("game:init", init(40));
+  await game.step(0.3);
+  assert.deepEqual([await game.shownBalance(), await game.visible("LowBalancePopup")], [40, true]);
+  assert.deepEqual(await game.texts("ChipRail/Viewport/Chips"), ["1", "5", "25", "100", "500", "1000"]);
+  assert.deepEqual([await stack(game, "Player"), await game.texts("TieBet/Maximum")], [["25", "25"], ["1000"]]);
+  await game.tap("LowBalancePopup/Ok");
+  game.server.push("game:init", init(60));
+  await game.step(0.3);
+  assert.equal(await game.shownBalance(), 60);
+});
+
 test("a tie pays its area, then takes tie, banker and player to the pile", async (t) => {
   const game = await start(t);
   await game.tapThrough("Chip5", ...times(2, "TieBet"), ...times(4, "PlayerBet"), ...times(4, "BankerBet"));
