@@ -219,7 +219,7 @@ test("free spins in auto spin resume it; once the player stops it, a later run e
   await checkAutoSpinAcrossFreeSpins(await start(t));
 });
 
-test("the paytable turns over two pages of pays and specials; a later init changes nothing", async (t) => {
+test("the paytable turns over two pages of pays and specials; a later init changes only the balance", async (t) => {
   const game = await start(t);
   const init = server.init({ player: { balance: 5 } });
   init.uiData.paylines.symbols[9].multiplier = [0, 40, 10];

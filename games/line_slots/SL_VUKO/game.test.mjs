@@ -208,7 +208,7 @@ test("ExitUser with an exit press leaves for the lobby once", async (t) => {
   await game.untilLeft();
 });
 
-test("a later init rebuilds the paytable's pays and nothing else, all on the plate", async (t) => {
+test("a later init rebuilds the paytable's pays and shows its balance, all on the plate", async (t) => {
   const game = await start(t);
   const init = server.init({ player: { balance: 5 } });
   init.uiData.paylines.symbols[0].multiplier = [0, 40, 10];

@@ -242,7 +242,7 @@ test("a socket state of true alone is logged; 60 s in the background, counted in
   assert.ok(!game.log.some(({ text }) => text === "Closing Socket"));
 });
 
-test("the paytable names multiples of the bet on two pages; a later init refreshes it and nothing else", async (t) => {
+test("the paytable names multiples of the bet on two pages; a later init refreshes it and the balance alone", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.deepEqual([await game.text("Pay0/Text"), await game.text("Pay1/Text")], ["BET x 5", "BET x 100"]);
