@@ -1,5 +1,5 @@
 // What an init after the first, on the same link or after a new hand-off, leaves of each line slot's screen.
-import { pushInitAgain } from "../../kit/line_slot/player.mjs";
+import { pushInitAgain, sentOf } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
 const toPaytable = ["MenuOpen", "Menu/Paytable"];
@@ -213,3 +213,50 @@ for (const [name, edit] of [
     await game.rest();
   });
 }
+
+// A later init that gives another balance: the server's balance shows, and is checked against the bet as a pushed one
+// is; a bet that it cannot cover is refused before anything is sent.
+for (const { code, road } of [
+  { code: "SL_ZIJO", road: "the same link" },
+  { code: "SL_ZIJO", road: "a new hand-off" },
+  { code: "SL_HOTU", road: "the same link" },
+  { code: "SL_OKRU", road: "the same link" },
+]) {
+  test(`${code}: a later init over ${road} shows its balance, and a spin it cannot cover is refused`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    const later = (edit) => (road === "a new hand-off" ? handOffWithInit(game, edit) : pushInitAgain(game, edit));
+    await game.step(0.5);
+    game.server.balance = 1.5;
+    await later((init) => (init.gameData.bets = [0.3, 0.6]));
+    await game.checkBalance();
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(sentOf(game, "SPIN").length, 0);
+    await game.tap("LowBalancePopup/Ok");
+
+    // One that covers the bet shows without the popup, and the next round stakes from it.
+    game.server.balance = 500;
+    await later(() => {});
+    await game.checkBalance();
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.play("loss");
+    await game.checkBalance();
+  });
+}
+
+// During a round the stake's count-down and the result keep the balance; the round ends on the server's last one.
+test("SL_ZIJO: a later init during a round shows its balance as the round ends", async (t) => {
+  const game = await launch(t, "SL_ZIJO", { before: (server) => (server.balance = 1000) });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.until(() => sentOf(game, "SPIN").length === 1);
+  await game.step(0.1);
+  game.server.balance = 200;
+  await pushInitAgain(game, () => {});
+  assert.notEqual(await game.balanceText(), "200.000");
+  await game.rest();
+  await game.checkBalance();
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});

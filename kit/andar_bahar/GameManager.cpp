@@ -55,6 +55,7 @@ void GameManager::OnRoomEnter(const Root& answer) {
         return loadingScreenManager->HideLoading();
     }
     const Payload& room = answer.payload;
+    if (!room.level.empty()) currentRoom = room.level;
     const GameData& initialData = socketManager->initialData;
     const LevelChips level(currentRoom, initialData.bets.Of(currentRoom));
     isSeated = true;

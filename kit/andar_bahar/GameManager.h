@@ -67,6 +67,8 @@ private:
     std::optional<int> cardsDealt;
     Winners resultsOptions;
     RoutineHandle EndGameRoutine;
+    /// This round's end and payout have been taken; a round start, or leaving the table, clears both.
+    bool roundEnded = false, roundPaid = false;
     int previousNextRoundTimerValue = -1;
 };
 

@@ -22,8 +22,15 @@ void GameManager::HearRound() {
     hear("game:bonus", [this](const Root& bonus) { board->ManageBonus(bonus.bonus); });
     hear("game:card_dealt", [this](const Root& card) { ManageCardDelt(card); });
     hear("game:flush_result", [this](const Root& hand) { StartRoutine(ManageFlushAnimation(hand.firstThreeResult)); });
-    hear("game:round_end", [this](const Root& end) { EndGameRoutine = StartRoutine(GameLoop(end)); });
-    hear("game:cashout", [this](const Root& cashout) { StartRoutine(ManagePayout(cashout)); });
+    // A round ends and pays once: a peer that tells either again before the next round changes nothing.
+    hear("game:round_end", [this](const Root& end) {
+        if (std::exchange(roundEnded, true)) return Log::Warning("game:round_end again within the round - ignored");
+        EndGameRoutine = StartRoutine(GameLoop(end));
+    });
+    hear("game:cashout", [this](const Root& cashout) {
+        if (std::exchange(roundPaid, true)) return Log::Warning("game:cashout again within the round - ignored");
+        StartRoutine(ManagePayout(cashout));
+    });
     hear("game:cashout_timer", [this](const Root& tick) { SetNewRoundTimer(tick.timeRemaining); });
 }
 
@@ -35,6 +42,7 @@ void GameManager::ShowMiddleCard(const std::optional<Card>& card) {
 
 void GameManager::ClearRound() {
     EndGameRoutine.Stop();
+    roundEnded = roundPaid = false;
     cardsDealt.reset();
     board->ClearHighlights();
     board->ShowWinRatioTexts(false);

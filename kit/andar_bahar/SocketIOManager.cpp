@@ -78,7 +78,11 @@ void SocketIOManager::SendBehind(LoadingType page, const std::string& type, cons
                                  Event<Root>& answered) {
     LogRequest(type, logsLevel && !payload.level.empty() ? payload.level : RequestText(type, payload));
     loadingScreenManager->ShowLoading(page, [this, type, payload, &answered] {
-        Ask<Root>(type, payload, this, [&answered](const Root& answer) { answered.Raise(answer); });
+        // A join's answer is for the level that it asked for, whichever level was tapped since.
+        Ask<Root>(type, payload, this, [&answered, level = payload.level](Root answer) {
+            if (!level.empty()) answer.payload.level = level;
+            answered.Raise(answer);
+        });
     });
 }
 

@@ -35,8 +35,11 @@ function handOf(three) {
   return isFlush ? "flush" : undefined;
 }
 
-/** `top` is the first cards, the middle one included, and `count` the card that matches. */
-function deal(random, { top, count, bonus, pace = 700 } = {}) {
+/**
+ * `top` is the first cards, the middle one included, and `count` the card that matches. `toldTwice` sends the round's
+ * end and its payout twice each, as a peer that repeats a message.
+ */
+function deal(random, { top, count, bonus, pace = 700, toldTwice = false } = {}) {
   const [middle, ...deck] = shoe(random, { top: top && cards(top) });
   const matches = (card) => card.rank === middle.rank;
   const dealt = count
@@ -50,6 +53,7 @@ function deal(random, { top, count, bonus, pace = 700 } = {}) {
     hand: dealt.length >= 2 ? handOf([middle, dealt[0], dealt[1]]) : undefined,
     bonus: bonus ?? (random.chance(0.25) ? random.pick(Object.keys(options)) : undefined),
     pace,
+    toldTwice,
   };
 }
 
@@ -104,14 +108,16 @@ function* round(room) {
   if (bonus) room.broadcast("game:bonus", { roundId, bonus });
   yield 1000;
   yield* dealCards(room, drawn);
-  room.broadcast("game:round_end", { roundId, matchSide, middleCard, cardsDealt: state.cardsDealt });
+  const told = drawn.toldTwice ? 2 : 1;
+  for (let time = 0; time < told; time++)
+    room.broadcast("game:round_end", { roundId, matchSide, middleCard, cardsDealt: state.cardsDealt });
   yield 2200;
 
   state.phase = "cashout";
   const ratios = ratiosOf(drawn);
   const winOf = ({ betOption, amount }) => (betOption in ratios ? Math.round(amount * (1 + ratios[betOption])) : 0);
   const payouts = room.settle({ winOf, ...summaryOf(drawn) }).filter(({ win }) => win > 0);
-  room.broadcast("game:cashout", { payouts, leaderboards: room.leaderboards });
+  for (let time = 0; time < told; time++) room.broadcast("game:cashout", { payouts, leaderboards: room.leaderboards });
   const tick = (timeRemaining) => room.broadcast("game:cashout_timer", { timeRemaining });
   yield* room.countDown(9, tick);
   tick(0);
@@ -143,5 +149,8 @@ export default liveRoom({
     bonus: { rig: { top: "JS 2H 8D", count: 3, bonus: "andar" } },
     "49 cards in a burst": { rig: { count: 49, pace: 40 } },
   },
-  quirks: Object.fromEntries(BANDS.map((key, band) => [key, { rig: { count: band * 5 + 3 } }])),
+  quirks: {
+    ...Object.fromEntries(BANDS.map((key, band) => [key, { rig: { count: band * 5 + 3 } }])),
+    "bahar wins, its end and payout told twice": { rig: { top: "QH 2S 9D", count: 3, toldTwice: true } },
+  },
 });

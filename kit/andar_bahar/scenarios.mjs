@@ -90,6 +90,27 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.text("Rayid"), `R.ID: ${roomOf(game).roomId}`);
   });
 
+  test("a level chosen while a slow join waits seats the player with the chips of the level the server answers for", async (t) => {
+    const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+    server.fault("JOIN_LEVEL", { delay: 8000, times: 1 });
+    await game.tap("HomePage/casual");
+    // A pong ends the loading page's wait, and the level page is there to be used again.
+    await game.untilHidden("LoadingPage");
+    await game.tap("HomePage/novice");
+    await game.step(9);
+    assert.equal(roomOf(game).level, "casual");
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    assert.deepEqual(await game.texts("ChipPanel"), ["50", "100", "500", "1000", "2000", "10"]);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    await bet(game, "andar");
+    const own = room.bets.filter(({ username }) => username === server.session.username);
+    assert.deepEqual([own.map(({ amount }) => amount), await game.text("andar/MyBet")], [[10], "10"]);
+  });
+
   test("the ticks open and lock the bets, and a stake is offered again", async (t) => {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     assert.deepEqual([await game.text("andar/Ratio"), await game.text("bahar/Ratio")], ["1 : 0.9", "1 : 1"]);
@@ -318,24 +339,58 @@ export function tableScenarios(code, interfaceClass) {
   });
 
   test("a net result in part of a unit is written in whole units towards nought, so a loss is never shown larger", async (t) => {
-    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    const outcome = "black middle card, andar wins";
+    const { game, room, server } = await atTable(t, code, outcome);
     await chooseChip(game, 50);
-    await bet(game, "andar", "bahar");
-    await stepUntil(game, room, () => room.state.phase === "cashout");
-    await game.step(1.5);
-    // A stake of 100 that brings back 59.5 loses 40.5; one that brings back 250.7 wins 150.7.
+    // A stake of 100 that brings back 59.5 loses 40.5; one that brings back 250.7 wins 150.7. Each is its round's payout.
     const floats = [];
     for (const [win, balance] of [
       [59.5, 959.5],
       [250.7, 1150.7],
       [99.5, 999.5],
     ]) {
+      await bet(game, "andar", "bahar");
+      await stepUntil(game, room, () => room.state.cardsDealt === 7);
+      room.step();
+      room.step();
+      await game.step(1.5);
       server.push("game:cashout", { payouts: [{ username: "demo", win, balance }] });
       await game.step(5.95);
       floats.push((await game.visible("WinFloat")) ? await game.text("WinFloat") : null);
       await game.step(3);
+      server.force(outcome);
+      await stepUntil(game, room, () => room.isOpen);
+      await game.step(0.5);
     }
     assert.deepEqual(floats, ["-40", "+150", null]);
+  });
+
+  test("a round's end and its payout told twice are each taken once", async (t) => {
+    const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+    const middleCard = card("K", "SPADES");
+    room.stats = ["andar", ...Array(6).fill("bahar")].map((matchSide) => ({ middleCard, matchSide, cardsDealt: 3 }));
+    server.force("bahar wins, its end and payout told twice");
+    await join(game);
+    await chooseChip(game, 50);
+    await bet(game, "bahar");
+    await stepUntil(game, room, () => room.state.cardsDealt === 3);
+    await game.step(3);
+    room.step();
+    room.step();
+    await game.step(1.5);
+    // The seven rounds shown and this one, a bahar win with a queen in the middle.
+    const ranks = await game.texts("LineStats/Rank");
+    const queens = ranks.filter((rank) => rank === "Q").length;
+    assert.deepEqual([ranks.length, queens, await game.text("Shares")], [8, 1, "12% 88%"]);
+    room.step();
+    await game.step(4.4);
+    // The stake of 50 and one payout of 95.
+    assert.deepEqual(await chipsOn(game, "PlayerChips"), ["50", "50", "10", "10", "10", "10", "5"]);
+    await game.step(1.55);
+    assert.deepEqual([await game.text("WinFloat"), await game.shownBalance()], ["+45", 1045]);
+    await game.step(2.5);
+    assert.deepEqual(await game.texts("Chips"), []);
+    assert.ok(game.log.some(({ text }) => text === "game:cashout again within the round - ignored"));
   });
 
   test("the player's balance keeps one form through a bet, a sync and a payout", async (t) => {
@@ -350,7 +405,10 @@ export function tableScenarios(code, interfaceClass) {
     server.syncBalance(11_435);
     await game.step(0.3);
     assert.equal(await shown(), "11435");
-    await stepUntil(game, room, () => room.state.phase === "cashout");
+    // Up to the round's end: the payout is the one below.
+    await stepUntil(game, room, () => room.state.cardsDealt === 7);
+    room.step();
+    room.step();
     await game.step(1.5);
     server.push("game:cashout", { payouts: [{ username: "demo", win: 100, balance: 11_535 }] });
     await game.step(8);

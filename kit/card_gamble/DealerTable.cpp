@@ -34,15 +34,7 @@ void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     }
     Text(cards, "PlayerCaption", {.at = {150, 140}, .size = {500, 40}, .text = "PICK A CARD", .fontSize = 28});
     once.assign(look.cards, false);
-    turnedIn.assign(look.cards + 1, 0);
     turns.resize(look.cards + 1);
-    for (int index = -1; index < look.cards; ++index) {
-        CardScript& card = index < 0 ? *DealerCard_Script : *allcards[index];
-        const int slot = index < 0 ? look.cards : index;
-        card.onTurned.Add(this, [this, &card, slot] {
-            if (turnedIn[slot] != coverings) card.GetNode().Require<Image>().SetSprite(PlayingCard::Back());
-        });
-    }
 
     // Over the cards, until the server has opened the round.
     loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
@@ -77,12 +69,11 @@ Sprite DealerTable::SpareFace(int spare) const {
 
 void DealerTable::Turn(int index, Sprite face, const FlipTiming& timing) {
     const int slot = index < 0 ? int(allcards.size()) : index;
-    turnedIn[slot] = coverings;
     turns[slot] = (index < 0 ? *DealerCard_Script : *allcards.at(index)).OnFlipMethod(std::move(face), timing);
 }
 
 void DealerTable::CoverCards() {
-    ++coverings;
+    // A card still turning never takes the face it was turning to.
     for (Tween& turn : turns) turn.Kill();
     for (int index = 0; index < int(allcards.size()); ++index) {
         allcards[index]->GetNode().Require<Image>().SetSprite(PlayingCard::Back());

@@ -86,10 +86,7 @@ protected:
 
 private:
     FlipTiming flip;
-    /// How many times the table has been covered, and the covering in which each card (the dealer's last) last began
-    /// to turn, with its turn.
-    int coverings = 0;
-    std::vector<int> turnedIn;
+    /// The turn of each card, the dealer's last.
     std::vector<Tween> turns;
     Tween shakeTween;
     Ref<Node> shaking;

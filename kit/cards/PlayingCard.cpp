@@ -44,15 +44,26 @@ Node& CardScript::BuildDeck(Node& parent, std::string name, Vec2 at, float degre
 }
 
 Tween CardScript::OnFlipMethod(Sprite face, const FlipTiming& timing) {
+    // A new turn takes over from one still under way, whose face never comes.
+    flip.Kill();
     Node& card = GetNode();
     card.SetTilt({0, 180});
     const auto changeSprite = [this, face = std::move(face)] {
         GetNode().Require<Image>().SetSprite(face);
         onTurned.Raise();
     };
-    After(this, timing.faceAt, changeSprite, TimeBase::Real);
-    return Tweens::Number(card, 180, 0, timing.seconds, [&card](double turn) { card.SetTilt({0, float(turn)}); })
-        .SetEase(timing.ease);
+    const Timer faceChange = After(this, timing.faceAt, changeSprite, TimeBase::Real);
+    // Killed, the turn takes its face with it; ended, it shows its face even if that was still to come.
+    flip = Tweens::Number(card, 180, 0, timing.seconds, [&card](double turn) { card.SetTilt({0, float(turn)}); })
+               .SetEase(timing.ease)
+               .SetOwner(this)
+               .OnComplete([faceChange, changeSprite] {
+                   if (!faceChange.IsPending()) return;
+                   faceChange.Cancel();
+                   changeSprite();
+               })
+               .OnKill([faceChange] { faceChange.Cancel(); });
+    return flip;
 }
 
 Vec2 FanPosition(int index, int count, float pitch, float width) {

@@ -46,10 +46,14 @@ public:
     /// A pile of cards, face down, to deal from.
     static Node& BuildDeck(Node& parent, std::string name, Vec2 at, float degrees);
 
+    /// Turns the card over to `face`. Killing the turn, or starting another, keeps its face from ever showing.
     Tween OnFlipMethod(Sprite face, const FlipTiming& timing = {});
 
     /// As the new face appears.
     Event<> onTurned;
+
+private:
+    Tween flip;
 };
 
 /// The card's rest in a hand of `count` that lies centred on its node, closing up so as to stay within `width`.

@@ -12,7 +12,7 @@ std::vector<Cue> BonusCues(bool followsSwitch) {
 }
 
 AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus, bool startsMusic,
-                              bool storesSwitches) {
+                              bool storesSwitches, float musicVolume) {
     using enum Cue::Kind;
     cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
                              {"win", {"win"}, Cut, "wl"},
@@ -24,6 +24,7 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
     return {.cues = std::move(cues),
             .storesLevels = storesSwitches,
             .switchOnOnlyAtOne = storesSwitches,
+            .musicVolume = musicVolume,
             .settingsLiftMute = settingsLiftMute,
             .mutesWithoutFocus = mutesWithoutFocus,
             .startsMusic = startsMusic};
@@ -34,9 +35,9 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
 std::vector<Cue> BonusCuesBesideSwitches() { return BonusCues(false); }
 
 AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute, bool mutesWithoutFocus,
-                                 bool startsMusic, bool storesSwitches)
-    : GameAudio(
-          WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic, storesSwitches)) {}
+                                 bool startsMusic, bool storesSwitches, float musicVolume)
+    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic, storesSwitches,
+                                 musicVolume)) {}
 
 void AudioController::PlayWLAudio(std::string_view type) {
     if (!indexedEffects.empty()) {

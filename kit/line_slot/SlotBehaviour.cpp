@@ -43,13 +43,15 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     if (options.hasPayLines) ExpectLinesOnGrid(init.gameData.lines, reels->Shape());
     ReadFeatures(message);
     initialData = std::move(init);
-    if (std::exchange(SetInit, true)) {
+    const bool later = std::exchange(SetInit, true);
+    if (later) {
         TakeLaterInit();
     } else {
         SetInitialUI();
         ShowFirstTexts();
     }
     OfferBets();
+    if (later) TakeLaterBalance();
     // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
     if (session->Options().entering == Entering::ByGame) session->EnterOnce();
 }
@@ -66,6 +68,13 @@ void SlotBehaviour::TakeLaterInit() {
     if (!options.laterInitKeepsBet || BetCounter >= offered || stakesOtherwise)
         return SetBet(std::min(BetCounter, offered - 1));
     RefreshPays();
+}
+
+// A later init's balance is the server's word as a pushed one is, checked against the bet that the init has left.
+// During a round the stake and the result own the figure; the round ends on the server's last balance.
+void SlotBehaviour::TakeLaterBalance() {
+    if (isSpinning || initialData.balance == currentBalance) return;
+    UpdateBalanceDisplay(initialData.balance);
 }
 
 void SlotBehaviour::SetInitialUI() {

@@ -195,7 +195,7 @@ private:
     void ApplyInit(const Result<Json>& message, const std::string& text);
     void NoteBalance(const Json& message);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
-    bool CanSend() const;
+    bool CanSend(std::string_view event) const;
     Routine Leave();
 
     SessionOptions options;

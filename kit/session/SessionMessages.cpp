@@ -131,6 +131,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
     if (message && (answers || !options.rawIdFilter)) WriteAnswer(text, *message);
+    if (message && message->IsNull()) Write(Log::Level::Info, options.log.nullRecord);
     // A round that took it fails with its own line.
     if (!message && !answers) LogUnreadable(event, message.Error());
     if (!message) return;
@@ -151,7 +152,9 @@ void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
         if (isObject) NoteBalance(*message);
         if (initOwner) applyInit(isObject ? *message : none, text);
     } catch (const std::exception& failure) {
-        if (!dynamic_cast<const InitRefused*>(&failure))
+        if (message && message->IsNull() && !options.log.nullRecord.empty())
+            Write(Log::Level::Info, options.log.nullRecord);
+        else if (!dynamic_cast<const InitRefused*>(&failure))
             Write(Log::Level::Error, options.log.initFailed, failure.what());
         if (onInitFailed.HasListeners()) onInitFailed.Raise(failure.what());
         else if (!isInitialized) LoseLink(LinkLoss::BadInit);
@@ -195,13 +198,13 @@ Json Session::Envelope(std::string_view type, const Json& payload) {
     return {{"type", type}, {"payload", payload.IsNull() ? Json::Object() : payload}};
 }
 
-bool Session::CanSend() const {
-    if (!gameSocket.IsOpen()) Log::Warning("Socket is not connected.");
+bool Session::CanSend(std::string_view event) const {
+    if (!gameSocket.IsOpen()) Write(Log::Level::Warning, options.log.notConnected, event);
     return gameSocket.IsOpen();
 }
 
 void Session::SendDataWithNamespace(std::string_view event, const std::optional<std::string>& text) {
-    if (!CanSend()) return;
+    if (!CanSend(event)) return;
     if (!text) return gameSocket.Emit(event);
     gameSocket.Emit(event, *text);
     Write(Log::Level::Info, options.log.sent, *text);
@@ -223,7 +226,7 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
     if (request->options.unsentLine && !gameSocket.IsOpen()) {
         Write(Log::Level::Error, *request->options.unsentLine);
         requests.LinkLost();
-    } else if (!CanSend()) {
+    } else if (!CanSend("request")) {
         requests.LinkLost();
     } else if (!request->options.acknowledged) {
         gameSocket.Emit("request", text);

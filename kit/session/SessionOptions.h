@@ -154,6 +154,11 @@ struct SessionLog {
     /// A message that is not JSON and that no request takes, at the level of a warning: "{0}" its event, "{1}" why
     /// (never the text: it may hold a secret). Empty for a game that tells of it itself.
     std::string dropped = "[SocketIO] A \"{0}\" message that cannot be read was dropped: {1}";
+    /// A message on the message events that reads as JSON null, after its `init` or `result`; for an init, in place
+    /// of `initFailed`. Empty, such a message is told as any other.
+    std::string nullRecord = "";
+    /// A message that is not sent because the socket is not open, at the level of a warning: "{0}" its event.
+    std::string notConnected = "Socket is not connected.";
     /// The events "socketState", "internalError" and "alert", "{0}" their text, with `logsNotices`.
     std::string socketState = "my state is {0}";
     /// With either, "socketState" is told by its value in these words instead: one for a state of true, one for a state

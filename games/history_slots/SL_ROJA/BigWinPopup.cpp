@@ -72,10 +72,8 @@ void BigWinPopup::OnSpinStarted() {
 }
 
 Routine BigWinPopup::ShowBigWin(double win, double ratio) {
-    if (IsSkipMode()) {
-        ShowWinLine(win);
-        co_return;
-    }
+    // Skipping screens, the win line that the landing showed is all there is of it.
+    if (IsSkipMode()) co_return;
     const WinTier& tier = *std::ranges::find_if(Tiers(), [ratio](const WinTier& each) { return ratio >= each.ratio; });
     const float animationTime = tier.seconds - 1;
     const auto [from, to] = barCount(win);

@@ -28,7 +28,8 @@ public:
 
     /// Shows "WIN" and the amount for a moment.
     void ShowWinLine(double amount);
-    /// Ends a moment after the popup has gone, with the win line that stays. In skip mode it only shows the win line.
+    /// Ends a moment after the popup has gone, with the win line that stays. In skip mode it shows nothing: the
+    /// landing has shown the win line.
     Routine ShowBigWin(double win, double ratio) override;
     /// Also ends a win line that shows.
     void OnSpinStarted();

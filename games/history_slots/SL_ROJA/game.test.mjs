@@ -166,6 +166,26 @@ test("each win line starts the lines' loop afresh as it shows, for its loops' ti
   }
 });
 
+test("skipping screens, a win of 300 stakes shows no popup, only its win line once for a second", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SkipScreens");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  await spin(game, "one line", ({ payload }) => (payload.totalWin = 300));
+  await untilLanded(game);
+  const shown = [];
+  for (let at = 0; at < 6; at += 0.1) {
+    shown.push(await game.visible("WinDisplay"));
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.step(0.1);
+  }
+  const showings = shown.filter((visible, index) => visible && !shown[index - 1]).length;
+  assert.equal(showings, 1, `${shown.map(Number).join("")}`);
+  near(shown.filter(Boolean).length / 10, 1, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a big win without lines to show opens the popup of its tier as the reels land", async (t) => {
   const game = await open(t);
   await spin(game, "one line", ({ payload }) => {

@@ -35,6 +35,8 @@ SessionOptions PegDropSession() {
                     // Told by the game, which reads every message by its id alone.
                     .unsupported = "",
                     .dropped = "",
+                    .nullRecord = "[PARSE] Null response",
+                    .notConnected = "[EMIT] Socket not connected for '{0}'",
                     .onEvent = {{"game:init", "[DATA] Init data received"}}}};
 }
 
@@ -44,7 +46,6 @@ SocketIOManager::SocketIOManager() : Session(PegDropSession()) {
     TextEvent("game:init").Add(this, [this] { hasHeardInit = true; });
     TextEvent("result").Add(this, [this](const std::string& text) {
         const Result<Json> message = Json::Parse(text);
-        if (message && message->IsNull()) return Log::Info("[PARSE] Null response");
         if (message) return;
         Log::Info("[JSON] Response: {0}", text);
         Log::Error("[PARSE] Error: {0}", message.Error());

@@ -174,6 +174,7 @@ test("a message that reads as nothing, not as JSON or by an unknown id is told i
   const game = await launch(t, "OT_DRUMY");
   const cases = [
     ["result", "null", ["[JSON] Response: null", "[PARSE] Null response"], false],
+    ["game:init", "null", ["[JSON] Response: null", "[PARSE] Null response"], true],
     ["result", "{bad", ["[JSON] Response: {bad", "[PARSE] Error: Invalid JSON at character 2."], true],
     ["result", '{"id":"Zed"}', ['[JSON] Response: {"id":"Zed"}', "[PARSE] Unknown ID: Zed"], false],
     ["balance:sync", "{bad", ["[SOCKET] Error processing balance:sync: Invalid JSON at character 2."], false],
@@ -189,6 +190,23 @@ test("a message that reads as nothing, not as JSON or by an unknown id is told i
   game.takeFaults();
   await game.play("centre");
   assert.equal(toldSince(game, 0, /Unknown ID/).length, 1);
+});
+
+test("a ball or a ping that cannot go out for want of a socket is told by its event, and dropped", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  // The platform closes the link by name, which the session is not told of.
+  await game.member("SessionLink", "Close");
+  const from = game.log.length;
+  await game.tap("Bet");
+  await game.step(6);
+  const told = game.log.slice(from).filter(({ text }) => text.startsWith("[EMIT]"));
+  assert.deepEqual(
+    [...new Set(told.map(({ level, text }) => `${level}: ${text}`))],
+    ["warning: [EMIT] Socket not connected for 'request'", "warning: [EMIT] Socket not connected for 'ping'"],
+  );
+  assert.equal(game.server.requests.length, 0);
+  assert.ok(!game.log.slice(from).some(({ text }) => text.includes("Socket is not connected.")));
+  game.takeFaults();
 });
 
 test("a short balance drops no ball, and a later init shows what it pays under the choices kept", async (t) => {

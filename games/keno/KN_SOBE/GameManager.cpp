@@ -177,13 +177,13 @@ Routine GameManager::AutoRounds() {
         RevealGrid(result);
         table.audio->Play(result.isMine ? "bomb" : "diamond");
         ui->SetStartButtonText("STOP  " + FormatNumber(result.currentWinning));
-        // The round on show is not counted yet, so a limit acts one round after it is reached.
+        // The round on show counts at once: the run ends with the round that reaches a limit, never one after it.
+        TotalPLInAuto += result.currentWinning - ui->Stake();
         checkForStopLoss(TotalPLInAuto);
         co_await Wait(1);
         for (const Ref<OptionBtn>& cell : optionsBtn) cell->ResetAll();
         co_await Wait(2);
         ui->UpdateBalanceDisplay();
-        TotalPLInAuto += result.currentWinning - ui->Stake();
     }
 }
 

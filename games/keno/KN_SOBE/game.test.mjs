@@ -88,7 +88,7 @@ test("an expired session loses the link, and another socket error does not", asy
   await game.untilLeft();
 });
 
-test("auto-bet repeats the marked cells until it is stopped, or one round after a limit", async (t) => {
+test("auto-bet repeats the marked cells until it is stopped, or until the round that reaches a limit", async (t) => {
   const game = await start(t);
   await game.tapThrough("Tabs/Auto", "BetAmount", "Option3", "StopOnLoss");
   await game.step(0.3);
@@ -110,14 +110,16 @@ test("auto-bet repeats the marked cells until it is stopped, or one round after 
   near(await untilStartReads(game, "START AUTOBET"), 3);
   assert.equal(game.server.requests.length, 2);
 
-  for (let round = 0; round < 3; round++) game.server.force("mine at once");
+  // A stake of 2 and a stop at a loss of 3: the second lost round reaches the limit and is the run's last.
+  const before = game.server.balance;
+  for (let round = 0; round < 2; round++) game.server.force("mine at once");
   await game.tap("Start");
   await untilStartReads(game, "START AUTOBET");
-  assert.equal(game.server.requests.length, 5);
+  assert.deepEqual([game.server.requests.length, before - game.server.balance], [4, 4]);
 
   game.server.force("no payload");
   await game.tap("Start");
   await game.step(4);
-  assert.deepEqual([game.server.requests.length, await game.text("Start")], [6, "START AUTOBET"]);
+  assert.deepEqual([game.server.requests.length, await game.text("Start")], [5, "START AUTOBET"]);
   await game.checkBalance();
 });

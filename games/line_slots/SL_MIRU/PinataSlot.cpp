@@ -85,6 +85,7 @@ SpinResult PinataSlot::ReadResult(const Json& message) {
     read.winAmount = readPayload.winAmount;
     payload = std::move(readPayload);
     hasPayload = true;
+    answerId = message["id"].AsString();
     if (message["id"].AsString() == "ResultData" && payload.meters && meterState) meterState->counts = *payload.meters;
     return read;
 }
@@ -221,9 +222,11 @@ Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
         for (const PendingFeature& feature : pending) {
             if (!feature.triggered) continue;
             parts.stage->SetReelFrame(feature.feature);
+            featuresUnderWay.push_back(feature.feature);
             if (feature.feature == "pickJackpot") co_await HandleRedPinataPick();
             else if (feature.feature == "wheelBonus") co_await HandleWheelBonus();
             else if (feature.feature == "linkBonus") co_await HandleLinkBonus();
+            featuresUnderWay.pop_back();
             parts.stage->SetReelFrame("default");
         }
     } catch (...) {
@@ -243,6 +246,9 @@ void PinataSlot::AbandonFeatures() {
     LockFeatureUI(false);
     featureActive = false;
     inFreeSpin = false;
+    // Each pinata that a feature burst or moved is whole again, at the stage that its meter gives it.
+    for (const std::string& feature : std::exchange(featuresUnderWay, {})) parts.stage->CleanupFeaturePinata(feature);
+    if (meterState) parts.meters->UpdateMeters(meterState->counts);
     parts.stage->Restore();
     parts.pick->Close();
     parts.pick->Token().SetActive(false);
@@ -251,8 +257,11 @@ void PinataSlot::AbandonFeatures() {
     audio->Play("music");
 }
 
-Routine PinataSlot::RequestFeature(std::string type, std::string answerId) {
-    co_await RequestResult(std::move(type), JsonCodec<Data>::Write({}), {.ids = {std::move(answerId)}});
+// The server says no to a wheel or a pick as it does to a spin, under the spin's id: that ends the features, where
+// waiting for the feature's own answer would hold the game for ever.
+Routine PinataSlot::RequestFeature(std::string type, std::string expected) {
+    co_await RequestResult(std::move(type), JsonCodec<Data>::Write({}), {.ids = {expected, "ResultData"}});
+    Expect(answerId == expected, fmt::format("the answer \"{}\"", expected));
 }
 
 Routine PinataSlot::HandleWheelBonus() {

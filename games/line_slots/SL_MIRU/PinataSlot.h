@@ -77,7 +77,7 @@ private:
     Routine HandleLinkBonus();
     Routine LinkBonusSpinRound();
     /// Asks for a feature's answer, which replaces the held one.
-    Routine RequestFeature(std::string type, std::string answerId);
+    Routine RequestFeature(std::string type, std::string expected);
     /// Leaves the screen as the base game shows it, after a feature that failed on the way.
     void AbandonFeatures();
     void ShowServerBalance();
@@ -87,6 +87,10 @@ private:
     SpinTiming timing;
     Outcome payload;
     bool hasPayload = false;
+    /// The id of the answer read last.
+    std::string answerId;
+    /// The features that are playing, a free spin's inside the pick that brought it.
+    std::vector<std::string> featuresUnderWay;
     std::optional<MeterState> meterState;
     std::array<std::array<Ref<Label>, 3>, 5> coinTexts;
     Ref<Node> flyLayer;

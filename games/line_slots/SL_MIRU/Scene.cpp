@@ -53,8 +53,10 @@ std::vector<Cue> Cues() {
                              {"insideJackpot", {"open"}},
                              {"choosedJackpot", {"select"}},
                              {"bigWin", {"big-win"}, Cut, "celebration"},
+                             // The reels' loop plays at the sound's full level, not the template's softer one.
+                             {"spin", {"spin-loop"}, Loop, "wl"},
                              // The wheel's loop runs on with the reels' until their next spin stops it.
-                             {"wheelSpin", {"spin-loop"}, Loop, "wl", 0.7f}};
+                             {"wheelSpin", {"spin-loop"}, Loop, "wl"}};
     for (const std::string_view tier : jackpotOrder)
         cues.push_back({fmt::format("jackpot/{}", tier), {fmt::format("jackpot-{}", tier)}, Cut, "celebration"});
     return cues;
@@ -148,8 +150,9 @@ void BuildScene(Node& root) {
                .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
                .interface = Interface(),
                .audio = [](Node& root) -> AudioController& {
-                   // The switches outlast the game, shared with every game that keeps them under the same keys.
-                   return root.Add<AudioController>(Cues(), false, true, true, true);
+                   // The switches outlast the game, shared with every game that keeps them under the same keys; the
+                   // music, base and bonus alike, plays at full level.
+                   return root.Add<AudioController>(Cues(), false, true, true, true, 1.0f);
                }});
     Node& content = Group(*cabinet.game, "GameContent");
     content.SetAsFirstSibling();

@@ -423,6 +423,51 @@ test("two features of one spin play in the server's order, and a free spin may b
   await game.checkBalance();
 });
 
+test("a feature whose request the server refuses ends there, and the game takes its controls and whole pinatas back", async (t) => {
+  const refuse = (game, request) => game.server.fault(request, { refuse: "Feature unavailable", times: 1 });
+  const pick = async (game) => {
+    await game.untilTappable("PickJackpot/Pinata1", { within: 15 });
+    await game.tap("PickJackpot/Pinata1");
+  };
+  for (const { outcome, before = () => {}, after = () => {} } of [
+    { outcome: "wheel bonus", before: (game) => refuse(game, "WHEELBONUS") },
+    { outcome: "jackpot pick", before: (game) => refuse(game, "PICKJACKPOT"), after: pick },
+    {
+      // The first free spin after the pick.
+      outcome: "jackpot pick",
+      after: async (game) => {
+        await pick(game);
+        await game.until(() => typesSent(game).includes("PICKJACKPOT"), { within: 5 });
+        refuse(game, "SPIN");
+      },
+    },
+    {
+      // The first respin of the link bonus.
+      outcome: "link bonus",
+      after: async (game) => {
+        await game.untilVisible("LinkBonus", { within: 15 });
+        refuse(game, "SPIN");
+      },
+    },
+  ]) {
+    const game = await start(t);
+    // The stand-in says no as it does to a spin, under the spin's id.
+    before(game);
+    await spin(game, outcome);
+    await after(game);
+    await game.until(() => game.log.some(({ text }) => text.includes("Feature unavailable")), { within: 20 });
+    await game.untilTappable("Spin", { within: 5 });
+    assert.equal((await game.node("MenuOpen")).interactable, true);
+    for (const screen of ["WheelBonus", "PickJackpot", "LinkBonus"])
+      assert.equal(await game.visible(screen), false, `${outcome}: ${screen}`);
+    for (const colour of ["Green", "Red", "Blue"]) {
+      assert.equal(await game.visible(`${colour}Pinata/Picture`), true, `${outcome}: ${colour}`);
+      assert.doesNotMatch((await game.node(`${colour}Pinata/Picture`)).sprite, /busted/, `${outcome}: ${colour}`);
+    }
+    await game.checkBalance();
+  }
+});
+
 test("home leaves at once; the menu's exit asks first", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "GameExit_Button");
@@ -721,6 +766,21 @@ test("with the sound switched off no sound of a spin plays, and the music plays 
     (await game.playing()).some(({ loop, volume }) => loop && volume > 0),
     "the music",
   );
+});
+
+test("with both switches on, the music, the bonus music and the reels' and the wheel's loop play at full level", async (t) => {
+  const game = await start(t);
+  const levelOf = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.step(1);
+  assert.equal(await levelOf("music"), 1);
+  await spin(game, "wheel bonus");
+  await game.step(0.5);
+  assert.equal(await levelOf("spin-loop"), 1, "the reels' loop");
+  await game.untilVisible("WheelBonus/Wheel/GreenPinataOnWheel", { within: 20 });
+  assert.equal(await levelOf("bonus-music"), 1);
+  assert.equal(await levelOf("spin-loop"), 1, "the wheel's loop");
+  await game.rest();
+  assert.equal(await levelOf("music"), 1);
 });
 
 test("a switch clicks before it turns: the sound switched off clicks, and with it off no switch clicks", async (t) => {

@@ -383,7 +383,7 @@ test("each message is logged as it comes and again as it is read, the first init
   await checkFocusLog(game);
 });
 
-test("a later init refreshes the paytable alone: the bet, its total and the balance stay, and the win tiers count that total", async (t) => {
+test("a later init refreshes the paytable and shows its balance: the bet and its total stay, and the win tiers count that total", async (t) => {
   const game = await start(t);
   await game.tap("BetPlus");
   const init = server.init({ player: { balance: 5 } });
@@ -392,7 +392,7 @@ test("a later init refreshes the paytable alone: the bet, its total and the bala
   init.uiData.paylines.symbols[1].multiplier = [10, 0, 1];
   game.server.push("game:init", JSON.stringify(init));
   await game.frames(3);
-  assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["5", "1000.000"]);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["5", "5.000"]);
   await game.tap("PaytableEntry_Button");
   assert.equal((await game.node("Pays0/Text")).text, "");
   assert.equal(await game.text("Pays1/Text"), "5x - 80\n3x - 8");

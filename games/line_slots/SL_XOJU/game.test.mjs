@@ -242,7 +242,7 @@ test("a socket state of true alone is logged; 60 s in the background, counted in
   assert.ok(!game.log.some(({ text }) => text === "Closing Socket"));
 });
 
-test("the paytable names multiples of the bet on two pages; a later init refreshes it and nothing else", async (t) => {
+test("the paytable names multiples of the bet on two pages; a later init refreshes it and the balance alone", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.deepEqual([await game.text("Pay0/Text"), await game.text("Pay1/Text")], ["BET x 5", "BET x 100"]);
@@ -250,7 +250,7 @@ test("the paytable names multiples of the bet on two pages; a later init refresh
   init.features.paytable[0].payoutMultiplier = 7;
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
-  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Balance/Value")], ["BET x 7", "1000.00"]);
+  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Balance/Value")], ["BET x 7", "5.00"]);
   assert.equal(game.entered.length, 1);
   await game.tap("Next");
   assert.ok(await game.visible("AboutGolden Phone"));

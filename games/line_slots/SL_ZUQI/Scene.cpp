@@ -83,7 +83,9 @@ std::vector<Cue> Cues() {
             {"anticipation", {"tension"}},
             {"allScatter", {"scatter"}, Effect, "overlap"},
             {"scatterFreeSpin", {"bonus"}},
-            {"specialReel", {"spin-loop"}, Loop, "special", 0.8f},
+            // The reels' loops play at the sound's full level, not the template's softer one.
+            {"spin", {"spin-loop"}, Loop, "wl"},
+            {"specialReel", {"spin-loop"}, Loop, "special"},
             {"normalIcon", {"coins"}},
             {"superBonusWinner", {"big-win"}, Cut, "celebration"}};
 }
@@ -106,7 +108,7 @@ CabinetOptions ZuqiCabinet() {
             // The music and sound switches are kept from one launch to the next; either lifts the mute of a lost
             // focus.
             .audio = [](Node& root) -> AudioController& {
-                return root.Add<AudioController>(Cues(), true, true, true, true);
+                return root.Add<AudioController>(Cues(), true, true, true, true, 1.0f);
             }};
 }
 

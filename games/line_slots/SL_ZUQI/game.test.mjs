@@ -415,3 +415,22 @@ test("the bets, max bet and auto spin stand under the reels' frame, clear of it,
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
   await checkHighOrbClear(await launch(t, "SL_ZUQI"), { high: highOverReadouts });
 });
+
+test("with both switches on, the music, the reels' loop and the wild reel's loop play at full level", async (t) => {
+  const game = await start(t);
+  const levelOf = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
+  await game.step(1);
+  assert.equal(await levelOf("music"), 1);
+  await spin(game, "free spins");
+  await game.step(0.5);
+  assert.equal(await levelOf("spin-loop"), 1, "the reels' loop");
+  // From the second free spin the wild reel runs its own loop beside the columns'.
+  const loops = async () => (await game.playing()).filter(({ clip }) => clip === "spin-loop");
+  await game.until(async () => (await loops()).length === 2, { within: 40 });
+  assert.deepEqual(
+    (await loops()).map(({ volume }) => volume),
+    [1, 1],
+  );
+  await game.rest();
+  assert.equal(await levelOf("music"), 1);
+});

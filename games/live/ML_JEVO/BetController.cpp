@@ -63,8 +63,8 @@ void BetController::InitializePool() {
     if (isPoolInitialized) return;
     for (BaseBetArea* area : AllAreas()) {
         if (!area->PlayerBetContainer) continue;
-        PlayerBetComponent& stack =
-            PlayerBetComponent::Build(*area->PlayerBetContainer, "PlayerBetComponent_" + area->betOption, 46);
+        PlayerBetComponent& stack = PlayerBetComponent::Build(*area->PlayerBetContainer,
+                                                              "PlayerBetComponent_" + area->betOption, area->stakeLook);
         stack.Initialize(GetChipSprites(), &currentChipValues);
         componentPool.push_back(stack);
         activeComponents[area->betOption] = stack;

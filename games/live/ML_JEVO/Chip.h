@@ -35,6 +35,17 @@ private:
 
 class PlayerBetComponent;
 
+/// How the player's stake is drawn on an area: the size of its chips, and the plate with its total, placed from the
+/// middle of the lowest chip.
+struct StakeLook {
+    float chipSize = 46;
+    Vec2 plateAt{0, 46 * 0.85f};
+    Vec2 plateSize{46 * 1.5f, 46 * 0.46f};
+    float textSize = 46 * 0.32f;
+    /// The most by which a chip beyond the first few lies off the tower.
+    Vec2 scatter{10, 13};
+};
+
 /// One betting area: the button that takes a bet, its win light, and where the player's stack and other players'
 /// chips lie.
 struct BaseBetArea {
@@ -42,6 +53,7 @@ struct BaseBetArea {
     Ref<Button> button;
     Ref<Node> WinImage;
     Ref<Node> PlayerBetContainer, OpponentBetContainer;
+    StakeLook stakeLook;
     /// Set when the bet controller places the stack.
     Ref<PlayerBetComponent> playerBetComponent;
     /// The four main areas and the sums print their payout.

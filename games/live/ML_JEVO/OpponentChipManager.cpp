@@ -127,8 +127,14 @@ Vec2 OpponentChipManager::ScatterAround(const Node& place, bool isDealer) const 
 }
 
 Vec2 OpponentChipManager::TargetIn(const Node& container) const {
-    const float scale = flightSpace ? flightSpace->WorldScale().x : 1;
+    // The scatter shrinks with the chips of an area that lays them smaller.
+    const float scale = container.WorldScale().x;
     return container.WorldPosition() + Vec2{Spread(betAreaScatterX), Spread(betAreaScatterY)} * scale;
+}
+
+float OpponentChipManager::LandingScale(const Node& container) const {
+    const float space = flightSpace ? flightSpace->WorldScale().x : 1;
+    return space > 0 ? chipScale * container.WorldScale().x / space : chipScale;
 }
 
 void OpponentChipManager::SetWinningBetAreas(const std::vector<std::string>* options) {
@@ -175,6 +181,7 @@ Routine OpponentChipManager::CR_SpawnAndAnimateChip(std::string option, double a
     if (!container) co_return ReturnChipToPool(chip);
     node.SetParent(*flightSpace, Keep::World);
     Tweens::MoveWorld(node, TargetIn(*container), dealerToBetDuration).SetEase(Ease::OutQuad);
+    Tweens::Scale(node, LandingScale(*container), dealerToBetDuration).SetEase(Ease::OutQuad);
     co_await Wait(dealerToBetDuration);
     if (!container) co_return ReturnChipToPool(chip);
     node.SetParent(*container, Keep::World);
@@ -282,8 +289,8 @@ Routine OpponentChipManager::CR_OpponentWinAnimation() {
                 chip->amount->SetText(label);
                 node.SetPosition({Spread(dealerScatterX), Spread(dealerScatterY)});
                 node.SetScale(0);
-                Tweens::Scale(node, chipScale * 0.9f, 0.18f).SetEase(Ease::OutBack);
                 node.SetParent(*flightSpace, Keep::World);
+                Tweens::Scale(node, LandingScale(*container->second) * 0.9f, 0.18f).SetEase(Ease::OutBack);
                 Tweens::MoveWorld(node, TargetIn(*container->second), 0.8f * flight).SetEase(Ease::OutQuad);
                 activeWinChips.push_back(chip);
             }

@@ -78,6 +78,8 @@ private:
     Node* ResolveLeaderboardPosition(const std::string& username) const;
     Vec2 ScatterAround(const Node& place, bool isDealer) const;
     Vec2 TargetIn(const Node& container) const;
+    /// The scale in the flight space at which a chip lies in `container`: an area may lay its chips smaller.
+    float LandingScale(const Node& container) const;
     void Arc(const ChipRef& chip, Vec2 to, float rise, float sideways, float firstLeg, float secondLeg);
 
     Routine CR_SpawnAndAnimateChip(std::string option, double amount, std::string username);

@@ -7,10 +7,12 @@ namespace {
 constexpr int InitialChipCount = 6;
 }
 
-PlayerBetComponent& PlayerBetComponent::Build(Node& parent, std::string name, float chipSize) {
+PlayerBetComponent& PlayerBetComponent::Build(Node& parent, std::string name, const StakeLook& look) {
+    const float chipSize = look.chipSize;
     Node& node = parent.AddChild(std::move(name), {.size = {chipSize, chipSize}});
     PlayerBetComponent& stack = node.Add<PlayerBetComponent>();
     stack.chipSize = chipSize;
+    stack.randomOffsetRange = look.scatter;
     // A little tower: each initial chip rests a few units above the one before.
     for (int i = 0; i < InitialChipCount; ++i) {
         Chip& chip = Chip::Build(node, "Chip" + std::to_string(i), chipSize, true);
@@ -18,10 +20,10 @@ PlayerBetComponent& PlayerBetComponent::Build(Node& parent, std::string name, fl
         stack.initialChips.push_back(chip);
     }
     Node& plate = Panel(node, "Plate",
-                        {.at = {0, chipSize * 0.85f},
-                         .size = {chipSize * 1.5f, chipSize * 0.46f},
+                        {.at = look.plateAt,
+                         .size = look.plateSize,
                          .fill = Gradient(Rgb(0x1b1826, 0.9f)),
-                         .radius = chipSize * 0.23f,
+                         .radius = look.plateSize.y / 2,
                          .border = Gradient(Rgb(0xf5cf6b)),
                          .borderWidth = 2});
     stack.betAmountBackground = plate;
@@ -29,7 +31,7 @@ PlayerBetComponent& PlayerBetComponent::Build(Node& parent, std::string name, fl
         Text(plate, "Total",
              {.anchor = Anchor::Fill,
               .size = {-10, -4},
-              .style = TextStyle{.font = Font::Bold, .size = chipSize * 0.32f, .color = Rgb(0xffe9a8)}});
+              .style = TextStyle{.font = Font::Bold, .size = look.textSize, .color = Rgb(0xffe9a8)}});
     node.SetActive(false);
     return stack;
 }

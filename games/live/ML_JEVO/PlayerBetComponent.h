@@ -8,8 +8,8 @@ namespace Platform::Games::ML_JEVO {
 /// them, which counts up when the area wins. Hidden while empty.
 class PlayerBetComponent : public Component {
 public:
-    /// Builds the component, hidden, with `initialCount` chips at their resting places.
-    static PlayerBetComponent& Build(Node& parent, std::string name, float chipSize);
+    /// Builds the component, hidden, with its initial chips at their resting places and its plate as `look` has them.
+    static PlayerBetComponent& Build(Node& parent, std::string name, const StakeLook& look);
 
     void Initialize(std::vector<std::string> sprites, const std::vector<double>* chipValues);
     void UpdateChipValues(const std::vector<double>* chipValues);

@@ -23,7 +23,8 @@ class Breathing : public Component {
 
 /// An area: its printed picture as the tap target, its light, and the places of the chips on it.
 BaseBetArea Area(Node& board, const std::string& option, const std::string& picture, const std::string& light, Vec2 at,
-                 Vec2 size, Vec2 stakeAt, Place othersPlace = {.anchor = Anchor::Fill}) {
+                 Vec2 size, Vec2 stakeAt, Place othersPlace = {.anchor = Anchor::Fill}, StakeLook look = {},
+                 float othersScale = 1) {
     Button& button = ButtonArea(board, "Area_" + option, {.at = at, .size = size});
     Node& node = button.GetNode();
     Picture(node, "Print", {.anchor = Anchor::Fill, .sprite = picture});
@@ -34,37 +35,49 @@ BaseBetArea Area(Node& board, const std::string& option, const std::string& pict
     lit.SetActive(false);
     BaseBetArea area{.betOption = option, .button = button, .WinImage = lit};
     area.OpponentBetContainer = node.AddChild("Opponents", othersPlace);
+    area.OpponentBetContainer->SetScale(othersScale);
     area.PlayerBetContainer = node.AddChild("PlayerBets", {.at = stakeAt});
+    area.stakeLook = look;
     return area;
 }
+
+// The player's stake on a narrow area: small chips with their total close above them, so that both fit under the
+// area's printing.
+constexpr StakeLook narrowStake{
+    .chipSize = 28, .plateAt = {0, 22}, .plateSize = {46, 20}, .textSize = 14, .scatter = {6, 8}};
+// Other players' chips on a narrow area, at this share of their size elsewhere.
+constexpr float narrowOthers = 0.45f;
 
 // The printed areas keep the proportions of their pictures: small, odd, even and big across the top, the triples
 // under them, two rows of totals and two rows of single faces. On the top four, other players' chips lie in the
 // lower left corner, clear of the printed range of totals, and on a single left of its face; the player's stake
-// lies on the right of both.
+// lies on the right of both, on the top four under their words. A triple prints its dice and a total its number in the
+// upper part: under them the player's stake stands on the left and other players' chips, smaller, on the right.
 void BuildBoard(BetController& bets, Node& board) {
     const std::array<std::pair<const char*, BaseBetArea*>, 4> mains{
         std::pair{"small", &bets.SmallArea}, {"odd", &bets.OddArea}, {"even", &bets.EvenArea}, {"big", &bets.BigArea}};
     for (std::size_t i = 0; i < mains.size(); ++i) {
         const auto& [option, slot] = mains[i];
         *slot = Area(board, option, std::string("area/") + option, "area-lit/simple", {-390 + 260 * float(i), 360},
-                     {250, 200}, {72, -26}, {.at = {-86, -58}, .size = {100, 70}});
+                     {250, 200}, {82, -48}, {.at = {-86, -58}, .size = {100, 70}});
         slot->WinRatio_Text =
             Text(slot->button->GetNode(), "Ratio", {.at = {0, -68}, .size = {200, 34}, .style = Lettering(28, Gold)});
     }
     for (int face = 1; face <= 6; ++face) {
         const std::string number = std::to_string(face);
         bets.TripleDiceAreas.push_back(Area(board, "specific_3_" + number, "area/triple/" + number, "area-lit/triple",
-                                            {-310 + 124 * float(face - 1), 150}, {112, 200}, {0, -10}));
+                                            {-310 + 124 * float(face - 1), 150}, {112, 200}, {-24, -66},
+                                            {.at = {25, -60}, .size = {40, 40}}, narrowStake, narrowOthers));
     }
     bets.SharedTripleWinRatio_Text =
         Text(board, "TripleRatio", {.at = {0, 32}, .size = {1000, 30}, .style = Lettering(26, Gold)});
     for (int sum = 4; sum <= 17; ++sum) {
         const int i = sum - 4;
         BaseBetArea area = Area(board, "sum_" + std::to_string(sum), "area/sum/" + std::to_string(sum), "area-lit/sum",
-                                {-360 + 120 * float(i % 7), -52 - 140 * float(i / 7)}, {108, 132}, {0, -14});
+                                {-360 + 120 * float(i % 7), -52 - 140 * float(i / 7)}, {108, 132}, {-22, -22},
+                                {.at = {23, -12}, .size = {40, 40}}, narrowStake, narrowOthers);
         area.WinRatio_Text =
-            Text(area.button->GetNode(), "Ratio", {.at = {0, -44}, .size = {100, 28}, .style = Lettering(22, Gold)});
+            Text(area.button->GetNode(), "Ratio", {.at = {0, -46}, .size = {100, 26}, .style = Lettering(22, Gold)});
         bets.SumAreas.push_back(area);
     }
     // Singles at 0.85 of their picture, so that the board fits above the chip bar.

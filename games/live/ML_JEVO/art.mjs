@@ -62,13 +62,13 @@ const tripleArea = (face) =>
   areaPlate(
     AREA.triple,
     pen.lit("#14563a"),
-    times(3, (index) => printedDie(face, AREA.triple[0] / 2, 38 + index * 44, 38)),
+    times(3, (index) => printedDie(face, AREA.triple[0] / 2, 31 + index * 41, 38)),
   );
 const sumArea = (sum) =>
   areaPlate(
     AREA.sum,
     pen.lit(sum % 2 ? "#8e1b25" : "#1b4f8e"),
-    pen.lettering(String(sum), AREA.sum[0] / 2, 50, 52, { color: "#fff4d6", width: 86 }),
+    pen.lettering(String(sum), AREA.sum[0] / 2, 32, 46, { color: "#fff4d6", width: 86 }),
   );
 const singleArea = (face) => areaPlate(AREA.single, pen.lit("#14563a"), printedDie(face, AREA.single[0] / 2, 46, 56));
 

@@ -506,6 +506,87 @@ test("other players' chips leave what names an area readable: the range of total
   }
 });
 
+test("stakes on an area leave what it prints readable, and the player's total on it, in every shape of window", async (t) => {
+  const { game, server, push } = await atTable(t);
+  // What is printed, in the area's own units from its middle (x to the right, y down): a total's number on an area
+  // of 108 by 132, a triple's three dice on one of 112 by 200, the word on small's of 250 by 200.
+  const printed = {
+    sum_4: [108, -24, 24, -50, -18],
+    sum_10: [108, -24, 24, -50, -18],
+    sum_17: [108, -24, 24, -50, -18],
+    specific_3_1: [112, -19, 19, -88, 32],
+    specific_3_6: [112, -19, 19, -88, 32],
+    small: [250, -83, 83, -49, -10],
+  };
+  const stakes = { sum_4: 5, sum_10: 250, sum_17: 12500, specific_3_1: 50, specific_3_6: 2500, small: 1000 };
+  const totals = {
+    sum_4: "5",
+    sum_10: "250",
+    sum_17: "12.5k",
+    specific_3_1: "50",
+    specific_3_6: "2500",
+    small: "1000",
+  };
+  for (const [option, amount] of Object.entries(stakes))
+    await push("game:bet_placed", { username: server.session.username, betOption: option, amount });
+  const bettors = ["sum_10", "sum_17", "specific_3_6"];
+  for (const option of bettors)
+    for (const username of ["ana", "bo", "cy", "dee"])
+      await push("game:bet_placed", { username, betType: "op_bets", betOption: option, amount: 25 });
+  await game.step(1.5);
+  const drawnIn = (nodes, found = []) => {
+    for (const node of nodes) {
+      if (!node.visible || node.alpha <= 0) continue;
+      if ((node.sprite !== undefined || node.text) && /\/(PlayerBetComponent_|Opponents\/)/.test(node.path))
+        found.push(node);
+      drawnIn(node.children ?? [], found);
+    }
+    return found;
+  };
+  for (const size of [LANDSCAPE, PORTRAIT, ODD_WINDOWS.tablet]) {
+    await game.resize(...size);
+    await game.frames(2);
+    const tree = await game.tree();
+    for (const [option, [width, ...edges]] of Object.entries(printed)) {
+      const area = (await game.node(`Area_${option}`)).box;
+      const unit = area.width / width;
+      const [centerX, centerY] = [area.x + area.width / 2, area.y + area.height / 2];
+      const [left, right] = edges.slice(0, 2).map((x) => centerX + x * unit);
+      const [top, bottom] = edges.slice(2).map((y) => centerY + y * unit);
+      const find = (nodes) => {
+        for (const node of nodes) {
+          if (node.path.endsWith(`/Area_${option}`)) return node;
+          const inside = find(node.children ?? []);
+          if (inside) return inside;
+        }
+      };
+      const drawn = drawnIn([find(tree)]);
+      const others = drawn.filter(({ path }) => path.includes("/Opponents/") && path.endsWith("Face"));
+      assert.equal(others.length, bettors.includes(option) ? 4 : 0, `${size}, ${option}: other players' chips`);
+      for (const { path, box } of drawn) {
+        const where = `${size}, ${option}: ${path.slice(path.indexOf("Area_"))} at ${box.x - centerX}, ${box.y - centerY}`;
+        // A chip is round: only its disc counts.
+        const radius = path.endsWith("Face") ? box.width / 2 : 0;
+        const [x, y] = radius ? [box.x + radius, box.y + radius] : [0, 0];
+        const clear = radius
+          ? Math.hypot(x - Math.min(Math.max(x, left), right), y - Math.min(Math.max(y, top), bottom)) >= radius - 0.5
+          : box.x + box.width <= left + 0.5 ||
+            box.x >= right - 0.5 ||
+            box.y + box.height <= top + 0.5 ||
+            box.y >= bottom - 0.5;
+        assert.ok(clear, where);
+      }
+      // The player's total stands whole on the area and says what was staked there.
+      const [plate] = await game.nodes(`PlayerBetComponent_${option}/Plate`);
+      assert.ok(
+        plate.box.x >= area.x && plate.box.x + plate.box.width <= area.x + area.width && plate.box.y >= area.y,
+        `${size}, ${option}: the total at ${plate.box.x - area.x}, ${plate.box.y - area.y}`,
+      );
+      assert.equal(await game.text(`PlayerBetComponent_${option}/Total`), totals[option], `${size}, ${option}`);
+    }
+  }
+});
+
 test("a timer that comes once the bets are closed starts no clock ticking over the dice", async (t) => {
   const { game, push } = await atTable(t);
   await push("game:round_start", { startedAt: 0, bettingEndTime: 12_000, serverTime: 0 });
