@@ -36,3 +36,19 @@ for (const { code, bet, win, loss } of [
     assert.deepEqual(await shown(), [0.05, true]);
   });
 }
+
+test("OT_DRUMY: a balance pushed while a bet awaits its answer does not take the stake off it again", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  const start = await game.shownBalance();
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Bet");
+  await game.step(0.3);
+  const staked = await game.shownBalance();
+  assert.ok(staked < start);
+  // What the server tells once it has taken the stake.
+  game.server.push("balance:sync", { balance: staked });
+  await game.step(0.2);
+  assert.equal(await game.shownBalance(), staked);
+  await game.rest();
+  await game.checkBalance();
+});
