@@ -647,6 +647,36 @@ test("the quit panel shrinks away over 0.25 s, while a notice keeps the popups' 
   near(await closing("ErrorPopup", "Ok"), 0.3, 0.03);
 });
 
+test("popups come and go unheard; the bet buttons, the way to the quit panel and its answers click", async (t) => {
+  const game = await open(t, 0.1);
+  const heard = (act) =>
+    heardWhile(game, async () => {
+      await act();
+      await game.step(0.5);
+    });
+  assert.deepEqual(await heard(() => game.tap("BetMinus")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
+  const refused = await heard(() => game.tap("Spin"));
+  assert.ok(!refused.includes("open"), `the notice of the balance opens unheard: ${refused}`);
+  assert.equal(await game.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."), true);
+  assert.deepEqual(await heard(() => game.tap("ErrorPopup/Ok")), [], "and closes unheard on its button");
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.deepEqual(await heard(() => game.tap("gameQuitButton")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
+  assert.equal(await game.visible("QuitPopup"), false);
+  game.server.drop();
+  assert.deepEqual(await heard(() => game.frames(2)), [], "the lost link's popup opens unheard");
+  assert.deepEqual(await heard(() => game.tap("DisconnectPopup/Ok")), []);
+  await game.untilLeft();
+  await game.enter();
+  await game.tapThrough("SettingsOpen", "gameQuitButton");
+  await game.step(0.5);
+  assert.deepEqual(await heard(() => game.tap("QuitPopup/Yes")), ["click"]);
+  await game.untilLeft();
+});
+
 test("the multiplier segment is announced, and the mini wheel fades in a second after the main wheel stops, its pointer after it", async (t) => {
   const game = await open(t);
   await spin(game, "wheel multiplier");
