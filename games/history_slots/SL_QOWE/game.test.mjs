@@ -296,6 +296,37 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.rest({ within: 200 });
 });
 
+test("the wheel's free games end a run of autoplay and its music: the intro and the films wait in quiet", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  const iconTurn = async () => (await game.node("AutoPlay/Icon")).rotation;
+  game.server.force("drum on");
+  await game.tap("AutoPlay");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const resting = await iconTurn();
+  await game.step(0.5);
+  assert.equal(await iconTurn(), resting, "the run is over: its icon no longer turns");
+  assert.deepEqual(await music(), [], "the wheel's music has stopped");
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video0", { within: 2 });
+  assert.deepEqual(await music(), ["drumon-music"]);
+  await game.rest({ within: 300 });
+  assert.equal(await game.tappable("Spin"), true, "no paid round follows the free games");
+
+  await swipeWheel(game, "velvet rogue");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  assert.deepEqual(await music(), []);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video2", { within: 2 });
+  assert.deepEqual(await music(), [], "its film plays without the wheel's music");
+  await game.untilHidden("FeatureVideo", { within: 5 });
+  await game.step(0.1);
+  assert.deepEqual(await music(), ["velvet-music"]);
+  await game.rest({ within: 300 });
+});
+
 test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
   const game = await open(t);
   await goesOnAfterARefusedFreeSpin(game, {
