@@ -50,6 +50,21 @@ test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win coun
   await game.checkBalance();
 });
 
+test("a balance pushed before a lost round's result gives way to the result's, and the next stake counts from it", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.8);
+  game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "500.000");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), "999.100");
+  await game.play("loss");
+  assert.equal(await game.text("Balance/Value"), "998.200");
+  await game.checkBalance();
+});
+
 test("the controls come back as a win begins to count, and a spin then stakes from the server's balance", async (t) => {
   const game = await start(t);
   await spin(game, "one line");
