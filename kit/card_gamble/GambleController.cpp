@@ -42,7 +42,9 @@ void GambleController::Wire() {
         });
         m_Collect_Button->onClick.Add(this, [this, guarded] {
             audioController->PlayButtonAudio();
+            // A collected win is not staked again while its answer is awaited.
             m_Collect_Button->SetInteractable(false);
+            m_Double_Button->SetInteractable(false);
             guarded(OnGambleCollectReset());
         });
         for (int index = 0; index < int(cardButtons.size()); ++index)

@@ -19,7 +19,9 @@ GameManager::GameManager(Keno::Table stand, UIManager& controls, std::vector<Ref
     });
     table.session->onBalanceSync.Add(this, [this] {
         ui->UpdateBalanceDisplay();
-        BalanceCoversStake();
+        // A round under way has its stake taken off: a balance short of the next stake is told once it is over.
+        if (isbetInProgress) isBalancePushed = true;
+        else BalanceCoversStake();
     });
 }
 
@@ -52,6 +54,7 @@ void GameManager::ToggleAuto(bool chosen) {
 }
 
 bool GameManager::BalanceCoversStake() {
+    isBalancePushed = false;
     const bool covers = table.session->ServerBalance() >= ui->Stake();
     if (!covers) table.popups->OpenPopup(*table.popups->LBPopup_Object);
     return covers;
@@ -135,6 +138,7 @@ void GameManager::EndManualRound() {
         ui->SetStartButtonText("START BET");
         ui->StartBet->SetInteractable(true);
         isbetInProgress = false;
+        if (isBalancePushed) BalanceCoversStake();
     });
 }
 
@@ -168,6 +172,7 @@ Routine GameManager::Autobet() {
     RaycastBlocker->SetActive(false);
     ui->SetStartButtonText("START AUTOBET");
     ui->StartBet->SetInteractable(true);
+    if (isBalancePushed) BalanceCoversStake();
 }
 
 Routine GameManager::AutoRounds() {
@@ -178,7 +183,8 @@ Routine GameManager::AutoRounds() {
         table.audio->Play(result.isMine ? "bomb" : "diamond");
         ui->SetStartButtonText("STOP  " + FormatNumber(result.currentWinning));
         // The round on show counts at once: the run ends with the round that reaches a limit, never one after it.
-        TotalPLInAuto += result.currentWinning - ui->Stake();
+        // Kept in cents, so that wins adding up to a limit exactly reach it.
+        TotalPLInAuto = RoundHalfAway(TotalPLInAuto + result.currentWinning - ui->Stake(), 2);
         checkForStopLoss(TotalPLInAuto);
         co_await Wait(1);
         for (const Ref<OptionBtn>& cell : optionsBtn) cell->ResetAll();

@@ -77,6 +77,35 @@ test("muted effects stay silent, and a balance sync below the bet warns", async 
   assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.05", true]);
 });
 
+test("a balance pushed below the bet during a round warns once the round is over, not over the grid", async (t) => {
+  const game = await start(t);
+  game.server.syncBalance(2.05);
+  await game.tapThrough("BetAmount", "Option3");
+  await game.step(0.5);
+  game.server.force("mine on the third pick");
+  await game.tapThrough("Start", "Cell7");
+  await game.step(0.5);
+  game.server.syncBalance();
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.05", false]);
+  await game.tapThrough("Cell8", "Cell9");
+  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 3);
+  await game.tapThrough("LowBalancePopup/Ok");
+
+  // In an auto-bet run the next round's own check tells of it, or else the run's end.
+  game.server.syncBalance(10);
+  await game.tapThrough("Tabs/Auto", "Cell1", "Start");
+  await game.step(0.5);
+  game.server.syncBalance(1);
+  await game.step(0.1);
+  assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["1", false]);
+  await game.tap("Start");
+  await game.step(1);
+  assert.ok(!(await game.visible("LowBalancePopup")));
+  await untilStartReads(game, "START AUTOBET");
+  assert.ok(await game.visible("LowBalancePopup"));
+});
+
 test("an expired session loses the link, and another socket error does not", async (t) => {
   const game = await start(t);
   game.server.socketError("Unexpected token");
@@ -122,4 +151,17 @@ test("auto-bet repeats the marked cells until it is stopped, or until the round 
   await game.step(4);
   assert.deepEqual([game.server.requests.length, await game.text("Start")], [5, "START AUTOBET"]);
   await game.checkBalance();
+});
+
+test("a stop on profit ends the run on the round whose wins reach it to the cent", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Tabs/Auto", "StopOnProfit", "Option1", "Cell1");
+  assert.equal(await game.text("StopOnProfit"), "0.15");
+  // At a stake of 0.1, nothing and then 0.35 make a profit of 0.15 exactly.
+  const wins = [0, 0.35, 0.1];
+  game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = wins.shift()), times: 3 });
+  for (let round = 0; round < 3; round++) game.server.force("all diamonds");
+  await game.tap("Start");
+  await untilStartReads(game, "START AUTOBET");
+  assert.equal(game.server.requests.length, 2);
 });

@@ -119,6 +119,8 @@ Routine GemSlot::Tail() {
     }
     co_await CheckWinPopups();
     currentBalance = session->ServerBalance();
+    // A loss ends on the server's balance: the lowered one, unless a balance pushed before the result stands there.
+    if (!(result.winAmount > 0)) Settle(false);
     if (!IsAutoSpin() && result.winAmount > 0) gamble->ToggleGambleButton(true);
 }
 

@@ -50,6 +50,21 @@ test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win coun
   await game.checkBalance();
 });
 
+test("a balance pushed before a lost round's result gives way to the result's, and the next stake counts from it", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.8);
+  game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "500.000");
+  await game.rest();
+  assert.equal(await game.text("Balance/Value"), "999.100");
+  await game.play("loss");
+  assert.equal(await game.text("Balance/Value"), "998.200");
+  await game.checkBalance();
+});
+
 test("the controls come back as a win begins to count, and a spin then stakes from the server's balance", async (t) => {
   const game = await start(t);
   await spin(game, "one line");
@@ -198,6 +213,56 @@ test("the gamble asks for its round once the bar is full; the other cards turn a
   await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 2 });
   await game.rest();
   assert.ok(sent(game, "GAMBLE").at(-1).includes('"Event":"collect"'));
+  await game.checkBalance();
+});
+
+test("a collect takes the double away with it: no draw follows a collect that is still awaited", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+  answerNext(game, "GAMBLE", { playerWon: true, winAmount: 10, cards: { dealerCard: 3, playerCard: 11 } });
+  await game.tap(`${card(1)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  game.server.fault("GAMBLE", { delay: 4000, times: 1 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  assert.equal(await game.tappable("GambleGame/Table/GambleEnd/Double"), false);
+  await game.step(2.5);
+  await game.tap(`${card(2)}/Pick`).catch(() => {});
+  await game.untilHidden("GambleGame", { within: 5 });
+  await game.rest();
+  assert.deepEqual(
+    sent(game, "GAMBLE").map((text) => JSON.parse(text).payload.Event),
+    ["init", "draw", "collect"],
+  );
+  await game.checkBalance();
+});
+
+test("a double asks nothing: the table covers its cards, shows 0 and lifts the bar 1.9 s later; a loss then counts the win to nothing", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+  answerNext(game, "GAMBLE", { playerWon: true, winAmount: 10, cards: { dealerCard: 3, playerCard: 11 } });
+  await game.tap(`${card(1)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  const asked = sent(game, "GAMBLE").length;
+  await game.tap("GambleGame/Table/GambleEnd/Double");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+  assert.deepEqual(
+    [(await game.node(`${card(1)}/Card`)).sprite, (await game.node("Dealer/Card")).sprite],
+    ["card/back", "card/back"],
+  );
+  near(await timeToHide(game, "GambleGame/Table/Cards/Loading"), 1.9, 0.1);
+  assert.equal(sent(game, "GAMBLE").length, asked);
+  answerNext(game, "GAMBLE", { playerWon: false, winAmount: 0, cards: { dealerCard: 12, playerCard: 2 } });
+  await game.tap(`${card(0)}/Pick`);
+  await game.untilHidden("GambleGame", { within: 6 });
+  await game.step(0.6);
+  assert.equal(await game.text("Win/Value"), "0.000");
+  await game.rest();
   await game.checkBalance();
 });
 
