@@ -1,17 +1,16 @@
 // The pull-out menu's items, once out, stand whole inside every shape of window and clear of what a player reads or
-// taps beside them: the bar's readouts and buttons, the line buttons, a gamble offered after a win, the reels. Each can
-// be tapped.
+// taps beside them: the bar's readouts and buttons, the line buttons, a gamble offered after a win, the reels, the
+// panels of prizes. Each can be tapped.
 import { BAR_CONTROLS } from "../../kit/line_slot/player.mjs";
 import { gameFolders } from "../../tools/lib/repository.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
 
 // 16:9 and 16:10 beside the shapes of the edge checks.
 const WINDOWS = [[1280, 720], [1280, 800], ...EDGE_WINDOWS];
-const CONTROLS = [...BAR_CONTROLS, "Gamble", "Reels"];
+// The panels of prizes whose figures a player reads beside the reels: the jackpots and the joker prizes.
+const PANELS = ["Jackpots", "MiniMajorMinor", "TopPayoutUI"];
+const CONTROLS = [...BAR_CONTROLS, "Gamble", "Reels", ...PANELS];
 const LINE_BUTTON = /^(Line)?Button\d+$/;
-// Screens that leave no room about the menu's button, whichever way its items run: there they keep to the game's own
-// way over what lies there, and can still be tapped.
-const HEMMED_IN = ["SL_PAFO", "SL_QOXE", "SL_TRAX"];
 // The line slots with a pull-out menu, each with the round that puts its gamble in play, if it has one.
 const MENUS = {
   SL_BIRQ: "one line",
@@ -104,7 +103,7 @@ for (const [code, gamble] of Object.entries(MENUS)) {
         const { x, y, width: w, height: h } = item.box;
         if (Math.min(x, y, width - x - w, height - y - h) < -0.5)
           faults.push(`${item.name} in ${width}x${height} is cut`);
-        for (const control of HEMMED_IN.includes(code) ? [] : controls)
+        for (const control of controls)
           if (onTop(item.box, atRest(control)))
             faults.push(`${item.name} over ${control.name} in ${width}x${height}: ${shown(item.box)}`);
         if (!(await game.tappable(`Menu/${item.name}`))) faults.push(`${item.name} in ${width}x${height} is covered`);

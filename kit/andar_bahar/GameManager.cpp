@@ -21,7 +21,11 @@ void GameManager::HearRooms() {
     homepage->OnClickARoom.Add(this, &GameManager::OnClickARoom);
     session.OnRoomEnter.Add(this, &GameManager::OnRoomEnter);
     session.OnHome.Add(this, &GameManager::OnHome);
-    session.onBalanceSync.Add(this, [this] { SetPlayerData(); });
+    session.onBalanceSync.Add(this, [this] {
+        // From a round's end to the player's own payout, a pushed balance may already hold the win.
+        if (isBalanceHeld) isBalancePushed = true;
+        else SetPlayerData();
+    });
     session.onInitialData.Add(this, [this] {
         homepage->SetInitHomedata(socketManager->initialData);
         SetPlayerData();

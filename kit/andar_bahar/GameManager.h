@@ -69,6 +69,10 @@ private:
     RoutineHandle EndGameRoutine;
     /// This round's end and payout have been taken; a round start, or leaving the table, clears both.
     bool roundEnded = false, roundPaid = false;
+    /// From the round's end until the player's payout shows, or the payout is over: the balance shown waits, and
+    /// `isBalancePushed` tells that one came meanwhile.
+    bool isBalanceHeld = false, isBalancePushed = false;
+    void ReleaseBalance();
     int previousNextRoundTimerValue = -1;
 };
 

@@ -25,6 +25,7 @@ void GameManager::HearRound() {
     // A round ends and pays once: a peer that tells either again before the next round changes nothing.
     hear("game:round_end", [this](const Root& end) {
         if (std::exchange(roundEnded, true)) return Log::Warning("game:round_end again within the round - ignored");
+        isBalanceHeld = true;
         EndGameRoutine = StartRoutine(GameLoop(end));
     });
     hear("game:cashout", [this](const Root& cashout) {
@@ -40,7 +41,13 @@ void GameManager::ShowMiddleCard(const std::optional<Card>& card) {
     dealer->animHand->ShowMiddle(CardSet(*card));
 }
 
+void GameManager::ReleaseBalance() {
+    isBalanceHeld = false;
+    if (std::exchange(isBalancePushed, false)) SetPlayerData();
+}
+
 void GameManager::ClearRound() {
+    ReleaseBalance();
     EndGameRoutine.Stop();
     roundEnded = roundPaid = false;
     cardsDealt.reset();
@@ -169,11 +176,13 @@ Routine GameManager::ManagePayout(Root cashout) {
 
     board->ResetAllBetUI();
     resultsOptions.clear();
+    ReleaseBalance();
 }
 
 void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     Player& playerdata = socketManager->playerdata;
     playerdata.balance = payout.balance.value_or(playerdata.balance);
+    isBalanceHeld = isBalancePushed = false;
     SetPlayerData();
 
     // Whole units towards nought: a loss of 40.5 reads -40, never more than was lost.

@@ -393,6 +393,28 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(game.log.some(({ text }) => text === "game:cashout again within the round - ignored"));
   });
 
+  test("a balance pushed after the round's end waits for the player's own payout", async (t) => {
+    const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
+    await chooseChip(game, 50);
+    await bet(game, "andar", "bahar");
+    await stepUntil(game, room, () => room.state.cardsDealt === 7);
+    await game.step(3);
+    room.step();
+    room.step();
+    await game.step(1.5);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 250, balance: 1150 }] });
+    // What the server tells once it has paid the round, while the chips are still on their way.
+    server.push("balance:sync", { balance: 1150 });
+    await game.step(1);
+    assert.equal(await game.shownBalance(), 900);
+    await game.step(5);
+    assert.deepEqual([await game.text("WinFloat"), await game.shownBalance()], ["+150", 1150]);
+    await game.step(3);
+    server.push("balance:sync", { balance: 1200 });
+    await game.step(0.2);
+    assert.equal(await game.shownBalance(), 1200);
+  });
+
   test("the player's balance keeps one form through a bet, a sync and a payout", async (t) => {
     const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 11_500) });
     server.force("black middle card, andar wins");

@@ -75,6 +75,9 @@ void BuildNumbers(Node& parent, const ControlLayout& layout, Controls& controls)
     if (layout.lines.size.x > 0) BuildLines(parent, layout, controls);
 
     gold.size = 72;
+    // A count written out in words, wrapped on a narrow board, shrinks further than half size before it would spill
+    // over the caption.
+    gold.minSize = 28;
     controls.FSnum_text =
         BuildNumber(parent, "FreeSpinBoard", layout.freeSpins, layout.freeSpinsCaption, theme.panel, gold);
     controls.FSBoard_Object = parent["FreeSpinBoard"];

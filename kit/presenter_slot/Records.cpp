@@ -143,7 +143,8 @@ Slot::CardContent DescribeSymbol(const Slot::GameConfig& config, int symbolId, i
     const Slot::SymbolInfo* symbol = config.FindSymbol(symbolId);
     const std::string name = symbol ? ToLower(symbol->name) : std::string();
     const auto rule = [&](const std::string& text) -> Slot::CardContent {
-        return {.text = EscapeMarkup(description.empty() ? std::string_view(text) : description), .isProse = true};
+        const bool own = description.empty() || texts.overDescriptions;
+        return {.text = EscapeMarkup(own ? std::string_view(text) : description), .isProse = true};
     };
     if (symbolId == (config.wildSymbolId >= 0 ? config.wildSymbolId : 0) || (symbol && symbol->isWild) ||
         Contains(name, "wild"))

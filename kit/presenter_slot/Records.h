@@ -111,12 +111,14 @@ std::optional<std::vector<std::string>> TextList(const Json& value);
 /// What the symbol card says of the wild, the scatter and the bonus when the server gives no description.
 struct SymbolCardTexts {
     std::string wild, scatter, bonus;
+    /// The rule texts stand for the specials whatever the server describes them as.
+    bool overDescriptions = false;
 };
 
 /// The symbol card's content. The wild, the scatter and the bonus (by id, by the init's marks, or by a name that says
-/// so) have the server's description, else the game's rule text. Any other symbol lists what each run pays at the
-/// bet, the longest first; one without pays has its description, but none for the placeholder "High value symbol.".
-/// A server's text shows as it stands.
+/// so) have the server's description, else (or always, with `overDescriptions`) the game's rule text. Any other symbol
+/// lists what each run pays at the bet, the longest first; one without pays has its description, but none for the
+/// placeholder "High value symbol.". A server's text shows as it stands.
 Slot::CardContent DescribeSymbol(const Slot::GameConfig& config, int symbolId, int bonusSymbolId,
                                  std::string_view description, double bet, const SymbolCardTexts& texts);
 

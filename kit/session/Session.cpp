@@ -139,8 +139,11 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.emptyAuth.empty() && IsNoRecord(jsonData))
         return Write(options.log.refusedHandOff, options.log.emptyAuth);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
-    if (data) ReceiveAuthToken(data->socketURL, data->cookie, data->nameSpace.value_or(options.nameSpace));
-    else {
+    if (data) {
+        std::string socketNamespace = data->nameSpace.value_or(options.recordKeepsNameSpace ? "" : options.nameSpace);
+        if (options.recordKeepsNameSpace && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
+        ReceiveAuthToken(data->socketURL, data->cookie, std::move(socketNamespace));
+    } else {
         Write(options.log.refusedHandOff, options.log.invalidAuth, data.Error());
         if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
     }

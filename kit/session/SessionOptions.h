@@ -203,6 +203,9 @@ struct SessionOptions {
     bool trimsNameSpace = true;
     /// With `checksHandOff`: a namespace of blanks only is the one in use rather than the root namespace.
     bool blankNameSpaceKeepsCurrent = false;
+    /// A one-text hand-off whose record has an empty namespace, or none, keeps the one in use rather than taking the
+    /// root namespace or "playground"; the three-text hand-off still takes an empty one as the root namespace.
+    bool recordKeepsNameSpace = false;
     /// With `checksHandOff`: the address is written out in full ("scheme://host:port/path") before it is compared,
     /// used and logged.
     bool writesAddressInFull = false;

@@ -25,9 +25,11 @@ InfoPage BuildInfoPage(Node& parent, std::string name, const std::string& title,
         Panel(parent, std::move(name),
               {.anchor = Anchor::Fill, .fill = Gradient::Vertical(surface.from, surface.to), .blocksInput = true});
     panel.SetActive(false);
-    Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {700, 90}, .text = title, .fontSize = 72});
+    // The close button keeps the bar's margin from the window's edges (27 units) with room to spare, and the title
+    // stays level with it.
+    Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -34}, .size = {700, 90}, .text = title, .fontSize = 72});
     Button& back =
-        RoundButton(panel, "Back", {.anchor = Anchor::TopRight, .at = {-36, -24}, .size = {96, 96}, .icon = "x"});
+        RoundButton(panel, "Back", {.anchor = Anchor::TopRight, .at = {-36, -32}, .size = {96, 96}, .icon = "x"});
     ScrollView& scroll = ScrollList(
         panel, "Scroll", {.anchor = Anchor::Upright, .size = {1500, -140}, .spacing = 20, .padding = {20, 20, 20, 60}});
     layout.Arrange(scroll.GetNode(), {.at = {0, -70}, .size = Vec2(1500, -140)},

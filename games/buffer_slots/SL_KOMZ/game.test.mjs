@@ -483,3 +483,23 @@ test("the rays of a big win and of the free games' award end before the window's
 
 test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
   checkMalformedSizes(await open(t), { emptyWarns: false }));
+
+test("the win readout wishes good luck over the award, and reads the free games' win of nothing from their look to their start", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  const readout = async () =>
+    `${(await game.visible("TopPanel/Remaining")) ? "free games" : "base game"}: ${
+      (await game.visible("WinReadout/GoodLuck"))
+        ? await game.text("WinReadout/GoodLuck")
+        : await game.text("WinReadout/Won/Win")
+    }`;
+  const seen = [];
+  while (!(await game.tappable("FreeGamesStart"))) {
+    const now = await readout();
+    if (seen.at(-1) !== now) seen.push(now);
+    await game.step(0.1);
+    assert.ok(game.time < 60, "the start button comes");
+  }
+  assert.deepEqual(seen, ["base game: GOOD LUCK!", "free games: 0.00"]);
+});

@@ -91,5 +91,9 @@ export default {
       Object.keys(titles).map((name) => [name, art.sequence(name, "heartbeat", { loop: false })]),
     ),
   },
-  sounds: { ...art.sounds(...cues.split(" ")), music: art.music() },
+  sounds: {
+    ...art.sounds(...cues.split(" ")),
+    music: art.music(),
+    "feature-music": art.music({ lively: true, variation: 2, timbre: "bell" }),
+  },
 };

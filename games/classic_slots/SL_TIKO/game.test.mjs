@@ -158,6 +158,21 @@ test("a balance pushed, or an init, while the wheels hold their win back already
   await initWhileCashIsHeld(game, takeTheWheels);
 });
 
+test("the wheels play to a tune of their own, and the game's own comes back with the reels", async (t) => {
+  const game = await open(t, 100);
+  const music = () => game.sounds.filter(({ loop, clip }) => loop && clip.endsWith("music")).map(({ clip }) => clip);
+  await game.until(() => music().length > 0);
+  game.server.force("red dial");
+  await game.tap("Spin");
+  await game.untilTappable("WheelSpin", { within: 30 });
+  assert.deepEqual(music(), ["music", "feature-music"]);
+  await game.tap("WheelSpin");
+  await game.untilTappable("ResultBG/Take", { within: 30 });
+  await game.tap("ResultBG/Take");
+  await game.rest();
+  assert.deepEqual(music(), ["music", "feature-music", "music"]);
+});
+
 test("one wheel plays alone by its type, and a stop index of -1 is found by value", async (t) => {
   const game = await open(t, 100);
   const byValue = ({ payload }) => Object.assign(payload.twinDialsBonus, { redWheelValue: 10, greenWheelValue: 20 });

@@ -14,6 +14,17 @@ bool OnBonusReel(int id) { return id == blank || (id >= times10 && id <= respin)
 BonusReelSlot::BonusReelSlot(const Cabinet& cabinet, SlotOptions options, GameManager& manager, WinParts parts)
     : SlotBehaviour(cabinet, std::move(options)), manager(manager), parts(std::move(parts)) {}
 
+void BonusReelSlot::Awake() {
+    SlotBehaviour::Awake();
+    // Once the pushed balance is shown: during a respin run it already holds the whole win, so the shares still to
+    // come are kept out of it.
+    session->onBalanceSync.Add(this, [this](double pushed) {
+        if (respinUnpaid <= 0) return;
+        respinBalance = pushed - respinUnpaid;
+        ShowBalance(respinBalance);
+    });
+}
+
 void BonusReelSlot::ChooseBet(int index) {
     if (IsSpinning() || IsAutoSpin() || IsFreeSpin()) return;
     audio->PlayButtonAudio();
@@ -176,8 +187,10 @@ Routine BonusReelSlot::Tail() {
         if (!IsFreeSpin()) {
             SingleRespinWin = payload.currentWinning / (payload.respinCount + 1);
             respinBalance = server - payload.currentWinning + SingleRespinWin;
+            respinUnpaid = payload.currentWinning - SingleRespinWin;
         } else {
             respinBalance += SingleRespinWin;
+            respinUnpaid -= SingleRespinWin;
         }
         ShowWin(SingleRespinWin);
         ShowBalance(respinBalance);
@@ -206,6 +219,7 @@ Routine BonusReelSlot::FreeSpinSequence(int count) {
         co_await Wait(PauseAfterRound(false));
     }
     // The shares add up to the server's balance; it is shown as it stands.
+    respinUnpaid = 0;
     ShowBalance(session->ServerBalance());
     EndFreeSpinRun();
     manager->FreeSpinStopAction();

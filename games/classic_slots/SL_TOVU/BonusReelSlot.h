@@ -36,6 +36,7 @@ public:
     static constexpr float StopPos_Plus = 0.5f;
 
 private:
+    void Awake() override;
     void ReadFeatures(const Json& init) override;
     void RefreshPays() override;
     void ShowFirstTexts() override;
@@ -76,6 +77,8 @@ private:
     /// One share of a respin sequence's win, and the balance shown as the shares are paid.
     double SingleRespinWin = 0;
     double respinBalance = 0;
+    /// What the run's shares have yet to pay.
+    double respinUnpaid = 0;
 };
 
 } // namespace Platform::Games::SL_TOVU

@@ -78,6 +78,30 @@ test("respins replay the result with no request, paying the server's win in equa
   await game.checkBalance();
 });
 
+test("a balance pushed during respins is shown less the shares still to come, which then add up to it", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins of 40 over 3");
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  const pushed = game.server.balance + 50;
+  game.server.syncBalance(pushed);
+  await game.frames(2);
+  const shown = [await game.text("Balance/Value")];
+  await game.until(
+    async () => {
+      const now = await game.text("Balance/Value");
+      if (now !== shown.at(-1)) shown.push(now);
+      return !(await game.visible("FreeSpin_Panel"));
+    },
+    { within: 30, every: 0 },
+  );
+  assert.deepEqual(
+    shown,
+    [30, 20, 10, 0].map((unpaid) => (pushed - unpaid).toFixed(2)),
+  );
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
 test("respins in auto spin pause it, and it goes on after the run", async (t) => {
   const game = await start(t);
   game.server.force("loss");

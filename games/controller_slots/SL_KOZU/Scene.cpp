@@ -8,7 +8,10 @@
 namespace Platform::Games::SL_KOZU {
 
 static SessionOptions Link() {
+    // The server's "ExitUser" closes the link, and the player learns of it at once from the disconnection popup,
+    // whose button leads back to the lobby, rather than from pings that can no longer be answered.
     SessionOptions session = Ack::AckSession({.entering = Entering::EveryInit,
+                                              .exitUser = ExitUser::CloseLink,
                                               .focus = FocusSource::HostMessage,
                                               .backgroundClock = TimeBase::Game,
                                               .exitClock = TimeBase::Game});

@@ -8,7 +8,9 @@
 namespace Platform::Games::SL_YOTR {
 
 static SessionOptions Link() {
-    SessionOptions session = Ack::AckSession({.authGameId = "SL-YOTR"});
+    // The server's "ExitUser" closes the link, and the player learns of it at once from the disconnection popup,
+    // whose button leads back to the lobby, rather than from pings that can no longer be answered.
+    SessionOptions session = Ack::AckSession({.authGameId = "SL-YOTR", .exitUser = ExitUser::CloseLink});
     // Each init's game data and each spin's result are told as they are read; neither the background's limit nor the
     // way out is.
     session.log.initGameData = "init data{0}";

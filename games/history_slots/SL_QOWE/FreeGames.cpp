@@ -53,6 +53,8 @@ FreeGames::FreeGames(const Slot::Client& client, FeatureVideos& videos, Celebrat
 Routine FreeGames::Intro(const std::string& mode) {
     isWaiting = true;
     freeSpinTrigger = false;
+    // The wheel's music ends with the wheel; the intro waits for its start in quiet.
+    client.audio->StopSource("music");
     // Either mode starts with the same sound, as its panel opens.
     if (mode == "drumOn" || mode == "velvetRogue") client.audio->Play("free-games-start");
     introTitle->SetSprite(Assets::GetSprite(TitleOf(mode)));
@@ -61,7 +63,6 @@ Routine FreeGames::Intro(const std::string& mode) {
     panel.SetActive(true);
     Tweens::Fade(panel, 1, 0.3f).SetEase(Ease::InOutSine);
     co_await WaitUntil([this] { return freeSpinTrigger; });
-    client.audio->Stop("music");
     if (mode == "drumOn") {
         client.audio->Play("drumon-music");
         co_await videos->PlayVideo(0);

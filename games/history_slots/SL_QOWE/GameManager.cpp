@@ -98,6 +98,8 @@ Routine GameManager::PresentFeatures() {
     co_await wheel->Play(configuration.wheelBonus, prize);
     if (prize.result.type == "freeGames") {
         wheel->Hide();
+        // Free games end a run of autoplay as soon as the wheel hands them over, before their intro waits.
+        StopAutoPlay();
         co_await freeGames->Intro(prize.result.feature);
         AwardFreeSpins(prize.result.count.value_or(0));
         startsFreeGames = true;

@@ -6,6 +6,15 @@
 namespace Platform::Games::SL_QOWE {
 namespace {
 
+/// The game's popups come and go without a sound, and the bet buttons click as every other button of the interface.
+class ControlSounds final : public Slot::ControlSounds {
+public:
+    using Slot::ControlSounds::ControlSounds;
+    void PlayPopupOpenClose() override {}
+    void PlayBetPlusMinus() override { PlayButton(); }
+    void PlayMaxBetReached() override { PlayButton(); }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"snap", {"pop"}},
@@ -22,7 +31,9 @@ Slot::ClientOptions Options() {
                                       {"drumon-music", {}, Cue::Kind::Music},
                                       {"velvet-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); },
+        // The menu's quit entry clicks as every button of the interface does.
+        .ui = {.sounds = {.quit = "button"},
+               .formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); },
                // The stake in the general number format: 2.5 and 10.
                .formatBet = [](double amount) { return FormatNumber(amount); },
                .balanceText = "{0}",
@@ -39,6 +50,10 @@ Slot::ClientOptions Options() {
     // The quit panel shrinks straight away, without the other popups' swell.
     options.popups.exitQuestionClose = PopupClose{.peak = 0, .duration = 0.25f};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    options.controlSounds = [](Node& root, GameAudio& audio,
+                               const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
+        return root.Add<ControlSounds>(audio, cues);
+    };
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
     SessionOptions& session = options.session = Slot::BetHistorySession();
@@ -61,6 +76,10 @@ void BuildScene(Node& root) {
     // The music and effects toggles stand where the menu's SOUND entry would, after the paytable, both on at every
     // start.
     Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 1);
+    // The quit panel's answers click; the buttons of the notices are silent.
+    for (const char* answer : {"Yes", "No"})
+        (*client.popups->exitGamePopup)[answer].Require<Button>().onClick.Add(
+            client.popups, [audio = client.audio] { audio->Play("button"); });
 
     Picture(*client.board, "Frame", {.size = {1330, 770}, .sprite = "frame"});
     FeatureVideos& videos = client.celebrations->Add<FeatureVideos>(*client.celebrations);

@@ -296,6 +296,37 @@ test("free games start from their panel with their film, cost nothing, and count
   await game.rest({ within: 200 });
 });
 
+test("the wheel's free games end a run of autoplay and its music: the intro and the films wait in quiet", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  const iconTurn = async () => (await game.node("AutoPlay/Icon")).rotation;
+  game.server.force("drum on");
+  await game.tap("AutoPlay");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  const resting = await iconTurn();
+  await game.step(0.5);
+  assert.equal(await iconTurn(), resting, "the run is over: its icon no longer turns");
+  assert.deepEqual(await music(), [], "the wheel's music has stopped");
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video0", { within: 2 });
+  assert.deepEqual(await music(), ["drumon-music"]);
+  await game.rest({ within: 300 });
+  assert.equal(await game.tappable("Spin"), true, "no paid round follows the free games");
+
+  await swipeWheel(game, "velvet rogue");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  assert.deepEqual(await music(), []);
+  await game.tap("FreeGamesStart");
+  await game.untilVisible("FeatureVideo/Video2", { within: 2 });
+  assert.deepEqual(await music(), [], "its film plays without the wheel's music");
+  await game.untilHidden("FeatureVideo", { within: 5 });
+  await game.step(0.1);
+  assert.deepEqual(await music(), ["velvet-music"]);
+  await game.rest({ within: 300 });
+});
+
 test("a free game that the server refuses leaves the free games open, and the spin button plays it again for free", async (t) => {
   const game = await open(t);
   await goesOnAfterARefusedFreeSpin(game, {
@@ -645,6 +676,36 @@ test("the quit panel shrinks away over 0.25 s, while a notice keeps the popups' 
   await game.tapThrough("SettingsClose", "Spin");
   await game.untilVisible("ErrorPopup");
   near(await closing("ErrorPopup", "Ok"), 0.3, 0.03);
+});
+
+test("popups come and go unheard; the bet buttons, the way to the quit panel and its answers click", async (t) => {
+  const game = await open(t, 0.1);
+  const heard = (act) =>
+    heardWhile(game, async () => {
+      await act();
+      await game.step(0.5);
+    });
+  assert.deepEqual(await heard(() => game.tap("BetMinus")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
+  const refused = await heard(() => game.tap("Spin"));
+  assert.ok(!refused.includes("open"), `the notice of the balance opens unheard: ${refused}`);
+  assert.equal(await game.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."), true);
+  assert.deepEqual(await heard(() => game.tap("ErrorPopup/Ok")), [], "and closes unheard on its button");
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  assert.deepEqual(await heard(() => game.tap("gameQuitButton")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
+  assert.equal(await game.visible("QuitPopup"), false);
+  game.server.drop();
+  assert.deepEqual(await heard(() => game.frames(2)), [], "the lost link's popup opens unheard");
+  assert.deepEqual(await heard(() => game.tap("DisconnectPopup/Ok")), []);
+  await game.untilLeft();
+  await game.enter();
+  await game.tapThrough("SettingsOpen", "gameQuitButton");
+  await game.step(0.5);
+  assert.deepEqual(await heard(() => game.tap("QuitPopup/Yes")), ["click"]);
+  await game.untilLeft();
 });
 
 test("the multiplier segment is announced, and the mini wheel fades in a second after the main wheel stops, its pointer after it", async (t) => {

@@ -18,7 +18,11 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
         session->EnterAtInit();
         Log::Info("[INIT] Game ready");
     });
-    session->onBalanceSync.Add(this, [this](double) { ShowBalance(); });
+    // While a bet awaits its answer, a pushed balance may already have its stake taken off, or hold its win: the
+    // readout keeps the stake off the balance before it, and the answer and the landing show the server's.
+    session->onBalanceSync.Add(this, [this](double) {
+        if (!isWaitingForResult) ShowBalance();
+    });
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
     popups->onExitGame.Add(this, &GameManager::OnExitGame);
     // Once a popup has gone, the bet button is usable only for a bet that can be placed now.

@@ -51,6 +51,8 @@ private:
     /// On the stop button.
     void ShowRoundsLeft(int count);
     void ToggleUI(bool on);
+    /// A round's end: the server's newest balance, and the low-balance popup for one pushed during the round.
+    void ShowServerBalance();
     bool CoversBet() const { return cabinet.session->ServerBalance() >= bets.Value(); }
     void LowBalance();
 
@@ -72,6 +74,9 @@ private:
     /// Without one a run goes on until it is stopped.
     std::optional<int> autoBetTotalCount;
     RoutineHandle round, run;
+    /// From a round's request until its result shows: a balance pushed meanwhile may already hold the win, and waits
+    /// for the result; `isBalancePushed` tells that one came, to be told of when it cannot pay the stake.
+    bool isBalanceHeld = false, isBalancePushed = false;
 };
 
 } // namespace Platform::Games::OT_MIRAJ

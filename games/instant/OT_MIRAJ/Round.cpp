@@ -17,7 +17,7 @@ void GameManager::SendBetData(Range range) {
 void GameManager::StartRound(Range range) {
     round = StartRoutine(GuardRound(AccumulateResult(range), [this](const RoundFailure&) {
         view.dial->Abandon();
-        view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+        ShowServerBalance();
         if (run) StopAutoBet();
         EndRound();
     }));
@@ -29,6 +29,7 @@ Routine GameManager::AccumulateResult(Range range) {
     view.winningui_Object->SetActive(false);
     view.dial->ShowPlaying(true);
     cabinet.touchDisable->SetActive(true);
+    isBalanceHeld = true;
     view.balance_text->SetText(Money(cabinet.session->ServerBalance() - bets.Value()));
     view.dial->StartRotation();
 
@@ -42,9 +43,15 @@ Routine GameManager::AccumulateResult(Range range) {
     view.dial->ShowPlaying(false);
     if (outcome.winAmount > 0) ShowWin(outcome.winAmount, multiplier);
     view.win_text->SetText(Money(outcome.winAmount));
-    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    ShowServerBalance();
     co_await Wait(1);
     EndRound();
+}
+
+void GameManager::ShowServerBalance() {
+    isBalanceHeld = false;
+    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    if (std::exchange(isBalancePushed, false) && !CoversBet()) LowBalance();
 }
 
 void GameManager::ShowWin(double amount, double multiplier) {

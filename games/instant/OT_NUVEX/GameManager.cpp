@@ -33,6 +33,10 @@ void GameManager::SetInitialUI(const GameData& data) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
+    if (isBalanceHeld) {
+        isBalancePushed = true;
+        return;
+    }
     view.balance_text->SetText(Money(balance));
     if (!CoversBet()) LowBalance();
 }

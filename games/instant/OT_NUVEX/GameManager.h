@@ -63,6 +63,9 @@ private:
     /// The rounds started so far: a round that a newer one follows leaves the labels and controls to that one.
     int roundsStarted = 0;
     RoutineHandle run;
+    /// From a round's request until its result shows: a balance pushed meanwhile may already hold the win, and waits
+    /// for the result; `isBalancePushed` tells that one came, to be told of when it cannot pay the stake.
+    bool isBalanceHeld = false, isBalancePushed = false;
 };
 
 } // namespace Platform::Games::OT_NUVEX

@@ -41,6 +41,7 @@ Routine GameManager::AccumulateResult() {
     for (const Ref<Cube>& cube : view.Maincubes) cube->SetGlow(false);
     SetRoundButtons(false);
     cabinet.touchDisable->SetActive(true);
+    isBalanceHeld = true;
     view.balance_text->SetText(Money(cabinet.session->ServerBalance() - bets.Value()));
 
     const MessageData request{.payload = {.betIndex = double(bets.Index()), .selectedRisk = double(riskfactor)}};
@@ -82,9 +83,11 @@ Routine GameManager::CheckWin(Payload outcome, std::vector<int> cubeSides) {
 }
 
 void GameManager::EndRound() {
+    isBalanceHeld = false;
     view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     if (!run) cabinet.touchDisable->SetActive(false);
     SetRoundButtons(true);
+    if (std::exchange(isBalancePushed, false) && !CoversBet()) LowBalance();
 }
 
 Routine GameManager::StartAutoBet() {

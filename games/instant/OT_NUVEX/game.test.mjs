@@ -125,17 +125,21 @@ test("the log tells each bet step, whether a run plays, and each cube that glows
   assert.deepEqual(told(from), ["10", "########### auto bet playing True"]);
 });
 
-test("a low balance in the middle of a run's round ends the run, and the round keeps its bet to the end", async (t) => {
+test("a low balance pushed in the middle of a run's round ends the run once the round is out, with its bet", async (t) => {
   const game = await launch(t, "OT_NUVEX");
   game.server.force("one colour");
   await game.tapThrough("Auto", "AutoPanel/10", "Bet");
   await game.until(() => game.server.requests.length === 1, { every: 0.05 });
   game.server.syncBalance(0.05);
+  await game.step(0.2);
+  // The cubes are still turning to the colours of the bet that was sent.
+  assert.deepEqual(
+    [await game.visible("LowBalancePopup"), await game.tappable("Stake/Plus"), await game.tappable("Bet")],
+    [false, false, false],
+  );
+
   await game.untilVisible("LowBalancePopup");
   await game.tap("LowBalancePopup/Ok");
-  // The cubes are still turning to the colours of the bet that was sent.
-  assert.deepEqual([await game.tappable("Stake/Plus"), await game.tappable("Bet")], [false, false]);
-
   await game.untilTappable("Bet");
   assert.equal(await game.text("Win/Value"), "0.30");
   const lit = [];

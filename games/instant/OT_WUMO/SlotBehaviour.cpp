@@ -12,6 +12,11 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         cabinet.session->EnterOnce();
     });
     session.onBalanceSync.Add(this, [this](double balance) {
+        // A crossing shows the balance of each of its answers; one pushed meanwhile waits for the crossing's end.
+        if (phase != Phase::BetweenRounds) {
+            isBalancePushed = true;
+            return;
+        }
         ShowBalance();
         if (balance < bets.Value()) cabinet.ui->LowBalPopup();
     });
@@ -169,6 +174,9 @@ void SlotBehaviour::ResetGame() {
     cabinet.audio->Play("cashout");
     controls.WinPopup->SetActive(false);
     Enter(Phase::BetweenRounds);
+    if (!std::exchange(isBalancePushed, false)) return;
+    ShowBalance();
+    if (cabinet.session->ServerBalance() < bets.Value()) cabinet.ui->LowBalPopup();
 }
 
 } // namespace Platform::Games::OT_WUMO

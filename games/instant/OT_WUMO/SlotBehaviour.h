@@ -53,6 +53,8 @@ private:
     /// A safe step moves the character; one that ends the round waits for it in `endingStep`.
     bool isJumping = false;
     std::optional<Payload> endingStep;
+    /// A balance came during the crossing.
+    bool isBalancePushed = false;
 };
 
 } // namespace Platform::Games::OT_WUMO

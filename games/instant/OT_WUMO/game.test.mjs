@@ -24,6 +24,35 @@ test("PLAY brings the first GO by itself; a safe step offers to collect", async 
   await game.checkBalance();
 });
 
+test("a balance pushed during a crossing waits for its end, and one short of the stake is told of then", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const shown = async () => [await game.shownBalance(), await game.visible("LowBalancePopup")];
+  game.server.force("cash out");
+  await game.tapThrough("Play", "Go");
+  await game.untilTappable("Collect");
+  const taken = await game.shownBalance();
+  game.server.fault("CASHOUT", { delay: 1000, times: 1 });
+  await game.tap("Collect");
+  await game.step(0.3);
+  // The server tells its balance, the win in it, before the cash-out's answer.
+  game.server.push("balance:sync", { balance: taken + 2.3 });
+  await game.step(0.2);
+  assert.deepEqual(await shown(), [taken, false]);
+  await game.untilVisible("WinPopup");
+  await game.checkBalance();
+  await game.untilTappable("Play");
+
+  game.server.force("crash on the first lane");
+  await game.tap("Play");
+  await game.step(0.3);
+  const staked = await game.shownBalance();
+  game.server.syncBalance(0.05);
+  await game.step(0.2);
+  assert.deepEqual(await shown(), [staked, false]);
+  await game.untilVisible("LowBalancePopup");
+  assert.deepEqual(await shown(), [0.05, true]);
+});
+
 test("a crash resets after 4.5 s; at the finish the character walks, and the reset takes 5 s", async (t) => {
   const game = await launch(t, "OT_WUMO");
   game.server.force("crash on the first lane");

@@ -61,6 +61,10 @@ void GameManager::ChangeBet(bool next) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
+    if (isBalanceHeld) {
+        isBalancePushed = true;
+        return;
+    }
     view.balance_text->SetText(Money(balance));
     if (bets.Value() > balance) LowBalance();
 }
@@ -88,8 +92,10 @@ void GameManager::StartBet() {
     // A low balance gives the buttons back in the middle of a round.
     if (round) return;
     round = StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure&) {
+        isBalanceHeld = false;
         view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
         Reset();
+        TellPushedBalance();
     }));
 }
 
@@ -99,6 +105,7 @@ Routine GameManager::AccumulateResult() {
     if (balance < bets.Value()) co_return LowBalance();
 
     ToggleButtongroup(false);
+    isBalanceHeld = true;
     view.balance_text->SetText(Money(balance - bets.Value()));
     view.car->StartAccelerateAnimation(1);
     const SpinRequest request{{.betIndex = bets.Index(), .providedMultiplier = targets.Value()}};
@@ -106,11 +113,17 @@ Routine GameManager::AccumulateResult() {
     const Payload outcome = answer.Outcome();
 
     co_await AnimateValue(outcome.crashPoint);
+    isBalanceHeld = false;
     ShowOutcome(outcome, cabinet.session->ServerBalance());
     co_await view.car->StopAccelerateAnimation();
     cabinet.audio->Play("car");
     co_await view.car->MoveCarAnim();
     Reset();
+    TellPushedBalance();
+}
+
+void GameManager::TellPushedBalance() {
+    if (std::exchange(isBalancePushed, false) && bets.Value() > cabinet.session->ServerBalance()) LowBalance();
 }
 
 Routine GameManager::AnimateValue(double crashPoint) {

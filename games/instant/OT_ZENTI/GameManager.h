@@ -34,6 +34,8 @@ private:
     Routine AccumulateResult();
     Routine AnimateValue(double crashPoint);
     void ShowOutcome(const Payload& outcome, double balance);
+    /// Once a round is out: the low-balance popup for a balance pushed during it that cannot pay the stake.
+    void TellPushedBalance();
     void Reset();
 
     Cabinet cabinet;
@@ -42,6 +44,9 @@ private:
     double houseEdge = 0;
     bool IsTurboOn = false;
     RoutineHandle round;
+    /// From a round's request until its result shows: a balance pushed meanwhile may already hold the win, and waits
+    /// for the result; `isBalancePushed` tells that one came, to be told of when it cannot pay the stake.
+    bool isBalanceHeld = false, isBalancePushed = false;
 };
 
 } // namespace Platform::Games::OT_ZENTI

@@ -37,17 +37,20 @@ test("the count is timed by the crash point, ends in its colour, and the control
   }
 });
 
-test("a low balance gives the buttons back in a round, but no second round starts", async (t) => {
+test("a low balance pushed in a round keeps the buttons until the car has gone, and no second round starts", async (t) => {
   const game = await launch(t, "OT_ZENTI");
   await game.tap("Bet");
   await game.step(0.5);
   game.server.syncBalance(0.05);
-  await game.tapThrough("LowBalancePopup/Ok");
-  game.server.syncBalance(50);
   await game.step(0.1);
-  await game.tap("Bet");
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.tappable("Bet")], [false, false]);
+  await game.tapThrough("LowBalancePopup/Ok", "Bet");
   await game.step(0.2);
-  assert.equal(game.server.requests.length, 1);
+  assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [true, 1]);
+  game.server.syncBalance(50);
+  await game.tapThrough("LowBalancePopup/Ok", "Bet");
+  await game.step(0.2);
+  assert.equal(game.server.requests.length, 2);
 });
 
 test("an answer without its payload or player ends the round without a count", async (t) => {

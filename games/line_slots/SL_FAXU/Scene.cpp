@@ -87,8 +87,8 @@ Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet, {.spin = Rgb(0x7c3aed),
                                  .layout = {.lineBet = ControlLayout::Below(-690, {150, 108}),
-                                            // Clear of the line numbers on the right of the reels.
-                                            .freeSpins = {Anchor::Center, {845, 60}, {220, 250}},
+                                            // Between the line numbers on the right of the reels and the bar's margin.
+                                            .freeSpins = {Anchor::Center, {826, 60}, {210, 250}},
                                             .lineBetCaption = "LINES",
                                             .freeSpinsCaption = "THE BOOK"}});
     cabinet.controls.FSnum_text->SetWrap(true);

@@ -6,13 +6,14 @@ import {
   heardNow,
   heardSpinLoop,
   near,
+  nearEdges,
   sentTexts,
   spin,
   switchOffMusicAndSound,
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_FAXU", { before: (server) => (server.balance = balance) });
@@ -538,4 +539,16 @@ test("an empty size report changes nothing and is not logged; a size turns the g
 
 test("the candle and the scroll stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_FAXU"), { selector: "Scenery" });
+});
+
+test("the free spins' board keeps the bar's margin from the window's edges, its count whole under its caption", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBook", { within: 10 });
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", [...EDGE_WINDOWS, [1280, 720]]), []);
+  const caption = (await game.node("FreeSpinBoard/Caption")).box;
+  const count = await game.node(board);
+  assert.ok(count.box.y >= caption.y + caption.height - 1, "the count stands below its caption");
+  assert.deepEqual(await game.overflows(), []);
 });

@@ -83,7 +83,7 @@ MoonParts BuildHud(Cabinet& cabinet) {
     const auto below = ControlLayout::Below;
     // A long balance shrinks to stand clear of the menu's opener and the bet's minus.
     cabinet.controls = BuildControls(game, {.balance = below(-695, {210, 108}),
-                                            .lineBet = {Anchor::Center, {-735, -320}, {240, 80}},
+                                            .lineBet = {Anchor::Center, {-655, -320}, {240, 80}},
                                             .totalBet = below(-395, {170, 108}),
                                             .win = below(500, {260, 108}),
                                             .spin = {Anchor::Center, {760, -80}, {210, 210}},

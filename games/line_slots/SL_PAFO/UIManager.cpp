@@ -51,9 +51,10 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     }
     locked.SetActive(false);
 
-    // The five jackpots beside the board, the moon's at the top.
+    // The five jackpots beside the board, the moon's at the top, halfway between it and the window's side, which leaves
+    // the menu's items their way up from its opener.
     Node& prizes = Panel(game, "Jackpots",
-                         {.at = {-735, 70},
+                         {.at = {-655, 70},
                           .size = {330, 640},
                           .fill = Gradient::Vertical(Rgb(0x2a1760, 0.92f), Rgb(0x0e0624, 0.95f)),
                           .radius = 26,

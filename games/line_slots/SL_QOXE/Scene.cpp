@@ -66,10 +66,12 @@ void BuildHud(Cabinet& cabinet) {
                                             .lineBet = low(-420, {170, 108}),
                                             .totalBet = low(-150, {190, 108}),
                                             .win = low(560, {320, 108}),
-                                            .spin = {Anchor::Center, {820, -20}, {210, 210}},
-                                            .autoSpin = {Anchor::Center, {820, 170}, {190, 86}},
+                                            // The column stands high enough to leave the menu's items their way
+                                            // up from its opener.
+                                            .spin = {Anchor::Center, {820, 100}, {210, 210}},
+                                            .autoSpin = {Anchor::Center, {820, 290}, {190, 86}},
                                             .maxBet = low(60, {84, 84}),
-                                            .turbo = {Anchor::Center, {820, -210}, {190, 86}},
+                                            .turbo = {Anchor::Center, {820, -90}, {190, 86}},
                                             .lines = low(250, {170, 108})},
                                  .slabRim = 4});
     cabinet.controls.Lines_Image->SetSprite("lily-pad");

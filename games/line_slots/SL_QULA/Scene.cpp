@@ -98,7 +98,8 @@ void BuildHud(Cabinet& cabinet, NovaParts& parts) {
     parts.FastSpinSpeed_Button = SpeedButton(game, "SpeedFast", "FAST", "zap");
     cabinet.controls.lockedWithGroup.push_back(parts.NormalSpinSpeed_Button);
     cabinet.controls.lockedWithGroup.push_back(parts.FastSpinSpeed_Button);
-    parts.gauge = ProgressBar(game, "BetGauge", {.at = {-420, -520}, .size = {200, 12}, .fill = Rgb(0x7cf3ff)});
+    // Under the total bet's number, as far in from the foot as the bar keeps from the window's edges.
+    parts.gauge = ProgressBar(game, "BetGauge", {.at = {-420, -504}, .size = {200, 10}, .fill = Rgb(0x7cf3ff)});
     cabinet.ui->AddMenu(game);
     cabinet.ui->AddExitButton(game);
 }

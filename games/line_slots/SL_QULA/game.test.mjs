@@ -6,13 +6,14 @@ import {
   checkSwitchTravel,
   clipsOf,
   near,
+  nearEdges,
   pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
@@ -750,4 +751,9 @@ test("a line button pointed at while the wins show keeps its line as each win li
   await game.frames(2);
   assert.equal(await game.visible("Lines/Line5"), false, "leaving the button takes it away");
   await game.rest();
+});
+
+test("the bet's gauge keeps the bar's margin from the window's foot in every shape of window", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await nearEdges(game, "BetGauge", [...EDGE_WINDOWS, [1280, 720]]), []);
 });

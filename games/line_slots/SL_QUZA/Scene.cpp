@@ -123,7 +123,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                               .anchor = Anchor::Across,
                               .y = row - 17,
                               .layout = {.balance = below(-640, {300, 108}),
-                                         .lineBet = {Anchor::Center, {-800, 300}, {200, 100}},
+                                         .lineBet = {Anchor::Center, {-800, 460}, {200, 100}},
                                          .totalBet = below(-260, {200, 108}),
                                          .win = below(300, {300, 108}),
                                          // Its hint, wider than the button, stands under it as far in from
@@ -148,8 +148,9 @@ EmberParts BuildHud(Cabinet& cabinet) {
     parts.FreespinWinTxt =
         Text(board, "FreespinWinTxt",
              {.at = {0, -152}, .size = {230, 50}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xffe08a)});
-    // Clear of the left edge of a 4:3 window, where the design's width is the window's.
-    Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-800, -30}, .size = {230, 520}});
+    // Clear of the left edge of a 4:3 window, where the design's width is the window's, and high enough to leave the
+    // menu's items their way up from its opener.
+    Node& prizes = Panel(game, "MiniMajorMinor", {.at = {-800, 125}, .size = {230, 520}});
     Title(prizes, "Title", {.at = {0, 220}, .size = {210, 56}, .text = "JACKPOTS", .fontSize = 36});
     for (std::size_t tier = 0; tier < tierNames.size(); ++tier)
         parts.MiniMajorMinor.push_back(Readout(prizes, tierNames[tier],

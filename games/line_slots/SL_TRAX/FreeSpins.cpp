@@ -59,7 +59,9 @@ Routine TraxSlot::FreeSpinRound() {
         co_await Wait(FreeSpinData.payout > 0 ? 1.2 : 0.2);
     }
     if (FreeSpinData.payout > 0) {
-        parts.FreeSpinEndAmount->SetText(Money(Cents(payload.totalWin)));
+        // What the run's end credits, which is the panel's word ("credited to the balance"); the result's own
+        // total may tell the triggering spin apart.
+        parts.FreeSpinEndAmount->SetText(Money(Cents(FreeSpinData.payout)));
         FadePanel(*parts.FreeSpinEnd, true, 0.5f);
         ui->RaiseAwards();
         co_await Wait(2);

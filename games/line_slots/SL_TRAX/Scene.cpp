@@ -152,7 +152,8 @@ void BuildScene(Node& root) {
                                                    .landingStrength = 1.8f}});
     AddTitle(game, {-650, 350}, {520, 110}).GetNode().Add<Pulse>().StartPulse(1.03f, 1.4f);
 
-    Node& top = Group(game, "TopPayoutUI", {.at = {700, 110}, .size = {320, 420}});
+    // The joker prizes and the spin stand in from the window's side, clear of the menu's items on their way up.
+    Node& top = Group(game, "TopPayoutUI", {.at = {660, 110}, .size = {320, 420}});
     Text(top, "Caption", {.at = {0, 218}, .size = {320, 36}, .text = "JOKER PRIZES", .fontSize = 30});
 
     Node& winBackdrop = Panel(game, "WinBG",
@@ -188,7 +189,7 @@ void BuildScene(Node& root) {
     BuildPanelControls(cabinet, {.spin = Rgb(0x3fa0ff),
                                  // The bet and the auto and turbo buttons stand clear of the wheel's rim.
                                  .layout = {.totalBet = ControlLayout::Below(-460, {200, 108}),
-                                            .spin = {Anchor::Center, {730, -230}, {220, 220}},
+                                            .spin = {Anchor::Center, {715, -230}, {220, 220}},
                                             .autoSpin = ControlLayout::Below(440, {210, 92}),
                                             .turbo = ControlLayout::Below(640, {92, 92}),
                                             // The bet is the stake: no line bet beside it.

@@ -466,3 +466,16 @@ test("auto spin goes on after a run's popup has closed, not under it", async (t)
 test("the crescent moon, the glowing star, the joker and the sparkles stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_TRAX"), { selector: "Scenery" });
 });
+
+test("a run's end panel shows what it credits, though the result's own total tells the trigger apart", async (t) => {
+  const game = await start(t);
+  const before = game.server.balance;
+  // Five sevens at a bet of 0.5, while the result's total gives the triggering spin's own nothing.
+  await spin(game, "blue free spins", { ...blueRunOf(8), totalWin: 0 });
+  await game.untilVisible("FreeSpinEnd", { within: 120 });
+  const shown = await game.text("FreeSpinEnd/Amount");
+  await game.rest();
+  assert.equal(game.server.balance - before, 37.5 - 0.5);
+  assert.equal(shown, "37.500");
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});

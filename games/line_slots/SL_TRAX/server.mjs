@@ -108,7 +108,9 @@ function freeSpins(random, colour, bet, rig) {
 
 /**
  * The rig: `symbol`, `amount` (a plain win of its own), `level`, `booster`, `freeSpins` ("BLUE" or "PURPLE", with
- * `spins`, the rigs of its spins, and `rows`, the purple rows), `jokers` (the jokers of the three wheels).
+ * `spins`, the rigs of its spins, and `rows`, the purple rows), `jokers` (the jokers of the three wheels), and
+ * `totalWin`, the result's "totalWin" where a server writes there other than what the round pays (such as the
+ * triggering spin's own win beside its free spins' total).
  */
 function deal(random, bet, rig) {
   let id = rig.symbol ?? weighted(random, symbols);
@@ -149,6 +151,7 @@ function deal(random, bet, rig) {
   } else {
     round.win = rig.amount ?? (id === ids.blank ? 0 : spinWin(id, round.levelUp, round.booster, bet));
   }
+  round.totalWin = rig.totalWin ?? round.win;
   return round;
 }
 
@@ -225,7 +228,7 @@ export default {
         success: true,
         matrix: [[String(round.id)]],
         payload: {
-          totalWin: round.win,
+          totalWin: round.totalWin,
           totalPayout: round.win,
           freeSpinType: round.freeSpinType,
           overallFreeSpins: round.overallFreeSpins,

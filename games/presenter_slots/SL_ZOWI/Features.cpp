@@ -825,14 +825,18 @@ void BoardBonus::Cancel() {
 
 Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     Log::Info("Starting Treasure Hunt feature");
-    totalWin = 0;
+    // A board that a result opens stands where the result says: the cat's tile, the rolls left and the total won.
+    const std::optional<TreasureHuntData> start = game->TakeHuntStart();
+    totalWin = start && std::isfinite(start->totalBonusWin) ? std::max(start->totalBonusWin, 0.0) : 0;
     lastBalance.reset();
-    position = 0;
     BuildBoard(std::max(tileCount, 8));
-    marker->SetPosition(TileAt(0));
+    position =
+        start && start->markerPosition >= 0 && start->markerPosition < int(tiles.size()) ? start->markerPosition : 0;
+    marker->SetPosition(TileAt(position));
+    if (start) chances = start->isOver ? 0 : start->chancesRemaining >= 1 ? start->chancesRemaining : chances;
     chancesText->SetText(std::to_string(chances));
     int shownChances = chances;
-    totalText.SetText("0");
+    ShowTotal(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3));
     // The die rests beside the roll button until it is thrown.
     die->ClearTracks();
     die->SetToSetupPose();
@@ -868,7 +872,12 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         try {
             const Json message = co_await answer;
             Log::Info("[SocketIO] Bonus result received: {}", MaskSecrets(answer.Text()));
-            if (message["success"].AsBool(true)) response = ReadMessage<BoardResponse>(message);
+            if (message["success"].AsBool(true)) {
+                response = ReadMessage<BoardResponse>(message);
+                // A roll nested one level down under "treasureHunt" is the roll.
+                const Json& nested = message["payload"]["treasureHunt"];
+                if (response->payload && nested.IsObject()) response->payload = ReadMessage<BoardRoll>(nested);
+            }
             if (!response || !response->payload) Log::Error("[SocketIO] Bonus result failed or was null");
         } catch (const RoundFailure& failure) {
             if (failure.kind == RoundFailure::Kind::TimedOut)

@@ -18,7 +18,8 @@ Slot::RoundOptions Rules() {
 const Presenter::SymbolCardTexts symbolCardTexts{.wild = "Substitutes for all symbols except Cat Statue and BONUS.",
                                                  .scatter = "3 / 4 / 5 anywhere award 7 / 9 / 11 free games.",
                                                  .bonus =
-                                                     "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."};
+                                                     "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map.",
+                                                 .overDescriptions = true};
 
 /// The pays of a symbol that the init gives none.
 const Presenter::DefaultPayouts& GetGildedWhiskersDefaultPayout() {
@@ -110,6 +111,8 @@ void GameManager::OnInitialized() {
     // Every init starts afresh, and goes on with what the server says is still open.
     resuming.Stop();
     StartAfresh();
+    // A board that the init resumes starts from its first tile.
+    huntStart.reset();
     balanceSyncedDuringSpin = false;
     spinStartBalance = Balance();
     if (noWinShade) noWinShade->SetActive(false);
@@ -182,8 +185,10 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const bool board = payload.treasureHuntActive || payload.bonusTriggered || payload.isBonusTriggered ||
                        (hunt && hunt->triggered) || HasTreasureHunt(payload.triggeredFeatures) ||
                        HasTreasureHunt(payload.activeFeature);
+    huntStart.reset();
     if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
         Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
+        if (hunt && hunt->triggered) huntStart = hunt;
         found.bonusPicks = InitialChances();
         found.bonusPrizes = std::max(int(tiles.size()), 1);
     }

@@ -25,6 +25,8 @@ public:
 
     const std::vector<MapTile>& Tiles() const { return tiles; }
     int InitialChances() const { return initialChances > 0 ? initialChances : 3; }
+    /// Where the board bonus that the last result opened stands, when the result says; taken by the board as it opens.
+    std::optional<TreasureHuntData> TakeHuntStart() { return std::exchange(huntStart, std::nullopt); }
     /// Darkens the grid after a spin without a win, until the next.
     Ref<Node> noWinShade;
     /// While the board's win is up its Take stands in the spin button's place, which is hidden.
@@ -59,6 +61,7 @@ private:
     int requiredMaps = 3;
     int resumedFreeSpins = 0;
     bool resumesBoard = false;
+    std::optional<TreasureHuntData> huntStart;
     RoutineHandle resuming;
     double spinStartBalance = 0;
     bool balanceSyncedDuringSpin = false;

@@ -30,11 +30,18 @@ struct TreasureHuntSettings {
 RECORD(TreasureHuntSettings, triggered, mapTiles, initialChances, bonusSymbolId, minTriggerCount,
        disabledDuringFreeGames, goldenCoinPrizes, purpleCoinPrizes)
 
-/// The board bonus as a result tells of it.
+/// The board bonus as a result tells of it, and where it stands when it opens.
 struct TreasureHuntData {
     bool triggered = false;
+    /// The cat's tile: the first when it is not one of the board's.
+    int markerPosition = 0;
+    /// The board's own count when not 1 or more.
+    int chancesRemaining = 0;
+    double totalBonusWin = 0;
+    /// Nothing left to roll: the board shows and ends with its total.
+    bool isOver = false;
 };
-RECORD(TreasureHuntData, triggered)
+RECORD(TreasureHuntData, triggered, markerPosition, chancesRemaining, totalBonusWin, isOver)
 
 struct ServerFeatures {
     ScatterFeature scatter;

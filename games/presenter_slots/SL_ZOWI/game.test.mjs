@@ -138,11 +138,10 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
   assert.deepEqual(await heard("fanfare"), []);
 });
 
-test("the symbol card: rule texts for the specials, each run's pay at the bet with two decimals, the game's own pays where the init has none", async (t) => {
+test("the symbol card: the game's rule texts for the specials whatever the init says, each run's pay at the bet with two decimals, the game's own pays where the init has none", async (t) => {
   const game = await open(t);
   await reenter(game, (init) => {
     const symbols = init.uiData.paylines.symbols;
-    symbols[0].description = "";
     symbols[1].payout = {};
     symbols[1].description = "High value symbol.";
     symbols[3].payout = {};
@@ -150,7 +149,7 @@ test("the symbol card: rule texts for the specials, each run's pay at the bet wi
   await spin(game, "loss", ({ payload }) => {
     payload.matrix = [
       ["0", "1", "3", "4", "9"],
-      ["5", "6", "7", "8", "5"],
+      ["5", "6", "7", "8", "10"],
       ["5", "6", "7", "8", "6"],
     ];
   });
@@ -161,7 +160,8 @@ test("the symbol card: rule texts for the specials, each run's pay at the bet wi
     // 30, 15 and 8 bets at 0.05.
     ["Reel2/Row0", "X5 1.50 X4 0.75 X3 0.40"],
     ["Reel3/Row0", "X5 0.75 X4 0.20 X3 0.05"],
-    ["Reel4/Row0", "Three, four or five give 7, 9 or 11 free spins."],
+    ["Reel4/Row0", "3 / 4 / 5 anywhere award 7 / 9 / 11 free games."],
+    ["Reel4/Row1", "One BONUS on each of reels 2, 3 and 4 starts Treasure Hunt Map."],
   ]) {
     await game.tap(cell);
     assert.equal((await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim(), shown, cell);
@@ -1299,4 +1299,53 @@ test("the big-win popup's glow ends inside the window in every shape of window",
   await spin(game, "lines", ({ payload }) => (payload.winAmount = 30.5));
   await game.until(() => game.visible("WinTypePopup/Glow"), { within: 10, every: 0 });
   await checkGlowWithinWindow(game, "WinTypePopup/Glow");
+});
+
+test("a board bonus that a spin opens starts where the spin's treasure hunt stands: tile, chances and total", async (t) => {
+  const at = async (game, selector) => Object.values((await game.node(selector)).position);
+  const cases = [
+    // The cat on tile 5 with 7 rolls and 1.5 won; a tile past the board starts at the first.
+    { hunt: { markerPosition: 5, chancesRemaining: 7, totalBonusWin: 1.5 }, tile: 5, chances: "7", total: "1.5" },
+    { hunt: { markerPosition: 99, chancesRemaining: 0, totalBonusWin: 0 }, tile: 0, chances: "3", total: "0" },
+  ];
+  for (const { hunt, tile, chances, total } of cases) {
+    const game = await open(t);
+    await spin(game, "board bonus", ({ payload }) => (payload.treasureHunt = { triggered: true, ...hunt }));
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), chances);
+    assert.equal(await game.text("BoardBonus/Table/Total/Amount"), total);
+    const [x, y] = await at(game, "Board/Marker");
+    const [tx, ty] = await at(game, `Board/Tile${tile}`);
+    assert.ok(Math.hypot(x - tx, y - ty) < 1, `the cat at ${x},${y}, tile ${tile} at ${tx},${ty}`);
+  }
+  // One that is already over shows the board without a roll, and ends with what it has won.
+  const over = await open(t);
+  await spin(over, "board bonus", ({ payload }) => {
+    payload.treasureHunt = { triggered: true, isOver: true, chancesRemaining: 2, totalBonusWin: 4 };
+  });
+  await over.untilVisible("BoardBonus", { within: 30 });
+  assert.equal(await over.text("BoardBonus/Table/Rolls/Chances"), "0");
+  await over.untilVisible("BoardWin", { within: 15 });
+  assert.equal(rolls(over).length, 0);
+  await over.untilTappable("BoardWin/Take", { within: 5 });
+  await over.tap("BoardWin/Take");
+  assert.equal(Number(await over.text("BoardWin/Card/Amount")), 4);
+});
+
+test("a roll's answer that nests it under treasureHunt is read through it", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 9 }]);
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  let sent;
+  game.server.fault("BONUS", {
+    edit: (answer) => {
+      sent = { ...answer.payload, isOver: false, chancesRemaining: 6, coinWin: 0, totalBonusWin: 0 };
+      answer.payload = { treasureHunt: sent };
+    },
+    times: 1,
+  });
+  await game.tap("BoardBonus/Table/Roll");
+  await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+  assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), "6");
+  assert.equal(await game.visible("BoardWin"), false);
 });

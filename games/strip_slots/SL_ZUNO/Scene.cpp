@@ -40,6 +40,7 @@ Slot::ClientOptions Options() {
     options.audio.minClipInterval = 0.03f;
     SessionOptions& session = options.session;
     session.keepsEmptyNameSpace = true;
+    session.recordKeepsNameSpace = true;
     session.connectTimeout = 3;
     session.entering = Entering::EveryInit;
     session.exitWait = 0;

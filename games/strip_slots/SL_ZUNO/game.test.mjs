@@ -1105,6 +1105,30 @@ test("the jackpot waits for its take, however long", async (t) => {
   await game.checkBalance();
 });
 
+test("a one-text hand-off with an empty namespace, or none, keeps the game's own; a bare host name is refused", async (t) => {
+  const game = await launch(t, "SL_ZUNO");
+  const connects = () => game.server.record.filter(({ kind }) => kind === "connect").map(({ name }) => name);
+  const before = connects().length;
+  const from = game.log.length;
+  await game.handOffAgain({ socketURL: new URL(game.server.url).host });
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text),
+    ["[SL-ZUNO] Missing or invalid platform authentication."],
+  );
+  assert.equal(connects().length, before, "it linked anew");
+  for (const fields of [{ nameSpace: "" }, {}]) {
+    const asked = connects().length;
+    await game.handOffAgain({ ...fields, cookie: await game.server.launchToken("SL_ZUNO") });
+    await game.step(1);
+    assert.deepEqual(connects().slice(asked), ["connect /playground"], JSON.stringify(fields));
+  }
+  await game.play("losing");
+});
+
 test("a spin's request, and a one-text hand-off without a record, are told in the game's words", async (t) => {
   const game = await launch(t, "SL_ZUNO");
   assert.deepEqual(await spinRequestLines(game, "losing"), ["[SocketIO] Spin request: betIndex=0, isFreeSpin=False"]);

@@ -20,6 +20,11 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
     });
     // A message of another id, or of none, is no init, also on the init's event: the table waits for its chips.
     session.onBalanceSync.Add(this, [this](double balance) {
+        // A spin's balance may have the stake taken off or already hold the win: it shows with the result.
+        if (isBalanceHeld) {
+            isBalancePushed = true;
+            return;
+        }
         ui.UpdateBalanceDisplay(balance);
         CheckLowBalance();
     });
@@ -64,7 +69,10 @@ Routine RouletteController::Spins() {
     while (true) {
         ui.AutoSpintCountText->SetText(FormatNumber(autoSpinCount - 1));
         co_await Spin();
-        const bool isLast = --autoSpinCount < 1 || CheckLowBalance();
+        // A balance pushed during the spin is told of, once the spin is out, when it cannot pay the stake.
+        const bool isPushed = std::exchange(isBalancePushed, false);
+        bool isLast = --autoSpinCount < 1;
+        if ((isPushed || !isLast) && CheckLowBalance()) isLast = true;
         ui.betManager.OnRoundComplete();
         if (isLast) break;
         audio.Play("uiButton");
@@ -80,6 +88,7 @@ Routine RouletteController::Spin() {
     ui.ToggleButtons(false);
     Log::Info("Spinning Started");
     Log::Info("Sending Data");
+    isBalanceHeld = true;
     const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()}, {.ids = {"ResultData"}});
     ui.UpdateBalance(session.ServerBalance() - ui.betManager.Total());
     const Payload result = (co_await answer).payload;
@@ -91,6 +100,7 @@ Routine RouletteController::Spin() {
         co_await Wait(0.5);
         co_await ui.spinManager.StartSpinning(result.winningNumber);
     }
+    isBalanceHeld = false;
     ui.UpdateBalanceDisplay(session.ServerBalance());
     ui.readouts.win->SetText(FormatNumber(result.winAmount, "F2"));
     Log::Info("UI Updated");
@@ -103,7 +113,9 @@ Routine RouletteController::Spin() {
 
 void RouletteController::EndFailedRound() {
     StopAutoSpin();
+    isBalanceHeld = false;
     ui.UpdateBalanceDisplay(session.ServerBalance());
+    if (std::exchange(isBalancePushed, false)) CheckLowBalance();
     ui.ToggleButtons(true);
 }
 

@@ -192,6 +192,35 @@ test("automatic spins count down, and end with stop or a short balance", async (
   assert.equal(await total(game), "0");
 });
 
+test("a balance pushed during a spin waits for the ball, and one below the stake is told of once the spin is out", async (t) => {
+  const game = await start(t);
+  await game.tap("red");
+  const stake = Number(await total(game));
+  for (const [outcome, pushed, isLow] of [
+    ["win", 999, false],
+    ["loss", 0, true],
+  ]) {
+    if (Number(await total(game)) === 0) await game.tap("Rebet");
+    game.server.syncBalance(stake);
+    await game.step(0.1);
+    game.server.force(outcome);
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await game.tap("Spin");
+    await game.step(0.1);
+    const during = await game.text("Balance/Value");
+    assert.equal(Number(during), 0);
+    // What the server tells once it has taken the stake, or once it has paid the win.
+    game.server.push("balance:sync", { balance: pushed });
+    await game.step(2);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], [during, false]);
+    await game.untilVisible("WinNumberPopup");
+    await game.checkBalance();
+    await game.untilHidden("WinNumberPopup");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), isLow);
+  }
+});
+
 test("an answer that cannot be played reopens the betting with the stakes", async (t) => {
   const game = await start(t);
   await game.tap("red");

@@ -28,6 +28,14 @@ Routine UIManager::Settle(Payload payload, Ending ending) {
     view.dealer->blackjack->SetActive(payload.dealerHand.isBlackjack);
     if (payload.insuranceWin > 0) view.InsuranceTotal_Text->SetText(Money(payload.insuranceWin));
     view.RebetButtons_object->SetActive(true);
+    ReleaseBalance();
+}
+
+void UIManager::ReleaseBalance() {
+    isBalanceHeld = false;
+    if (!std::exchange(isBalancePushed, false)) return;
+    view.UpdateBalance(session->ServerBalance());
+    controller.LowBalCheck(0);
 }
 
 void UIManager::SettleHand(const Payload& payload, Ending ending) {

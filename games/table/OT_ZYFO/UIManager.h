@@ -49,6 +49,8 @@ private:
     Routine Settle(Payload payload, Ending ending);
     void SettleHand(const Payload& payload, Ending ending);
     void SettleSplit(const Payload& payload);
+    /// The round is out: a balance that came during it shows, and is told of when it cannot pay the stakes.
+    void ReleaseBalance();
 
     Ref<Session> session;
     Ref<GameAudio> audio;
@@ -56,6 +58,9 @@ private:
     BJController controller;
     /// Which of the split hands is played; nothing without a split.
     std::optional<int> activeSplit;
+    /// From the deal until the round is out: a balance pushed meanwhile may have the stakes taken off, or already
+    /// hold the win, and waits for the settlement; `isBalancePushed` tells that one came.
+    bool isBalanceHeld = false, isBalancePushed = false;
 };
 
 } // namespace Platform::Games::OT_ZYFO
