@@ -23,8 +23,7 @@ void GameManager::HearRooms() {
     session.OnHome.Add(this, &GameManager::OnHome);
     session.onBalanceSync.Add(this, [this] {
         // From a round's end to the player's own payout, a pushed balance may already hold the win.
-        if (isBalanceHeld) isBalancePushed = true;
-        else SetPlayerData();
+        if (heldBalance.Push()) SetPlayerData();
     });
     session.onInitialData.Add(this, [this] {
         homepage->SetInitHomedata(socketManager->initialData);

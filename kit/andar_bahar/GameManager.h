@@ -69,9 +69,8 @@ private:
     RoutineHandle EndGameRoutine;
     /// This round's end and payout have been taken; a round start, or leaving the table, clears both.
     bool roundEnded = false, roundPaid = false;
-    /// From the round's end until the player's payout shows, or the payout is over: the balance shown waits, and
-    /// `isBalancePushed` tells that one came meanwhile.
-    bool isBalanceHeld = false, isBalancePushed = false;
+    /// From the round's end until the player's payout shows, or the payout is over: the balance shown waits.
+    HeldBalance heldBalance;
     void ReleaseBalance();
     int previousNextRoundTimerValue = -1;
 };

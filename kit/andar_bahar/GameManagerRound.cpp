@@ -25,7 +25,7 @@ void GameManager::HearRound() {
     // A round ends and pays once: a peer that tells either again before the next round changes nothing.
     hear("game:round_end", [this](const Root& end) {
         if (std::exchange(roundEnded, true)) return Log::Warning("game:round_end again within the round - ignored");
-        isBalanceHeld = true;
+        heldBalance.Hold();
         EndGameRoutine = StartRoutine(GameLoop(end));
     });
     hear("game:cashout", [this](const Root& cashout) {
@@ -42,8 +42,8 @@ void GameManager::ShowMiddleCard(const std::optional<Card>& card) {
 }
 
 void GameManager::ReleaseBalance() {
-    isBalanceHeld = false;
-    if (std::exchange(isBalancePushed, false)) SetPlayerData();
+    heldBalance.Release();
+    if (heldBalance.TakePushed()) SetPlayerData();
 }
 
 void GameManager::ClearRound() {
@@ -182,7 +182,7 @@ Routine GameManager::ManagePayout(Root cashout) {
 void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     Player& playerdata = socketManager->playerdata;
     playerdata.balance = payout.balance.value_or(playerdata.balance);
-    isBalanceHeld = isBalancePushed = false;
+    heldBalance.Drop();
     SetPlayerData();
 
     // Whole units towards nought: a loss of 40.5 reads -40, never more than was lost.

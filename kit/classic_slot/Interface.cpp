@@ -187,6 +187,8 @@ void Interface::BuildControls(Node& root, const Layout& at) {
     Node& menu = spot("Menu", Anchor::Bottom, at.menu);
     settingsOpenButton.Add(disc(menu, "SettingsOpen", "menu"));
     settingsCloseButton.Add(disc(menu, "SettingsClose", "x"));
+    if (options.lobbyDuringFreeGames)
+        freeGamesLobbyButton.Add(disc(menu, "FreeGamesLobby", "house")).GetNode().SetActive(false);
     const float corner = at.buttonSize / 2;
     Node& list = settingsPanel.Add(
         Panel(menu, "SettingsPanel",
@@ -322,10 +324,11 @@ void Interface::Bind() {
             CloseAutoPlayPanel();
             game->StartAutoPlay(rounds);
         });
-    gameQuitButton.OnClick(this, [this] {
-        if (!options.exitPressCue.empty()) Play(options.exitPressCue);
-        OnExitButtonPressed();
-    });
+    for (const Twin<Button>* exit : {&gameQuitButton, &freeGamesLobbyButton})
+        exit->OnClick(this, [this] {
+            if (!options.exitPressCue.empty()) Play(options.exitPressCue);
+            OnExitButtonPressed();
+        });
     expandButton.OnClick(this, [this] { Play("button"); });
     shrinkButton.OnClick(this, [this] { Play("button"); });
     BindSpeedControls();
@@ -534,6 +537,10 @@ void Interface::SetFreeGamesButtonLock(bool locked) {
     for (const Twin<Button>* button : {&betPlusButton, &betMinusButton, &settingsOpenButton, &gameRulesOpenButton,
                                        &guideOpenButton, &soundPanelOpenButton})
         button->SetInteractable(!locked);
+    if (!options.lobbyDuringFreeGames) return;
+    if (locked && isSettingsPanelOpen) CloseSettingsPanelImmediate();
+    settingsOpenButton.SetActive(!locked);
+    freeGamesLobbyButton.SetActive(locked);
 }
 
 void Interface::SetSpinButtonMode(SpinButtonMode mode, bool interactable) {

@@ -43,6 +43,9 @@ struct InterfaceOptions {
     std::string soundPanelOpenCue = "popup";
     /// The cue of a press on the lobby button, before the exit popup opens with its own; empty plays none.
     std::string exitPressCue = "";
+    /// While free games lock the menu (`SetFreeGamesButtonLock`), a lobby button stands in its place, so that the
+    /// way out stays on screen.
+    bool lobbyDuringFreeGames = false;
     /// Free games show the spin button, never usable, in place of the stop, also while their spins run.
     bool freeGamesShowSpin = false;
     /// Logs a report of full screen: its value, "1" or "0", and whether it is full screen. With it, the change that a
@@ -230,6 +233,8 @@ private:
     Twin<Button> turboSpeedButton, quickSpeedButton, expandButton, shrinkButton;
     Twin<Node> settingsPanel, autoPlayPanel;
     Twin<Button> settingsOpenButton, settingsCloseButton, settingsBgCloseButton, gameQuitButton;
+    /// The lobby button that stands in for the locked menu during free games (`lobbyDuringFreeGames`).
+    Twin<Button> freeGamesLobbyButton;
     Twin<Button> soundPanelOpenButton, gameRulesOpenButton, guideOpenButton, autoPlayCloseButton;
     std::map<int, Twin<Button>> autoPlayButtons;
     std::vector<Ref<Node>> portraitJackpots;

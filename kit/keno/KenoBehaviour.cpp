@@ -73,10 +73,7 @@ KenoBehaviour::KenoBehaviour(Table stand, KenoView controls, int firstBet, int m
     table.session->onBalanceSync.Add(this, [this](double balance) {
         // A draw's balance already holds its win: the readout keeps the stake taken off until the numbers are out,
         // and then tells of the newest balance.
-        if (isDrawing) {
-            isBalancePushed = true;
-            return;
-        }
+        if (!heldBalance.Push()) return;
         RefreshBalanceDisplay();
         if (balance < Bet()) table.popups->OpenPopup(*table.popups->LBPopup_Object);
     });
@@ -171,6 +168,7 @@ bool KenoBehaviour::PlayKeeno() {
 
 Routine KenoBehaviour::PlayGameRoutine() {
     isDrawing = true;
+    heldBalance.Hold();
     winning = 0;
     DisableScreen_object->SetActive(true);
     BeginDraw();
@@ -178,11 +176,12 @@ Routine KenoBehaviour::PlayGameRoutine() {
     co_await GuardRound(Draw(), [this](const RoundFailure&) { DrawFailed(); });
 
     isDrawing = false;
+    heldBalance.Release();
     DisableScreen_object->SetActive(false);
     ShowControls();
     if (winning > 0) co_await ShowWin();
     RefreshBalanceDisplay();
-    if (std::exchange(isBalancePushed, false) && table.session->ServerBalance() < Bet())
+    if (heldBalance.TakePushed() && table.session->ServerBalance() < Bet())
         table.popups->OpenPopup(*table.popups->LBPopup_Object);
     co_await Wait(ClosingWait());
     FinishDraw();

@@ -79,8 +79,8 @@ private:
 
     GameData initialData;
     double winning = 0;
-    /// A balance came while the numbers were being drawn.
-    bool isBalancePushed = false;
+    /// From Play until the last number is revealed: a balance pushed meanwhile waits for the numbers.
+    HeldBalance heldBalance;
     RoutineHandle round;
     Timer maxPopupTimer;
     Ref<Node> DisableScreen_object, WinPopup_Object, WinPopup_Transform;

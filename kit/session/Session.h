@@ -2,6 +2,7 @@
 
 #include "kit/session/BackgroundWatch.h"
 #include "kit/session/Heartbeat.h"
+#include "kit/session/HeldBalance.h"
 #include "kit/session/Jackpots.h"
 #include "kit/session/OpenRequests.h"
 

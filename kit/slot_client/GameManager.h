@@ -107,6 +107,10 @@ public:
     void CelebrateIfBig(double win, float delay);
     Routine WaitForCelebration();
     bool IsBigWin(double win) const { return WinRatio(win) >= options.WinThreshold; }
+    /// A big win that the game celebrates now, not one whose screens it skips (`skipsCelebration`).
+    bool CelebratesWin(double win) const {
+        return IsBigWin(win) && !(options.skipsCelebration && options.skipsCelebration());
+    }
     /// By `RoundOptions::winMeasure`.
     double WinOf(const SpinResult& result) const;
     virtual WinShow ShowFor(const SpinResult& result) const;

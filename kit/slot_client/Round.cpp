@@ -141,7 +141,7 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     balanceAtLanding = DisplayBalance();
     isBalanceCounting = false;
-    const bool isBig = IsBigWin(win);
+    const bool isBig = CelebratesWin(win);
     const auto showBalance = [&] {
         if (options.balanceCountDuration <= 0) client.ui->UpdateBalanceDisplay(DisplayBalance());
         else if (!std::exchange(isBalanceCounting, true)) CountBalance(balanceAtLanding, options.balanceCountDuration);
@@ -186,7 +186,7 @@ void GameManager::CountBalanceWithCelebration(float seconds) {
 void GameManager::CelebrateIfBig(double win) { CelebrateIfBig(win, options.bigWinDelay); }
 
 void GameManager::CelebrateIfBig(double win, float delay) {
-    if (IsBigWin(win)) RestartRoutine(celebration, Celebrate(win, delay));
+    if (CelebratesWin(win)) RestartRoutine(celebration, Celebrate(win, delay));
 }
 
 Routine GameManager::Celebrate(double win, float delay) {

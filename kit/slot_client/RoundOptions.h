@@ -51,6 +51,9 @@ struct RoundOptions {
     bool noRatioWithoutStake = false;
     double WinThreshold = 5;
     float bigWinDelay = 0.3f;
+    /// Whether a big win goes uncelebrated for now (a game's switch that skips its screens): the round then shows it
+    /// as any other win and waits out no `bigWinDelay` for a popup that does not come. None celebrates every big win.
+    std::function<bool()> skipsCelebration = {};
     /// A big win with no lines to show opens its popup as the reels land, without the wait that the lines get.
     bool celebratesAtOnceWithoutLines = false;
     /// Played as a big win's popup opens; empty when the popup plays its own.

@@ -81,6 +81,7 @@ void FreeGameView::ResetToDefault() {
 }
 
 Routine FreeGameView::Announce(int spins) {
+    client.audio->Play("free-spins-music");
     ResetToDefault();
     client.logo->SetActive(false);
     panel->SetActive(true);
@@ -130,6 +131,8 @@ float FreeGameView::PlayFreeGamesComplete() {
 }
 
 Routine FreeGameView::Conclude(double totalWin, int) {
+    // The base game's music is back before the free games' end plays out.
+    client.audio->Play("music");
     // The shade comes up while the jackpots dim away; they come back under it before the completed state shows.
     overlay->SetActive(true);
     Tweens::Kill(*overlay);

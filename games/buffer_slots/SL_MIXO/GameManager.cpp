@@ -143,7 +143,7 @@ Routine GameManager::PlayHoldAndSpin() {
     LockFeatureButtons(true);
     const Matrix baseMatrix = lastResult->resultMatrix;
     isInHoldAndSpin = true;
-    client.audio->Play("free-spins-music");
+    client.audio->Play("feature-music");
     HoldAndSpinData hold = outcome->holdAndSpin;
     co_await holdAndSpin->BeginTrigger(hold.orbPrizes);
     holdAndSpin->StartRound(hold.spinsRemaining);
@@ -180,6 +180,8 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
+    // A hold-and-spin cut off leaves the base game's board, and its music with it.
+    if (isInHoldAndSpin) client.audio->Play("music");
     isInHoldAndSpin = hasPlayedHoldAndSpin = false;
     holdAndSpin->ResetToDefault();
     LockFeatureButtons(false);

@@ -237,6 +237,63 @@ test("free spins wait for the press, count up, grow by a retrigger, and hand aut
   assert.equal(await game.text("AutoStop/Remaining"), "6");
 });
 
+/** The music heard now, once a change of tune has faded through. */
+async function musicHeard(game) {
+  await game.step(0.6);
+  return (await game.playing())
+    .filter(({ clip, loop, volume }) => loop && volume > 0 && clip.endsWith("music"))
+    .map(({ clip }) => clip);
+}
+
+test("the free games play to their own music and the hold-and-spin to its feature music, each handing the base music back before its end", async (t) => {
+  const game = await open(t);
+  const music = () => musicHeard(game);
+  await game.rest();
+  assert.deepEqual(await music(), ["music"], "the base game");
+  await offerFreeSpins(game);
+  assert.deepEqual(await music(), ["free-spins-music"], "the free games' prompt");
+  await game.tap("FreeGamesStart");
+  await game.until(() => game.server.requests.length > 2, { within: 10 });
+  assert.deepEqual(await music(), ["free-spins-music"], "a free game");
+  await game.untilVisible("FeatureCompleted", { within: 300 });
+  assert.deepEqual(await music(), ["music"], "the free games' end");
+  await game.untilTappable("FreeGamesTake", { within: 30 });
+  await game.tap("FreeGamesTake");
+  await game.rest();
+  assert.deepEqual(await music(), ["music"], "after the free games");
+
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  assert.deepEqual(await music(), ["feature-music"], "the hold-and-spin's trigger");
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  const asked = game.server.requests.length;
+  await game.tap("HoldAndSpinStart");
+  await game.until(() => game.server.requests.length > asked, { within: 10 });
+  assert.deepEqual(await music(), ["feature-music"], "a respin");
+  await game.untilVisible("WinnerBlue", { within: 60, every: 0 });
+  assert.deepEqual(await music(), ["music"], "the hold-and-spin's payout");
+  await game.untilTappable("HoldAndSpinTake", { within: 60 });
+  await game.tap("HoldAndSpinTake");
+  await game.rest();
+  assert.deepEqual(await music(), ["music"], "after the hold-and-spin");
+});
+
+test("a hold-and-spin whose respin a hand-off cut off hands the base music back with the board", async (t) => {
+  const game = await open(t);
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  const asked = game.server.requests.length;
+  await game.tap("HoldAndSpinStart");
+  await game.until(() => game.server.requests.length > asked, { within: 10 });
+  await game.handOffAgain();
+  await game.untilTappable("Spin", { within: 10 });
+  assert.equal(await game.visible("ErrorPopup"), false);
+  assert.deepEqual(await musicHeard(game), ["music"]);
+});
+
 test("leaving waits half a second after the link closes, without the loading popup", async (t) => {
   const game = await launch(t, "SL_MIXO", { road: "lobby" });
   await game.back();

@@ -81,6 +81,8 @@ void BuildScene(Node& root) {
                       // The sound panel opens with the buttons' click.
                       .soundPanelOpenCue = "button",
                       .exitPressCue = "button",
+                      // The menu locks during free games; a lobby button takes its place.
+                      .lobbyDuringFreeGames = true,
                       .fullscreenLog =
                           [](const std::string&, bool expanded) {
                               Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");

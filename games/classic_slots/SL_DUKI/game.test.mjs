@@ -323,6 +323,28 @@ test("while free games are awarded the bet stays and a held spin button opens no
   assert.ok(await game.tappable("BetPlus"), "the bet is free again once the total is taken");
 });
 
+for (const [shape, window] of Object.entries({ landscape: LANDSCAPE, portrait: PORTRAIT })) {
+  test(`during free games the menu stays locked and a lobby button in its place leads back to the lobby (${shape})`, async (t) => {
+    const game = await open(t);
+    await game.resize(...window);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await stopTimes(game, 3);
+    await game.untilTappable("Boxes/Box0/Back", { within: 8 });
+    await game.tap("Boxes/Box0/Back");
+    await game.untilHidden("FreeGameFrame", { within: 5 });
+    await game.untilTappable("Spin");
+    await game.tap("Spin");
+    await game.step(0.4);
+    for (const locked of ["SettingsOpen", "SettingsPanel/Rules", "SettingsPanel/Guide", "SettingsPanel/Sound"])
+      assert.equal(await game.tappable(locked), false, `${locked} is usable during free games`);
+    assert.ok(await game.tappable("FreeGamesLobby"), "no way to the lobby on screen during free games");
+    await game.tap("FreeGamesLobby");
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  });
+}
+
 test("the prize frame and its boxes stand whole within every window", async (t) => {
   const game = await openAtQuickSpeed(t);
   game.server.force("free games");

@@ -3,12 +3,14 @@
 namespace Platform::Games::SL_ROJA {
 namespace {
 
-Slot::RoundOptions Rules() {
+Slot::RoundOptions Rules(BigWinPopup& winPopup) {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .ratioBase = Slot::RatioBase::Stake,
             .noRatioWithoutStake = true,
             .WinThreshold = 5,
             .bigWinDelay = 1.5f,
+            // Skipping screens, a big win has no popup to wait for: the round goes on from its win line.
+            .skipsCelebration = [winPopup = Ref(winPopup)] { return winPopup->IsSkipMode(); },
             // The wait is for the win lines; a big win without any opens its popup as the reels land.
             .celebratesAtOnceWithoutLines = true,
             // The popup plays the jingle of its tier.
@@ -29,7 +31,7 @@ constexpr int scatterShowLoops = 4;
 
 GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinPopup& winPopup,
                          FreeSpinPopups& freeSpinPopups, Paytable paytable)
-    : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), bigWins(winPopup),
+    : Slot::GameManager(client, slotView, winPopup, Rules(winPopup)), slotView(slotView), bigWins(winPopup),
       freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
     freeSpinPresenter = freeSpinPopups;
     winPopup.onBalanceCount = [this](float seconds) { CountBalanceWithCelebration(seconds); };

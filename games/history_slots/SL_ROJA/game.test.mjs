@@ -684,6 +684,25 @@ test("in auto play the spin after a big win follows its line at once, the pause 
   await game.rest();
 });
 
+test("skipping screens, the auto spin after a big win follows its line and the pause, with no wait for a popup", async (t) => {
+  const game = await open(t);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/SkipScreens");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  await openAutoPlay(game);
+  game.server.force("one line");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.totalWin = 300), times: 1 });
+  await game.tap("AutoPlayStart");
+  await game.untilVisible("WinDisplay", { within: 10, every: 0 });
+  const spins = sent(game, "SPIN").length;
+  // Its one line shows for half a second, and the round pauses half a second more.
+  near(await game.timeUntil(() => sent(game, "SPIN").length > spins, { every: 0 }), 1, 0.1);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.untilVisible("AutoStop");
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
 test("the menu pops open in 0.3 s and, closing, swells to 1.1 in 0.1 s before it shrinks away in 0.2 s, unfaded", async (t) => {
   const game = await open(t);
   const menu = () => game.node("SettingsPanel");

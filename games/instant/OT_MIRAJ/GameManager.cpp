@@ -53,10 +53,7 @@ void GameManager::SetInitialUI(const GameData& data) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
-    if (isBalanceHeld) {
-        isBalancePushed = true;
-        return;
-    }
+    if (!heldBalance.Push()) return;
     view.balance_text->SetText(Money(balance));
     if (!CoversBet()) LowBalance();
 }

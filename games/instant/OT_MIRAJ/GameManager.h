@@ -75,8 +75,8 @@ private:
     std::optional<int> autoBetTotalCount;
     RoutineHandle round, run;
     /// From a round's request until its result shows: a balance pushed meanwhile may already hold the win, and waits
-    /// for the result; `isBalancePushed` tells that one came, to be told of when it cannot pay the stake.
-    bool isBalanceHeld = false, isBalancePushed = false;
+    /// for the result, to be told of then when it cannot pay the stake.
+    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_MIRAJ

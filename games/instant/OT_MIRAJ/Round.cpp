@@ -29,7 +29,7 @@ Routine GameManager::AccumulateResult(Range range) {
     view.winningui_Object->SetActive(false);
     view.dial->ShowPlaying(true);
     cabinet.touchDisable->SetActive(true);
-    isBalanceHeld = true;
+    heldBalance.Hold();
     view.balance_text->SetText(Money(cabinet.session->ServerBalance() - bets.Value()));
     view.dial->StartRotation();
 
@@ -49,9 +49,9 @@ Routine GameManager::AccumulateResult(Range range) {
 }
 
 void GameManager::ShowServerBalance() {
-    isBalanceHeld = false;
+    heldBalance.Release();
     view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
-    if (std::exchange(isBalancePushed, false) && !CoversBet()) LowBalance();
+    if (heldBalance.TakePushed() && !CoversBet()) LowBalance();
 }
 
 void GameManager::ShowWin(double amount, double multiplier) {

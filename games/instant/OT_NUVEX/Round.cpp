@@ -41,7 +41,7 @@ Routine GameManager::AccumulateResult() {
     for (const Ref<Cube>& cube : view.Maincubes) cube->SetGlow(false);
     SetRoundButtons(false);
     cabinet.touchDisable->SetActive(true);
-    isBalanceHeld = true;
+    heldBalance.Hold();
     view.balance_text->SetText(Money(cabinet.session->ServerBalance() - bets.Value()));
 
     const MessageData request{.payload = {.betIndex = double(bets.Index()), .selectedRisk = double(riskfactor)}};
@@ -83,11 +83,11 @@ Routine GameManager::CheckWin(Payload outcome, std::vector<int> cubeSides) {
 }
 
 void GameManager::EndRound() {
-    isBalanceHeld = false;
+    heldBalance.Release();
     view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     if (!run) cabinet.touchDisable->SetActive(false);
     SetRoundButtons(true);
-    if (std::exchange(isBalancePushed, false) && !CoversBet()) LowBalance();
+    if (heldBalance.TakePushed() && !CoversBet()) LowBalance();
 }
 
 Routine GameManager::StartAutoBet() {

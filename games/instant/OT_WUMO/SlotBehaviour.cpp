@@ -13,10 +13,7 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
     });
     session.onBalanceSync.Add(this, [this](double balance) {
         // A crossing shows the balance of each of its answers; one pushed meanwhile waits for the crossing's end.
-        if (phase != Phase::BetweenRounds) {
-            isBalancePushed = true;
-            return;
-        }
+        if (!heldBalance.Push()) return;
         ShowBalance();
         if (balance < bets.Value()) cabinet.ui->LowBalPopup();
     });
@@ -86,6 +83,8 @@ void SlotBehaviour::ChooseLevel(int chosen) {
 void SlotBehaviour::Enter(Phase next) {
     phase = next;
     controls.Show(phase);
+    if (phase == Phase::BetweenRounds) heldBalance.Release();
+    else heldBalance.Hold();
 }
 
 void SlotBehaviour::OnClickPlay() {
@@ -174,7 +173,7 @@ void SlotBehaviour::ResetGame() {
     cabinet.audio->Play("cashout");
     controls.WinPopup->SetActive(false);
     Enter(Phase::BetweenRounds);
-    if (!std::exchange(isBalancePushed, false)) return;
+    if (!heldBalance.TakePushed()) return;
     ShowBalance();
     if (cabinet.session->ServerBalance() < bets.Value()) cabinet.ui->LowBalPopup();
 }

@@ -61,10 +61,7 @@ void GameManager::ChangeBet(bool next) {
 }
 
 void GameManager::UpdateBalanceDisplay(double balance) {
-    if (isBalanceHeld) {
-        isBalancePushed = true;
-        return;
-    }
+    if (!heldBalance.Push()) return;
     view.balance_text->SetText(Money(balance));
     if (bets.Value() > balance) LowBalance();
 }
@@ -92,7 +89,7 @@ void GameManager::StartBet() {
     // A low balance gives the buttons back in the middle of a round.
     if (round) return;
     round = StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure&) {
-        isBalanceHeld = false;
+        heldBalance.Release();
         view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
         Reset();
         TellPushedBalance();
@@ -105,7 +102,7 @@ Routine GameManager::AccumulateResult() {
     if (balance < bets.Value()) co_return LowBalance();
 
     ToggleButtongroup(false);
-    isBalanceHeld = true;
+    heldBalance.Hold();
     view.balance_text->SetText(Money(balance - bets.Value()));
     view.car->StartAccelerateAnimation(1);
     const SpinRequest request{{.betIndex = bets.Index(), .providedMultiplier = targets.Value()}};
@@ -113,7 +110,7 @@ Routine GameManager::AccumulateResult() {
     const Payload outcome = answer.Outcome();
 
     co_await AnimateValue(outcome.crashPoint);
-    isBalanceHeld = false;
+    heldBalance.Release();
     ShowOutcome(outcome, cabinet.session->ServerBalance());
     co_await view.car->StopAccelerateAnimation();
     cabinet.audio->Play("car");
@@ -123,7 +120,7 @@ Routine GameManager::AccumulateResult() {
 }
 
 void GameManager::TellPushedBalance() {
-    if (std::exchange(isBalancePushed, false) && bets.Value() > cabinet.session->ServerBalance()) LowBalance();
+    if (heldBalance.TakePushed() && bets.Value() > cabinet.session->ServerBalance()) LowBalance();
 }
 
 Routine GameManager::AnimateValue(double crashPoint) {

@@ -56,10 +56,12 @@ void BuildMachine(Node& play, Keno::KenoView& view, Controls& controls) {
 }
 
 void BuildCountPanel(Node& play, Controls& controls) {
-    controls.RNDPanel = Panel(play, "RandomPanel", {.at = {330, -180}, .size = {560, 400}, .blocksInput = true});
+    // Above the RANDOM button, between the board and the reset button, so that it covers neither.
+    controls.RNDPanel = Panel(play, "RandomPanel", {.at = {205, -180}, .size = {520, 400}, .blocksInput = true});
     controls.RNDPanel->SetActive(false);
-    Title(*controls.RNDPanel, "Title", {.at = {0, 150}, .size = {480, 56}, .text = "HOW MANY?", .fontSize = 42});
-    Node& grid = Grid(*controls.RNDPanel, "Counts", {.at = {0, -34}, .cell = {86, 86}, .columns = 5});
+    Title(*controls.RNDPanel, "Title", {.at = {0, 150}, .size = {440, 56}, .text = "HOW MANY?", .fontSize = 42});
+    Node& grid =
+        Grid(*controls.RNDPanel, "Counts", {.at = {0, -34}, .cell = {86, 86}, .spacing = {12, 16}, .columns = 5});
     for (int count = 1; count <= maximumPicks; ++count)
         controls.RND_NumberButtons.emplace_back(
             RoundButton(grid, fmt::format("Count{}", count),

@@ -1,5 +1,5 @@
 import { pick, showing } from "../../../kit/keno/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.15, `${value} for ${wanted}`);
@@ -118,6 +118,37 @@ test("random picks reach every number of the board, the last one too", async (t)
     for (const number of await showing(game, "picked")) seen.add(number);
   }
   assert.ok(seen.has(80), `80 never drawn in 50 random picks of 15 (${seen.size} numbers seen)`);
+});
+
+test("the count panel leaves the reset button and the board clear, and stands whole, in every shape of window", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  await pick(game, 7, 23, 38);
+  await game.tapThrough("Play", "Turbo");
+  await game.rest();
+  const overlap = (a, b) =>
+    Math.min(a.x + a.width, b.x + b.width) > Math.max(a.x, b.x) &&
+    Math.min(a.y + a.height, b.y + b.height) > Math.max(a.y, b.y);
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ODD_WINDOWS.tablet]) {
+    await game.resize(width, height);
+    await game.tap("Random");
+    await game.step(0.2);
+    const { box: panel } = await game.node("RandomPanel");
+    const window = `${width}x${height}`;
+    assert.ok(await game.tappable("Reset"), `the reset button is not usable in ${window}`);
+    assert.ok(!overlap(panel, (await game.node("Reset")).box), `the count panel covers the reset button in ${window}`);
+    for (const number of [10, 70, 80])
+      assert.ok(!overlap(panel, (await game.node(`Board/Number${number}`)).box), `it covers ${number} in ${window}`);
+    const [{ children }] = await game.tree("RandomPanel");
+    for (const { name, box } of children)
+      assert.ok(
+        box.x >= panel.x &&
+          box.y >= panel.y &&
+          box.x + box.width <= panel.x + panel.width &&
+          box.y + box.height <= panel.y + panel.height,
+        `${name} runs past the count panel in ${window}`,
+      );
+    await game.tap("Random");
+  }
 });
 
 test("the win popup's rays end before the window's edges in every shape of window", async (t) => {

@@ -25,7 +25,9 @@ LinkBonusController::LinkBonusController(Node& node, Vec2 cell) : grid(node) {
                 {.at = {(float(column) - 2) * cell.x, (1 - float(row)) * cell.y}, .size = cell - Vec2{8, 8}}));
     blueCircle = Picture(node, "BlueCircle", {.size = {150, 150}, .sprite = "blue-circle"}).GetNode();
     // Beside the grid, under the title; the spins left hang over the grid, beside the blue pinata.
-    totalWinPanel = Panel(node, "TotalWin", {.at = {770, -40}, .size = {300, 130}});
+    // It rises into its place as the total is counted.
+    totalWinOrigin = {770, -40 - totalWinSlideDistance};
+    totalWinPanel = Panel(node, "TotalWin", {.at = totalWinOrigin, .size = {300, 130}});
     Text(*totalWinPanel, "Caption", {.at = {0, 34}, .size = {260, 40}, .text = "TOTAL WIN", .fontSize = 32});
     totalWinText = Title(*totalWinPanel, "Amount", {.at = {0, -18}, .size = {270, 70}, .fontSize = 60});
     ResetAll();
@@ -120,9 +122,20 @@ void LinkBonusController::UpdateLockedCells(const std::optional<std::vector<Lock
     currentLockedCells = *locked;
 }
 
-Routine LinkBonusController::PlayTotalWinSequence(std::optional<std::vector<LockedCell>> locked, double total) {
-    totalWinPanel->SetActive(true);
+Routine LinkBonusController::PlayTotalWinSequence(std::optional<std::vector<LockedCell>> locked, double total,
+                                                  Node* spinRemainingArea) {
     totalWinText->SetText("0.000");
+    if (spinRemainingArea) {
+        Tweens::MoveY(*spinRemainingArea, spinRemainingArea->Position().y - spinAreaSlideDistance, slideDuration)
+            .SetEase(Ease::InBack);
+        // It slides over the cells, and so fades as it goes.
+        Tweens::Fade(*spinRemainingArea, 0, slideDuration).SetEase(Ease::InQuad);
+        totalWinPanel->SetActive(true);
+        Tweens::MoveY(*totalWinPanel, totalWinPanel->Position().y + totalWinSlideDistance, slideDuration)
+            .SetEase(Ease::OutBack);
+        co_await Wait(slideDuration);
+    }
+    totalWinPanel->SetActive(true);
     const Vec2 target = totalWinPanel->Position();
     double sum = 0;
     for (const LockedCell& entry : locked.value_or(std::vector<LockedCell>{})) {
@@ -149,6 +162,8 @@ void LinkBonusController::ResetAll() {
     for (const Ref<LinkBonusCell>& cell : cells) cell->ResetCell();
     currentLockedCells.clear();
     grid->SetActive(false);
+    Tweens::Kill(*totalWinPanel);
+    totalWinPanel->SetPosition(totalWinOrigin);
     totalWinPanel->SetActive(false);
     blueCircle->SetActive(false);
 }

@@ -21,7 +21,10 @@ public:
     void StartSpinRound();
     Routine StopCellsSequential(SymbolGrid matrix, std::optional<std::vector<LockedCell>> locked);
     void UpdateLockedCells(const std::optional<std::vector<LockedCell>>& locked);
-    Routine PlayTotalWinSequence(std::optional<std::vector<LockedCell>> locked, double total);
+    /// The spins left (`spinRemainingArea`, when there is one) slide down and the total's frame rises before the
+    /// locked cells fly into the total.
+    Routine PlayTotalWinSequence(std::optional<std::vector<LockedCell>> locked, double total,
+                                 Node* spinRemainingArea = nullptr);
     void ResetAll();
 
     static constexpr float flickerDuration = 1.5f;
@@ -32,12 +35,17 @@ public:
     static constexpr float cellStopStagger = 0.08f;
     static constexpr float winFlyDuration = 0.4f;
     static constexpr float winFlyStagger = 0.1f;
+    static constexpr float slideDuration = 0.4f;
+    static constexpr float spinAreaSlideDistance = 260;
+    static constexpr float totalWinSlideDistance = 100;
 
 private:
     Routine RevealZone(LinkBonusZone zone);
 
     Ref<Node> grid, blueCircle, totalWinPanel;
     Ref<Label> totalWinText;
+    /// Where the total's frame stands before it rises, and where it goes back to.
+    Vec2 totalWinOrigin;
     std::vector<Ref<LinkBonusCell>> cells;
     std::vector<LockedCell> currentLockedCells;
 };

@@ -1,5 +1,7 @@
 #include "PinataMeters.h"
 
+#include "kit/widgets/GroupAlpha.h"
+
 namespace Platform::Games::SL_MIRU {
 
 Colour ColourOf(int symbolId) {
@@ -70,6 +72,7 @@ void PinataMeters::LeaveLinkBonus() {
     blue.node->SetPosition({blue.origin.x, blue.node->Position().y});
     Tweens::Kill(*smallReelFrame);
     smallReelFrame->SetPosition(smallReelFrameOrigin);
+    SetGroupAlpha(*smallReelFrame, 1);
     smallReelFrame->SetActive(false);
 }
 

@@ -46,6 +46,8 @@ public:
     void EnterLinkBonus();
     void LeaveLinkBonus();
     void UpdateLinkBonusSpinsRemaining(int count);
+    /// The small frame of the spins left, which gives way as the link bonus's total is counted.
+    Node& SpinsLeftArea() const { return *smallReelFrame; }
 
 private:
     struct Pinata {

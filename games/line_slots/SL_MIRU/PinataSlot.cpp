@@ -343,7 +343,7 @@ Routine PinataSlot::HandleLinkBonus() {
     const double total = feature ? feature->awardValue : 0;
     std::optional<std::vector<LockedCell>> locked =
         feature && feature->lockedCells ? feature->lockedCells : payload.linkBonusLockedCells;
-    co_await parts.link->PlayTotalWinSequence(std::move(locked), total);
+    co_await parts.link->PlayTotalWinSequence(std::move(locked), total, &parts.meters->SpinsLeftArea());
     co_await parts.shows->ShowBonusWinSequence(total, TotalBet());
     audio->Play("music");
     parts.stage->CleanupFeaturePinata("linkBonus");

@@ -694,6 +694,29 @@ test("the link bonus hangs the spins left in a small frame beside the burst blue
   await game.checkBalance();
 });
 
+test("before the link bonus's prizes fly, the spins left slide down 260 and fade, and the total's frame rises 100, over 0.4 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15 });
+  await game.untilVisible("LinkBonus/TotalWin", { within: 60, every: 0 });
+  const heightOf = async (name) => (await game.node(name)).position.y;
+  const [area, frame] = [await heightOf("SmallReelFrame"), await heightOf("LinkBonus/TotalWin")];
+  await game.step(0.2);
+  // The spins left lean back before they drop; the frame springs up past its middle.
+  assert.ok(area - (await heightOf("SmallReelFrame")) < 130, "the spins left drop as fast as they end");
+  assert.ok((await heightOf("LinkBonus/TotalWin")) - frame > 50, "the total's frame rises as slowly as it ends");
+  assert.equal(await game.visible("WinFlyCopy"), false, "a prize flies before the frames have moved");
+  await game.step(0.2);
+  near(area - (await heightOf("SmallReelFrame")), 260, 1);
+  // Over the cells by then, it has faded away.
+  assert.ok((await game.node("SmallReelFrame")).alpha < 0.05, "the spins left stand over the cells");
+  near((await heightOf("LinkBonus/TotalWin")) - frame, 100, 1);
+  await game.untilVisible("WinFlyCopy", { within: 0.2, every: 0 });
+  await game.rest();
+  assert.equal(await game.visible("LinkBonus/TotalWin"), false);
+  await game.checkBalance();
+});
+
 test("the stake counts down in 0.8 s once the columns have started; a spin win counts up in three decimals for 1 s, grown to 1.2, and goes 0.5 s later", async (t) => {
   const game = await start(t);
   await spin(game, "ways win");

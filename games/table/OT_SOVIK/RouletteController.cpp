@@ -21,10 +21,7 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
     // A message of another id, or of none, is no init, also on the init's event: the table waits for its chips.
     session.onBalanceSync.Add(this, [this](double balance) {
         // A spin's balance may have the stake taken off or already hold the win: it shows with the result.
-        if (isBalanceHeld) {
-            isBalancePushed = true;
-            return;
-        }
+        if (!heldBalance.Push()) return;
         ui.UpdateBalanceDisplay(balance);
         CheckLowBalance();
     });
@@ -70,7 +67,7 @@ Routine RouletteController::Spins() {
         ui.AutoSpintCountText->SetText(FormatNumber(autoSpinCount - 1));
         co_await Spin();
         // A balance pushed during the spin is told of, once the spin is out, when it cannot pay the stake.
-        const bool isPushed = std::exchange(isBalancePushed, false);
+        const bool isPushed = heldBalance.TakePushed();
         bool isLast = --autoSpinCount < 1;
         if ((isPushed || !isLast) && CheckLowBalance()) isLast = true;
         ui.betManager.OnRoundComplete();
@@ -88,7 +85,7 @@ Routine RouletteController::Spin() {
     ui.ToggleButtons(false);
     Log::Info("Spinning Started");
     Log::Info("Sending Data");
-    isBalanceHeld = true;
+    heldBalance.Hold();
     const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()}, {.ids = {"ResultData"}});
     ui.UpdateBalance(session.ServerBalance() - ui.betManager.Total());
     const Payload result = (co_await answer).payload;
@@ -100,7 +97,7 @@ Routine RouletteController::Spin() {
         co_await Wait(0.5);
         co_await ui.spinManager.StartSpinning(result.winningNumber);
     }
-    isBalanceHeld = false;
+    heldBalance.Release();
     ui.UpdateBalanceDisplay(session.ServerBalance());
     ui.readouts.win->SetText(FormatNumber(result.winAmount, "F2"));
     Log::Info("UI Updated");
@@ -113,9 +110,9 @@ Routine RouletteController::Spin() {
 
 void RouletteController::EndFailedRound() {
     StopAutoSpin();
-    isBalanceHeld = false;
+    heldBalance.Release();
     ui.UpdateBalanceDisplay(session.ServerBalance());
-    if (std::exchange(isBalancePushed, false)) CheckLowBalance();
+    if (heldBalance.TakePushed()) CheckLowBalance();
     ui.ToggleButtons(true);
 }
 

@@ -54,7 +54,7 @@ Routine UIManager::Deal() {
         co_return view.ShowBetting(true);
     }
     view.ShowBetting(false);
-    isBalanceHeld = true;
+    heldBalance.Hold();
     const Root answer = co_await RequestEvent("DEAL");
     const Payload& payload = answer.payload;
     const bool playerActs = payload.IsPhase("player-turn");

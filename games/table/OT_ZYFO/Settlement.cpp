@@ -32,8 +32,8 @@ Routine UIManager::Settle(Payload payload, Ending ending) {
 }
 
 void UIManager::ReleaseBalance() {
-    isBalanceHeld = false;
-    if (!std::exchange(isBalancePushed, false)) return;
+    heldBalance.Release();
+    if (!heldBalance.TakePushed()) return;
     view.UpdateBalance(session->ServerBalance());
     controller.LowBalCheck(0);
 }

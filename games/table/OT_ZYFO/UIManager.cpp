@@ -6,10 +6,7 @@ UIManager::UIManager(TableRoom& room)
     : session(room.session), audio(room.audio), view(room), controller(view, *room.session) {
     session->OnInit<InitData>(this, [this](const InitData& init) { controller.HandleInit(init.gameData); });
     session->onBalanceSync.Add(this, [this](double balance) {
-        if (isBalanceHeld) {
-            isBalancePushed = true;
-            return;
-        }
+        if (!heldBalance.Push()) return;
         view.SetBalance(balance);
         controller.LowBalCheck(0);
     });
@@ -104,7 +101,7 @@ Routine UIManager::Exclusively(Routine action) {
     CanvasGroup& buttons = view.MiddleButtons_object->GetOrAdd<CanvasGroup>();
     buttons.interactable = false;
     co_await GuardRound(std::move(action), [this](const RoundFailure&) {
-        isBalanceHeld = isBalancePushed = false;
+        heldBalance.Drop();
         view.UpdateBalance(session->ServerBalance());
         OnRebet();
     });

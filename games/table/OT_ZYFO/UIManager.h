@@ -59,8 +59,8 @@ private:
     /// Which of the split hands is played; nothing without a split.
     std::optional<int> activeSplit;
     /// From the deal until the round is out: a balance pushed meanwhile may have the stakes taken off, or already
-    /// hold the win, and waits for the settlement; `isBalancePushed` tells that one came.
-    bool isBalanceHeld = false, isBalancePushed = false;
+    /// hold the win, and waits for the settlement.
+    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_ZYFO

@@ -38,7 +38,7 @@ void GameManager::InitializeUIData(const Init& init) {
 
 void GameManager::UpdateBalanceDisplay(double balance) {
     // The result, or a failed round, shows the newest balance that the server gave.
-    if (isBalanceHeld) return;
+    if (!heldBalance.Push()) return;
     ui->UpdateBalanceText(balance);
     if (betManager && balance < double(betManager->GetTotalCurrentBet())) ui->LowBalPopup();
 }
@@ -47,7 +47,7 @@ void GameManager::OnDeal() {
     ui->ShowControls(UIManager::Controls::None);
     ui->chipSelector->SetInteractable(false);
     ui->UpdateWinAmountText(0);
-    isBalanceHeld = true;
+    heldBalance.Hold();
     StartRoutine(GuardRound(DealCards(), [this](const RoundFailure&) { EndFailedRound(); }));
 }
 
@@ -65,7 +65,7 @@ Routine GameManager::DealCards() {
     if (round.winAmount > 0) ui->UpdateWinAmountText(round.winAmount);
     co_await Wait(1);
 
-    isBalanceHeld = false;
+    heldBalance.Release();
     ui->UpdateBalanceText(session->ServerBalance());
     const RoutineHandle chips = StartRoutine(betManager->PlayWinningAnimation(round));
     co_await Wait(3);
@@ -126,7 +126,7 @@ Routine GameManager::CardCollectionAnim() {
 }
 
 void GameManager::EndFailedRound() {
-    isBalanceHeld = false;
+    heldBalance.Release();
     ui->UpdateBalanceText(session->ServerBalance());
     ui->chipSelector->SetInteractable(true);
     betManager->Reopen();

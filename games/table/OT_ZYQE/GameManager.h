@@ -26,7 +26,7 @@ private:
     Ref<BetManager> betManager;
     /// From the deal until the result shows the server's balance: the stakes are paid, and a pushed balance may
     /// already hold the round's win.
-    bool isBalanceHeld = false;
+    HeldBalance heldBalance;
 };
 
 } // namespace Platform::Games::OT_ZYQE
