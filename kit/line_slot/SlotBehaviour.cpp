@@ -5,7 +5,9 @@
 namespace Kit::LineSlot {
 namespace {
 
-const auto info = Reflect<SlotBehaviour>("Kit.LineSlot", "SlotBehaviour").Field("IsAtRest", &SlotBehaviour::IsAtRest);
+const auto info = Reflect<SlotBehaviour>("Kit.LineSlot", "SlotBehaviour")
+                      .Field("IsAtRest", &SlotBehaviour::IsAtRest)
+                      .Field("IsSettling", &SlotBehaviour::IsSettling);
 
 } // namespace
 
@@ -159,6 +161,8 @@ bool SlotBehaviour::IsBalanceShort() const {
 }
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }
+
+bool SlotBehaviour::IsSettling() const { return Tweens::IsTweening(this); }
 
 void SlotBehaviour::ReleaseControls() {
     if (!isSpinning && !isAutoSpin && !isFreeSpin && !inputLocked) controls.ToggleButtonGrp(true);

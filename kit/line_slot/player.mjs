@@ -18,6 +18,7 @@ export const lineSlotPlayer = {
   prompts: ["WheelSpin", "LowBalancePopup/Ok"],
   playRound: (game) => game.tap("Spin"),
   isAtRest: (game) => game.member("SlotBehaviour", "IsAtRest"),
+  isSettling: (game) => game.member("SlotBehaviour", "IsSettling"),
   soak: {
     startAutoPlay: async (game) => ((await game.visible("AutoSpin")) ? game.tap("AutoSpin") : game.hold("Spin", 2.2)),
     stopAutoPlay: "AutoSpinStop",

@@ -42,13 +42,17 @@ const gameCalls = {
     await this.player.assist?.(this);
   },
 
-  /** Steps, answering the game's prompts, until it is at rest. */
+  /**
+   * Steps, answering the game's prompts, until it is at rest, and its figures are settled: a count that outlasts the
+   * controls' return, or that an answer starts after it, has written its last value.
+   */
   async rest({ within = 300 } = {}) {
     const deadline = this.time + within;
     for (let since; ; await this.step(0.1)) {
       if (await this.player.isAtRest(this)) {
         since ??= this.time;
-        if (this.time - since >= (this.player.restsFor ?? 0)) return;
+        if (this.time - since >= (this.player.restsFor ?? 0) && !(await this.player.isSettling?.(this))) return;
+        assert.ok(this.time < deadline, `the game did not settle within ${within} s`);
       } else {
         since = undefined;
         assert.ok(this.time < deadline, `the game did not come to rest within ${within} s`);
