@@ -1,5 +1,25 @@
 // What the scenarios of the acknowledged-request slots share.
+import { assert } from "../../tests/support/game.mjs";
 import { handOffLine } from "../line_slot/player.mjs";
 
 /** The lines with which the template's link opens: the hand-off, the namespace and the connect. */
 export const ackOpeningLines = [handOffLine, "Namespace used :playground", "✅ Connected to server."];
+
+/**
+ * The server's "ExitUser" closes the link and the player learns of it at once: "Dispose my Socket" is logged, the
+ * disconnection popup opens without the reconnection popup before it, no ping goes out over the closed link, and the
+ * popup's button leads back to the lobby.
+ */
+export async function checkExitUserCloses(game) {
+  const pings = () => game.server.received("ping").length;
+  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+  await game.frames(3);
+  assert.ok(game.log.some(({ text }) => text.includes("Dispose my Socket")));
+  assert.ok(await game.visible("DisconnectPopup"), "the popup comes with the close, not after the missed pings");
+  assert.equal(await game.visible("ReconnectPopup"), false);
+  const sent = pings();
+  await game.step(6);
+  assert.equal(pings(), sent, "no ping goes out over the closed link");
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+}

@@ -8,7 +8,7 @@ import {
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -531,15 +531,5 @@ test("the tree, the storm cloud and the owl stand at the backdrop's edges only i
 
 test("ExitUser closes the socket and tells the player at once, whose popup's button leads back to the lobby", async (t) => {
   const game = await open(t, "SL_KOZU");
-  const pings = () => game.server.received("ping").length;
-  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
-  await game.frames(3);
-  assert.ok(logged(game, "Dispose my Socket"));
-  assert.ok(await game.visible("DisconnectPopup"), "the popup comes with the close, not after the missed pings");
-  assert.equal(await game.visible("ReconnectPopup"), false);
-  const sent = pings();
-  await game.step(6);
-  assert.equal(pings(), sent, "no ping goes out over the closed link");
-  await game.tapThrough("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkExitUserCloses(game);
 });

@@ -10,7 +10,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -62,17 +62,7 @@ test("unanswered pings warn at the third and give the link up at the fifth; the 
 
 test("ExitUser closes the socket and tells the player at once, whose popup's button leads back to the lobby", async (t) => {
   const game = await open(t, "SL_YOTR");
-  const pings = () => game.server.received("ping").length;
-  game.server.push("result", JSON.stringify({ id: "ExitUser" }));
-  await game.frames(3);
-  assert.ok(logged(game, "Dispose my Socket"));
-  assert.ok(await game.visible("DisconnectPopup"), "the popup comes with the close, not after the missed pings");
-  assert.equal(await game.visible("ReconnectPopup"), false);
-  const sent = pings();
-  await game.step(6);
-  assert.equal(pings(), sent, "no ping goes out over the closed link");
-  await game.tapThrough("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkExitUserCloses(game);
 });
 
 test("a plain socket error is only logged, an expired session loses the link, and a refused connect says so", async (t) => {
