@@ -506,6 +506,28 @@ test("other players' chips leave what names an area readable: the range of total
   }
 });
 
+test("other players' amounts on the totals and the triples read at a size a player can make out", async (t) => {
+  const { game, push } = await atTable(t);
+  const options = ["sum_4", "sum_17", "specific_3_1", "specific_3_6", "small"];
+  for (const betOption of options) await push("game:bet_placed", { username: "ana", betOption, amount: 25 });
+  await game.step(1.5);
+  for (const [size, least] of [
+    [[1280, 720], 7],
+    [ODD_WINDOWS.tablet, 7],
+    [ODD_WINDOWS["short portrait"], 12],
+  ]) {
+    await game.resize(...size);
+    await game.frames(2);
+    for (const option of options) {
+      const [amount] = await game.nodes(`Area_${option}/Opponents/OpponentChip/Amount`);
+      assert.equal(amount.text, "25");
+      // The type's height in the window's pixels: its size times the scale the label is drawn at.
+      const drawn = (amount.fontSize * amount.box.height) / amount.size.y;
+      assert.ok(drawn >= least, `${size}, ${option}: ${drawn.toFixed(1)} px`);
+    }
+  }
+});
+
 test("stakes on an area leave what it prints readable, and the player's total on it, in every shape of window", async (t) => {
   const { game, server, push } = await atTable(t);
   // What is printed, in the area's own units from its middle (x to the right, y down): a total's number on an area
