@@ -44,7 +44,7 @@ BaseBetArea Area(Node& board, const std::string& option, const std::string& pict
 // The player's stake on a narrow area: small chips with their total close above them, so that both fit under the
 // area's printing.
 constexpr StakeLook narrowStake{
-    .chipSize = 28, .plateAt = {0, 22}, .plateSize = {46, 20}, .textSize = 14, .scatter = {6, 8}};
+    .chipSize = 28, .plateAt = {0, 21}, .plateSize = {54, 26}, .textSize = 20, .scatter = {6, 8}};
 // Other players' chips on a narrow area, at this share of their size elsewhere: as large as the band between the
 // printing and the pay allows.
 constexpr float narrowOthers = 0.5f;

@@ -549,11 +549,16 @@ test("other players' chips leave what names an area readable: the range of total
   }
 });
 
-test("other players' amounts on the totals and the triples read at a size a player can make out", async (t) => {
-  const { game, push } = await atTable(t);
-  const options = ["sum_4", "sum_17", "specific_3_1", "specific_3_6", "small"];
-  for (const betOption of options) await push("game:bet_placed", { username: "ana", betOption, amount: 25 });
+test("the amounts on the areas, other players' and the player's own total, read at a size a player can make out", async (t) => {
+  const { game, server, push } = await atTable(t);
+  const options = ["sum_4", "sum_17", "specific_3_1", "specific_3_6", "small", "single_3"];
+  for (const betOption of options) {
+    await push("game:bet_placed", { username: "ana", betOption, amount: 25 });
+    await push("game:bet_placed", { username: server.session.username, betOption, amount: 10 });
+  }
   await game.step(1.5);
+  // The type's height in the window's pixels: its size times the scale the label is drawn at.
+  const drawn = ({ fontSize, box, size }) => (fontSize * box.height) / size.y;
   for (const [size, least] of [
     [[1280, 720], 7],
     [ODD_WINDOWS.tablet, 7],
@@ -563,10 +568,13 @@ test("other players' amounts on the totals and the triples read at a size a play
     await game.frames(2);
     for (const option of options) {
       const [amount] = await game.nodes(`Area_${option}/Opponents/OpponentChip/Amount`);
-      assert.equal(amount.text, "25");
-      // The type's height in the window's pixels: its size times the scale the label is drawn at.
-      const drawn = (amount.fontSize * amount.box.height) / amount.size.y;
-      assert.ok(drawn >= least, `${size}, ${option}: ${drawn.toFixed(1)} px`);
+      const [total] = await game.nodes(`PlayerBetComponent_${option}/Total`);
+      assert.deepEqual([amount.text, total.text], ["25", "10"]);
+      for (const [whose, label] of [
+        ["others'", amount],
+        ["own", total],
+      ])
+        assert.ok(drawn(label) >= least, `${size}, ${option}, ${whose}: ${drawn(label).toFixed(1)} px`);
     }
   }
 });
