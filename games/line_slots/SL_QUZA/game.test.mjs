@@ -795,3 +795,23 @@ test("the paytable's pays and features read as large in a portrait window as in 
   }
   assert.ok(sizes[PORTRAIT.join("x")].features >= landscape.features - 0.5, JSON.stringify(sizes));
 });
+
+test("the Ember Chain's respin count stands clear of the way out in every shape of window", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  await game.step(2);
+  const over = [];
+  for (const [width, height] of [[1280, 720], LANDSCAPE, [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.6);
+    const count = (await game.node("BonusCountUI")).box;
+    const exits = (await game.nodes("GameExit_Button")).filter(({ visible }) => visible);
+    assert.ok(exits.length > 0, `a way out shows in ${width}x${height}`);
+    for (const { path, box } of exits) if (!apart(count, box)) over.push(`${width}x${height}: ${path}`);
+  }
+  assert.deepEqual(over, []);
+});
