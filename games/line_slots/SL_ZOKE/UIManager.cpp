@@ -84,14 +84,8 @@ void UIManager::PopulateSymbolsPayout(const std::vector<LineSlot::Symbol>& symbo
     constexpr std::array<std::string_view, 4> heads = {"<color=yellow>5x - </color> ", "<color=yellow>\n4x - </color> ",
                                                        "<color=yellow>\n3x - </color> ",
                                                        "<color=yellow>\n2x - </color> "};
-    for (std::size_t index = 0; index < SymbolsText.size() && index < symbols.size(); ++index) {
-        std::string text;
-        const std::vector<Json>& pays = symbols[index].multiplier;
-        for (std::size_t kind = 0; kind < heads.size() && kind < pays.size(); ++kind)
-            if (const double pay = pays[kind].AsDouble(); pay != 0)
-                text += std::string(heads[kind]) + FormatNumber(pay) + "x";
-        SymbolsText[index]->SetText(text);
-    }
+    for (std::size_t index = 0; index < SymbolsText.size() && index < symbols.size(); ++index)
+        SymbolsText[index]->SetText(LineSlot::PayText(symbols[index].multiplier, heads));
     const auto counts = [](const std::vector<int>& list, std::size_t index) {
         return index < list.size() ? list[index] : 0;
     };
