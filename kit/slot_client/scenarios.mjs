@@ -269,3 +269,17 @@ export async function winReadoutWaitsForTheCard(game, land, { amount, card = "Bi
     `the readout did not take ${won} as the card closed (${afterClose.join(", ")})`,
   );
 }
+
+/**
+ * Presses the grand plate, again 0.5 s later, and the minor one 0.6 s after that, and gives the pool requests sent:
+ * a plate asks at most once a second, so the second press of the grand one asks for nothing.
+ */
+export async function pressJackpotPlates(game) {
+  await game.tap("Jackpots/grand");
+  await game.step(0.5);
+  await game.tap("Jackpots/grand");
+  await game.step(0.6);
+  await game.tap("Jackpots/minor");
+  await game.frames(2);
+  return game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+}

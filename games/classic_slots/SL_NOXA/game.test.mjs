@@ -5,7 +5,7 @@ import {
   startAutoPlay,
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
-import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
+import { pressJackpotPlates, pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -195,11 +195,7 @@ test("the rules read their payouts from the init, and a jackpot is asked for onc
   assert.equal(await game.text("Lines/Count"), "1");
   await game.tap("RulesPanel/Back");
 
-  await game.tap("Jackpots/grand");
-  await game.step(0.5);
-  await game.tap("Jackpots/grand");
-  await game.step(0.6);
-  await game.tap("Jackpots/minor");
+  await pressJackpotPlates(game);
   assert.deepEqual(game.server.requests, [
     { type: "JACKPOT_OPEN", payload: { tier: "grand" } },
     { type: "JACKPOT_OPEN", payload: { tier: "minor" } },
