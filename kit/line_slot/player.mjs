@@ -217,6 +217,21 @@ export async function pushInitAgain(game, edit) {
   await game.step(0.2);
 }
 
+/**
+ * A later init from `rules`, with a balance of 5 and changed by `edit`, and the paytable opened on it; it enters
+ * nothing. Gives the init.
+ */
+export async function paytableOfLaterInit(game, rules, edit) {
+  const init = rules.init({ player: { balance: 5 } });
+  edit(init);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  return init;
+}
+
 /** The request texts that the client has sent. */
 export const sentTexts = (game) =>
   game.log.filter(({ text }) => text.startsWith("JSON data sent: ")).map(({ text }) => text.slice(16));
