@@ -80,6 +80,17 @@ export async function openWinPopup(game, winAmount) {
   return game.time;
 }
 
+/** Auto spin asks again by itself once the free spins' board has gone, and its stop then ends it. */
+export async function autoSpinGoesOnAfterFreeSpins(game) {
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  const after = spins();
+  await game.until(() => spins() > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+}
+
 /**
  * Free spins won in auto spin: auto spin stops for the run and resumes after it. Once the player has stopped it, a
  * later run ends without it. The outcome must take a `spins` rig.
@@ -94,12 +105,8 @@ export async function checkAutoSpinAcrossFreeSpins(game, outcome = "free spins")
   await game.tap("AutoSpin");
   await game.until(() => spins() >= 1, { within: 5 });
   game.server.force(outcome, { spins: 2 });
-  await runOfTwo();
-  const after = spins();
-  await game.until(() => spins() > after, { within: 5 });
-  assert.equal(await game.visible("AutoSpinStop"), true);
-  await game.tap("AutoSpinStop");
-  await game.rest();
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await autoSpinGoesOnAfterFreeSpins(game);
 
   await spin(game, outcome, { spins: 2 });
   await runOfTwo();
