@@ -338,3 +338,14 @@ export async function quitByTheBackKey(game) {
   await game.tap("QuitPopup/Yes");
   near(await game.timeUntil(() => game.server.world.host.sessions.size === 0), 0.25, 0.1);
 }
+
+/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
+export async function land(game, outcome, change = () => {}) {
+  let sent;
+  if (outcome) game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+  return sent;
+}
