@@ -349,3 +349,17 @@ export async function land(game, outcome, change = () => {}) {
   await game.until(async () => !(await game.visible("Stop")), { every: 0 });
   return sent;
 }
+
+/**
+ * A balance below the bet pushed, then a press of Spin: the error popup tells of the low balance. Gives the number of
+ * requests sent before the press, which it must leave as it is.
+ */
+export async function spinBelowAPushedBalance(game, balance) {
+  game.server.syncBalance(balance);
+  await game.frames(2);
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/Ok");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  return sent;
+}
