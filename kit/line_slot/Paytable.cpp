@@ -25,6 +25,14 @@ std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool tw
     return text;
 }
 
+std::string PayText(const std::vector<Json>& pays, std::span<const std::string_view> heads, std::string_view format) {
+    std::string text;
+    for (std::size_t count = 0; count < std::min(pays.size(), heads.size()); ++count)
+        if (const double pay = pays[count].AsDouble(); pay != 0)
+            text += std::string(heads[count]) + FormatNumber(pay, format) + "x";
+    return text;
+}
+
 Label& PayCard(Node& parent, std::string name, const Sprite& picture, Vec2 size, bool isProse) {
     Node& card =
         Panel(parent, std::move(name),

@@ -2,6 +2,8 @@
 
 #include "kit/line_slot/Records.h"
 
+#include <span>
+
 namespace Kit::LineSlot {
 
 /// "5x - 100x", a line each for five, four and three of a kind; with a line bet, amounts in place of multipliers.
@@ -12,6 +14,14 @@ namespace Kit::LineSlot {
 std::string PayText(const Symbol& symbol, std::optional<double> lineBet, bool twoOfAKind = false,
                     bool namesCount = true, std::string_view amountSuffix = {}, std::string_view multiplierSuffix = "x",
                     bool breaksFirst = false, std::string_view separator = " - ", bool keepsEmptyRows = false);
+
+/// The pays of a symbol's counts, each after the head that the game writes for its count (the count itself, its
+/// markup and the line break before it), in `format` and with "x": "<color=white>5</color>  2.50x" and so on. A count
+/// that pays nothing is left out; pays beyond the heads are not shown.
+///
+///     PayText(symbol.multiplier, {"5  ", "\n4  ", "\n3  "}, "f2");
+std::string PayText(const std::vector<Json>& pays, std::span<const std::string_view> heads,
+                    std::string_view format = {});
 
 /// The texts of the paytable popup. A game lays its pages out with the two `Add` calls.
 class Paytable : public Component {

@@ -77,5 +77,25 @@ TEST_F(PaytableTest, CountsThatPayNothingAreLeftOutOrKeepTheirEmptyRows) {
             << each.symbol.name << " " << each.keepsEmptyRows;
 }
 
+TEST(HeadedPayText, EachPayingCountAfterItsHeadAndNoneBeyondTheHeads) {
+    constexpr std::array<std::string_view, 3> heads{"<b>5</b> ", "\n<b>4</b> ", "\n<b>3</b> "};
+    const struct {
+        std::vector<Json> pays;
+        std::string_view format;
+        const char* text;
+    } cases[] = {
+        {{Json(2.5), Json(1), Json(0.4)}, "f2", "<b>5</b> 2.50x\n<b>4</b> 1.00x\n<b>3</b> 0.40x"},
+        // A count that pays nothing leaves its head out too, the first one's as well.
+        {{Json(0), Json(1), Json(0)}, "f2", "\n<b>4</b> 1.00x"},
+        {{Json(4), Json(0), Json(0.8)}, {}, "<b>5</b> 4x\n<b>3</b> 0.8x"},
+        // A fourth pay has no head here; fewer pays than heads show what there is.
+        {{Json(4), Json(2), Json(0.8), Json(0.2)}, {}, "<b>5</b> 4x\n<b>4</b> 2x\n<b>3</b> 0.8x"},
+        {{Json(3)}, {}, "<b>5</b> 3x"},
+        {{}, {}, ""},
+        {{Json(0), Json(0), Json(0)}, "f2", ""},
+    };
+    for (const auto& each : cases) EXPECT_EQ(PayText(each.pays, heads, each.format), each.text) << each.text;
+}
+
 } // namespace
 } // namespace Kit::LineSlot

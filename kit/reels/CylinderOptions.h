@@ -54,6 +54,9 @@ struct CylinderStop {
     float quickStopOvershoot = 50;
     /// Of a whole quick landing: 30 % of it past the rest, the rest of it back.
     float quickStopDuration = 0.2f;
+
+    /// From the drop's start to the strip at rest, with the quick landing or the normal one.
+    float Seconds(bool quick) const { return quick ? quickStopDuration : stopOvershootDuration + stopSettleDuration; }
 };
 
 /// Where a reel's win boxes stand, each column having its own.

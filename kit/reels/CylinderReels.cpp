@@ -189,9 +189,7 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     const int count = int(reels.size());
     const auto start = [&](bool quick, bool turbo) {
         const float stagger = quick ? options.quickStopStagger : options.reelStopStagger * (turbo ? 0.5f : 1);
-        const float motion =
-            quick ? options.stop.quickStopDuration
-                  : (options.stop.stopOvershootDuration + options.stop.stopSettleDuration) * (turbo ? 0.5f : 1);
+        const float motion = options.stop.Seconds(quick) * (turbo && !quick ? 0.5f : 1);
         CylinderLanding plan{.count = count, .stagger = stagger, .settle = motion};
         // A hurried landing keeps the last reel's tension too; its frame shows as the reel before begins to stop.
         if (tension)
@@ -323,6 +321,20 @@ void CylinderStrip::TakeTaps(Owner owner, int first, int rows, const std::functi
         images.at(first + row)->GetNode().Add<PointerEvents>().onClick.Add(owner, [onTap, row] { onTap(row); });
 }
 
+SymbolTap CylinderStrip::TapOf(int column, int row, int image, bool offsetsRows) const {
+    const float offset = offsetsRows ? float(row - 1) * 10 : 0;
+    return {.column = column,
+            .row = row,
+            .symbolId = ids.at(image),
+            .cell = images.at(image)->GetNode(),
+            .cardOffset = offset};
+}
+
+void CylinderStrip::Halt() {
+    motion.Kill();
+    Tweens::Kill(strip);
+}
+
 void CylinderStrip::Land(Component& owner, float rest, float pitch, const CylinderStop& stop, bool quick) {
     const float overshoot = quick ? stop.quickStopOvershoot : stop.stopOvershootDistance;
     const float down = quick ? stop.quickStopDuration * 0.3f : stop.stopOvershootDuration;
@@ -394,13 +406,10 @@ float CylinderCurve::ShiftAt(float distance, float strength) const {
 
 void CylinderReels::TapCell(int column, int image) {
     if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = image - topImage});
-    const Reel& reel = reels.at(column);
-    const int id = reel.ids.at(image);
     const bool middle = ShowsMiddle(currentDisplayMatrix.empty() ? std::vector<int>{} : currentDisplayMatrix[column]);
-    const int row = image - topImage;
-    const float offset = middle ? float(row - 1) * 10 : 0;
-    onSymbolTapped.Raise(
-        {column, row, options.fill.blanks.contains(id) ? -1 : id, reel.images.at(image)->GetNode(), offset});
+    SymbolTap tap = reels.at(column).TapOf(column, image - topImage, image, middle);
+    if (options.fill.blanks.contains(tap.symbolId)) tap.symbolId = -1;
+    onSymbolTapped.Raise(tap);
 }
 
 // Wins

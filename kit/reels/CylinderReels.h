@@ -43,6 +43,12 @@ struct CylinderStrip {
     void TurnAfter(Owner owner, float delay, std::function<void()> turn);
     /// Calls `onTap` with the row, from 0, when one of `rows` images from `first` on is tapped.
     void TakeTaps(Owner owner, int first, int rows, const std::function<void(int row)>& onTap) const;
+    /// What a tap on the image that shows a row of the column at rest tells the round: the id drawn there and the
+    /// image, the card shifted a little away from the line where `offsetsRows` (a symbol on the line, neighbours
+    /// above and below it).
+    SymbolTap TapOf(int column, int row, int image, bool offsetsRows) const;
+    /// Stops it where it stands: its motion and any tween on the strip.
+    void Halt();
     /// Lands it on `rest` on `owner`'s clock, from two `pitch` above, with the quick landing or the normal one.
     void Land(Component& owner, float rest, float pitch, const CylinderStop& stop, bool quick);
     /// Bends its images by their distance from the pay line, which the line image meets when the strip rests at

@@ -209,5 +209,22 @@ TEST_F(CylinderTest, StripsLandInTurnAndATensionHoldsTheLastOneFasterUnderItsFra
     }
 }
 
+TEST_F(CylinderTest, ATapTellsTheIdDrawnThereAndShiftsTheCardAwayFromTheLineBesideASymbol) {
+    CylinderStrip strip = CylinderStrip::Build(root.AddChild("Window"), 12, Vec2(100), 100);
+    for (int image = 5; image < 8; ++image) strip.Draw(image, image * 2, Sprite());
+    const std::vector<std::tuple<int, bool, float>> cases{
+        // row, a symbol on the line, the card's shift
+        {0, true, -10}, {1, true, 0}, {2, true, 10}, {0, false, 0}, {2, false, 0},
+    };
+    for (const auto& [row, offsets, shift] : cases) {
+        const SymbolTap tap = strip.TapOf(2, row, 5 + row, offsets);
+        EXPECT_EQ(tap.column, 2);
+        EXPECT_EQ(tap.row, row);
+        EXPECT_EQ(tap.symbolId, (5 + row) * 2) << row;
+        EXPECT_EQ(tap.cell.Get(), &strip.images.at(5 + row)->GetNode()) << row;
+        EXPECT_FLOAT_EQ(tap.cardOffset, shift) << row << offsets;
+    }
+}
+
 } // namespace
 } // namespace Kit

@@ -116,10 +116,7 @@ void SlotView::ApplyCylindricalScaling() {
 }
 
 void SlotView::KillAllTweens() {
-    for (CylinderStrip& reel : reels) {
-        reel.motion.Kill();
-        Tweens::Kill(reel.strip);
-    }
+    for (CylinderStrip& reel : reels) reel.Halt();
 }
 
 void SlotView::DisableAllOverlays() {
@@ -200,8 +197,7 @@ Routine SlotView::StopSpinSequence(Landing landing) {
     const float stagger = quick   ? options.quickStopStagger
                           : turbo ? options.reelStopStagger * 0.5f
                                   : options.normalReelStopStagger;
-    const float fall = quick || turbo ? options.stop.quickStopDuration
-                                      : options.stop.stopOvershootDuration + options.stop.stopSettleDuration;
+    const float fall = options.stop.Seconds(quick || turbo);
     CylinderLanding plan{.count = count, .stagger = stagger, .settle = fall};
     // The third reel turns faster under the tease once the first two stand, and lands as it ends.
     if (!quick && ShouldPlayAnticipation())
@@ -229,8 +225,7 @@ Routine SlotView::StopSpinSequence(Landing landing) {
 
 void SlotView::StopSingleReel(int column, bool quick) {
     CylinderStrip& reel = reels.at(column);
-    reel.motion.Kill();
-    Tweens::Kill(reel.strip);
+    reel.Halt();
     const std::vector<int>& ids = currentDisplayMatrix.at(column);
     const float rest = GetTargetYForResult(ids);
     SetReelSymbols(column, ids, false);
@@ -256,16 +251,9 @@ void SlotView::OnSymbolClicked(int column, int row) {
     const bool inResult = column < int(currentDisplayMatrix.size());
     const std::vector<int> none;
     const std::vector<int>& shown = inResult ? currentDisplayMatrix[column] : none;
-    float offset = 0;
-    if (std::abs(reel.strip->Position().y + 160) < 30 || (shown.size() > 2 && shown[1] != 0))
-        offset = row == 0 ? -10.0f : row == 2 ? 10.0f : 0.0f;
-    const int cell = VisibleResultStartIndex + row;
+    const bool offsets = std::abs(reel.strip->Position().y + 160) < 30 || (shown.size() > 2 && shown[1] != 0);
     // A blank beside the line opens the card too: what the init says it pays.
-    onSymbolTapped.Raise({.column = column,
-                          .row = row,
-                          .symbolId = reel.ids.at(cell),
-                          .cell = reel.images.at(cell)->GetNode(),
-                          .cardOffset = offset});
+    onSymbolTapped.Raise(reel.TapOf(column, row, VisibleResultStartIndex + row, offsets));
 }
 
 } // namespace Platform::Games::SL_NOXA

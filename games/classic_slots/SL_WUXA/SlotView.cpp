@@ -1,21 +1,13 @@
 #include "SlotView.h"
 
+#include "kit/widgets/SpriteDigits.h"
+
 namespace Platform::Games::SL_WUXA {
 namespace {
 
 constexpr int symbolPictures = 12;
 constexpr int fillersAbove = 8, fillersBelow = 2;
 constexpr Vec2 symbolSize{224, 186};
-
-/// An amount as glyphs: the digits are glyphs 0 to 9 and the point glyph 10; anything else is left out.
-std::string AmountGlyphs(double amount) {
-    std::string glyphs;
-    for (const char character : FormatNumber(amount, "0.###")) {
-        if (character >= '0' && character <= '9') glyphs += fmt::format("<sprite={}>", character - '0');
-        else if (character == '.') glyphs += "<sprite=10>";
-    }
-    return glyphs;
-}
 
 } // namespace
 
@@ -295,7 +287,7 @@ void SlotView::ShowLinePresentation(const WinLine& line) {
     HideLinePresentation();
     if (line.positions.empty()) return;
     audio->Play("win-line");
-    payLines.Show(line.lineId, WinAmountRow(line), AmountGlyphs(line.winAmount));
+    payLines.Show(line.lineId, WinAmountRow(line), ToSpriteText(FormatNumber(line.winAmount, "0.###"), "0123456789."));
 }
 
 void SlotView::KillWinTweens() {

@@ -56,24 +56,17 @@ void WaysSlot::Awake() {
     FlickerText("please place your bet", "betting on 243 win ways");
 }
 
-std::string WaysSlot::PayText(const std::vector<Json>& pays) {
+// "5  2.50x", then the pays for four and three on lines of their own; pays of 0 are left out. A symbol without pays
+// takes no text: the next one's pays go there, and a text left over keeps what it shows.
+void WaysSlot::RefreshPays() {
     static constexpr std::array<std::string_view, 3> heads{"<color=white>5</color>  ", "\n<color=white>4</color>  ",
                                                            "\n<color=white>3</color>  "};
-    std::string text;
-    for (size_t index = 0; index < std::min(pays.size(), heads.size()); ++index)
-        if (const double pay = pays[index].AsDouble(); pay != 0)
-            text += std::string(heads[index]) + FormatNumber(pay, "f2") + "x";
-    return text;
-}
-
-// A symbol without pays takes no text: the next one's pays go there, and a text left over keeps what it shows.
-void WaysSlot::RefreshPays() {
     auto text = jetset.SymbolsText.begin();
     for (const Symbol& symbol : initialData.symbols) {
         if (text == jetset.SymbolsText.end()) break;
         if (symbol.multiplier.empty()) continue;
         (*text)->SetMarkup(true);
-        (*text++)->SetText(PayText(symbol.multiplier));
+        (*text++)->SetText(PayText(symbol.multiplier, heads, "f2"));
     }
 }
 

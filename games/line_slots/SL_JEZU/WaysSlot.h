@@ -48,8 +48,6 @@ public:
     static bool IsFiveOfAKind(const std::vector<WaysWin>& combinations, const SymbolGrid& matrix);
     /// How far a symbol's picture reaches beyond its cell on each side once it has landed.
     static Vec2 GrowthOf(int id);
-    /// "5  2.50x", then the pays for four and three on lines of their own; pays of 0 are left out.
-    static std::string PayText(const std::vector<Json>& pays);
 
 private:
     void Awake() override;

@@ -652,6 +652,21 @@ test("the quit popup opens over a win popup, and the win popup is still there on
   await game.rest();
 });
 
+test("a balance under the bet still lets the player leave: the back key asks at once, and OK gives the way out back", async (t) => {
+  const game = await start(t, 0.2);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.back();
+  assert.equal(await game.tappable("QuitPopup/No"), true);
+  await game.tap("QuitPopup/No");
+  // Closing the quit popup leaves the low-balance popup, and its backdrop, where they were.
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.equal(await game.tappable("GameExit_Button"), true);
+  await game.tap("GameExit_Button");
+  assert.equal(await game.tappable("QuitPopup/Yes"), true);
+});
+
 test("a suit the game does not know leaves the card face down and the strip alone, and shows the server's figures", async (t) => {
   const game = await start(t);
   const strip = async () => {

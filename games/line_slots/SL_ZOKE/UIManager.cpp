@@ -9,8 +9,8 @@ const Color sand = Rgb(0xffe3a8);
 
 } // namespace
 
-UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController& audio,
-                            std::vector<WinTierSpec> tiers) {
+UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController& audio, std::vector<WinTierSpec> tiers,
+                            TossOptions coins) {
     UIManager& built = game.Add<UIManager>(ui, audio, std::move(tiers));
 
     // The bet panel over the bar: a button for each bet, and a close.
@@ -42,8 +42,7 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     Node& banner = Group(ui.Awards(), "WinBanner");
     built.WinPopup_CG = banner.Add<CanvasGroup>();
     Backdrop(banner, "Shade", {.color = Rgb(0x1a0a04, 0.55f)});
-    Node& coins = Group(banner, "Coins");
-    built.coinPool = coins.Add<CoinFountainPool>(coins);
+    built.coinPool = CoinFountainPool::Build(banner, "Coins", std::move(coins));
     for (const WinTierSpec& tier : built.winTiers)
         for (const BannerCue& cue : tier.cues)
             if (!cue.image.empty() && !built.bannerImages.contains(cue.image))
@@ -84,14 +83,8 @@ void UIManager::PopulateSymbolsPayout(const std::vector<LineSlot::Symbol>& symbo
     constexpr std::array<std::string_view, 4> heads = {"<color=yellow>5x - </color> ", "<color=yellow>\n4x - </color> ",
                                                        "<color=yellow>\n3x - </color> ",
                                                        "<color=yellow>\n2x - </color> "};
-    for (std::size_t index = 0; index < SymbolsText.size() && index < symbols.size(); ++index) {
-        std::string text;
-        const std::vector<Json>& pays = symbols[index].multiplier;
-        for (std::size_t kind = 0; kind < heads.size() && kind < pays.size(); ++kind)
-            if (const double pay = pays[kind].AsDouble(); pay != 0)
-                text += std::string(heads[kind]) + FormatNumber(pay) + "x";
-        SymbolsText[index]->SetText(text);
-    }
+    for (std::size_t index = 0; index < SymbolsText.size() && index < symbols.size(); ++index)
+        SymbolsText[index]->SetText(LineSlot::PayText(symbols[index].multiplier, heads));
     const auto counts = [](const std::vector<int>& list, std::size_t index) {
         return index < list.size() ? list[index] : 0;
     };
@@ -138,8 +131,7 @@ void UIManager::HideAtOnce() {
         image->GetNode().SetActive(false);
     }
     currentImage = nullptr;
-    coinPool->StopFountain();
-    coinPool->ReturnAllItemsToPool();
+    coinPool->ClearAll();
 }
 
 // The highest tier that the win reaches; below them all only the win sound.

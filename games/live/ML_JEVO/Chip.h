@@ -40,8 +40,9 @@ class PlayerBetComponent;
 struct StakeLook {
     float chipSize = 46;
     Vec2 plateAt{0, 46 * 0.85f};
-    Vec2 plateSize{46 * 1.5f, 46 * 0.46f};
-    float textSize = 46 * 0.32f;
+    /// The total in type that still reads where the room is drawn small, in a wide window.
+    Vec2 plateSize{76, 26};
+    float textSize = 22;
     /// The most by which a chip beyond the first few lies off the tower.
     Vec2 scatter{10, 13};
 };

@@ -44,6 +44,10 @@ Vec2 ChipWinAnimationController::DealerScatter() const {
     return {Random::Range(-dealerScatterX, dealerScatterX), Random::Range(-dealerScatterY, dealerScatterY)};
 }
 
+float ChipWinAnimationController::ScaleOn(const PlayerBetComponent& stack) const {
+    return chipSize > 0 ? chipWorkingScale * stack.chipSize / chipSize : chipWorkingScale;
+}
+
 void ChipWinAnimationController::ReturnToDealer(Chip& chip, bool scattered) {
     Node& node = chip.GetNode();
     Tweens::Kill(node);
@@ -191,14 +195,19 @@ Routine ChipWinAnimationController::Payout(std::vector<WinAreaData> areas) {
 
     co_await Wait(losingAreaClearDuration);
 
-    std::vector<std::pair<Ref<Chip>, Vec2>> flights;
+    struct Flight {
+        Ref<Chip> chip;
+        Vec2 target;
+        float scale;
+    };
+    std::vector<Flight> flights;
     for (const Assignment& assignment : assignments) {
         if (!assignment.chip || !assignment.area) continue;
         Node& area = assignment.area->GetNode();
         const Vec2 target = area.ToWorld(assignment.offset);
         assignment.chip->GetNode().SetParent(area, Keep::World);
         assignment.chip->GetNode().SetAsFirstSibling();
-        flights.emplace_back(assignment.chip, target);
+        flights.push_back({assignment.chip, target, ScaleOn(*assignment.area)});
     }
     if (enableWinAnimations && !assignments.empty()) {
         After(
@@ -213,11 +222,14 @@ Routine ChipWinAnimationController::Payout(std::vector<WinAreaData> areas) {
             },
             TimeBase::Real);
     }
-    for (const auto& [chip, target] : flights) {
+    // A chip comes down to the size of the stack that it joins as it flies, so that it lands as one of its chips
+    // and, on a narrow area, crosses the printing for no longer than it must.
+    for (const auto& [chip, target, scale] : flights) {
         Node& node = chip->GetNode();
         Tweens::MoveWorld(node, target, dealerToBetDuration).SetEase(Ease::OutQuad).OnComplete([&node, target] {
             node.SetWorldPosition(target);
         });
+        Tweens::Scale(node, scale, dealerToBetDuration).SetEase(Ease::OutQuad);
     }
     co_await Wait(dealerToBetDuration);
     isAnimating = false;
@@ -250,7 +262,8 @@ Routine ChipWinAnimationController::Sweep() {
         if (!chip) continue;
         Node& node = chip->GetNode();
         node.SetActive(true);
-        Tweens::Scale(node, chipWorkingScale, 0.12f).SetEase(Ease::OutBack);
+        const PlayerBetComponent* stack = node.Parent() ? node.Parent()->Get<PlayerBetComponent>() : nullptr;
+        Tweens::Scale(node, stack ? ScaleOn(*stack) : chipWorkingScale, 0.12f).SetEase(Ease::OutBack);
         if (room.betController) room.betController->RefreshBadgesForContainer(node.Parent());
         swept.push_back(chip);
     }
@@ -330,6 +343,10 @@ Routine ChipWinAnimationController::Refund(std::vector<std::pair<std::string, do
     for (const Noted& entry : noted) {
         if (!entry.area) continue;
         const Vec2 at = entry.area->GetNode().WorldPosition();
+        // As large on screen as the chips of the stack that it leaves.
+        const float holderScale = holder.WorldScale().x;
+        const float scale =
+            ScaleOn(*entry.area) * (holderScale > 0 ? entry.area->GetNode().WorldScale().x / holderScale : 1);
         for (const ChipCombinationItem& item : entry.chips) {
             while (q < dealerPool.size() && dealerPool[q] && dealerPool[q]->GetNode().IsActiveSelf()) ++q;
             if (q >= dealerPool.size()) break;
@@ -343,7 +360,7 @@ Routine ChipWinAnimationController::Refund(std::vector<std::pair<std::string, do
             node.SetWorldPosition(at);
             node.SetPosition(node.Position() + Vec2{Random::Range(-betAreaScatterX, betAreaScatterX),
                                                     Random::Range(-betAreaScatterY, betAreaScatterY)});
-            node.SetScale(chipWorkingScale);
+            node.SetScale(scale);
             node.SetActive(true);
             flying.push_back(chip);
         }

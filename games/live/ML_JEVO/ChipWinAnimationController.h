@@ -59,6 +59,8 @@ private:
     Tween FlyHome(Node& chip, float arcScale);
     void ReturnToDealer(Chip& chip, bool scattered);
     Vec2 DealerScatter() const;
+    /// The scale at which a pool chip matches the chips of a stack.
+    float ScaleOn(const PlayerBetComponent& stack) const;
 
     Room& room;
     std::vector<Ref<Chip>> dealerPool;

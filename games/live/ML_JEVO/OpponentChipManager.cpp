@@ -31,7 +31,12 @@ OpponentChipManager::ChipRef OpponentChipManager::MakeChip() {
     auto chip = std::make_shared<Chip>();
     Node& node = Group(*opponentDealerArea, "OpponentChip", {.size = {chipSide, chipSide}});
     Picture(node, "Face", {.anchor = Anchor::Fill, .sprite = "chip/other"});
-    chip->amount = Text(node, "Amount", {.size = {70, 40}, .fontSize = 32, .align = Align::Center});
+    // The amount in large type across the whole chip, so that it still reads where an area lays its chips small; a
+    // long one shrinks to the box.
+    chip->amount = Text(node, "Amount",
+                        {.size = {chipSide * 1.04f, chipSide * 0.56f},
+                         .align = Align::Center,
+                         .style = TextStyle{.font = Font::Display, .size = 50, .outline = {0.12f, Rgb(0x1b1826)}}});
     chip->amount->SetMarkup(false);
     chip->richestBadge =
         Picture(node, "RichestBadge", {.at = {36, 36}, .size = {40, 40}, .sprite = "richest"}).GetNode();

@@ -44,9 +44,10 @@ BaseBetArea Area(Node& board, const std::string& option, const std::string& pict
 // The player's stake on a narrow area: small chips with their total close above them, so that both fit under the
 // area's printing.
 constexpr StakeLook narrowStake{
-    .chipSize = 28, .plateAt = {0, 22}, .plateSize = {46, 20}, .textSize = 14, .scatter = {6, 8}};
-// Other players' chips on a narrow area, at this share of their size elsewhere.
-constexpr float narrowOthers = 0.45f;
+    .chipSize = 28, .plateAt = {0, 21}, .plateSize = {54, 26}, .textSize = 20, .scatter = {6, 8}};
+// Other players' chips on a narrow area, at this share of their size elsewhere: as large as the band between the
+// printing and the pay allows.
+constexpr float narrowOthers = 0.5f;
 
 // The printed areas keep the proportions of their pictures: small, odd, even and big across the top, the triples
 // under them, two rows of totals and two rows of single faces. On the top four, other players' chips lie in the
@@ -75,7 +76,7 @@ void BuildBoard(BetController& bets, Node& board) {
         const int i = sum - 4;
         BaseBetArea area = Area(board, "sum_" + std::to_string(sum), "area/sum/" + std::to_string(sum), "area-lit/sum",
                                 {-360 + 120 * float(i % 7), -52 - 140 * float(i / 7)}, {108, 132}, {-22, -22},
-                                {.at = {23, -12}, .size = {40, 40}}, narrowStake, narrowOthers);
+                                {.at = {26, -8}, .size = {40, 40}}, narrowStake, narrowOthers);
         area.WinRatio_Text =
             Text(area.button->GetNode(), "Ratio", {.at = {0, -46}, .size = {100, 26}, .style = Lettering(22, Gold)});
         bets.SumAreas.push_back(area);

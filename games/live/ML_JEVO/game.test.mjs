@@ -188,6 +188,49 @@ test("a result lights its areas, pays the player's stacks and pops the profit", 
   assert.deepEqual(await chipsOn(game, "small"), [], "the table is swept");
 });
 
+test("the dealer's chips come down to the size of the stack that they join, and pass a winning total's number small", async (t) => {
+  const { game, push, place } = await atTable(t);
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  for (const option of ["sum_9", "small", "single_2"]) await place(option, 10);
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.step(2.2);
+  // The total's number, in the area's own units from its middle (x to the right, y down) on an area of 108 by 132.
+  const area = (await game.node("Area_sum_9")).box;
+  const unit = area.width / 108;
+  const [centerX, centerY] = [area.x + area.width / 2, area.y + area.height / 2];
+  const [left, right, top, bottom] = [
+    centerX - 24 * unit,
+    centerX + 24 * unit,
+    centerY - 50 * unit,
+    centerY - 18 * unit,
+  ];
+  const stackChip = async (option) => (await game.node(`PlayerBetComponent_${option}/Chip0`)).box.width;
+  const narrow = await stackChip("sum_9");
+  const pool = async (path = "") =>
+    (await Promise.all(Array.from({ length: 25 }, (_, i) => game.nodes(`${path}PoolChip${i}`))))
+      .flat()
+      .filter((n) => n.visible);
+  for (let frame = 0; frame < 50; frame++) {
+    await game.frames(1);
+    for (const { path, box } of await pool()) {
+      const radius = box.width / 2;
+      const [x, y] = [box.x + radius, box.y + radius];
+      const gap = Math.hypot(x - Math.min(Math.max(x, left), right), y - Math.min(Math.max(y, top), bottom));
+      if (gap < radius - 0.5)
+        assert.ok(box.width <= narrow * 1.2, `frame ${frame}: ${path.slice(path.indexOf("Board"))}, ${box.width} wide`);
+    }
+  }
+  for (const option of ["sum_9", "small", "single_2"]) {
+    const landed = await pool(`PlayerBetComponent_${option}/`);
+    assert.ok(landed.length > 0, option);
+    const own = await stackChip(option);
+    for (const { box } of landed) near(box.width, own, 0.5);
+  }
+});
+
 test("odd and even win by the total, as they light, and a triple wins neither", async (t) => {
   for (const { dice, matchSide, won, lost } of [
     { dice: [3, 4, 6], matchSide: "big", won: ["odd", "big"], lost: ["even"] },
@@ -502,6 +545,36 @@ test("other players' chips leave what names an area readable: the range of total
         Math.hypot(x - nearest[0], y - nearest[1]) >= radius,
         `${option}: a chip at ${x - centerX}, ${y - centerY}`,
       );
+    }
+  }
+});
+
+test("the amounts on the areas, other players' and the player's own total, read at a size a player can make out", async (t) => {
+  const { game, server, push } = await atTable(t);
+  const options = ["sum_4", "sum_17", "specific_3_1", "specific_3_6", "small", "single_3"];
+  for (const betOption of options) {
+    await push("game:bet_placed", { username: "ana", betOption, amount: 25 });
+    await push("game:bet_placed", { username: server.session.username, betOption, amount: 10 });
+  }
+  await game.step(1.5);
+  // The type's height in the window's pixels: its size times the scale the label is drawn at.
+  const drawn = ({ fontSize, box, size }) => (fontSize * box.height) / size.y;
+  for (const [size, least] of [
+    [[1280, 720], 7],
+    [ODD_WINDOWS.tablet, 7],
+    [ODD_WINDOWS["short portrait"], 12],
+  ]) {
+    await game.resize(...size);
+    await game.frames(2);
+    for (const option of options) {
+      const [amount] = await game.nodes(`Area_${option}/Opponents/OpponentChip/Amount`);
+      const [total] = await game.nodes(`PlayerBetComponent_${option}/Total`);
+      assert.deepEqual([amount.text, total.text], ["25", "10"]);
+      for (const [whose, label] of [
+        ["others'", amount],
+        ["own", total],
+      ])
+        assert.ok(drawn(label) >= least, `${size}, ${option}, ${whose}: ${drawn(label).toFixed(1)} px`);
     }
   }
 });
