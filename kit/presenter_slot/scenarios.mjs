@@ -8,6 +8,16 @@ export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 export const disconnected = "Game disconnected due to network error. Please relaunch the game.";
 
+/** Taps spin with that outcome (a name, or a name and its rig), its answer changed by `change`, and gives the answer. */
+export async function spin(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(...[outcome].flat());
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
+  await game.tap("Spin");
+  await game.until(async () => sent !== undefined);
+  return sent;
+}
+
 /** The rules page of the game of `code`, opened on an init whose symbol at `index` has that payout by run. */
 export async function rulesWithPayout(t, code, index, payout) {
   const edit = (init) => (init.uiData.paylines.symbols[index].payout = payout);

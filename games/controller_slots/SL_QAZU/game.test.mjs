@@ -13,6 +13,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
+import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -234,16 +235,7 @@ test("auto spin runs without a count, pauses for free plays and goes on after th
 
 test("the host's word of lost focus closes the link after 60 s of running game time", async (t) => {
   const game = await open(t, "SL_QAZU");
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(30);
-  await game.member("UIManager", "OnFocusChanged", "1");
-  await game.step(40);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(59);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.step(1.5);
-  assert.equal(await game.visible("DisconnectPopup"), true);
+  await hostFocusWatch(game);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });

@@ -8,6 +8,7 @@ import {
   musicFrom,
   rulesWithPayout,
   settlingFrames,
+  spin,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
@@ -56,16 +57,6 @@ const twoLines = ({ payload }) => {
 /** With 100 in the purse and the lowest bet, 1, at a credit divisor of 20. */
 async function open(t, balance = 100) {
   return launch(t, "SL_JOZA", { before: (server) => (server.balance = balance) });
-}
-
-/** Taps spin with that outcome, its answer changed, and gives the answer. */
-async function spin(game, outcome, change = () => {}) {
-  let sent;
-  game.server.force(outcome);
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
-  await game.tap("Spin");
-  await game.until(async () => sent !== undefined);
-  return sent;
 }
 
 /** A spin that wins one free game and nothing else, and a free game that wins nothing. */

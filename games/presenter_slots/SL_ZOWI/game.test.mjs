@@ -4,6 +4,7 @@ import {
   fadesOut,
   musicFrom,
   rulesWithPayout,
+  spin,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
@@ -19,16 +20,6 @@ const rolls = (game) => game.server.requests.filter(({ type }) => type === "BONU
 /** With 100 in the purse and the lowest bet, 0.05, for a stake of 1. */
 async function open(t, balance = 100) {
   return launch(t, "SL_ZOWI", { before: (server) => (server.balance = balance) });
-}
-
-/** A named outcome, or a name with more rigging. */
-async function spin(game, outcome, change = () => {}) {
-  let sent;
-  game.server.force(...[outcome].flat());
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
-  await game.tap("Spin");
-  await game.until(async () => sent !== undefined);
-  return sent;
 }
 
 /** Rolls until the board's win shows: three times, and once more for each throw that a wheel gives. The taps. */
