@@ -1,6 +1,6 @@
 // The link of every presenter-style game, as its player meets it, and how their sounds fade. A game's link test runs
 // the link's scenarios with its code and adds what is its own.
-import { ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog } from "../line_slot/player.mjs";
 import { checkHandOffAndSpinLog, renewedLinkLine, startAutoPlay } from "../slot_client/player.mjs";
 
@@ -266,4 +266,19 @@ export async function counterClearOfTheTop(game, counter) {
     assert.ok(seen >= 2, `the top of ${width}x${height} shows its readouts (${seen} seen)`);
   }
   assert.deepEqual(crossed, []);
+}
+
+/**
+ * The free games' backdrop, shown already, is its upright painting in every upright window, as the base backdrop is,
+ * and the landscape one again in the usual window.
+ */
+export async function freeBackdropUpright(game) {
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free-portrait", `${width}x${height}`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free");
 }

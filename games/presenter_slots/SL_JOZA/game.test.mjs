@@ -4,6 +4,7 @@ import {
   amountOn,
   cellsShowing,
   counterClearOfTheTop,
+  freeBackdropUpright,
   crossesOver,
   fadesOut,
   musicFrom,
@@ -1318,7 +1319,7 @@ test("the tree, the snowman and the free games' star stand at the backdrops' edg
   await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
 });
 
-test("in an upright window the free games' counter keeps clear of the line count, the ping and the screen switch", async (t) => {
+test("in an upright window the free games stand on their upright backdrop, their counter clear of the line count, the ping and the screen switch", async (t) => {
   const game = await open(t, 1000);
   await game.resize(...PORTRAIT);
   await spin(game, "free spins");
@@ -1326,4 +1327,5 @@ test("in an upright window the free games' counter keeps clear of the line count
   await game.tap("SpinControls/Start");
   await game.untilVisible("FreeGamesCounter", { within: 10 });
   await counterClearOfTheTop(game, "FreeGamesCounter");
+  await freeBackdropUpright(game);
 });

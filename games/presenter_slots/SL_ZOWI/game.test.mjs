@@ -1,6 +1,7 @@
 import {
   cellsShowing,
   counterClearOfTheTop,
+  freeBackdropUpright,
   crossesOver,
   fadesOut,
   musicFrom,
@@ -1351,7 +1352,7 @@ test("a roll's answer that nests it under treasureHunt is read through it", asyn
   assert.equal(await game.visible("BoardWin"), false);
 });
 
-test("in an upright window the free spins' counter keeps clear of the line count, the ping and the screen switch", async (t) => {
+test("in an upright window the free spins stand on their upright backdrop, their counter clear of the line count, the ping and the screen switch", async (t) => {
   const game = await open(t, 1000);
   await game.resize(...PORTRAIT);
   await spin(game, "free spins 4");
@@ -1359,4 +1360,5 @@ test("in an upright window the free spins' counter keeps clear of the line count
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("FreeSpinsCounter", { within: 10 });
   await counterClearOfTheTop(game, "FreeSpinsCounter");
+  await freeBackdropUpright(game);
 });
