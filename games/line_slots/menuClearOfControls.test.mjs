@@ -1,6 +1,6 @@
 // The pull-out menu's items, once out, stand whole inside every shape of window and clear of what a player reads or
 // taps beside them: the bar's readouts and buttons, the line buttons, a gamble offered after a win, the reels, the
-// panels of prizes. Each can be tapped.
+// panels of prizes. Each can be tapped, and no menu finds itself without room.
 import { BAR_CONTROLS } from "../../kit/line_slot/player.mjs";
 import { gameFolders } from "../../tools/lib/repository.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
@@ -83,7 +83,10 @@ const atRest = ({ box, scale }) => {
 };
 const shown = ({ x, y, width, height }) => [x, y, width, height].map(Math.round).join(", ");
 
-for (const [code, gamble] of Object.entries(MENUS)) {
+// Beside them, the games of other families that stand on the line slots' menu.
+const ELSEWHERE = { SL_TOVU: null };
+
+for (const [code, gamble] of Object.entries({ ...MENUS, ...ELSEWHERE })) {
   test(`${code}: the open menu's items stand inside the window and clear of the controls`, async (t) => {
     const game = await launch(t, code, { size: WINDOWS[0] });
     if (gamble) await game.play(gamble);
@@ -111,6 +114,8 @@ for (const [code, gamble] of Object.entries(MENUS)) {
       await game.tap("Menu/MenuClose");
       await game.step(1);
     }
+    // The menu tells when the layout leaves it no way with room, which the checks above may not catch.
+    faults.push(...game.log.filter(({ text }) => text.startsWith("[Menu]")).map(({ text }) => text));
     assert.deepEqual(faults, []);
   });
 }

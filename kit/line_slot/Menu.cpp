@@ -147,6 +147,13 @@ void Menu::ChooseWay() {
         places = std::move(taken);
         if (gaps == 0) break;
     }
+    if (!fewestGaps && count > 0 && !warnedCrowded) {
+        // The game's layout leaves the menu no room: said once, so that it is seen and mended.
+        warnedCrowded = true;
+        Log::Warning("[Menu] No way about the menu button has room for its {} items in a {}x{} window: they stand "
+                     "along the menu's own way, over what is there",
+                     count, int(room.Width()), int(room.Height()));
+    }
     if (keepsOpener) Exit_Button->GetNode().SetPosition(Turned(closeAt));
 }
 

@@ -8,7 +8,8 @@ namespace Kit::LineSlot {
 /// clear of the screen's buttons, readouts and reels: the line runs along `step` where they do, and otherwise the way
 /// of the four (along, back, across either way) in which they do; an item that would stand on something steps on past
 /// it, and of those ways the one that leaves the fewest places empty between them wins, the earlier on a tie. Where
-/// none has room, along `step`, one after the other. Whichever way, the open menu lies over the rest of the screen.
+/// none has room, along `step`, one after the other, and a warning says so once. Whichever way, the open menu lies over
+/// the rest of the screen.
 class Menu : public Component {
 public:
     /// `step` leads from one item to the next.
@@ -64,6 +65,8 @@ private:
     Timer closing;
     bool isOpen = false;
     bool keepsOpener = false;
+    /// Whether it has told that no way about the button has room for its items.
+    bool warnedCrowded = false;
     /// Its place among its siblings while it is open over them.
     std::optional<int> restingIndex;
 };

@@ -83,6 +83,11 @@ struct AMenuAmidTheScreen : MenuTest {
         Seconds(0.11);
         return {paytable.Position(), settings.Position()};
     }
+    /// The warnings that no way has room.
+    long Crowded() const {
+        return std::ranges::count_if(
+            logLines, [](const std::string& line) { return line.find("has room") != std::string::npos; });
+    }
 
     Menu& menu = Menu::Build(root, {.at = {0, -100}, .size = {92, 92}}, {0, 125});
     const Node& paytable = menu.AddItem("Paytable", "info").GetNode();
@@ -146,6 +151,18 @@ TEST_F(AMenuAmidTheScreen, ItsItemsKeepToTheirStepOneAfterTheOtherWhereTheScreen
                      Vec2(125, 0), Vec2(250, 0), Vec2(375, 0)})
         ButtonAt(out);
     EXPECT_EQ(Opened(), std::pair(Vec2(0, 125), Vec2(0, 250)));
+    EXPECT_EQ(Crowded(), 1);
+    menu.CloseMenu();
+    Seconds(0.11);
+    Screen::SetSize(1280, 700);
+    EXPECT_EQ(Opened(), std::pair(Vec2(0, 125), Vec2(0, 250)));
+    EXPECT_EQ(Crowded(), 1) << "told once";
+}
+
+TEST_F(AMenuAmidTheScreen, AMenuWithRoomSaysNothing) {
+    ButtonAt({0, 125});
+    EXPECT_EQ(Opened().first, Vec2(-125, 0));
+    EXPECT_EQ(Crowded(), 0);
 }
 
 } // namespace

@@ -143,7 +143,8 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     cabinet.controls = BuildControls(game, {.balance = below(-700, {300, 108}),
                                             .lineBet = below(-2000, {10, 10}),
                                             .totalBet = below(-420, {190, 108}),
-                                            .win = below(470, {300, 108}),
+                                            // Clear of the menu, whose items slide out leftwards.
+                                            .win = below(440, {260, 108}),
                                             // Raised off the window's foot, its top where it was.
                                             .spin = {Anchor::Bottom, {0, 20}, {184, 184}},
                                             .autoSpin = below(-190, {92, 92}),

@@ -78,6 +78,15 @@ test("respins replay the result with no request, paying the server's win in equa
   await game.checkBalance();
 });
 
+test("the way out stays usable during respins and leads to the lobby", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins of 40 over 3");
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  await game.tap("GameExit_Button");
+  await game.tap("QuitPopup/Yes");
+  await game.untilLeft();
+});
+
 test("a balance pushed during respins is shown less the shares still to come, which then add up to it", async (t) => {
   const game = await start(t);
   await spin(game, "respins of 40 over 3");

@@ -23,6 +23,8 @@ void BuildScene(Node& root) {
                       .pageCloseCue = "popup",
                       .soundPanelOpenCue = "button",
                       .exitPressCue = "button",
+                      // The way out stays usable during free games: a lobby button stands in for the locked menu.
+                      .lobbyDuringFreeGames = true,
                       .freeGamesShowSpin = true,
                       // The launcher's reports come as the host's message would, "1" or "0".
                       .fullscreenLog =

@@ -20,6 +20,8 @@ void BuildScene(Node& root) {
                       .jackpotFloat = {.height = 12, .duration = 2},
                       .jackpotFloatStagger = 0.3f,
                       .soundPanelCloseSwell = 1.1f,
+                      // The way out stays usable during free games: a lobby button stands in for the locked menu.
+                      .lobbyDuringFreeGames = true,
                       .freeGamesShowSpin = true},
                .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},

@@ -434,12 +434,21 @@ test("the saucers bob in turn, and a beam reaches down to each winning wild", as
   await game.rest();
 });
 
-test("a balance that falls below the bet opens the low-balance popup", async (t) => {
+test("a balance that falls below the bet opens the low-balance popup, and so does each spin that it refuses", async (t) => {
   const game = await open(t, "SL_QAZU");
   game.server.syncBalance(1);
   await game.frames(3);
   assert.ok(await game.visible("LowBalancePopup"));
   assert.equal(await game.text("Balance/Value"), "1.000");
+  await game.tap("LowBalancePopup/Ok");
+  for (const start of ["Spin", "Auto"]) {
+    await game.tap(start);
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"), start);
+    assert.equal(game.server.received("SPIN").length, 0, start);
+    await game.tap("LowBalancePopup/Ok");
+    assert.ok(await game.tappable("Spin"), start);
+  }
 });
 
 test("the settings switch the music and the other sounds apart, and the bar has no speaker of its own", async (t) => {

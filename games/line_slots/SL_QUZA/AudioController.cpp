@@ -7,7 +7,6 @@ std::vector<Kit::Cue> EmberCues() {
     using enum Kit::Cue::Kind;
     using Sound = AudioController;
     return {{"music", {"music"}, Music, Sound::bg_adudio},
-            {"bonus/music", {"bonus-music"}, Music, Sound::bg_audioBonus},
             {"win", {"win"}, Cut, Sound::audioPlayer_wl},
             {"bonusStart", {"fanfare"}, Cut, Sound::audioPlayer_wl},
             {"lose", {"lose"}, Cut, Sound::audioPlayer_wl},

@@ -69,6 +69,37 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
+NamedSymbols NamedSymbols::Read(const std::vector<Presenter::ServerSymbolInfo>& symbols) {
+    static const std::array<std::pair<const char*, int>, 5> names{{{"wild", Symbols::wild},
+                                                                   {"mystery", Symbols::mystery},
+                                                                   {"bluecoin", Symbols::blueCoin},
+                                                                   {"yellowcoin", Symbols::yellowCoin},
+                                                                   {"redcoin", Symbols::redCoin}}};
+    NamedSymbols named;
+    for (const Presenter::ServerSymbolInfo& symbol : symbols)
+        for (const auto& [name, own] : names)
+            if (ToLower(symbol.name) == name) named.serverIds[own] = symbol.id;
+    return named;
+}
+
+int NamedSymbols::Own(int id) const {
+    for (const auto& [own, server] : serverIds)
+        if (server == id) return own;
+    return id;
+}
+
+void NamedSymbols::TakeOver(std::vector<Presenter::ServerSymbolInfo>& symbols) const {
+    for (Presenter::ServerSymbolInfo& symbol : symbols) symbol.id = Own(symbol.id);
+}
+
+void NamedSymbols::TakeOver(Slot::SpinResult& result, ServerPayload& payload) const {
+    for (std::vector<int>& reel : result.resultMatrix)
+        for (int& id : reel) id = Own(id);
+    for (WinLine& line : result.winLines) line.symbolId = Own(line.symbolId);
+    for (ServerMysteryReveal& reveal : payload.mysteryReveals) reveal.revealedSymbolId = Own(reveal.revealedSymbolId);
+    for (ServerCoinOverlay& coin : payload.coinOverlays) coin.coinId = Own(coin.coinId);
+}
+
 Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, int symbolId, int wildSymbolId,
                                    const std::string& description, double bet) {
     const bool isWild =
@@ -117,8 +148,10 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
-    const auto init = ReadMessage<InitData>(message);
+    auto init = ReadMessage<InitData>(message);
     Expect(init.player.has_value(), "a player");
+    named = NamedSymbols::Read(init.uiData.paylines.symbols);
+    named.TakeOver(init.uiData.paylines.symbols);
     Slot::GameConfig config = InitDataConverter::ConvertToGameConfig(init);
     KeepDescriptions(init.uiData);
     initFeatures = init.features;
@@ -152,6 +185,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const auto response = ReadMessage<ServerSpinResponse>(message);
     Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
     payload = response.payload.value_or(ServerPayload());
+    named.TakeOver(result, payload);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     // The server's count of spins left never raises the round's total.
     if (IsInFreeSpins() && found.serverSpinsRemaining >= 0)

@@ -17,6 +17,26 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
 
 } // namespace InitDataConverter
 
+/// The server's ids of the symbols that the game knows by name, read from its symbol table: "wild", "mystery",
+/// "bluecoin", "yellowcoin" and "redcoin", in any letter case, the last of a name holding. The game draws them, sends
+/// coins to their pigs and lays out its pages by its own ids; a server that numbers them otherwise has its ids taken
+/// over to the game's where they come in.
+struct NamedSymbols {
+    static NamedSymbols Read(const std::vector<Presenter::ServerSymbolInfo>& symbols);
+    /// The game's own id for the server's; another symbol's stands.
+    int Own(int id) const;
+    /// The symbol table, the grid, the lines, the reveals and the coins in the game's own ids.
+    void TakeOver(std::vector<Presenter::ServerSymbolInfo>& symbols) const;
+    void TakeOver(Slot::SpinResult& result, ServerPayload& payload) const;
+
+    /// The server's id of each, by the game's own.
+    std::map<int, int> serverIds = {{Symbols::wild, Symbols::wild},
+                                    {Symbols::mystery, Symbols::mystery},
+                                    {Symbols::blueCoin, Symbols::blueCoin},
+                                    {Symbols::yellowCoin, Symbols::yellowCoin},
+                                    {Symbols::redCoin, Symbols::redCoin}};
+};
+
 /// The symbol card: for the wild the server's description as it stands, or the game's own words without one; for any
 /// other symbol the payouts at the bet, five of a kind first, or nothing.
 Slot::CardContent SetupCardContent(const Slot::SymbolInfo* symbol, int symbolId, int wildSymbolId,
@@ -59,6 +79,7 @@ private:
     Paytable paytable;
     ServerFeatures initFeatures;
     ServerPayload payload;
+    NamedSymbols named;
     FreeSpinRound pigRound;
     int latched = 0;
 };

@@ -136,6 +136,47 @@ test("coins fly 1 s apart to their pigs, a yellow coin sends its award on to its
   assert.equal(await game.text(meter("BluePig")), "5");
 });
 
+test("a server that numbers the coins otherwise: by the names of its symbols each coin shows and flies as its own", async (t) => {
+  // Its blue coin is 13 and its yellow coin 12.
+  const theirs = { 12: 13, 13: 12 };
+  const game = await launch(t, "SL_SV", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          init.features.meters = { blue: 3, red: 7, yellow: { Grand: 10 } };
+          for (const symbol of init.uiData.paylines.symbols) symbol.id = theirs[symbol.id] ?? symbol.id;
+        },
+        times: 1,
+      });
+    },
+  });
+  await spin(game, "coins", (answer) => {
+    blueAndYellow()(answer);
+    for (const coin of answer.payload.coinOverlays) coin.coinId = theirs[coin.coinId];
+    answer.matrix[0][0] = "13";
+    answer.matrix[2][4] = "12";
+  });
+  const seen = [];
+  await game.until(
+    async () => {
+      const shown = [await game.text(meter("BluePig")), await game.text(tier("Grand"))].join(" ");
+      if (seen.at(-1) !== shown) seen.push(shown);
+      return shown === "5 0.48";
+    },
+    { within: 20, every: 0 },
+  );
+  assert.deepEqual(seen, ["3 0.4", "4 0.4", "4 0.48", "5 0.48"], "the blue coin ticks its meter, the yellow one Grand");
+  const drawn = async (reel, row) => (await game.node(`Window/Reel${reel}/Strip/Row${row}`)).sprite;
+  assert.deepEqual([await drawn(0, 0), await drawn(4, 2)], ["symbol/12", "symbol/13"], "blue, then yellow");
+  await game.rest();
+  assert.deepEqual(
+    game.log.filter(({ level }) => level !== "info").map(({ text }) => text),
+    [],
+    "every coin is read as its own",
+  );
+});
+
 test("a yellow coin's tier is matched with its letter case: one the panel lacks moves no tier until the meters resync", async (t) => {
   const game = await open(t);
   await spin(game, "coins", blueAndYellow("grand"));

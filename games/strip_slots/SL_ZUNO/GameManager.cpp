@@ -221,6 +221,8 @@ Routine GameManager::PresentResult() {
     if (IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
         zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
         co_await Wait(TriggerHighlightSeconds);
+        // The count, which the answer already holds, is shown again as the retrigger is told.
+        freeSpinPresenter->ShowCount(FreeSpinCounts().used, FreeSpinCounts().total);
         co_await popups->ShowRetrigger();
     }
 }
@@ -454,23 +456,20 @@ FreeSpinScreens::FreeSpinScreens(GameManager& game, Node& board) : game(game) {
     banner->SetActive(false);
 }
 
-Routine FreeSpinScreens::Announce(int spins) {
-    co_await game->PlayFreeSpinsTrigger(spins);
-    ShowCount(0, spins);
-}
+// The round shows the count of the award as the announcement ends.
+Routine FreeSpinScreens::Announce(int spins) { co_await game->PlayFreeSpinsTrigger(spins); }
 
+// Every update of the count ticks, also one that leaves the number as it was.
 void FreeSpinScreens::ShowCount(int, int) {
     banner->SetActive(true);
     // A pill over the frame's top edge, drawn above the frame.
     banner->SetAsLastSibling();
-    const int remaining = game->FreeSpinCounts().remaining;
-    if (remaining != std::exchange(shownRemaining, remaining)) game->Audio().Play("free-spin-tick");
-    count->SetText(fmt::format("FREE SPINS LEFT  {0}", remaining));
+    game->Audio().Play("free-spin-tick");
+    count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->FreeSpinCounts().remaining));
 }
 
 Routine FreeSpinScreens::Conclude(double totalWin, int) {
     banner->SetActive(false);
-    shownRemaining = -1;
     co_await game->PlayFreeSpinsEnd(totalWin);
 }
 

@@ -129,7 +129,6 @@ private:
     Ref<GameManager> game;
     Ref<Node> banner;
     Ref<Label> count;
-    int shownRemaining = -1;
 };
 
 } // namespace Platform::Games::SL_ZUNO

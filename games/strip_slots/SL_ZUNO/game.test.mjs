@@ -343,6 +343,25 @@ test("free spins: trigger cells, the award, the full board, a frozen balance and
   await game.checkBalance();
 });
 
+test("the free-spin count ticks at every update: the award, each free spin's answer and a retrigger's own", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  game.sounds.length = 0;
+  const retriggers = [];
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => payload.isFreeSpin && payload.freeSpinsAwarded > 0 && retriggers.push(payload),
+    times: 1000,
+  });
+  game.server.force("retrigger");
+  await game.tap("WinPopup/Take");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 400 });
+  const freeSpins = game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  assert.ok(retriggers.length > 0 && freeSpins > 10, "the retrigger added free spins");
+  const ticks = game.sounds.filter(({ clip }) => clip === "tick").length;
+  assert.equal(ticks, 1 + freeSpins + retriggers.length, `${ticks} ticks, ${freeSpins} free spins`);
+});
+
 test("a retrigger's popup names no count and goes after 2 s by itself, or at once on its button", async (t) => {
   const game = await open(t);
   await land(game, "free spins");
