@@ -92,6 +92,9 @@ struct InterfaceOptions {
     /// Over the portrait layout's count of lines, and with `captionsLineCount` under the landscape one.
     std::string linesCaption = "LINES";
     bool captionsLineCount = false;
+    /// When set, every init writes its number of pay lines on the counts of lines: the wide layout's in these words,
+    /// "{0}" the number, the upright one's bare.
+    std::string lineCountText = {};
 
     bool showsJackpots = true;
     /// Space spins and stops.

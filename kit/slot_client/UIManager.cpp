@@ -251,6 +251,12 @@ void UIManager::UpdateLineCount(const std::string& landscape, const std::string&
     hud.totalLineCountTextPortrait->SetText(portrait);
 }
 
+void UIManager::ShowLineCount(int lines) {
+    if (options.lineCountText.empty()) return;
+    const std::string count = std::to_string(lines);
+    UpdateLineCount(Fill(options.lineCountText, count), count);
+}
+
 void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {
     hud.grandJackpotText.SetText(options.formatJackpot(values.grandJackpot));
     hud.majorJackpotText.SetText(options.formatJackpot(values.majorJackpot));
