@@ -125,7 +125,7 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
         Rowbanner.push_back(banner);
     }
     // Low enough to keep clear of the way out at the top right of a 16:9 window, and in from its edge.
-    Node& counter = Panel(board, "BonusCountUI", {.at = {800, 270}, .size = {250, 220}});
+    Node& counter = Panel(board, "BonusCountUI", {.at = {790, 270}, .size = {250, 220}});
     Text(counter, "Caption",
          {.at = {0, 60},
           .size = {230, 50},

@@ -131,7 +131,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                                          .spin = {Anchor::Center, {790, -378}, {190, 190}},
                                          .autoSpin = below(560, {92, 92}),
                                          .turbo = below(40, {92, 92}),
-                                         .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
+                                         .freeSpins = {Anchor::Center, {800, 160}, {230, 170}},
                                          .spinStyle = ButtonStyle::Main(Rgb(0xe8501a)),
                                          .holdsForAutoSpin = true},
                               .maxBet = false,

@@ -9,6 +9,7 @@ import {
   spin,
   timeToHide,
   barMargin,
+  nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkOnStrip, inside } from "../../../kit/widgets/testing.mjs";
@@ -796,7 +797,7 @@ test("the paytable's pays and features read as large in a portrait window as in 
   assert.ok(sizes[PORTRAIT.join("x")].features >= landscape.features - 0.5, JSON.stringify(sizes));
 });
 
-test("the Ember Chain's respin count stands clear of the way out in every shape of window", async (t) => {
+test("the Ember Chain's respin count stands clear of the way out and of the window's edges in every shape of window", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "ember chain");
   await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
@@ -814,4 +815,14 @@ test("the Ember Chain's respin count stands clear of the way out in every shape 
     for (const { path, box } of exits) if (!apart(count, box)) over.push(`${width}x${height}: ${path}`);
   }
   assert.deepEqual(over, []);
+  assert.deepEqual(await nearEdges(game, "BonusCountUI", [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet]), []);
+});
+
+test("the free spins' board keeps the bar's margin from the window's edges in every shape of window", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  await game.tap("StartFreeSpinButton");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 0.6 }), []);
 });
