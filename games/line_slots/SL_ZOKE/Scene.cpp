@@ -166,7 +166,7 @@ void BuildScene(Node& root) {
                                                       .spin = {Anchor::Center, {0, -422}, {176, 176}},
                                                       .autoSpin = below(180, {170, 84}),
                                                       .turbo = below(680, {150, 84}),
-                                                      .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},
+                                                      .freeSpins = {Anchor::Center, {-825, 300}, {200, 150}},
                                                       .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
                                                       .lineBetCaption = "BET",
                                                       .showsLineBet = false},

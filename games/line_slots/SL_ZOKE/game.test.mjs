@@ -11,6 +11,7 @@ import {
   spin,
   timeToShow,
   wayOutLines,
+  nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
@@ -597,4 +598,22 @@ test("the paytable's pays read at 18 px or more in every shape of window, each i
     await game.step(0.4);
   }
   assert.deepEqual(small, []);
+});
+
+test("the free spins' board stands clear of the reels' frame and of the window's edges in every landscape window", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 30 });
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
+  const touching = [];
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const board = (await game.node("FreeSpinBoard")).box;
+    const frame = (await game.node("Reels/Frame")).box;
+    // A gap a player sees, however small the window.
+    if (board.x + board.width > frame.x - 6) touching.push(`${width}x${height}: ${JSON.stringify([board, frame])}`);
+  }
+  assert.deepEqual(touching, []);
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 0.5 }), []);
 });
