@@ -50,7 +50,9 @@ PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Node& baseG
     // The board comes down with a night sky of its own, which covers the base game's bar while it plays.
     // It fills the screen, so that the way out on it stands where the slot's own does in any shape of window.
     Node& special = Group(holder, "PinballBoard", {Anchor::Fill, {0, scrollDistance}});
-    Panel(special, "Sky", {.size = {4200, 1400}, .fill = Rgb(0x07031c, 0.9f), .blocksInput = true});
+    // Beyond the window on every side, however tall it is.
+    Panel(special, "Sky",
+          {.anchor = Anchor::Fill, .size = {600, 600}, .fill = Rgb(0x07031c, 0.9f), .blocksInput = true});
     Node& back = Group(special, "BonusDecorations", {Anchor::Fill});
     Node& table = Group(special, "Table", {Anchor::Center, {0, 0}, boardSize});
     board.pinballSpecialUI = special;

@@ -373,7 +373,7 @@ test("the board that waits for the start has a way out that asks first", async (
   await game.untilLeft();
 });
 
-test("the board's way out stands where the slot's own does, clear of the board's frame, in every shape of window", async (t) => {
+test("the board's way out stands where the slot's own does, and its sky covers the window, in every shape of window", async (t) => {
   const game = await start(t);
   await spin(game, "pinball bonus");
   await game.untilTappable("BonusStart/Start", { within: 15 });
@@ -387,6 +387,9 @@ test("the board's way out stands where the slot's own does, clear of the board's
       apart.push(
         `${width}x${height}: ${Math.round(shown.x)},${Math.round(shown.y)} for ${Math.round(own.x)},${Math.round(own.y)}`,
       );
+    const sky = (await game.node("PinballBoard/Sky")).box;
+    if (sky.x > 0 || sky.y > 0 || sky.x + sky.width < width || sky.y + sky.height < height)
+      apart.push(`${width}x${height}: the sky ${JSON.stringify(sky)}`);
   }
   assert.deepEqual(apart, []);
 });
