@@ -295,6 +295,16 @@ void PlacePaytable(CanvasScalerSwitcher& layouts, Node& popup) {
     layouts.Place(*rules.Find("EmberChain_Text"), {.at = {0, -438}, .scale = 1.1f, .size = Vec2{800, 560}});
 }
 
+// The fires to choose from in portrait: three over three on a card of the screen's width, as large as in landscape.
+void PlaceFreeSpinOptions(CanvasScalerSwitcher& layouts, Node& card) {
+    layouts.Place(card, {.size = Vec2{1000, 1040}});
+    layouts.Place(*card.Find("Title"), {.at = {0, 430}});
+    layouts.Place(*card.Find("Free_Text"), {.at = {0, 345}});
+    for (int index = 0; index <= mysteryIndex; ++index)
+        layouts.Place(*card.Find(fmt::format("FreeSpinOption{}", index)),
+                      {.at = {-300 + 300.f * float(index % 3), 110 - 400.f * float(index / 3)}});
+}
+
 // The portrait layout: the title and the prizes over the reels, the controls in two rows at the foot.
 CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& parts, Node& root) {
     CanvasScalerSwitcher& layouts = root.Add<CanvasScalerSwitcher>(*cabinet.layouts);
@@ -322,8 +332,7 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
     layouts.Place(*game.Find("Bar"), {.at = {0, -4}, .appleShift = foot, .anchor = Anchor::BottomEdge});
     layouts.Place(*game.Find("Menu"), {.at = {40, 42}, .appleShift = foot, .anchor = Anchor::BottomLeft});
     PlacePaytable(layouts, *cabinet.ui->PaytablePopup_Object);
-    // A card wider than the portrait screen.
-    layouts.Place(*parts.FreeSpinOptionsPanel->Find("Card"), {.scale = 0.6f});
+    PlaceFreeSpinOptions(layouts, *parts.FreeSpinOptionsPanel->Find("Card"));
     return layouts;
 }
 

@@ -826,3 +826,32 @@ test("the free spins' board keeps the bar's margin from the window's edges in ev
   const windows = [LANDSCAPE, [1280, 720], [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)];
   assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 0.6 }), []);
 });
+
+test("the fires to choose from read as large in a portrait window as in a landscape one, each whole on the card", async (t) => {
+  const game = await start(t, 1000);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  const sizes = {};
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ODD_WINDOWS["short portrait"]]) {
+    const shape = `${width}x${height}`;
+    await game.resize(width, height);
+    await game.step(1);
+    const card = (await game.node("FreeSpinOptions/Card")).box;
+    assert.ok(inside(card, { x: 0, y: 0, width, height }), `${shape}: the card ${JSON.stringify(card)}`);
+    const options = [];
+    for (let index = 0; index < 6; index++) {
+      const option = (await game.node(`FreeSpinOption${index}`)).box;
+      assert.ok(inside(option, card), `${shape}: FreeSpinOption${index} runs out of the card`);
+      for (const other of options) assert.ok(apart(option, other), `${shape}: FreeSpinOption${index} over another`);
+      options.push(option);
+    }
+    const { fontSize, size, box } = await game.node("FreeSpinOption0/Multiplier");
+    sizes[shape] = (fontSize * box.height) / size.y;
+  }
+  // As with the paytable, a short portrait window fits the card by its height.
+  for (const [shape, pixels] of Object.entries(sizes))
+    assert.ok(pixels >= 14, `${shape}: the multipliers at ${pixels.toFixed(1)} px`);
+  assert.ok(sizes[PORTRAIT.join("x")] >= sizes[LANDSCAPE.join("x")] - 0.5, JSON.stringify(sizes));
+});
