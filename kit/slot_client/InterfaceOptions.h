@@ -125,6 +125,11 @@ struct InterfaceOptions {
     /// A hold of the spin button opens the autoplay panel only when the balance pays the bet; otherwise it opens
     /// nothing, and its release is a plain press of the button, which tells the player of the balance.
     bool holdNeedsStake = false;
+    /// A press of the spin button plays the spin's cue as it is pressed, also when no round comes of it (the balance
+    /// does not pay the stake, a feature holds the round back); the spin that such a press starts is not heard twice.
+    /// A press while the reels turn or autoplay runs stays unheard, and rounds that start without a press are heard as
+    /// they start.
+    bool spinHeardAtPress = false;
     /// The menu's LOBBY entry cannot be pressed while autoplay runs or its last round settles, nor from the offer of
     /// free spins through their total.
     bool lobbyWaitsForRuns = false;

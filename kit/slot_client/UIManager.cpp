@@ -51,7 +51,7 @@ void UIManager::BindSpinButtons() {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
         handler.onClick.Add(this, [this] {
             heldWithoutStake = false;
-            gameManager->RequestSpin();
+            OnSpinButtonPressed();
         });
         handler.onHold.Add(this, [this] {
             heldWithoutStake = false;
@@ -67,7 +67,7 @@ void UIManager::BindSpinButtons() {
         // The hold handler hears no release after a hold; the button's own click, which follows a release over it,
         // does.
         button->onClick.Add(this, [this] {
-            if (std::exchange(heldWithoutStake, false)) gameManager->RequestSpin();
+            if (std::exchange(heldWithoutStake, false)) OnSpinButtonPressed();
         });
     }
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
@@ -89,6 +89,13 @@ void UIManager::BindSpeedButtons() {
     leadsTo(hud.normalSpeedButton, SpinSpeed::Turbo);
     leadsTo(hud.turboSpeedButton, SpinSpeed::QuickSpin);
     leadsTo(hud.quickSpeedButton, SpinSpeed::Normal);
+}
+
+void UIManager::OnSpinButtonPressed() {
+    pressHeard = options.spinHeardAtPress && !gameManager->IsSpinning() && !gameManager->IsAutoPlaying();
+    if (pressHeard) Sounds().PlaySpinStart();
+    gameManager->RequestSpin();
+    pressHeard = false;
 }
 
 void UIManager::OnStopButtonPressed() {
@@ -177,7 +184,8 @@ bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
 ControlState UIManager::ShownControls() const { return gameManager->CurrentControls(); }
 
 void UIManager::OnSpinStarted() {
-    Sounds().PlaySpinStart();
+    // A spin that a press starts has been heard with the press, where the game hears every press.
+    if (!std::exchange(pressHeard, false)) Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }

@@ -71,6 +71,7 @@ private:
 
     void BindSpinButtons();
     void BindSpeedButtons();
+    void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
     void SetExpandShrinkButtons(bool isExpanded);
@@ -85,6 +86,8 @@ private:
     float autoPlayIconTurn = 0;
     /// A hold of the spin button that opened nothing for want of a stake: its release is a plain press.
     bool heldWithoutStake = false;
+    /// A press of the spin button has been heard, so that the spin it starts is not heard again.
+    bool pressHeard = false;
     double currentWinDisplayValue = 0;
     Tween winCount;
     double winCountTarget = 0;

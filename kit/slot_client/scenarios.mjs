@@ -269,3 +269,32 @@ export async function winReadoutWaitsForTheCard(game, land, { amount, card = "Bi
     `the readout did not take ${won} as the card closed (${afterClose.join(", ")})`,
   );
 }
+
+/**
+ * For a game that hears every press of its spin button (`InterfaceOptions::spinHeardAtPress`), launched with a balance
+ * below the stake: a press that the balance does not pay for is heard as the press, `clip`, before the notice of the
+ * balance; once a pushed balance pays for it, a press that spins is heard as the press once.
+ */
+export async function heardAtEveryPress(game, clip = "spin") {
+  const press = async () => {
+    const mark = game.sounds.length;
+    await game.tap("Spin");
+    await game.step(0.3);
+    return game.sounds.slice(mark).map((sound) => sound.clip);
+  };
+  const sent = game.server.requests.length;
+  const refused = await press();
+  assert.equal(refused[0], clip, `the refused press was heard as ${refused.join(", ")}`);
+  assert.equal(await game.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."), true);
+  assert.equal(game.server.requests.length, sent, "no spin was asked for");
+  await game.tap("ErrorPopup/Ok");
+  await game.step(0.5);
+
+  game.server.syncBalance(100);
+  await game.step(0.2);
+  game.server.force("loss");
+  const spun = await press();
+  assert.equal(spun.filter((each) => each === clip).length, 1, `the spin was heard as ${spun.join(", ")}`);
+  assert.equal(game.server.requests.length, sent + 1, "the press asked for a spin");
+  await game.rest();
+}

@@ -17,6 +17,8 @@ Slot::RoundOptions Rules() {
             // The popup plays its own loop.
             .bigWinCue = "",
             .balanceCountDuration = 1,
+            // The win meter counts up to a win in a quarter of a second, slowing as it comes.
+            .winReadoutCount = Slot::WinCount{.seconds = 0.25f, .ease = Ease::OutCubic},
             .autoPlayCounted = Slot::CountedAt::End,
             // The pause between rounds of a run starts as the win lines have played, under a big win's popup.
             .pausesUnderCelebration = true};
@@ -44,11 +46,6 @@ void GameManager::OnInitialized() {
 }
 
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
-
-/// The win meter counts up to a win in a quarter of a second, slowing as it comes.
-void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
-    client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::OutCubic);
-}
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),

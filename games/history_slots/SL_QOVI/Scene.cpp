@@ -32,6 +32,8 @@ Slot::ClientOptions Options() {
                .autoPlayToggle = true,
                // The bar has no speed control; every spin turns at the one speed.
                .showsSpeedButton = false,
+               // The spin button is heard as it is pressed, also when the round is refused.
+               .spinHeardAtPress = true,
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false,

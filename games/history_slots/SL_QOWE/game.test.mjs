@@ -12,6 +12,7 @@ import {
   checkNoGuide,
   checkNoSpeedButton,
   goesOnAfterARefusedFreeSpin,
+  heardAtEveryPress,
   winReadoutCountsUp,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -676,6 +677,10 @@ test("the quit panel shrinks away over 0.25 s, while a notice keeps the popups' 
   await game.tapThrough("SettingsClose", "Spin");
   await game.untilVisible("ErrorPopup");
   near(await closing("ErrorPopup", "Ok"), 0.3, 0.03);
+});
+
+test("the spin button is heard at every press, one that the balance does not pay for too", async (t) => {
+  await heardAtEveryPress(await open(t, 0.1));
 });
 
 test("popups come and go unheard; the bet buttons, the way to the quit panel and its answers click", async (t) => {

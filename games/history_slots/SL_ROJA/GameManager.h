@@ -44,7 +44,6 @@ private:
     Routine LandReels(Matrix matrix) override;
     Routine PresentResult() override;
     Routine PresentFeatures() override;
-    void ShowWinReadout(const Slot::SpinResult& result) override;
     Routine PlayScatterShow();
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
 
