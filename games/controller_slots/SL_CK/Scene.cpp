@@ -38,7 +38,7 @@ void BuildScene(Node& root) {
     cabinet.Locked->SetScale(0.6f);
     cabinet.Locked->SetAsLastSibling();
     // The board grows in the bonus view: the frame goes that much further to keep it under the heading.
-    cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, 1080 * bonusScale + 40);
+    cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, Row::bonusBoardRise * bonusScale + 40);
     // Grown, the board keeps clear of the message line under it: its plate ends closer below the decision buttons.
     Node& plate = (*cabinet.bonusBoard)["Plate"];
     plate.SetSize({1240, 590});

@@ -1,5 +1,5 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
-import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
+import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -335,4 +335,12 @@ test("the grown offer board stands clear of the scrolls at its sides, in a wide 
     await game.tap("TakeOut");
     await game.rest();
   }
+});
+
+test("at rest the bonus board above the reels stays out of sight in every window down to a square", async (t) => {
+  const game = await launch(t, "SL_CK");
+  await checkBonusBoardOutOfSight(game, {
+    assert,
+    windows: [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, [1000, 1000]],
+  });
 });
