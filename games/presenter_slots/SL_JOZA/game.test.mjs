@@ -3,6 +3,8 @@ import path from "node:path";
 import {
   amountOn,
   cellsShowing,
+  counterClearOfTheTop,
+  freeBackdropUpright,
   crossesOver,
   fadesOut,
   musicFrom,
@@ -1306,4 +1308,15 @@ test("the tree, the snowman and the free games' star stand at the backdrops' edg
   await game.tap("SpinControls/Start");
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+});
+
+test("in an upright window the free games stand on their upright backdrop, their counter clear of the line count, the ping and the screen switch", async (t) => {
+  const game = await open(t, 1000);
+  await game.resize(...PORTRAIT);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeGamesCounter", { within: 10 });
+  await counterClearOfTheTop(game, "FreeGamesCounter");
+  await freeBackdropUpright(game);
 });

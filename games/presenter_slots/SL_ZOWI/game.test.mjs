@@ -1,5 +1,7 @@
 import {
   cellsShowing,
+  counterClearOfTheTop,
+  freeBackdropUpright,
   crossesOver,
   fadesOut,
   musicFrom,
@@ -1339,4 +1341,15 @@ test("a roll's answer that nests it under treasureHunt is read through it", asyn
   await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
   assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), "6");
   assert.equal(await game.visible("BoardWin"), false);
+});
+
+test("in an upright window the free spins stand on their upright backdrop, their counter clear of the line count, the ping and the screen switch", async (t) => {
+  const game = await open(t, 1000);
+  await game.resize(...PORTRAIT);
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("FreeSpinsCounter", { within: 10 });
+  await counterClearOfTheTop(game, "FreeSpinsCounter");
+  await freeBackdropUpright(game);
 });
