@@ -379,10 +379,7 @@ Routine BallGalePickView::ExitBonus() {
 }
 
 FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeSpinsCounter"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "FreeSpinsCounter");
     counter = Panel(place, "Counter", Plate({760, 130}));
     Title(*counter, "Caption",
           {.at = {-170, 0}, .size = {380, 70}, .text = "FREE SPINS", .fontSize = 54, .color = Color::White});

@@ -6,10 +6,7 @@ FreeGameView::FreeGameView(const Slot::Client& client)
     : client(client), start(client, "FreeGamesStart", "START", "spin-button"),
       take(client, "FreeGamesTake", "TAKE", "take") {
     const Color light = Assets::GetColor("accent");
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesTexts"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "FreeGamesTexts");
     panel = Panel(place, "FreeGamesPanel",
                   {.size = {820, 130},
                    .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),

@@ -183,10 +183,7 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
         }
 
     const Color light = Assets::GetColor("accent");
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("HoldAndSpinTexts"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "HoldAndSpinTexts");
     prompt = Plate(place, "HoldPressStart", {820, 130}, light);
     Title(*prompt, "Text", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80});
     counterPanel = Plate(place, "HoldCounters", {820, 130}, light);

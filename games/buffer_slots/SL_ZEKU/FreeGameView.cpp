@@ -13,10 +13,7 @@ constexpr float TitleCueTimeoutMargin = 1;
 FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chosen)
     : options(std::move(chosen)), client(client) {
     const Color light = Assets::GetColor("accent");
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesCounter"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "FreeGamesCounter");
     counterPanel = Panel(place, "Counter",
                          {.size = {720, 130},
                           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
