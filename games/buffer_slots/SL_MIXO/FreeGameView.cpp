@@ -24,9 +24,7 @@ FreeGameView::FreeGameView(const Slot::Client& client)
          .total = {.at = {310, 0}, .size = {150, 96}, .fontSize = 88}});
     completed =
         Title(*panel, "FeatureCompleted", {.size = {760, 96}, .text = "FEATURE COMPLETED", .fontSize = 72}).GetNode();
-    for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
-        if (Node* row = jackpot->GetNode().Parent(); row && std::ranges::find(top, row, &Ref<Node>::Get) == top.end())
-            top.emplace_back(*row);
+    top = client.ui->hud.JackpotRows();
 
     overlay = Panel(*client.celebrations, "FreeGamesShade", {.anchor = Anchor::Fill, .fill = Color::Black});
     summary = Panel(*client.celebrations, "FreeGamesSummary",

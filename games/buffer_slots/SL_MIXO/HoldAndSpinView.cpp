@@ -222,10 +222,7 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     winnerGraphic->SetSiblingIndex(place.SiblingIndex() + 1);
     Image& winnerPicture = Picture(*winnerGraphic, "Picture", {.size = {260, 260}, .sprite = "winner"});
     winnerGraphicAnim = ImageAnimation::On(winnerPicture, Frames::Named("winner"));
-    for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
-        if (Node* row = jackpot->GetNode().Parent();
-            row && std::ranges::find(topGroup, row, &Ref<Node>::Get) == topGroup.end())
-            topGroup.emplace_back(*row);
+    topGroup = client.ui->hud.JackpotRows();
 
     Node& flight = Group(*client.celebrations, "Flight");
     dragon = flight.Add<DragonFlyer>(flight);
