@@ -8,9 +8,11 @@ import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import {
   initWhileCashIsHeld,
   pushedWhileCashIsHeld,
+  spinBelowAPushedBalance,
   turnsAgainAfterARefusedRound,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -59,11 +61,7 @@ test("a spin takes a stake for each line, and lands after its speed's time on th
   near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.8 + 0.32);
   assert.equal(stops(game) - earlier, 4);
 
-  game.server.syncBalance(0.4);
-  await game.frames(2);
-  await game.tap("Spin");
-  await game.untilTappable("ErrorPopup/Ok");
-  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await spinBelowAPushedBalance(game, 0.4);
   assert.equal(game.server.requests.length, 3);
 });
 
@@ -408,4 +406,8 @@ test("the wheels' result writes a multiplier as its wheel's label does, and coun
   await game.untilTappable("ResultBG/Take", { within: 30 });
   assert.deepEqual(await game.texts("ResultBG/ResultArea"), ["BET", "0.50", "×", "2.5"]);
   assert.equal(await game.text("FeatureWinText"), "1,250.00");
+});
+
+test("the sparkles at the backdrop's edges show only in a window wide enough for them", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_TIKO"));
 });
