@@ -230,9 +230,10 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
     parts.SlideChangeObj = sheet;
 }
 
-const std::vector<std::vector<int>> payPictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7}, {kettle}, {lantern}, {lantern}};
+// Each paying symbol once: the two kettles pay alike and share a line.
+const std::vector<std::vector<int>> payPictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7}, {kettle}, {lantern}};
 
-// Seven lines of pays beside their pictures, then the free spins and the Ember Chain in words.
+// Six lines of pays beside their pictures, then the free spins and the Ember Chain in words.
 void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     const std::vector<std::vector<int>>& pictures = payPictures;

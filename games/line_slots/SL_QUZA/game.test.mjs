@@ -455,7 +455,8 @@ test("the paytable reads the server's pays, options and chain table; the banners
   assert.equal(await text("SymbolsText0"), "5x - 50x\n4x - 15x\n3x - 5x");
   assert.equal(await text("SymbolsText1"), "5x - 20x\n4x - 6x\n3x - 2x");
   assert.equal(await text("SymbolsText5"), "5x - 300x\n4x - 80x\n3x - 20x");
-  assert.equal(await text("SymbolsText6"), await text("SymbolsText5"));
+  // The lantern is the last line: no paying symbol is listed twice.
+  await assert.rejects(game.node("PaytablePopup/SymbolsText6"));
   const free = await text("FreeSpin_Text");
   assert.ok(
     free.startsWith(
@@ -759,8 +760,8 @@ test("the paytable's pays and features read as large in a portrait window as in 
     const nodes = await Promise.all(names.map((name) => game.node(`PaytablePopup/${page}/${name}`)));
     return { card, nodes };
   };
-  const pays = Array.from({ length: 7 }, (_, line) => `SymbolsText${line}`);
-  const pictures = [4, 2, 1, 1, 1, 1, 1].flatMap((count, line) =>
+  const pays = Array.from({ length: 6 }, (_, line) => `SymbolsText${line}`);
+  const pictures = [4, 2, 1, 1, 1, 1].flatMap((count, line) =>
     Array.from({ length: count }, (_, index) => `Symbol${line}_${index}`),
   );
   const features = ["FreeSpin_Text", "EmberChain_Text"];
