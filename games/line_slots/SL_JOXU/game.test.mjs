@@ -10,7 +10,8 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkClearOf } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
@@ -448,4 +449,10 @@ test("a later init refreshes only the paytable; a pushed balance shows three dec
 
 test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
   await checkNoticesLog(await start(t), ["my state is true"]);
+});
+
+test("the balance and the win keep clear of the title and of the corner buttons in every window on its side", async (t) => {
+  const corners = ["GameExit_Button", "Settings_Button", "PaytableEntry_Button", "Title"];
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(await launch(t, "SL_JOXU"), ["Balance", "Win"], corners, windows);
 });
