@@ -35,6 +35,25 @@ test("a dropped link comes back by itself; a silent one waits for Reconnect", as
   assert.equal(lastIntent(client), "resume");
 });
 
+test("a balance that changed while the link was lost is the server's once it is back", async (t) => {
+  const client = await signIn(t);
+  const { server } = client;
+  const shows = async (amount) => (await client.texts("MainLobbyNew")).includes(amount);
+  // Dropped, the link comes back by itself; silent, it waits for Reconnect.
+  for (const [lose, balance, shown, reconnects] of [
+    [() => server.drop("features"), 7250.5, "7,250.50", false],
+    [() => server.fault("features:ping", { silence: true }), 615, "615.00", true],
+  ]) {
+    lose();
+    await client.untilVisible("ErrorPopup/Title", { within: 14, every: 0.5 });
+    server.balance = balance;
+    server.clearFaults();
+    if (reconnects) await client.tap("ErrorPopup/Confirm");
+    await client.untilHidden("ErrorPopup/Title");
+    await client.until(() => shows(shown), { within: 10, every: 0.5 });
+  }
+});
+
 test("the back key over the notice of another device in a game asks to leave, and the game keeps its own popup shut", async (t) => {
   const client = await enterLobby(t);
   await client.launch();

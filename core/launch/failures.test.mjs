@@ -48,6 +48,28 @@ test("a failed download is told, and the queue goes on", async (t) => {
   );
 });
 
+test("a download that stops sending is given up after half a minute, and the next try plays", async (t) => {
+  const client = await enterLobby(t);
+  const stalled = "The connection stalled. Please try again.";
+  const noVersion = "Download Error Failed to verify game version. Please check your connection and try again.";
+  const tapTile = () => client.tap(`Tile_${CODE}`);
+  for (const [start, route, expected] of [
+    [tapTile, bundleRoute(), `Download Error Failed to download Alpha: ${stalled}`],
+    [() => client.launch(), bundleRoute(), `Download Error Failed to download game assets: ${stalled}`],
+    [() => client.launch(), VERSION_FILE, noVersion],
+  ]) {
+    client.server.fault(route, { silence: true, times: 1 });
+    await start();
+    await client.step(29);
+    assert.equal(await client.visible("ErrorPopup"), false, `${route} was given up early`);
+    await client.untilTappable("ErrorPopup/Confirm", { within: 4 });
+    assert.equal(await client.takeError(), expected);
+    assert.ok(await client.visible(`Tile_${CODE}/NotDownloaded`));
+  }
+  await client.launch();
+  await client.untilPlaying();
+});
+
 test("the back key aborts the download without a popup", async (t) => {
   const client = await enterLobby(t);
   client.server.fault(bundleRoute(), { silence: true });

@@ -88,6 +88,8 @@ float HttpTransfer::DownloadProgress() const {
     return Fraction(exchange->status->progress.received, exchange->status->progress.toReceive);
 }
 
+std::uint64_t HttpTransfer::BytesReceived() const { return exchange ? exchange->status->progress.received : 0; }
+
 float HttpTransfer::UploadProgress() const {
     if (!exchange) return 0;
     if (exchange->response.status != 0) return 1;

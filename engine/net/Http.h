@@ -57,6 +57,8 @@ public:
     bool IsDone() const;
     /// In 0..1. While the length is unknown it stays 0.
     float DownloadProgress() const;
+    /// Of the body, so far; it grows also while the length is unknown.
+    std::uint64_t BytesReceived() const;
     float UploadProgress() const;
     /// Empty until it is done. It lives as long as a handle does.
     const HttpResponse& Response() const;

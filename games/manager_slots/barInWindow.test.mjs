@@ -113,6 +113,17 @@ const force = async (game, outcome) => {
   game.server.force(outcome);
   await game.tap("Spin");
 };
+/** The free spins that START opens, with their counter: the same in the games that share their screen. */
+const FREE_SPINS = {
+  name: "the free spins",
+  into: async (game) => {
+    await force(game, "free spins");
+    await game.untilTappable(START, { within: 20 });
+    await game.tap(START);
+    await game.untilVisible("FreeSpinCounter", { within: 10 });
+  },
+  own: ["FreeSpinCounter"],
+};
 /**
  * The screens of each game's bonuses and free spins, each reached from the main screen by a forced round and the
  * player's taps, with what the game places on it itself. A game whose rounds open no screen of their own has none.
@@ -127,16 +138,7 @@ const BONUS_SCREENS = {
       },
       own: [START, "RollsLeft"],
     },
-    {
-      name: "the free spins",
-      into: async (game) => {
-        await force(game, "free spins");
-        await game.untilTappable(START, { within: 20 });
-        await game.tap(START);
-        await game.untilVisible("FreeSpinCounter", { within: 10 });
-      },
-      own: ["FreeSpinCounter"],
-    },
+    FREE_SPINS,
   ],
   SL_DAKU: [
     {
@@ -161,18 +163,7 @@ const BONUS_SCREENS = {
     },
   ],
   SL_FUVI: [],
-  SL_KOJY: [
-    {
-      name: "the free spins",
-      into: async (game) => {
-        await force(game, "free spins");
-        await game.untilTappable(START, { within: 20 });
-        await game.tap(START);
-        await game.untilVisible("FreeSpinCounter", { within: 10 });
-      },
-      own: ["FreeSpinCounter"],
-    },
-  ],
+  SL_KOJY: [FREE_SPINS],
   SL_QEJU: [
     {
       name: "the green bonus's door",

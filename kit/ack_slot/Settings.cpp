@@ -9,11 +9,16 @@ Settings& Settings::Build(Node& board, Controller::UIManager& ui, Controller::Au
     Picture(popup, "Card", {.anchor = Anchor::Fill, .sprite = options.card, .fit = Fit::Stretch});
     const float top = options.size.y / 2;
     Title(popup, "Heading", {.at = {0, top - 90}, .size = {600, 80}, .text = options.heading, .fontSize = 64});
+    settings.saysState = options.wordToggles.has_value();
     const auto row = [&](std::string name, std::string caption, float y, std::function<void()> toggle) {
         Text(popup, name + "Caption", {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
-        Button& button = TextButton(popup, name, {.at = {150, y}, .size = {170, 80}, .sprite = "toggle-on"});
+        Button& button =
+            options.wordToggles
+                ? TextButton(popup, name,
+                             {.at = {150, y}, .size = options.wordToggles->size, .color = options.wordToggles->color})
+                : TextButton(popup, name, {.at = {150, y}, .size = {170, 80}, .sprite = "toggle-on"});
         ui.SetButton(button, settings, std::move(toggle));
-        return button.image;
+        return Ref(button);
     };
     settings.musicState = row("Music", "MUSIC", top - 210, [&settings] { settings.ToggleMusic(); });
     settings.soundState = row("Sound", "SOUND", top - 320, [&settings] { settings.ToggleSound(); });
@@ -21,7 +26,9 @@ Settings& Settings::Build(Node& board, Controller::UIManager& ui, Controller::Au
                                {.at = {0, top - 430}, .size = {220, 76}, .text = "CLOSE", .color = options.closeColor});
     ui.SetButton(close, settings, [&ui, &popup] { ui.PlainPopups::ClosePopup(popup); });
     popup.SetActive(false);
-    Button& open = RoundButton(board, "Settings", {.at = options.buttonAt, .size = {84, 84}, .icon = "settings"});
+    Button& open = options.opener
+                       ? *options.opener
+                       : RoundButton(board, "Settings", {.at = options.buttonAt, .size = {84, 84}, .icon = "settings"});
     ui.SetButton(open, settings, [&ui, &popup] { ui.OpenPopup(popup); });
     settings.Settings_Button = open;
     settings.Show();
@@ -49,8 +56,10 @@ void Settings::ToggleSound() {
 }
 
 void Settings::Show() {
-    musicState->SetSprite(isMusic ? "toggle-on" : "toggle-off");
-    soundState->SetSprite(isSound ? "toggle-on" : "toggle-off");
+    for (const auto& [button, on] : {std::pair(musicState, isMusic), std::pair(soundState, isSound)}) {
+        if (saysState) button->label->SetText(on ? "ON" : "OFF");
+        else button->image->SetSprite(on ? "toggle-on" : "toggle-off");
+    }
 }
 
 } // namespace Kit::Ack

@@ -4,9 +4,17 @@
 
 namespace Kit::Ack {
 
+/// Toggles that say their state, "ON" or "OFF", on a plate of the game's colour.
+struct WordToggles {
+    Color color;
+    Vec2 size = {200, 76};
+};
+
 struct SettingsOptions {
     /// The round button on the board that opens it.
     Vec2 buttonAt = {860, 470};
+    /// A button of the game's own, placed by the game, that opens it in place of the round button.
+    Ref<Button> opener = {};
     Vec2 size = {760, 520};
     std::string heading = "SETTINGS";
     /// Its face, stretched over the popup.
@@ -15,10 +23,13 @@ struct SettingsOptions {
     /// A control whose state the settings button takes, such as one of the bar's that a spin switches off; none leaves
     /// it always on.
     Ref<Button> lockedWith = {};
+    /// None: the toggles' pictures show their state.
+    std::optional<WordToggles> wordToggles = {};
 };
 
 /// The settings popup: music and the other sounds, each switched on or off by a toggle whose picture ("toggle-on",
-/// "toggle-off") shows its state, under the bar's mute of everything. Both start on.
+/// "toggle-off") or word shows its state, under the bar's mute of everything. Both start on. The component stands on
+/// the popup.
 class Settings : public Component {
 public:
     static Settings& Build(Node& board, Controller::UIManager& ui, Controller::AudioController& audio,
@@ -30,14 +41,15 @@ public:
     bool IsMusic() const { return isMusic; }
     bool IsSound() const { return isSound; }
 
-    /// The round button that opens it.
+    /// The button that opens it: the round one, or the game's own.
     Ref<Button> Settings_Button;
 
 private:
     void Show();
 
     Ref<Controller::AudioController> audio;
-    Ref<Image> musicState, soundState;
+    Ref<Button> musicState, soundState;
+    bool saysState = false;
     bool isMusic = true;
     bool isSound = true;
 };

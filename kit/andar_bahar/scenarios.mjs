@@ -44,6 +44,18 @@ async function stepUntil(game, room, condition) {
   await game.frames(2);
 }
 
+/**
+ * Deals on to the round's last card, the `cards`-th, watches it `watch` seconds, and runs the pause after it and the
+ * round's end: what the server tells next is the payout.
+ */
+async function toRoundEnd(game, room, cards, watch = 0) {
+  await stepUntil(game, room, () => room.state.cardsDealt === cards);
+  if (watch) await game.step(watch);
+  room.step();
+  room.step();
+  await game.step(1.5);
+}
+
 async function bet(game, ...tiles) {
   for (const tile of tiles) await game.tap(`Board/${tile}`);
   await game.step(0.4);
@@ -311,12 +323,7 @@ export function tableScenarios(code, interfaceClass) {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     await chooseChip(game, 50);
     await bet(game, "andar", "bahar");
-    await stepUntil(game, room, () => room.state.cardsDealt === 7);
-    await game.step(3);
-    // The pause after the last card, then the round's end.
-    room.step();
-    room.step();
-    await game.step(1.5);
+    await toRoundEnd(game, room, 7, 3);
     server.push("game:cashout", { payouts: [{ username: "demo", win: 250, balance: 1150 }] });
     const start = game.time;
     const at = (seconds) => game.step(start + seconds - game.time);
@@ -350,10 +357,7 @@ export function tableScenarios(code, interfaceClass) {
       [99.5, 999.5],
     ]) {
       await bet(game, "andar", "bahar");
-      await stepUntil(game, room, () => room.state.cardsDealt === 7);
-      room.step();
-      room.step();
-      await game.step(1.5);
+      await toRoundEnd(game, room, 7);
       server.push("game:cashout", { payouts: [{ username: "demo", win, balance }] });
       await game.step(5.95);
       floats.push((await game.visible("WinFloat")) ? await game.text("WinFloat") : null);
@@ -373,11 +377,7 @@ export function tableScenarios(code, interfaceClass) {
     await join(game);
     await chooseChip(game, 50);
     await bet(game, "bahar");
-    await stepUntil(game, room, () => room.state.cardsDealt === 3);
-    await game.step(3);
-    room.step();
-    room.step();
-    await game.step(1.5);
+    await toRoundEnd(game, room, 3, 3);
     // The seven rounds shown and this one, a bahar win with a queen in the middle.
     const ranks = await game.texts("LineStats/Rank");
     const queens = ranks.filter((rank) => rank === "Q").length;
@@ -397,11 +397,7 @@ export function tableScenarios(code, interfaceClass) {
     const { game, room, server } = await atTable(t, code, "black middle card, andar wins");
     await chooseChip(game, 50);
     await bet(game, "andar", "bahar");
-    await stepUntil(game, room, () => room.state.cardsDealt === 7);
-    await game.step(3);
-    room.step();
-    room.step();
-    await game.step(1.5);
+    await toRoundEnd(game, room, 7, 3);
     server.push("game:cashout", { payouts: [{ username: "demo", win: 250, balance: 1150 }] });
     // What the server tells once it has paid the round, while the chips are still on their way.
     server.push("balance:sync", { balance: 1150 });
@@ -428,10 +424,7 @@ export function tableScenarios(code, interfaceClass) {
     await game.step(0.3);
     assert.equal(await shown(), "11435");
     // Up to the round's end: the payout is the one below.
-    await stepUntil(game, room, () => room.state.cardsDealt === 7);
-    room.step();
-    room.step();
-    await game.step(1.5);
+    await toRoundEnd(game, room, 7);
     server.push("game:cashout", { payouts: [{ username: "demo", win: 100, balance: 11_535 }] });
     await game.step(8);
     assert.equal(await shown(), "11535");

@@ -90,12 +90,15 @@ template <class Root> void TellUnreadableMessages(Session& session, const Owner&
         });
 }
 
-/// Warns of each message that is not the init and whose id is none of `known`: "Unknown id in JSON: " and the id.
-inline void WarnOfUnknownIds(Session& session, Owner owner, std::vector<std::string> known) {
-    session.onMessage.Add(std::move(owner), [known = std::move(known)](const Json& message) {
+/// Warns of each message that is not the init and whose id is none of `known`: "Unknown id in JSON: " and the id, or
+/// the game's own `line` with the id in its place.
+inline void WarnOfUnknownIds(Session& session, Owner owner, std::vector<std::string> known,
+                             std::string line = "Unknown id in JSON: {}") {
+    session.onMessage.Add(std::move(owner), [known = std::move(known), line = std::move(line)](const Json& message) {
         if (!message.IsObject()) return;
         const std::string id = message["id"].AsString();
-        if (std::ranges::find(known, id) == known.end()) Log::Warning("Unknown id in JSON: {}", id);
+        if (std::ranges::find(known, id) == known.end())
+            Log::Write(Log::Level::Warning, fmt::format(fmt::runtime(line), id));
     });
 }
 

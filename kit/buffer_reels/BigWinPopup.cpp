@@ -24,6 +24,35 @@ Twin<Button> SpinPlaceButtons(const Slot::Client& client, const std::string& nam
     return buttons;
 }
 
+SpinPlacePress::SpinPlacePress(const Slot::Client& client, const std::string& name, const std::string& text,
+                               std::string cue)
+    : SpinPlacePress(SpinPlaceButtons(client, name, text), *client.audio, std::move(cue)) {}
+
+SpinPlacePress::SpinPlacePress(Twin<Button> buttons, GameAudio& audio, std::string cue)
+    : buttons(std::move(buttons)), audio(audio), cue(std::move(cue)) {
+    this->buttons.OnClick(this, [this] { Press(); });
+}
+
+Routine SpinPlacePress::Await() {
+    isAwaiting = true;
+    buttons.SetActive(true);
+    buttons.SetInteractable(true);
+    co_await WaitUntil([this] { return !isAwaiting; });
+}
+
+void SpinPlacePress::Press() {
+    if (!std::exchange(isAwaiting, false)) return;
+    audio->Play(cue);
+    if (staysOnPress) buttons.SetInteractable(false);
+    else buttons.SetActive(false);
+    onPressed.Raise();
+}
+
+void SpinPlacePress::Reset() {
+    isAwaiting = false;
+    buttons.SetActive(false);
+}
+
 void WinCard::StartCountUp(double win, float seconds) {
     countUp.Kill();
     amount.SetText(FormatNumber(win > 0 ? 0 : win, "0.00"));

@@ -85,4 +85,36 @@ private:
 /// A button in the place of each spin button, hidden, for a mode in which that button does something else.
 Twin<Button> SpinPlaceButtons(const Slot::Client& client, const std::string& name, const std::string& text);
 
+/// A press that a feature waits for on such buttons (its start, the take of its total): they show, usable, while the
+/// press is awaited; the press plays its cue, ends the wait and hides them, or leaves them standing, unusable, until
+/// `Reset`. A click while nothing waits does nothing.
+class SpinPlacePress : public Object {
+public:
+    SpinPlacePress(const Slot::Client& client, const std::string& name, const std::string& text, std::string cue);
+    SpinPlacePress(Twin<Button> buttons, GameAudio& audio, std::string cue);
+    SpinPlacePress(const SpinPlacePress&) = delete;
+    SpinPlacePress& operator=(const SpinPlacePress&) = delete;
+
+    /// The press is awaited from now on, before the buttons show.
+    void Expect() { isAwaiting = true; }
+    /// Shows the buttons, usable, and ends with the press.
+    Routine Await();
+    /// What a click does.
+    void Press();
+    /// Nothing awaited, the buttons hidden.
+    void Reset();
+    bool IsAwaiting() const { return isAwaiting; }
+
+    /// After the press's cue, before its wait ends.
+    Event<> onPressed;
+    /// The buttons stand, unusable, after the press; hidden otherwise.
+    bool staysOnPress = false;
+
+private:
+    Twin<Button> buttons;
+    Ref<GameAudio> audio;
+    std::string cue;
+    bool isAwaiting = false;
+};
+
 } // namespace Kit

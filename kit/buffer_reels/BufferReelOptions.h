@@ -108,6 +108,8 @@ struct BufferReelOptions {
     /// A held reel's glow and the anticipation cue start as the reel before it begins to land; otherwise once it has
     /// landed.
     bool anticipatesAsLandingBegins = false;
+    /// Each held reel starts the anticipation cue again once the last has played out; otherwise it plays once a stop.
+    bool anticipationReplays = false;
     float anticipationExtraTimeTurbo = 1;
     /// A stop gives up waiting for reels that never report their landing this long after the last should have.
     float landingTimeoutMargin = 2;

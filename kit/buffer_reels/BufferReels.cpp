@@ -317,6 +317,10 @@ void BufferReels::AnticipateAfter(int column) {
 }
 
 void BufferReels::PlayAnticipation() {
+    if (options.anticipationReplays) {
+        if (!audio->IsPlaying("anticipation")) audio->Play("anticipation");
+        return;
+    }
     if (!std::exchange(isAnticipating, true)) audio->Play("anticipation");
 }
 

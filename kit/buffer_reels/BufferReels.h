@@ -95,7 +95,8 @@ protected:
     virtual void OnCellWritten(int column, int row, Image& image, int id);
     /// As a reel begins to land: its sound, and the trigger symbol's.
     virtual void OnReelStopping(int column);
-    /// A reel is held for anticipation after the one that landed; by default the cue starts with the first of them.
+    /// A reel is held for anticipation after the one that landed; by default the cue starts with the first of them
+    /// (`anticipationReplays`: with each of them whose cue has played out).
     virtual void PlayAnticipation();
     /// Once it has settled.
     virtual void OnReelLanded(int /*column*/) {}

@@ -80,6 +80,17 @@ export async function openWinPopup(game, winAmount) {
   return game.time;
 }
 
+/** Auto spin asks again by itself once the free spins' board has gone, and its stop then ends it. */
+export async function autoSpinGoesOnAfterFreeSpins(game) {
+  const spins = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  await game.untilHidden("FreeSpinBoard", { within: 30 });
+  const after = spins();
+  await game.until(() => spins() > after, { within: 5 });
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+}
+
 /**
  * Free spins won in auto spin: auto spin stops for the run and resumes after it. Once the player has stopped it, a
  * later run ends without it. The outcome must take a `spins` rig.
@@ -94,12 +105,8 @@ export async function checkAutoSpinAcrossFreeSpins(game, outcome = "free spins")
   await game.tap("AutoSpin");
   await game.until(() => spins() >= 1, { within: 5 });
   game.server.force(outcome, { spins: 2 });
-  await runOfTwo();
-  const after = spins();
-  await game.until(() => spins() > after, { within: 5 });
-  assert.equal(await game.visible("AutoSpinStop"), true);
-  await game.tap("AutoSpinStop");
-  await game.rest();
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await autoSpinGoesOnAfterFreeSpins(game);
 
   await spin(game, outcome, { spins: 2 });
   await runOfTwo();
@@ -215,6 +222,21 @@ export async function pushInitAgain(game, edit) {
   edit(init);
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);
+}
+
+/**
+ * A later init from `rules`, with a balance of 5 and changed by `edit`, and the paytable opened on it; it enters
+ * nothing. Gives the init.
+ */
+export async function paytableOfLaterInit(game, rules, edit) {
+  const init = rules.init({ player: { balance: 5 } });
+  edit(init);
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  assert.equal(game.entered.length, 1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  return init;
 }
 
 /** The request texts that the client has sent. */

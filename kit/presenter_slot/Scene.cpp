@@ -90,6 +90,11 @@ Stage BuildStage(Node& root, const Slot::ClientOptions& options) {
     freeBackdrop.GetNode().SetActive(false);
     stage.freeBackdrop = freeBackdrop;
     stage.background = root.Add<BackgroundSwitch>(freeBackdrop);
+    // Upright, the free games stand on their backdrop's upright painting, as the base game does on its own; a game's
+    // pictures at the landscape one's edges take it back when the window is wide again.
+    client.layout->onChanged.Add(stage.background.Get(), [picture = Ref(freeBackdrop)](LayoutKind kind) {
+        picture->SetSprite(kind == LayoutKind::Portrait ? "backdrop-free-portrait" : "backdrop-free");
+    });
     Picture(*client.board, "Frame", {.size = {1320, 788}, .sprite = "frame"});
     root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.followsLayoutKind = true});
     return stage;

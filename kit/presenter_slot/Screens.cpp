@@ -30,8 +30,11 @@ Button& MainButton(Node& parent, const std::string& name, Vec2 at, const std::st
 GameCounter BuildGameCounter(const Slot::Client& client, const std::string& name, const std::string& caption) {
     const Slot::LayoutOptions layout;
     GameCounter counter;
-    Node& root =
-        client.layout->Arrange(client.logo->Parent()->AddChild(name), layout.landscapeLogo, layout.portraitLogo);
+    // In the logo's place; upright, a little lower, since the plate is taller than the logo and would reach the line
+    // count at the top of a short upright window.
+    Pose portrait = layout.portraitLogo;
+    portrait.at.y -= 24;
+    Node& root = client.layout->Arrange(client.logo->Parent()->AddChild(name), layout.landscapeLogo, portrait);
     Panel(root, "Plate",
           {.size = {760, 150},
            .fill = Assets::GetColor("dark"),

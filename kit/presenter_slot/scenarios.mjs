@@ -1,12 +1,22 @@
 // The link of every presenter-style game, as its player meets it, and how their sounds fade. A game's link test runs
 // the link's scenarios with its code and adds what is its own.
-import { assert, launch, test } from "../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog } from "../line_slot/player.mjs";
 import { checkHandOffAndSpinLog, renewedLinkLine, startAutoPlay } from "../slot_client/player.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 export const disconnected = "Game disconnected due to network error. Please relaunch the game.";
+
+/** Taps spin with that outcome (a name, or a name and its rig), its answer changed by `change`, and gives the answer. */
+export async function spin(game, outcome, change = () => {}) {
+  let sent;
+  game.server.force(...[outcome].flat());
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
+  await game.tap("Spin");
+  await game.until(async () => sent !== undefined);
+  return sent;
+}
 
 /** The rules page of the game of `code`, opened on an init whose symbol at `index` has that payout by run. */
 export async function rulesWithPayout(t, code, index, payout) {
@@ -238,4 +248,47 @@ export function linkScenarios(
     await game.step(0.5);
     assert.equal(await game.text("Balance"), before);
   });
+}
+
+/**
+ * The free games' counter, which stands in the logo's place, keeps clear of the readouts and buttons at the top of every
+ * upright window: the line count, the ping and the screen switch. The game shows the counter `counter` already.
+ */
+export async function counterClearOfTheTop(game, counter) {
+  const overlap = (one, other) =>
+    one.x < other.x + other.width &&
+    other.x < one.x + one.width &&
+    one.y < other.y + other.height &&
+    other.y < one.y + one.height;
+  const crossed = [];
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const plate = (await game.node(`${counter}/Plate`)).box;
+    let seen = 0;
+    for (const name of ["Lines/Count", "Latency/Ping", "ScreenMode/Expand"]) {
+      if (!(await game.visible(name))) continue;
+      seen += 1;
+      const box = (await game.node(name)).box;
+      if (overlap(plate, box))
+        crossed.push(`${name} in ${width}x${height}: ${JSON.stringify(box)} under ${JSON.stringify(plate)}`);
+    }
+    assert.ok(seen >= 2, `the top of ${width}x${height} shows its readouts (${seen} seen)`);
+  }
+  assert.deepEqual(crossed, []);
+}
+
+/**
+ * The free games' backdrop, shown already, is its upright painting in every upright window, as the base backdrop is,
+ * and the landscape one again in the usual window.
+ */
+export async function freeBackdropUpright(game) {
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free-portrait", `${width}x${height}`);
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free");
 }

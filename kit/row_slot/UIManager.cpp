@@ -79,7 +79,10 @@ void UIManager::Initialisation() {
     Bind(*c.Rules_Button, [this] { OpenRulesPopup(); });
     Bind(*c.Settings_Button, [this] {
         OpenSettingsPopup();
-        cabinet.AutoSpin_Slider->SetValue(0);
+        // The settings open at 0 with nothing armed, also when the slider stood at 0 under a count chosen on the
+        // panel: the figure shown is always the count that would run.
+        cabinet.AutoSpin_Slider->SetValueWithoutNotify(0);
+        OnATSlide(0);
     });
     Bind(*c.CloseRules_Button, [this] { CloseRulesPopup(); });
     Bind(*c.CloseAutoPopup_Button, [this] { CloseSettingsPopup(); });

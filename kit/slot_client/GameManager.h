@@ -194,7 +194,8 @@ protected:
 
     /// The win readout after a spin.
     virtual double ShownWin(const SpinResult& result) const;
-    /// Puts a result's win on the readout (`ShownWin`), as the reels land and again as the round closes.
+    /// Puts a result's win on the readout (`ShownWin`), as the reels land and again as the round closes: at once, or
+    /// counted up to it by `RoundOptions::winReadoutCount`.
     virtual void ShowWinReadout(const SpinResult& result);
     /// The readout as the round closes: `ShowWinReadout` again, unless a game keeps what its presentation left there.
     virtual void ShowWinAtRoundEnd(const SpinResult& result) { ShowWinReadout(result); }

@@ -31,6 +31,16 @@ Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup) {
     return reels;
 }
 
+std::string CellKey(int first, int second) { return fmt::format("{0}_{1}", first, second); }
+
+std::optional<std::pair<int, int>> ReadCellKey(const std::string& key) {
+    const std::vector<std::string> parts = Split(key, "_");
+    if (parts.size() != 2) return std::nullopt;
+    const std::optional<int> first = ParseInt(parts[0]), second = ParseInt(parts[1]);
+    if (!first || !second) return std::nullopt;
+    return std::pair{*first, *second};
+}
+
 int FlatPosition(int row, int column, int reelCount) {
     constexpr int mostRows = 1000;
     if (row < 0 || row > mostRows || column < 0 || column >= reelCount) return -1;

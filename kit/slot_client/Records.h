@@ -122,6 +122,10 @@ RECORD(ServerFreeGamesResult, triggered, totalAwarded, played, totalFreeGamesWin
 Matrix ConvertReelsToMatrix(const ServerMatrix& rows, const ReelSetup& setup);
 /// -1 for a cell that no grid has.
 int FlatPosition(int row, int column, int reelCount);
+/// A cell named by two numbers joined by "_", as servers key their sticky wilds: "2_4".
+std::string CellKey(int first, int second);
+/// The two numbers of such a key, in its order; none for a key of any other shape.
+std::optional<std::pair<int, int>> ReadCellKey(const std::string& key);
 std::vector<int> FlatPositions(const std::vector<ServerPosition>& cells, int reelCount);
 /// A list of [row, col] pairs, one-item lists, flat indices or texts of them; anything else is skipped.
 std::vector<int> FlatPositions(const Json& cells, int reelCount);

@@ -15,6 +15,13 @@ TEST(SlotRecords, PositionsComeInAnyShapeAndNeverSpillIntoAnotherRow) {
     EXPECT_EQ(FlatPositions(cells, 5), (std::vector{14, 3, 4, 5, -1, -1}));
 }
 
+TEST(SlotRecords, ACellKeyIsTwoWholeNumbersAndNothingElse) {
+    EXPECT_EQ(ReadCellKey(CellKey(2, 14)), (std::pair{2, 14}));
+    EXPECT_EQ(ReadCellKey("0_-1"), (std::pair{0, -1}));
+    for (const char* key : {"", "2", "2_", "_4", "2_4_1", "a_4", "2_4x", "2,4"})
+        EXPECT_EQ(ReadCellKey(key), std::nullopt) << key;
+}
+
 TEST(SlotRecords, FreeGamesAreOverWhenAllThatWereAwardedArePlayed) {
     EXPECT_EQ(ConvertFreeGames({{.totalAwarded = 12, .played = 5}}, 0, true).spinsRemaining, 7);
     EXPECT_FALSE(ConvertFreeGames({{.totalAwarded = 12, .played = 5}}, 0, true).isRoundOver);

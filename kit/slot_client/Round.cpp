@@ -124,7 +124,11 @@ double GameManager::WinRatio(double win) const {
     return MultipleOf(win, base > 0 ? base : 0.01);
 }
 
-void GameManager::ShowWinReadout(const SpinResult& result) { client.ui->UpdateWinDisplay(ShownWin(result)); }
+void GameManager::ShowWinReadout(const SpinResult& result) {
+    if (const std::optional<WinCount>& count = options.winReadoutCount)
+        client.ui->CountWinDisplay(ShownWin(result), count->seconds, count->ease);
+    else client.ui->UpdateWinDisplay(ShownWin(result));
+}
 
 double GameManager::ShownWin(const SpinResult& result) const {
     return freeSpins.isActive ? result.freeSpinData.totalRoundWin : std::max(result.winAmount, 0.0);

@@ -14,6 +14,12 @@ enum class CountedAt { Start, End };
 /// neither: its series waits for the spin button to play it again. A round whose link a hand-off replaced only ends.
 enum class FailedRound { EndsGame, EndsRound };
 
+/// A count of the win readout up to a result's win, as a meter counts (`UIManager::CountWinDisplay`).
+struct WinCount {
+    float seconds = 0.25f;
+    Ease ease = Ease::Linear;
+};
+
 /// The numbers and small policies of a round. Times are seconds of game time.
 struct RoundOptions {
     Stake stake = Stake::Bet;
@@ -62,6 +68,8 @@ struct RoundOptions {
     /// Over which the shown balance counts to a result's once the reels have landed; 0 shows it at once.
     float balanceCountDuration = 0;
     Ease balanceCountEase = Ease::OutCubic;
+    /// The win readout counts up to a result's win so; without one it shows it at once.
+    std::optional<WinCount> winReadoutCount = {};
 
     CountedAt autoPlayCounted = CountedAt::Start;
     bool resumesAutoPlay = true;

@@ -51,7 +51,7 @@ void UIManager::BindSpinButtons() {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
         handler.onClick.Add(this, [this] {
             heldWithoutStake = false;
-            gameManager->RequestSpin();
+            OnSpinButtonPressed();
         });
         handler.onHold.Add(this, [this] {
             heldWithoutStake = false;
@@ -67,7 +67,7 @@ void UIManager::BindSpinButtons() {
         // The hold handler hears no release after a hold; the button's own click, which follows a release over it,
         // does.
         button->onClick.Add(this, [this] {
-            if (std::exchange(heldWithoutStake, false)) gameManager->RequestSpin();
+            if (std::exchange(heldWithoutStake, false)) OnSpinButtonPressed();
         });
     }
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
@@ -89,6 +89,12 @@ void UIManager::BindSpeedButtons() {
     leadsTo(hud.normalSpeedButton, SpinSpeed::Turbo);
     leadsTo(hud.turboSpeedButton, SpinSpeed::QuickSpin);
     leadsTo(hud.quickSpeedButton, SpinSpeed::Normal);
+}
+
+void UIManager::OnSpinButtonPressed() {
+    if (options.spinHeardAtPress && !gameManager->IsSpinning() && !gameManager->IsAutoPlaying())
+        Sounds().PlaySpinStart();
+    gameManager->RequestSpin();
 }
 
 void UIManager::OnStopButtonPressed() {
@@ -132,7 +138,7 @@ void UIManager::Update() {
     // No stake is placed from behind a page or a popup.
     if (panels->CoversControls() || gameManager->client.popups->IsAnyPopupActive()) return;
     if (gameManager->State() == GameState::Spinning) gameManager->RequestStop();
-    else gameManager->RequestSpin();
+    else OnSpinButtonPressed();
 }
 
 void UIManager::LateUpdate() {
@@ -177,7 +183,9 @@ bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
 ControlState UIManager::ShownControls() const { return gameManager->CurrentControls(); }
 
 void UIManager::OnSpinStarted() {
-    Sounds().PlaySpinStart();
+    // Where the game hears every press, the press is the spin's one cue: rounds that start without one (autoplay, free
+    // spins) are not heard by it.
+    if (!options.spinHeardAtPress) Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }
@@ -241,6 +249,12 @@ bool UIManager::ShowsWinCaption(double amount) const { return amount > 0 || game
 void UIManager::UpdateLineCount(const std::string& landscape, const std::string& portrait) {
     hud.totalLineCountText->SetText(landscape);
     hud.totalLineCountTextPortrait->SetText(portrait);
+}
+
+void UIManager::ShowLineCount(int lines) {
+    if (options.lineCountText.empty()) return;
+    const std::string count = std::to_string(lines);
+    UpdateLineCount(Fill(options.lineCountText, count), count);
 }
 
 void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {

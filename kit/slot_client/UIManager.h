@@ -35,6 +35,8 @@ public:
     /// amount that is no more at once. A count to the same amount under way runs on; any other write ends it.
     void CountWinDisplay(double amount, float seconds, Ease ease);
     void UpdateLineCount(const std::string& landscape, const std::string& portrait);
+    /// The counts of lines, as `InterfaceOptions::lineCountText` writes them; nothing without it.
+    void ShowLineCount(int lines);
     void UpdateJackpotDisplay(const JackpotValues& values);
     void UpdatePingDisplay(const std::string& text) { hud.pingText.SetText(text); }
     void OnSpinStarted();
@@ -71,6 +73,7 @@ private:
 
     void BindSpinButtons();
     void BindSpeedButtons();
+    void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
     void SetExpandShrinkButtons(bool isExpanded);

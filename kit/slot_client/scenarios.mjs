@@ -1,6 +1,9 @@
 // What the scenarios of the slot-client games share.
 import { LANDSCAPE, PORTRAIT, assert } from "../../tests/support/game.mjs";
 
+const near = (actual, expected, slack = 0.06) =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+
 /**
  * For a game without a guide: its menu has the paytable and the way to the lobby and no GUIDE entry, with no gap where
  * one would stand, and, when `order` is given, its entries by name in that order; and there is no guide page anywhere.
@@ -268,4 +271,142 @@ export async function winReadoutWaitsForTheCard(game, land, { amount, card = "Bi
     afterClose.some((shown) => shown.includes(won)),
     `the readout did not take ${won} as the card closed (${afterClose.join(", ")})`,
   );
+}
+
+/**
+ * Presses the grand plate, again 0.5 s later, and the minor one 0.6 s after that, and gives the pool requests sent:
+ * a plate asks at most once a second, so the second press of the grand one asks for nothing.
+ */
+export async function pressJackpotPlates(game) {
+  await game.tap("Jackpots/grand");
+  await game.step(0.5);
+  await game.tap("Jackpots/grand");
+  await game.step(0.6);
+  await game.tap("Jackpots/minor");
+  await game.frames(2);
+  return game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
+}
+
+/**
+ * Unanswered pings: the reconnection popup counts them from the second, a pong lifts it, and a second silence counts
+ * on to the fifth, 2 s a ping, which gives the link up with the disconnection popup telling `disconnected`.
+ */
+export async function pingsCountedToTheFifth(game, disconnected) {
+  const untilCount = (count) => game.timeUntil(() => game.visible(`ReconnectPopup/text=${count} / 5`));
+  const lift = game.server.fault("game:ping", { silence: true });
+  await untilCount(2);
+  near(await untilCount(3), 2);
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 3 });
+
+  game.server.fault("game:ping", { silence: true });
+  await untilCount(2);
+  near(await untilCount(4), 4, 0.1);
+  near(await game.timeUntil(() => game.visible(`DisconnectPopup/text=${disconnected}`)), 2);
+}
+
+/**
+ * A dropped link and an expired session tell `disconnected` on the disconnection popup, a server's error and a login
+ * on another device their own words on the error popup; each popup's button leaves, and the game is entered again.
+ */
+export async function incidentPopups(game, disconnected) {
+  const { server } = game;
+  const cases = [
+    [() => server.drop(), "DisconnectPopup", disconnected],
+    [() => server.socketError("Session expired"), "DisconnectPopup", disconnected],
+    [() => server.socketError("<b>Out of order"), "ErrorPopup", "<b>Out of order"],
+    [
+      () => server.anotherDevice(),
+      "ErrorPopup",
+      "Your account has been logged in from another device. This session will be closed.",
+    ],
+  ];
+  for (const [cause, popup, message] of cases) {
+    cause();
+    await game.step(0.5);
+    assert.equal(await game.text(`${popup}/Message`), message);
+    await game.tap(`${popup}/Ok`);
+    await game.untilLeft();
+    await game.enter();
+  }
+}
+
+/** The back key asks whether to leave; "Yes" closes the link a quarter of a second later. */
+export async function quitByTheBackKey(game) {
+  await game.back();
+  await game.step(0.5);
+  await game.tap("QuitPopup/Yes");
+  near(await game.timeUntil(() => game.server.world.host.sessions.size === 0), 0.25, 0.1);
+}
+
+/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
+export async function land(game, outcome, change = () => {}) {
+  let sent;
+  if (outcome) game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
+  await game.tap("Spin");
+  await game.frames(2);
+  await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+  return sent;
+}
+
+/**
+ * A balance below the bet pushed, then a press of Spin: the error popup tells of the low balance. Gives the number of
+ * requests sent before the press, which it must leave as it is.
+ */
+export async function spinBelowAPushedBalance(game, balance) {
+  game.server.syncBalance(balance);
+  await game.frames(2);
+  const sent = game.server.requests.length;
+  await game.tap("Spin");
+  await game.untilTappable("ErrorPopup/Ok");
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  return sent;
+}
+
+/**
+ * For a game that hears every press of its spin button (`InterfaceOptions::spinHeardAtPress`), launched with a balance
+ * below the stake: a press that the balance does not pay for is heard as the press, `clip`, before the notice of the
+ * balance; once a pushed balance pays for it, a press that spins is heard as the press once.
+ */
+export async function heardAtEveryPress(game, clip = "spin") {
+  const press = async () => {
+    const mark = game.sounds.length;
+    await game.tap("Spin");
+    await game.step(0.3);
+    return game.sounds.slice(mark).map((sound) => sound.clip);
+  };
+  const sent = game.server.requests.length;
+  const refused = await press();
+  assert.equal(refused[0], clip, `the refused press was heard as ${refused.join(", ")}`);
+  assert.equal(await game.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."), true);
+  assert.equal(game.server.requests.length, sent, "no spin was asked for");
+  await game.tap("ErrorPopup/Ok");
+  await game.step(0.5);
+
+  game.server.syncBalance(100);
+  await game.step(0.2);
+  game.server.force("loss");
+  const spun = await press();
+  assert.equal(spun.filter((each) => each === clip).length, 1, `the spin was heard as ${spun.join(", ")}`);
+  assert.equal(game.server.requests.length, sent + 1, "the press asked for a spin");
+  await game.rest();
+}
+
+/**
+ * For a game whose spin button is heard at its press alone (`InterfaceOptions::spinHeardAtPress`): `start()` sets off
+ * rounds that start without a press (autoplay, free spins), and none of the first `rounds` of them is heard as the
+ * press, `clip`; where the reels have a sound of their own as they turn, `loop`, each of them is heard turning to it.
+ * The first `losses` rounds after the start play `loss`, so that nothing else is forced once they have been played.
+ */
+export async function roundsUnheardWithoutAPress(game, { start, rounds = 3, losses = rounds, clip = "spin", loop }) {
+  for (let round = 0; round < losses; round++) game.server.force("loss");
+  const sent = game.server.requests.length;
+  const mark = game.sounds.length;
+  await start();
+  await game.until(() => game.server.requests.length >= sent + rounds, { within: 60 });
+  await game.step(0.5);
+  const heard = game.sounds.slice(mark).map((sound) => sound.clip);
+  assert.equal(heard.filter((each) => each === clip).length, 0, `rounds without a press were heard as ${heard}`);
+  if (loop) assert.ok(heard.filter((each) => each === loop).length >= rounds, `the reels turned to ${heard}`);
 }

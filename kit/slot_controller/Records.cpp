@@ -11,4 +11,11 @@ std::optional<Cell> TryParsePosition(std::string_view text) {
     return Cell{*row, *col};
 }
 
+std::vector<Cell> CellsOnLine(const std::vector<int>& line, const std::vector<int>& reels) {
+    std::vector<Cell> cells;
+    for (const int reel : reels)
+        if (reel >= 0 && reel < std::ssize(line)) cells.push_back({line[reel], reel});
+    return cells;
+}
+
 } // namespace Kit::Controller

@@ -56,6 +56,10 @@ struct Cell {
 /// Reads "row,col": exactly two integers.
 std::optional<Cell> TryParsePosition(std::string_view text);
 
+/// The cells of a line win: on each reel that it names, in order, the row that the pay line takes there. A reel that
+/// the line does not reach is left out.
+std::vector<Cell> CellsOnLine(const std::vector<int>& line, const std::vector<int>& reels);
+
 /// Keeps a count from the server within what can be added up and shown.
 constexpr int SpinCount(int count) { return std::clamp(count, 0, 99'999); }
 

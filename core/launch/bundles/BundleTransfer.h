@@ -1,13 +1,17 @@
 #pragma once
 
 // The steps of fetching a bundle that the launcher and the download queue share. A request is aborted when the routine
-// that awaits it is stopped. None has a time limit: a large bundle on a slow line takes as long as it takes.
+// that awaits it is stopped. None has a time limit: a large bundle on a slow line takes as long as it takes. One that
+// goes `StallSeconds` without a byte is given up with `StalledError`, as the line is dead however slow it was before.
 
 #include "core/services/Common.h"
 #include "engine/base/Result.h"
 #include "engine/scene/Routine.h"
 
 namespace Platform::Core::BundleTransfer {
+
+inline constexpr double StallSeconds = 30;
+inline constexpr std::string_view StalledError = "The connection stalled. Please try again.";
 
 /// Fails with the transport's error; gives an empty text when the file names no usable version.
 Task<Result<std::string>> FetchVersion(std::string versionFileUrl);

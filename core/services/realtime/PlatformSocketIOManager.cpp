@@ -55,6 +55,7 @@ void PlatformSocketIOManager::Awake() {
     if (!IsInstance()) return;
     UserSession::OnAccessTokenUpdated.Add(this, &PlatformSocketIOManager::TakeOverToken);
     watchdog.onLost.Add(this, [this] {
+        wasLost = true;
         Teardown();
         ShowConnectionLost();
     });
@@ -132,6 +133,7 @@ void PlatformSocketIOManager::Disconnect() {
     if (isDestroyed) return;
     isRefreshingSocketToken = false;
     hasConnectedOnce = false;
+    wasLost = false;
     Link::Debug("Disconnecting platform socket...");
     Teardown();
 }
@@ -162,7 +164,18 @@ void PlatformSocketIOManager::HandleConnected() {
     RequestJackpot();
     RequestJackpotPreview();
     RequestJackpotWinners();
+    RefreshProfileAfterLoss();
     OnConnected.Raise();
+}
+
+// The balance pushes of the time without a link never came, and a profile asked for meanwhile may have failed: the
+// balance shown is the one from before the loss until the profile is read again.
+void PlatformSocketIOManager::RefreshProfileAfterLoss() {
+    if (!std::exchange(wasLost, false)) return;
+    const Ref<UserSession> session = UserSession::Instance();
+    if (!session || !session->IsAuthenticated()) return;
+    Link::Debug("Connected again after a loss. Refreshing /users/me...");
+    session->FetchUserMe();
 }
 
 void PlatformSocketIOManager::HandleDisconnected() {
@@ -171,7 +184,9 @@ void PlatformSocketIOManager::HandleDisconnected() {
     Link::Debug(PlatformLogger::LogWarning, "Disconnected from /{}.", targetNamespace);
     OnDisconnected.Raise();
     // Unless a listener has just closed the link on purpose.
-    if (connection) ShowConnectionLost();
+    if (!connection) return;
+    wasLost = true;
+    ShowConnectionLost();
 }
 
 void PlatformSocketIOManager::HandleError(const std::string& error) {

@@ -64,6 +64,7 @@ private:
     void RefreshTokenAndReconnect();
     void TakeOverToken(const std::string& token);
     void ShowConnectionLost();
+    void RefreshProfileAfterLoss();
 
     SocketConnection connection;
     Socket featureSocket;
@@ -73,6 +74,8 @@ private:
     bool isRefreshingSocketToken = false;
     /// Since the last `Disconnect`; it makes the intent "resume", which does not count as another device.
     bool hasConnectedOnce = false;
+    /// Lost (not closed on purpose) since the last connect: the next connect reads the profile again.
+    bool wasLost = false;
 };
 
 } // namespace Platform::Core

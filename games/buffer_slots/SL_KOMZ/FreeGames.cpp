@@ -14,14 +14,6 @@ constexpr float winCountUpDuration = 1;
 
 } // namespace
 
-void GameManager::PressStart() {
-    if (!isAwaitingStart) return;
-    client.audio->Play("spin-button");
-    isAwaitingStart = false;
-    isPlayingFreeGames = true;
-    startButton.SetActive(false);
-}
-
 Routine GameManager::PlayFreeGamesTrigger() {
     const FreeGamesData awarded = award.value_or(FreeGamesData{});
     buffer->Wins().LoopSymbolCells(features.freeSpinsSymbolId);
@@ -40,10 +32,7 @@ Routine GameManager::PlayFreeGamesTrigger() {
     });
     co_await views.frames->ShowFrames(awarded.frameLevels);
     // One press starts the chain, also when autoplay ran before the trigger.
-    isAwaitingStart = true;
-    startButton.SetActive(true);
-    startButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingStart; });
+    co_await start.Await();
 }
 
 double GameManager::FreeGameBigWinAmount(const Slot::SpinResult& result, const FreeGamesData& game) const {

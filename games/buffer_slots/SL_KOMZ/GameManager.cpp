@@ -17,8 +17,8 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, BufferReels& reels, const FeatureViews& views,
                          BufferRow::Paytable paytable)
     : BufferRowGameManager(client, reels, *views.bigWin, Rules()), buffer(reels), views(views),
-      paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeGamesStart", "START")) {
-    startButton.OnClick(this, [this] { PressStart(); });
+      paytable(std::move(paytable)), start(client, "FreeGamesStart", "START", "spin-button") {
+    start.onPressed.Add(this, [this] { isPlayingFreeGames = true; });
     client.popups->ShowLoadingOnExit(*client.session);
 }
 
@@ -96,7 +96,7 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (views.bigWin->IsSpecialWinActive() || isAwaitingStart) return {Shown::Nothing};
+    if (views.bigWin->IsSpecialWinActive() || start.IsAwaiting()) return {Shown::Nothing};
     // From the trigger to the start press, and over the end, the spin button keeps its place, unusable.
     if (balanceHeld && !isPlayingFreeGames) return {Shown::Spin, false};
     return Slot::GameManager::Controls();

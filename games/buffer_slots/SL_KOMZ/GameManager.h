@@ -52,8 +52,6 @@ public:
     Routine PlayFreeGamesTrigger();
     /// End prizes, the server's total, the congratulations and the way back.
     Routine PlayFreeGamesEnd();
-    bool IsAwaitingStart() const { return isAwaitingStart; }
-    void PressStart();
 
 private:
     Slot::GameInit ReadInit(const Json& message) override;
@@ -74,7 +72,7 @@ private:
     FeatureViews views;
     BufferRow::Paytable paytable;
     FeatureConfig features;
-    Twin<Button> startButton;
+    SpinPlacePress start;
     /// The block of the result in hand, and of the spin that triggered the free games.
     std::optional<FreeGamesData> block, award;
     Matrix triggerMatrix;
@@ -83,7 +81,6 @@ private:
     int freeGamesShownRemaining = 0;
     bool balanceHeld = false;
     double heldBalance = 0;
-    bool isAwaitingStart = false;
     /// From the start press to the end of the last free game.
     bool isPlayingFreeGames = false;
     Tween winCount;

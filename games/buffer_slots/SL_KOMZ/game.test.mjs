@@ -11,6 +11,7 @@ import {
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import {
   goesOnAfterARefusedFreeSpin,
+  land,
   spinsToItsLoop,
   winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
@@ -19,7 +20,6 @@ import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/te
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
 const connects = ({ server }) => server.received("connect /playground");
 const untilBalance = (game, amount) =>
   game.until(async () => (await game.text("Balance")) === `BALANCE : ${amount.toFixed(2)}`);
@@ -34,17 +34,6 @@ async function open(t, balance = 100) {
 }
 
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
-
-/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
-async function land(game, outcome, change = () => {}) {
-  let sent;
-  if (outcome) game.server.force(outcome);
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  await untilLanded(game);
-  return sent;
-}
 
 test("it joins with the token alone, shows the init's bet, ways and jackpots, and stakes on the press", async (t) => {
   const game = await launch(t, "SL_KOMZ", { road: "lobby", before: (server) => (server.balance = 100) });

@@ -40,6 +40,8 @@ BufferReelOptions ReelOptions() {
     options.symbols.normalSymbolSize = {225, 225};
     // A held reel glows, with the tension, from the moment the reel before it begins to land.
     options.anticipatesAsLandingBegins = true;
+    // Each held reel starts the tension again once the last has played out.
+    options.anticipationReplays = true;
     options.wins.winBoxSequence = "win-box";
     options.wins.showsTotal = true;
     options.wins.totalBurstSequence = "total-burst";

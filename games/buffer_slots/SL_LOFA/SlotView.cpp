@@ -34,8 +34,4 @@ std::set<int> SlotView::ComputeAnticipatedReels(const Matrix& result) const {
     return held;
 }
 
-void SlotView::PlayAnticipation() {
-    if (!audio->IsPlaying("anticipation")) audio->Play("anticipation");
-}
-
 } // namespace Platform::Games::SL_LOFA

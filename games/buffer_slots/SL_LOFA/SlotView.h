@@ -6,8 +6,7 @@
 namespace Platform::Games::SL_LOFA {
 
 /// The buffer-row reels, held back by two rules: the drums (free-spins symbols) on every near-miss reel hold the
-/// reels after them until the trigger is complete, and two bells so far hold each later reel. Each held reel starts
-/// the anticipation cue again once the last has played out.
+/// reels after them until the trigger is complete, and two bells so far hold each later reel.
 class SlotView final : public BufferReels {
 public:
     using BufferReels::BufferReels;
@@ -16,7 +15,6 @@ public:
 
 private:
     std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
-    void PlayAnticipation() override;
 };
 
 } // namespace Platform::Games::SL_LOFA

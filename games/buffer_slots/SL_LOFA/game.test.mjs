@@ -35,6 +35,15 @@ const reel = async (game, column) => {
   return ids;
 };
 const columnOf = (matrix, column) => matrix.map((row) => row[column]);
+/** The next answer is a respin of `outcome`: `respin.matrix` holds its matrix once it has come. */
+function forceRespin(game, outcome = "respin freeSpins") {
+  const respin = {};
+  game.server.force(outcome);
+  game.server.fault("SPIN", { edit: (answer) => (respin.matrix = answer.matrix), times: 1 });
+  return respin;
+}
+/** Whether the respun reel shows the respin's column. */
+const respunOnto = async (game, respin) => (await reel(game, 4)).join() === columnOf(respin.matrix, 4).join();
 
 async function open(t) {
   return launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
@@ -87,25 +96,19 @@ test("a near-miss respin lands first on the grid before it, waits for a press, t
   await game.step(2);
   assert.deepEqual(await reel(game, 4), columnOf(payload.nearMissRespin.originalMatrix, 4), "the respin waits");
   await game.tap("Spin");
-  near(
-    await game.timeUntil(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { every: 0.05 }),
-    2.4,
-    0.3,
-  );
+  near(await game.timeUntil(() => respunOnto(game, { matrix }), { every: 0.05 }), 2.4, 0.3);
   assert.equal(game.server.requests.length, 1);
   await game.rest();
 });
 
 test("a near-miss respin won with the last coin still turns on the press, as it takes no stake", async (t) => {
   const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 1) });
-  let matrix;
-  game.server.force("respin freeSpins");
-  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  const respin = forceRespin(game);
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
   await game.untilHidden("FeaturePopup", { within: 5 });
   await game.tap("Spin");
-  await game.until(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { within: 10 });
+  await game.until(() => respunOnto(game, respin), { within: 10 });
   assert.equal(await game.visible("ErrorPopup"), false);
   assert.equal(game.server.requests.length, 1);
   await game.rest();
@@ -114,9 +117,7 @@ test("a near-miss respin won with the last coin still turns on the press, as it 
 
 test("the respun reel turns under its orange glow with the tension, and both end as it lands", async (t) => {
   const game = await open(t);
-  let matrix;
-  game.server.force("respin freeSpins");
-  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  const respin = forceRespin(game);
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
   await game.untilHidden("FeaturePopup");
@@ -131,7 +132,7 @@ test("the respun reel turns under its orange glow with the tension, and both end
     (await game.playing()).some(({ clip }) => clip === "tension"),
     "the tension is silent",
   );
-  await game.until(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { within: 5 });
+  await game.until(() => respunOnto(game, respin), { within: 5 });
   await game.step(0.6);
   assert.equal(await game.visible("Reel4/Anticipation"), false);
   assert.ok(!(await game.playing()).some(({ clip }) => clip === "tension"), "the tension plays on");
@@ -140,36 +141,28 @@ test("the respun reel turns under its orange glow with the tension, and both end
 
 test("a stop pressed while the respun reel turns lands it at once, and a second press is not offered", async (t) => {
   const game = await open(t);
-  let matrix;
-  game.server.force("respin freeSpins");
-  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  const respin = forceRespin(game);
   await game.tap("Spin");
   await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
   await game.untilTappable("Spin", { within: 5 });
   await game.tap("Spin");
   await game.step(0.5);
-  assert.notEqual((await reel(game, 4)).join(), columnOf(matrix, 4).join(), "the reel still turns");
+  assert.notEqual((await reel(game, 4)).join(), columnOf(respin.matrix, 4).join(), "the reel still turns");
   assert.equal(await game.tappable("Stop"), true);
   await game.tap("Stop");
-  near(
-    await game.timeUntil(async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join(), { every: 0.02 }),
-    0,
-    0.1,
-  );
+  near(await game.timeUntil(() => respunOnto(game, respin), { every: 0.02 }), 0, 0.1);
   assert.equal(await game.tappable("Stop"), false);
   await game.rest();
 });
 
 test("a respin of a feature it does not know lands on the result at once", async (t) => {
   const game = await open(t);
-  let matrix;
-  game.server.force("respin other");
-  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  const respin = forceRespin(game, "respin other");
   await game.tap("Spin");
   await game.frames(2);
   await untilLanded(game);
   await game.step(0.6);
-  assert.deepEqual(await reel(game, 4), columnOf(matrix, 4));
+  assert.deepEqual(await reel(game, 4), columnOf(respin.matrix, 4));
   assert.equal(await game.visible("FeaturePopup"), false);
   await game.rest();
 });
@@ -617,9 +610,7 @@ test("a free spin's reels can be stopped while they turn, and the stop is not of
 
 test("under autoplay the respun reel turns behind the autoplay's stop, whose press ends autoplay and lets it land", async (t) => {
   const game = await open(t);
-  let matrix;
-  game.server.force("respin freeSpins");
-  game.server.fault("SPIN", { edit: (answer) => ({ matrix } = answer), times: 1 });
+  const respin = forceRespin(game);
   await startAutoPlay(game, 10);
   await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
   await game.untilHidden("FeaturePopup", { within: 5, every: 0.05 });
@@ -635,7 +626,7 @@ test("under autoplay the respun reel turns behind the autoplay's stop, whose pre
     [await game.visible("Stop"), await game.visible("AutoStop"), await game.tappable("AutoStop")],
     [false, true, false],
   );
-  const landed = async () => (await reel(game, 4)).join() === columnOf(matrix, 4).join();
+  const landed = () => respunOnto(game, respin);
   near(await game.timeUntil(landed, { every: 0.05 }), 2.4 - 0.5, 0.3);
 });
 

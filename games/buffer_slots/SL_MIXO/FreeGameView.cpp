@@ -2,7 +2,9 @@
 
 namespace Platform::Games::SL_MIXO {
 
-FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
+FreeGameView::FreeGameView(const Slot::Client& client)
+    : client(client), start(client, "FreeGamesStart", "START", "spin-button"),
+      take(client, "FreeGamesTake", "TAKE", "take") {
     const Color light = Assets::GetColor("accent");
     const Slot::LayoutOptions layout;
     Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesTexts"), layout.landscapeLogo,
@@ -42,27 +44,14 @@ FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
           {.at = {0, 50}, .size = {700, 70}, .text = "FREE GAMES WIN", .fontSize = 60, .color = Color::White});
     winText = SpriteDigits(Title(*summary, "Amount", {.at = {0, -90}, .size = {800, 170}, .fontSize = 160}), "digits");
 
-    startButton = SpinPlaceButtons(client, "FreeGamesStart", "START");
-    startButton.OnClick(this, [this] {
-        if (!std::exchange(isAwaitingStart, false)) return;
-        this->client.audio->Play("spin-button");
-        startButton.SetActive(false);
-    });
-    takeButton = SpinPlaceButtons(client, "FreeGamesTake", "TAKE");
-    takeButton.OnClick(this, [this] {
-        if (!std::exchange(isAwaitingTake, false)) return;
-        this->client.audio->Play("take");
-        takeButton.SetActive(false);
-    });
     ResetToDefault();
 }
 
 void FreeGameView::ResetToDefault() {
     pulse.Kill();
     count.Kill();
-    isAwaitingStart = isAwaitingTake = false;
-    startButton.SetActive(false);
-    takeButton.SetActive(false);
+    start.Reset();
+    take.Reset();
     ShowPanelState(false, false, false);
     panel->SetActive(false);
     // A fade that the outro left behind is undone.
@@ -89,10 +78,7 @@ Routine FreeGameView::Announce(int spins) {
     Label& text = prompt->Require<Label>();
     text.SetAlpha(1);
     pulse = Tweens::Fade(text, promptPulseAlpha, promptPulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
-    isAwaitingStart = true;
-    startButton.SetActive(true);
-    startButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingStart; });
+    co_await start.Await();
     pulse.Kill();
     prompt->SetActive(false);
     co_await CountTotal(spins, 0, spins);
@@ -163,10 +149,7 @@ Routine FreeGameView::Conclude(double totalWin, int) {
                            [this](double shown) { winText.SetText(MoneyText(shown)); });
     co_await count;
     winText.SetText(MoneyText(totalWin));
-    isAwaitingTake = true;
-    takeButton.SetActive(true);
-    takeButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingTake; });
+    co_await take.Await();
     co_await FadeOutRoundElements();
 }
 

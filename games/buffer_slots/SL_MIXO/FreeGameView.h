@@ -32,7 +32,7 @@ public:
     Routine AnimateTotalTo(int remaining, int fromTotal, int newTotal);
     void ResetToDefault();
 
-    bool IsAwaitingPress() const { return isAwaitingStart || isAwaitingTake; }
+    bool IsAwaitingPress() const { return start.IsAwaiting() || take.IsAwaiting(); }
 
     float promptPulseAlpha = 0.25f;
     float promptPulseDuration = 0.7f;
@@ -52,13 +52,12 @@ private:
     Routine FadeOutRoundElements();
 
     Slot::Client client;
+    SpinPlacePress start, take;
     Ref<Node> panel, prompt, counter, completed, overlay, summary;
     /// The top of the interface, which the end of the free games dims away and back: the jackpots of each layout.
     std::vector<Ref<Node>> top;
     SpriteDigits remainingText, totalText, winText;
-    Twin<Button> startButton, takeButton;
     Tween pulse, count;
-    bool isAwaitingStart = false, isAwaitingTake = false;
 };
 
 } // namespace Platform::Games::SL_MIXO

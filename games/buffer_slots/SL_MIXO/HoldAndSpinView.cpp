@@ -169,7 +169,8 @@ void DragonFlyer::CancelFlight() {
 }
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
-    : client(client), reels(reels), cellLayer(reels.CellLayer()),
+    : client(client), start(client, "HoldAndSpinStart", "START", "spin-button"),
+      take(client, "HoldAndSpinTake", "TAKE", "take"), reels(reels), cellLayer(reels.CellLayer()),
       slotShedImage((*client.board)["Frame"].Require<Image>()),
       backgroundImage(client.orientation->Stage()["Background"].Require<Image>()) {
     const BufferReelOptions& look = reels.Options();
@@ -232,18 +233,6 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     Node& flight = Group(*client.celebrations, "Flight");
     dragon = flight.Add<DragonFlyer>(flight);
     darkOverlayGroup = Panel(*client.celebrations, "Blackout", {.anchor = Anchor::Fill, .fill = Color::Black});
-    startButton = SpinPlaceButtons(client, "HoldAndSpinStart", "START");
-    startButton.OnClick(this, [this] {
-        if (!std::exchange(isAwaitingStart, false)) return;
-        this->client.audio->Play("spin-button");
-        startButton.SetActive(false);
-    });
-    takeButton = SpinPlaceButtons(client, "HoldAndSpinTake", "TAKE");
-    takeButton.OnClick(this, [this] {
-        if (!std::exchange(isAwaitingTake, false)) return;
-        this->client.audio->Play("take");
-        takeButton.SetActive(false);
-    });
     ResetToDefault();
 }
 
@@ -261,12 +250,11 @@ void HoldAndSpinView::ResetToDefault() {
     dragon->CancelFlight();
     heldCells.clear();
     lastOrbCountShown = 0;
-    isAwaitingStart = isAwaitingTake = false;
+    start.Reset();
+    take.Reset();
     for (const Ref<HoldAndSpinCell>& cell : cells) cell->ResetCell();
     for (const Ref<Node>& node : {cellLayer, prompt, counterPanel, winnerPanel, darkOverlayGroup})
         node->SetActive(false);
-    startButton.SetActive(false);
-    takeButton.SetActive(false);
     SetTopAlpha(1);
     RestoreBoardDressing();
     reels->SetColumnReelsVisible(true);
@@ -305,10 +293,7 @@ Routine HoldAndSpinView::BeginTrigger(std::map<int, double> orbPrizes) {
     prompt->SetActive(true);
     Node& text = (*prompt)["Text"];
     pulse = Tweens::Fade(text, promptPulseAlpha, promptPulseDuration).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
-    isAwaitingStart = true;
-    startButton.SetActive(true);
-    startButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingStart; });
+    co_await start.Await();
 }
 
 void HoldAndSpinView::PrepareCellLayer() {
@@ -486,10 +471,7 @@ Routine HoldAndSpinView::PlayOutro(double roundWin, std::map<int, double> orbPri
     RestoreBoardForBaseGame(baseMatrix);
     co_await LowerBlackout();
 
-    isAwaitingTake = true;
-    takeButton.SetActive(true);
-    takeButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingTake; });
+    co_await take.Await();
     winnerPanel->SetActive(false);
     client.logo->SetActive(true);
 }

@@ -98,7 +98,7 @@ public:
     std::optional<Rect> BuildOrbGridBounds() const;
     void ResetToDefault();
 
-    bool IsAwaitingPress() const { return isAwaitingStart || isAwaitingTake; }
+    bool IsAwaitingPress() const { return start.IsAwaiting() || take.IsAwaiting(); }
     bool IsActive() const { return cellLayer->IsActiveSelf(); }
     int HeldCount() const { return int(heldCells.size()); }
 
@@ -151,6 +151,7 @@ private:
     HoldAndSpinCell* GetCell(int position) const;
 
     Slot::Client client;
+    SpinPlacePress start, take;
     Ref<MixoReels> reels;
     Ref<Node> cellLayer, prompt, counterPanel, winnerPanel, blueBox, redBox, winnerRedEffectsGroup, winnerRedWinGroup,
         darkOverlayGroup;
@@ -166,7 +167,6 @@ private:
     SpriteDigits orbCountText, orbCountGhost, spinsRemainingCount;
     Ref<Label> winnerBlueText, winnerRedText;
     Ref<DragonFlyer> dragon;
-    Twin<Button> startButton, takeButton;
     std::set<int> heldCells;
     std::map<int, double> triggerOrbPrizes;
     Tween pulse, count, ghost, redPulse;
@@ -175,7 +175,6 @@ private:
     Color slotShedOriginalColour;
     std::string backgroundOriginalSprite;
     bool dressingCaptured = false;
-    bool isAwaitingStart = false, isAwaitingTake = false;
 };
 
 } // namespace Platform::Games::SL_MIXO

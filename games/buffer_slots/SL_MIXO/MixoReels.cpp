@@ -34,6 +34,8 @@ MixoReels::MixoReels(Node& area, GameAudio& audio, const BufferReelOptions& opti
 
 void MixoReels::SetRoles(const Roles& newRoles) {
     roles = newRoles;
+    // Two scatters so far hold each later reel, until a third lands.
+    SetAnticipation({.symbolId = roles.scatter, .minTrigger = 3});
     fillers.clear();
     for (int id = 0; id < options.symbols.symbolCount; ++id)
         if (id != roles.orb && id != roles.mystery) fillers.push_back(id);
@@ -42,20 +44,6 @@ void MixoReels::SetRoles(const Roles& newRoles) {
 const std::vector<int>& MixoReels::FillerIds(int column) {
     if (fillers.empty()) return BufferReels::FillerIds(column);
     return fillers;
-}
-
-std::set<int> MixoReels::ComputeAnticipatedReels(const Matrix& result) const {
-    std::set<int> anticipated;
-    if (roles.scatter < 0 || result.size() < 2) return anticipated;
-    int seen = 0;
-    for (int column = 0; column < int(result.size()); ++column) {
-        if (column > 0 && seen == 2) anticipated.insert(column);
-        const std::vector<int>& reel = result[column];
-        seen +=
-            int(std::count(reel.begin(), reel.begin() + std::min<int>(RowCount(), int(reel.size())), roles.scatter));
-        if (seen > 2) break;
-    }
-    return anticipated;
 }
 
 void MixoReels::SetPending(std::vector<int> mysteryPositions, std::map<int, double> orbPrizes) {

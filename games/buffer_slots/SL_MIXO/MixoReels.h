@@ -42,7 +42,6 @@ public:
     float mysteryToWinAnimationDelay = 0.1f;
 
 protected:
-    std::set<int> ComputeAnticipatedReels(const Matrix& result) const override;
     const std::vector<int>& FillerIds(int column) override;
     void OnCellWritten(int column, int row, Image& image, int id) override;
     void OnReelStopping(int column) override;

@@ -48,6 +48,37 @@ async function offerFreeSpins(game) {
 
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
+test("two gongs so far hold each later reel under the tension, until a third lands", async (t) => {
+  const game = await open(t);
+  // The reels that show a gong, and how many reels are held for it.
+  for (const [gongs, held] of [
+    [[0], 0],
+    [[0, 1], 3],
+    [[0, 1, 2], 1],
+    [[0, 3], 1],
+    [[1, 4], 0],
+  ]) {
+    game.sounds.length = 0;
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "1" ? "8" : id)));
+        for (const reel of gongs) answer.matrix[0][reel] = "1";
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.rest();
+    const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+    assert.equal(stops.length, 5, `gongs on ${gongs}`);
+    // A held reel lands 2 s after the one before it, the others within a fraction of a second.
+    const gaps = stops.slice(1).map((time, index) => time - stops[index]);
+    assert.equal(gaps.filter((gap) => gap > 1.5).length, held, `gongs on ${gongs}: gaps ${gaps}`);
+    const tension = game.sounds.filter(({ clip }) => clip === "tension");
+    assert.equal(tension.length, held ? 1 : 0, `gongs on ${gongs}`);
+  }
+});
+
 test("a mystery cell lands as the gate, opens after the last reel onto the result, and only then shows its orb", async (t) => {
   const game = await open(t);
   game.server.force("loss");

@@ -23,10 +23,10 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views,
                          BufferRow::Paytable paytable)
     : BufferRowGameManager(client, reels, *views.bigWin, Rules()), slotView(reels), views(views),
-      paytable(std::move(paytable)), wheelStartButton(SpinPlaceButtons(client, "GenieWheelStart", "START")),
-      winnerTakeButton(SpinPlaceButtons(client, "WinnerTake", "TAKE")) {
-    wheelStartButton.OnClick(this, [this] { PressWheelStart(); });
-    winnerTakeButton.OnClick(this, [this] { PressWinnerTake(); });
+      paytable(std::move(paytable)), wheelStart(client, "GenieWheelStart", "START", "spin-button"),
+      winnerTake(client, "WinnerTake", "TAKE", "take") {
+    // The take stays, unusable, while the panel closes.
+    winnerTake.staysOnPress = true;
     client.popups->ShowLoadingOnExit(*client.session);
 }
 
@@ -104,24 +104,9 @@ Slot::ControlState GameManager::Controls() const {
     if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
     // The wheel's start and the winner's take stand in the spin button's place; around them, from the wheel's trigger
     // until its cash has landed and through the winner's count, the spin button shows, unusable.
-    if (isAwaitingWheelStart || isWinnerTakeShown) return {Shown::Nothing};
-    if (isInGenieWheel || isAwaitingTake) return {Shown::Spin, false};
+    if (wheelStart.IsAwaiting() || isWinnerTakeShown) return {Shown::Nothing};
+    if (isInGenieWheel || winnerTake.IsAwaiting()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
-}
-
-void GameManager::PressWheelStart() {
-    if (!isAwaitingWheelStart) return;
-    client.audio->Play("spin-button");
-    isAwaitingWheelStart = false;
-    wheelStartButton.SetActive(false);
-}
-
-void GameManager::PressWinnerTake() {
-    if (!isAwaitingTake) return;
-    client.audio->Play("take");
-    isAwaitingTake = false;
-    // The take stays, unusable, while the panel closes.
-    winnerTakeButton.SetInteractable(false);
 }
 
 void GameManager::ShowFreeGamesCount(int played, int total) {
@@ -169,10 +154,7 @@ Routine GameManager::GenieWheelRoutine() {
     client.audio->Play("wheel-music");
     co_await views.wheel->PlayEntryTransition([this] { slotView->Wins().ClearWinPresentation(); });
     views.wheel->ShowAwaitingStart();
-    isAwaitingWheelStart = true;
-    wheelStartButton.SetActive(true);
-    wheelStartButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !isAwaitingWheelStart; });
+    co_await wheelStart.Await();
 
     co_await views.wheel->PlayUndimSweep();
     co_await views.wheel->SpinToSlice(wheel.sliceIndex);
@@ -227,14 +209,12 @@ Routine GameManager::PlayRetriggerSequence() {
 }
 
 Routine GameManager::WinnerPanelRoutine(double amount) {
-    isAwaitingTake = true;
+    winnerTake.Expect();
     co_await views.wheel->ShowWinner(amount);
-    winnerTakeButton.SetActive(true);
-    winnerTakeButton.SetInteractable(true);
     isWinnerTakeShown = true;
-    co_await WaitUntil([this] { return !isAwaitingTake; });
+    co_await winnerTake.Await();
     co_await views.wheel->CloseWinner();
-    winnerTakeButton.SetActive(false);
+    winnerTake.Reset();
     isWinnerTakeShown = false;
 }
 

@@ -32,8 +32,6 @@ public:
     GameManager(const Slot::Client& client, SlotView& reels, const FeatureViews& views, BufferRow::Paytable paytable);
 
     Slot::ControlState Controls() const override;
-    void PressWheelStart();
-    void PressWinnerTake();
     bool IsInGenieWheel() const { return isInGenieWheel; }
     /// Board cells whose animation plays now.
     int PlayingCells() const { return slotView->Wins().PlayingCells(); }
@@ -67,12 +65,10 @@ private:
     FeatureViews views;
     BufferRow::Paytable paytable;
     std::vector<WheelSlice> wheelSlices;
-    Twin<Button> wheelStartButton, winnerTakeButton;
+    SpinPlacePress wheelStart, winnerTake;
     /// The extras of the result in hand.
     Outcome pending;
     bool isInGenieWheel = false;
-    bool isAwaitingWheelStart = false;
-    bool isAwaitingTake = false;
     /// The winner's take stands in the spin button's place, usable or not.
     bool isWinnerTakeShown = false;
     bool retriggerPending = false;

@@ -38,6 +38,8 @@ BufferReelOptions ReelOptions() {
     options.columnWidth = 240;
     options.countsLandings = false;
     options.anticipatesAsLandingBegins = true;
+    // Each reel held for the lamps starts the tension again once the last has played out.
+    options.anticipationReplays = true;
     options.symbols.symbolCount = 10;
     options.symbols.sizes = {{0, {172, 172}}, {1, {172, 172}}, {2, {172, 172}}, {3, {172, 172}}, {4, {172, 172}},
                              {5, {172, 172}}, {6, {184, 184}}, {7, {172, 172}}, {8, {196, 196}}, {9, {190, 190}}};

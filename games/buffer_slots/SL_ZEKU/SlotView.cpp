@@ -20,10 +20,6 @@ void SlotView::OnCellWritten(int column, int row, Image& image, int id) {
     if (const auto sprite = MultiplierSprite(*multiplier)) image.SetSprite(*sprite);
 }
 
-void SlotView::PlayAnticipation() {
-    if (!audio->IsPlaying("anticipation")) audio->Play("anticipation");
-}
-
 void SlotView::WriteWinCell(int column, int row, Image& image, int id) const {
     ApplySymbol(image, id);
     const std::optional<int> multiplier = MultiplierAt(column, row, id);

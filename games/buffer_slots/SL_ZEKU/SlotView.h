@@ -4,8 +4,7 @@
 
 namespace Platform::Games::SL_ZEKU {
 
-/// The buffer-row reels, on which a landed genie wild shows the multiplier that it carries. Each reel held for the
-/// lamps starts the anticipation cue again once the last has played out.
+/// The buffer-row reels, on which a landed genie wild shows the multiplier that it carries.
 class SlotView final : public BufferReels {
 public:
     using BufferReels::BufferReels;
@@ -24,7 +23,6 @@ public:
 private:
     std::optional<int> MultiplierAt(int column, int row, int id) const;
     void OnCellWritten(int column, int row, Image& image, int id) override;
-    void PlayAnticipation() override;
 };
 
 } // namespace Platform::Games::SL_ZEKU

@@ -7,6 +7,7 @@ import {
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import {
   goesOnAfterARefusedFreeSpin,
+  land,
   spinsToItsLoop,
   winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
@@ -15,7 +16,6 @@ import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
-const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
 const balance = (game) => game.text("Balance");
 /** What a label of glyphs shows, with its line breaks. */
 const glyphs = async (game, target) => {
@@ -34,17 +34,6 @@ async function open(t, { balance: start = 100, init } = {}) {
 }
 
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
-
-/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
-async function land(game, outcome, change = () => {}) {
-  let sent;
-  if (outcome) game.server.force(outcome);
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  await untilLanded(game);
-  return sent;
-}
 
 /** A wheel on slice 0, a COIN of `cash`, beside a ways win of `ways`; the server's balance includes both. */
 const coinWheel = (cash, ways) => (payload, answer) => {

@@ -1,11 +1,11 @@
 import { checkHandOffAndSpinLog, checkInitDuringSpin, renewedLinkLine } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost, checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
+import { quitByTheBackKey } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 const connects = ({ server }) => server.received("connect /playground");
-const isLinked = ({ server }) => server.world.host.sessions.size > 0;
 const disconnected = "Game disconnected due to network error. Please relaunch the game.";
 
 test("the same hand-off again keeps the link, another one makes it anew", async (t) => {
@@ -43,10 +43,7 @@ test("an expired session has the disconnection popup, and leaving shows the load
   await game.untilLeft();
 
   await game.enter();
-  await game.back();
-  await game.step(0.5);
-  await game.tap("QuitPopup/Yes");
-  near(await game.timeUntil(() => !isLinked(game)), 0.25, 0.1);
+  await quitByTheBackKey(game);
   await game.untilLeft();
 });
 

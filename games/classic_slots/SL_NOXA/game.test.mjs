@@ -5,7 +5,11 @@ import {
   startAutoPlay,
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
-import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  pressJackpotPlates,
+  pushesAroundTheAnswer,
+  spinBelowAPushedBalance,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -65,12 +69,7 @@ test("a spin takes the stake, turns for the least time of its speed, and lands r
   near(stopped[0], 0.5, 0.1);
   await game.rest();
 
-  game.server.syncBalance(0.2);
-  await game.frames(2);
-  const sent = game.server.requests.length;
-  await game.tap("Spin");
-  await game.untilTappable("ErrorPopup/Ok");
-  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  const sent = await spinBelowAPushedBalance(game, 0.2);
   await game.tap("ErrorPopup/Ok");
   assert.equal(game.server.requests.length, sent);
 });
@@ -195,11 +194,7 @@ test("the rules read their payouts from the init, and a jackpot is asked for onc
   assert.equal(await game.text("Lines/Count"), "1");
   await game.tap("RulesPanel/Back");
 
-  await game.tap("Jackpots/grand");
-  await game.step(0.5);
-  await game.tap("Jackpots/grand");
-  await game.step(0.6);
-  await game.tap("Jackpots/minor");
+  await pressJackpotPlates(game);
   assert.deepEqual(game.server.requests, [
     { type: "JACKPOT_OPEN", payload: { tier: "grand" } },
     { type: "JACKPOT_OPEN", payload: { tier: "minor" } },

@@ -1,6 +1,7 @@
 import { checkInitDuringSpin, spinRequestLines } from "../../../kit/classic_slot/player.mjs";
 import { checkLinkLog, checkNoticesLog } from "../../../kit/line_slot/player.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
+import { incidentPopups, pingsCountedToTheFifth, quitByTheBackKey } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -45,17 +46,7 @@ test("a second hand-off makes the link anew, and the closed one is not heard", a
 
 test("unanswered pings show from the second, are forgiven by a pong, and end the game at the fifth", async (t) => {
   const game = await launch(t, "SL_NOXA");
-  const untilCount = (count) => game.timeUntil(() => game.visible(`ReconnectPopup/text=${count} / 5`));
-  const lift = game.server.fault("game:ping", { silence: true });
-  await untilCount(2);
-  near(await untilCount(3), 2);
-  lift();
-  await game.untilHidden("ReconnectPopup", { within: 3 });
-
-  game.server.fault("game:ping", { silence: true });
-  await untilCount(2);
-  near(await untilCount(4), 4, 0.1);
-  near(await game.timeUntil(() => game.visible(`DisconnectPopup/text=${disconnected}`)), 2);
+  await pingsCountedToTheFifth(game, disconnected);
   assert.equal(await game.text("Ping"), "-- ms");
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
@@ -63,25 +54,7 @@ test("unanswered pings show from the second, are forgiven by a pong, and end the
 
 test("a lost link, an expired session, another device and a server's error each have their popup", async (t) => {
   const game = await launch(t, "SL_NOXA");
-  const { server } = game;
-  const cases = [
-    [() => server.drop(), "DisconnectPopup", disconnected],
-    [() => server.socketError("Session expired"), "DisconnectPopup", disconnected],
-    [() => server.socketError("<b>Out of order"), "ErrorPopup", "<b>Out of order"],
-    [
-      () => server.anotherDevice(),
-      "ErrorPopup",
-      "Your account has been logged in from another device. This session will be closed.",
-    ],
-  ];
-  for (const [cause, popup, message] of cases) {
-    cause();
-    await game.step(0.5);
-    assert.equal(await game.text(`${popup}/Message`), message);
-    await game.tap(`${popup}/Ok`);
-    await game.untilLeft();
-    await game.enter();
-  }
+  await incidentPopups(game, disconnected);
 });
 
 test("a start that goes wrong is reported, and the back key still leaves at once", async (t) => {
@@ -106,10 +79,7 @@ test("a start that goes wrong is reported, and the back key still leaves at once
   }
 
   await game.enter();
-  await game.back();
-  await game.step(0.5);
-  await game.tap("QuitPopup/Yes");
-  near(await game.timeUntil(() => !isLinked(game)), 0.25, 0.1);
+  await quitByTheBackKey(game);
   await game.untilLeft();
 });
 

@@ -1,5 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { initWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
+import { initWhileCashIsHeld, spinBelowAPushedBalance } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -76,12 +76,7 @@ test("a spin takes the stake, and lands after the time of its speed, never befor
   const sprites = [4, 5].map(async (cell) => (await game.node(`Reel0/Cell${cell}`)).sprite);
   assert.deepEqual(await Promise.all(sprites), ["symbol/4", "symbol/6"]);
 
-  game.server.syncBalance(0.05);
-  await game.frames(2);
-  const sent = game.server.requests.length;
-  await game.tap("Spin");
-  await game.untilTappable("ErrorPopup/Ok");
-  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  const sent = await spinBelowAPushedBalance(game, 0.05);
   await game.tap("ErrorPopup/Ok");
   await game.untilTappable("Spin");
   assert.equal(game.server.requests.length, sent);

@@ -1,4 +1,5 @@
 import { checkUnloggedLosses, spinRequestLines } from "../../../kit/slot_client/player.mjs";
+import { incidentPopups, pingsCountedToTheFifth } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -44,17 +45,7 @@ test("the back key toggles the confirmation, whose Yes closes the link and then 
 
 test("unanswered pings are counted, forgiven by one pong, and end the game at the fifth", async (t) => {
   const game = await launch(t, "SL_QADO");
-  const untilCount = (count) => game.timeUntil(() => game.visible(`ReconnectPopup/text=${count} / 5`));
-  const lift = game.server.fault("game:ping", { silence: true });
-  await untilCount(2);
-  near(await untilCount(3), 2);
-  lift();
-  await game.untilHidden("ReconnectPopup", { within: 3 });
-
-  game.server.fault("game:ping", { silence: true });
-  await untilCount(2);
-  near(await untilCount(4), 4, 0.1);
-  near(await game.timeUntil(() => game.visible("DisconnectPopup/text=Please restart the game.")), 2);
+  await pingsCountedToTheFifth(game, "Please restart the game.");
   assert.equal(await game.text("Ping"), "-- ms");
   assert.equal(await game.visible("ReconnectPopup"), false);
   await game.step(10);
@@ -81,25 +72,7 @@ test("without focus the game is silent, and after 60 s its link is closed", asyn
 
 test("whatever else ends a session has its popup, whose button leaves", async (t) => {
   const game = await launch(t, "SL_QADO");
-  const { server } = game;
-  const cases = [
-    [() => server.drop(), "DisconnectPopup", "Please restart the game."],
-    [() => server.socketError("Session expired"), "DisconnectPopup", "Please restart the game."],
-    [() => server.socketError("<b>Out of order"), "ErrorPopup", "<b>Out of order"],
-    [
-      () => server.anotherDevice(),
-      "ErrorPopup",
-      "Your account has been logged in from another device. This session will be closed.",
-    ],
-  ];
-  for (const [cause, popup, message] of cases) {
-    cause();
-    await game.step(0.5);
-    assert.equal(await game.text(`${popup}/Message`), message);
-    await game.tap(`${popup}/Ok`);
-    await game.untilLeft();
-    await game.enter();
-  }
+  await incidentPopups(game, "Please restart the game.");
 });
 
 test("a start that goes wrong is reported by the watchdog", async (t) => {

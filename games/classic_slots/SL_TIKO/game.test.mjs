@@ -8,6 +8,7 @@ import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import {
   initWhileCashIsHeld,
   pushedWhileCashIsHeld,
+  spinBelowAPushedBalance,
   turnsAgainAfterARefusedRound,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -59,11 +60,7 @@ test("a spin takes a stake for each line, and lands after its speed's time on th
   near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.8 + 0.32);
   assert.equal(stops(game) - earlier, 4);
 
-  game.server.syncBalance(0.4);
-  await game.frames(2);
-  await game.tap("Spin");
-  await game.untilTappable("ErrorPopup/Ok");
-  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  await spinBelowAPushedBalance(game, 0.4);
   assert.equal(game.server.requests.length, 3);
 });
 

@@ -11,6 +11,7 @@ import {
   stopTimes,
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
+import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -429,14 +430,8 @@ test("the free games' Mid panel keeps clear of the window's edges, the jackpot p
 
 test("a jackpot plate asks for its pool by its name, at most once a second", async (t) => {
   const game = await launch(t, "SL_WUXA");
-  await game.tap("Jackpots/grand");
-  await game.step(0.5);
-  await game.tap("Jackpots/grand");
-  await game.step(0.6);
-  await game.tap("Jackpots/minor");
-  await game.frames(2);
   assert.deepEqual(
-    game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN"),
+    await pressJackpotPlates(game),
     ["grand", "minor"].map((tier) => ({ type: "JACKPOT_OPEN", payload: { tier } })),
   );
 });

@@ -189,6 +189,26 @@ test("the button beside the auto-spin panel starts a run and stops it, and start
   await game.rest();
 });
 
+test("the auto-spin settings open at 0 with nothing armed, also over a count chosen on the panel", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.tapThrough("Auto", "Count2");
+  await game.untilTappable("AutoStop");
+  assert.equal(await game.text("AutoBadge/Count"), "25");
+  await game.tapThrough("Menu", "Settings");
+  assert.equal(await game.text("AutoSpinPopup/Value"), "0");
+  await game.tap("AutoSpinPopup/Close");
+  assert.equal(await game.visible("AutoBadge"), false, "the badge says what is armed");
+  assert.equal(await game.tappable("AutoStop"), false, "no run of 25 is left behind the 0");
+
+  // What the slider then sets is what runs.
+  await game.tapThrough("Menu", "Settings", "AutoSpinPopup/Plus", "AutoSpinPopup/Close");
+  assert.equal(await game.text("AutoBadge/Count"), "1");
+  await game.tap("AutoStop");
+  await game.until(() => spins(game).length === 1, { within: 20 });
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+});
+
 test("the link: only an expired session is lost, a refused connect says so, and the blocker goes with it", async (t) => {
   const game = await open(t, "SL_DUVA");
   assert.equal(game.entered.length, 1);

@@ -43,9 +43,7 @@ void GameManager::BindSpinButtons() {
 void GameManager::OnFocusChanged(std::string value) { ui->OnFocusChanged(std::move(value)); }
 
 void GameManager::OnAutoSpinChange(bool up) {
-    autoSpinCounter += up ? 1 : -1;
-    if (autoSpinCounter > maxAutoSpinValue) autoSpinCounter = 1;
-    if (autoSpinCounter < 1) autoSpinCounter = maxAutoSpinValue;
+    autoSpinCounter = Ack::StepAutoSpinCount(autoSpinCounter, up, maxAutoSpinValue);
     uIManager->autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
     if (!init.gameData.bets.empty()) uIManager->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinCounter);
 }
@@ -59,14 +57,14 @@ void GameManager::ExecuteAutoSpin(int count) {
 
 void GameManager::ShowAutoSpinsLeft(int remaining) {
     autoSpinLeft = std::max(0, remaining - 1);
-    hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText(std::to_string(autoSpinLeft));
+    autoSpinsLeft.Show(remaining);
 }
 
 void GameManager::SetAutoSpinUI(bool autoActive) {
     Controller::GameManager::SetAutoSpinUI(autoActive);
     if (!autoActive) {
         autoSpinLeft = 0;
-        hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText("0");
+        autoSpinsLeft.Clear();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "SlotController.h"
 #include "UIManager.h"
+#include "kit/ack_slot/AutoSpinCount.h"
 #include "kit/slot_controller/GameManager.h"
 
 namespace Platform::Games::SL_JOQE {
@@ -53,6 +54,7 @@ private:
     int autoSpinCounter = 0;
     static constexpr int maxAutoSpinValue = 1000;
     int autoSpinLeft = 0;
+    Ack::AutoSpinsLeft autoSpinsLeft{hud};
     int freeSpinCount = 0;
     bool specialSpin = false;
     bool inSpecialSpin = false;

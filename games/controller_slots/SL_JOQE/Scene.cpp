@@ -38,7 +38,6 @@ void BuildScene(Node& root) {
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     SlotController& reels = SlotController::Build(cabinet);
     UIManager& ui = UIManager::Build(cabinet);
-    Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
     root.Add<GameManager>(cabinet, reels, ui);
 }
 

@@ -1,5 +1,6 @@
 #include "UIManager.h"
 
+#include "kit/ack_slot/Settings.h"
 #include "kit/slot_controller/TextFormatter.h"
 #include "kit/widgets/WithinWindow.h"
 
@@ -11,7 +12,7 @@ constexpr float winPopupSeconds = 3;
 UIManager& UIManager::Build(const Cabinet& cabinet) { return cabinet.board->Add<UIManager>(cabinet); }
 
 UIManager::UIManager(const Cabinet& cabinet)
-    : popups(cabinet.ui), audio(cabinet.audio), hud(cabinet.hud), paytable(InfoPanel::Build(*cabinet.ui, "Paytable")) {
+    : popups(cabinet.ui), hud(cabinet.hud), paytable(InfoPanel::Build(*cabinet.ui, "Paytable")) {
     Controller::UIManager& ui = *popups;
     Node& board = *cabinet.board;
     Node& holder = ui.Holder();
@@ -96,26 +97,10 @@ UIManager::UIManager(const Cabinet& cabinet)
     paytable.AddArrows(ui, true);
     ui.SetPaytable(*paytable.node, *paytable.close);
 
-    // Settings: music and the other sounds.
-    SettingsPopup_Object = holder.AddChild("SettingsPopup", {.size = {760, 520}});
-    Picture(*SettingsPopup_Object, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
-    Title(*SettingsPopup_Object, "Heading", {.at = {0, 170}, .size = {600, 80}, .text = "SETTINGS", .fontSize = 64});
-    const auto toggle = [&](std::string name, std::string caption, float y, std::function<void()> action) {
-        Text(*SettingsPopup_Object, name + "Caption",
-             {.at = {-140, y}, .size = {260, 60}, .text = std::move(caption), .fontSize = 40});
-        Button& button =
-            TextButton(*SettingsPopup_Object, name, {.at = {150, y}, .size = {200, 76}, .color = Rgb(0x6d28d9)});
-        ui.SetButton(button, this, std::move(action));
-        return button.label;
-    };
-    musicState = toggle("Music", "MUSIC", 50, [this] { ToggleMusic(); });
-    soundState = toggle("Sound", "SOUND", -60, [this] { ToggleSound(); });
-    Button& closeSettings = TextButton(*SettingsPopup_Object, "Close",
-                                       {.at = {0, -170}, .size = {220, 76}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
-    ui.SetButton(closeSettings, this, [this] { popups->ClosePopup(*SettingsPopup_Object); });
-    SettingsPopup_Object->SetActive(false);
-    ui.SetButton(settings, this, [this] { popups->OpenPopup(*SettingsPopup_Object); });
-    ShowToggles();
+    // Settings: music and the other sounds, each told by its word.
+    SettingsPopup_Object =
+        Ack::Settings::Build(board, ui, *cabinet.audio, {.opener = settings, .wordToggles = {{Rgb(0x6d28d9)}}})
+            .GetNode();
 
     // Auto spin.
     Node& choice = holder.AddChild("AutoSpinPopup", {.size = {900, 600}});
@@ -268,23 +253,6 @@ void UIManager::CloseWinPopup() {
     WintextTween.Kill();
     Win_Text->SetColor(Color(1, 1, 1, 1));
     Win_Text->GetNode().SetScale(1);
-}
-
-void UIManager::ToggleMusic() {
-    isMusic = !isMusic;
-    audio->SetChannelMute("music", !isMusic);
-    ShowToggles();
-}
-
-void UIManager::ToggleSound() {
-    isSound = !isSound;
-    audio->SetChannelMute("", !isSound);
-    ShowToggles();
-}
-
-void UIManager::ShowToggles() const {
-    musicState->SetText(isMusic ? "ON" : "OFF");
-    soundState->SetText(isSound ? "ON" : "OFF");
 }
 
 } // namespace Platform::Games::SL_JOQE

@@ -48,12 +48,8 @@ public:
 
 private:
     Routine WinTextAnim(double amount, bool special);
-    void ToggleMusic();
-    void ToggleSound();
-    void ShowToggles() const;
 
     Ref<Controller::UIManager> popups;
-    Ref<AudioController> audio;
     Hud hud;
     Ref<Node> FreeSPinPopUpObject, freeSpinBg;
     Ref<Label> FreeSpinCount, freeSpinInfo, freeSpinWinnings;
@@ -63,8 +59,6 @@ private:
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> Wild_Text, BonusFreeSpins_Text;
     Ref<Node> SettingsPopup_Object;
-    Ref<Label> musicState, soundState;
-    bool isMusic = true, isSound = true;
     Ref<Node> WinPopup_Object, specialWinObject;
     Ref<Image> specialWinTitle;
     Ref<Label> Win_Text, SpecialWin_Text;

@@ -51,8 +51,7 @@ void GameManager::BindSpinButtons() {
 }
 
 void GameManager::OnAutoSpinChange(bool increase) {
-    if (increase) autoSpinCounter = autoSpinCounter >= maxAutoSpinValue ? 1 : autoSpinCounter + 1;
-    else autoSpinCounter = autoSpinCounter <= 1 ? maxAutoSpinValue : autoSpinCounter - 1;
+    autoSpinCounter = Ack::StepAutoSpinCount(autoSpinCounter, increase, maxAutoSpinValue);
     autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
 }
 
@@ -334,13 +333,9 @@ Routine GameManager::SpinRoutine(SpinHooks given) {
     hooks = {};
 }
 
-void GameManager::ShowAutoSpinsLeft(int remaining) {
-    hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText(std::to_string(std::max(0, remaining - 1)));
-}
-
 void GameManager::SetAutoSpinUI(bool autoActive) {
     Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText("0");
+    if (!autoActive) autoSpinsLeft.Clear();
 }
 
 } // namespace Platform::Games::SL_KOZU

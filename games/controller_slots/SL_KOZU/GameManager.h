@@ -3,6 +3,7 @@
 #include "Interface.h"
 #include "Modes.h"
 #include "PaylineController.h"
+#include "kit/ack_slot/AutoSpinCount.h"
 #include "kit/slot_controller/GameManager.h"
 
 namespace Platform::Games::SL_KOZU {
@@ -49,7 +50,7 @@ private:
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
-    void ShowAutoSpinsLeft(int remaining) override;
+    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
     void SetAutoSpinUI(bool autoActive) override;
     float AutoSpinDelay() const override { return hasResult && result.payload.currentWinning > 0 ? 2.5f : 1; }
     void Update() override;
@@ -92,6 +93,7 @@ private:
     Timer winAnimStop;
     Tween normalWinTween;
     int autoSpinCounter = 1;
+    Ack::AutoSpinsLeft autoSpinsLeft{hud};
     static constexpr int maxAutoSpinValue = 1000;
     bool autoSpinShouldContinue = false;
 };

@@ -6,9 +6,7 @@ std::vector<Cell> Helper::GetAllSymbolToEmit(const Payload& payload, const std::
     std::vector<Cell> cells;
     for (const LineWin& win : payload.lineWins) {
         if (win.lineIndex < 0 || win.lineIndex >= std::ssize(lines)) continue;
-        const std::vector<int>& line = lines[win.lineIndex];
-        for (const int reel : win.positions)
-            if (reel >= 0 && reel < std::ssize(line)) cells.push_back({line[reel], reel});
+        std::ranges::copy(CellsOnLine(lines[win.lineIndex], win.positions), std::back_inserter(cells));
     }
     return cells;
 }

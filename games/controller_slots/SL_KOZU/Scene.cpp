@@ -63,7 +63,6 @@ void BuildScene(Node& root) {
     for (const auto& [count, button] : autoSpin.AutoSpinsButtons) sinking.push_back(button);
     sinking.push_back(settings.Settings_Button);
     for (const Ref<Button>& button : sinking) ButtonAnimation(*button);
-    Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
     root.Add<GameManager>(cabinet, reels, paylines, flags, std::move(bets), std::move(jackpots), winPopup, freeSpins,
                           std::move(autoSpin), *settings.Settings_Button);
 }

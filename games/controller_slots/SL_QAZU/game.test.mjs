@@ -13,6 +13,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
+import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -234,16 +235,7 @@ test("auto spin runs without a count, pauses for free plays and goes on after th
 
 test("the host's word of lost focus closes the link after 60 s of running game time", async (t) => {
   const game = await open(t, "SL_QAZU");
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(30);
-  await game.member("UIManager", "OnFocusChanged", "1");
-  await game.step(40);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(59);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.step(1.5);
-  assert.equal(await game.visible("DisconnectPopup"), true);
+  await hostFocusWatch(game);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
@@ -434,12 +426,39 @@ test("the saucers bob in turn, and a beam reaches down to each winning wild", as
   await game.rest();
 });
 
-test("a balance that falls below the bet opens the low-balance popup", async (t) => {
+test("a spin that the server refuses leaves the line on the lines and the bet, not the round's greeting", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const idle = "Total lines: 20 x Bet per line: 0.1 = Total bet: 2";
+  for (const start of ["Spin", "Auto"]) {
+    game.server.fault("SPIN", { refuse: "No.", times: 1 });
+    await game.tap(start);
+    await game.frames(2);
+    assert.equal(await info(game), "Good Luck", start);
+    await game.rest();
+    assert.equal(game.server.requests.length, start === "Spin" ? 1 : 2, start);
+    assert.equal(await info(game), idle, start);
+    assert.ok(await game.tappable("Spin"), start);
+  }
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await info(game), "Better Luck Next Time", "the next round plays as any other");
+});
+
+test("a balance that falls below the bet opens the low-balance popup, and so does each spin that it refuses", async (t) => {
   const game = await open(t, "SL_QAZU");
   game.server.syncBalance(1);
   await game.frames(3);
   assert.ok(await game.visible("LowBalancePopup"));
   assert.equal(await game.text("Balance/Value"), "1.000");
+  await game.tap("LowBalancePopup/Ok");
+  for (const start of ["Spin", "Auto"]) {
+    await game.tap(start);
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"), start);
+    assert.equal(game.server.received("SPIN").length, 0, start);
+    await game.tap("LowBalancePopup/Ok");
+    assert.ok(await game.tappable("Spin"), start);
+  }
 });
 
 test("the settings switch the music and the other sounds apart, and the bar has no speaker of its own", async (t) => {

@@ -52,8 +52,7 @@ void GameManager::BindSpinButtons() {
 
 void GameManager::OnCustomAutoSpin(bool up, int value) {
     if (value >= 1) AutoSpinValue = value;
-    else if (up) AutoSpinValue = AutoSpinValue >= MaxAutoSpinCount ? 1 : AutoSpinValue + 1;
-    else AutoSpinValue = AutoSpinValue <= 1 ? MaxAutoSpinCount : AutoSpinValue - 1;
+    else AutoSpinValue = Ack::StepAutoSpinCount(AutoSpinValue, up, MaxAutoSpinCount);
     CalculateCost(AutoSpinValue);
 }
 
@@ -315,10 +314,6 @@ Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
     slotManager->StopIconBlastAnimation();
 }
 
-void GameManager::ShowAutoSpinsLeft(int remaining) {
-    hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText(std::to_string(std::max(0, remaining - 1)));
-}
-
 void GameManager::StopAutoSpinSequence() {
     autoSpinSuspended = false;
     Controller::GameManager::StopAutoSpinSequence();
@@ -326,7 +321,7 @@ void GameManager::StopAutoSpinSequence() {
 
 void GameManager::SetAutoSpinUI(bool autoActive) {
     Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) hud.AutoSpinStop_Button->GetNode()["Left"].Require<Label>().SetText("0");
+    if (!autoActive) autoSpinsLeft.Clear();
 }
 
 } // namespace Platform::Games::SL_YOTR

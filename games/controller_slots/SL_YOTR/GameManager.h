@@ -3,6 +3,7 @@
 #include "Interface.h"
 #include "PaylineController.h"
 #include "SlotController.h"
+#include "kit/ack_slot/AutoSpinCount.h"
 #include "kit/slot_controller/GameManager.h"
 
 namespace Platform::Games::SL_YOTR {
@@ -51,7 +52,7 @@ private:
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
-    void ShowAutoSpinsLeft(int remaining) override;
+    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
     /// Half as long in turbo.
     float AutoSpinDelay() const override { return state->turboMode ? 0.5f : 1; }
     /// The highest bet and the list of bets go with the bet buttons.
@@ -97,6 +98,7 @@ private:
     /// Auto spin waits through a series of free spins, with the spins that it has left.
     bool autoSpinSuspended = false;
     int AutoSpinValue = 15;
+    Ack::AutoSpinsLeft autoSpinsLeft{hud};
     static constexpr int MaxAutoSpinCount = 1000;
     RoutineHandle iterativeRoutine;
 

@@ -4,11 +4,8 @@ namespace Platform::Games::SL_YOTR {
 
 std::vector<std::vector<Cell>> WinningCells(const Payload& payload, const GameData& game) {
     std::vector<std::vector<Cell>> cells;
-    for (const LineWin& win : payload.lineWins) {
-        const std::vector<int>& line = game.lines.at(win.lineIndex);
-        std::vector<Cell>& won = cells.emplace_back();
-        for (const int reel : win.positions) won.push_back({line.at(reel), reel});
-    }
+    for (const LineWin& win : payload.lineWins)
+        cells.push_back(CellsOnLine(game.lines.at(win.lineIndex), win.positions));
     return cells;
 }
 

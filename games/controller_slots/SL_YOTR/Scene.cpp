@@ -41,7 +41,6 @@ void BuildScene(Node& root) {
     AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
     // The settings go with the bar's controls, off while the reels turn.
     Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio, {.lockedWith = cabinet.hud.SlotStart_Button});
-    Text(cabinet.hud.AutoSpinStop_Button->GetNode(), "Left", {.at = {0, -62}, .size = {90, 32}, .fontSize = 26});
     root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble),
                           std::move(autoSpin));
 }

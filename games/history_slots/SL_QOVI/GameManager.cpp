@@ -17,6 +17,8 @@ Slot::RoundOptions Rules() {
             // The popup plays its own loop.
             .bigWinCue = "",
             .balanceCountDuration = 1,
+            // The win meter counts up to a win in a quarter of a second, slowing as it comes.
+            .winReadoutCount = Slot::WinCount{.seconds = 0.25f, .ease = Ease::OutCubic},
             .autoPlayCounted = Slot::CountedAt::End,
             // The pause between rounds of a run starts as the win lines have played, under a big win's popup.
             .pausesUnderCelebration = true};
@@ -37,18 +39,9 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return {configuration.game, init.player->balance.value_or(0)};
 }
 
-void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines + " LINES", lines);
-    slotView->DrawPaylines(gameConfig.paylines);
-}
+void GameManager::OnInitialized() { slotView->DrawPaylines(gameConfig.paylines); }
 
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
-
-/// The win meter counts up to a win in a quarter of a second, slowing as it comes.
-void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
-    client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::OutCubic);
-}
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),

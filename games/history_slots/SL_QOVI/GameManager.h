@@ -21,7 +21,6 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     void OnInitialized() override;
     void OnBetChanged() override;
-    void ShowWinReadout(const Slot::SpinResult& result) override;
 
     Ref<SlotView> slotView;
     Ref<BigWinPopup> bigWins;

@@ -28,10 +28,13 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .portraitWinText = "{0}",
                .captionsReadouts = true,
+               .lineCountText = "{0} LINES",
                .showsJackpots = false,
                .autoPlayToggle = true,
                // The bar has no speed control; every spin turns at the one speed.
                .showsSpeedButton = false,
+               // The spin button is heard as it is pressed, also when the round is refused.
+               .spinHeardAtPress = true,
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false,

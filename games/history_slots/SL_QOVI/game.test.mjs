@@ -8,7 +8,9 @@ import {
 import {
   checkNoGuide,
   checkNoSpeedButton,
+  heardAtEveryPress,
   pushesAroundTheAnswer,
+  roundsUnheardWithoutAPress,
   winReadoutCountsUp,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
@@ -437,12 +439,23 @@ test("a popup sounds as it opens and closes silently, by itself too; its buttons
       await act();
       await game.step(0.5);
     });
-  assert.deepEqual(await heard(() => game.tap("Spin")), ["open"]);
+  assert.deepEqual(await heard(() => game.tap("Spin")), ["spin", "open"], "the press, then the notice");
   assert.deepEqual(await heard(() => game.step(3.2)), [], "the notice of the balance closes by itself, unheard");
   assert.equal(await game.visible("ErrorPopup"), false);
   assert.deepEqual(await heard(() => game.back()), ["open"]);
   assert.deepEqual(await heard(() => game.tap("QuitPopup/No")), ["click"]);
   assert.equal(await game.visible("QuitPopup"), false);
+});
+
+test("the spin button is heard at every press, one that the balance does not pay for too", async (t) => {
+  await heardAtEveryPress(await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) }));
+});
+
+test("autoplay's rounds start to the reels' spinning sound alone, without the press's", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  await roundsUnheardWithoutAPress(game, { start: () => game.tap("AutoPlay"), loop: "spin-loop" });
+  await game.tap("AutoPlay");
+  await game.rest();
 });
 
 test("the slot machine and the die stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

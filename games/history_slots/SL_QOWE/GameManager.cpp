@@ -16,6 +16,8 @@ Slot::RoundOptions Rules() {
             .bigWinCue = "",
             .balanceCountDuration = 1,
             .balanceCountEase = Ease::OutQuad,
+            // The win meter counts up to a win evenly in a quarter of a second.
+            .winReadoutCount = Slot::WinCount{.seconds = 0.25f, .ease = Ease::Linear},
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
             .nextFreeSpinDelay = 0,
@@ -54,8 +56,6 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines + " LINES", lines);
     paytable.UpdateGameRulesPaytable(configuration);
     slotView->SetBonusSymbol(configuration.bonusSymbolId);
     videos->PreloadVideos();
@@ -114,11 +114,6 @@ Routine GameManager::PresentFeatures() {
     // The meter ends on all that the spin paid, the wheel's credits with its lines, and so never drops once they
     // have been counted.
     client.ui->UpdateWinDisplay(lastResult->winAmount + std::max(prize.creditAward, 0.0));
-}
-
-/// The win meter counts up to a win evenly in a quarter of a second.
-void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
-    client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::Linear);
 }
 
 Routine GameManager::DelayBeforeNextRound() {

@@ -31,7 +31,6 @@ private:
     Routine PresentFeatures() override;
     Routine DelayBeforeNextRound() override;
     Task<bool> PrepareNextRound(Slot::SpinResult finished) override;
-    void ShowWinReadout(const Slot::SpinResult& result) override;
     /// The meter keeps what the round left there, a celebration's amount in two decimals among it.
     void ShowWinAtRoundEnd(const Slot::SpinResult&) override {}
     /// The celebration counts the meter up with its amount.

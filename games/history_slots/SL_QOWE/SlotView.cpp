@@ -11,8 +11,6 @@ constexpr float winLineBoxToAnimationDelay = 0.05f;
 constexpr int jackpotSymbolId = 11;
 constexpr std::array<int, 19> symbolIds{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 1013, 1014, 2013, 2014};
 
-std::string CellKey(int row, int column) { return fmt::format("{0}_{1}", row, column); }
-
 const auto info = Reflect<SlotView>("Platform.Games.SL_QOWE", "SlotView")
                       .Method("SetFallbackPopAnimation", &SlotView::SetFallbackPopAnimation);
 
@@ -161,12 +159,12 @@ void SlotView::StartSpin() {
 
 void SlotView::ShowSticky(const std::set<std::string>& keys) {
     for (const std::string& key : keys) {
-        const std::vector<std::string> parts = Split(key, "_");
-        const std::optional<int> row = parts.size() == 2 ? ParseInt(parts[0]) : std::nullopt;
-        const std::optional<int> column = parts.size() == 2 ? ParseInt(parts[1]) : std::nullopt;
-        if (!row || !column || *row < 0 || *row >= rows || *column < 0 || *column >= reels) continue;
-        Image& wild = *stickyWildCells[*row * reels + *column];
-        wild.SetSprite(GetSymbolSprite(*column, setup.wildSymbolId));
+        const auto cell = Slot::ReadCellKey(key);
+        if (!cell) continue;
+        const auto [row, column] = *cell;
+        if (row < 0 || row >= rows || column < 0 || column >= reels) continue;
+        Image& wild = *stickyWildCells[row * reels + column];
+        wild.SetSprite(GetSymbolSprite(column, setup.wildSymbolId));
         wild.GetNode().SetActive(true);
     }
 }
@@ -270,8 +268,8 @@ Routine SlotView::RevealStickyWilds() {
         std::set<std::string> fresh;
         std::vector<std::pair<int, int>> cells;
         for (const std::vector<int>& pair : games.stickyWildPositions)
-            if (pair.size() >= 2 && !currentStickyWilds.contains(CellKey(pair[0], pair[1])) &&
-                fresh.insert(CellKey(pair[0], pair[1])).second)
+            if (pair.size() >= 2 && !currentStickyWilds.contains(Slot::CellKey(pair[0], pair[1])) &&
+                fresh.insert(Slot::CellKey(pair[0], pair[1])).second)
                 cells.emplace_back(pair[0], pair[1]);
         if (cells.empty()) co_return;
         co_await moves->PlayRevealSequence(cells);
@@ -283,7 +281,7 @@ Routine SlotView::RevealStickyWilds() {
             const std::vector<int>& reel = next->spin.resultMatrix.at(column);
             if (std::ranges::all_of(reel, [this](int id) { return id == setup.wildSymbolId; })) {
                 columns.push_back(column);
-                for (int row = 0; row < rows; ++row) cells.insert(CellKey(row, column));
+                for (int row = 0; row < rows; ++row) cells.insert(Slot::CellKey(row, column));
             }
         }
         if (columns.empty()) co_return;
@@ -299,7 +297,7 @@ Routine SlotView::Land(Matrix matrix, Landing landing) {
     if (next && next->freeGame && next->freeGame->gameType == "drumOn") {
         currentStickyWilds.clear();
         for (const std::vector<int>& pair : next->freeGame->stickyWildPositions)
-            if (pair.size() >= 2) currentStickyWilds.insert(CellKey(pair[0], pair[1]));
+            if (pair.size() >= 2) currentStickyWilds.insert(Slot::CellKey(pair[0], pair[1]));
     }
     next.reset();
 }

@@ -16,6 +16,8 @@ Slot::RoundOptions Rules(BigWinPopup& winPopup) {
             // The popup plays the jingle of its tier.
             .bigWinCue = "",
             .balanceCountDuration = 1,
+            // The win of the bottom bar counts up to a win in a quarter of a second, slowing as it comes.
+            .winReadoutCount = Slot::WinCount{.seconds = 0.25f, .ease = Ease::OutCubic},
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
             // The pause before the next round starts as the win lines have played, under a big win's popup.
@@ -46,11 +48,6 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const Configuration config = InitDataConverter::ConvertToGameConfig(init);
     features = config.features;
     return {config.game, init.player->balance.value_or(0)};
-}
-
-void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines + " LINES", lines);
 }
 
 void GameManager::OnBetChanged() {
@@ -167,11 +164,6 @@ Routine GameManager::PresentResult() {
     const double win = WinOf(result);
     if (win > 0 && (!IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
     co_await Slot::GameManager::PresentResult();
-}
-
-/// The win of the bottom bar counts up to a win in a quarter of a second, slowing as it comes.
-void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
-    client.ui->CountWinDisplay(ShownWin(result), 0.25f, Ease::OutCubic);
 }
 
 /// Stars during free spins add spins; the server counts them, and the popup only tells. Scatters announce the spins

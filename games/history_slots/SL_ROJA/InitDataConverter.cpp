@@ -16,14 +16,6 @@ int GetWildSymbolIdForMultiplier(int multiplier) {
     }
 }
 
-std::optional<std::pair<int, int>> ReadCellKey(const std::string& key) {
-    const std::vector<std::string> parts = Split(key, "_");
-    if (parts.size() != 2) return std::nullopt;
-    const std::optional<int> first = ParseInt(parts[0]), second = ParseInt(parts[1]);
-    if (!first || !second) return std::nullopt;
-    return std::pair{*first, *second};
-}
-
 Configuration ConvertToGameConfig(const InitData& init) {
     Expect(init.gameData.has_value(), "game data");
     Expect(init.uiData.has_value(), "a symbol table");
@@ -80,12 +72,12 @@ Matrix ConvertReelsToMatrix(const std::optional<Slot::ServerMatrix>& rows, const
     std::map<std::string, int> multipliers;
     for (const ServerWinLine& line : lines)
         for (const WildDetail& detail : line.wildDetails)
-            multipliers[fmt::format("{0}_{1}", detail.col, detail.row)] = detail.multiplier;
+            multipliers[Slot::CellKey(detail.col, detail.row)] = detail.multiplier;
     // Sticky keys name the row first.
     if (stickyWilds)
         for (const auto& [key, multiplier] : *stickyWilds)
-            if (const auto cell = ReadCellKey(key))
-                multipliers[fmt::format("{0}_{1}", cell->second, cell->first)] = multiplier;
+            if (const auto cell = Slot::ReadCellKey(key))
+                multipliers[Slot::CellKey(cell->second, cell->first)] = multiplier;
 
     Matrix matrix(reelCount);
     for (int column = 0; column < reelCount; ++column) {

@@ -65,8 +65,6 @@ Matrix ConvertReelsToMatrix(const std::optional<Slot::ServerMatrix>& rows, const
 std::vector<WinLine> ConvertWinningLines(const std::vector<ServerWinLine>& lines, const Slot::GameConfig& config);
 /// 2, 3 and 5 have wilds of their own; any other multiplier shows the plain wild.
 int GetWildSymbolIdForMultiplier(int multiplier);
-/// A sticky key "row_column" as its two numbers, or nothing for a key of another shape.
-std::optional<std::pair<int, int>> ReadCellKey(const std::string& key);
 
 } // namespace InitDataConverter
 } // namespace Platform::Games::SL_ROJA

@@ -97,7 +97,7 @@ void SlotView::StartSpin() {
 /// The keys name the row first: "2_4" is row 2 of reel 4.
 void SlotView::ApplyStickyWilds() {
     for (const auto& [key, multiplier] : currentStickyWilds) {
-        const auto cell = InitDataConverter::ReadCellKey(key);
+        const auto cell = Slot::ReadCellKey(key);
         if (!cell || cell->first < 0 || cell->first >= rowCount || cell->second < 0 || cell->second >= reelCount)
             continue;
         Image& wild = *stickyWildCells[cell->first * reelCount + cell->second];

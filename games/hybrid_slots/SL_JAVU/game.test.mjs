@@ -3,6 +3,7 @@ import {
   slideLevelsToEnds,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
+import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -45,15 +46,8 @@ test("the readouts come from the init, and a spin takes the stake at once", asyn
   game.server.session.send("jackpot:sync", { gameId: "another", values: { grandJackpot: "1234.5" } });
   await game.frames(2);
   assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
-  const opened = () => game.server.requests.filter(({ type }) => type === "JACKPOT_OPEN");
-  await game.tap("Jackpots/grand");
-  await game.step(0.5);
-  await game.tap("Jackpots/grand");
-  await game.step(0.6);
-  await game.tap("Jackpots/minor");
-  await game.frames(2);
   assert.deepEqual(
-    opened().map(({ payload }) => payload),
+    (await pressJackpotPlates(game)).map(({ payload }) => payload),
     [{ tier: "grand" }, { tier: "minor" }],
   );
 

@@ -22,8 +22,7 @@ void ScalingPopup::Show() const {
 
 void ScalingPopup::Close() const {
     if (!panel->IsActiveSelf()) return;
-    Tweens::Kill(*box);
-    Tweens::Scale(*box, 0.0f, 0.2f).SetEase(Ease::InBack).OnComplete([shown = panel, raised = closed] {
+    PopOut(*box, 0).OnComplete([shown = panel, raised = closed] {
         shown->SetActive(false);
         if (raised) raised->Raise();
     });

@@ -51,11 +51,7 @@ SocketIOManager::SocketIOManager() : Session(PegDropSession()) {
         Log::Error("[PARSE] Error: {0}", message.Error());
         onProblem.Raise(unreadableResponse);
     });
-    onMessage.Add(this, [](const Json& message) {
-        if (!message.IsObject()) return;
-        const std::string id = message["id"].AsString();
-        if (id != "initData" && id != "ResultData") Log::Warning("[PARSE] Unknown ID: {0}", id);
-    });
+    WarnOfUnknownIds(*this, this, {"initData", "ResultData"}, "[PARSE] Unknown ID: {0}");
     TextEvent("internalError").Add(this, [this](const std::string& text) {
         Log::Error("[ERROR] Internal: {}", text);
         onProblem.Raise("Server error occurred");

@@ -26,8 +26,14 @@ BetPopup::BetPopup(Node& layer, Game given, Button& button)
     game.events->OnGameInitialized.Add(this, &BetPopup::CreateDynamicBetButtons);
 }
 
+void BetPopup::Update() {
+    ShowChosen(*opener, popup.panel->IsActiveSelf());
+    for (const Ref<Button>& button : dynamicBetButtons) button->SetInteractable(!game.model->isPlaying);
+}
+
 void BetPopup::CreateDynamicBetButtons() {
     betButtonsContainer->DestroyChildren();
+    dynamicBetButtons.clear();
     if (game.model->initData.bets.empty()) Log::Error("[UIController] No bets available to create buttons");
     for (const double bet : game.model->initData.bets) {
         const Ref<Button> button = ChoiceButton(*betButtonsContainer, "Choice",
@@ -41,6 +47,7 @@ void BetPopup::CreateDynamicBetButtons() {
         });
         game.events->OnBetAccepted.Add(button,
                                        [this, button, bet] { ShowChosen(*button, bet == game.model->currentBet); });
+        dynamicBetButtons.push_back(button);
     }
 }
 

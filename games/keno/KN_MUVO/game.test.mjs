@@ -148,10 +148,22 @@ test("the screen shows only picks and bets that were accepted", async (t) => {
 
   game.server.force("no hit");
   await startAuto(game, 3);
-  await game.tapThrough("Pause", "Clear");
-  await chooseBet(game, 4);
-  assert.deepEqual([await showing(game, "picked"), await game.text("BetAmount/Value")], [picks, "0.20"]);
-  assert.deepEqual(game.server.requests[0].payload.picks, picks);
+  await game.tapThrough("Pause", "Clear", "Bet");
+  await game.step(0.5);
+  // Paused, the draw in flight still holds its bet: the popup offers none until it is over, and then takes one.
+  assert.deepEqual(
+    [await game.tappable("BetPopup/Choice[4]"), await game.visible("MainControls"), await showing(game, "picked")],
+    [false, true, picks],
+  );
+  await game.untilTappable("BetPopup/Choice[4]", { within: 40 });
+  assert.equal(await game.text("BetAmount/Value"), "0.20");
+  await game.tap("BetPopup/Choice[4]");
+  await game.untilHidden("BetPopup");
+  assert.equal(await game.text("BetAmount/Value"), "3.00");
+  assert.deepEqual(
+    game.server.requests.map(({ payload }) => payload.picks),
+    [picks],
+  );
 });
 
 test("the intro and the rules name the server's limit of picks, within the fifteen a round is played with", async (t) => {

@@ -7,6 +7,7 @@ import {
   handOffLine,
   near,
   openWinPopup,
+  paytableOfLaterInit,
   sentOf,
   spin,
   timeToHide,
@@ -380,15 +381,11 @@ test("a line's number shows it while pointed at; the line bet buttons stay free 
 
 test("the paytable reads the pays, the options and the prizes; a later init refills it alone", async (t) => {
   const game = await start(t);
-  const init = server.init({ player: { balance: 5 } });
-  init.uiData.paylines.symbols[5].multiplier = [0, 40, 10];
-  init.features.freespinOptions[2] = { count: 10, multiplier: [2, 3, 5] };
-  init.features.jackpotMultipliers = [30, 60, 300];
-  game.server.push("game:init", JSON.stringify(init));
-  await game.step(0.1);
-  assert.equal(game.entered.length, 1);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.untilVisible("PaytablePopup");
+  await paytableOfLaterInit(game, server, (init) => {
+    init.uiData.paylines.symbols[5].multiplier = [0, 40, 10];
+    init.features.freespinOptions[2] = { count: 10, multiplier: [2, 3, 5] };
+    init.features.jackpotMultipliers = [30, 60, 300];
+  });
   assert.equal(await game.text("Pays5/Text"), "\n4x - 40x\n3x - 10x");
   await game.tap("PaytablePopup/Next");
   await game.tap("PaytablePopup/Next");

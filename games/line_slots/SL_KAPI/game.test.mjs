@@ -1,4 +1,5 @@
 import {
+  autoSpinGoesOnAfterFreeSpins,
   awayByHost,
   checkAnswerLog,
   checkLevelSliders,
@@ -304,12 +305,7 @@ test("auto spin starts on a 2 s hold, stops for free spins and resumes after the
   await game.untilVisible("FreeSpinBoard", { within: 10 });
   assert.deepEqual([await game.visible("AutoSpinStop"), await game.tappable("AutoSpinStop")], [true, false]);
   assert.equal(await game.visible("Spin"), false);
-  await game.untilHidden("FreeSpinBoard", { within: 30 });
-  const after = spins(game).length;
-  await game.until(() => spins(game).length > after, { within: 5 });
-  assert.equal(await game.visible("AutoSpinStop"), true);
-  await game.tap("AutoSpinStop");
-  await game.rest();
+  await autoSpinGoesOnAfterFreeSpins(game);
   await game.checkBalance();
 });
 

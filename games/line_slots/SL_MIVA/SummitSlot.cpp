@@ -5,7 +5,7 @@ namespace {
 
 SlotOptions Rules() {
     return {.Lines = 0,
-            .payload = SpinPayload::SentDeta,
+            .payload = SpinPayload::Data,
             // The reels make no sound of their own while they turn, only as each lands.
             .spinSound = SpinSound::None,
             // Back in front, the win's sound stops, unless a spin has yet to show its winning rows; the focus and the
@@ -85,11 +85,6 @@ void SummitSlot::ClearWins() {
     WinningsAnim(false);
     reels->StopAnimations();
     table->Unlight();
-}
-
-// Every key of the payload is written, in the server's order, the index list empty.
-Json SummitSlot::SpinRequest() const {
-    return Json::Object({{"betIndex", BetCounter}, {"Event", ""}, {"index", Json::Array()}, {"option", 0}});
 }
 
 SpinResult SummitSlot::ReadResult(const Json& message) {

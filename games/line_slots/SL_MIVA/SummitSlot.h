@@ -22,7 +22,6 @@ private:
     void ShowFirstTexts() override { line_text->SetText(std::to_string(LineCount())); }
     void RefreshPays() override;
     void ClearWins() override;
-    Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
     Routine StartReels() override;

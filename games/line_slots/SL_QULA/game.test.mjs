@@ -40,6 +40,15 @@ const quiet = [
   [2, 3, 4, 0, 1],
 ];
 const withRow = (grid, row, ids) => grid.map((each, index) => (index === row ? ids : [...each]));
+/** The next spin lands `grid` and wins `amount` on each of `lines`, over its first three cells. */
+const threeCellWins = (game, grid, amount, lines = [0]) =>
+  shape(game, (answer) => {
+    answer.matrix = texts(grid);
+    answer.payload = {
+      winAmount: amount * lines.length,
+      wins: lines.map((line) => ({ line, positions: [0, 1, 2], amount, direction: "LTR" })),
+    };
+  });
 const symbolOf = async (game, row, reel) => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite;
 const isTurning = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y > 300;
 const isDimmed = (game, row, reel) => game.visible(`Dim/Cell${reel}_${row}`);
@@ -139,10 +148,7 @@ test("the speed switch shows one button; fast spins land every reel at once, nor
 
 test("each curve draws over 0.8 s in its first symbol's colour, and a line win of 1 on three cells flies 0.333 three times", async (t) => {
   const game = await start(t);
-  shape(game, (answer) => {
-    answer.matrix = texts(withRow(quiet, 1, [0, 0, 0, 3, 4]));
-    answer.payload = { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2], amount: 1, direction: "LTR" }] };
-  });
+  threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), 1);
   await spin(game, "loss");
   await game.untilVisible("Lines/Line1", { within: 5 });
   const drawn = [];
@@ -192,10 +198,7 @@ test("a later init whose lines the reels cannot show is refused, and the wins go
       init.gameData.lines = structuredClone(init.gameData.lines);
       edit(init.gameData.lines);
     });
-    shape(game, (answer) => {
-      answer.matrix = texts(withRow(quiet, 1, [0, 0, 0, 3, 4]));
-      answer.payload = { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2], amount: 1, direction: "LTR" }] };
-    });
+    threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), 1);
     await spin(game, "loss");
     await game.rest();
     assert.equal(await game.text("Win/Value"), "1.000", damage);
@@ -244,10 +247,7 @@ test("a right-to-left win draws from its right-most cell, and a win of one cell 
 
 test("a manual win is offered once after its presentation and its answer shows whenever it comes; auto spin offers nothing", async (t) => {
   const game = await start(t, { balance: 100 });
-  shape(game, (answer) => {
-    answer.matrix = texts(withRow(quiet, 1, [0, 0, 0, 3, 4]));
-    answer.payload = { winAmount: 2.5, wins: [{ line: 0, positions: [0, 1, 2], amount: 2.5, direction: "LTR" }] };
-  });
+  threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), 2.5);
   game.server.fault("GAMBLE_OFFER", { silence: true });
   await spin(game, "loss");
   await game.until(() => offers(game).length === 1, { within: 10 });
@@ -465,16 +465,7 @@ test("win visuals still up a while after the game comes back to the front are re
   let game;
   /** Two small line wins on six cells: the third cell lit brings a combo picture. */
   const comboWin = async () => {
-    shape(game, (answer) => {
-      answer.matrix = texts(withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 3, 4]));
-      answer.payload = {
-        winAmount: 1,
-        wins: [
-          { line: 0, positions: [0, 1, 2], amount: 0.5, direction: "LTR" },
-          { line: 1, positions: [0, 1, 2], amount: 0.5, direction: "LTR" },
-        ],
-      };
-    });
+    threeCellWins(game, withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 3, 4]), 0.5, [0, 1]);
     await spin(game, "loss");
     await game.until(async () => (await alphaOf("Combo")) > 0.9, { within: 10, every: 1 / 60 });
   };
@@ -727,16 +718,7 @@ test("the gem, the glowing star, the sparkles and the ringed planet stand at the
 
 test("a line button pointed at while the wins show keeps its line as each win line comes and goes", async (t) => {
   const game = await start(t);
-  shape(game, (answer) => {
-    answer.matrix = texts(withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 0, 2]));
-    answer.payload = {
-      winAmount: 2,
-      wins: [
-        { line: 0, positions: [0, 1, 2], amount: 1, direction: "LTR" },
-        { line: 1, positions: [0, 1, 2], amount: 1, direction: "LTR" },
-      ],
-    };
-  });
+  threeCellWins(game, withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 0, 2]), 1, [0, 1]);
   await spin(game, "loss");
   await game.untilVisible("Lines/Line1", { within: 5 });
   await game.hover("LineButton5");

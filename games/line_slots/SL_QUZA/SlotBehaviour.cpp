@@ -1,6 +1,7 @@
 #include "SlotBehaviour.h"
 
 #include "engine/base/Multiples.h"
+#include "kit/line_slot/Paytable.h"
 #include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_QUZA {
@@ -99,15 +100,8 @@ void SlotBehaviour::PopulateSymbolsPayout() {
     const std::vector<LineSlot::Symbol>& symbols = initialData.symbols;
     for (std::size_t line = 0; line < parts.SymbolsText.size(); ++line) {
         const std::size_t id = line == 0 ? 0 : line == 1 ? 4 : line == 5 ? 10 : line + 4;
-        std::string text;
-        if (id < symbols.size()) {
-            const std::vector<Json>& pays = symbols[id].multiplier;
-            const std::array<std::string_view, 3> heads = {"5x - ", "\n4x - ", "\n3x - "};
-            for (std::size_t kind = 0; kind < heads.size() && kind < pays.size(); ++kind)
-                if (const double pay = pays[kind].AsDouble(); pay != 0)
-                    text += fmt::format("{}{}x", heads[kind], FormatNumber(pay));
-        }
-        parts.SymbolsText[line]->SetText(text);
+        constexpr std::array<std::string_view, 3> heads = {"5x - ", "\n4x - ", "\n3x - "};
+        parts.SymbolsText[line]->SetText(id < symbols.size() ? LineSlot::PayText(symbols[id].multiplier, heads) : "");
     }
     const std::vector<FreespinOption>& options = initFeatures.freespinOptions;
     const auto multiplier = [&options](std::size_t option, std::size_t index) {

@@ -11,6 +11,7 @@ import {
   heardNow,
   near,
   numbersAndRequestsLogged,
+  paytableOfLaterInit,
   sentTexts,
   spin,
   timeToHide,
@@ -229,13 +230,7 @@ test("free spins in auto spin resume it; once the player stops it, a later run e
 
 test("the paytable turns over two pages of pays and specials; a later init changes only the balance", async (t) => {
   const game = await start(t);
-  const init = server.init({ player: { balance: 5 } });
-  init.uiData.paylines.symbols[9].multiplier = [0, 40, 10];
-  game.server.push("game:init", JSON.stringify(init));
-  await game.step(0.1);
-  assert.equal(game.entered.length, 1);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.untilVisible("PaytablePopup");
+  await paytableOfLaterInit(game, server, (init) => (init.uiData.paylines.symbols[9].multiplier = [0, 40, 10]));
   assert.equal(await game.text("Pays9/Text"), "5x - 600x\n4x - 150x\n3x - 40x");
   await game.tap("PaytablePopup/Next");
   const rules = server.init({ player: {} }).uiData.paylines.symbols;

@@ -9,6 +9,7 @@ import {
   handOffLine,
   litCells,
   near,
+  paytableOfLaterInit,
   sentTexts,
   spin,
   timeToHide,
@@ -210,13 +211,7 @@ test("ExitUser with an exit press leaves for the lobby once", async (t) => {
 
 test("a later init rebuilds the paytable's pays and shows its balance, all on the plate", async (t) => {
   const game = await start(t);
-  const init = server.init({ player: { balance: 5 } });
-  init.uiData.paylines.symbols[0].multiplier = [0, 40, 10];
-  game.server.push("game:init", JSON.stringify(init));
-  await game.step(0.1);
-  assert.equal(game.entered.length, 1);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.untilVisible("PaytablePopup");
+  await paytableOfLaterInit(game, server, (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 40, 10]));
   assert.equal(await game.text("Pays0/Text"), "\n4x - 40x\n3x - 10x");
   assert.equal(await game.balanceText(), "5.000");
   // Every pay stands on the paytable's plate, none over its edge.

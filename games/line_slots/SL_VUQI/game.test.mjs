@@ -3,6 +3,7 @@ import {
   checkQuietLinkLog,
   near,
   openWinPopup,
+  paytableOfLaterInit,
   sentTexts,
   spin,
 } from "../../../kit/line_slot/player.mjs";
@@ -372,13 +373,11 @@ test("a login on another device leaves through the exit; a popup left up keeps t
 
 test("the paytable reads multipliers over two pages; a later init refills it alone", async (t) => {
   const game = await start(t);
-  const init = server.init({ player: { balance: 5 } });
-  init.uiData.paylines.symbols[9].multiplier = [0, 40, 10];
-  game.server.push("game:init", JSON.stringify(init));
-  await game.step(0.1);
-  assert.equal(game.entered.length, 1);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  await game.untilVisible("PaytablePopup");
+  const init = await paytableOfLaterInit(
+    game,
+    server,
+    (init) => (init.uiData.paylines.symbols[9].multiplier = [0, 40, 10]),
+  );
   // A count that pays nothing is left out, and the first line that stays keeps its line break.
   assert.equal(await game.text("Pays9/Text"), "\n4x - 40x\n3x - 10x");
   assert.equal(await game.text("Pays0/Text"), "5x - 100x\n4x - 30x\n3x - 10x");

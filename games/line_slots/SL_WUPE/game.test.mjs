@@ -25,6 +25,21 @@ const answerNext = (game, type, payload, more = {}) =>
 const clicks = (game, from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
 const shown = async (game, selector) => Number(await game.text(selector));
 
+/** A gamble won, taken: its cards are dealt and wait for a pick. */
+async function openGamble(game) {
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+}
+
+/** The first card picked wins 10, and the table offers to collect or double it. */
+async function winFirstPick(game) {
+  answerNext(game, "GAMBLE", { playerWon: true, winAmount: 10, cards: { dealerCard: 3, playerCard: 11 } });
+  await game.tap(`${card(1)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+}
+
 test("the stake leaves the balance in 0.5 s; a loss keeps it lowered, a win counts up to the server's", async (t) => {
   const game = await start(t);
   assert.equal(await game.text("TotalBet/Value"), "0.9");
@@ -218,13 +233,8 @@ test("the gamble asks for its round once the bar is full; the other cards turn a
 
 test("a collect takes the double away with it: no draw follows a collect that is still awaited", async (t) => {
   const game = await start(t);
-  await spin(game, "gamble won");
-  await game.rest();
-  await game.tap("Gamble");
-  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
-  answerNext(game, "GAMBLE", { playerWon: true, winAmount: 10, cards: { dealerCard: 3, playerCard: 11 } });
-  await game.tap(`${card(1)}/Pick`);
-  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await openGamble(game);
+  await winFirstPick(game);
   game.server.fault("GAMBLE", { delay: 4000, times: 1 });
   await game.tap("GambleGame/Table/GambleEnd/Collect");
   assert.equal(await game.tappable("GambleGame/Table/GambleEnd/Double"), false);
@@ -241,13 +251,8 @@ test("a collect takes the double away with it: no draw follows a collect that is
 
 test("a double asks nothing: the table covers its cards, shows 0 and lifts the bar 1.9 s later; a loss then counts the win to nothing", async (t) => {
   const game = await start(t);
-  await spin(game, "gamble won");
-  await game.rest();
-  await game.tap("Gamble");
-  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
-  answerNext(game, "GAMBLE", { playerWon: true, winAmount: 10, cards: { dealerCard: 3, playerCard: 11 } });
-  await game.tap(`${card(1)}/Pick`);
-  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  await openGamble(game);
+  await winFirstPick(game);
   const asked = sent(game, "GAMBLE").length;
   await game.tap("GambleGame/Table/GambleEnd/Double");
   assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
@@ -303,10 +308,7 @@ test("a big win in auto spin shows over an open paytable, and the quit popup sta
 
 test("the picked card rattles sideways in whole units until the draw's answer", async (t) => {
   const game = await start(t);
-  await spin(game, "gamble won");
-  await game.rest();
-  await game.tap("Gamble");
-  await game.until(async () => !(await game.visible("GambleGame/Table/Cards/Loading")), { within: 5 });
+  await openGamble(game);
   game.server.fault("GAMBLE", { delay: 1500, times: 1 });
   const rest = (await game.node(`${card(1)}/Card`)).position.x;
   await game.tap(`${card(1)}/Pick`);

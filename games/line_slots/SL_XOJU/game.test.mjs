@@ -1,4 +1,5 @@
 import {
+  autoSpinGoesOnAfterFreeSpins,
   checkNoticesLog,
   checkPageKept,
   litCells,
@@ -165,12 +166,7 @@ test("respins won in auto spin stop it with a click, and it resumes by itself af
   await game.untilVisible("FreeSpinBoard", { within: 10 });
   assert.ok(await heard(game, "click"));
   assert.equal(await game.visible("AutoSpin"), true);
-  await game.untilHidden("FreeSpinBoard", { within: 30 });
-  const after = spins(game).length;
-  await game.until(() => spins(game).length > after, { within: 5 });
-  assert.equal(await game.visible("AutoSpinStop"), true);
-  await game.tap("AutoSpinStop");
-  await game.rest();
+  await autoSpinGoesOnAfterFreeSpins(game);
   await game.checkBalance();
 });
 

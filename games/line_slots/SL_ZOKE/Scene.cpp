@@ -92,6 +92,15 @@ std::vector<WinTierSpec> Tiers() {
              .cues = {{"tier/big", 0, "bigWin"}, {"tier/huge", 0.35f, "hugeWin"}, {"tier/mega", 0.7f, "megaWin"}}}};
 }
 
+// Twelve coins every 0.35 s from under the count, high and wide over the reels, none made before the first banner.
+TossOptions Coins() {
+    return {.spawnOrigin = {0, -260},
+            .aim = ThrowByRanges({380, 620}, {160, 560}),
+            .coinSize = 90,
+            .InitialCount = 0,
+            .fallToY = -700};
+}
+
 void BuildPaytable(Cabinet& cabinet, UIManager& canyon) {
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
     constexpr int paying = 11;
@@ -180,7 +189,7 @@ void BuildScene(Node& root) {
     Button& infoItem = menu.AddItem("Info", "circle-help");
     cabinet.ui->Opens(infoItem, info);
 
-    UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers());
+    UIManager& canyon = UIManager::Build(game, *cabinet.ui, *cabinet.audio, Tiers(), Coins());
     canyon.m_BetButton = RoundButton(game, "BetButton", {.at = {-420, -452}, .size = {92, 92}, .icon = "coins"});
     cabinet.controls.lockedWithGroup.push_back(canyon.m_BetButton);
     // A spin, auto spin or the bet panel puts an open menu away, and so do the info, the paytable, the settings and
@@ -190,10 +199,6 @@ void BuildScene(Node& root) {
           Ref(menu.GetNode()["Paytable"].Require<Button>()), Ref(menu.GetNode()["Settings"].Require<Button>()),
           Ref(game["GameExit_Button"].Require<Button>())})
         closes->onClick.Add(&menu, &Menu::CloseMenu);
-    canyon.coinPool->riseRange = {380, 620};
-    canyon.coinPool->driftXRange = {160, 560};
-    canyon.coinPool->spawnOrigin = {0, -260};
-    canyon.coinPool->fallToY = -700;
     BuildPaytable(cabinet, canyon);
 
     CanyonParts parts{.m_AnimationController = AnimationController::Build(reels.GetNode(), reels, *cabinet.audio),

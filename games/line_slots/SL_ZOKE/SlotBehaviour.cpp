@@ -76,11 +76,6 @@ void SlotBehaviour::Debit() {
     LineSlot::SlotBehaviour::Debit();
 }
 
-// The bet index goes as a double, beside the keys that a spin leaves empty.
-Json SlotBehaviour::SpinRequest() const {
-    return Json{{"betIndex", double(BetCounter)}, {"Event", ""}, {"index", Json::Array()}, {"option", 0}};
-}
-
 LineSlot::SpinResult SlotBehaviour::ReadResult(const Json& message) {
     CanyonResult read = ReadCanyonResult(message);
     LineSlot::SpinResult spin{.matrix = read.matrix, .winAmount = read.winAmount};

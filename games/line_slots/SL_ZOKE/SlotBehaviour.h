@@ -45,7 +45,6 @@ private:
     void RefreshPays() override;
     std::string BalanceFormat(double amount) const override;
     void Debit() override;
-    Json SpinRequest() const override;
     LineSlot::SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
     void ClearWins() override;

@@ -9,8 +9,8 @@ const Color sand = Rgb(0xffe3a8);
 
 } // namespace
 
-UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController& audio,
-                            std::vector<WinTierSpec> tiers) {
+UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController& audio, std::vector<WinTierSpec> tiers,
+                            TossOptions coins) {
     UIManager& built = game.Add<UIManager>(ui, audio, std::move(tiers));
 
     // The bet panel over the bar: a button for each bet, and a close.
@@ -42,8 +42,7 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     Node& banner = Group(ui.Awards(), "WinBanner");
     built.WinPopup_CG = banner.Add<CanvasGroup>();
     Backdrop(banner, "Shade", {.color = Rgb(0x1a0a04, 0.55f)});
-    Node& coins = Group(banner, "Coins");
-    built.coinPool = coins.Add<CoinFountainPool>(coins);
+    built.coinPool = CoinFountainPool::Build(banner, "Coins", std::move(coins));
     for (const WinTierSpec& tier : built.winTiers)
         for (const BannerCue& cue : tier.cues)
             if (!cue.image.empty() && !built.bannerImages.contains(cue.image))
@@ -132,8 +131,7 @@ void UIManager::HideAtOnce() {
         image->GetNode().SetActive(false);
     }
     currentImage = nullptr;
-    coinPool->StopFountain();
-    coinPool->ReturnAllItemsToPool();
+    coinPool->ClearAll();
 }
 
 // The highest tier that the win reaches; below them all only the win sound.

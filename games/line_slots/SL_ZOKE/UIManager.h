@@ -33,8 +33,8 @@ struct CanyonHost {
 /// win banner, whose count-up brings in its tier's pictures with their sounds and a fountain of coins.
 class UIManager : public Component {
 public:
-    static UIManager& Build(Node& game, LineSlot::UIManager& ui, AudioController& audio,
-                            std::vector<WinTierSpec> tiers);
+    static UIManager& Build(Node& game, LineSlot::UIManager& ui, AudioController& audio, std::vector<WinTierSpec> tiers,
+                            TossOptions coins);
     UIManager(LineSlot::UIManager& ui, AudioController& audio, std::vector<WinTierSpec> tiers);
 
     void AssignBetButtons(const std::vector<double>& bets);

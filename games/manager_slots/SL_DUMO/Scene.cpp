@@ -122,15 +122,16 @@ Button& IconButton(Node& parent, std::string name, Vec2 at, std::string icon, fl
 
 Label& PlateReadout(Node& parent, std::string name, Vec2 at, Vec2 size, std::string caption, std::string text = "") {
     Node& plate = Panel(parent, name + "Plate", {.at = at, .size = size, .sprite = "plate"});
+    // The caption keeps inside the plate's inner line, 16 of its 110 units in from the edge.
     Text(plate, "Caption",
-         {.at = {0, size.y * 0.24f},
+         {.at = {0, size.y * 0.17f},
           .size = {size.x - 30, size.y * 0.3f},
           .text = std::move(caption),
           .fontSize = 22,
           .color = Rgb(0xffd98a)});
     return Title(
         plate, std::move(name),
-        {.at = {0, -size.y * 0.12f}, .size = {size.x - 30, size.y * 0.5f}, .text = std::move(text), .fontSize = 44});
+        {.at = {0, -size.y * 0.14f}, .size = {size.x - 30, size.y * 0.5f}, .text = std::move(text), .fontSize = 44});
 }
 
 /// A popup panel over a dimmed window.
@@ -297,8 +298,8 @@ void BuildScene(Node& root) {
     hud.featureWinText = Text(featureWin, "Amount", {.at = {0, -16}, .size = {220, 64}, .fontSize = 52});
     if (const auto glyphs = Assets::GetGlyphSheet("coin-digits")) hud.featureWinText->SetGlyphSheet(glyphs);
 
-    // The bar.
-    Picture(stage, "BarBack", {.anchor = Anchor::BottomEdge, .at = {0, 70}, .size = {0, 140}, .sprite = "bar"});
+    // The bar. Its band runs from the window's bottom edge to the bar's top, side to side of however wide a window.
+    Picture(stage, "BarBack", {.anchor = Anchor::BottomEdge, .size = {0, 210}, .sprite = "bar", .fit = Fit::Stretch});
     Node& bar = Group(stage, "Bar", {.anchor = Anchor::Bottom, .at = {0, 70}, .size = {1920, 140}});
     hud.settingsButton = IconButton(bar, "Settings", {-880, 0}, "menu");
     hud.infoButton = IconButton(bar, "Info", {-780, 0}, "info");

@@ -1,6 +1,9 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import sharp from "sharp";
+import { tmpdir } from "node:os";
+import path from "node:path";
 
 const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -954,4 +957,55 @@ test("the cacti and their company stand at both backdrops' edges only in windows
   const game = await open(t);
   await checkEdgeScenery(game, { selector: "Backdrop" });
   await checkEdgeScenery(game, { selector: "FreeSpinBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+});
+
+test("the bar's band runs the whole width of every window, down to its bottom edge", async (t) => {
+  const game = await open(t);
+  const file = path.join(tmpdir(), `sl-dumo-bar-${process.pid}.png`);
+  for (const [width, height] of [
+    [1560, 720],
+    [1280, 720],
+    [2400, 1000],
+    [1024, 768],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1);
+    // Beside the menu button, inside the bar's own width, and at both edges of the window: one colour on a row.
+    const bar = (await game.node("Bar")).box;
+    await game.screenshot(file);
+    const { data, info } = await sharp(file).raw().toBuffer({ resolveWithObject: true });
+    const at = (x, y) => [
+      ...data.subarray((y * info.width + x) * info.channels, (y * info.width + x) * info.channels + 3),
+    ];
+    for (const y of [Math.round(bar.y + bar.height / 2), height - 3]) {
+      const inside = at(Math.round(bar.x + 6), y);
+      for (const x of [2, width - 3]) {
+        const edge = at(x, y);
+        const apart = Math.max(...edge.map((value, index) => Math.abs(value - inside[index])));
+        assert.ok(apart <= 12, `at ${x}, ${y} in ${width}x${height} the band shows ${edge}, beside the menu ${inside}`);
+      }
+      const band = (await game.node("BarBack")).box;
+      const gap = height - band.y - band.height;
+      assert.ok(Math.abs(gap) < 1, `the band ends ${gap} px above the bottom in ${width}x${height}`);
+    }
+  }
+});
+
+test("the bar's captions stand inside their plates' inner line", async (t) => {
+  const game = await open(t);
+  for (const plate of ["BalancePlate", "TotalBetPlate", "TotalWinPlate"]) {
+    if (plate === "TotalWinPlate") {
+      game.server.force("lines");
+      await game.tap("Spin");
+      await game.untilVisible(plate, { within: 10 });
+    }
+    const outer = (await game.node(plate)).box;
+    const caption = (await game.node(`${plate}/Caption`)).box;
+    // The plate's picture draws that line 16 of its 110 units in from each edge.
+    const inset = (outer.height * 16) / 110;
+    assert.ok(
+      caption.y >= outer.y + inset - 0.5,
+      `${plate}'s caption starts ${caption.y - outer.y} px in, above its inner line at ${inset}`,
+    );
+  }
 });

@@ -107,7 +107,8 @@ export default {
     ...template.pictures,
     backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], places: clearOfPortraitButtons }),
     "bare-backdrop": art.backdrop("orient", { bare: true, high: bareMoon, scenery: [] }),
-    "dial-backdrop": art.backdrop("space", { color: "#1a0530" }),
+    // Without the ringed planet, which would stand under the top right jackpot, the ping and the screen switch.
+    "dial-backdrop": art.backdrop("space", { color: "#1a0530", bare: true }),
     frame: art.frame({ style: "lights", size: [1352, 768], columns: 5 }),
     symbol: symbols,
     "win-frame": art.svg(CELL, () =>

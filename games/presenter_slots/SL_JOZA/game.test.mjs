@@ -3,11 +3,14 @@ import path from "node:path";
 import {
   amountOn,
   cellsShowing,
+  counterClearOfTheTop,
+  freeBackdropUpright,
   crossesOver,
   fadesOut,
   musicFrom,
   rulesWithPayout,
   settlingFrames,
+  spin,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
@@ -56,16 +59,6 @@ const twoLines = ({ payload }) => {
 /** With 100 in the purse and the lowest bet, 1, at a credit divisor of 20. */
 async function open(t, balance = 100) {
   return launch(t, "SL_JOZA", { before: (server) => (server.balance = balance) });
-}
-
-/** Taps spin with that outcome, its answer changed, and gives the answer. */
-async function spin(game, outcome, change = () => {}) {
-  let sent;
-  game.server.force(outcome);
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
-  await game.tap("Spin");
-  await game.until(async () => sent !== undefined);
-  return sent;
 }
 
 /** A spin that wins one free game and nothing else, and a free game that wins nothing. */
@@ -1315,4 +1308,15 @@ test("the tree, the snowman and the free games' star stand at the backdrops' edg
   await game.tap("SpinControls/Start");
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+});
+
+test("in an upright window the free games stand on their upright backdrop, their counter clear of the line count, the ping and the screen switch", async (t) => {
+  const game = await open(t, 1000);
+  await game.resize(...PORTRAIT);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeGamesCounter", { within: 10 });
+  await counterClearOfTheTop(game, "FreeGamesCounter");
+  await freeBackdropUpright(game);
 });

@@ -1,4 +1,10 @@
-import { amountOn, cellsShowing, rulesWithPayout, settlingFrames } from "../../../kit/presenter_slot/scenarios.mjs";
+import {
+  amountOn,
+  cellsShowing,
+  rulesWithPayout,
+  settlingFrames,
+  spin,
+} from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
@@ -17,16 +23,6 @@ async function open(t, { balance = 100, meters = { blue: 3, red: 7, yellow: { Gr
       server.fault("game:init", { edit: (init) => (init.features.meters = meters), times: 1 });
     },
   });
-}
-
-/** Taps spin with that outcome, its answer changed, and gives the answer. */
-async function spin(game, outcome, change = () => {}) {
-  let sent;
-  game.server.force(outcome);
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
-  await game.tap("Spin");
-  await game.until(async () => sent !== undefined);
-  return sent;
 }
 
 /** A yellow coin at `position` that adds `added` to the multiplier of the tier it names. */

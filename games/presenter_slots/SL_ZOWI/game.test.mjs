@@ -1,9 +1,12 @@
 import {
   cellsShowing,
+  counterClearOfTheTop,
+  freeBackdropUpright,
   crossesOver,
   fadesOut,
   musicFrom,
   rulesWithPayout,
+  spin,
   spinCutsWinSound,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
@@ -19,16 +22,6 @@ const rolls = (game) => game.server.requests.filter(({ type }) => type === "BONU
 /** With 100 in the purse and the lowest bet, 0.05, for a stake of 1. */
 async function open(t, balance = 100) {
   return launch(t, "SL_ZOWI", { before: (server) => (server.balance = balance) });
-}
-
-/** A named outcome, or a name with more rigging. */
-async function spin(game, outcome, change = () => {}) {
-  let sent;
-  game.server.force(...[outcome].flat());
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer), answer), times: 1 });
-  await game.tap("Spin");
-  await game.until(async () => sent !== undefined);
-  return sent;
 }
 
 /** Rolls until the board's win shows: three times, and once more for each throw that a wheel gives. The taps. */
@@ -1348,4 +1341,15 @@ test("a roll's answer that nests it under treasureHunt is read through it", asyn
   await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
   assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), "6");
   assert.equal(await game.visible("BoardWin"), false);
+});
+
+test("in an upright window the free spins stand on their upright backdrop, their counter clear of the line count, the ping and the screen switch", async (t) => {
+  const game = await open(t, 1000);
+  await game.resize(...PORTRAIT);
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("FreeSpinsCounter", { within: 10 });
+  await counterClearOfTheTop(game, "FreeSpinsCounter");
+  await freeBackdropUpright(game);
 });

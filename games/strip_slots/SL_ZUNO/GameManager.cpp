@@ -1,7 +1,6 @@
 #include "GameManager.h"
 
 #include "engine/base/Multiples.h"
-#include "kit/buffer_reels/BigWinPopup.h"
 
 namespace Platform::Games::SL_ZUNO {
 namespace {
@@ -36,13 +35,9 @@ bool OffersNudge(const Json& message) { return message["payload"]["awaitingNudge
 GameManager::GameManager(const Slot::Client& client, Reels& reels, NudgeController& nudges, WinPopups& popups,
                          BufferRow::Paytable paytable)
     : Slot::GameManager(client, reels, popups, Rules()), zunoReels(reels), nudges(nudges), popups(popups),
-      paytable(std::move(paytable)), startButton(SpinPlaceButtons(client, "FreeSpinsStart", "START")) {
+      paytable(std::move(paytable)), start(client, "FreeSpinsStart", "START", "button") {
     reels.UseConfig(gameConfig);
     nudges.onNudge.Add(this, [this](const NudgeMove& move) { ExecuteNudge(move.reel, move.direction); });
-    startButton.OnClick(this, [this] {
-        this->client.audio->Play("button");
-        PressStart();
-    });
     // A socket error while a nudge is offered or under way ends it.
     client.session->onError.Add(this, [this](const std::string&) {
         if (!awaitingNudge && !isNudging) return;
@@ -125,11 +120,7 @@ Routine GameManager::ResumeFreeSpins(int remaining, double won) {
     client.audio->Play("free-spins-music");
     if (won > 0) client.ui->UpdateWinDisplay(won);
     showsFreeSpinsTotal = won > 0;
-    awaitingStart = true;
-    startButton.SetActive(true);
-    startButton.SetInteractable(true);
-    co_await WaitUntil([this] { return !awaitingStart; });
-    startButton.SetActive(false);
+    co_await start.Await();
     co_await Wait(0.5f);
     StartPlaying();
 }
@@ -176,7 +167,7 @@ Answer<Json> GameManager::StartSpin() {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (popups->IsOpen() || awaitingStart) return {Shown::Nothing};
+    if (popups->IsOpen() || start.IsAwaiting()) return {Shown::Nothing};
     if (awaitingNudge) return IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
     if (isNudging) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
@@ -402,10 +393,9 @@ void GameManager::AbandonNudge() {
 }
 
 void GameManager::ClearFreeSpinStart() {
-    if (!awaitingStart) return;
+    if (!start.IsAwaiting()) return;
     resumeStart.Stop();
-    awaitingStart = false;
-    startButton.SetActive(false);
+    start.Reset();
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

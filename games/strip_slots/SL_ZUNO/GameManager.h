@@ -2,6 +2,7 @@
 
 #include "Nudge.h"
 #include "WinPopups.h"
+#include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/buffer_reels/Paytable.h"
 #include "kit/slot_client/GameManager.h"
 
@@ -27,9 +28,6 @@ public:
     bool IsAwaitingNudge() const { return awaitingNudge; }
     /// A nudge button was pressed; nothing unless a nudge is offered.
     void ExecuteNudge(int reel, std::string direction);
-    /// The free spins that wait for their start button.
-    bool IsAwaitingStart() const { return awaitingStart; }
-    void PressStart() { awaitingStart = false; }
     GameAudio& Audio() const { return *client.audio; }
     /// The jackpot, retrigger and award screens, for the presenter.
     Routine PlayFreeSpinsTrigger(int spins);
@@ -99,13 +97,13 @@ private:
     bool linkFailed = false;
     std::optional<NudgeMove> chosenNudge;
     int nudgedReelIndex = -1;
-    bool awaitingStart = false;
     RoutineHandle resumeStart;
     /// The balance as the free spins began, shown until they end.
     std::optional<double> frozenBalance;
     /// Resumed free spins show their total so far, which each of their spins then brings up to date.
     bool showsFreeSpinsTotal = false;
-    Twin<Button> startButton;
+    /// The free spins that wait for their start button.
+    SpinPlacePress start;
     /// The base-game wins of the auto-play run under way, shown as one amount when it ends.
     bool inAutoPlayRun = false;
     double autoPlayWinTotal = 0;

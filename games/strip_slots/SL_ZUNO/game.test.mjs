@@ -4,7 +4,7 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, land } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -25,17 +25,6 @@ const pulsing = async (game) => {
 
 async function open(t, balance = 100) {
   return launch(t, "SL_ZUNO", { before: (server) => (server.balance = balance) });
-}
-
-/** Spins into `outcome`, with the answer changed by `change`, and gives the payload once the reels have landed. */
-async function land(game, outcome, change = () => {}) {
-  let sent;
-  if (outcome) game.server.force(outcome);
-  game.server.fault("SPIN", { edit: (answer) => change((sent = answer.payload), answer), times: 1 });
-  await game.tap("Spin");
-  await game.frames(2);
-  await untilLanded(game);
-  return sent;
 }
 
 test("a spin stakes bet times the credit divisor, asks with the free-spin flag and lands in 0.98 s", async (t) => {

@@ -2,6 +2,7 @@ import { readFileSync } from "node:fs";
 import path from "node:path";
 import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
+import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -488,16 +489,7 @@ test("sound starts at half volume and unmuted; the slider at nothing mutes", asy
 
 test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
   const game = await open(t);
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(30);
-  await game.member("UIManager", "OnFocusChanged", "1");
-  await game.step(40);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.member("UIManager", "OnFocusChanged", "0");
-  await game.step(59);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.step(1.5);
-  assert.equal(await game.visible("DisconnectPopup"), true);
+  await hostFocusWatch(game);
   assert.match(JSON.stringify(game.log), /Background timeout — closing connection/);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();

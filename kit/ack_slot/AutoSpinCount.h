@@ -1,0 +1,22 @@
+#pragma once
+
+#include "kit/slot_controller/Hud.h"
+
+namespace Kit::Ack {
+
+/// The spins still to come after the running one, on the bar's auto-spin stop button; 0 once auto spin ends.
+class AutoSpinsLeft {
+public:
+    explicit AutoSpinsLeft(const Controller::Hud& hud);
+
+    /// `remaining` counts the spin that starts now.
+    void Show(int remaining) const;
+    void Clear() const { autoSpinText->SetText("0"); }
+
+    Ref<Label> autoSpinText;
+};
+
+/// The player's own count, a step up or down: from 1 to `max` and round again at either end.
+int StepAutoSpinCount(int count, bool up, int max);
+
+} // namespace Kit::Ack
