@@ -11,7 +11,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkClearOf } from "../../../kit/widgets/testing.mjs";
+import { checkClearOf, inside } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
@@ -406,6 +406,20 @@ test("keys during a run add their spins: the award tells of those added, and the
   assert.equal(spins(game).length, 21);
   await game.rest({ within: 10 });
   await game.checkBalance();
+});
+
+test("the bins' hint stands within its banner, a margin from its rim, beside its picture", async (t) => {
+  const game = await start(t);
+  await spin(game, "three bins");
+  await game.untilVisible("TrashCash", { within: 10 });
+  const banner = (await game.node("Bonusbanner")).box;
+  const hint = (await game.node("Bonusbanner/Hint")).box;
+  const picture = (await game.node("Bonusbanner_Image")).box;
+  assert.ok(
+    inside(hint, banner, 10),
+    `the hint ${JSON.stringify(hint)} meets its banner's rim ${JSON.stringify(banner)}`,
+  );
+  assert.ok(hint.x >= picture.x + picture.width, "the hint reaches over the picture");
 });
 
 test("the bins wait for a pick over the slot's exit, with a way out of their own that asks first", async (t) => {
