@@ -45,9 +45,9 @@ void BuildMachine(Cabinet& cabinet, const CabinetOptions& options) {
         Title(*cabinet.stage, "Heading", {.at = {0, 446}, .size = {1100, 110}, .text = options.title, .fontSize = 84});
 
     // The bonus board waits above the reels; the frame moves down to bring it in.
-    Node& board = machine.AddChild("BonusBoard", {.at = {0, 1080}, .size = {1240, 760}});
+    Node& board = machine.AddChild("BonusBoard", {.at = {0, bonusBoardRise}, .size = {1240, 760}});
     cabinet.bonusBoard = board;
-    cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, 1080);
+    cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, bonusBoardRise);
     Panel(board, "Plate", {.size = {1240, 640}, .style = Controller::PlateShape(36)});
     const int count = options.bonusTileCount;
     const float pitch = 1180.0f / float(count);

@@ -9,6 +9,10 @@
 
 namespace Kit::Row {
 
+/// How far above the reels the bonus board waits in the frame: far enough that no window, landscape or turned, down to
+/// a square, shows it before the frame moves down to bring it in.
+inline constexpr float bonusBoardRise = 1320;
+
 using Controller::Hud;
 
 /// The template's link: every socket error loses it, a minute of real time in the background closes it and leaves the

@@ -49,3 +49,20 @@ export default {
     "auto spin": { open: ["Menu", "Settings"], close: "AutoSpinPopup/Close" },
   },
 };
+
+/**
+ * Asserts that the bonus board, which waits above the reels, stays out of sight at rest in every window given, from the
+ * usual landscape one to a square, which turns the layout. Ends on the first window.
+ */
+export async function checkBonusBoardOutOfSight(game, { assert, windows }) {
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(1);
+    // Upright windows turn the layout: the board then waits beside the window, not above it.
+    const { x, y, width: across, height: down } = (await game.node("BonusBoard/Plate")).box;
+    const outside = x >= width || x + across <= 0 || y >= height || y + down <= 0;
+    assert.ok(outside, `the bonus board shows at ${JSON.stringify({ x, y })} in a ${width}x${height} window`);
+  }
+  await game.resize(...windows[0]);
+  await game.step(1);
+}

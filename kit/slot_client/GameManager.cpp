@@ -49,6 +49,7 @@ void GameManager::OnInitDataReceived(const GameInit& init) {
         client.ui->UpdateWinDisplay(0);
         currentState = GameState::Idle;
     }
+    client.ui->ShowLineCount(gameConfig.paylineCount);
     OnInitialized();
 }
 

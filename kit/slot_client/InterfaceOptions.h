@@ -92,6 +92,9 @@ struct InterfaceOptions {
     /// Over the portrait layout's count of lines, and with `captionsLineCount` under the landscape one.
     std::string linesCaption = "LINES";
     bool captionsLineCount = false;
+    /// When set, every init writes its number of pay lines on the counts of lines: the wide layout's in these words,
+    /// "{0}" the number, the upright one's bare.
+    std::string lineCountText = {};
 
     bool showsJackpots = true;
     /// Space spins and stops.
@@ -125,10 +128,10 @@ struct InterfaceOptions {
     /// A hold of the spin button opens the autoplay panel only when the balance pays the bet; otherwise it opens
     /// nothing, and its release is a plain press of the button, which tells the player of the balance.
     bool holdNeedsStake = false;
-    /// A press of the spin button plays the spin's cue as it is pressed, also when no round comes of it (the balance
-    /// does not pay the stake, a feature holds the round back); the spin that such a press starts is not heard twice.
-    /// A press while the reels turn or autoplay runs stays unheard, and rounds that start without a press are heard as
-    /// they start.
+    /// A press of the spin button (or of the space key) plays the spin's cue as it is pressed, also when no round
+    /// comes of it (the balance does not pay the stake, a feature holds the round back), and the spin's start plays
+    /// nothing more. A press while the reels turn or autoplay runs stays unheard, and so do the rounds that start
+    /// without a press: autoplay's and free spins.
     bool spinHeardAtPress = false;
     /// The menu's LOBBY entry cannot be pressed while autoplay runs or its last round settles, nor from the offer of
     /// free spins through their total.

@@ -92,10 +92,9 @@ void UIManager::BindSpeedButtons() {
 }
 
 void UIManager::OnSpinButtonPressed() {
-    pressHeard = options.spinHeardAtPress && !gameManager->IsSpinning() && !gameManager->IsAutoPlaying();
-    if (pressHeard) Sounds().PlaySpinStart();
+    if (options.spinHeardAtPress && !gameManager->IsSpinning() && !gameManager->IsAutoPlaying())
+        Sounds().PlaySpinStart();
     gameManager->RequestSpin();
-    pressHeard = false;
 }
 
 void UIManager::OnStopButtonPressed() {
@@ -139,7 +138,7 @@ void UIManager::Update() {
     // No stake is placed from behind a page or a popup.
     if (panels->CoversControls() || gameManager->client.popups->IsAnyPopupActive()) return;
     if (gameManager->State() == GameState::Spinning) gameManager->RequestStop();
-    else gameManager->RequestSpin();
+    else OnSpinButtonPressed();
 }
 
 void UIManager::LateUpdate() {
@@ -184,8 +183,9 @@ bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
 ControlState UIManager::ShownControls() const { return gameManager->CurrentControls(); }
 
 void UIManager::OnSpinStarted() {
-    // A spin that a press starts has been heard with the press, where the game hears every press.
-    if (!std::exchange(pressHeard, false)) Sounds().PlaySpinStart();
+    // Where the game hears every press, the press is the spin's one cue: rounds that start without one (autoplay, free
+    // spins) are not heard by it.
+    if (!options.spinHeardAtPress) Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }
@@ -249,6 +249,12 @@ bool UIManager::ShowsWinCaption(double amount) const { return amount > 0 || game
 void UIManager::UpdateLineCount(const std::string& landscape, const std::string& portrait) {
     hud.totalLineCountText->SetText(landscape);
     hud.totalLineCountTextPortrait->SetText(portrait);
+}
+
+void UIManager::ShowLineCount(int lines) {
+    if (options.lineCountText.empty()) return;
+    const std::string count = std::to_string(lines);
+    UpdateLineCount(Fill(options.lineCountText, count), count);
 }
 
 void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {

@@ -35,6 +35,8 @@ public:
     /// amount that is no more at once. A count to the same amount under way runs on; any other write ends it.
     void CountWinDisplay(double amount, float seconds, Ease ease);
     void UpdateLineCount(const std::string& landscape, const std::string& portrait);
+    /// The counts of lines, as `InterfaceOptions::lineCountText` writes them; nothing without it.
+    void ShowLineCount(int lines);
     void UpdateJackpotDisplay(const JackpotValues& values);
     void UpdatePingDisplay(const std::string& text) { hud.pingText.SetText(text); }
     void OnSpinStarted();
@@ -86,8 +88,6 @@ private:
     float autoPlayIconTurn = 0;
     /// A hold of the spin button that opened nothing for want of a stake: its release is a plain press.
     bool heldWithoutStake = false;
-    /// A press of the spin button has been heard, so that the spin it starts is not heard again.
-    bool pressHeard = false;
     double currentWinDisplayValue = 0;
     Tween winCount;
     double winCountTarget = 0;

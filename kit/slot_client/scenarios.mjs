@@ -392,3 +392,21 @@ export async function heardAtEveryPress(game, clip = "spin") {
   assert.equal(game.server.requests.length, sent + 1, "the press asked for a spin");
   await game.rest();
 }
+
+/**
+ * For a game whose spin button is heard at its press alone (`InterfaceOptions::spinHeardAtPress`): `start()` sets off
+ * rounds that start without a press (autoplay, free spins), and none of the first `rounds` of them is heard as the
+ * press, `clip`; where the reels have a sound of their own as they turn, `loop`, each of them is heard turning to it.
+ * The first `losses` rounds after the start play `loss`, so that nothing else is forced once they have been played.
+ */
+export async function roundsUnheardWithoutAPress(game, { start, rounds = 3, losses = rounds, clip = "spin", loop }) {
+  for (let round = 0; round < losses; round++) game.server.force("loss");
+  const sent = game.server.requests.length;
+  const mark = game.sounds.length;
+  await start();
+  await game.until(() => game.server.requests.length >= sent + rounds, { within: 60 });
+  await game.step(0.5);
+  const heard = game.sounds.slice(mark).map((sound) => sound.clip);
+  assert.equal(heard.filter((each) => each === clip).length, 0, `rounds without a press were heard as ${heard}`);
+  if (loop) assert.ok(heard.filter((each) => each === loop).length >= rounds, `the reels turned to ${heard}`);
+}

@@ -1,4 +1,4 @@
-import { tamper } from "./Faults.mjs";
+import { refusalOf, tamper } from "./Faults.mjs";
 import { Refusal } from "./Refusal.mjs";
 
 /** Cuts a socket's transport without a farewell packet, as a lost network does. */
@@ -16,7 +16,8 @@ export function openNamespace(world, name, authenticate) {
     const fault = world.faults.take(target);
     const proceed = () => {
       try {
-        if ("refuse" in fault) throw new Refusal(fault.refuse);
+        const refused = refusalOf(fault);
+        if (refused !== undefined) throw new Refusal(refused);
         socket.data = authenticate(socket.handshake.auth);
       } catch (error) {
         if (!(error instanceof Refusal)) world.report(error);
@@ -86,7 +87,8 @@ export class Channel {
     const fault = this.#world.faults.take(event, `${socket.nsp.name.slice(1)}:${event}`);
     const proceed = () => {
       try {
-        if ("refuse" in fault) throw new Refusal(fault.refuse);
+        const refused = refusalOf(fault);
+        if (refused !== undefined) throw new Refusal(refused);
         const call = { account: socket.data.account, payload: payload ?? {}, socket };
         const answer = "body" in fault ? fault.body : this.#handlers.get(event)?.(call);
         const { vandal } = this.#world;

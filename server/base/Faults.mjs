@@ -50,6 +50,16 @@ export class Faults {
   }
 }
 
+/**
+ * The message of the no that `fault` gives in place of an answer: its `refuse`, or an empty one for a `status` without
+ * a `body`; none when the exchange is served.
+ */
+export function refusalOf(fault) {
+  if ("refuse" in fault) return fault.refuse;
+  if ("status" in fault && !("body" in fault)) return "";
+  return undefined;
+}
+
 /** Applies the `edit` and `malformed` effects to an answer. An edit changes its copy in place. */
 export function tamper(answer, { edit, malformed }) {
   if (edit && answer !== undefined) {

@@ -1,5 +1,5 @@
 import { dropLink, listen } from "../base/Channel.mjs";
-import { tamper } from "../base/Faults.mjs";
+import { refusalOf, tamper } from "../base/Faults.mjs";
 import { Refusal } from "../base/Refusal.mjs";
 import { GameSession } from "./GameSession.mjs";
 
@@ -105,7 +105,8 @@ export class GameLink {
   #answer(handle, request, fault) {
     this.#outcomeEdit = undefined;
     try {
-      if ("refuse" in fault) throw new Refusal(fault.refuse);
+      const refused = refusalOf(fault);
+      if (refused !== undefined) throw new Refusal(refused);
       const answer = "body" in fault ? fault.body : handle();
       return tamper(tamper(answer, { edit: this.#outcomeEdit }), fault);
     } catch (error) {

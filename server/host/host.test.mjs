@@ -41,6 +41,8 @@ test("a game is served on whatever namespace the launch hands over, and the plat
     server.received("connect /*").map(({ name }) => name),
     ["connect /", "connect /tables-2", "connect /playground-multiplayer"],
   );
+  server.fault("connect /tables-2", { status: 403, times: 1 });
+  await assert.rejects(player.launch("SL_TEST", "/tables-2"));
   server.fault("connect /tables-2", { refuse: "Closed for the night" });
   await assert.rejects(player.launch("SL_TEST", "/tables-2"), /Closed for the night/);
   await assert.rejects(player.launch("SL_TEST", "/features"), /./);
@@ -89,6 +91,16 @@ test("link faults", async (t) => {
   assert.deepEqual(await game.drain("result"), []);
   server.clock.advance(1);
   assert.equal((await game.drain("result")).length, 1);
+
+  // A status alone refuses, with an empty message, as `refuse` does; with a body the body goes out.
+  server.force("loss");
+  const balance = server.balance;
+  server.fault("SPIN", { status: 503, times: 1 });
+  const refused = await spin();
+  assert.deepEqual([refused.success, refused.message], [false, ""]);
+  assert.deepEqual([server.balance, server.forced], [balance, ["loss"]]);
+  server.fault("SPIN", { status: 503, body: { id: "ResultData", success: true, stood: "in" }, times: 1 });
+  assert.equal((await spin()).stood, "in");
 
   const lift = server.fault("request", { malformed: true });
   await assert.rejects(spin(), SyntaxError);

@@ -14,10 +14,12 @@ const symbols = [
 ];
 
 /**
- * The seal above the title in portrait, where the usual place would cut it at the edge; the ship, longer than the
- * usual piece, a little further in from the right edge, which its bow would touch.
+ * The ring buoy a little smaller and further out in landscape, clear of the reels' frame; the seal above the title in
+ * portrait, where the usual place would cut it at the edge; the ship, longer than the usual piece, a little further in
+ * from the right edge, which its bow would touch.
  */
 const moved = {
+  0: (spots) => [{ ...spots[0], x: 140, size: 260 }, spots[1]],
   1: (spots) => [{ ...spots[0], x: 1765 }, spots[1]],
   2: (spots) => [spots[0], { x: 720, y: 140, size: 130 }],
 };

@@ -4,6 +4,7 @@
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
 #include "kit/slot_client/InfoPage.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_DUKI {
 namespace {
@@ -93,6 +94,8 @@ void BuildScene(Node& root) {
                .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
+    // The gift and the sparkles stand at the backdrop's edges.
+    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

@@ -35,6 +35,8 @@ export default {
         { size: 240, rotate: 6, spots: [{ x: 1760, y: 1120 }] },
       ],
     }),
+    // For a window narrower than the backdrop, which would cut the gift and the sparkles at its edges.
+    "bare-backdrop": art.backdrop("velvet"),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1240, 980] }),
     "frame-free": art.frame({ style: "lights", color: "gold", size: [1240, 980] }),

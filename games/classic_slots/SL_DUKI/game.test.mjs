@@ -6,6 +6,7 @@ import {
 } from "../../../kit/classic_slot/player.mjs";
 import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -482,4 +483,8 @@ test("a tapped symbol on a standing reel opens its card; the buffer rows above a
     }
   }
   assert.ok(bonuses >= 2, "the teasing answer shows its bonus symbols in the window");
+});
+
+test("the gift and the sparkles at the backdrop's edges show only in a window wide enough for them", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_DUKI"));
 });

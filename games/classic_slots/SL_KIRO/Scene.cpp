@@ -11,7 +11,8 @@ namespace {
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .layout = {.portraitBoard = {.at = {0, -55}, .scale = 0.92f}},
-        .ui = {.usesSpaceKey = false,
+        .ui = {.lineCountText = "{0} LINE",
+               .usesSpaceKey = false,
                .settingsFade = 0.3f,
                .settingsFadeInRealTime = true,
                .settingsCloseLock = 0.3f,

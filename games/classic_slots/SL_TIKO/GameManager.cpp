@@ -32,11 +32,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return Slot::ThreeReel::ToGameInit(init, InitDataConverter::ConvertToGameConfig(init));
 }
 
-void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines + " LINE", lines);
-    paytable.UpdateGameRulesDynamicTexts(gameConfig);
-}
+void GameManager::OnInitialized() { paytable.UpdateGameRulesDynamicTexts(gameConfig); }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),

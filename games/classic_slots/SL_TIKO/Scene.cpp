@@ -2,6 +2,7 @@
 
 #include "GameManager.h"
 #include "kit/slot_client/JackpotFloat.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_TIKO {
 namespace {
@@ -15,7 +16,11 @@ Slot::ClientOptions Options() {
                                       {"wheel-stop", {"stop"}},
                                       {"result-popup", {"reveal", "open"}}}),
         .layout = {.portraitBoard = {.at = {0, -55}, .scale = 0.92f}},
-        .ui = {.usesSpaceKey = false, .readsFullscreen = true, .pagesRewind = false, .soundPanelPeak = 1.5f},
+        .ui = {.lineCountText = "{0} LINE",
+               .usesSpaceKey = false,
+               .readsFullscreen = true,
+               .pagesRewind = false,
+               .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
     options.session.checksHandOff = false;
@@ -46,6 +51,8 @@ CylinderOptions Reels() {
 
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
+    // The sparkles stand at the backdrop's edges.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     // What slides away for the bonus, inside the board that the layout places.
     Node& slot = client.board->AddChild("Slot");
     Image& rainbow = Picture(slot, "RainbowPanel", {.size = {1220, 940}, .sprite = "rainbow"});

@@ -64,6 +64,8 @@ export default {
   tune: { key: "E", scale: "mixolydian", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("tech", { scenery: ["sparkles", "sparkles"] }),
+    // For a window narrower than the backdrop, which would cut the sparkles at its edges.
+    "bare-backdrop": art.backdrop("tech"),
     "backdrop-portrait": art.backdrop("tech"),
     "bonus-backdrop": art.backdrop("stage"),
     title: art.title(),

@@ -12,6 +12,7 @@ import {
   turnsAgainAfterARefusedRound,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -405,4 +406,8 @@ test("the wheels' result writes a multiplier as its wheel's label does, and coun
   await game.untilTappable("ResultBG/Take", { within: 30 });
   assert.deepEqual(await game.texts("ResultBG/ResultArea"), ["BET", "0.50", "×", "2.5"]);
   assert.equal(await game.text("FeatureWinText"), "1,250.00");
+});
+
+test("the sparkles at the backdrop's edges show only in a window wide enough for them", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_TIKO"));
 });

@@ -51,8 +51,12 @@ export default {
   palette: { primary: "#c0182c", secondary: "#ffd23f" },
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("deco", { scenery: ["slot-machine", "money-bag"] }),
-    // For a window narrower than the backdrop, which would cut the slot machine and the money bag at its edges.
+    // The slot machine stands small at the left edge, clear of the reels; the paytable fills the right side.
+    backdrop: art.backdrop("deco", {
+      scenery: ["slot-machine"],
+      places: [{ ...art.sceneryPlaces[0], size: 200, spots: [{ x: 120, y: 1170 }, art.sceneryPlaces[0].spots[1]] }],
+    }),
+    // For a window narrower than the backdrop, which would cut the slot machine at its edge.
     "bare-backdrop": art.backdrop("deco"),
     title: art.title(),
     frame: reelFrame({ reels: 4, cell: [236, 220], style: "jewelled" }),

@@ -38,15 +38,24 @@ void BuildScene(Node& root) {
     cabinet.Locked->SetScale(0.6f);
     cabinet.Locked->SetAsLastSibling();
     // The board grows in the bonus view: the frame goes that much further to keep it under the heading.
-    cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, 1080 * bonusScale + 40);
+    cabinet.Bonusposition = cabinet.Slotposition - Vec2(0, Row::bonusBoardRise * bonusScale + 40);
     // Grown, the board keeps clear of the message line under it: its plate ends closer below the decision buttons.
     Node& plate = (*cabinet.bonusBoard)["Plate"];
     plate.SetSize({1240, 590});
     plate.SetY(25);
     cabinet.TakeOut->GetNode().SetY(-200);
     cabinet.Tryagain->GetNode().SetY(-200);
-    // The cards stand a little closer, so that the outer highlights stay clear of the information scrolls.
-    for (const BonusTile& tile : cabinet.bonusTiles) tile.node->SetX(tile.node->Position().x * 228 / 236);
+    // Grown, the board stands between the information scrolls: plate, cards and jackpots come a little closer in.
+    plate.SetWidth(1140);
+    for (const BonusTile& tile : cabinet.bonusTiles) {
+        tile.node->SetX(tile.node->Position().x * 214 / 236);
+        tile.node->SetScale(0.94f);
+    }
+    for (int index = 0; index < 3; index++)
+        (*cabinet.bonusBoard)[fmt::format("Jackpot{}", index)].SetX(float(index - 1) * 376);
+    // The scrolls are as wide as their rods.
+    for (auto* scrolls : {&cabinet.lInfo1, &cabinet.lInfo2, &cabinet.RInfo1, &cabinet.RInfo2})
+        for (const Ref<Image>& scroll : *scrolls) scroll->GetNode().SetWidth(260);
 
     UIManager& ui = cabinet.popups->Add<UIManager>(*cabinet.popups, cabinet, options);
     SlotController& slots = cabinet.root->Add<SlotController>(cabinet, ui);

@@ -28,21 +28,21 @@ const card = art.svg([210, 270], () =>
   ),
 );
 
-/** A side panel: a scroll that tells a rule in two lines around a picture. */
+/** A side panel: a scroll that tells a rule in two lines around a picture, its rods at the picture's edges. */
 const info = (emoji, top, bottom) =>
-  art.svg([300, 460], () =>
+  art.svg([260, 460], () =>
     pen.join(
-      pen.rect(20, 0, 260, 24, { rx: 12, fill: "#7c2d12" }),
-      pen.rect(20, 436, 260, 24, { rx: 12, fill: "#7c2d12" }),
-      pen.rect(34, 20, 232, 420, {
+      pen.rect(0, 0, 260, 24, { rx: 12, fill: "#7c2d12" }),
+      pen.rect(0, 436, 260, 24, { rx: 12, fill: "#7c2d12" }),
+      pen.rect(14, 20, 232, 420, {
         fill: pen.linear(["#fef3c7", "#fde68a", "#f5d08a"]),
         stroke: crimson,
         strokeWidth: 5,
       }),
-      pen.glow(150, 210, 110, jade, 0.35),
-      pen.emoji(emoji, 150, 210, 140),
-      pen.lettering(top, 150, 84, 40, { color: crimson, rim: "#fff7e0" }),
-      pen.lettering(bottom, 150, 372, 34, { color: jade, rim: "#fff7e0" }),
+      pen.glow(130, 210, 110, jade, 0.35),
+      pen.emoji(emoji, 130, 210, 140),
+      pen.lettering(top, 130, 84, 40, { color: crimson, rim: "#fff7e0" }),
+      pen.lettering(bottom, 130, 372, 34, { color: jade, rim: "#fff7e0" }),
     ),
   );
 

@@ -1,6 +1,6 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
-import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 /** The number that a label of sprite digits shows. */
@@ -316,4 +316,31 @@ test("a win popup's rays end before the window's edges in every shape of window"
   await game.untilVisible("SimpleWin", { every: 0 });
   await game.step(0.4);
   await checkRaysWithinWindow(game, "SimpleWin/Rays");
+});
+
+test("the grown offer board stands clear of the scrolls at its sides, in a wide and in a squarer window", async (t) => {
+  const game = await open(t, "SL_CK");
+  const [left, right] = [({ box }) => box.x, ({ box }) => box.x + box.width];
+  for (const size of [LANDSCAPE, ODD_WINDOWS.tablet]) {
+    await game.resize(...size);
+    await game.step(1);
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut");
+    await game.step(1.6);
+    const plate = await game.node("BonusBoard/Plate");
+    for (const name of ["InfoLeft1", "InfoLeft2"])
+      assert.ok(right(await game.node(name)) <= left(plate), `${name} reaches under the board in ${size}`);
+    for (const name of ["InfoRight1", "InfoRight2"])
+      assert.ok(left(await game.node(name)) >= right(plate), `${name} reaches under the board in ${size}`);
+    await game.tap("TakeOut");
+    await game.rest();
+  }
+});
+
+test("at rest the bonus board above the reels stays out of sight in every window down to a square", async (t) => {
+  const game = await launch(t, "SL_CK");
+  await checkBonusBoardOutOfSight(game, {
+    assert,
+    windows: [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, [1000, 1000]],
+  });
 });

@@ -9,7 +9,7 @@ import {
   timesOf,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
-import { rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
+import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -611,4 +611,12 @@ test("a decision that the server refuses, or answers unreadably, leaves the offe
 test("the kite and the balloon stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, "SL_CK2");
   await checkEdgeScenery(game);
+});
+
+test("at rest the bonus board above the reels stays out of sight in every window down to a square", async (t) => {
+  const game = await launch(t, "SL_CK2");
+  await checkBonusBoardOutOfSight(game, {
+    assert,
+    windows: [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, [1000, 1000]],
+  });
 });

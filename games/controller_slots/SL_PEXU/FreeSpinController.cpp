@@ -1,6 +1,7 @@
 #include "FreeSpinController.h"
 
 #include "kit/slot_controller/TextFormatter.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_PEXU {
 
@@ -11,7 +12,9 @@ constexpr float interSpinDelay = 1;
 FreeSpinController::FreeSpinController(const Cabinet& cabinet, Node& mascot)
     : startPanel(PrizePanel::Build(*cabinet.panels, "StartPanel", "free-spins", "START")),
       endPanel(PrizePanel::Build(*cabinet.panels, "EndPanel", "total-win", "OK")), mascot(mascot) {
-    freeSpinsBg = Scenery(*cabinet.scenery, "FreeSpinsBackground", "backdrop-free").GetNode();
+    Image& freeBackdrop = Scenery(*cabinet.scenery, "FreeSpinsBackground", "backdrop-free");
+    freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free");
+    freeSpinsBg = freeBackdrop.GetNode();
     awardedCountText = SpriteText(*startPanel.prize, "Award", {.size = {900, 230}, .fontSize = 190});
     endTotalWinText = SpriteText(*endPanel.prize, "Total", {.size = {900, 190}, .fontSize = 150});
 

@@ -1,6 +1,7 @@
 #include "Scene.h"
 
 #include "GameManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_PEXU {
 
@@ -34,6 +35,8 @@ static Node& BuildMascot(Node& board) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Options());
+    // The lanterns and the pagoda stand at the backdrop's edges.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     cabinet.title->GetNode().SetPosition({30, 448});
     GameParts parts;
     parts.reels = SlotController::Build(cabinet);

@@ -66,6 +66,9 @@ export default {
   pictures: {
     backdrop: art.backdrop("orient", { scenery: [], dim: 0.4 }),
     "backdrop-free": art.backdrop("orient", { color: "#8f1239", second: "#f97316", scenery: [] }),
+    // For a window narrower than the backdrop, which would cut the lanterns and the pagoda at its edges.
+    "bare-backdrop": art.backdrop("orient", { bare: true, dim: 0.4 }),
+    "bare-backdrop-free": art.backdrop("orient", { bare: true, color: "#8f1239", second: "#f97316" }),
     "super-background": art.backdrop("rays", { color: "#b4230f", second: "#f59e0b" }),
     title: art.title(),
     frame: art.frame({ style: "metal", size: [1242, 758], columns: 5 }),

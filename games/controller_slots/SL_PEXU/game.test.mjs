@@ -11,6 +11,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, handOffLine } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { openAutoSpinPanel } from "./player.mjs";
 import rules from "./server.mjs";
 
@@ -412,4 +413,8 @@ test("a later init's pay lines are the ones its pay lines page draws", async (t)
   game.server.push("game:init", message);
   await game.frames(3);
   assert.deepEqual(await numbers(), ["1", "2", "3"]);
+});
+
+test("the lanterns and the pagoda at the backdrop's edges show only in a window wide enough for them", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_PEXU"));
 });

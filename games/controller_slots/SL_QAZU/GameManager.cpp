@@ -91,10 +91,12 @@ void Slot_Manager::ShowBet() {
     Controller::GameManager::ShowBet();
     face->InitUI(init.uiData.paylines.symbols, features.freeSpin, LineBet());
     face->SetLineCount(int(init.gameData.lines.size()));
-    if (!state->isSpinning)
-        face->SetSpinInfo(fmt::format("Total lines: {0} x Bet per line: {1} = Total bet: {2}",
-                                      init.gameData.lines.size(), FormatNumber(LineBet()),
-                                      FormatNumber(CurrentTotalBet())));
+    if (!state->isSpinning) ShowLinesAndBet();
+}
+
+void Slot_Manager::ShowLinesAndBet() const {
+    face->SetSpinInfo(fmt::format("Total lines: {0} x Bet per line: {1} = Total bet: {2}", init.gameData.lines.size(),
+                                  FormatNumber(LineBet()), FormatNumber(CurrentTotalBet())));
 }
 
 ResultData Slot_Manager::ReadResult(const Json& answer) {
@@ -150,7 +152,9 @@ void Slot_Manager::RemoveAllLine(const std::vector<Winning>& winnings) {
 Routine Slot_Manager::OnSpinEnd2() {
     audio->Stop("spin");
     if (!hasResult) {
+        // No round was played: the line goes back to what it reads between rounds.
         ShowServerBalance();
+        ShowLinesAndBet();
         co_return;
     }
     const Payload& payload = result.payload;

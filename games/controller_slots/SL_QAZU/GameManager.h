@@ -32,6 +32,8 @@ private:
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
     void ShowBet() override;
+    /// The info line between rounds: the lines, the bet on each and the total bet.
+    void ShowLinesAndBet() const;
     Json SpinPayload() const override { return LineSlot::WriteSentDeta({.betIndex = BetIndex()}); }
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}

@@ -32,7 +32,7 @@ void BuildScene(Node& root) {
                                                 // Sound and music are switched in the settings popup.
                                                 .interface = {.hud = {.hasSoundButton = false}},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
-    // The planet, the comet and the satellite stand at the backdrop's edges, and the saucer and the alien at the free
+    // The planet and the satellite stand at the backdrop's edges, and the saucer, the alien and the comet at the free
     // plays'.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop").Also("backdrop-free", "bare-backdrop-free");
     Reel_Controller& reels = Reel_Controller::Build(cabinet);

@@ -40,7 +40,12 @@ export default {
   palette: { primary: "#134e4a", secondary: "#312e81", accent: "#5eead4" },
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("space", { scenery: ["ringed-planet", "comet", "satellite"], dim: 0.25 }),
+    // The cascade lamps and their caption stand on the right, where a piece of scenery would sit under their text.
+    backdrop: art.backdrop("space", {
+      scenery: ["ringed-planet", "satellite"],
+      places: [art.sceneryPlaces[0], art.sceneryPlaces[2]],
+      dim: 0.25,
+    }),
     "backdrop-free": art.backdrop("space", {
       scenery: ["flying-saucer", "alien", "comet"],
       color: "#581c87",

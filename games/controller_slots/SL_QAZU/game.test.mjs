@@ -426,6 +426,24 @@ test("the saucers bob in turn, and a beam reaches down to each winning wild", as
   await game.rest();
 });
 
+test("a spin that the server refuses leaves the line on the lines and the bet, not the round's greeting", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const idle = "Total lines: 20 x Bet per line: 0.1 = Total bet: 2";
+  for (const start of ["Spin", "Auto"]) {
+    game.server.fault("SPIN", { refuse: "No.", times: 1 });
+    await game.tap(start);
+    await game.frames(2);
+    assert.equal(await info(game), "Good Luck", start);
+    await game.rest();
+    assert.equal(game.server.requests.length, start === "Spin" ? 1 : 2, start);
+    assert.equal(await info(game), idle, start);
+    assert.ok(await game.tappable("Spin"), start);
+  }
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(await info(game), "Better Luck Next Time", "the next round plays as any other");
+});
+
 test("a balance that falls below the bet opens the low-balance popup, and so does each spin that it refuses", async (t) => {
   const game = await open(t, "SL_QAZU");
   game.server.syncBalance(1);

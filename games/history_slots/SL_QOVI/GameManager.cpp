@@ -39,11 +39,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return {configuration.game, init.player->balance.value_or(0)};
 }
 
-void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines + " LINES", lines);
-    slotView->DrawPaylines(gameConfig.paylines);
-}
+void GameManager::OnInitialized() { slotView->DrawPaylines(gameConfig.paylines); }
 
 void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
 

@@ -10,6 +10,7 @@ import {
   checkNoSpeedButton,
   heardAtEveryPress,
   pushesAroundTheAnswer,
+  roundsUnheardWithoutAPress,
   winReadoutCountsUp,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
@@ -448,6 +449,13 @@ test("a popup sounds as it opens and closes silently, by itself too; its buttons
 
 test("the spin button is heard at every press, one that the balance does not pay for too", async (t) => {
   await heardAtEveryPress(await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) }));
+});
+
+test("autoplay's rounds start to the reels' spinning sound alone, without the press's", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  await roundsUnheardWithoutAPress(game, { start: () => game.tap("AutoPlay"), loop: "spin-loop" });
+  await game.tap("AutoPlay");
+  await game.rest();
 });
 
 test("the slot machine and the die stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -56,8 +56,6 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines + " LINES", lines);
     paytable.UpdateGameRulesPaytable(configuration);
     slotView->SetBonusSymbol(configuration.bonusSymbolId);
     videos->PreloadVideos();

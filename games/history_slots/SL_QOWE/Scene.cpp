@@ -40,6 +40,7 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .portraitWinText = "{0}",
                .captionsReadouts = true,
+               .lineCountText = "{0} LINES",
                .showsJackpots = false,
                .autoPlayToggle = true,
                // The bar has no speed control; every spin turns at the one speed.

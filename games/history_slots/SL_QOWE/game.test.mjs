@@ -11,8 +11,10 @@ import {
 import {
   checkNoGuide,
   checkNoSpeedButton,
+  freeSpinsLeft,
   goesOnAfterARefusedFreeSpin,
   heardAtEveryPress,
+  roundsUnheardWithoutAPress,
   winReadoutCountsUp,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -681,6 +683,20 @@ test("the quit panel shrinks away over 0.25 s, while a notice keeps the popups' 
 
 test("the spin button is heard at every press, one that the balance does not pay for too", async (t) => {
   await heardAtEveryPress(await open(t, 0.1));
+});
+
+test("neither autoplay's rounds nor free games start to the press's sound", async (t) => {
+  const game = await open(t);
+  await roundsUnheardWithoutAPress(game, { start: () => game.tap("AutoPlay") });
+  await game.tap("AutoPlay");
+  await game.rest();
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  await roundsUnheardWithoutAPress(game, {
+    start: () => game.tap("FreeGamesStart"),
+    losses: freeSpinsLeft(game),
+  });
+  await game.rest({ within: 200 });
 });
 
 test("popups come and go unheard; the bet buttons, the way to the quit panel and its answers click", async (t) => {

@@ -50,11 +50,6 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return {config.game, init.player->balance.value_or(0)};
 }
 
-void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(gameConfig.paylineCount);
-    client.ui->UpdateLineCount(lines + " LINES", lines);
-}
-
 void GameManager::OnBetChanged() {
     paytable.UpdateGameRulesDynamicTexts(gameConfig, features, BetAmount());
     onBetChanged.Raise();

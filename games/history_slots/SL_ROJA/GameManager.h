@@ -33,7 +33,6 @@ private:
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     std::string SpinRequestType() const override;
     Json SpinPayload() const override;
-    void OnInitialized() override;
     void OnBetChanged() override;
     void OnResultArrived() override;
     void OnRoundEnded(const Slot::SpinResult& result) override;

@@ -37,6 +37,7 @@ Slot::ClientOptions Options() {
                .portraitBetText = "{0}",
                .portraitWinText = "{0}",
                .captionsReadouts = true,
+               .lineCountText = "{0} LINES",
                .showsJackpots = false,
                // The rules wait for the menu to begin its close.
                .rulesAfterMenu = 0.15f,

@@ -71,6 +71,24 @@ test("the handshake and the join, and a room that is not taking bets", async (t)
   assert.equal(await game.shownBalance(), 5);
 });
 
+test("a bet that the server refuses by its status alone is not placed, and the next one is", async (t) => {
+  const { game, server } = await atTable(t);
+  const balance = await game.shownBalance();
+  server.fault("PLACE_BET", { status: 503, times: 1 });
+  await game.tap("Spots/K");
+  await game.step(0.8);
+  assert.equal(await game.visible("Marks/K/Total"), false, "no stake stands on the spot");
+  assert.equal(await game.shownBalance(), balance);
+  assert.equal(server.balance, 1000);
+  assert.ok(
+    game.log.some(({ text }) => text === "PlaceBet failed: "),
+    "the refusal is logged",
+  );
+  await game.tap("Spots/K");
+  await game.step(0.8);
+  assert.equal(await game.text("Marks/K/Total"), "1");
+});
+
 test("a bet drops its chips in turn, a refusal slides by, and a cancel flies home", async (t) => {
   const { game, server, bet } = await atTable(t);
   server.fault("PLACE_BET", { times: 1, edit: ({ payload }) => (payload.bet.amount = 17) });
