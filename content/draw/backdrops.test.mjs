@@ -84,3 +84,29 @@ test("a bare backdrop leaves out the pieces that a 5:4 or 4:3 window would cut, 
     }
   }
 });
+
+test("the space style's ringed planet stands where a game places it, and the rest of the painting stays", async () => {
+  const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309", accent: "#fbbf24" } });
+  const scale = 0.25;
+  const pixelsOf = async (options) => {
+    const picture = { ...backdrop("space", options).make(theme), scale };
+    const [width] = pixelSize(picture);
+    const pixels = await rasterize(picture);
+    return ([x, y]) => {
+      const at = (Math.round(y * scale) * width + Math.round(x * scale)) * 4;
+      return [...pixels.subarray(at, at + 3)];
+    };
+  };
+  const apart = (one, other) => Math.max(...one.map((value, index) => Math.abs(value - other[index])));
+  const [usual, moved] = await Promise.all([pixelsOf({}), pixelsOf({ planet: { x: 1720, y: 840 } })]);
+  assert.ok(apart(usual([1770, 620]), moved([1770, 620])) > 24, "the planet stays at its usual spot");
+  assert.ok(apart(usual([1720, 840]), moved([1720, 840])) > 24, "no planet at the spot given");
+  // The planet's own ball at either spot is drawn alike.
+  assert.ok(apart(usual([1770, 620]), moved([1720, 840])) <= 24, "the planet moved is another");
+  for (const spot of [
+    [90, 1300],
+    [1150, 170],
+    [600, 900],
+  ])
+    assert.ok(apart(usual(spot), moved(spot)) <= 4, `the painting at ${spot} differs`);
+});

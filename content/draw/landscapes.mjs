@@ -211,7 +211,9 @@ const beach = (colors, random, sun = 1640) => [
   bothSides(palm(30, 1500, 800, 110, tone(colors.main, 0.08))),
 ];
 
-function space({ main, second, accent, bare }, random) {
+// A game whose readouts or buttons stand where the ringed planet would gives it a spot of its own (`planet`: `x`, `y`).
+function space({ main, second, accent, bare, planet: spot }, random) {
+  const ringed = { x: 1770, y: 620, ...spot };
   const planet = (x, y, radius, color) => [
     glow(x, y, radius * 1.6, color, 0.45),
     circle(x, y, radius, {
@@ -233,11 +235,8 @@ function space({ main, second, accent, bare }, random) {
     planet(90, 1420, 330, second),
     // Bare, without the ringed planet, which would stand in the way of a game's readouts further in.
     !bare && [
-      planet(1770, 620, 78, accent),
-      place(
-        { x: 1770, y: 620, rotate: -18 },
-        path("M-72-22A140 28 0 1 0 72-22", stroke(fade(tone(accent, 0.8), 0.7), 9)),
-      ),
+      planet(ringed.x, ringed.y, 78, accent),
+      place({ ...ringed, rotate: -18 }, path("M-72-22A140 28 0 1 0 72-22", stroke(fade(tone(accent, 0.8), 0.7), 9))),
     ],
     planet(1150, 170, 60, main),
   ];

@@ -1,6 +1,6 @@
 // The stand-in's Andar-Bahar: one deck, a middle card, and cards to each side in turn until one matches its rank.
 import { cards, isRed, range, rankNumber, shoe } from "../../server/rules/index.mjs";
-import { liveRoom, perLevel } from "../../server/rules/live_room/index.mjs";
+import { liveRoom, wagerTable } from "../../server/rules/live_room/index.mjs";
 
 const levels = {
   casual: { chips: [10, 50, 100, 500, 1000, 2000], min: 10, max: 5000, bots: 6 },
@@ -123,19 +123,11 @@ function* round(room) {
   tick(0);
 }
 
-function wagers() {
-  const groups = { main_bets: {}, op_bets: {}, side_bets: {} };
-  for (const [key, { group, payout, maxBet }] of Object.entries(options)) {
-    groups[group][key] = { payout, max_bet_limit: perLevel(maxBet) };
-  }
-  return groups;
-}
-
 export default liveRoom({
   levels,
   options,
   round,
-  gameData: () => ({ wagers: wagers() }),
+  gameData: () => ({ wagers: wagerTable(options) }),
   pastRound: (random) => summaryOf(deal(random)),
   roundState: ({ roundId, state, timeRemaining }) => ({ roundId, ...state, timeRemaining }),
   outcomes: {

@@ -16,10 +16,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     freeBackdrops->SetActive(false);
 
     const Color light = Assets::GetColor("accent");
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesPanel"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "FreeGamesPanel");
     const PanelOptions plate{.size = {760, 130},
                              .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
                              .radius = Shape::round,

@@ -107,4 +107,11 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     return client;
 }
 
+Node& InLogoPlace(const Client& client, const std::string& name, const LayoutOptions& layout) {
+    Node& place =
+        client.layout->Arrange(client.logo->Parent()->AddChild(name), layout.landscapeLogo, layout.portraitLogo);
+    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    return place;
+}
+
 } // namespace Kit::Slot

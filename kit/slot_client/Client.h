@@ -73,6 +73,10 @@ struct Client {
 
 Client BuildClient(Node& root, const ClientOptions& options = {});
 
+/// A node in the logo's place of each layout (`layout`'s logo poses), drawn just above the logo: for what stands in for
+/// the logo or over it, such as a feature's counter.
+Node& InLogoPlace(const Client& client, const std::string& name, const LayoutOptions& layout = {});
+
 /// `ClientOptions::interface` for a subclass of `UIManager` made like it.
 template <class T> auto InterfaceOf() {
     return [](Node& stage, const Hud& hud, Panels& panels, const InterfaceOptions& ui) -> UIManager& {

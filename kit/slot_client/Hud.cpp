@@ -341,6 +341,14 @@ private:
 
 } // namespace
 
+std::vector<Ref<Node>> Hud::JackpotRows() const {
+    std::vector<Ref<Node>> rows;
+    for (const Ref<Button>& plate : jackpotButtons)
+        if (Node* row = plate->GetNode().Parent(); row && std::ranges::find(rows, row, &Ref<Node>::Get) == rows.end())
+            rows.emplace_back(*row);
+    return rows;
+}
+
 Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options) {
     Hud hud;
     hud.landscape = layout.ShowIn(LayoutKind::Landscape, Group(stage, "LandscapePanel"));

@@ -18,6 +18,9 @@ struct Hud {
     Twin<Label> grandJackpotText, majorJackpotText, minorJackpotText, miniJackpotText;
     /// Each is named for its tier.
     Twin<Button> jackpotButtons;
+    /// The rows that hold the jackpot plates, each once, landscape before portrait: for a feature that hides or fades
+    /// them in both layouts, so that a turn of the window brings none back.
+    std::vector<Ref<Node>> JackpotRows() const;
 
     Twin<Button> betPlusButton, betMinusButton;
     Twin<Button> spinButton, stopButton, autoSpinStopButton;

@@ -91,6 +91,32 @@ export async function checkOnStrip(game, strip, names, windows) {
   }
 }
 
+/**
+ * In each window of `windows`, each node of `names` lies inside the window and shares no point with any shown match of
+ * `others`: a plate or a button beside the reels that a window of another shape could push over its neighbours. Ends
+ * on the usual landscape window.
+ */
+export async function checkClearOf(game, names, others, windows) {
+  const over = [];
+  const shown = ({ x, y, width, height }) => [x, y, width, height].map(Math.round).join(", ");
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(3);
+    for (const name of names) {
+      const { box } = await game.node(name);
+      if (!inside(box, { x: 0, y: 0, width, height }))
+        over.push(`${name} (${shown(box)}) runs past ${width}x${height}`);
+      for (const other of others)
+        for (const { path, box: near } of await game.nodes(other))
+          if (!apart(box, near))
+            over.push(`${name} (${shown(box)}) over ${path} (${shown(near)}) in ${width}x${height}`);
+    }
+  }
+  await game.resize(...LANDSCAPE);
+  await game.frames(2);
+  assert.deepEqual(over, []);
+}
+
 /** Whether the window box `box` lies within `room`, at least `margin` pixels from each of its sides. */
 export function inside(box, room, margin = 0) {
   return (

@@ -379,16 +379,15 @@ Routine BallGalePickView::ExitBonus() {
 }
 
 FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeSpinsCounter"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "FreeSpinsCounter");
     counter = Panel(place, "Counter", Plate({760, 130}));
-    Title(*counter, "Caption",
-          {.at = {-170, 0}, .size = {380, 70}, .text = "FREE SPINS", .fontSize = 54, .color = Color::White});
-    played = SpriteDigits(Title(*counter, "Played", {.at = {80, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
-    Title(*counter, "Of", {.at = {180, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White});
-    total = SpriteDigits(Title(*counter, "Total", {.at = {280, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
+    spins = BuildGameCount(
+        *counter,
+        {.caption = {.at = {-170, 0}, .size = {380, 70}, .text = "FREE SPINS", .fontSize = 54, .color = Color::White},
+         .countName = "Played",
+         .count = {.at = {80, 0}, .size = {120, 96}, .fontSize = 84},
+         .between = {.at = {180, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White},
+         .total = {.at = {280, 0}, .size = {120, 96}, .fontSize = 84}});
     counter->SetActive(false);
     film = Panel(*client.celebrations, "Film", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
     film->Add<CanvasGroup>();
@@ -396,8 +395,7 @@ FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
 }
 
 void FreeGameView::WriteCounter(int shownPlayed, int shownTotal) {
-    played.SetText(std::to_string(std::max(shownPlayed, 0)));
-    total.SetText(std::to_string(std::max(shownTotal, 0)));
+    spins.Write(std::max(shownPlayed, 0), std::max(shownTotal, 0));
 }
 
 Routine FreeGameView::Film(std::function<void()> covered) {

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/buffer_reels/BufferReels.h"
+#include "kit/free_games/GameCount.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -147,7 +148,7 @@ private:
 
     Slot::Client client;
     Ref<Node> film, counter;
-    SpriteDigits played, total;
+    GameCount spins;
     Tween fade;
 };
 

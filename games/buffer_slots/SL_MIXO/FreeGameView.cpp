@@ -6,10 +6,7 @@ FreeGameView::FreeGameView(const Slot::Client& client)
     : client(client), start(client, "FreeGamesStart", "START", "spin-button"),
       take(client, "FreeGamesTake", "TAKE", "take") {
     const Color light = Assets::GetColor("accent");
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesTexts"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "FreeGamesTexts");
     panel = Panel(place, "FreeGamesPanel",
                   {.size = {820, 130},
                    .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
@@ -19,17 +16,15 @@ FreeGameView::FreeGameView(const Slot::Client& client)
                    .glow = light.WithAlpha(0.5f)});
     prompt = Title(*panel, "PressStart", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80}).GetNode();
     counter = Group(*panel, "Counter");
-    Title(*counter, "Caption",
-          {.at = {-190, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 56, .color = Color::White});
-    remainingText =
-        SpriteDigits(Title(*counter, "Remaining", {.at = {90, 0}, .size = {150, 96}, .fontSize = 88}), "digits");
-    Title(*counter, "Of", {.at = {200, 0}, .size = {70, 70}, .text = "OF", .fontSize = 44, .color = Color::White});
-    totalText = SpriteDigits(Title(*counter, "Total", {.at = {310, 0}, .size = {150, 96}, .fontSize = 88}), "digits");
+    games = BuildGameCount(
+        *counter,
+        {.caption = {.at = {-190, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 56, .color = Color::White},
+         .count = {.at = {90, 0}, .size = {150, 96}, .fontSize = 88},
+         .between = {.at = {200, 0}, .size = {70, 70}, .text = "OF", .fontSize = 44, .color = Color::White},
+         .total = {.at = {310, 0}, .size = {150, 96}, .fontSize = 88}});
     completed =
         Title(*panel, "FeatureCompleted", {.size = {760, 96}, .text = "FEATURE COMPLETED", .fontSize = 72}).GetNode();
-    for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
-        if (Node* row = jackpot->GetNode().Parent(); row && std::ranges::find(top, row, &Ref<Node>::Get) == top.end())
-            top.emplace_back(*row);
+    top = client.ui->hud.JackpotRows();
 
     overlay = Panel(*client.celebrations, "FreeGamesShade", {.anchor = Anchor::Fill, .fill = Color::Black});
     summary = Panel(*client.celebrations, "FreeGamesSummary",
@@ -92,8 +87,7 @@ void FreeGameView::ShowPanelState(bool showsPrompt, bool showsCounter, bool show
 
 void FreeGameView::UpdateCounter(int remaining, int total) {
     ShowPanelState(false, true, false);
-    remainingText.SetText(std::to_string(remaining));
-    totalText.SetText(std::to_string(total));
+    games.Write(remaining, total);
 }
 
 Routine FreeGameView::AnimateTotalTo(int remaining, int fromTotal, int newTotal) {
@@ -104,9 +98,9 @@ Routine FreeGameView::CountTotal(int remaining, int fromTotal, int toTotal) {
     UpdateCounter(remaining, fromTotal);
     count.Kill();
     count = Tweens::Number(this, fromTotal, toTotal, counterCountUpDuration,
-                           [this](double shown) { totalText.SetText(std::to_string(int(std::lround(shown)))); });
+                           [this](double shown) { games.total.SetText(std::to_string(int(std::lround(shown)))); });
     co_await count;
-    totalText.SetText(std::to_string(toTotal));
+    games.total.SetText(std::to_string(toTotal));
 }
 
 float FreeGameView::PlayFreeGamesComplete() {

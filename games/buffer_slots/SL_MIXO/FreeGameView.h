@@ -2,6 +2,7 @@
 
 #include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/buffer_reels/WinPresenter.h"
+#include "kit/free_games/GameCount.h"
 #include "kit/slot_client/Client.h"
 #include "kit/slot_client/FreeSpins.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -56,7 +57,8 @@ private:
     Ref<Node> panel, prompt, counter, completed, overlay, summary;
     /// The top of the interface, which the end of the free games dims away and back: the jackpots of each layout.
     std::vector<Ref<Node>> top;
-    SpriteDigits remainingText, totalText, winText;
+    GameCount games;
+    SpriteDigits winText;
     Tween pulse, count;
 };
 

@@ -183,10 +183,7 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
         }
 
     const Color light = Assets::GetColor("accent");
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("HoldAndSpinTexts"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "HoldAndSpinTexts");
     prompt = Plate(place, "HoldPressStart", {820, 130}, light);
     Title(*prompt, "Text", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80});
     counterPanel = Plate(place, "HoldCounters", {820, 130}, light);
@@ -225,10 +222,7 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     winnerGraphic->SetSiblingIndex(place.SiblingIndex() + 1);
     Image& winnerPicture = Picture(*winnerGraphic, "Picture", {.size = {260, 260}, .sprite = "winner"});
     winnerGraphicAnim = ImageAnimation::On(winnerPicture, Frames::Named("winner"));
-    for (const Ref<Button>& jackpot : client.ui->hud.jackpotButtons)
-        if (Node* row = jackpot->GetNode().Parent();
-            row && std::ranges::find(topGroup, row, &Ref<Node>::Get) == topGroup.end())
-            topGroup.emplace_back(*row);
+    topGroup = client.ui->hud.JackpotRows();
 
     Node& flight = Group(*client.celebrations, "Flight");
     dragon = flight.Add<DragonFlyer>(flight);

@@ -13,10 +13,7 @@ constexpr float TitleCueTimeoutMargin = 1;
 FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chosen)
     : options(std::move(chosen)), client(client) {
     const Color light = Assets::GetColor("accent");
-    const Slot::LayoutOptions layout;
-    Node& place = client.layout->Arrange(client.logo->Parent()->AddChild("FreeGamesCounter"), layout.landscapeLogo,
-                                         layout.portraitLogo);
-    place.SetSiblingIndex(client.logo->SiblingIndex() + 1);
+    Node& place = Slot::InLogoPlace(client, "FreeGamesCounter");
     counterPanel = Panel(place, "Counter",
                          {.size = {720, 130},
                           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
@@ -24,14 +21,12 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
                           .border = light,
                           .borderWidth = 5,
                           .glow = light.WithAlpha(0.5f)});
-    Title(*counterPanel, "Caption",
-          {.at = {-150, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 54, .color = Color::White});
-    remainingSpinsText =
-        SpriteDigits(Title(*counterPanel, "Remaining", {.at = {95, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
-    Title(*counterPanel, "Of",
-          {.at = {190, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White});
-    totalSpinsText =
-        SpriteDigits(Title(*counterPanel, "Total", {.at = {285, 0}, .size = {120, 96}, .fontSize = 84}), "digits");
+    games = BuildGameCount(
+        *counterPanel,
+        {.caption = {.at = {-150, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 54, .color = Color::White},
+         .count = {.at = {95, 0}, .size = {120, 96}, .fontSize = 84},
+         .between = {.at = {190, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White},
+         .total = {.at = {285, 0}, .size = {120, 96}, .fontSize = 84}});
     counterPanel->SetActive(false);
 
     congratulationsPanel = Panel(*client.celebrations, "Congratulations",
@@ -59,10 +54,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     congratulationsPanel->SetActive(false);
 }
 
-void FreeGameView::WriteCounter(int remaining, int total) {
-    remainingSpinsText.SetText(std::to_string(remaining));
-    totalSpinsText.SetText(std::to_string(total));
-}
+void FreeGameView::WriteCounter(int remaining, int total) { games.Write(remaining, total); }
 
 void FreeGameView::ShowCounter(int remaining, int total) {
     counterPanel->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "PanelClipPlayback.h"
+#include "kit/free_games/GameCount.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/SpriteDigits.h"
 
@@ -42,7 +43,8 @@ private:
     FreeGameViewOptions options;
     Slot::Client client;
     Ref<Node> counterPanel, congratulationsPanel, card, congratulationsTitle, freeGamesAwardedTitle;
-    SpriteDigits remainingSpinsText, totalSpinsText, awardedSpinsText;
+    GameCount games;
+    SpriteDigits awardedSpinsText;
     Vec2 congratulationsTitleHome, freeGamesAwardedTitleHome;
     std::vector<Tween> titleTweens;
     PanelClipPlayback congratulationsClip;

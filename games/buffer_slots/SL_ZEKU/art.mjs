@@ -76,6 +76,8 @@ export default {
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
       places: art.clearOfSlotButtons,
+      // Below the jackpots and the corner's readouts, right of the wheel.
+      planet: { x: 1720, y: 840 },
       color: "#3b0764",
       second: "#b45309",
     }),

@@ -313,8 +313,7 @@ Routine TwinDials::Play(TwinDialsBonusData bonus, double bet, std::function<void
 
 void TwinDials::SetTopBarsVisible(bool visible) {
     // The jackpot bars of both layouts, so that a turn of the window during the bonus brings neither back.
-    for (const Ref<Button>& pool : client.ui->hud.jackpotButtons)
-        if (Node* bar = pool->GetNode().Parent()) bar->SetActive(visible);
+    for (const Ref<Node>& bar : client.ui->hud.JackpotRows()) bar->SetActive(visible);
 }
 
 Routine TwinDials::ShowWheelResultPopup(const TwinDialsBonusData& bonus, double bet, bool red, bool green, bool both) {

@@ -115,8 +115,11 @@ std::vector<Ref<Label>> BuildPaytable(Cabinet& cabinet) {
     Node& pays = Grid(pages.Page(0), "Pays", {.anchor = Anchor::Top, .cell = size, .columns = 3});
     for (std::size_t index = 0; index < cards.size(); ++index) {
         Label& text = PayCard(pays, fmt::format("Pay{}", index), SymbolSprite(cards[index].symbol), size);
-        Text(*text.GetNode().Parent(), "Caption",
-             {.anchor = Anchor::Top, .at = {60, -12}, .size = {340, 34}, .text = cards[index].caption, .fontSize = 24});
+        // A small caption over the pay, both starting beside the picture.
+        Text(text.GetNode(), "Caption",
+             {.size = {300, 32}, .text = cards[index].caption, .fontSize = 24, .align = Align::Left})
+            .GetNode()
+            .Stretch(0, 14, 0, 74);
         texts.emplace_back(text);
     }
     const Vec2 wide{1200, 170};

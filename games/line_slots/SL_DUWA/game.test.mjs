@@ -153,12 +153,27 @@ test("a win under twice the total bet counts up over 1.5 s in three decimals at 
 test("the paytable's ten amounts follow the bet, but for what any bars pay", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
-  const pays = () => Promise.all(Array.from({ length: 10 }, (_, index) => game.text(`Pay${index}/Text`)));
+  const pays = () =>
+    Promise.all(Array.from({ length: 10 }, async (_, index) => (await game.node(`Pay${index}/Text`)).text));
   assert.deepEqual(await pays(), ["6", "4", "2", "2.5", "1.5", "1.2", "1", "5", "0.4", "0.1"]);
   await game.tap("PaytablePopup/Close");
   await game.tapThrough("MenuClose", "BetPlus");
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.deepEqual(await pays(), ["12", "8", "4", "5", "3", "2.4", "2", "5", "0.8", "0.2"]);
+});
+
+test("each pay card's caption stands over its pay, starting where the pay starts", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  for (let index = 0; index < 10; index++) {
+    const caption = (await game.node(`Pay${index}/Caption`)).box;
+    const pay = (await game.node(`Pay${index}/Text`)).box;
+    assert.ok(
+      Math.abs(caption.x - pay.x) < 1,
+      `card ${index}: the caption starts at ${caption.x}, the pay at ${pay.x}`,
+    );
+    assert.ok(caption.y + caption.height <= pay.y + pay.height / 2 - 6, `card ${index}: the caption reaches the pay`);
+  }
 });
 
 test("the wild's card takes the description of the first symbol named exactly Wild", async (t) => {

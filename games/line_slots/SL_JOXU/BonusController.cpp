@@ -133,12 +133,7 @@ BonusController::BonusController(const Cabinet& cabinet, Scene scene)
                                 .borderWidth = 4});
     Picture(*Bonusbanner_Object, "Bonusbanner_Image", {.at = {-88, 0}, .size = {100, 100}, .sprite = "bin"});
     Text(*Bonusbanner_Object, "Hint",
-         {.at = {52, 0},
-          .size = {180, 150},
-          .text = "PICK A BIN\nFOR CASH",
-          .fontSize = 36,
-          .font = Font::Bold,
-          .wrap = true});
+         {.at = {50, 0}, .size = {160, 150}, .text = "PICK A BIN\nFOR CASH", .fontSize = 32, .font = Font::Bold});
     cabinet.ui->AddBonusExit(screen);
     // Inside the screen, so that the pick's block goes with it.
     RayCast_Panel = Backdrop(screen, "RayCast_Panel", {.color = Color::Clear});

@@ -123,8 +123,11 @@ Hud BuildStage(Cabinet& cabinet) {
 LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
     Node& game = *cabinet.game;
     const Shape slab = PanelSlab(game);
-    cabinet.controls = BuildControls(game, {.lineBet = ControlLayout::Below(-720, {280, 108}),
+    // The balance and the win stand a little narrower than usual, leaving the corner buttons room in a 16:9 window.
+    cabinet.controls = BuildControls(game, {.balance = {Anchor::Center, {-545, 456}, {290, 108}},
+                                            .lineBet = ControlLayout::Below(-720, {280, 108}),
                                             .totalBet = ControlLayout::Below(-340, {200, 108}),
+                                            .win = {Anchor::Center, {545, 456}, {290, 108}},
                                             .maxBet = ControlLayout::Below(775, {170, 92}),
                                             .plate = slab,
                                             .spinStyle = PanelSpin(game, Rgb(0xd97706))});

@@ -10,7 +10,8 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkClearOf, inside } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
@@ -407,6 +408,20 @@ test("keys during a run add their spins: the award tells of those added, and the
   await game.checkBalance();
 });
 
+test("the bins' hint stands within its banner, a margin from its rim, beside its picture", async (t) => {
+  const game = await start(t);
+  await spin(game, "three bins");
+  await game.untilVisible("TrashCash", { within: 10 });
+  const banner = (await game.node("Bonusbanner")).box;
+  const hint = (await game.node("Bonusbanner/Hint")).box;
+  const picture = (await game.node("Bonusbanner_Image")).box;
+  assert.ok(
+    inside(hint, banner, 10),
+    `the hint ${JSON.stringify(hint)} meets its banner's rim ${JSON.stringify(banner)}`,
+  );
+  assert.ok(hint.x >= picture.x + picture.width, "the hint reaches over the picture");
+});
+
 test("the bins wait for a pick over the slot's exit, with a way out of their own that asks first", async (t) => {
   await checkFeatureExit(await start(t), { outcome: "three bins", screen: "TrashCash", exit: "GameExitBonus_Button" });
 });
@@ -448,4 +463,10 @@ test("a later init refreshes only the paytable; a pushed balance shows three dec
 
 test("a socket state of true is logged; one of false and a pushed balance are not", async (t) => {
   await checkNoticesLog(await start(t), ["my state is true"]);
+});
+
+test("the balance and the win keep clear of the title and of the corner buttons in every window on its side", async (t) => {
+  const corners = ["GameExit_Button", "Settings_Button", "PaytableEntry_Button", "Title"];
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(await launch(t, "SL_JOXU"), ["Balance", "Win"], corners, windows);
 });

@@ -7,7 +7,7 @@ ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options, LineCounter& l
 
 void ForgeSlot::Awake() {
     SlotBehaviour::Awake();
-    bar = FreeSpinBar::Build(controls);
+    bar = FreeSpinBar::Build(controls, {.at = {-117, -62}, .scale = 0.44f});
 }
 
 void ForgeSlot::ReadFeatures(const Json& message) { init = ReadForgeInit(message); }

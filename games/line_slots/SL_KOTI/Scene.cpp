@@ -115,7 +115,7 @@ void BuildHud(Cabinet& cabinet) {
                                             .turbo = ControlLayout::Below(450, {92, 92}),
                                             // Within the game's 1920 width, which a 16:9 or a 4:3 window
                                             // shows whole, and clear of the line buttons.
-                                            .freeSpins = {Anchor::Center, {-798, 40}, {300, 210}},
+                                            .freeSpins = {Anchor::Center, {-785, 40}, {260, 210}},
                                             .lines = {Anchor::Center, linesAt, {150, 108}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
                                  // The menu folds down from its corner, 150 apart, each item in a tenth of a second

@@ -10,8 +10,8 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_KOTI", { before: (server) => (server.balance = balance) });
@@ -586,4 +586,19 @@ test("the hammer and the pick, the axe, the military helmet and the chains stand
 
 test("a reported size is logged as it is read, and each match of the scaler as it starts to move; a bad one only warns", async (t) => {
   await checkSizeLog(await start(t), { match: (value) => assert.equal(value, 0.5) });
+});
+
+test("the free-spin board keeps the way out's margin from the window's edge, clear of the line buttons, its bar within it", async (t) => {
+  const game = await launch(t, "SL_KOTI");
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 15 });
+  const lineButtons = Array.from({ length: 20 }, (_, index) => `LineButton${index + 1}`);
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(game, ["FreeSpinBoard"], [...lineButtons, "GameExit_Button"], windows);
+  await game.resize(1280, 720);
+  await game.step(3);
+  const board = (await game.node("FreeSpinBoard")).box;
+  const exit = (await game.node("GameExit_Button")).box;
+  assert.ok(board.x >= exit.x - 1, `the board stands ${board.x} from the edge, the way out ${exit.x}`);
+  for (const part of ["Bar", "Handle"]) assert.ok(inside((await game.node(`FreeSpinBoard/${part}`)).box, board), part);
 });

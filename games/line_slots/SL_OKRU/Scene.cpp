@@ -68,18 +68,19 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
 WinCaptions BuildWinPanel(Cabinet& cabinet, const Shape& slab) {
     Node& game = *cabinet.game;
     game["Win"].SetActive(false);
-    // Level with the balance, both above the reels' frame.
-    Node& panel = Panel(game, "WinPanel", {.at = {560, 454}, .size = {340, 116}, .style = slab});
+    // Level with the balance, both above the reels' frame, and narrow enough to leave the corner buttons of a 16:9
+    // window room.
+    Node& panel = Panel(game, "WinPanel", {.at = {545, 454}, .size = {300, 116}, .style = slab});
     TextStyle caption = ThemeOf(game).caption;
     Label& goodLuck =
-        Text(panel, "GoodLuck", {.at = {0, 41}, .size = {300, 30}, .text = "GOOD LUCK!", .style = caption});
+        Text(panel, "GoodLuck", {.at = {0, 41}, .size = {260, 30}, .text = "GOOD LUCK!", .style = caption});
     caption.color = Rgb(0xfacc15);
-    Label& won = Text(panel, "YouWon", {.at = {0, 41}, .size = {300, 30}, .text = "YOU WON", .style = caption});
+    Label& won = Text(panel, "YouWon", {.at = {0, 41}, .size = {260, 30}, .text = "YOU WON", .style = caption});
     won.GetNode().SetActive(false);
     TextStyle amount = ThemeOf(game).title;
     amount.size = 50;
     Label& value =
-        Text(panel, "Value", {.at = {0, -14}, .size = {300, 86}, .text = "0.000", .markup = true, .style = amount});
+        Text(panel, "Value", {.at = {0, -14}, .size = {260, 86}, .text = "0.000", .markup = true, .style = amount});
     cabinet.controls.TotalWin_text = value;
     return {goodLuck.GetNode(), won.GetNode()};
 }
@@ -88,7 +89,7 @@ WinCaptions BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet,
                        {.spin = Rgb(0xdc2626),
-                        .layout = {.balance = {Anchor::Center, {-560, 454}, {340, 116}},
+                        .layout = {.balance = {Anchor::Center, {-545, 454}, {300, 116}},
                                    .totalBet = ControlLayout::Below(-640, {220, 108}),
                                    .autoSpin = ControlLayout::Below(300, {230, 92}),
                                    .turbo = ControlLayout::Below(560, {230, 92}),

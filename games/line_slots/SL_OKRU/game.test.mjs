@@ -14,7 +14,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_OKRU", { before: (stand) => (stand.balance = balance) });
@@ -212,6 +212,12 @@ test("the free-spin board stands clear of the line buttons and inside the window
   await game.untilHidden("FreeSpinBoard", { within: 60 });
   await game.rest();
   await game.checkBalance();
+});
+
+test("the balance and win plates keep clear of the title and of the corner buttons in every window on its side", async (t) => {
+  const corners = ["GameExit_Button", "Settings_Button", "PaytableEntry_Button", "Title"];
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(await start(t), ["Balance", "WinPanel"], corners, windows);
 });
 
 test("auto spin runs without a pause, stops for free spins and resumes after them with the bet locked", async (t) => {

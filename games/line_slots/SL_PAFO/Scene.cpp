@@ -152,7 +152,7 @@ void BuildPaytable(Cabinet& cabinet, UIManager& moon) {
         moon.SymbolsText.push_back(Text(page, fmt::format("SymbolsText{}", id),
                                         {.at = {x, -120},
                                          .size = {270, 420},
-                                         .fontSize = 24,
+                                         .fontSize = 30,
                                          .verticalAlign = VerticalAlign::Top,
                                          .markup = true}));
     }

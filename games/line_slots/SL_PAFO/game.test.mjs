@@ -9,7 +9,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE } from "../../../tests/support/Client.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_PAFO", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -535,4 +536,27 @@ test("the free spins' board shows the server's symbols, and no frames of the win
 
 test("the lotus, the full moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PAFO"), { selector: "Scenery" });
+});
+
+test("the paytable's pays read at 19 px or more in a landscape window, every line of them in its column under its picture", async (t) => {
+  const game = await start(t);
+  for (const [width, height] of [LANDSCAPE, [1280, 720]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.step(0.5);
+    const card = (await game.node("PaytablePopup")).box;
+    for (let id = 0; id < 5; id++) {
+      const text = await game.node(`PaytablePopup/Page0/SymbolsText${id}`);
+      const pixels = (text.fontSize * text.box.height) / text.size.y;
+      assert.ok(pixels >= 19, `${width}x${height}: SymbolsText${id} at ${pixels.toFixed(1)} px`);
+      // Eleven counts, 16 down to 6, each on its own line, within the column's box.
+      const lines = text.text.split("\n").length;
+      assert.equal(lines, 11, text.text);
+      assert.ok(lines * text.fontSize * 1.2 <= text.size.y, `${lines} lines of ${text.fontSize} in ${text.size.y}`);
+      assert.ok(inside(text.box, card), `${width}x${height}: SymbolsText${id} runs out of the card`);
+      assert.ok(apart(text.box, (await game.node(`PaytablePopup/Page0/Symbol${id}`)).box), `SymbolsText${id}`);
+    }
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  }
 });

@@ -70,7 +70,7 @@ void BuildHud(Cabinet& cabinet) {
                                             // up from its opener.
                                             .spin = {Anchor::Center, {820, 100}, {210, 210}},
                                             .autoSpin = {Anchor::Center, {820, 290}, {190, 86}},
-                                            .maxBet = low(60, {84, 84}),
+                                            .maxBet = low(95, {84, 84}),
                                             .turbo = {Anchor::Center, {820, -90}, {190, 86}},
                                             .lines = low(250, {170, 108})},
                                  .slabRim = 4});

@@ -14,8 +14,8 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
-import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOXE", { before: (server) => (server.balance = balance) });
@@ -235,4 +235,9 @@ test("a new size turns the pond 0.2 s later, over 0.2 s, without a log line", as
 
 test("the frog, the lotus and the seedling stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOXE"), { selector: "Scenery" });
+});
+
+test("max bet stands apart from the total bet's plus and from the lines, in every window on its side", async (t) => {
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(await launch(t, "SL_QOXE"), ["MaxBet"], ["BetPlus", "TotalBet", "LineCount"], windows);
 });

@@ -124,7 +124,8 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
              {.at = {110, 0}, .size = {420, 60}, .text = "MORE SUNS UNLOCK", .fontSize = 32, .color = Rgb(0xfff1d6)});
         Rowbanner.push_back(banner);
     }
-    Node& counter = Panel(board, "BonusCountUI", {.at = {830, 360}, .size = {250, 220}});
+    // Low enough to keep clear of the way out at the top right of a 16:9 window, and in from its edge.
+    Node& counter = Panel(board, "BonusCountUI", {.at = {790, 270}, .size = {250, 220}});
     Text(counter, "Caption",
          {.at = {0, 60},
           .size = {230, 50},

@@ -10,7 +10,7 @@ CanvasScalerSwitcher::CanvasScalerSwitcher(OrientationChange& orientation) {
 }
 
 void CanvasScalerSwitcher::Place(Node& node, PortraitPlace portrait) {
-    entries.push_back({node, node.Position(), node.Scale().x, node.GetAnchor(), portrait});
+    entries.push_back({node, node.Position(), node.Scale().x, node.GetAnchor(), node.SizeDelta(), portrait});
 }
 
 void CanvasScalerSwitcher::Follow(Node& node, Node& leader) {
@@ -28,6 +28,7 @@ void CanvasScalerSwitcher::ApplyView(bool portrait) {
         entry.node->SetAnchor(portrait ? entry.portrait.anchor.value_or(entry.anchor) : entry.anchor);
         entry.node->SetPosition(portrait ? entry.portrait.at + Vec2{0, apple} : entry.at);
         entry.node->SetScale(portrait ? entry.portrait.scale : entry.scale);
+        if (entry.portrait.size) entry.node->SetSizeDelta(portrait ? *entry.portrait.size : entry.size);
     }
     if (fireballController) fireballController->SetOrientation(portrait);
     else

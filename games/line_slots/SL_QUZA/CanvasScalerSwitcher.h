@@ -11,6 +11,8 @@ struct PortraitPlace {
     float appleShift = 0;
     /// Where it hangs in portrait, for a node that hangs elsewhere in landscape, such as on the screen's foot.
     std::optional<Anchor> anchor = {};
+    /// Its size in portrait, for a card laid out anew for the narrow screen.
+    std::optional<Vec2> size = {};
 };
 
 /// Turns the screen between its two layouts, 1920 x 1080 and 1080 x 2340: every node it knows goes back to the place it
@@ -35,6 +37,7 @@ private:
         Vec2 at;
         float scale = 1;
         Anchor anchor;
+        Vec2 size;
         PortraitPlace portrait;
     };
 

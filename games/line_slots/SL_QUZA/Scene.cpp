@@ -131,7 +131,7 @@ EmberParts BuildHud(Cabinet& cabinet) {
                                          .spin = {Anchor::Center, {790, -378}, {190, 190}},
                                          .autoSpin = below(560, {92, 92}),
                                          .turbo = below(40, {92, 92}),
-                                         .freeSpins = {Anchor::Center, {830, 160}, {230, 170}},
+                                         .freeSpins = {Anchor::Center, {800, 160}, {230, 170}},
                                          .spinStyle = ButtonStyle::Main(Rgb(0xe8501a)),
                                          .holdsForAutoSpin = true},
                               .maxBet = false,
@@ -230,10 +230,13 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
     parts.SlideChangeObj = sheet;
 }
 
-// Seven lines of pays beside their pictures, then the free spins and the Ember Chain in words.
+// Each paying symbol once: the two kettles pay alike and share a line.
+const std::vector<std::vector<int>> payPictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7}, {kettle}, {lantern}};
+
+// Six lines of pays beside their pictures, then the free spins and the Ember Chain in words.
 void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true});
-    const std::vector<std::vector<int>> pictures = {{0, 1, 2, 3}, {4, 5}, {6}, {7}, {kettle}, {lantern}, {lantern}};
+    const std::vector<std::vector<int>>& pictures = payPictures;
     Node& pays = pages.Page(0);
     Title(pays, "Title", {.at = {0, 330}, .size = {1200, 70}, .text = "PAYS", .fontSize = 56});
     for (std::size_t line = 0; line < pictures.size(); ++line) {
@@ -266,6 +269,43 @@ void BuildPaytable(Cabinet& cabinet, EmberParts& parts) {
                                   .wrap = true});
 }
 
+// The paytable in portrait: a card as tall as the screen allows, with the pays in one column and the two features
+// one above the other, each as large as in landscape or larger.
+void PlacePaytable(CanvasScalerSwitcher& layouts, Node& popup) {
+    constexpr Vec2 card{1000, 1860}, pages{920, 1560};
+    layouts.Place(popup, {.size = card});
+    layouts.Place(*popup.Find("Pages"), {.at = {0, -40}, .size = pages});
+    const float arrows = -card.y / 2 + 64;
+    layouts.Place(*popup.Find("Previous"), {.at = {-card.x / 2 + 90, arrows}});
+    layouts.Place(*popup.Find("Next"), {.at = {card.x / 2 - 90, arrows}});
+    Node& pays = *popup.Find("Page0");
+    layouts.Place(*pays.Find("Title"), {.at = {0, 720}});
+    constexpr float scale = 1.2f, step = 96 * scale;
+    for (std::size_t line = 0; line < payPictures.size(); ++line) {
+        const Vec2 at{0, 580 - 190.f * float(line)};
+        const float width = step * float(payPictures[line].size());
+        for (std::size_t index = 0; index < payPictures[line].size(); ++index)
+            layouts.Place(*pays.Find(fmt::format("Symbol{}_{}", line, index)),
+                          {.at = at + Vec2{-230 - width / 2 + step / 2 + step * float(index), 0}, .scale = scale});
+        layouts.Place(*pays.Find(fmt::format("SymbolsText{}", line)), {.at = at + Vec2{170, 0}, .scale = scale});
+    }
+    Node& rules = *popup.Find("Page1");
+    // The free spins' words, the longer, get the more room.
+    layouts.Place(*rules.Find("Title"), {.at = {0, 720}});
+    layouts.Place(*rules.Find("FreeSpin_Text"), {.at = {0, 285}, .scale = 1.1f, .size = Vec2{800, 700}});
+    layouts.Place(*rules.Find("EmberChain_Text"), {.at = {0, -438}, .scale = 1.1f, .size = Vec2{800, 560}});
+}
+
+// The fires to choose from in portrait: three over three on a card of the screen's width, as large as in landscape.
+void PlaceFreeSpinOptions(CanvasScalerSwitcher& layouts, Node& card) {
+    layouts.Place(card, {.size = Vec2{1000, 1040}});
+    layouts.Place(*card.Find("Title"), {.at = {0, 430}});
+    layouts.Place(*card.Find("Free_Text"), {.at = {0, 345}});
+    for (int index = 0; index <= mysteryIndex; ++index)
+        layouts.Place(*card.Find(fmt::format("FreeSpinOption{}", index)),
+                      {.at = {-300 + 300.f * float(index % 3), 110 - 400.f * float(index / 3)}});
+}
+
 // The portrait layout: the title and the prizes over the reels, the controls in two rows at the foot.
 CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& parts, Node& root) {
     CanvasScalerSwitcher& layouts = root.Add<CanvasScalerSwitcher>(*cabinet.layouts);
@@ -292,9 +332,8 @@ CanvasScalerSwitcher& BuildLayouts(const Cabinet& cabinet, const EmberParts& par
     // The strip and the menu's opener, which follow the row of controls in landscape, on the screen's foot too.
     layouts.Place(*game.Find("Bar"), {.at = {0, -4}, .appleShift = foot, .anchor = Anchor::BottomEdge});
     layouts.Place(*game.Find("Menu"), {.at = {40, 42}, .appleShift = foot, .anchor = Anchor::BottomLeft});
-    // Cards wider than the portrait screen.
-    layouts.Place(*cabinet.ui->PaytablePopup_Object, {.scale = 0.6f});
-    layouts.Place(*parts.FreeSpinOptionsPanel->Find("Card"), {.scale = 0.6f});
+    PlacePaytable(layouts, *cabinet.ui->PaytablePopup_Object);
+    PlaceFreeSpinOptions(layouts, *parts.FreeSpinOptionsPanel->Find("Card"));
     return layouts;
 }
 

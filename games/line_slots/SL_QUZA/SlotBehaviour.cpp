@@ -95,7 +95,7 @@ void SlotBehaviour::RefreshPays() {
     ShowJackpotTexts();
 }
 
-// The seven lines read symbols 0, 4, 6, 7, 8, 10 and 10 again; then the options and the chain's table in words.
+// The six lines read symbols 0, 4, 6, 7, 8 and 10; then the options and the chain's table in words.
 void SlotBehaviour::PopulateSymbolsPayout() {
     const std::vector<LineSlot::Symbol>& symbols = initialData.symbols;
     for (std::size_t line = 0; line < parts.SymbolsText.size(); ++line) {

@@ -9,9 +9,10 @@ import {
   spin,
   timeToHide,
   barMargin,
+  nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkOnStrip } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkOnStrip, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 /** The game's own title, beside the titles of its panels. */
@@ -454,7 +455,8 @@ test("the paytable reads the server's pays, options and chain table; the banners
   assert.equal(await text("SymbolsText0"), "5x - 50x\n4x - 15x\n3x - 5x");
   assert.equal(await text("SymbolsText1"), "5x - 20x\n4x - 6x\n3x - 2x");
   assert.equal(await text("SymbolsText5"), "5x - 300x\n4x - 80x\n3x - 20x");
-  assert.equal(await text("SymbolsText6"), await text("SymbolsText5"));
+  // The lantern is the last line: no paying symbol is listed twice.
+  await assert.rejects(game.node("PaytablePopup/SymbolsText6"));
   const free = await text("FreeSpin_Text");
   assert.ok(
     free.startsWith(
@@ -747,4 +749,110 @@ test("the free-spin and Ember Chain screens' way out stands where the slot's own
   await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
   await compare("StartupExit");
   assert.deepEqual(apart, []);
+});
+
+test("the paytable's pays and features read as large in a portrait window as in a landscape one, each in the card and clear of the others", async (t) => {
+  const game = await start(t);
+  /** A text's letters in the window's pixels. */
+  const pixels = ({ fontSize, size, box }) => (fontSize * box.height) / size.y;
+  const read = async (page, names) => {
+    const card = (await game.node("PaytablePopup")).box;
+    const nodes = await Promise.all(names.map((name) => game.node(`PaytablePopup/${page}/${name}`)));
+    return { card, nodes };
+  };
+  const pays = Array.from({ length: 6 }, (_, line) => `SymbolsText${line}`);
+  const pictures = [4, 2, 1, 1, 1, 1].flatMap((count, line) =>
+    Array.from({ length: count }, (_, index) => `Symbol${line}_${index}`),
+  );
+  const features = ["FreeSpin_Text", "EmberChain_Text"];
+  const sizes = {};
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ODD_WINDOWS["short portrait"]]) {
+    const shape = `${width}x${height}`;
+    await game.resize(width, height);
+    await game.step(1);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.step(0.5);
+    const first = await read("Page0", [...pays, ...pictures]);
+    await game.tap("PaytablePopup/Next");
+    const second = await read("Page1", features);
+    for (const { card, nodes } of [first, second]) {
+      assert.ok(inside(card, { x: 0, y: 0, width, height }), `${shape}: the card ${JSON.stringify(card)}`);
+      for (const [index, node] of nodes.entries()) {
+        assert.ok(inside(node.box, card), `${shape}: ${node.name} runs out of the card`);
+        for (const other of nodes.slice(index + 1))
+          assert.ok(apart(node.box, other.box), `${shape}: ${node.name} over ${other.name}`);
+      }
+    }
+    sizes[shape] = {
+      pays: Math.min(...first.nodes.slice(0, pays.length).map(pixels)),
+      features: Math.min(...second.nodes.map(pixels)),
+    };
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  }
+  // A short portrait window fits the card by its height, so its prose comes out a little smaller.
+  const landscape = sizes[LANDSCAPE.join("x")];
+  for (const [shape, { pays: paysPx, features: featuresPx }] of Object.entries(sizes)) {
+    assert.ok(paysPx >= 18 && paysPx >= landscape.pays - 0.5, `${shape}: the pays at ${paysPx.toFixed(1)} px`);
+    assert.ok(featuresPx >= 14, `${shape}: the features at ${featuresPx.toFixed(1)} px`);
+  }
+  assert.ok(sizes[PORTRAIT.join("x")].features >= landscape.features - 0.5, JSON.stringify(sizes));
+});
+
+test("the Ember Chain's respin count stands clear of the way out and of the window's edges in every shape of window", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.untilVisible("BonusSlot", { within: 5 });
+  await game.step(2);
+  const over = [];
+  for (const [width, height] of [[1280, 720], LANDSCAPE, [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.6);
+    const count = (await game.node("BonusCountUI")).box;
+    const exits = (await game.nodes("GameExit_Button")).filter(({ visible }) => visible);
+    assert.ok(exits.length > 0, `a way out shows in ${width}x${height}`);
+    for (const { path, box } of exits) if (!apart(count, box)) over.push(`${width}x${height}: ${path}`);
+  }
+  assert.deepEqual(over, []);
+  assert.deepEqual(await nearEdges(game, "BonusCountUI", [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet]), []);
+});
+
+test("the free spins' board keeps the bar's margin from the window's edges in every shape of window", async (t) => {
+  const game = await start(t, 1000);
+  await toFreeSpinStart(game);
+  await game.tap("StartFreeSpinButton");
+  await game.untilVisible("FreeSpinBoard", { within: 5 });
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 0.6 }), []);
+});
+
+test("the fires to choose from read as large in a portrait window as in a landscape one, each whole on the card", async (t) => {
+  const game = await start(t, 1000);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  const sizes = {};
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ODD_WINDOWS["short portrait"]]) {
+    const shape = `${width}x${height}`;
+    await game.resize(width, height);
+    await game.step(1);
+    const card = (await game.node("FreeSpinOptions/Card")).box;
+    assert.ok(inside(card, { x: 0, y: 0, width, height }), `${shape}: the card ${JSON.stringify(card)}`);
+    const options = [];
+    for (let index = 0; index < 6; index++) {
+      const option = (await game.node(`FreeSpinOption${index}`)).box;
+      assert.ok(inside(option, card), `${shape}: FreeSpinOption${index} runs out of the card`);
+      for (const other of options) assert.ok(apart(option, other), `${shape}: FreeSpinOption${index} over another`);
+      options.push(option);
+    }
+    const { fontSize, size, box } = await game.node("FreeSpinOption0/Multiplier");
+    sizes[shape] = (fontSize * box.height) / size.y;
+  }
+  // As with the paytable, a short portrait window fits the card by its height.
+  for (const [shape, pixels] of Object.entries(sizes))
+    assert.ok(pixels >= 14, `${shape}: the multipliers at ${pixels.toFixed(1)} px`);
+  assert.ok(sizes[PORTRAIT.join("x")] >= sizes[LANDSCAPE.join("x")] - 0.5, JSON.stringify(sizes));
 });

@@ -48,16 +48,20 @@ PinballBoard& PinballBoard::Build(Node& features, Node& gameContent, Node& baseG
     board.baseGameUI = baseGameUI;
     baseGameUI.GetOrAdd<CanvasGroup>();
     // The board comes down with a night sky of its own, which covers the base game's bar while it plays.
-    Node& special = Group(holder, "PinballBoard", {Anchor::Center, {0, scrollDistance}, {1920, 1080}});
-    Panel(special, "Sky", {.size = {4200, 1400}, .fill = Rgb(0x07031c, 0.9f), .blocksInput = true});
+    // It fills the screen, so that the way out on it stands where the slot's own does in any shape of window.
+    Node& special = Group(holder, "PinballBoard", {Anchor::Fill, {0, scrollDistance}});
+    // Beyond the window on every side, however tall it is.
+    Panel(special, "Sky",
+          {.anchor = Anchor::Fill, .size = {600, 600}, .fill = Rgb(0x07031c, 0.9f), .blocksInput = true});
     Node& back = Group(special, "BonusDecorations", {Anchor::Fill});
     Node& table = Group(special, "Table", {Anchor::Center, {0, 0}, boardSize});
     board.pinballSpecialUI = special;
     board.BuildBoard(table);
     board.BuildDecorations(back, Group(table, "BonusFrontDecorations", {Anchor::Fill}));
     board.BuildOverlay(table);
-    // Over the start and the total too: the player can always leave, once the quit popup has asked.
-    ui.AddBonusExit(table);
+    // Over the start and the total too, where the slot's own way out stands: the player can always leave, once the
+    // quit popup has asked.
+    ui.AddBonusExit(special);
     special.SetActive(false);
     return board;
 }

@@ -373,6 +373,27 @@ test("the board that waits for the start has a way out that asks first", async (
   await game.untilLeft();
 });
 
+test("the board's way out stands where the slot's own does, and its sky covers the window, in every shape of window", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  const apart = [];
+  for (const [width, height] of [LANDSCAPE, [1280, 720], PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const own = (await game.node("Game/GameExit_Button")).box;
+    const shown = (await game.node("PinballBoard/GameExitBonus_Button")).box;
+    if (Math.hypot(own.x - shown.x, own.y - shown.y) > 1)
+      apart.push(
+        `${width}x${height}: ${Math.round(shown.x)},${Math.round(shown.y)} for ${Math.round(own.x)},${Math.round(own.y)}`,
+      );
+    const sky = (await game.node("PinballBoard/Sky")).box;
+    if (sky.x > 0 || sky.y > 0 || sky.x + sky.width < width || sky.y + sky.height < height)
+      apart.push(`${width}x${height}: the sky ${JSON.stringify(sky)}`);
+  }
+  assert.deepEqual(apart, []);
+});
+
 test("the spin button clicks as the others do, the bet buttons and the info slides have their own; the reels' loop runs until the last lands", async (t) => {
   const game = await start(t);
   const heard = (play) =>

@@ -16,8 +16,8 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TRUV", { before: (server) => (server.balance = balance) });
@@ -161,6 +161,14 @@ test("tiers start at 10, 15 and 20 total bets; a scatter pay under them gets the
     await game.rest();
   }
   await game.checkBalance();
+});
+
+test("the free-spin board stands between the way out and auto spin, clear of both, in every window on its side", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(game, ["FreeSpinBoard"], ["GameExit_Button", "AutoSpin", "MenuOpen"], windows);
 });
 
 test("free spins start 2 s after their announcement, or at its button; a retrigger restarts the run", async (t) => {

@@ -78,7 +78,7 @@ void BuildHud(Cabinet& cabinet) {
                                             .lineBet = onRail(-430, {180, 104}),
                                             .totalBet = onRail(0, {200, 104}),
                                             .win = onRail(360, {300, 104}),
-                                            .spin = {Anchor::Center, {760, -400}, {210, 210}},
+                                            .spin = {Anchor::Center, {795, -400}, {210, 210}},
                                             .autoSpin = {Anchor::Center, {580, -458}, {124, 88}},
                                             .maxBet = onRail(-280, {84, 84}),
                                             .turbo = {Anchor::Center, {850, -222}, {160, 84}},

@@ -292,3 +292,22 @@ test("a new size turns the quarry 1 s later, over 0.5 s; an empty one is dropped
 test("the pick, the rock and the cactus stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VUKO"), { selector: "Scenery" });
 });
+
+test("the round spin button keeps a gap from every line button in every window on its side", async (t) => {
+  const game = await launch(t, "SL_VUKO");
+  const near = [];
+  for (const [width, height] of [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square]) {
+    await game.resize(width, height);
+    await game.step(3);
+    const spin = (await game.node("Spin")).box;
+    const centre = { x: spin.x + spin.width / 2, y: spin.y + spin.height / 2 };
+    for (let line = 1; line <= 20; line++) {
+      const { box } = await game.node(`LineButton${line}`);
+      const dx = Math.max(box.x - centre.x, 0, centre.x - box.x - box.width);
+      const dy = Math.max(box.y - centre.y, 0, centre.y - box.y - box.height);
+      const gap = Math.hypot(dx, dy) - spin.width / 2;
+      if (gap < 6) near.push(`line button ${line} ${gap.toFixed(1)} px from the spin in ${width}x${height}`);
+    }
+  }
+  assert.deepEqual(near, []);
+});

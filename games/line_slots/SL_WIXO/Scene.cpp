@@ -100,7 +100,7 @@ CabinetOptions Witching() {
 }
 
 void Lines(Node& game, ManorControls& manor) {
-    Node& panel = Panel(game, "Lines", {.at = {820, 230}, .size = {210, 170}, .fill = Rgb(0, 0.45f), .radius = 16});
+    Node& panel = Panel(game, "Lines", {.at = {835, 230}, .size = {190, 170}, .fill = Rgb(0, 0.45f), .radius = 16});
     for (int row = 0; row < 3; ++row)
         for (int reel = 0; reel < 5; ++reel)
             manor.Lines_Image.emplace_back(Panel(panel, fmt::format("Cell{}{}", row, reel),
@@ -109,7 +109,7 @@ void Lines(Node& game, ManorControls& manor) {
                                                   .fill = Color::White,
                                                   .radius = 5})
                                                .Require<Image>());
-    manor.Lines_text = Text(panel, "Text", {.at = {0, -58}, .size = {190, 40}, .text = "LINE", .fontSize = 28});
+    manor.Lines_text = Text(panel, "Text", {.at = {0, -58}, .size = {170, 40}, .text = "LINE", .fontSize = 28});
     manor.Lines_Button = ButtonArea(panel, "Pick");
 }
 
@@ -129,9 +129,9 @@ ManorControls BuildHud(Cabinet& cabinet) {
     cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = PanelSpin(game, Rgb(0x65a30d))});
     ManorControls manor;
     Lines(game, manor);
-    manor.BetOne_button = TextButton(game, "BetOne", {.at = {820, 60}, .size = {210, 84}, .text = "BET ONE"});
+    manor.BetOne_button = TextButton(game, "BetOne", {.at = {835, 60}, .size = {190, 84}, .text = "BET ONE"});
     manor.Gamble_Button =
-        TextButton(game, "Gamble", {.at = {820, -90}, .size = {210, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+        TextButton(game, "Gamble", {.at = {835, -90}, .size = {190, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
     // The lines and bet-one buttons are locked with the template's group.
     cabinet.controls.lockedWithGroup = {manor.Lines_Button, manor.BetOne_button};
     Ghost(game, manor);

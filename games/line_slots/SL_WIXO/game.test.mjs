@@ -12,7 +12,8 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { checkClearOf, checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
@@ -433,4 +434,10 @@ test("the lantern and the spider web stand at the backdrop's edges only in windo
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
   await checkHighOrbClear(await launch(t, "SL_WIXO"), { high: highOverReadouts });
+});
+
+test("the lines panel, bet one and gamble stand beside the line buttons, clear of them, in every window on its side", async (t) => {
+  const lineButtons = Array.from({ length: 20 }, (_, index) => `LineButton${index + 1}`);
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(await launch(t, "SL_WIXO"), ["Lines", "BetOne", "Gamble"], [...lineButtons, "MenuOpen"], windows);
 });

@@ -113,13 +113,14 @@ void BuildPaytable(Cabinet& cabinet, UIManager& canyon) {
                 {.at = at + Vec2{-110, 0}, .size = {150, 150}, .sprite = fmt::format("symbol/{}", id)});
         canyon.SymbolsText.push_back(
             Text(page, fmt::format("SymbolsText{}", id),
-                 {.at = at + Vec2{80, 0}, .size = {220, 200}, .fontSize = 28, .markup = true}));
+                 {.at = at + Vec2{100, 0}, .size = {260, 200}, .fontSize = 36, .markup = true}));
     }
+    // The free spins by number of buffalo take the place left free under the last pays.
     Node& rules = pages.Page(1);
     Picture(rules, "FreeSpinSymbol",
-            {.at = {200, -120}, .size = {140, 140}, .sprite = fmt::format("symbol/{}", int(goldBuffalo))});
-    canyon.FreeSpin_Text = Text(rules, "FreeSpin_Text", {.at = {420, -20}, .size = {300, 220}, .fontSize = 24});
-    canyon.FreeSpin_Text2 = Text(rules, "FreeSpin_Text2", {.at = {420, -250}, .size = {300, 220}, .fontSize = 24});
+            {.at = {325, -170}, .size = {140, 140}, .sprite = fmt::format("symbol/{}", int(goldBuffalo))});
+    canyon.FreeSpin_Text = Text(rules, "FreeSpin_Text", {.at = {560, -65}, .size = {300, 190}, .fontSize = 28});
+    canyon.FreeSpin_Text2 = Text(rules, "FreeSpin_Text2", {.at = {560, -265}, .size = {300, 190}, .fontSize = 28});
 }
 
 } // namespace
@@ -165,7 +166,7 @@ void BuildScene(Node& root) {
                                                       .spin = {Anchor::Center, {0, -422}, {176, 176}},
                                                       .autoSpin = below(180, {170, 84}),
                                                       .turbo = below(680, {150, 84}),
-                                                      .freeSpins = {Anchor::Center, {-815, 300}, {230, 150}},
+                                                      .freeSpins = {Anchor::Center, {-825, 300}, {200, 150}},
                                                       .spinStyle = ButtonStyle::Main(Rgb(0xe0601a)),
                                                       .lineBetCaption = "BET",
                                                       .showsLineBet = false},

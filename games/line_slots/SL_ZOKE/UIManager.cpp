@@ -41,7 +41,8 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     // The banner: the count in a fading panel over the reels, the tier's pictures above it and coins behind.
     Node& banner = Group(ui.Awards(), "WinBanner");
     built.WinPopup_CG = banner.Add<CanvasGroup>();
-    Backdrop(banner, "Shade", {.color = Rgb(0x1a0a04, 0.55f)});
+    // Dark enough that the count reads over the reels and their wins.
+    Backdrop(banner, "Shade", {.color = Rgb(0x1a0a04, 0.78f)});
     built.coinPool = CoinFountainPool::Build(banner, "Coins", std::move(coins));
     for (const WinTierSpec& tier : built.winTiers)
         for (const BannerCue& cue : tier.cues)

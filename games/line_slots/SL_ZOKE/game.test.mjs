@@ -11,9 +11,11 @@ import {
   spin,
   timeToShow,
   wayOutLines,
+  nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -560,4 +562,58 @@ test("each layout that the turn applies is logged with its size, True or False a
     warnings().slice(before),
     Array(4).fill("[OrientationChange] Invalid format received in SwitchDisplay"),
   );
+});
+
+test("the paytable's pays read at 18 px or more in every shape of window, each in the card and clear of the others", async (t) => {
+  const game = await start(t);
+  const small = [];
+  for (const [width, height] of [LANDSCAPE, [1280, 720], PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap("Menu/Paytable");
+    await game.step(0.5);
+    const card = (await game.node("PaytablePopup")).box;
+    for (let id = 0; id < 6; id++) {
+      const text = await game.node(`PaytablePopup/Page0/SymbolsText${id}`);
+      const picture = (await game.node(`PaytablePopup/Page0/Symbol${id}`)).box;
+      // A turned window turns the card, so its letters' height is the box's narrower side.
+      const pixels = (text.fontSize * Math.min(text.box.width, text.box.height)) / Math.min(text.size.x, text.size.y);
+      if (pixels < 18) small.push(`${width}x${height}: SymbolsText${id} at ${pixels.toFixed(1)} px`);
+      assert.ok(inside(text.box, card), `${width}x${height}: SymbolsText${id} runs out of the card`);
+      assert.ok(apart(text.box, picture), `${width}x${height}: SymbolsText${id} over its picture`);
+    }
+    // The second page: the last pays and the free spins by number of buffalo, none over another.
+    await game.tap("PaytablePopup/Next");
+    const names = ["FreeSpinSymbol", "FreeSpin_Text", "FreeSpin_Text2"];
+    for (let id = 6; id < 11; id++) names.push(`Symbol${id}`, `SymbolsText${id}`);
+    const boxes = await Promise.all(names.map(async (name) => (await game.node(`PaytablePopup/Page1/${name}`)).box));
+    for (const [index, box] of boxes.entries()) {
+      assert.ok(inside(box, card), `${width}x${height}: ${names[index]} runs out of the card`);
+      for (const [other, next] of boxes.entries())
+        if (other > index) assert.ok(apart(box, next), `${width}x${height}: ${names[index]} over ${names[other]}`);
+    }
+    await game.tap("PaytablePopup/Close");
+    await game.step(0.4);
+  }
+  assert.deepEqual(small, []);
+});
+
+test("the free spins' board stands clear of the reels' frame and of the window's edges in every landscape window", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 30 });
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
+  const touching = [];
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const board = (await game.node("FreeSpinBoard")).box;
+    const frame = (await game.node("Reels/Frame")).box;
+    // A gap a player sees, however small the window.
+    if (board.x + board.width > frame.x - 6) touching.push(`${width}x${height}: ${JSON.stringify([board, frame])}`);
+  }
+  assert.deepEqual(touching, []);
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 0.5 }), []);
 });

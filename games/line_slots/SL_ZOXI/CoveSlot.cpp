@@ -9,7 +9,7 @@ CoveSlot::CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lin
 
 void CoveSlot::Awake() {
     SlotBehaviour::Awake();
-    bar = FreeSpinBar::Build(controls, {.at = {-110, -62}, .scale = 0.42f});
+    bar = FreeSpinBar::Build(controls, {.at = {-85, -62}, .scale = 0.32f});
     chests = PickBonus::Build(*features, *session, *audio, ChestPick(), {.WriteBack = [this](const PickAnswer& answer) {
         // The last answer tells the spin's whole win and the balance after it.
         result.winAmount = answer.winAmount;

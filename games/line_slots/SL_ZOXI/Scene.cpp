@@ -84,7 +84,7 @@ Label& BuildHud(Cabinet& cabinet) {
     // The menu clicks as it opens, and closes in silence.
     BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48),
                                  .layout = {.turbo = ControlLayout::Below(505, {190, 92}),
-                                            .freeSpins = {Anchor::Center, {-820, 30}, {240, 190}}},
+                                            .freeSpins = {Anchor::Center, {-830, 30}, {190, 190}}},
                                  .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
                                  .menuStep = {0, -125}})
         .closeClicks = false;

@@ -20,8 +20,8 @@ import {
   wayOutLines,
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOXI", { before: (server) => (server.balance = balance) });
@@ -478,4 +478,15 @@ test("a spin refused for the balance gives the buttons back at once, in auto spi
 
 test("the crescent moon, the spiral shell and the coral stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZOXI"), { selector: "Scenery" });
+});
+
+test("the free-spin board stands beside the line buttons, clear of them, its bar within it, in every window on its side", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 15 });
+  const lineButtons = Array.from({ length: 20 }, (_, index) => `LineButton${index + 1}`);
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(game, ["FreeSpinBoard"], [...lineButtons, "GameExit_Button"], windows);
+  const board = (await game.node("FreeSpinBoard")).box;
+  for (const part of ["Bar", "Handle"]) assert.ok(inside((await game.node(`FreeSpinBoard/${part}`)).box, board), part);
 });

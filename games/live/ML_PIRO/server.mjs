@@ -1,4 +1,4 @@
-import { liveRoom, perLevel } from "../../../server/rules/live_room/index.mjs";
+import { liveRoom, wagerTable } from "../../../server/rules/live_room/index.mjs";
 import { CARDS, RANKS, suitOption, SUITS } from "./cards.mjs";
 
 const levels = {
@@ -62,20 +62,12 @@ function* round(room) {
   room.broadcast("game:round_end", { roundId });
 }
 
-function wagers() {
-  const groups = { main_bets: {}, side_bets: {}, op_bets: {} };
-  for (const [key, { group, payout, maxBet }] of Object.entries(options)) {
-    groups[group][key] = { payout, max_bet_limit: perLevel(maxBet) };
-  }
-  return groups;
-}
-
 export default liveRoom({
   levels,
   options,
   round,
   historyLimit: 8,
-  gameData: () => ({ wagers: wagers() }),
+  gameData: () => ({ wagers: wagerTable(options) }),
   pastRound: (random) => summaryOf(random.pick(CARDS)),
   roundState: ({ roundId, state, timeRemaining }) => ({ roundId, phase: state.phase, timeRemaining }),
   takenBack: (room, bet) => room.broadcast("game:bet_cancel", bet),

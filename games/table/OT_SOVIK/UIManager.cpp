@@ -9,6 +9,19 @@ constexpr Vec2 wheelAt{-630, 100};
 const Place upperStrip{.at = {310, 380}, .size = {1212, 290}};
 constexpr float toolsY = -292;
 
+/// In a window taller than the design, such as 4:3, the chip rail keeps to the window's foot while the table stays in
+/// the middle: the button row comes down by a quarter of the height beyond the design, so that the space opened below
+/// the board is shared evenly above and below it.
+class FollowsChipRail : public Component {
+public:
+    explicit FollowsChipRail(Node& window) : window(window) {}
+
+private:
+    void Update() override { GetNode().SetPosition({0, -std::max(0.0f, window->Size().y - 1080) / 4}); }
+
+    Ref<Node> window;
+};
+
 /// A chip that follows the pointer over the layout.
 class CursorChip : public Component {
     void Update() override {
@@ -31,10 +44,13 @@ UIManager::UIManager(TableRoom& room)
     min_Text = Readout(heading, "Min", {.at = {-100, -92}, .size = {180, 72}, .caption = "MIN BET"});
     max_Text = Readout(heading, "Max", {.at = {100, -92}, .size = {180, 72}, .caption = "MAX BET"});
 
-    controls = Group(*room.table, "Controls");
+    // The button row with the spin button, and what opens over it.
+    buttonRow = Group(*room.table, "ButtonRow");
+    buttonRow->Add<FollowsChipRail>(*room.hud);
+    controls = Group(*buttonRow, "Controls");
     BuildTools();
     BuildSpinButtons();
-    hoverTextDisplay = Badge(*room.table, "HoverText", {}, {340, 44});
+    hoverTextDisplay = Badge(*buttonRow, "HoverText", {}, {340, 44});
     BetLimitPopup_Object = BuildNotice(
         "BetLimitPopup", {"triangle-alert", "Bet Limit", "That is more than the table's maximum bet.", "OK"});
     EmptyBetPopup_Object =
@@ -136,7 +152,7 @@ void UIManager::BuildSpinButtons() {
         spinManager.ShowBall(!on);
     });
 
-    Node& stop = *(AutoStopPopup_Object = Panel(*room.table, "AutoStopPopup",
+    Node& stop = *(AutoStopPopup_Object = Panel(*buttonRow, "AutoStopPopup",
                                                 {.at = {755, at.y}, .size = {340, 172}, .blocksInput = true}));
     AutoSpintCountText = Readout(stop, "Left", {.at = {-76, 0}, .size = {160, 100}, .caption = "SPINS LEFT"});
     AutoSpinStopButton = RoundButton(

@@ -48,7 +48,7 @@ private:
     void AddHoverText(Button& button, std::function<std::string()> text);
     void ConnectBets();
 
-    Ref<Node> controls, BetLimitPopup_Object, EmptyBetPopup_Object;
+    Ref<Node> buttonRow, controls, BetLimitPopup_Object, EmptyBetPopup_Object;
     Ref<Label> min_Text, max_Text;
     Badge hoverTextDisplay;
 };

@@ -330,3 +330,29 @@ test("a later init keeps the rail; the balance, numbers and maximum it brings ar
   await game.tap("straight_up_9");
   assert.deepEqual([await total(game), await game.visible("BetLimitPopup")], ["10", true]);
 });
+
+test("in a window taller than the table the space below the board is shared above and below the button row", async (t) => {
+  const game = await start(t);
+  for (const [width, height] of [
+    [1280, 720],
+    [1560, 720],
+    [1024, 768],
+    [1200, 1000],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const box = async (name) => (await game.node(name)).box;
+    const [menu, heading, board, row, rail] = await Promise.all(
+      ["Menu", "Heading/Logo", "red", "Undo", "ChipRail"].map(box),
+    );
+    const bottom = (one) => one.y + one.height;
+    const shape = `${width}x${height}`;
+    const gaps = [heading.y - bottom(menu), row.y - bottom(board), rail.y - bottom(row)].map(Math.round);
+    const [, above, below] = gaps;
+    assert.ok(above > 0 && below > 0, `the rows overlap in ${shape}: ${gaps}`);
+    // From the menu down to the chip rail no gap is twice another: none stands out as an empty band.
+    if (width / height < 16 / 9 - 0.01)
+      for (const gap of gaps)
+        assert.ok(gap > 0 && Math.max(...gaps) < 2 * gap, `the rows read unevenly in ${shape}: ${gaps}`);
+  }
+});

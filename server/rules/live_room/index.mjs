@@ -41,6 +41,19 @@ const requests = {
 };
 
 /**
+ * The options as the init's `wagers`: by group, then by key, `{payout, max_bet_limit}` with the limit for each level.
+ * Groups come in the order of their first option.
+ */
+export function wagerTable(options) {
+  const groups = {};
+  for (const [key, { group, payout, maxBet }] of Object.entries(options)) {
+    groups[group] ??= {};
+    groups[group][key] = { payout, max_bet_limit: perLevel(maxBet) };
+  }
+  return groups;
+}
+
+/**
  * The rules of a live room, for the default export of a game's server.mjs. A game gives:
  *
  * - `levels`: for each of the four `{chips, min, max, bots}`; `bots` is how many scripted players sit there.
