@@ -72,7 +72,7 @@ CabinetOptions Hollow() {
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet,
-                       {.spin = Rgb(0x65a30d), .layout = {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}}});
+                       {.spin = Rgb(0x65a30d), .layout = {.freeSpins = {Anchor::Center, {833, 20}, {186, 170}}}});
     // Right of the last pay-line button and below it, clear of the bar.
     return TextButton(game, "Gamble", {.at = {810, -362}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }

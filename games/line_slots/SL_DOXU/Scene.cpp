@@ -91,7 +91,8 @@ void BuildPaytable(Cabinet& cabinet) {
     paytable.keepsEmptyRows = true;
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true, .wraps = true});
-    paytable.AddPays(pages.Page(0), 0, Id::wild, {.cell = {370, 200}, .spacing = {20, 24}, .columns = 4});
+    paytable.AddPays(pages.Page(0), 0, Id::wild,
+                     {.at = {0, 30}, .cell = {370, 200}, .spacing = {20, 18}, .columns = 4});
     const Vec2 special{1500, 150};
     Node& specials =
         paytable.AddSpecials(pages.Page(1), {.cell = special, .spacing = {0, 16}, .columns = 1},

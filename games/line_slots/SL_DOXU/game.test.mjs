@@ -11,7 +11,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
@@ -426,4 +426,28 @@ test("the tree, the panda, the swan and the butterfly stand at the backdrop's ed
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
   await checkHighOrbClear(await launch(t, "SL_DOXU"), { high: highOverReadouts });
+});
+
+test("the paytable's last row of pays keeps a row's gap above the page buttons in every shape of window", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const tight = [];
+  for (const [width, height] of [[1280, 720], [1920, 1080], ...EDGE_WINDOWS]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const last = (await game.node("Pays8")).box;
+    const buttons = await Promise.all(
+      ["PaytablePopup/Previous", "PaytablePopup/Next", "PaytablePopup/PageButtons/Page1"].map(
+        async (name) => (await game.node(name)).box,
+      ),
+    );
+    // An upright window shows the game turned, its foot to the window's left. In the game's own units, of which an
+    // arrow is 84 across.
+    const gap =
+      width > height
+        ? ((Math.min(...buttons.map(({ y }) => y)) - last.y - last.height) * 84) / buttons[0].height
+        : ((last.x - Math.max(...buttons.map(({ x, width: w }) => x + w))) * 84) / buttons[0].width;
+    if (gap < 24) tight.push(`${width}x${height}: ${gap.toFixed(1)}`);
+  }
+  assert.deepEqual(tight, []);
 });

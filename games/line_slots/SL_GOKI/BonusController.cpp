@@ -96,8 +96,8 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
     for (int row = 0; row < coinRows; ++row)
         for (int column = 0; column < coinColumns; ++column) {
             Button& coin = ButtonArea(table, fmt::format("Row{}Column{}_Button", row + 1, column + 1),
-                                      {.at = {-405 + 270.f * column, 160 - 240.f * row}, .size = {220, 220}});
-            Image& face = Picture(coin.GetNode(), "Coin", {.size = {220, 220}, .sprite = "coin-back"});
+                                      {.at = {-405 + 270.f * column, 150 - 225.f * row}, .size = {210, 210}});
+            Image& face = Picture(coin.GetNode(), "Coin", {.size = {210, 210}, .sprite = "coin-back"});
             ImageAnimation& turn = face.GetNode().Add<ImageAnimation>();
             turn.doLoopAnimation = false;
             coins.push_back(turn);

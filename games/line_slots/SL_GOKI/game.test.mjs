@@ -12,7 +12,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
@@ -605,4 +605,25 @@ test("the side panels, the line bet and the spin button keep clear of the window
       );
     }
   }
+});
+
+test("the coin game's coins keep a margin inside its card in every shape of window", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  await game.untilTappable("Row3Column1_Button", { within: 15 });
+  const tight = [];
+  for (const [width, height] of [[1280, 720], [1920, 1080], ...EDGE_WINDOWS]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const card = (await game.node("MiniBonus_Game/Card")).box;
+    // In the game's own units, of which the card is 1240 across.
+    const unit = Math.max(card.width, card.height) / 1240;
+    for (let row = 1; row <= 3; row++)
+      for (let column = 1; column <= 4; column++) {
+        const { x, y, width: w, height: h } = (await game.node(`Row${row}Column${column}_Button`)).box;
+        const gap = Math.min(x - card.x, y - card.y, card.x + card.width - x - w, card.y + card.height - y - h) / unit;
+        if (gap < 40) tight.push(`Row${row}Column${column} in ${width}x${height}: ${gap.toFixed(1)}`);
+      }
+  }
+  assert.deepEqual(tight, []);
 });

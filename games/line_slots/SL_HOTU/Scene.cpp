@@ -66,7 +66,7 @@ CabinetOptions Longship() {
 
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet,
-                       {.spin = Rgb(0x1d8fe0), .layout = {.freeSpins = {Anchor::Center, {840, 20}, {200, 170}}}});
+                       {.spin = Rgb(0x1d8fe0), .layout = {.freeSpins = {Anchor::Center, {833, 20}, {186, 170}}}});
 }
 
 void BuildPaytable(Paytable& paytable) {

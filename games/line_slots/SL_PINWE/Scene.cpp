@@ -85,14 +85,14 @@ CarnivalScene BuildHud(Cabinet& cabinet) {
         game, "Jackpot", {.at = {560, 456}, .size = {320, 108}, .caption = "JACKPOT", .style = gold, .plate = slab});
     // A plaque hung on the frame's lower edge, clear of the spin button.
     Node& banner = Panel(game, "Description",
-                         {.at = {0, -296},
-                          .size = {520, 54},
+                         {.at = {0, -288},
+                          .size = {520, 46},
                           .fill = Rgb(0x2e1065, 0.88f),
                           .radius = 28,
                           .border = Rgb(0xf472b6),
                           .borderWidth = 3});
     Label& description = Text(banner, "WinDescription_text",
-                              {.size = {480, 44}, .text = "GOOD LUCK!", .fontSize = 32, .font = Font::Bold});
+                              {.size = {480, 40}, .text = "GOOD LUCK!", .fontSize = 32, .font = Font::Bold});
     Image& sparkle = Picture(cabinet.controls.SlotStart_Button->GetNode(), "AutoAnimation",
                              {.size = {240, 240}, .sprite = "auto-ring", .color = Color{1, 1, 1, 0.9f}});
     sparkle.GetNode().SetActive(false);

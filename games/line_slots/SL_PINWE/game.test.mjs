@@ -728,3 +728,19 @@ test("figures: the win in three decimals without grouping, popups in two, the ba
 test("the carousel horse and the popcorn stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PINWE"), { selector: "Scenery" });
 });
+
+test("the plaque under the reels keeps a gap above the spin button's ring in every shape of window", async (t) => {
+  const game = await start(t);
+  const tight = [];
+  for (const [width, height] of [[1280, 720], [1920, 1080], ...EDGE_WINDOWS]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const plaque = (await game.node("Description")).box;
+    const ring = (await game.node("Game/Spin")).box;
+    const side = plaque.x + plaque.width <= ring.x || ring.x + ring.width <= plaque.x;
+    // In the game's own units, of which the spin button is 150 across.
+    const gap = ((ring.y - plaque.y - plaque.height) * 150) / ring.height;
+    if (!side && gap < 10) tight.push(`${width}x${height}: ${gap.toFixed(1)}`);
+  }
+  assert.deepEqual(tight, []);
+});

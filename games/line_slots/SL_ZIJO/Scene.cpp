@@ -47,7 +47,7 @@ Theme Lacquer() {
 
 void BuildBar(Cabinet& cabinet) {
     ControlBar bar = ControlBar::AlongBar(Rgb(0x3a0708, 0.94f), Rgb(0x140203, 0.96f), Rgb(0xe0a92c));
-    bar.layout.freeSpins = {Anchor::Center, {845, 60}, {200, 170}};
+    bar.layout.freeSpins = {Anchor::Center, {838, 60}, {180, 170}};
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0x14a86a));
     bar.menuStep = {0, 150};
     BuildControlBar(cabinet, bar);
