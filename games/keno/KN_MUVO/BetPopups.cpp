@@ -64,12 +64,12 @@ AutoBetPopup::AutoBetPopup(Node& layer, Game given, Button& button)
             for (const auto& [count, choice] : autoRoundButtons) ShowChosen(*choice, count == rounds);
         });
     }
-    TextButton(*popup.box, "Start",
-               {.at = {0, -185}, .size = {380, 104}, .text = "START", .style = ButtonStyle::Main()})
-        .onClick.Add(this, [this] {
-            if (selectedAutoRounds < 1) game.events->OnError.Raise(ErrorMessages::AUTOPLAY_NO_ROUNDS);
-            else if (!starting) starting = StartRoutine(StartAutoPlay());
-        });
+    startButton = TextButton(*popup.box, "Start",
+                             {.at = {0, -185}, .size = {380, 104}, .text = "START", .style = ButtonStyle::Main()});
+    startButton->onClick.Add(this, [this] {
+        if (selectedAutoRounds < 1) game.events->OnError.Raise(ErrorMessages::AUTOPLAY_NO_ROUNDS);
+        else if (!starting) starting = StartRoutine(StartAutoPlay());
+    });
     OpenOnClick(button, game, popup);
 }
 

@@ -28,12 +28,17 @@ public:
 
 private:
     Routine StartAutoPlay();
-    void Update() override { ShowChosen(*opener, popup.panel->IsActiveSelf()); }
+    /// A run cannot start before the draw in flight ends.
+    void Update() override {
+        ShowChosen(*opener, popup.panel->IsActiveSelf());
+        startButton->SetInteractable(!game.model->isPlaying);
+    }
 
     Game game;
     Popup popup;
     Ref<Button> opener;
     std::map<int, Ref<Button>> autoRoundButtons;
+    Ref<Button> startButton;
     int selectedAutoRounds = 0;
     RoutineHandle starting;
 };

@@ -26,9 +26,9 @@ QuickPickView::QuickPickView(Node& node, Game given) : game(std::move(given)) {
     scrollRightButton->onClick.Add(this, [this] { ScrollTo(1); });
     shuffleButton->onClick.Add(this, [this] { Pick(Random::Range(1, GameConfig::MAX_NUMBERS + 1), *shuffleButton); });
 
-    const Ref<CanvasGroup> lock = node.Add<CanvasGroup>();
-    game.events->OnGameStarted.Add(this, [lock] { lock->interactable = false; });
-    game.events->OnGameEnded.Add(this, [lock] { lock->interactable = true; });
+    // Locked while a draw runs, and dimmed so that it shows.
+    game.events->OnGameStarted.Add(this, [this] { isLocked = true; });
+    game.events->OnGameEnded.Add(this, [this] { isLocked = false; });
 }
 
 void QuickPickView::Pick(int count, Button& pressed) {
@@ -58,8 +58,10 @@ int QuickPickView::CountVisibleButtons() const {
 
 void QuickPickView::Update() {
     const float position = scrollStrip->HorizontalPosition();
-    scrollLeftButton->SetInteractable(position > 0.05f);
-    scrollRightButton->SetInteractable(position < 0.95f);
+    for (const Ref<Button>& button : quickPickButtons) button->SetInteractable(!isLocked);
+    shuffleButton->SetInteractable(!isLocked);
+    scrollLeftButton->SetInteractable(!isLocked && position > 0.05f);
+    scrollRightButton->SetInteractable(!isLocked && position < 0.95f);
     if (std::abs(position - lastScrollPosition) <= 0.02f) return;
     lastScrollPosition = position;
     const int visible = CountVisibleButtons();

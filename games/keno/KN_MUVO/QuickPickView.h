@@ -19,6 +19,7 @@ private:
     Ref<ScrollView> scrollStrip;
     std::vector<Ref<Button>> quickPickButtons;
     Ref<Button> shuffleButton, scrollLeftButton, scrollRightButton;
+    bool isLocked = false;
     float lastScrollPosition = 0;
     std::optional<int> lastVisibleButtonCount;
 };

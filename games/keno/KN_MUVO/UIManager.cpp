@@ -50,7 +50,8 @@ void UIManager::BuildButtons(Node& bar) {
     const auto control = [&](std::string name, std::string text, std::string icon) -> Button& {
         return ChoiceButton(*mainControlContainer, std::move(name), {.size = {230, 88}, .text = text, .icon = icon});
     };
-    bind(control("Clear", "CLEAR", "eraser"), "click", [this] { game.events->OnAllNumbersCleared.Raise(); });
+    clearButton = control("Clear", "CLEAR", "eraser");
+    bind(*clearButton, "click", [this] { game.events->OnAllNumbersCleared.Raise(); });
     betButton = control("Bet", "BET", "coins");
     autoBetButton = control("AutoBet", "AUTO", "repeat");
 
@@ -85,6 +86,9 @@ void UIManager::BuildWinPopup(Node& layer) {
         winPopupTimer = After(this, 2, [popup] { popup.Close(); });
     });
 }
+
+/// Paused, the start layout is back while the draw in flight finishes: its picks stay until then, and Clear says so.
+void UIManager::Update() { clearButton->SetInteractable(!game.model->isPlaying); }
 
 void UIManager::ShowLayout(bool isDrawing) {
     mainControlContainer->SetActive(!isDrawing);

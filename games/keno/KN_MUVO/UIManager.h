@@ -12,6 +12,7 @@ public:
     Ref<Button> betButton, autoBetButton;
 
 private:
+    void Update() override;
     void BuildReadouts(Node& bar);
     void BuildButtons(Node& bar);
     void BuildWinPopup(Node& layer);
@@ -20,7 +21,7 @@ private:
     void HandleAutoPlayToggled(bool isEnabled);
 
     Game game;
-    Ref<Button> playButton, pauseButton;
+    Ref<Button> playButton, pauseButton, clearButton;
     Ref<Node> mainControlContainer, speedControlContainer;
     Timer winPopupTimer;
     int remainingAutoRounds = 0;

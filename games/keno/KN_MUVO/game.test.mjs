@@ -148,14 +148,22 @@ test("the screen shows only picks and bets that were accepted", async (t) => {
 
   game.server.force("no hit");
   await startAuto(game, 3);
-  await game.tapThrough("Pause", "Clear", "Bet");
+  await game.tapThrough("Pause");
+  await game.step(0.2);
+  // Paused, the draw in flight still holds its picks and its bet: Clear and auto-play's Start wait, dimmed, and the
+  // bet popup offers no bet, until it is over.
+  const usable = async (...names) => Promise.all(names.map(async (name) => (await game.node(name)).interactable));
+  assert.equal(await game.visible("MainControls"), true);
+  assert.deepEqual(await usable("Clear", "Count3", "Shuffle", "ScrollLeft"), [false, false, false, false]);
+  await game.tapThrough("AutoBet");
   await game.step(0.5);
-  // Paused, the draw in flight still holds its bet: the popup offers none until it is over, and then takes one.
-  assert.deepEqual(
-    [await game.tappable("BetPopup/Choice[4]"), await game.visible("MainControls"), await showing(game, "picked")],
-    [false, true, picks],
-  );
+  assert.equal(await game.tappable("AutoBetPopup/Start"), false);
+  await game.tapThrough("AutoBetPopup/Close", "Bet");
+  await game.step(0.5);
+  assert.deepEqual([await game.tappable("BetPopup/Choice[4]"), await showing(game, "picked")], [false, picks]);
   await game.untilTappable("BetPopup/Choice[4]", { within: 40 });
+  // Beneath the popup, Clear and the quick picks take taps again.
+  assert.deepEqual(await usable("Clear", "Count3", "Shuffle", "ScrollLeft"), [true, true, true, true]);
   assert.equal(await game.text("BetAmount/Value"), "0.20");
   await game.tap("BetPopup/Choice[4]");
   await game.untilHidden("BetPopup");

@@ -143,9 +143,12 @@ void BonusManger::BuildSide(Node& layer) {
 
     Node& left = layer.AddChild("BonusLeft", {.at = {-800, 40}});
     slideParentObject = Group(left, "SlideParentObject", {.size = {260, 640}});
-    firstSlideOverlayAnimation =
-        Picture(left, "FirstSlideOverlayAnimation",
-                {.size = {300, 190}, .sprite = "fx/glow", .color = Rgb(0xffd76a), .blend = Blend::Additive});
+    // The front slide's glow as it leaves: at its place, and behind the stack, so that the prizes still waiting read
+    // through it.
+    firstSlideOverlayAnimation = Picture(
+        left, "FirstSlideOverlayAnimation",
+        {.at = PlaceOf(0), .size = {420, 280}, .sprite = "fx/glow", .color = Rgb(0xffd76a), .blend = Blend::Additive});
+    firstSlideOverlayAnimation->GetNode().SetAsFirstSibling();
     firstSlideOverlayAnimation->GetNode().SetActive(false);
     slideAnimationParent = Group(layer, "SlideAnimationParent");
 }

@@ -313,6 +313,21 @@ test("the hold and win: intro, countdown from 5, every lamp lit; a respin puts o
   await game.checkBalance();
 });
 
+test("the glow of a leaving slide rises behind it at the front of the stack, under the prizes still waiting", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "hold and win");
+  await game.untilVisible("FirstSlideOverlayAnimation", { within: 90, every: 0 });
+  const centre = ({ box }) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
+  const glow = await game.node("FirstSlideOverlayAnimation");
+  // The front slide has just been lifted off the stack, and waits where it stood before its flight.
+  const front = await game.node("SlideAnimationParent/Slide");
+  const [at, place] = [centre(glow), centre(front)];
+  assert.ok(Math.hypot(at.x - place.x, at.y - place.y) < 2, `${JSON.stringify({ at, place })}`);
+  const [left] = await game.tree("BonusLeft");
+  const order = left.children.map(({ name }) => name);
+  assert.ok(order.indexOf("FirstSlideOverlayAnimation") < order.indexOf("SlideParentObject"), `${order}`);
+});
+
 test("a boost in the hold and win gathers the held values into the boost popup, and a full grid wins the grand", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await spin(game, "hold and win boost");

@@ -25,7 +25,10 @@ void JackpotBoard::BuildBoard(Node& parent, bool isPortrait) {
     glow.GetNode().SetActive(false);
     if (!isPortrait) Title(board, "Title", {.at = {0, 292}, .size = {250, 56}, .text = "INFERNO", .fontSize = 48});
 
-    const Vec2 rowSize = isPortrait ? Vec2(244, 62) : Vec2(250, 62);
+    // The symbol, its count and the payout each keep a column of their own, the payout wide enough for the top
+    // bet's five figures and two decimals at full size.
+    const Vec2 rowSize(250, 62);
+    const float left = -rowSize.x / 2;
     for (int index = 0; index < rowCount; ++index) {
         const Vec2 at =
             isPortrait ? Vec2(-387 + float(index % 4) * 258, index < 4 ? 34 : -34) : Vec2(0, 226 - float(index) * 70);
@@ -34,15 +37,21 @@ void JackpotBoard::BuildBoard(Node& parent, bool isPortrait) {
         Image& rowGlow = Picture(row, "Highlight", {.size = rowSize + Vec2(30, 24), .sprite = "highlight-row"});
         Ref<ImageAnimation> highlight = ImageAnimation::On(rowGlow, Frames::Named("highlight/row"));
         rowGlow.GetNode().SetActive(false);
-        Picture(row, "Inferno", {.at = {-rowSize.x / 2 + 28, 0}, .size = {46, 46}, .sprite = "symbol/13"});
+        Picture(row, "Inferno", {.at = {left + 22, 0}, .size = {38, 38}, .sprite = "symbol/13"});
         Title(row, "Count",
-              {.at = {-rowSize.x / 2 + 70, 0},
-               .size = {40, 40},
+              {.at = {left + 59, 0},
+               .size = {34, 36},
                .text = std::to_string(TopJackpotScatterCount - index),
-               .fontSize = 34});
-        SpriteDigits payout(
-            Text(row, "Payout", {.at = {40, 0}, .size = {rowSize.x - 110, rowSize.y - 24}, .fontSize = rowSize.y - 24}),
-            "digits");
+               .fontSize = 30,
+               .align = Align::Right});
+        constexpr float payoutLeft = 88, margin = 8;
+        const float payoutWidth = rowSize.x - payoutLeft - margin;
+        SpriteDigits payout(Text(row, "Payout",
+                                 {.at = {left + payoutLeft + payoutWidth / 2, 0},
+                                  .size = {payoutWidth, 36},
+                                  .fontSize = 28,
+                                  .align = Align::Right}),
+                            "digits");
         rows.push_back({payout, highlight});
     }
 }

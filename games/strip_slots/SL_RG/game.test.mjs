@@ -8,7 +8,7 @@ import { readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { inflateSync } from "node:zlib";
-import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -71,6 +71,36 @@ async function pixelsOf(game, selector) {
     for (let x = Math.ceil(box.x); x < box.x + box.width; x++) colours.push(rows[y].readUInt32BE(x * 4));
   return colours;
 }
+
+test("the inferno table keeps its count and payout apart, and the top bet's payouts at full size, in every window", async (t) => {
+  const game = await open(t);
+  for (let step = 0; step < 4; step++) await game.tap("BetPlus");
+  const row = (index, part) => `JackpotBoard/Row${index}/${part}`;
+  /** How many pixel rows of the payout's box the gold figures cover. */
+  const inkHeight = async (index) => {
+    const width = Math.floor((await game.node(row(index, "Payout"))).box.width);
+    const colours = await pixelsOf(game, row(index, "Payout"));
+    const lines = [];
+    for (let at = 0; at < colours.length; at += width) lines.push(colours.slice(at, at + width));
+    const gold = (rgba) => rgba >>> 24 > 190 && ((rgba >>> 16) & 255) > 130;
+    return lines.filter((line) => line.some(gold)).length;
+  };
+  for (const size of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(...size);
+    await game.step(1);
+    assert.deepEqual([await game.text(row(0, "Payout")), await game.text(row(7, "Payout"))], ["20000.00", "200.00"]);
+    const [count, payout, whole] = [
+      await game.node(row(0, "Count")),
+      await game.node(row(0, "Payout")),
+      await game.node("JackpotBoard/Row0"),
+    ];
+    const gap = payout.box.x - (count.box.x + count.box.width);
+    assert.ok(gap >= whole.box.width * 0.04, `${size}: ${gap} px between the count and the payout`);
+    assert.ok(payout.box.x + payout.box.width <= whole.box.x + whole.box.width, `${size}: the payout leaves its row`);
+    const [top, bottom] = [await inkHeight(0), await inkHeight(7)];
+    assert.ok(top >= bottom - 1, `${size}: the top payout stands ${top} px tall, the bottom one ${bottom} px`);
+  }
+});
 
 test("a spin stakes lines times bet and lands reel by reel; a quick stop hurries the landing", async (t) => {
   const game = await open(t);

@@ -127,6 +127,21 @@ test("any bag holds the win, and the others amounts near it", async (t) => {
   near(await untilShown(game, POPUP), 3.75, 0.15);
   assert.equal(await game.text("Reward2"), "5");
   for (const other of ["Reward0", "Reward1"]) assert.match(await game.text(other), /^(4|4\.5|5\.5|6)$/);
+  // The collect popup counts up to the bag's figure in a second, and no other popup follows it in the round.
+  const counted = [];
+  for (let frame = 0; frame < 90 && counted.at(-1) !== 5; frame++, await game.frames(1))
+    counted.push(Number((await game.text(POPUP)).split(" ")[2] ?? 0));
+  assert.ok(counted.length > 30 && counted.at(-1) === 5, `the popup counted ${counted}`);
+  assert.ok(
+    counted.every((amount, index) => !index || amount >= counted[index - 1]),
+    `${counted}`,
+  );
+  await game.tap(`${POPUP}/Take`);
+  await game.untilHidden(POPUP);
+  let popups = 0;
+  for (let look = 0; look < 60 && (await game.visible("MoneyBagScreen")); look++, await game.step(0.1))
+    popups += (await game.visible(POPUP)) ? 1 : 0;
+  assert.equal(popups, 0);
   await game.rest();
   await game.checkBalance();
 });

@@ -9,6 +9,9 @@ namespace {
 constexpr int ultraSegmentCount = CloverHoardDefinition::UltraWheelValueCount;
 constexpr float wheelSpin = 6;
 const WheelOptions ultraSlices{.sliceCount = ultraSegmentCount, .spinDuration = wheelSpin, .extraSpins = 3};
+/// In portrait three wheels side by side take nearly the whole width of the window.
+constexpr float portraitWheelScale = 1.45f;
+constexpr float portraitWheelSpacing = 625;
 constexpr std::array<const char*, 3> wheelPictures = {"ultra-wheel-green", "ultra-wheel-blue", "ultra-wheel-red"};
 
 } // namespace
@@ -35,10 +38,13 @@ UltraWheelController::UltraWheelController(Node& layer, Kit::OCController& layou
         labels[i] = face.labels;
         wheelHolders[i] = holder;
     }
-    // Green left, blue right and red in the middle, over the room that the reward takes below them.
-    wheelHolders[0]->SetPosition({-560, 100});
-    wheelHolders[1]->SetPosition({560, 100});
-    wheelHolders[2]->SetPosition({0, 100});
+    // Green left, blue right and red in the middle, over the room that the reward takes below them. In portrait
+    // the row fills the window's width, and stands higher, clear of the reward.
+    for (int i = 0; i < 3; ++i) {
+        const float side = float(std::array{-1, 1, 0}[i]);
+        layout.Arrange(*wheelHolders[i], {.at = {side * 560, 100}},
+                       {.at = {side * portraitWheelSpacing, 180}, .scale = portraitWheelScale});
+    }
     for (int wheel = 2; wheel <= 3; ++wheel) {
         Image& flourish = Picture(*wheelHolders[wheel - 1], "StopResult", {.size = {520, 520}});
         flourish.GetNode().SetActive(false);

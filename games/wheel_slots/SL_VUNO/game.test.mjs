@@ -335,6 +335,36 @@ test("the start plate waits below the ultra slot's wheels, clear of them and of 
   }
 });
 
+test("in upright windows the three ultra wheels fill the width whole, side by side, their prizes readable", async (t) => {
+  const box = async (game, path) => (await game.node(path)).box;
+  for (const size of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    const game = await open(t);
+    await game.resize(...size);
+    await game.step(1);
+    await spinOnce(game, "ultra three wheels");
+    await game.untilTappable("Start", { within: 30 });
+    await game.tap("Start");
+    await game.step(0.5);
+    await game.untilTappable("Start", { within: 30 });
+    const wheels = [];
+    for (const wheel of [1, 3, 2]) wheels.push(await box(game, `UltraWheel${wheel}/Wheel`));
+    const [width] = size;
+    for (const [index, wheel] of wheels.entries()) {
+      assert.ok(wheel.width >= width * 0.3, `${size}: wheel ${JSON.stringify(wheel)}`);
+      assert.ok(wheel.x >= 0 && wheel.x + wheel.width <= width, `${size}: wheel ${JSON.stringify(wheel)}`);
+      if (index) assert.ok(wheels[index - 1].x + wheels[index - 1].width <= wheel.x, `${size}: wheels overlap`);
+    }
+    // A prize stands along its slice's radius: its box is as long as the number is tall across the slice.
+    const prize = await box(game, "UltraWheel3/Wheel/Slice0/Prize");
+    assert.ok(prize.width >= width * 0.028, `${size}: prize ${JSON.stringify(prize)}`);
+    await game.tap("Start");
+    await game.untilVisible("UltraRewardPanel", { within: 60 });
+    await game.step(0.6);
+    const reward = await box(game, "UltraRewardPanel");
+    for (const wheel of wheels) assert.ok(wheel.y + wheel.height <= reward.y + 2, `${size}: the reward covers a wheel`);
+  }
+});
+
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
   const lost = await game.timeUntil(() => game.visible("ErrorPopup"));
