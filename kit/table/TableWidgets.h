@@ -40,6 +40,20 @@ struct TableReadouts {
     Ref<Label> balance, totalBet, win;
 };
 
+/// In a window taller than the design, such as 4:3, the readouts and the chip rail keep to the window's foot while the
+/// table stays in the middle, which opens a band below the table's controls. The node that holds them comes down by
+/// `share` of the height beyond the design's 1080, set each frame, so that the band is shared above and below them.
+class FollowsChipRail : public Component {
+public:
+    FollowsChipRail(Node& window, float share) : window(window), share(share) {}
+
+private:
+    void Update() override { GetNode().SetPosition({0, -std::max(0.0f, window->Size().y - 1080) * share}); }
+
+    Ref<Node> window;
+    float share;
+};
+
 /// The look of a table's sheets: a smaller title and close button.
 inline constexpr SheetLook TableSheet{.titleTop = 22,
                                       .titleHeight = 76,

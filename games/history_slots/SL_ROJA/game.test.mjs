@@ -308,6 +308,80 @@ test("a history answer that never comes is given up with the loading popup, and 
   assert.equal(sent(game, "BET_HISTORY").length, 4);
 });
 
+test("a full page of the history reads at least as large upright as in a wide window, each text in its place and in the window", async (t) => {
+  const game = await open(t);
+  const bet = (index) => ({
+    betSlipNumber: `RJ_1735679700000_${String(index).padStart(6, "0")}`,
+    gameMode: index % 2 ? "FREE" : "BASE",
+    startingBalance: 12345.5,
+    bet: 2.5,
+    winLoss: -12345.5,
+    balance: 98765.25,
+    date: "2024-12-31T21:15:00Z",
+  });
+  const page = {
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: Array.from({ length: 10 }, (_, index) => bet(index)),
+      pagination: { page: 10, limit: 10, total: 230, totalBetAmount: 12345.5, totalWinLoss: -12345.5, totalPages: 23 },
+    },
+  };
+  game.server.fault("BET_HISTORY", { body: page });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame");
+  // Boxes that meet edge to edge, as the wide table's columns do, are apart within a pixel.
+  const apart = (a, b) =>
+    a.x + a.width <= b.x + 1 || b.x + b.width <= a.x + 1 || a.y + a.height <= b.y + 1 || b.y + b.height <= a.y + 1;
+  const within = (inner, outer) =>
+    inner.x >= outer.x &&
+    inner.y >= outer.y &&
+    inner.x + inner.width <= outer.x + outer.width &&
+    inner.y + inner.height <= outer.y + outer.height;
+  /** A text's letters in the window's pixels. */
+  const pixels = ({ fontSize, size, box }) => (fontSize * box.height) / size.y;
+  const smallest = {};
+  for (const [width, height] of [
+    [1280, 720],
+    [1024, 768],
+    [720, 1280],
+    [720, 1560],
+  ]) {
+    const shape = `${width}x${height}`;
+    await game.resize(width, height);
+    await game.step(1);
+    const frame = (await game.node("HistoryPanel/Frame")).box;
+    assert.ok(within(frame, { x: 0, y: 0, width, height }), `${shape}: the panel runs out of the window`);
+    const texts = [];
+    for (let index = 0; index < 10; index++)
+      for (const column of columns)
+        texts.push({ ...(await game.node(`HistoryRow${index}/${column}`)), name: `HistoryRow${index}/${column}` });
+    for (const column of columns)
+      texts.push({ ...(await game.node(`HistoryPanel/Header/${column}`)), name: `Header/${column}` });
+    for (const name of [
+      "TotalBets",
+      "TotalBetValue",
+      "TotalWinLoss",
+      "PreviousPage",
+      "PageInfo",
+      "NextPage",
+      "BackToGame",
+      "Title",
+    ])
+      texts.push({ ...(await game.node(`HistoryPanel/${name}`)), name });
+    for (const [index, text] of texts.entries()) {
+      assert.ok(within(text.box, frame), `${shape}: ${text.name} runs out of the panel`);
+      for (const other of texts.slice(index + 1))
+        assert.ok(apart(text.box, other.box), `${shape}: ${text.name} stands over ${other.name}`);
+    }
+    assert.deepEqual(await game.overflows("HistoryPanel"), [], `${shape}: a text overflows its box`);
+    smallest[shape] = Math.min(...texts.filter(({ name }) => name.startsWith("HistoryRow")).map(pixels));
+  }
+  for (const [shape, size] of Object.entries(smallest))
+    assert.ok(size >= 14, `${shape}: the rows at ${size.toFixed(1)} px`);
+  assert.ok(smallest["720x1560"] >= smallest["1280x720"] - 0.5, JSON.stringify(smallest));
+});
+
 test("a wild with a multiplier on a winning line shows the wild of that multiplier; four shows the plain wild", async (t) => {
   const game = await open(t);
   for (const [multiplier, sprite] of [

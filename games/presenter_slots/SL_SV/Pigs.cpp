@@ -72,10 +72,10 @@ PigMeterController::TierView PigMeterController::BuildTier(Node& layout, int ind
     const Color light = Assets::GetColor("accent");
     const int id = Symbols::jackpotSymbolIds.at(std::size_t(index));
     const std::string name = Symbols::JackpotTierName(id);
-    const Pose pose =
-        portrait ? Pose{.at = {-330 + 330.0f * float(index % 3), 520 - 150.0f * float(index / 3)}, .scale = 0.9f}
-                 // Below the latency readout and the screen-mode button at the top right.
-                 : Pose{.at = {810, 305 - 108.0f * float(index)}};
+    const Pose pose = portrait ? Pose{.at = {-330 + 330.0f * float(index % 3), 520 - 150.0f * float(index / 3)},
+                                      .scale = 0.9f} // Below the latency readout and the screen-mode button at the top
+                                                     // right, the bar's margin in from the window's right edge.
+                               : Pose{.at = {785, 305 - 108.0f * float(index)}};
     Node& node = client.layout->Arrange(layout.AddChild(name), pose, pose);
     const Color color = tierColors.at(std::size_t(index));
     Panel(node, "Plate",

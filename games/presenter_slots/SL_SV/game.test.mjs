@@ -851,3 +851,29 @@ test("the meters that a player has filled are there again when the game is enter
     shown,
   );
 });
+
+test("the jackpot tiers keep the bar's margin from the window's edges, clear of the reels, in every shape of window", async (t) => {
+  const game = await open(t);
+  // 27 of the 1920 by 1080 that the window shows, turned in an upright window.
+  const margin = (width, height) => 27 * Math.min(Math.max(width, height) / 1920, Math.min(width, height) / 1080);
+  const near = [];
+  for (const [width, height] of [LANDSCAPE, [1280, 720], [1560, 720], [1024, 768], PORTRAIT, [720, 1560]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const reels = (await game.node("Board/Frame")).box;
+    const plates = (await game.nodes("PigMeters/Plate")).filter(({ path }) => !path.endsWith("/Holes/Plate"));
+    assert.equal(plates.length, 6, `six tiers at ${width}×${height}`);
+    for (const { box, path } of plates) {
+      const gap = Math.min(box.x, box.y, width - box.x - box.width, height - box.y - box.height);
+      if (gap < margin(width, height)) near.push(`${path} at ${width}×${height}: ${Math.round(gap)} px`);
+      assert.ok(
+        box.x + box.width <= reels.x ||
+          reels.x + reels.width <= box.x ||
+          box.y + box.height <= reels.y ||
+          reels.y + reels.height <= box.y,
+        `${path} stands over the reels at ${width}×${height}`,
+      );
+    }
+  }
+  assert.deepEqual(near, []);
+});

@@ -9,19 +9,6 @@ constexpr Vec2 wheelAt{-630, 100};
 const Place upperStrip{.at = {310, 380}, .size = {1212, 290}};
 constexpr float toolsY = -292;
 
-/// In a window taller than the design, such as 4:3, the chip rail keeps to the window's foot while the table stays in
-/// the middle: the button row comes down by a quarter of the height beyond the design, so that the space opened below
-/// the board is shared evenly above and below it.
-class FollowsChipRail : public Component {
-public:
-    explicit FollowsChipRail(Node& window) : window(window) {}
-
-private:
-    void Update() override { GetNode().SetPosition({0, -std::max(0.0f, window->Size().y - 1080) / 4}); }
-
-    Ref<Node> window;
-};
-
 /// A chip that follows the pointer over the layout.
 class CursorChip : public Component {
     void Update() override {
@@ -46,7 +33,9 @@ UIManager::UIManager(TableRoom& room)
 
     // The button row with the spin button, and what opens over it.
     buttonRow = Group(*room.table, "ButtonRow");
-    buttonRow->Add<FollowsChipRail>(*room.hud);
+    // In a window taller than the design the button row comes down by a quarter of the height beyond it, which shares
+    // the space opened below the board evenly above and below the row.
+    buttonRow->Add<FollowsChipRail>(*room.hud, 0.25f);
     controls = Group(*buttonRow, "Controls");
     BuildTools();
     BuildSpinButtons();

@@ -71,11 +71,15 @@ UIManager::UIManager(TableRoom& built) : room(built), readouts(*built.hud) {
     discards = Group(table, "Discards", {.at = {-760, 760}});
     playerHand = BuildHand(table, "Player", -1, blue);
     bankerHand = BuildHand(table, "Banker", 1, red);
-    areas = {BuildArea(table, "Player", -355, 370, blue, "PAYS 1 : 1"),
-             BuildArea(table, "Banker", 355, 370, red, "PAYS 0.95 : 1"),
-             BuildArea(table, "Tie", 0, 300, green, "PAYS 8 : 1")};
-    winningChipArea = Group(table, "Winnings", {.at = {-60, -285}});
-    WinningAreaText = Badge(table, "WinningsText", {90, -280}, {170, 58});
+    // The bet boxes, their chips and the round's buttons. In a window taller than the design they come down by a third
+    // of the height beyond it, which evens out the bands between the hands, the boxes and the chip rail.
+    Node& betRow = Group(table, "BetRow");
+    betRow.Add<FollowsChipRail>(*room->hud, 1.0f / 3);
+    areas = {BuildArea(betRow, "Player", -355, 370, blue, "PAYS 1 : 1"),
+             BuildArea(betRow, "Banker", 355, 370, red, "PAYS 0.95 : 1"),
+             BuildArea(betRow, "Tie", 0, 300, green, "PAYS 8 : 1")};
+    winningChipArea = Group(betRow, "Winnings", {.at = {-60, -285}});
+    WinningAreaText = Badge(betRow, "WinningsText", {90, -280}, {170, 58});
 
     Node& board = Panel(table, "History",
                         {.at = {-745, 290},
@@ -93,7 +97,7 @@ UIManager::UIManager(TableRoom& built) : room(built), readouts(*built.hud) {
     history = ScrollList(board, "Strip", {.at = {20, -20}, .size = {264, 112}, .direction = Horizontal, .spacing = 8});
 
     chipSelector = ChipSelector::Build(*room->hud, {.pitch = 124, .chipSize = 68});
-    BuildControls(table);
+    BuildControls(betRow);
     BuildMenu();
 }
 

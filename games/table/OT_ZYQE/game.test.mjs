@@ -257,3 +257,37 @@ test("a round's presentation and the sound switch are logged in the table's word
   await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Sound");
   assert.equal(game.log.filter(({ text }) => text === "button pressed!").length, 2);
 });
+
+test("in a window taller than the table the bet boxes and their buttons come down, no band between hands, boxes and rail twice another", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Chip25", "PlayerBet");
+  const bottom = (one) => one.y + one.height;
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const [width, height] of [
+    [1280, 720],
+    [1560, 720],
+    [1024, 768],
+    [1200, 1000],
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const shape = `${width}x${height}`;
+    const box = async (name) => (await game.node(name)).box;
+    const [hand, tie, rail] = await Promise.all(["PlayerHand", "TieBet", "ChipRail"].map(box));
+    const gaps = [tie.y - bottom(hand), rail.y - bottom(tie)].map(Math.round);
+    assert.ok(
+      gaps.every((gap) => gap > 0),
+      `the rows overlap in ${shape}: ${gaps}`,
+    );
+    if (width / height < 16 / 9 - 0.01)
+      assert.ok(Math.max(...gaps) < 2 * Math.min(...gaps), `the rows read unevenly in ${shape}: ${gaps}`);
+    // The buttons beside the boxes come with them, clear of the rail and the readouts at the foot.
+    for (const name of ["Clear", "Undo", "Double", "Deal", "PlayerStack"]) {
+      const button = await box(name);
+      assert.ok(bottom(button) <= rail.y && bottom(button) <= height, `${name} runs into the foot in ${shape}`);
+      for (const other of ["Balance", "TotalBet", "Win"])
+        assert.ok(apart(button, await box(other)), `${name} stands over ${other} in ${shape}`);
+    }
+  }
+});
