@@ -1,5 +1,6 @@
 // How a player plays any line slot, and what its scenarios look at.
 import assert from "node:assert/strict";
+import { EDGE_WINDOWS } from "../../tests/support/Client.mjs";
 
 export { pictureFeatures } from "../slot_client/player.mjs";
 
@@ -530,6 +531,20 @@ export async function nearEdges(game, names, windows, { settle = 2 } = {}) {
     }
   }
   return near;
+}
+
+/**
+ * Plays into free spins and checks that their board keeps the bar's margin from the window's sides in a wide window,
+ * at 16:9 and in the edge shapes, each new size given `settle` s to be fitted; then the round rests on the server's
+ * balance.
+ */
+export async function checkFreeSpinBoardInWindow(game, { settle = 1 } = {}) {
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  const windows = [[1920, 1080], [1280, 720], ...EDGE_WINDOWS];
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle }), []);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
 }
 
 /**

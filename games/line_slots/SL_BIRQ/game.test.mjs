@@ -7,12 +7,12 @@ import {
   checkWinSoundOnReturn,
   heardNow,
   near,
-  nearEdges,
+  checkFreeSpinBoardInWindow,
   sentTexts,
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, EDGE_WINDOWS, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
@@ -508,11 +508,5 @@ test("the coffin stands at the backdrop's edges only in windows wide enough to s
 });
 
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {
-  const game = await start(t);
-  await spin(game, "free spins");
-  await game.untilVisible("FreeSpinBoard", { within: 20 });
-  const windows = [[1920, 1080], [1280, 720], ...EDGE_WINDOWS];
-  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 1 }), []);
-  await game.rest({ within: 200 });
-  await game.checkBalance();
+  await checkFreeSpinBoardInWindow(await start(t));
 });

@@ -7,7 +7,7 @@ import {
   handOffLine,
   heardNow,
   near,
-  nearEdges,
+  checkFreeSpinBoardInWindow,
   sentTexts,
   setUpLines,
   spin,
@@ -15,7 +15,7 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t) => launch(t, "SL_HOTU", { before: (server) => (server.balance = 989.5) });
@@ -167,11 +167,5 @@ test("the link logs its hand-off, set-up and namespace, its notices in its words
 });
 
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {
-  const game = await start(t);
-  await spin(game, "free spins");
-  await game.untilVisible("FreeSpinBoard", { within: 20 });
-  const windows = [[1920, 1080], [1280, 720], ...EDGE_WINDOWS];
-  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 1 }), []);
-  await game.rest({ within: 200 });
-  await game.checkBalance();
+  await checkFreeSpinBoardInWindow(await start(t));
 });

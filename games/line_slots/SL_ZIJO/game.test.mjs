@@ -1,5 +1,5 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
-import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
@@ -241,12 +241,6 @@ test("the dragon stands at the backdrop's edges only in windows wide enough to s
 });
 
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {
-  const game = await start(t);
-  await slot.spin(game, "free spins");
-  await game.untilVisible("FreeSpinBoard", { within: 20 });
-  const windows = [[1920, 1080], [1280, 720], ...EDGE_WINDOWS];
   // Each new size is fitted a second and a half after it is reported.
-  assert.deepEqual(await slot.nearEdges(game, "FreeSpinBoard", windows, { settle: 2 }), []);
-  await game.rest({ within: 200 });
-  await game.checkBalance();
+  await slot.checkFreeSpinBoardInWindow(await start(t), { settle: 2 });
 });
