@@ -4,6 +4,21 @@ import { pixelSize, rasterize } from "../pipeline/raster.mjs";
 import { makeTheme } from "../theme.mjs";
 import { backdrop } from "./backdrops.mjs";
 
+/** A backdrop painted at a quarter of its size, read back as the colour at a point of the full painting. */
+async function paintedAt(style, options, theme) {
+  const scale = 0.25;
+  const picture = { ...backdrop(style, options).make(theme), scale };
+  const [width] = pixelSize(picture);
+  const pixels = await rasterize(picture);
+  return ([x, y]) => {
+    const at = (Math.round(y * scale) * width + Math.round(x * scale)) * 4;
+    return [...pixels.subarray(at, at + 3)];
+  };
+}
+
+/** The largest difference of one channel between two colours. */
+const apart = (one, other) => Math.max(...one.map((value, index) => Math.abs(value - other[index])));
+
 test("scenery stands beside the play area in both views, or with one spot in the landscape view alone", () => {
   const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309" } });
   const placed = (options) => {
@@ -21,17 +36,7 @@ test("scenery stands beside the play area in both views, or with one spot in the
 
 test("a bare backdrop leaves out the pieces that a 5:4 or 4:3 window would cut, lifts its sun or moon, keeps the rest", async () => {
   const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309", accent: "#fbbf24" } });
-  const scale = 0.25;
-  const pixelsOf = async (style, bare) => {
-    const picture = { ...backdrop(style, { bare }).make(theme), scale };
-    const [width] = pixelSize(picture);
-    const pixels = await rasterize(picture);
-    return ([x, y]) => {
-      const at = (Math.round(y * scale) * width + Math.round(x * scale)) * 4;
-      return [...pixels.subarray(at, at + 3)];
-    };
-  };
-  const apart = (one, other) => Math.max(...one.map((value, index) => Math.abs(value - other[index])));
+  const pixelsOf = (style, bare) => paintedAt(style, { bare }, theme);
   // Where each style's full painting has a piece across the columns that such a window shows (285 to 1635 of 1920).
   const cut = {
     orient: { lanterns: [250, 570], "mirrored lanterns": [1670, 570], moon: [1660, 800], pagoda: [1680, 1250] },
@@ -87,17 +92,7 @@ test("a bare backdrop leaves out the pieces that a 5:4 or 4:3 window would cut, 
 
 test("the space style's ringed planet stands where a game places it, and the rest of the painting stays", async () => {
   const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309", accent: "#fbbf24" } });
-  const scale = 0.25;
-  const pixelsOf = async (options) => {
-    const picture = { ...backdrop("space", options).make(theme), scale };
-    const [width] = pixelSize(picture);
-    const pixels = await rasterize(picture);
-    return ([x, y]) => {
-      const at = (Math.round(y * scale) * width + Math.round(x * scale)) * 4;
-      return [...pixels.subarray(at, at + 3)];
-    };
-  };
-  const apart = (one, other) => Math.max(...one.map((value, index) => Math.abs(value - other[index])));
+  const pixelsOf = (options) => paintedAt("space", options, theme);
   const [usual, moved] = await Promise.all([pixelsOf({}), pixelsOf({ planet: { x: 1720, y: 840 } })]);
   assert.ok(apart(usual([1770, 620]), moved([1770, 620])) > 24, "the planet stays at its usual spot");
   assert.ok(apart(usual([1720, 840]), moved([1720, 840])) > 24, "no planet at the spot given");
