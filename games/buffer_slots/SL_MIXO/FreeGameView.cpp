@@ -3,7 +3,7 @@
 namespace Platform::Games::SL_MIXO {
 
 FreeGameView::FreeGameView(const Slot::Client& client)
-    : client(client), start(client, "FreeGamesStart", "START", "spin-button"),
+    : client(client), start(client, "FreeGamesStart", "START", "button"),
       take(client, "FreeGamesTake", "TAKE", "take") {
     const Color light = Assets::GetColor("accent");
     Node& place = Slot::InLogoPlace(client, "FreeGamesTexts");

@@ -169,7 +169,7 @@ void DragonFlyer::CancelFlight() {
 }
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
-    : client(client), start(client, "HoldAndSpinStart", "START", "spin-button"),
+    : client(client), start(client, "HoldAndSpinStart", "START", "button"),
       take(client, "HoldAndSpinTake", "TAKE", "take"), reels(reels), cellLayer(reels.CellLayer()),
       slotShedImage((*client.board)["Frame"].Require<Image>()),
       backgroundImage(client.orientation->Stage()["Background"].Require<Image>()) {
