@@ -32,6 +32,10 @@ const GAMES = [
   "SL_MIRU",
   "SL_ZOKE",
   "SL_BIRQ",
+  // a link that a late pong brings back, and lost links of the game's own words and popups
+  "SL_JEZU",
+  "SL_QOJE",
+  "SL_JOVU",
 ];
 
 for (const code of GAMES)
