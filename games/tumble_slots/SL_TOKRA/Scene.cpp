@@ -1,10 +1,10 @@
 #include "Scene.h"
 
 #include "AudioManager.h"
-#include "ImageAnimation.h"
 #include "OrientationChange.h"
 #include "controller/GameManager.h"
 #include "kit/widgets/EdgeScenery.h"
+#include "kit/widgets/ImageAnimation.h"
 #include "service/SocketBackendService.h"
 #include "view/Widgets.h"
 
@@ -67,9 +67,12 @@ void BuildFrame(Hud& hud, Node& play) {
 }
 
 void BuildFeatureButtons(Hud& hud, Node& play) {
-    Picture(play, "Logo", {.at = {-690, 392}, .size = {440, 180}, .sprite = "title"})
-        .GetNode()
-        .Add<ImageAnimation>(Assets::FindSequence("logo"));
+    // The title's shine loops for as long as the logo shows, from its first frame each time it is shown again.
+    ImageAnimation& shine = Picture(play, "Logo", {.at = {-690, 392}, .size = {440, 180}, .sprite = "title"})
+                                .GetNode()
+                                .Add<ImageAnimation>(Assets::FindSequence("logo"));
+    shine.StartOnWake = true;
+    shine.StartonShow = true;
 
     Button& buy = TextButton(play, "BuyBonus", {.at = {-690, 150}, .size = {320, 230}, .sprite = "buy-plate"});
     Title(buy.GetNode(), "Heading", {.at = {0, 52}, .size = {280, 90}, .text = "BUY\nFREE SPINS", .style = Glow(36)});
