@@ -15,12 +15,6 @@ const Vec2 frameAt{143.6f, -6};
 
 Color Palette(std::string_view name) { return Assets::GetColor(name); }
 
-TextStyle Glow(float size, Color color = Color::White) {
-    TextStyle style{.font = Font::Display, .size = size, .color = color};
-    style.outline = TextOutline{.color = Rgb(0x5b0f3a), .width = 0.22f};
-    return style;
-}
-
 Label& Caption(Node& parent, std::string name, Vec2 at, std::string text, float size = 24) {
     return Text(
         parent, std::move(name),
@@ -161,6 +155,12 @@ void BuildMenu(Hud& hud, Node& play) {
 }
 
 } // namespace
+
+TextStyle Glow(float size, Color color) {
+    TextStyle style{.font = Font::Display, .size = size, .color = color};
+    style.outline = TextOutline{.color = Rgb(0x5b0f3a), .width = 0.22f};
+    return style;
+}
 
 Hud BuildHud(Node& stage, Node& play) {
     Hud hud;
