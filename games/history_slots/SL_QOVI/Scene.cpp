@@ -21,7 +21,10 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"win-line", {"win"}},
                                       {"big-win-loop", {"win-loop"}, Cue::Kind::Loop},
                                       // The rules turn their pages with the button's click.
-                                      {"page-swipe", {"click"}}}),
+                                      {"page-swipe", {"click"}},
+                                      // A bet step clicks as any button does, the highest bet too.
+                                      {"bet", {"click"}},
+                                      {"max-bet", {"click"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -40}, .scale = 1.05f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
                .balanceText = "{0}",
