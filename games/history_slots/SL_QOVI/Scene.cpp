@@ -41,8 +41,9 @@ Slot::ClientOptions Options() {
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false,
-               // The pages open with the info page's sound and close with the way back to the game's.
-               .sounds = {.pageOpen = "info-page", .pageClose = "back-to-game"}},
+               // The pages open with the info page's sound and close with the way back to the game's; the way to
+               // the lobby clicks before its popup opens.
+               .sounds = {.quit = "button", .pageOpen = "info-page", .pageClose = "back-to-game"}},
         // A popup sounds as it opens; its buttons click, and it closes without a sound of its own.
         .popups = {.exitQuestion = "Do you want to leave the game?",
                    .insufficientFundsCloseAfter = 3.5f,

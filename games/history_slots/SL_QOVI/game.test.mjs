@@ -464,6 +464,13 @@ test("the bet buttons click as every other button does, on the highest bet and r
   ]);
 });
 
+test("the menu's way to the lobby clicks as it opens the quit popup, which sounds as it comes", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  assert.deepEqual(await heardWhile(game, () => game.tap("gameQuitButton")), ["click", "open"]);
+  assert.equal(await game.visible("QuitPopup"), true);
+});
+
 test("the spin button is heard at every press, one that the balance does not pay for too", async (t) => {
   await heardAtEveryPress(await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) }));
 });
