@@ -2,7 +2,7 @@
 // is asked for, tried or staked, and the balance is the server's. For the slot-controller template and the games of
 // the acknowledged link on it, the slot client's families, the classic and presenter rounds, the managed and buffered
 // reels, and keno's auto play.
-import { pick } from "../kit/keno/player.mjs";
+import { pick, showing } from "../kit/keno/player.mjs";
 import { lostDuringAutoPlay } from "../kit/session/scenarios.mjs";
 import { launch, test } from "../tests/support/game.mjs";
 
@@ -49,4 +49,30 @@ test("KN_QUOB: a link lost for good during auto play ends the run behind its pop
     rounds: ["DRAW"],
     stop: "StopAutoPlay",
   });
+});
+
+test("SL_VUNO: a link lost for good during auto play ends the run behind its popup", async (t) => {
+  const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
+  await lostDuringAutoPlay(game, {
+    popup: "ErrorPopup",
+    isLost: async (at) => /DISCONNECTED/.test(await at.text("ErrorPopup")),
+  });
+});
+
+test("KN_MUVO: a link lost for good during auto play ends the run behind its popup", async (t) => {
+  const game = await launch(t, "KN_MUVO", { before: (server) => (server.balance = 1000) });
+  await lostDuringAutoPlay(game, {
+    async start(at) {
+      if (!(await showing(at, "picked")).length) await pick(at, 5, 17, 42);
+      await at.tapThrough("AutoBet", "Rounds25", "AutoBetPopup/Start");
+    },
+    rounds: ["DRAW"],
+    stop: "Pause",
+  });
+});
+
+// Its pongs only measure the latency: the link is lost by the socket alone.
+test("SL_TOKRA: a link lost for good during auto play ends the run behind its popup", async (t) => {
+  const game = await launch(t, "SL_TOKRA", { before: (server) => (server.balance = 1000) });
+  await lostDuringAutoPlay(game, { byPings: false });
 });

@@ -83,7 +83,9 @@ export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playR
  * played or staked: no spin is asked for or tried (the server's requests, the game's "not connected" lines), the
  * run's own readout counts no further, the keys and the controls behind the popup take no spin, and the balance is the
  * server's. `start` starts the run, `rounds` names the requests that each play a round, and `stop` is the control that
- * ends the run (the player's soak by default).
+ * ends the run (the player's soak by default); `popup` is the game's disconnection popup, closed by its "Ok", and
+ * `isLost` tells it from a reconnection popup of the same name; `byPings` off for a game whose link is never given
+ * up for want of pongs.
  */
 export async function lostDuringAutoPlay(
   game,
@@ -91,22 +93,27 @@ export async function lostDuringAutoPlay(
     start = (at) => at.player.soak.startAutoPlay(at),
     rounds = game.player.soak?.rounds ?? ["SPIN"],
     stop = game.player.soak?.stopAutoPlay,
+    popup = "DisconnectPopup",
+    isLost = (at) => at.visible(popup),
+    byPings = true,
     within = 40,
   } = {},
 ) {
   const { server } = game;
   const played = () => server.requests.filter(({ type }) => rounds.includes(type)).length;
-  const cases = [
-    { name: "the link drops while a spin's reels turn", lose: () => server.drop() },
-    { name: "the pings go unanswered while the run goes on", lose: () => server.fault("game:ping", { silence: true }) },
-  ];
+  const drop = { name: "the link drops while a spin's reels turn", lose: () => server.drop() };
+  const silence = {
+    name: "the pings go unanswered while the run goes on",
+    lose: () => server.fault("game:ping", { silence: true }),
+  };
+  const cases = byPings ? [drop, silence] : [drop];
   for (const { name, lose } of cases) {
     const before = played();
     await start(game);
     await game.until(() => played() >= before + 2, { within: 120 });
     await game.frames(2);
     lose();
-    await game.untilVisible("DisconnectPopup", { within });
+    await game.until(() => isLost(game), { within });
     const spins = played();
     const balance = server.balance;
     const logged = game.log.length;
@@ -137,8 +144,8 @@ export async function lostDuringAutoPlay(
       `${name}: the game shows ${shown}, the server has ${server.balance}`,
     );
     server.clearFaults();
-    await game.untilTappable("DisconnectPopup/Ok", { within });
-    await game.tap("DisconnectPopup/Ok");
+    await game.untilTappable(`${popup}/Ok`, { within });
+    await game.tap(`${popup}/Ok`);
     await game.untilLeft();
     await game.enter();
   }
