@@ -7,13 +7,6 @@
 
 namespace Platform::Games::SL_JAVU {
 
-std::string NormalizeSymbolName(std::string_view name) {
-    std::string normal;
-    for (const char c : name)
-        if (std::isalnum(static_cast<unsigned char>(c))) normal += char(std::tolower(static_cast<unsigned char>(c)));
-    return normal;
-}
-
 std::optional<Cast> CastOfName(std::string_view normalized) {
     static const std::map<std::string, Cast, std::less<>> table = {{"10", Cast::Ten},
                                                                    {"ten", Cast::Ten},

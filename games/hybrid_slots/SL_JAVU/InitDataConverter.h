@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_client/SymbolNames.h"
 
 namespace Platform::Games::SL_JAVU {
 
@@ -8,7 +9,7 @@ namespace Platform::Games::SL_JAVU {
 constexpr int santaId = 0;
 
 /// A name without blanks or signs, in lower case: "Milk Cookie" is "milkcookie".
-std::string NormalizeSymbolName(std::string_view name);
+using Kit::Slot::NormalizeSymbolName;
 /// The game's cast, in the order of the bundle's "symbol/N" pictures.
 enum class Cast { Ten, Ace, Bell, Candle, Cookie, Deer, Gift, Jack, King, Moon, Queen, Santa, Socks };
 /// Who a normalised name stands for, if anyone of the cast.

@@ -1,6 +1,7 @@
 #include "Paytable.h"
 
 #include "kit/slot_client/InfoPage.h"
+#include "kit/slot_client/SymbolNames.h"
 
 #include <regex>
 #include <sstream>
@@ -43,12 +44,7 @@ void Rewrite(const Node* section, const std::regex& pattern, const std::string& 
         label->SetText(std::regex_replace(label->GetText(), pattern, replacement));
 }
 
-std::string NormalizeInfoSymbolName(std::string_view name) {
-    std::string normal;
-    for (const char c : name)
-        if (std::isalnum(static_cast<unsigned char>(c))) normal += char(std::tolower(static_cast<unsigned char>(c)));
-    return normal;
-}
+std::string NormalizeInfoSymbolName(std::string_view name) { return Slot::NormalizeSymbolName(name); }
 
 /// A column of whole numbers, apostrophes at the ends of each allowed.
 bool IsIntegerInfoColumn(std::string_view text) {
