@@ -1,5 +1,6 @@
 // A link lost for good while a spin is out leaves the server's balance behind the disconnection popup, never the shown
-// one less a stake that no answer will settle: for the rounds of the slot client, the classic slots and the line slots.
+// one less a stake that no answer will settle: for the rounds of the slot client, the classic slots, the line slots, the
+// buffer-row and row slots, the slot-manager template, and the sticky-symbol slot.
 import { lostWhileASpinIsOut } from "../kit/session/scenarios.mjs";
 import { launch, test } from "../tests/support/game.mjs";
 
@@ -36,6 +37,26 @@ const GAMES = [
   "SL_JEZU",
   "SL_QOJE",
   "SL_JOVU",
+  // the buffer-row slots' own rounds on the slot client
+  "SL_KOMZ",
+  "SL_MIXO",
+  "SL_ZEKU",
+  "SL_LOFA",
+  // the row slot's controller, and one whose reels and respins are its own
+  "SL_CK",
+  "SL_CK2",
+  "SL_DUVA",
+  // the slot-manager template, with its socket class of its own (SL_BUVI, SL_KOJY) and its feature managers
+  "SL_QERN",
+  "SL_FUVI",
+  "SL_BUVI",
+  "SL_KOJY",
+  "SL_WERN",
+  "SL_ZEXA",
+  "SL_QEJU",
+  "SL_DAKU",
+  // the sticky-symbol slot's round of its own
+  "SL_DUMO",
 ];
 
 for (const code of GAMES)
