@@ -1,6 +1,6 @@
 // A link lost for good while a spin is out leaves the server's balance behind the disconnection popup, never the shown
 // one less a stake that no answer will settle: for the rounds of the slot client, the classic slots, the line slots, the
-// buffer-row and row slots, the slot-manager template, and the sticky-symbol slot.
+// buffer-row and row slots, the slot-manager template, and the slots whose rounds are their own.
 import { lostWhileASpinIsOut } from "../kit/session/scenarios.mjs";
 import { launch, test } from "../tests/support/game.mjs";
 
@@ -55,12 +55,23 @@ const GAMES = [
   "SL_ZEXA",
   "SL_QEJU",
   "SL_DAKU",
-  // the sticky-symbol slot's round of its own
+  // rounds of the games' own: the sticky-symbol slot, the scatter wheels with their own error popup, and the tumbling
+  // grid, whose silent link is never given up (a spin left unanswered ends on its own wait, the stake given back)
   "SL_DUMO",
+  [
+    "SL_VUNO",
+    {
+      lost: async (game) => /DISCONNECTED/.test(await game.text("ErrorPopup")),
+      leave: "ErrorPopup/Ok",
+    },
+  ],
+  ["SL_TOKRA", { givesUpSilence: false }],
 ];
 
-for (const code of GAMES)
+for (const entry of GAMES) {
+  const [code, options] = [entry].flat();
   test(`${code}: a link lost while a spin is out leaves the server's balance behind its popup`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
-    await lostWhileASpinIsOut(game);
+    await lostWhileASpinIsOut(game, options);
   });
+}
