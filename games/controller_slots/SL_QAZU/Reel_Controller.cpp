@@ -32,7 +32,7 @@ void Slot_Item::SetIcon(int symbolId) {
     iconImage->GetNode().SetActive(true);
     if (symbolId == WildId) {
         const int variants = int(Assets::GetSprites("wild").size());
-        wildVariation = Random::Range(0, std::max(1, variants) - 1);
+        wildVariation = Random::Range(0, std::max(1, variants));
         iconImage->SetSprite(fmt::format("wild/{}", wildVariation));
     } else {
         SlotCell::SetIcon(symbolId);
