@@ -44,6 +44,20 @@ const blueAndYellow = (tierName) => (answer) => {
   answer.payload.meters = { blue: 5, red: 7, yellow: { Grand: 12 } };
 };
 
+/** Each reading of the blue pig's meter and the Grand tier, as they change, until the coins above have landed. */
+async function blueMeterAndGrand(game) {
+  const seen = [];
+  await game.until(
+    async () => {
+      const shown = [await game.text(meter("BluePig")), await game.text(tier("Grand"))].join(" ");
+      if (seen.at(-1) !== shown) seen.push(shown);
+      return shown === "5 0.48";
+    },
+    { within: 20, every: 0 },
+  );
+  return seen;
+}
+
 test("the init seeds the meters and the tiers at the bet amount, and a bet step rewrites every tier", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Balance"), "BALANCE : 100");
@@ -153,15 +167,7 @@ test("a server that numbers the coins otherwise: by the names of its symbols eac
     answer.matrix[0][0] = "13";
     answer.matrix[2][4] = "12";
   });
-  const seen = [];
-  await game.until(
-    async () => {
-      const shown = [await game.text(meter("BluePig")), await game.text(tier("Grand"))].join(" ");
-      if (seen.at(-1) !== shown) seen.push(shown);
-      return shown === "5 0.48";
-    },
-    { within: 20, every: 0 },
-  );
+  const seen = await blueMeterAndGrand(game);
   assert.deepEqual(seen, ["3 0.4", "4 0.4", "4 0.48", "5 0.48"], "the blue coin ticks its meter, the yellow one Grand");
   const drawn = async (reel, row) => (await game.node(`Window/Reel${reel}/Strip/Row${row}`)).sprite;
   assert.deepEqual([await drawn(0, 0), await drawn(4, 2)], ["symbol/12", "symbol/13"], "blue, then yellow");
@@ -176,15 +182,7 @@ test("a server that numbers the coins otherwise: by the names of its symbols eac
 test("a yellow coin's tier is matched with its letter case: one the panel lacks moves no tier until the meters resync", async (t) => {
   const game = await open(t);
   await spin(game, "coins", blueAndYellow("grand"));
-  const seen = [];
-  await game.until(
-    async () => {
-      const shown = [await game.text(meter("BluePig")), await game.text(tier("Grand"))].join(" ");
-      if (seen.at(-1) !== shown) seen.push(shown);
-      return shown === "5 0.48";
-    },
-    { within: 20, every: 0 },
-  );
+  const seen = await blueMeterAndGrand(game);
   assert.deepEqual(seen, ["3 0.4", "4 0.4", "5 0.48"]);
   assert.deepEqual(
     game.log.map(({ text }) => text).filter((text) => text.startsWith("[PigMeters] No UI wired")),
