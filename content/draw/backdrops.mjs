@@ -90,7 +90,7 @@ function drawScenery(names, places, light, night) {
  * lifts the two ground pieces clear of the portrait controls. `bare` paints the style without the pieces at its sides
  * that a window narrower than 16:9 would cut in half: some are left out, some moved in where the view shows them whole;
  * `high` (any of `x`, `y` and `radius`) sets where its sun or moon rises instead, for readouts or buttons that fill the
- * top of such a window. `planet` (`x` and `y`) moves the space style's ringed planet.
+ * top of such a window. `planet` (`x` and `y`, and `scale`) moves the space style's ringed planet.
  * `style` may be a painter of your own: `(colors, random) => drawing`, with `bare` beside the colours, which the lobby
  * tile borrows too with `onTile`.
  */

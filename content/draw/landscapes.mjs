@@ -211,9 +211,11 @@ const beach = (colors, random, sun = 1640) => [
   bothSides(palm(30, 1500, 800, 110, tone(colors.main, 0.08))),
 ];
 
-// A game whose readouts or buttons stand where the ringed planet would gives it a spot of its own (`planet`: `x`, `y`).
+// A game whose readouts or buttons stand where the ringed planet would gives it a spot of its own (`planet`: `x`, `y`),
+// and a smaller planet (`scale`) where the gap between them is narrow.
 function space({ main, second, accent, bare, planet: spot }, random) {
-  const ringed = { x: 1770, y: 620, ...spot };
+  const { scale = 1, ...at } = spot ?? {};
+  const ringed = { x: 1770, y: 620, ...at };
   const planet = (x, y, radius, color) => [
     glow(x, y, radius * 1.6, color, 0.45),
     circle(x, y, radius, {
@@ -235,8 +237,11 @@ function space({ main, second, accent, bare, planet: spot }, random) {
     planet(90, 1420, 330, second),
     // Bare, without the ringed planet, which would stand in the way of a game's readouts further in.
     !bare && [
-      planet(ringed.x, ringed.y, 78, accent),
-      place({ ...ringed, rotate: -18 }, path("M-72-22A140 28 0 1 0 72-22", stroke(fade(tone(accent, 0.8), 0.7), 9))),
+      planet(ringed.x, ringed.y, 78 * scale, accent),
+      place(
+        { ...ringed, scale, rotate: -18 },
+        path("M-72-22A140 28 0 1 0 72-22", stroke(fade(tone(accent, 0.8), 0.7), 9)),
+      ),
     ],
     planet(1150, 170, 60, main),
   ];

@@ -35,6 +35,10 @@ TEST(TimeZone, FollowsDaylightSaving) {
     EXPECT_TRUE(zone.IsDaylightSavingAt(at("2027-07-15")));
     EXPECT_TRUE(zone.IsSkipped(at("2027-03-14T02:30")));
     EXPECT_EQ(zone.ToUtc(at("2027-11-07T01:30")), at("2027-11-07T06:30"));
+    // A text that names its zone moves onto the clock; one without stands as it was written.
+    EXPECT_EQ(zone.ToLocal(*ParseIsoTime("2027-01-15T12:00Z")), at("2027-01-15T07:00"));
+    EXPECT_EQ(zone.ToLocal(*ParseIsoTime("2027-01-15T12:00+02:00")), at("2027-01-15T05:00"));
+    EXPECT_EQ(zone.ToLocal(*ParseIsoTime("2027-01-15T12:00")), at("2027-01-15T12:00"));
     for (const char* id : {"", "Mars/Olympus", "../../etc/passwd", "tzdata.zi", "zone.tab"}) {
         EXPECT_FALSE(TimeZone::Find(id)) << id;
     }

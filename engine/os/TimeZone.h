@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Clock.h"
+#include "engine/base/Format.h"
 
 #include <chrono>
 #include <optional>
@@ -30,6 +31,8 @@ public:
     std::string AbbreviationAt(TimePoint utc) const;
 
     TimePoint ToLocal(TimePoint utc) const { return utc + OffsetAt(utc); }
+    /// A time read from a text: on this clock when the text names its zone; one without a zone stands as written.
+    TimePoint ToLocal(const IsoTime& time) const { return time.offset ? ToLocal(time.utc) : time.utc; }
     /// A time that the clock shows twice is taken the second time; one that it skips moves on by the gap.
     TimePoint ToUtc(TimePoint local) const;
     /// Whether the clock jumps over this time when daylight saving begins.

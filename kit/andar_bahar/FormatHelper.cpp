@@ -18,7 +18,7 @@ std::string FormatPlayerName(std::string_view fullName) {
 std::string FormatBetTime(std::string_view text) {
     const std::optional<IsoTime> time = ParseIsoTime(text);
     if (!time) return "Invalid Date\nInvalid Time";
-    const TimePoint shown = time->offset ? TimeZone::Local().ToLocal(time->utc) : time->utc;
+    const TimePoint shown = TimeZone::Local().ToLocal(*time);
     return FormatDate(shown, "dd/MM/yyyy") + "\n" + FormatDate(shown, "HH:mm:ss");
 }
 

@@ -9,8 +9,11 @@ TabPages& TabPages::Build(Node& rowParent, Node& pageParent, int count, TabPages
         Button& tab = built.options.tab(row, index);
         tab.onClick.Add(&built, [&built, index] { built.OpenPage(index); });
         built.tabs.emplace_back(tab);
-        built.pages.emplace_back(
-            Group(pageParent, fmt::format(fmt::runtime(built.options.pageName), index), built.options.page));
+        const std::vector<std::string>& names = built.options.pageNames;
+        const std::string name = std::size_t(index) < names.size()
+                                     ? names[std::size_t(index)]
+                                     : fmt::format(fmt::runtime(built.options.pageName), index);
+        built.pages.emplace_back(Group(pageParent, name, built.options.page));
     }
     built.OpenPage(0);
     return built;

@@ -11,6 +11,8 @@ struct TabPagesOptions {
     /// Of each page, named with its index in place of "{}".
     Place page = {};
     std::string pageName = "Page{}";
+    /// Names of the pages' own, in order, in place of `pageName`; a page beyond them takes `pageName`.
+    std::vector<std::string> pageNames = {};
     /// Makes the tab of a page in the row, and gives the button that opens it.
     std::function<Button&(Node& row, int page)> tab;
     /// Shows a tab as the open page's, or not.

@@ -37,5 +37,21 @@ TEST_F(TabPagesTest, ATabOpensItsPageAloneAndMarksItself) {
     EXPECT_EQ(tabs.OpenedPage(), 2);
 }
 
+TEST_F(TabPagesTest, PagesTakeTheirOwnNamesAndTheRestTheNumberedOne) {
+    Node& popup = root.AddChild("Popup");
+    Node& holder = root.AddChild("Holder");
+    TabPages& tabs = TabPages::Build(
+        popup, holder, 3,
+        {.pageNames = {"Rules", "Pays"},
+         .tab = [](Node& row, int index) -> Button& { return ButtonArea(row, fmt::format("Tab{}", index)); },
+         .mark = [](Button&, bool) {}});
+    EXPECT_EQ(holder.Find("Rules"), &tabs.Page(0));
+    EXPECT_EQ(holder.Find("Pays"), &tabs.Page(1));
+    EXPECT_EQ(holder.Find("Page2"), &tabs.Page(2));
+    popup.Find("Tab1")->Get<Button>()->onClick.Raise();
+    EXPECT_TRUE(holder.Find("Pays")->IsActiveSelf());
+    EXPECT_FALSE(holder.Find("Rules")->IsActiveSelf());
+}
+
 } // namespace
 } // namespace Kit

@@ -711,6 +711,68 @@ test("a hold-and-spin shows the trigger's win until its first respin, and no win
   await game.checkBalance();
 });
 
+test("the start presses of the free games and the hold-and-spin click as a button, and their first spins follow 0.5 s after the count and 0.3 s after the press", async (t) => {
+  const game = await open(t);
+  const heard = () => game.sounds.slice(from).map(({ clip }) => clip);
+  let from;
+  await offerFreeSpins(game);
+  let asked = game.server.requests.length;
+  from = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.frames(2);
+  assert.deepEqual(heard(), ["click"]);
+  // The total counts for a second, and the first free spin is asked for half a second after it.
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 1 / 60 }), 1.5, 0.1);
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  await game.tap("FreeGamesTake");
+  await game.rest();
+
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  asked = game.server.requests.length;
+  from = game.sounds.length;
+  await game.tap("HoldAndSpinStart");
+  await game.frames(2);
+  assert.deepEqual(heard(), ["click"]);
+  near(await game.timeUntil(() => game.server.requests.length > asked, { every: 1 / 60 }), 0.3, 0.1);
+  await game.rest();
+});
+
+test("upright, the free games' and the hold-and-spin's plates stand a margin below the line count and the ping, above the jackpots", async (t) => {
+  const game = await open(t);
+  const margin = 8;
+  const apartBelow = (upper, lower) => lower.y - (upper.y + upper.height);
+  const check = async (plate) => {
+    const crowded = [];
+    for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+      await game.resize(width, height);
+      await game.step(1);
+      const box = (await game.node(plate)).box;
+      for (const name of ["Lines/Count", "Latency/Ping", "ScreenMode/Expand"]) {
+        const gap = apartBelow((await game.node(name)).box, box);
+        if (gap < margin) crowded.push(`${name} in ${width}x${height}: ${gap.toFixed(1)} px over ${plate}`);
+      }
+      for (const jackpot of await game.nodes("Jackpots/grand")) {
+        const gap = apartBelow(box, jackpot.box);
+        if (gap < margin) crowded.push(`the jackpots in ${width}x${height}: ${gap.toFixed(1)} px under ${plate}`);
+      }
+    }
+    assert.deepEqual(crowded, []);
+  };
+  await offerFreeSpins(game);
+  await check("FreeGamesPanel");
+  await game.resize(...LANDSCAPE);
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  await game.tap("FreeGamesTake");
+  await game.rest();
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  await check("HoldPressStart");
+});
+
 test("the shrine and the castle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_MIXO"));
 });

@@ -76,14 +76,18 @@ WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
     freeSpinCountText = Title(stand, "FreeSpinCount", {.fontSize = 96});
     client.layout->Arrange(freeSpinCountText->GetNode(), landscapeAmount, portraitAmount);
 
+    // The hint stands where the amount will once the wheel has stopped, so that it reads over none of the bar's
+    // figures.
+    const Pose landscapeHint{.at = landscapeAmount.at, .size = Vec2(380, 180)};
+    instruction = Text(stand, "Instruction",
+                       {.size = *landscapeHint.size,
+                        .text = "SWIPE DOWN TO SPIN THE WHEEL",
+                        .fontSize = 44,
+                        .font = Font::Display,
+                        .wrap = true})
+                      .GetNode();
+    client.layout->Arrange(*instruction, landscapeHint, portraitAmount);
     swipeArea = ButtonArea(*wheelBonusPanel, "SwipeArea").GetNode();
-    Text(*swipeArea, "Instruction",
-         {.anchor = Anchor::Bottom,
-          .at = {0, 60},
-          .size = {900, 60},
-          .text = "SWIPE DOWN TO SPIN THE WHEEL",
-          .fontSize = 44,
-          .font = Font::Display});
     PointerEvents& pointer = swipeArea->Add<PointerEvents>();
     pointer.onBeginDrag.Add(this, [this](const PointerEvent&) {
         Log::Info("[SwipeHandler] Drag started");
@@ -96,6 +100,7 @@ WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
         if (!spinTriggered) {
             spinTriggered = true;
             swipeArea->SetActive(false);
+            instruction->SetActive(false);
         }
     });
     pointer.onEndDrag.Add(this, [this](const PointerEvent&) { swipeDetected = false; });
@@ -136,6 +141,7 @@ void WheelBonus::Setup(const WheelBonusConfig& config) {
     sparkleAnimObj->GetNode().SetActive(false);
     spinTriggered = false;
     swipeArea->SetActive(true);
+    instruction->SetActive(true);
 }
 
 int WheelBonus::FindMainWheelTargetIndex(const WheelBonusResultDetail& result) const {

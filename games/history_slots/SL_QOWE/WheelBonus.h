@@ -42,7 +42,7 @@ private:
     int FindMiniWheelTargetIndex(std::optional<int> multiplier) const;
 
     Slot::Client client;
-    Ref<Node> wheelBonusPanel, miniWheelNode, miniWheelArrow, swipeArea, title;
+    Ref<Node> wheelBonusPanel, miniWheelNode, miniWheelArrow, swipeArea, instruction, title;
     Ref<AngleWheel> mainWheel, miniWheel;
     std::vector<Segment> segments;
     std::vector<double> miniValues;

@@ -19,7 +19,12 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkPortraitSpotClear, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
+import {
+  checkClearOf,
+  checkEdgeScenery,
+  checkPortraitSpotClear,
+  portraitSpotBox,
+} from "../../../kit/widgets/testing.mjs";
 import { danceFloorPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -197,6 +202,24 @@ test("the wheel's amount and free-game count stand clear of the controls, in a w
       await game.rest();
     }
   await game.resize(...LANDSCAPE);
+});
+
+test("the wheel's swipe hint stands where its amount will, clear of the bar and its readouts in every shape of window", async (t) => {
+  const game = await open(t);
+  await spin(game, "wheel credits");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  assert.equal(await game.text("Instruction"), "SWIPE DOWN TO SPIN THE WHEEL");
+  const windows = [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  await checkClearOf(
+    game,
+    ["Instruction"],
+    ["Bar", "BetPlus", "BetMinus", "Spin", "WinReadout", "Balance", "Bet"],
+    windows,
+  );
+  await game.drag("SwipeArea", { y: 200 });
+  await game.frames(2);
+  assert.equal(await game.visible("Instruction"), false);
+  await game.rest();
 });
 
 test("in free games the mode's heading keeps the logo's margin from the top of a 16:9 window, over its count", async (t) => {

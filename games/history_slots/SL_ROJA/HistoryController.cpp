@@ -59,8 +59,7 @@ std::string FormatBetDate(const std::string& iso) {
         Log::Warning("[HistoryRow] Date parse failed: {0}", iso);
         return iso;
     }
-    const TimePoint local = time->offset ? TimeZone::Local().ToLocal(time->utc) : time->utc;
-    return FormatDate(local, "dd/MM/yyyy HH:mm");
+    return FormatDate(TimeZone::Local().ToLocal(*time), "dd/MM/yyyy HH:mm");
 }
 
 HistoryRow::HistoryRow(Node& row) : row(row) {

@@ -75,8 +75,10 @@ export default {
   palette: { primary: "#2b2f9e", secondary: "#7c6cff", dark: "#14123a" },
   tune: { key: "E", scale: "dorian", tempo: 88, timbre: "bell", groove: "calm" },
   pictures: {
-    // The ringed planet goes in the gap under the PURPLE panel, beside the slider, clear of the panels and readouts.
-    backdrop: art.backdrop("space", { planet: { x: 1800, y: 1270 } }),
+    // The ringed planet goes in the gap under the PURPLE panel, beside the slider, clear of the panels and readouts. A
+    // window wider than 16:9 enlarges the backdrop and carries the planet outwards: this small planet, far out to the
+    // right, passes the WIN readout's corner on its way.
+    backdrop: art.backdrop("space", { planet: { x: 1860, y: 1262, scale: 0.7 } }),
     // For a window narrower than 16:9, which would cut the ringed planet at its side.
     "bare-backdrop": art.backdrop("space", { bare: true }),
     title: art.title(),

@@ -31,8 +31,7 @@ std::string MultiplierOf(const History& entry) {
 std::string DateOf(const History& entry) {
     const std::optional<IsoTime> time = ParseIsoTime(entry.timestamp);
     if (!time) return "-";
-    // A time that names its zone is shown on the player's clock; one without stands as the server wrote it.
-    return FormatDate(time->offset ? TimeZone::Local().ToLocal(time->utc) : time->utc, "dd MMM yyyy HH:mm");
+    return FormatDate(TimeZone::Local().ToLocal(*time), "dd MMM yyyy HH:mm");
 }
 
 } // namespace

@@ -8,13 +8,16 @@ namespace Platform::Games::KN_MUVO {
 class AudioManager : public Kit::GameAudio {
 public:
     AudioManager()
-        : GameAudio({.musicVolume = Engine::Preferences::GetFloat("Music_Volume", 0.5f),
-                     .sfxVolume = Engine::Preferences::GetFloat("SFX_Volume", 1),
+        : GameAudio({.storesLevels = true,
+                     .musicVolumeKey = "Music_Volume",
+                     .sfxVolumeKey = "SFX_Volume",
+                     .musicEnabledKey = "Music_Enabled",
+                     .sfxEnabledKey = "SFX_Enabled",
+                     .switchOnOnlyAtOne = true,
+                     .musicVolume = 0.5f,
+                     .sfxVolume = 1,
                      // Out of focus an effect is not started at all, rather than started unheard.
-                     .startsNothingMuted = true}) {
-        SetMusicEnabled(Engine::Preferences::GetInt("Music_Enabled", 1) == 1);
-        SetSfxEnabled(Engine::Preferences::GetInt("SFX_Enabled", 1) == 1);
-    }
+                     .startsNothingMuted = true}) {}
 
     void PlayButtonClick() { Play("click"); }
 
@@ -22,12 +25,12 @@ public:
         SetMusicEnabled(!MusicEnabled());
         if (MusicEnabled()) Play("music");
         else Stop("music");
-        SaveSettings();
+        SaveLevels();
     }
 
     void ToggleSFX() {
         SetSfxEnabled(!SfxEnabled());
-        SaveSettings();
+        SaveLevels();
     }
 
 private:
@@ -35,10 +38,9 @@ private:
         if (MusicEnabled()) Play("music");
     }
 
-    void SaveSettings() const {
+    /// A switch is kept as it is flipped; the levels are written beside it, as they were read.
+    void SaveLevels() const {
         using namespace Engine::Preferences;
-        SetInt("SFX_Enabled", SfxEnabled());
-        SetInt("Music_Enabled", MusicEnabled());
         SetFloat("SFX_Volume", SfxVolume());
         SetFloat("Music_Volume", MusicVolume());
         Save();

@@ -30,9 +30,23 @@ std::string HowToPick(int picks) {
 
 MainMenuController::MainMenuController(Node& layer, Game given, Button& menuOpenButton)
     : game(std::move(given)), menu(Popup::Card(layer, game, "MainMenu", "", {1640, 940})) {
-    BuildHowToPlay(AddTab("HowToPlay", "HOW TO PLAY"));
-    const Ref<Node> payTable = AddTab("Pays", "PAYTABLE");
-    BuildSettings(AddTab("Settings", "SETTINGS"));
+    const std::vector<std::string> names{"HowToPlay", "Pays", "Settings"};
+    const std::vector<std::string> texts{"HOW TO PLAY", "PAYTABLE", "SETTINGS"};
+    tabs = TabPages::Build(*menu.box, *menu.box, int(names.size()),
+                           {.row = {.at = {0, 400}, .spacing = 20},
+                            .page = {.at = {0, -54}, .size = {1560, 780}},
+                            .pageNames = names,
+                            .tab = [this, names, texts](Node& row, int index) -> Button& {
+                                const std::size_t at = std::size_t(index);
+                                Button& tab =
+                                    ChoiceButton(row, names.at(at) + "Tab", {.size = {340, 80}, .text = texts.at(at)});
+                                tab.onClick.Add(this, [this] { game.audio->PlayButtonClick(); });
+                                return tab;
+                            },
+                            .mark = ShowChosen});
+    BuildHowToPlay(tabs->Page(0));
+    const Ref<Node> payTable = tabs->Page(1);
+    BuildSettings(tabs->Page(2));
     game.events->OnGameInitialized.Add(this, [this, payTable] { FillPayTable(*payTable); });
     menuOpenButton.onClick.Add(this, [this] {
         SwitchToPanel(0);
@@ -40,20 +54,9 @@ MainMenuController::MainMenuController(Node& layer, Game given, Button& menuOpen
     });
 }
 
-Node& MainMenuController::AddTab(std::string name, std::string text) {
-    const int index = int(tabs.size());
-    tabs.emplace_back(
-        ChoiceButton(*menu.box, name + "Tab", {.at = {360 * float(index - 1), 400}, .size = {340, 80}, .text = text}));
-    tabs.back()->onClick.Add(this, [this, index] { SwitchToPanel(index); });
-    return *panels.emplace_back(Group(*menu.box, std::move(name), {.at = {0, -54}, .size = {1560, 780}}));
-}
-
 void MainMenuController::SwitchToPanel(int index) {
     game.audio->PlayButtonClick();
-    for (std::size_t each = 0; each < tabs.size(); ++each) {
-        ShowChosen(*tabs[each], int(each) == index);
-        panels[each]->SetActive(int(each) == index);
-    }
+    tabs->OpenPage(index);
 }
 
 void MainMenuController::BuildHowToPlay(Node& panel) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Widgets.h"
+#include "kit/widgets/TabPages.h"
 
 namespace Platform::Games::KN_MUVO {
 
@@ -10,7 +11,6 @@ public:
     MainMenuController(Node& layer, Game game, Button& menuOpenButton);
 
 private:
-    Node& AddTab(std::string name, std::string text);
     void SwitchToPanel(int index);
     void BuildHowToPlay(Node& panel);
     void ShowPage(int page);
@@ -19,8 +19,8 @@ private:
 
     Game game;
     Popup menu;
-    std::vector<Ref<Button>> tabs;
-    std::vector<Ref<Node>> panels, howToPlayPages;
+    Ref<TabPages> tabs;
+    std::vector<Ref<Node>> howToPlayPages;
     Ref<Button> howToPlayLeftButton, howToPlayRightButton;
     int currentHowToPlayPage = 0;
 };

@@ -1,5 +1,8 @@
 #include "Widgets.h"
 
+#include "kit/popups/Dialog.h"
+#include "kit/popups/Sheet.h"
+
 namespace Platform::Games::KN_MUVO {
 
 void Punch(Node& node, float strength, float seconds, int vibrato, float elasticity) {
@@ -56,10 +59,9 @@ Popup Popup::Blank(Node& parent, std::string name) {
 
 Popup Popup::Card(Node& parent, const Game& game, std::string name, const std::string& title, Vec2 size) {
     Popup popup = Blank(parent, std::move(name));
-    popup.box = Panel(*popup.panel, "Box", {.size = size, .blocksInput = true});
-    if (!title.empty())
-        Title(*popup.box, "Title", {.anchor = Anchor::Top, .at = {0, -30}, .size = {size.x - 260, 84}, .text = title});
-    popup.closeButton = RoundButton(*popup.box, "Close", {.anchor = Anchor::TopRight, .at = {-28, -32}, .icon = "x"});
+    const Sheet card = BuildSheet(*popup.panel, "Box", title, {.size = size}, {.titleTop = 30, .closeInset = {28, 32}});
+    popup.box = card.node;
+    popup.closeButton = card.close;
     popup.closeButton->onClick.Add(parent, [game, popup] {
         game.audio->PlayButtonClick();
         popup.Close();
@@ -68,19 +70,14 @@ Popup Popup::Card(Node& parent, const Game& game, std::string name, const std::s
 }
 
 void Popup::Show() const {
-    Tweens::Kill(*box);
     panel->SetActive(true);
     box->SetActive(true);
-    box->SetScale(0);
-    Tweens::Scale(*box, 1.0f, 0.3f).SetEase(Ease::OutBack).SetRealTime();
+    PopIn(*box).SetRealTime();
 }
 
 Tween Popup::Close() const {
     if (!panel->IsActiveSelf()) return {};
-    Tweens::Kill(*box);
-    return Tweens::Scale(*box, 0.0f, 0.2f).SetEase(Ease::InBack).SetRealTime().OnComplete([shown = panel] {
-        shown->SetActive(false);
-    });
+    return PopOut(*box, 0).SetRealTime().OnComplete([shown = panel] { shown->SetActive(false); });
 }
 
 } // namespace Platform::Games::KN_MUVO

@@ -33,12 +33,13 @@ PayTable::PayTable(const Cabinet& cabinet) {
                           {.size = size, .fill = Rgb(0xffffff, 0.08f), .radius = 16});
         Image& light = Picture(row, "Light", {.anchor = Anchor::Fill, .sprite = "pay-light"});
         light.GetNode().SetActive(false);
+        // Three pictures, overlapping a little, end a few units short of the figure at the row's right.
         float x = 6;
         for (const int id : entry.shows) {
             if (id >= 0)
                 Picture(row, "Symbol",
-                        {.anchor = Anchor::Left, .at = {x, 0}, .size = {52, 52}, .sprite = SymbolSprite(id)});
-            x += 48;
+                        {.anchor = Anchor::Left, .at = {x, 0}, .size = {48, 48}, .sprite = SymbolSprite(id)});
+            x += 44;
         }
         Label& text =
             Readout(row, "Pay", {.anchor = Anchor::Right, .at = {-6, 0}, .size = {120, 84}, .caption = entry.caption});

@@ -14,6 +14,7 @@ import {
   tripAway,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
 
@@ -474,4 +475,25 @@ test("the link logs its namespace and each message once as read; no notice, sync
       "Socket Closed",
     ],
   });
+});
+
+test("each row of the pays keeps its pictures clear of its figure, in a landscape and a portrait window", async (t) => {
+  const game = await start(t);
+  const crowded = [];
+  for (const [width, height] of [[1280, 720], LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(2);
+    for (let entry = 0; entry < 13; entry++) {
+      const row = `PayTable/Rows/Entry${entry}`;
+      const figure = (await game.node(`${row}/Pay/Value`)).box;
+      const pictures = await game.nodes(`${row}/Symbol`);
+      // Turned a quarter in portrait: the row then runs down the window.
+      const across = width > height ? ["x", "width"] : ["y", "height"];
+      const [at, length] = across;
+      const last = Math.max(...pictures.map(({ box }) => box[at] + box[length]));
+      const gap = figure[at] - last;
+      if (gap < (4 * Math.min(width, height)) / 720) crowded.push(`${row} in ${width}x${height}: ${gap.toFixed(1)} px`);
+    }
+  }
+  assert.deepEqual(crowded, []);
 });

@@ -34,14 +34,14 @@ const moon = art.svg(256, () => [
 ]);
 
 /**
- * A jade jackpot, drawn small in its canvas: the board shows it at twice the size of its cell, so that it stands a
- * little over its neighbours.
+ * A jade jackpot, drawn small in its canvas: the board shows it at twice the size of its cell, where it fills its
+ * cell, glow and all, and so stays inside the reel frame on a corner cell too.
  */
 const jade = (text, color) =>
   art.svg(256, () => [
-    pen.glow(128, 128, 76, color, 0.9),
-    pen.circle(128, 128, 62, { fill: pen.radial(["#ffffff", color, "#0a2a2a"]), stroke: "#fff6d8", strokeWidth: 5 }),
-    pen.text(text, 128, 140, 30, { fill: "#1a0a3a", font: "display" }),
+    pen.glow(128, 128, 62, color, 0.9),
+    pen.circle(128, 128, 54, { fill: pen.radial(["#ffffff", color, "#0a2a2a"]), stroke: "#fff6d8", strokeWidth: 5 }),
+    pen.text(text, 128, 138, 26, { fill: "#1a0a3a", font: "display" }),
   ]);
 
 const pace = (emoji, color) =>

@@ -185,12 +185,13 @@ void BuildFreeSpinScreens(Cabinet& cabinet, EmberParts& parts) {
     UIManager& ui = *cabinet.ui;
     Node& board = Group(ui.Awards(), "FreeSpinOptions");
     Backdrop(board, "Shade", {.color = Rgb(0x0a0201, 0.82f)});
-    Node& card = Panel(board, "Card", {.size = {1760, 860}, .glow = Rgb(0xff8a1e, 0.45f), .blocksInput = true});
-    Title(card, "Title", {.at = {0, 350}, .size = {1400, 100}, .text = "CHOOSE YOUR FIRE", .fontSize = 80});
+    // Low enough to leave the way out in the window's top corner clear of the card in a 16:9 window.
+    Node& card = Panel(board, "Card", {.size = {1760, 760}, .glow = Rgb(0xff8a1e, 0.45f), .blocksInput = true});
+    Title(card, "Title", {.at = {0, 300}, .size = {1400, 100}, .text = "CHOOSE YOUR FIRE", .fontSize = 80});
     parts.Free_Text =
-        Text(card, "Free_Text", {.at = {0, 262}, .size = {1200, 60}, .fontSize = 46, .color = Rgb(0xffe0a8)});
+        Text(card, "Free_Text", {.at = {0, 218}, .size = {1200, 60}, .fontSize = 46, .color = Rgb(0xffe0a8)});
     for (int index = 0; index <= mysteryIndex; ++index) {
-        const Vec2 at{-700 + 280.f * float(index), -40};
+        const Vec2 at{-700 + 280.f * float(index), -80};
         parts.FreeSpinOptionButton.push_back(FreeSpinSelectButton::Build(card, index, at));
     }
     ui.AddBonusExit(board);

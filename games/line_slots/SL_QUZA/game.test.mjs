@@ -751,6 +751,26 @@ test("the free-spin and Ember Chain screens' way out stands where the slot's own
   assert.deepEqual(apart, []);
 });
 
+test("the free-spin choice's way out stands clear of its card in every shape of window", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  const over = [];
+  for (const [width, height] of [[1920, 1080], [1280, 720], LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1.2);
+    const card = (await game.node("FreeSpinOptions/Card")).box;
+    const wayOut = (await game.node("FreeSpinOptions/GameExitBonus_Button")).box;
+    if (!apart(card, wayOut)) over.push(`${width}x${height}: ${JSON.stringify(wayOut)} on ${JSON.stringify(card)}`);
+  }
+  assert.deepEqual(over, []);
+  // Still the one a tap there reaches.
+  await game.tap("FreeSpinOptions/GameExitBonus_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.ok(await game.tappable("FreeSpinOption2"));
+});
+
 test("the paytable's pays and features read as large in a portrait window as in a landscape one, each in the card and clear of the others", async (t) => {
   const game = await start(t);
   /** A text's letters in the window's pixels. */

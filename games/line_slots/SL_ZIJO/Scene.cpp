@@ -45,9 +45,14 @@ Theme Lacquer() {
     return theme;
 }
 
+/// Narrow enough to leave the free-spin board a column of its own beside the line buttons.
+constexpr Vec2 cell{238, 226};
+
 void BuildBar(Cabinet& cabinet) {
     ControlBar bar = ControlBar::AlongBar(Rgb(0x3a0708, 0.94f), Rgb(0x140203, 0.96f), Rgb(0xe0a92c));
-    bar.layout.freeSpins = {Anchor::Center, {838, 60}, {180, 170}};
+    // Halfway between the right line buttons and the bar's margin from the window's side, the bar's margin clear of
+    // both.
+    bar.layout.freeSpins = {Anchor::Center, {815, 60}, {180, 170}};
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0x14a86a));
     bar.menuStep = {0, 150};
     BuildControlBar(cabinet, bar);
@@ -72,9 +77,9 @@ void BuildScene(Node& root) {
                                           .session = Link(),
                                           .orientation = turning,
                                           .interface = {.freeSpinPopup = {.hasStartButton = true}}});
-    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = {250, 226}, .symbols = {.speedOf = [](int id) {
-                                                                                        return id < jackpot ? 16 : 30;
-                                                                                    }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = cell, .symbols = {.speedOf = [](int id) {
+                                                                                  return id < jackpot ? 16 : 30;
+                                                                              }}});
     cabinet.PayCalculator = PayoutCalculation::Build(*cabinet.reels, {}, {.count = 20, .size = {56, 56}});
     AddTitle(*cabinet.game, {0, 460});
     BuildBar(cabinet);

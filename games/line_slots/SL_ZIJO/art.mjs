@@ -44,7 +44,7 @@ export default {
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("orient", { bare: true }),
     title: art.title(),
-    frame: reelFrame({ cell: [250, 226], style: "jewelled" }),
+    frame: reelFrame({ cell: [238, 226], style: "jewelled" }),
     "win-box": art.winBox(),
     symbol: symbols,
     lantern: art.emoji("red-paper-lantern"),

@@ -1,5 +1,6 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
@@ -243,4 +244,30 @@ test("the dragon stands at the backdrop's edges only in windows wide enough to s
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {
   // Each new size is fitted a second and a half after it is reported.
   await slot.checkFreeSpinBoardInWindow(await start(t), { settle: 2 });
+});
+
+test("the free-spin board stands the bar's margin clear of the line buttons in every shape of window", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  const crowded = [];
+  for (const [width, height] of [[1920, 1080], [1280, 720], LANDSCAPE, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const board = (await game.node("FreeSpinBoard")).box;
+    for (let line = 1; line <= 20; line++) {
+      const button = (await game.node(`LineButtons/LineButton${line}`)).box;
+      const gap = Math.max(
+        button.x - board.x - board.width,
+        board.x - button.x - button.width,
+        button.y - board.y - board.height,
+        board.y - button.y - button.height,
+      );
+      if (gap < slot.barMargin(width, height))
+        crowded.push(`line ${line} in ${width}x${height}: ${Math.round(gap)} px`);
+    }
+  }
+  assert.deepEqual(crowded, []);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
 });

@@ -1,0 +1,45 @@
+// A link lost for good while a spin is out leaves the server's balance behind the disconnection popup, never the shown
+// one less a stake that no answer will settle: for the rounds of the slot client, the classic slots and the line slots.
+import { lostWhileASpinIsOut } from "../kit/session/scenarios.mjs";
+import { launch, test } from "../tests/support/game.mjs";
+
+const GAMES = [
+  // the slot client's round, and the games that take its lost link further
+  "SL_QADO",
+  "SL_KIRO",
+  "SL_TIKO",
+  "SL_VOZU",
+  "SL_RG",
+  "SL_ZUNO",
+  "SL_ROJA",
+  "SL_QOWE",
+  "SL_QOVI",
+  "SL_JAVU",
+  "SL_YUXI",
+  "SL_JOZA",
+  "SL_SV",
+  "SL_ZOWI",
+  // the classic round and its five-reel line round
+  "SL_NOXA",
+  "SL_DUKI",
+  "SL_WUXA",
+  "SL_YEBU",
+  // the line-slot round, with debits of their own (SL_TOVU, SL_MIRU, SL_ZOKE) and a gamble after the round
+  "SL_ZIJO",
+  "SL_HOTU",
+  "SL_KANU",
+  "SL_TOVU",
+  "SL_MIRU",
+  "SL_ZOKE",
+  "SL_BIRQ",
+  // a link that a late pong brings back, and lost links of the game's own words and popups
+  "SL_JEZU",
+  "SL_QOJE",
+  "SL_JOVU",
+];
+
+for (const code of GAMES)
+  test(`${code}: a link lost while a spin is out leaves the server's balance behind its popup`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await lostWhileASpinIsOut(game);
+  });
