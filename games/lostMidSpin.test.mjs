@@ -1,5 +1,6 @@
 // A link lost for good while a spin is out leaves the server's balance behind the disconnection popup, never the shown
-// one less a stake that no answer will settle: for the rounds of the slot client, the classic slots and the line slots.
+// one less a stake that no answer will settle: for the rounds of the slot client, the classic slots, the line slots
+// and the slot-controller template.
 import { lostWhileASpinIsOut } from "../kit/session/scenarios.mjs";
 import { launch, test } from "../tests/support/game.mjs";
 
@@ -36,6 +37,14 @@ const GAMES = [
   "SL_JEZU",
   "SL_QOJE",
   "SL_JOVU",
+  // the slot-controller template's spin chain, and the games of the acknowledged link on it
+  "SL_FOXI",
+  "SL_GAVO",
+  "SL_PEXU",
+  "SL_YOTR",
+  "SL_JOQE",
+  "SL_KOZU",
+  "SL_QAZU",
 ];
 
 for (const code of GAMES)

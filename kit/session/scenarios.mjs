@@ -69,6 +69,8 @@ export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playR
     await game.step(6);
     await checkShown("once the round has stopped");
     server.clearFaults();
+    // The answered spin's win may show in a popup of its own over it for a while.
+    await game.untilTappable("DisconnectPopup/Ok", { within });
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
     await game.enter();

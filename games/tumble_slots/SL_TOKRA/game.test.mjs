@@ -860,3 +860,15 @@ test("an empty size text is ignored as it comes: no warning, and a size still wa
   await game.step(0.4);
   assert.equal(warnings(), 1);
 });
+
+test("the logo's shine loops through its 24 frames, a fifth of a second each", async (t) => {
+  const game = await open(t);
+  const seen = [];
+  for (let look = 0; look < 60; look++, await game.step(0.1)) seen.push((await game.node("Logo")).frame);
+  assert.equal(new Set(seen).size, 24, `${seen}`);
+  // Each frame stands for two looks, and the last gives way to the first.
+  const changes = seen.flatMap((shown, at) => (at > 0 && shown !== seen[at - 1] ? [at] : []));
+  assert.ok(changes.length >= 25, `${seen}`);
+  for (const at of changes) assert.equal(seen[at], (seen[at - 1] + 1) % 24, `${seen}`);
+  for (let next = 1; next < changes.length; next++) assert.equal(changes[next] - changes[next - 1], 2, `${seen}`);
+});
