@@ -23,14 +23,26 @@ export async function hostFocusWatch(game) {
  * A link lost for good while a spin is out: by the spin's request cutting the connection, by a spin and pings left
  * unanswered until the link is given up, and by a drop while the answered spin's reels still turn. Behind the
  * disconnection popup the balance is the server's: without the stake of a spin that it never played, and the answer's
- * for one that it did. `spin` starts a round without waiting for it.
+ * for one that it did. `spin` starts a round without waiting for it; `lost` tells that the game shows its notice of the
+ * link lost for good, and `leave` is the notice's way out, for a game whose popup is its own. A game that never gives a
+ * silent link up (`givesUpSilence` false) leaves that case to its own tests.
  */
-export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playRound(at), within = 40 } = {}) {
+export async function lostWhileASpinIsOut(
+  game,
+  {
+    spin = (at) => at.player.playRound(at),
+    within = 40,
+    lost = (at) => at.visible("DisconnectPopup"),
+    leave = "DisconnectPopup/Ok",
+    givesUpSilence = true,
+  } = {},
+) {
   const { server } = game;
   const cases = [
     { name: "the spin's request cuts the link", before: () => server.fault("SPIN", { drop: true, times: 1 }) },
     {
       name: "the spin and the pings go unanswered",
+      skip: !givesUpSilence,
       before() {
         server.fault("SPIN", { silence: true, times: 1 });
         server.fault("game:ping", { silence: true });
@@ -48,13 +60,14 @@ export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playR
       },
     },
   ];
-  for (const { name, before = () => {}, after = () => {}, played = false } of cases) {
+  for (const { name, skip, before = () => {}, after = () => {}, played = false } of cases) {
+    if (skip) continue;
     const balance = server.balance;
     const spins = server.requests.length;
     before();
     await spin(game);
     await after(spins);
-    await game.untilVisible("DisconnectPopup", { within });
+    await game.until(() => lost(game), { within });
     const checkShown = async (when) => {
       const shown = await game.shownBalance();
       const held = server.balance;
@@ -69,7 +82,9 @@ export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playR
     await game.step(6);
     await checkShown("once the round has stopped");
     server.clearFaults();
-    await game.tap("DisconnectPopup/Ok");
+    // The answered spin's win may show in a popup of its own over it for a while.
+    await game.untilTappable(leave, { within });
+    await game.tap(leave);
     await game.untilLeft();
     await game.enter();
   }

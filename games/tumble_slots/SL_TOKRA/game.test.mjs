@@ -579,6 +579,20 @@ test("the link's faults: a drop during a spin gives the stake back; an expired s
   }
 });
 
+test("a silent server never costs the link: an unanswered spin ends on its own wait, the stake given back", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  assert.equal(await balance(game), "99.80");
+  await game.until(async () => (await status(game)) === "No response from server.", { within: 16 });
+  await game.checkBalance();
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.checkBalance();
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("the same hand-off again keeps the link; an address that cannot be used tells the player", async (t) => {
   const game = await open(t);
   const { server } = game;
