@@ -54,8 +54,8 @@ test("KN_QUOB: a link lost for good during auto play ends the run behind its pop
 test("SL_VUNO: a link lost for good during auto play ends the run behind its popup", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => (server.balance = 1000) });
   await lostDuringAutoPlay(game, {
-    popup: "ErrorPopup",
-    isLost: async (at) => /DISCONNECTED/.test(await at.text("ErrorPopup")),
+    lost: async (at) => /DISCONNECTED/.test(await at.text("ErrorPopup")),
+    leave: "ErrorPopup/Ok",
   });
 });
 
@@ -74,5 +74,5 @@ test("KN_MUVO: a link lost for good during auto play ends the run behind its pop
 // Its pongs only measure the latency: the link is lost by the socket alone.
 test("SL_TOKRA: a link lost for good during auto play ends the run behind its popup", async (t) => {
   const game = await launch(t, "SL_TOKRA", { before: (server) => (server.balance = 1000) });
-  await lostDuringAutoPlay(game, { byPings: false });
+  await lostDuringAutoPlay(game, { givesUpSilence: false });
 });

@@ -23,14 +23,26 @@ export async function hostFocusWatch(game) {
  * A link lost for good while a spin is out: by the spin's request cutting the connection, by a spin and pings left
  * unanswered until the link is given up, and by a drop while the answered spin's reels still turn. Behind the
  * disconnection popup the balance is the server's: without the stake of a spin that it never played, and the answer's
- * for one that it did. `spin` starts a round without waiting for it.
+ * for one that it did. `spin` starts a round without waiting for it; `lost` tells that the game shows its notice of the
+ * link lost for good, and `leave` is the notice's way out, for a game whose popup is its own. A game that never gives a
+ * silent link up (`givesUpSilence` false) leaves that case to its own tests.
  */
-export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playRound(at), within = 40 } = {}) {
+export async function lostWhileASpinIsOut(
+  game,
+  {
+    spin = (at) => at.player.playRound(at),
+    within = 40,
+    lost = (at) => at.visible("DisconnectPopup"),
+    leave = "DisconnectPopup/Ok",
+    givesUpSilence = true,
+  } = {},
+) {
   const { server } = game;
   const cases = [
     { name: "the spin's request cuts the link", before: () => server.fault("SPIN", { drop: true, times: 1 }) },
     {
       name: "the spin and the pings go unanswered",
+      skip: !givesUpSilence,
       before() {
         server.fault("SPIN", { silence: true, times: 1 });
         server.fault("game:ping", { silence: true });
@@ -48,13 +60,14 @@ export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playR
       },
     },
   ];
-  for (const { name, before = () => {}, after = () => {}, played = false } of cases) {
+  for (const { name, skip, before = () => {}, after = () => {}, played = false } of cases) {
+    if (skip) continue;
     const balance = server.balance;
     const spins = server.requests.length;
     before();
     await spin(game);
     await after(spins);
-    await game.untilVisible("DisconnectPopup", { within });
+    await game.until(() => lost(game), { within });
     const checkShown = async (when) => {
       const shown = await game.shownBalance();
       const held = server.balance;
@@ -70,8 +83,8 @@ export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playR
     await checkShown("once the round has stopped");
     server.clearFaults();
     // The answered spin's win may show in a popup of its own over it for a while.
-    await game.untilTappable("DisconnectPopup/Ok", { within });
-    await game.tap("DisconnectPopup/Ok");
+    await game.untilTappable(leave, { within });
+    await game.tap(leave);
     await game.untilLeft();
     await game.enter();
   }
@@ -83,9 +96,8 @@ export async function lostWhileASpinIsOut(game, { spin = (at) => at.player.playR
  * played or staked: no spin is asked for or tried (the server's requests, the game's "not connected" lines), the
  * run's own readout counts no further, the keys and the controls behind the popup take no spin, and the balance is the
  * server's. `start` starts the run, `rounds` names the requests that each play a round, and `stop` is the control that
- * ends the run (the player's soak by default); `popup` is the game's disconnection popup, closed by its "Ok", and
- * `isLost` tells it from a reconnection popup of the same name; `byPings` off for a game whose link is never given
- * up for want of pongs.
+ * ends the run (the player's soak by default); `lost` and `leave` are as in `lostWhileASpinIsOut`, for a game whose
+ * notice is its own, and a game that never gives a silent link up (`givesUpSilence` false) is lost by the drop alone.
  */
 export async function lostDuringAutoPlay(
   game,
@@ -93,9 +105,9 @@ export async function lostDuringAutoPlay(
     start = (at) => at.player.soak.startAutoPlay(at),
     rounds = game.player.soak?.rounds ?? ["SPIN"],
     stop = game.player.soak?.stopAutoPlay,
-    popup = "DisconnectPopup",
-    isLost = (at) => at.visible(popup),
-    byPings = true,
+    lost = (at) => at.visible("DisconnectPopup"),
+    leave = "DisconnectPopup/Ok",
+    givesUpSilence = true,
     within = 40,
   } = {},
 ) {
@@ -106,14 +118,14 @@ export async function lostDuringAutoPlay(
     name: "the pings go unanswered while the run goes on",
     lose: () => server.fault("game:ping", { silence: true }),
   };
-  const cases = byPings ? [drop, silence] : [drop];
+  const cases = givesUpSilence ? [drop, silence] : [drop];
   for (const { name, lose } of cases) {
     const before = played();
     await start(game);
     await game.until(() => played() >= before + 2, { within: 120 });
     await game.frames(2);
     lose();
-    await game.until(() => isLost(game), { within });
+    await game.until(() => lost(game), { within });
     const spins = played();
     const balance = server.balance;
     const logged = game.log.length;
@@ -144,8 +156,8 @@ export async function lostDuringAutoPlay(
       `${name}: the game shows ${shown}, the server has ${server.balance}`,
     );
     server.clearFaults();
-    await game.untilTappable(`${popup}/Ok`, { within });
-    await game.tap(`${popup}/Ok`);
+    await game.untilTappable(leave, { within });
+    await game.tap(leave);
     await game.untilLeft();
     await game.enter();
   }

@@ -579,6 +579,20 @@ test("the link's faults: a drop during a spin gives the stake back; an expired s
   }
 });
 
+test("a silent server never costs the link: an unanswered spin ends on its own wait, the stake given back", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  assert.equal(await balance(game), "99.80");
+  await game.until(async () => (await status(game)) === "No response from server.", { within: 16 });
+  await game.checkBalance();
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.checkBalance();
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("the same hand-off again keeps the link; an address that cannot be used tells the player", async (t) => {
   const game = await open(t);
   const { server } = game;
@@ -642,6 +656,31 @@ test("an answer that cannot be used is no result: the stake comes back and the g
     await untilStatus(game, message);
     assert.equal(await balance(game), before);
     assert.deepEqual(await shownGrid(game), grid);
+    assert.equal(await game.tappable("Spin"), true);
+  }
+});
+
+test("a balance pushed during a spin that then fails is the one the player is left with, with no stake added", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  for (const [pushed, fail, message] of [
+    [
+      250,
+      (server) => {
+        server.force("no payload");
+        server.fault("SPIN", { delay: 2000, times: 1 });
+      },
+      /^Server spin result unsuccessful or payload missing\.$/,
+    ],
+    [180.5, (server) => server.fault("SPIN", { silence: true, times: 1 }), /^No response from server\.$/],
+  ]) {
+    fail(game.server);
+    await game.tap("Spin");
+    await game.step(0.5);
+    game.server.syncBalance(pushed);
+    await game.step(0.1);
+    assert.equal(await balance(game), pushed.toFixed(2));
+    await untilStatus(game, message);
+    assert.equal(await balance(game), pushed.toFixed(2));
     assert.equal(await game.tappable("Spin"), true);
   }
 });
