@@ -1,5 +1,5 @@
 // What the scenarios of the games on the buffer-row reels share.
-import { assert } from "../../tests/support/game.mjs";
+import { assert, ODD_WINDOWS, PORTRAIT } from "../../tests/support/game.mjs";
 import { startAutoPlay } from "../slot_client/player.mjs";
 
 /**
@@ -178,4 +178,28 @@ export async function checkWalkHeldUnderBigWin(game, land, { row, amount }) {
   assert.deepEqual([...together], [], "figures showed together with the big win");
   await game.untilVisible(`WinAmounts/Amount${row}`, { within: 10 });
   assert.equal(await game.text(`WinAmounts/Amount${row}`), amount);
+}
+
+/**
+ * Upright, in the usual, a short and a tall window, the plate that stands in for the logo stays a margin below the
+ * line count, the ping and the screen-mode button at the top, and above the jackpots under it.
+ */
+export async function checkPlateClearsTheTop(game, plate) {
+  const margin = 8;
+  const apartBelow = (upper, lower) => lower.y - (upper.y + upper.height);
+  const crowded = [];
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const box = (await game.node(plate)).box;
+    for (const name of ["Lines/Count", "Latency/Ping", "ScreenMode/Expand"]) {
+      const gap = apartBelow((await game.node(name)).box, box);
+      if (gap < margin) crowded.push(`${name} in ${width}x${height}: ${gap.toFixed(1)} px over ${plate}`);
+    }
+    for (const jackpot of await game.nodes("Jackpots/grand")) {
+      const gap = apartBelow(box, jackpot.box);
+      if (gap < margin) crowded.push(`the jackpots in ${width}x${height}: ${gap.toFixed(1)} px under ${plate}`);
+    }
+  }
+  assert.deepEqual(crowded, []);
 }

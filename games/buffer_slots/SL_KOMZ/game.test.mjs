@@ -3,6 +3,7 @@ import {
   checkMalformedSizes,
   checkWalkHeldUnderBigWin,
   checkMenuShutThrough,
+  checkPlateClearsTheTop,
   checkRefusedHandOffLog,
   spinPlace,
   walksWhenAutoPlayStops,
@@ -491,4 +492,12 @@ test("the win readout wishes good luck over the award, and reads the free games'
     assert.ok(game.time < 60, "the start button comes");
   }
   assert.deepEqual(seen, ["base game: GOOD LUCK!", "free games: 0.00"]);
+});
+
+test("upright, the free games' plate stands a margin below the line count and the ping, above the jackpots", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesPanel/TopPanel", { within: 40 });
+  await checkPlateClearsTheTop(game, "FreeGamesPanel/TopPanel");
 });

@@ -1,6 +1,7 @@
 import {
   checkMalformedSizes,
   checkMenuShutThrough,
+  checkPlateClearsTheTop,
   checkRefusedHandOffLog,
   checkSpinButtonKeptThrough,
 } from "../../../kit/buffer_reels/scenarios.mjs";
@@ -663,3 +664,13 @@ test("the wheel's crescent and sparkles, kept through its free games, stand at t
 
 test("a size from the platform that is malformed or empty is warned of with its text, and changes nothing", async (t) =>
   checkMalformedSizes(await open(t), { emptyWarns: true }));
+
+test("upright, the free games' counter stands a margin below the line count and the ping, above the jackpots", async (t) => {
+  const game = await open(t);
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("FreeGamesCounter/Counter", { within: 30 });
+  await checkPlateClearsTheTop(game, "FreeGamesCounter/Counter");
+});
