@@ -203,3 +203,24 @@ export async function checkPlateClearsTheTop(game, plate) {
   }
   assert.deepEqual(crowded, []);
 }
+
+/**
+ * A spin's start is heard as the reels' own loop alone, not as the spin button's sound, which a stop press plays once
+ * the stop is usable.
+ */
+export async function checkSpinStartHeardAsItsLoop(game) {
+  const heardSince = (mark) => game.sounds.slice(mark).map(({ clip }) => clip);
+  game.server.force("loss");
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.3);
+  const started = heardSince(mark);
+  assert.ok(started.includes("spin-loop") && !started.includes("spin"), `the spin started to ${started}`);
+  await game.untilTappable("Stop", { within: 2 });
+  await game.step(1);
+  const stopped = game.sounds.length;
+  await game.tap("Stop");
+  await game.frames(2);
+  assert.deepEqual(heardSince(stopped).slice(0, 1), ["spin"], "the stop press sounds as the spin button's action");
+  await game.rest();
+}

@@ -4,6 +4,7 @@ import {
   checkWalkHeldUnderBigWin,
   checkMenuShutThrough,
   checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   checkRefusedHandOffLog,
   spinPlace,
   walksWhenAutoPlayStops,
@@ -500,4 +501,23 @@ test("upright, the free games' plate stands a margin below the line count and th
   await game.tap("Spin");
   await game.untilVisible("FreeGamesPanel/TopPanel", { within: 40 });
   await checkPlateClearsTheTop(game, "FreeGamesPanel/TopPanel");
+});
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));
+
+test("the free games' start press sounds once as the spin button's action, and their first game turns to its loop", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 40 });
+  const mark = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.step(0.3);
+  const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+  assert.deepEqual(
+    heard.filter((clip) => clip === "spin" || clip === "spin-loop"),
+    ["spin", "spin-loop"],
+    `the press was heard as ${heard}`,
+  );
 });

@@ -3,6 +3,7 @@ import {
   checkMalformedSizes,
   checkMenuShutThrough,
   checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   walksWhenAutoPlayStops,
   winEveryRound,
 } from "../../../kit/buffer_reels/scenarios.mjs";
@@ -807,3 +808,6 @@ test("upright, the free-spin counter stands a margin below the line count and th
   await game.untilVisible("FreeSpinsCounter/Counter", { within: 40 });
   await checkPlateClearsTheTop(game, "FreeSpinsCounter/Counter");
 });
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));

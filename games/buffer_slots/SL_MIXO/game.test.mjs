@@ -7,6 +7,7 @@ import {
 import {
   checkMenuShutThrough,
   checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   checkSpinButtonKeptThrough,
   checkWalkHeldUnderBigWin,
 } from "../../../kit/buffer_reels/scenarios.mjs";
@@ -942,3 +943,6 @@ test("the payout's winner picture stands in the window clear of its boxes, the b
     await game.checkBalance();
   }
 });
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));

@@ -2,6 +2,7 @@ import {
   checkMalformedSizes,
   checkMenuShutThrough,
   checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   checkRefusedHandOffLog,
   checkSpinButtonKeptThrough,
 } from "../../../kit/buffer_reels/scenarios.mjs";
@@ -674,3 +675,6 @@ test("upright, the free games' counter stands a margin below the line count and 
   await game.untilVisible("FreeGamesCounter/Counter", { within: 30 });
   await checkPlateClearsTheTop(game, "FreeGamesCounter/Counter");
 });
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));
