@@ -224,3 +224,12 @@ export async function checkSpinStartHeardAsItsLoop(game) {
   assert.deepEqual(heardSince(stopped).slice(0, 1), ["spin"], "the stop press sounds as the spin button's action");
   await game.rest();
 }
+
+/** What is heard in the frames after a press on `target`, once it can be pressed. */
+export async function heardAtPress(game, target, { within = 10 } = {}) {
+  await game.untilTappable(target, { within });
+  const mark = game.sounds.length;
+  await game.tap(target);
+  await game.frames(2);
+  return game.sounds.slice(mark).map(({ clip }) => clip);
+}

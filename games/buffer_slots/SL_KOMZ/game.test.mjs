@@ -2,6 +2,7 @@ import {
   checkBalanceWhenFreeGamesBreak,
   checkMalformedSizes,
   checkWalkHeldUnderBigWin,
+  heardAtPress,
   checkMenuShutThrough,
   checkPlateClearsTheTop,
   checkSpinStartHeardAsItsLoop,
@@ -520,4 +521,18 @@ test("the free games' start press sounds once as the spin button's action, and t
     ["spin", "spin-loop"],
     `the press was heard as ${heard}`,
   );
+});
+
+test("a big win's take and the free games' collect sound as the spin button's action", async (t) => {
+  const game = await open(t);
+  await land(game, "10x");
+  assert.deepEqual(await heardAtPress(game, "BigWinTake"), ["spin"]);
+  await game.untilHidden("BigWin");
+  await game.rest();
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 40 });
+  await game.tap("FreeGamesStart");
+  const collect = await heardAtPress(game, "Congratulations/Card/Collect", { within: 300 });
+  assert.deepEqual(collect.slice(0, 1), ["spin"], `the collect was heard as ${collect}`);
 });

@@ -10,6 +10,7 @@ import {
   checkSpinStartHeardAsItsLoop,
   checkSpinButtonKeptThrough,
   checkWalkHeldUnderBigWin,
+  heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
@@ -220,8 +221,7 @@ test("a win of 500 stakes opens the big win, whose amount counts up with its sou
       ["count", false],
     ],
   );
-  await game.untilTappable("BigWinTake");
-  await game.tap("BigWinTake");
+  assert.deepEqual(await heardAtPress(game, "BigWinTake"), ["spin"], "the take sounds as the spin button's action");
   await game.rest();
   await game.checkBalance();
 });

@@ -5,6 +5,7 @@ import {
   checkSpinStartHeardAsItsLoop,
   checkRefusedHandOffLog,
   checkSpinButtonKeptThrough,
+  heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import {
@@ -678,3 +679,15 @@ test("upright, the free games' counter stands a margin below the line count and 
 
 test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
   checkSpinStartHeardAsItsLoop(await open(t)));
+
+test("a big win's take and the winner panel's take sound as the spin button's action", async (t) => {
+  const game = await open(t);
+  await land(game, "10x");
+  assert.deepEqual(await heardAtPress(game, "BigWinTake"), ["spin"]);
+  await game.untilHidden("BigWin");
+  await game.rest();
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  assert.deepEqual(await heardAtPress(game, "WinnerTake", { within: 30 }), ["spin"]);
+});
