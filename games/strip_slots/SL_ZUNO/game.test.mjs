@@ -1236,3 +1236,31 @@ test("the award's rays end before the window's edges in every shape of window", 
   await game.step(0.6);
   await checkRaysWithinWindow(game, "WinPopup/Rays");
 });
+
+test("each speed button clicks as any other button, and hands on to the next speed", async (t) => {
+  const game = await open(t);
+  const names = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+  const shown = async () => {
+    for (const name of names) if (await game.visible(name)) return name;
+  };
+  const presses = [];
+  for (let press = 0; press < 3; press++) {
+    const from = await shown();
+    const mark = game.sounds.length;
+    await game.tap(from);
+    await game.step(0.2);
+    presses.push([
+      from,
+      await shown(),
+      game.sounds
+        .slice(mark)
+        .map(({ clip }) => clip)
+        .join(),
+    ]);
+  }
+  assert.deepEqual(presses, [
+    ["NormalSpeed", "TurboSpeed", "click"],
+    ["TurboSpeed", "QuickSpeed", "click"],
+    ["QuickSpeed", "NormalSpeed", "click"],
+  ]);
+});
