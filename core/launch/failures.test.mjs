@@ -136,3 +136,30 @@ test("the queue downloads again what is cached but damaged", async (t) => {
   await client.untilShown("Alpha is ready to play");
   assert.equal(client.server.received(`GET /cdn/games/${CODE}/game.bundle`).length, 1);
 });
+
+test("a version check that goes unanswered leaves no error over the game that opens, and a launch that fails tells", async (t) => {
+  const client = await enterLobby(t);
+  const tapTile = () => client.tap(`Tile_${CODE}`);
+  await tapTile();
+  await client.untilShown("Alpha is ready to play");
+
+  // The check's request times out, and the launch that follows it asks again and opens the game.
+  const asked = client.server.received(PLAY).length;
+  client.server.fault(PLAY, { silence: true, times: 1 });
+  await tapTile();
+  await client.until(() => client.visible("FixtureGame/Play"), { every: 0.1, within: 40 });
+  await client.step(3);
+  assert.equal(client.server.received(PLAY).length, asked + 2);
+  const over = (await client.visible("ErrorPopup")) && (await client.text("ErrorPopup"));
+  assert.equal(over, false, "an error stands over the game");
+  await client.untilPlaying();
+  await client.leave();
+
+  // The launch's own request times out as well: that is told, and the lobby stays.
+  client.server.fault(PLAY, { silence: true, times: 2 });
+  await tapTile();
+  const told = [await client.takeError()];
+  await client.step(1);
+  if (await client.visible("ErrorPopup")) told.push(await client.takeError());
+  assert.deepEqual(told, ["Launch Failed Network error: Request timeout"]);
+});

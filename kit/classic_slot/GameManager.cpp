@@ -213,10 +213,14 @@ void GameManager::RequestStop() {
 // The link
 
 void GameManager::OnDisconnected() {
+    // A spin cut off before its result showed leaves the last balance that the server gave behind the popup, not the
+    // shown one less a stake that the server may never have taken.
+    const bool cutsSpin = currentState == GameState::Spinning || currentState == GameState::Stopping;
     spinRoutine.Stop();
     spinAnswer = {};
     if (isAutoPlaying) StopAutoPlay();
     currentState = GameState::Idle;
+    if (cutsSpin) SetBalance(session->ServerBalance());
 }
 
 void GameManager::ExitGame() { session->CloseSocket(); }

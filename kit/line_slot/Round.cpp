@@ -79,6 +79,8 @@ Routine SlotBehaviour::StartReels() {
 }
 
 void SlotBehaviour::Debit() {
+    // A round whose link was lost as its reels started sends nothing, and takes nothing off the balance.
+    if (session->IsLost()) return;
     stakeOut = Stake();
     const double rest = shownBalance - stakeOut;
     if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);

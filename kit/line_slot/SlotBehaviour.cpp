@@ -18,6 +18,16 @@ void SlotBehaviour::Awake() {
     WireButtons();
     session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     session->onBalanceSync.Add(this, &SlotBehaviour::UpdateBalanceDisplay);
+    session->onLost.Add(this, [this] { OnLinkLost(); });
+}
+
+// The reels may turn on behind the disconnection popup, but the balance there is one that the server holds: no answer
+// can come to take the stake, and none leaves the game.
+void SlotBehaviour::OnLinkLost() {
+    if (stakeOut <= 0) return;
+    BalanceTween.Kill();
+    stakeOut = 0;
+    ShowBalance(currentBalance);
 }
 
 void SlotBehaviour::WireButtons() {

@@ -254,6 +254,8 @@ private:
     bool CheckSpinAudio = false;
     bool wasAway = false, wasPaused = false;
     void StopShownWinSound();
+    /// A link lost for good while a stake is out: the readout goes back to the last balance that the server gave.
+    void OnLinkLost();
     /// How many results the rounds have read, so that a run knows whether its spin brought one.
     int resultsRead = 0;
     int spinsRefused = 0;

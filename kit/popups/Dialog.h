@@ -39,4 +39,15 @@ Tween PopIn(Node& node, float scale = 1, float seconds = 0.3f);
 /// Swells to `peak` in `swellSeconds`, then shrinks to nothing in `seconds`; with a peak of 0 it only shrinks.
 Tween PopOut(Node& node, float peak = 1.1f, float seconds = 0.2f, float swellSeconds = 0.1f);
 
+/// How a card settles in: it grows from nothing past its rest, eased out, and then eases back onto it.
+struct Settle {
+    /// Of the rest.
+    float overshoot = 1.08f;
+    float growSeconds = 0.14f, settleSeconds = 0.06f;
+    Ease settleEase = Ease::InOutSine;
+};
+/// Grows from nothing to `settle.overshoot` times `scale`, then settles on `scale`. Only the node's scale is tweened:
+/// whatever else moves it, such as its layout, goes on.
+Tween SettleIn(Node& node, float scale, const Settle& settle = {});
+
 } // namespace Kit

@@ -132,6 +132,8 @@ void UIManager::Initialisation() {
     session->onSteady.Add(this, [this] { CheckAndClosePopups(); });
     session->onLost.Add(this, [this](LinkLoss) {
         if (ReconnectPopup_Object->IsActiveSelf()) TogglePopup(*ReconnectPopup_Object, false);
+        // No answer will settle the stake any more: the balance behind the popup is the last that the server gave.
+        if (isStakeShown) UpdateBalance(session->ServerBalance());
         DisconnectionPopup();
     });
     BonusButtonToggle(false);
@@ -538,12 +540,14 @@ void UIManager::UpdateMessageText(const std::string& text) { cabinet.Message_Tex
 // Win presentation
 
 void UIManager::UpdateBalance(double balance) {
+    isStakeShown = false;
     balanceTween.Kill();
     hud.playerBalance->SetText(TwoDecimals(balance));
 }
 
 void UIManager::UpdateTweenBalance(double bet) {
     const double from = ShownBalance();
+    isStakeShown = true;
     balanceTween.Kill();
     balanceTween = Tweens::Number(*hud.playerBalance, from, from - bet, 1, [this](double value) {
                        hud.playerBalance->SetText(TwoDecimals(value));
@@ -554,6 +558,7 @@ Routine UIManager::UpdateWinnings(double balance, double winning, int which) {
     const double from = ShownBalance();
     const auto counted = std::make_shared<bool>(false);
     UpdateMessageText("Pays " + FormatNumber(winning));
+    isStakeShown = false;
     balanceTween.Kill();
     balanceTween = Tweens::Number(*hud.playerBalance, from, balance, 0.2f,
                                   [this](double value) { hud.playerBalance->SetText(TwoDecimals(value)); });

@@ -181,6 +181,8 @@ protected:
     Tween moveTween, scaleTween;
     Tween balanceTween, winTween;
     bool decisionTaken = false;
+    /// The balance label shows a stake taken off that no balance of the server's has settled yet.
+    bool isStakeShown = false;
 
 private:
     void OnApplicationFocus(bool focused) override;

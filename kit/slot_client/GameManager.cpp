@@ -63,8 +63,12 @@ void GameManager::OnDisconnected() {
     savedAutoPlay.reset();
     if (!IsSpinning()) return;
     playing.Stop();
-    lastResult.reset();
     currentState = GameState::Idle;
+    // No answer can come any more: the balance behind the disconnection popup is the last that the server gave, the
+    // answer's where it came, without a stake that the server never took.
+    heldBack = 0;
+    if (lastResult) SetBalance(std::exchange(lastResult, std::nullopt)->balance);
+    else SetBalance(balance + std::exchange(stakeTaken, 0));
 }
 
 void GameManager::CancelRound(const RoundFailure& failure) {

@@ -11,16 +11,15 @@ bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(a
 
 Tween SettleIn(Node& card, const SoundPanelSettle& settle) {
     Tweens::Kill(card);
-    card.SetScale(0);
-    return Tweens::Sequence(card)
-        .Append(Tweens::Scale(card, settle.overshoot * soundPanelRest, settle.growSeconds).SetEase(Ease::OutCubic))
-        .Append(Tweens::Scale(card, soundPanelRest, settle.settleSeconds).SetEase(Ease::InOutSine))
+    return Kit::SettleIn(card, soundPanelRest,
+                         {.overshoot = settle.overshoot,
+                          .growSeconds = settle.growSeconds,
+                          .settleSeconds = settle.settleSeconds})
         .SetRealTime();
 }
 
 Tween ShrinkAway(Node& card, const SoundPanelSettle& settle) {
-    Tweens::Kill(card);
-    return Tweens::Scale(card, 0.0f, settle.closeSeconds).SetEase(Ease::InBack).SetRealTime();
+    return PopOut(card, 0, settle.closeSeconds).SetRealTime();
 }
 
 } // namespace

@@ -35,6 +35,7 @@ void GameManager::Start() {
         else hud.StopSpin_Button->SetInteractable(false);
     });
     session->onBalanceSync.Add(this, &GameManager::HandleBalanceSync);
+    session->onLost.Add(this, [this] { OnLinkLost(); });
     ui->OnLowBalConfirm.Add(this, [this] {
         if (IsIdle()) ToggleButtonGrp(true);
     });
@@ -147,14 +148,18 @@ void GameManager::ToggleTurboMode() {
 
 void GameManager::SetPlayerBalance(double amount) {
     debit.Kill();
+    stakeOnShow = false;
     for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
         if (label) label->SetText(FormatMoney(amount));
 }
 
 void GameManager::DebitBalance() {
+    // A spin behind the disconnection popup sends nothing, and takes nothing off the balance.
+    if (session->IsLost()) return;
     const double from = session->ServerBalance();
     const double to = from - CurrentTotalBet();
     SetPlayerBalance(options.debitSeconds > 0 ? from : to);
+    stakeOnShow = true;
     if (options.debitSeconds <= 0) return;
     debit = Tweens::Number(this, from, to, options.debitSeconds, [this](double shown) {
         for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
@@ -165,6 +170,12 @@ void GameManager::DebitBalance() {
             for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
                 if (label) label->SetText(FormatNumber(to));
         });
+}
+
+// The reels may turn on behind the disconnection popup, but the balance there is one that the server holds: the last
+// it gave, which is the answer's when the spin was answered.
+void GameManager::OnLinkLost() {
+    if (stakeOnShow) ShowServerBalance();
 }
 
 void GameManager::WarnOfLowBalance() {

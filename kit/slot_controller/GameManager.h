@@ -171,6 +171,8 @@ private:
     void WarnOfLowBalance();
     void SetPlayerBalance(double amount);
     void DebitBalance();
+    /// A link lost for good while a stake is on show: no answer can settle it, so the server's balance goes back.
+    void OnLinkLost();
 
     Routine SpinRoutine();
     Routine OnSpin();
@@ -182,6 +184,8 @@ private:
     int betCounter = 0;
     RoutineHandle autoSpinRoutine;
     Tween debit;
+    /// The shown balance is the server's less the stake of a spin whose answer has not yet shown its own.
+    bool stakeOnShow = false;
 };
 
 } // namespace Kit::Controller

@@ -42,4 +42,14 @@ WaitUntil PrizePanel::UntilPressed() const {
     return WaitWhile([button = button] { return button->IsInteractable(); });
 }
 
+Routine PrizePanel::FadeIn(float seconds) const {
+    co_await Tweens::Fade(*group, 1, seconds);
+    group->interactable = true;
+}
+
+Routine PrizePanel::FadeOut(float seconds) const {
+    co_await Tweens::Fade(*group, 0, seconds);
+    node->SetActive(false);
+}
+
 } // namespace Kit::Controller

@@ -13,6 +13,10 @@ struct PrizePanel {
     void Activate() const;
     /// Until the button is pressed, which it then is no more. A press from the call of `Activate` on counts.
     WaitUntil UntilPressed() const;
+    /// After `Activate`: it fades in over `seconds`, and then hears its button. Awaited while the panel lasts.
+    Routine FadeIn(float seconds) const;
+    /// It fades out over `seconds`, and is hidden. Awaited while the panel lasts.
+    Routine FadeOut(float seconds) const;
 
     Ref<Node> node, card, title, prize;
     Ref<CanvasGroup> group;

@@ -29,6 +29,7 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
         outcome.balance = balance;
         isBalancePushed = true;
     });
+    client.session->onLost.Add(this, [this] { OnLinkLost(); });
     if (client.card) reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
 }
 
@@ -79,6 +80,14 @@ void SlotManager::TakeServerBalance() {
     const bool wasPushedInRound = std::exchange(isPushedInRound, false);
     const bool wasPushed = std::exchange(isBalancePushed, false) || wasPushedInRound;
     if (!outcome.isComplete || wasPushed) ui.UpdateBalance(ui.currentBalance, false);
+}
+
+// The round may wait on behind the disconnection popup, but the balance there is one that the server holds.
+void SlotManager::OnLinkLost() {
+    if (!isSpinning || isOutcomeHeld) return;
+    UIManager& ui = *client.ui;
+    ui.currentBalance = client.session->ServerBalance();
+    ui.UpdateBalance(ui.currentBalance, false);
 }
 
 void SlotManager::AutoSpin(int rounds) {

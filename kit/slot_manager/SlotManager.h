@@ -139,6 +139,9 @@ private:
     void ApplyInit(const Json& message);
     void ReadOutcome(const Json& message);
     void EndFailedRound();
+    /// A link lost for good before the round's answer came: the readout goes back to the last balance that the server
+    /// gave, for no answer will settle the stake.
+    void OnLinkLost();
     float SpinDelay() const;
 
     SpinSpeed currentSpinSpeed = SpinSpeed::Normal;

@@ -19,11 +19,13 @@ constexpr float ToastSeconds = 2.5f;
 const auto byName = Reflect<GameDownloadManager>("Platform.Core", "GameDownloadManager")
                         .Method("EnqueueDownload", &GameDownloadManager::EnqueueDownload);
 
-/// Empty when the game has no version file, or it cannot be had.
+/// Empty when the game has no version file, or it cannot be had. A check that cannot decide lets the launch go on,
+/// which asks for its answer again and tells the player if that fails too: a failed check shows nothing itself, so
+/// that no error stands over a game that its launch opened.
 Task<std::string> FetchCurrentVersion(std::string slug) {
     const Ref<ApiManager> api = ApiManager::Instance();
     if (!api) co_return "";
-    const auto answer = co_await api->GetGamePlay(slug);
+    const auto answer = co_await api->GetGamePlay(slug, false);
     const std::string url = PlatformBundleUtils::ResolveBundleUrl(answer.data.value_or(GamePlayData()));
     if (!PlatformBundleUtils::IsVersionJsonUrl(url)) co_return "";
     co_return (co_await BundleTransfer::FetchVersion(url)).ValueOr("");

@@ -18,8 +18,8 @@ template <class T> ApiCall<T> Data(IApiManager& api, ApiRequest row, bool autoSh
     });
 }
 
-template <class T> ApiCall<std::optional<T>> One(IApiManager& api, ApiRequest row) {
-    return Data<std::optional<T>>(api, std::move(row));
+template <class T> ApiCall<std::optional<T>> One(IApiManager& api, ApiRequest row, bool autoShowError = true) {
+    return Data<std::optional<T>>(api, std::move(row), autoShowError);
 }
 
 template <class Item>
@@ -92,8 +92,8 @@ ApiCall<std::optional<std::vector<PlatformGameData>>> IApiManager::GetPlatformGa
     return One<std::vector<PlatformGameData>>(*this, {"PlatformGamesRequest", "GET", "/games/platform-games"});
 }
 
-ApiCall<std::optional<GamePlayData>> IApiManager::GetGamePlay(std::string_view gameSlug) {
-    return One<GamePlayData>(*this, {"GamePlayRequest", "GET", {"/games/slug/{}/play", gameSlug}});
+ApiCall<std::optional<GamePlayData>> IApiManager::GetGamePlay(std::string_view gameSlug, bool autoShowError) {
+    return One<GamePlayData>(*this, {"GamePlayRequest", "GET", {"/games/slug/{}/play", gameSlug}}, autoShowError);
 }
 
 ApiCall<FavoriteGameResponse> IApiManager::ToggleFavoriteGame(std::string_view userId, std::string_view gameId,

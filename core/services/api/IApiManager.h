@@ -36,7 +36,8 @@ public:
     ApiCall<ApiResponse> UpdatePreferredMusic(std::string_view preferredMusicId);
 
     ApiCall<std::optional<std::vector<PlatformGameData>>> GetPlatformGames();
-    ApiCall<std::optional<GamePlayData>> GetGamePlay(std::string_view gameSlug);
+    /// `autoShowError` off for a caller whose failure a later request tells, should that one fail too.
+    ApiCall<std::optional<GamePlayData>> GetGamePlay(std::string_view gameSlug, bool autoShowError = true);
     ApiCall<FavoriteGameResponse> ToggleFavoriteGame(std::string_view userId, std::string_view gameId, bool isFavorite);
 
     ApiCall<std::optional<ReferralAdminConfigData>> GetReferralAdminConfig();

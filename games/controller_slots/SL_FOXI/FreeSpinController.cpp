@@ -66,8 +66,7 @@ Routine FreeSpinController::Present(PrizePanel panel) {
     const std::array parts{panel.card, panel.title, panel.prize};
     panel.Activate();
     for (const Ref<Node>& part : parts) PopIn(*part, 1, fadeDuration);
-    co_await Tweens::Fade(*panel.group, 1, fadeDuration);
-    panel.group->interactable = true;
+    co_await panel.FadeIn(fadeDuration);
     for (const Ref<Node>& part : {panel.title, panel.prize})
         Tweens::Scale(*part, pulseHigh, pulseDuration / 2)
             .SetEase(Ease::InOutSine)
@@ -78,8 +77,7 @@ Routine FreeSpinController::Present(PrizePanel panel) {
         Tweens::Kill(part);
         Tweens::Scale(*part, 0.0f, fadeDuration).SetEase(Ease::InBack);
     }
-    co_await Tweens::Fade(*panel.group, 0, fadeDuration);
-    panel.node->SetActive(false);
+    co_await panel.FadeOut(fadeDuration);
 }
 
 Tween FreeSpinController::FadeFreeSpinUi(float alpha) {

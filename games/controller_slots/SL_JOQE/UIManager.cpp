@@ -180,7 +180,8 @@ void UIManager::FreeSpinPopup(int amount, bool enableBg) {
 }
 
 void UIManager::CloseFreeSpinPopup() {
-    if (FreeSPinPopUpObject->IsActiveSelf()) popups->ClosePopup(*FreeSPinPopUpObject);
+    // It closes on its own time under the disconnection popup too, which would otherwise stay out of reach under it.
+    if (FreeSPinPopUpObject->IsActiveSelf()) popups->PlainPopups::ClosePopup(*FreeSPinPopUpObject);
     FreeSpinCount->SetText("0");
     freeSpinBg->SetActive(false);
 }
@@ -247,7 +248,8 @@ Routine UIManager::WinTextAnim(double amount, bool special) {
 }
 
 void UIManager::CloseWinPopup() {
-    if (WinPopup_Object->IsActiveSelf()) popups->ClosePopup(*WinPopup_Object);
+    // As the free-spin popup, whether the time is up or the player skips it.
+    if (WinPopup_Object->IsActiveSelf()) popups->PlainPopups::ClosePopup(*WinPopup_Object);
     specialWinObject->SetActive(false);
     winAnimComplete = true;
     WintextTween.Kill();

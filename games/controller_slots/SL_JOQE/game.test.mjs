@@ -428,3 +428,25 @@ test("the clock, the planet and the hourglass stand at the backdrop's edges only
   const game = await open(t, "SL_JOQE");
   await checkEdgeScenery(game);
 });
+
+test("a win's or free spins' popup that opens behind a lost link closes on its own time, and the way out is at hand", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  for (const [outcome, popup] of [
+    ["ways win", "WinPopup"],
+    ["free spins", "FreeSpinPopup"],
+  ]) {
+    const spins = game.server.requests.length;
+    await spin(game, outcome);
+    await game.until(() => game.server.requests.length > spins);
+    await game.frames(2);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    await game.untilVisible(popup, { within: 10 });
+    await game.untilHidden(popup, { within: 5 });
+    assert.equal(await game.tappable("DisconnectPopup/Ok"), true, `${outcome}: the way out is in reach`);
+    await game.checkBalance();
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+    await game.enter();
+  }
+});

@@ -111,15 +111,11 @@ Routine FreeSpinController::ShowAward(int awarded) {
 
 Routine FreeSpinController::Present(PrizePanel panel) {
     panel.Activate();
-    co_await Tweens::Fade(*panel.group, 1, fadeDuration);
-    panel.group->interactable = true;
+    co_await panel.FadeIn(fadeDuration);
     co_await panel.UntilPressed();
 }
 
-Routine FreeSpinController::Dismiss(PrizePanel panel) {
-    co_await Tweens::Fade(*panel.group, 0, fadeDuration);
-    panel.node->SetActive(false);
-}
+Routine FreeSpinController::Dismiss(PrizePanel panel) { co_await panel.FadeOut(fadeDuration); }
 
 void FreeSpinController::FadeFreeSpinUi(float alpha) {
     Tweens::Fade(*mascot, 1 - alpha, fadeDuration);

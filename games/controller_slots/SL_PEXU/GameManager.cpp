@@ -83,6 +83,8 @@ Routine GameManager::OnSpinEnd() {
         parts.freeSpins->SetButtonsInteractable(false, false);
         if (payload.iswheeltrigger && payload.wheelBonus.goldenSymbols.count < 3) {
             Log::Error("Invalid golden symbols data from wheel bonus");
+            // Nothing of the result is presented, but the balance is the server's, as after any round that fails.
+            ShowServerBalance();
             co_return;
         }
         if (payload.iswheeltrigger) co_await PlayWheelBonus();

@@ -1,5 +1,7 @@
 #include "InARowBanner.h"
 
+#include "FrameFades.h"
+
 namespace Platform::Games::SL_PEXU {
 
 InARowBanner& InARowBanner::Build(Node& parent, SlotController& reels, AudioController& audio) {
@@ -28,18 +30,10 @@ Routine InARowBanner::TriggerFeature(GoldenSymbols streak) {
     banner->GetNode().SetWorldPosition((left->GetNode().WorldPosition() + right->GetNode().WorldPosition()) / 2.0f);
     banner->GetNode().SetActive(true);
     banner->PlaySequence(frames, true);
-    fade.Kill();
-    banner->rendererDelegate->SetAlpha(0);
-    fade = Tweens::Fade(*banner->rendererDelegate, 1, 0.5f);
-    co_await fade;
+    co_await FadeFramesIn(*banner, fade, 0.5f);
     co_await Wait(1.8f);
 }
 
-void InARowBanner::FadeOut() {
-    fade.Kill();
-    fade = Tweens::Fade(*banner->rendererDelegate, 0, 0.5f).OnComplete([banner = banner] {
-        banner->GetNode().SetActive(false);
-    });
-}
+void InARowBanner::FadeOut() { FadeFramesOut(*banner, fade, 0.5f); }
 
 } // namespace Platform::Games::SL_PEXU

@@ -1,5 +1,7 @@
 #include "WinCountUp.h"
 
+#include "FrameFades.h"
+
 #include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
 #include "kit/slot_controller/Hud.h"
@@ -30,22 +32,15 @@ static void ScaleOutObject(Node& node) {
     });
 }
 
-/// `fade` is the one that the animation's image had, which it replaces.
+/// From its first frame. `fade` is the one that the animation's image had, which it replaces.
 static void FadeIn(ImageAnimation& animation, Tween& fade, float seconds) {
     animation.GetNode().SetActive(true);
     animation.ResetToFirstFrame();
     animation.StartAnimation();
-    fade.Kill();
-    animation.rendererDelegate->SetAlpha(0);
-    fade = Tweens::Fade(*animation.rendererDelegate, 1, seconds);
+    FadeFramesIn(animation, fade, seconds);
 }
 
-static void FadeOut(ImageAnimation& animation, Tween& fade) {
-    fade.Kill();
-    fade = Tweens::Fade(*animation.rendererDelegate, 0, superWinFadeOut).OnComplete([node = Ref(animation.GetNode())] {
-        node->SetActive(false);
-    });
-}
+static void FadeOut(ImageAnimation& animation, Tween& fade) { FadeFramesOut(animation, fade, superWinFadeOut); }
 
 WinCountUp& WinCountUp::Build(Node& parent, AudioController& audio) {
     Node& node = Group(parent, "WinCountUp");

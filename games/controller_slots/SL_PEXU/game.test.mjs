@@ -169,6 +169,21 @@ test("bad wheel and golden data never lock the game", async (t) => {
   }
 });
 
+test("a win whose wheel has no golden streak to show still reaches the balance", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const grid = [
+    [0, 3, 4, 6, 1],
+    [5, 5, 5, 0, 2],
+    [2, 8, 3, 7, 4],
+  ];
+  const before = game.server.balance;
+  game.server.force("bad golden data", { grid });
+  await game.play();
+  assert.ok(logged(game, "Invalid golden symbols data from wheel bonus"));
+  assert.ok(game.server.balance > before - 1, "the line won back part of the stake");
+  await game.checkBalance();
+});
+
 test("the guide shows once, and a relaunch starts idle", async (t) => {
   const game = await open(t, "SL_PEXU", { ready: false });
   await game.untilVisible("StartupPanel");

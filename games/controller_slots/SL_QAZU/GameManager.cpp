@@ -1,6 +1,7 @@
 #include "GameManager.h"
 
 #include "engine/base/Multiples.h"
+#include "kit/widgets/LineConnector.h"
 
 namespace Platform::Games::SL_QAZU {
 
@@ -20,17 +21,16 @@ void Payline_controller::SetLines(const std::vector<std::vector<int>>& lines) {
     paylines.clear();
     for (int index = 0; index < std::ssize(lines); ++index) {
         Node& node = layer->AddChild(fmt::format("Line{}", index + 1));
-        const Color color = Rgb(lineColors[index % lineColors.size()]);
-        const std::vector<int>& rows = lines[index];
-        for (int col = 0; col + 1 < std::ssize(rows); ++col) {
-            const Vec2 from{(float(col) - 2) * columnWidth, (1 - float(rows[col])) * iconSize};
-            const Vec2 to{(float(col) - 1) * columnWidth, (1 - float(rows[col + 1])) * iconSize};
-            const Vec2 way = to - from;
-            Node& part = Panel(
-                node, fmt::format("Part{}", col),
-                {.at = (from + to) / 2.0f, .size = {std::hypot(way.x, way.y) + 8, 10}, .fill = color, .radius = 5});
-            part.SetRotation(std::atan2(way.y, way.x) * 57.2958f);
-        }
+        // Through the middle of each column's cell on the line, round at its ends and joints, each part reaching a
+        // little past its points.
+        UILineConnector& line = node.Add<UILineConnector>();
+        for (int col = 0; col < std::ssize(lines[index]); ++col)
+            line.points.push_back({(float(col) - 2) * columnWidth, (1 - float(lines[index][col])) * iconSize});
+        line.thickness = 10;
+        line.lineColor = Rgb(lineColors[index % lineColors.size()]);
+        line.roundCorners = line.roundEdges = line.overlapsEverywhere = true;
+        line.overlapExtension = 0.4f;
+        line.RebuildLine();
         node.SetActive(false);
         paylines.emplace_back(node);
     }

@@ -26,7 +26,7 @@ int GetRandomIndexExcept(int exception) {
     std::vector<int> choices;
     for (int index = 0; index < 5; ++index)
         if (index != exception) choices.push_back(index);
-    return choices[Random::Range(0, int(choices.size()) - 1)];
+    return Random::Pick(choices);
 }
 
 } // namespace Platform::Games::SL_QAZU::Helper

@@ -32,7 +32,7 @@ void Slot_Item::SetIcon(int symbolId) {
     iconImage->GetNode().SetActive(true);
     if (symbolId == WildId) {
         const int variants = int(Assets::GetSprites("wild").size());
-        wildVariation = Random::Range(0, std::max(1, variants) - 1);
+        wildVariation = Random::Range(0, std::max(1, variants));
         iconImage->SetSprite(fmt::format("wild/{}", wildVariation));
     } else {
         SlotCell::SetIcon(symbolId);
@@ -90,12 +90,6 @@ Reel_Controller& Reel_Controller::Build(const Cabinet& cabinet) {
 
 int Reel_Controller::RandomId(int) const { return Random::Range(0, WildId - 1); }
 
-Tween Reel_Controller::MoveTo(SlotCell& cell, float y, float seconds, Ease ease) const {
-    Node& node = cell.GetNode();
-    return Tweens::Number(&cell, node.Position().y, y, seconds, [&node](double at) { node.SetY(float(at)); })
-        .SetEase(ease);
-}
-
 void Reel_Controller::PlayFallSound() {
     audio->Play(options.landingSound);
     RestartRoutine(fallSoundCut, [](Reel_Controller& self) -> Routine {
@@ -113,7 +107,7 @@ Routine Reel_Controller::ClearReel() {
             cell.Reset();
             const float seconds = (MinClearDuration() + Random::Range(0.0f, 0.1f)) * float(std::max(0, rows - row));
             longest = std::max(longest, seconds);
-            MoveTo(cell, belowGrid, seconds, Ease::Linear);
+            Tweens::MoveY(cell.GetNode(), belowGrid, seconds).SetEase(Ease::Linear);
         }
     co_await Wait(longest);
 }
@@ -130,7 +124,7 @@ Routine Reel_Controller::FillReelv1(std::function<void()> playFallAudio) {
             cell.GetNode().SetY(aboveGrid);
             const float seconds = quick ? d : float(step) * d;
             longest = std::max(longest, seconds);
-            MoveTo(cell, RestY(row), seconds, Ease::Linear);
+            Tweens::MoveY(cell.GetNode(), RestY(row), seconds).SetEase(Ease::Linear);
             ++step;
         }
         if (!quick) co_await Wait(d);
@@ -158,7 +152,7 @@ Routine Reel_Controller::ReArrangeMatrix(const std::vector<std::vector<int>>& ic
                 // A place that the server left without a symbol stays empty.
                 if (id >= 0 && id < symbolCount) cell.SetIcon(id);
             }
-            MoveTo(cell, RestY(row), d, Ease::InOutQuad);
+            Tweens::MoveY(cell.GetNode(), RestY(row), d).SetEase(Ease::InOutQuad);
         }
     }
     co_await Wait(0.1);

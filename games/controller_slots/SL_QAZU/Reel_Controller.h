@@ -64,7 +64,6 @@ public:
 private:
     void Start() override { PopulateSlot(); }
     int RandomId(int reel) const override;
-    Tween MoveTo(SlotCell& cell, float y, float seconds, Ease ease) const;
     /// A column's landing, cut a tenth of a second after it starts.
     void PlayFallSound();
 

@@ -147,6 +147,44 @@ test("a cascade of wilds alone is blasted and refilled without lasers or beams",
   assert.deepEqual(await shownGrid(game), settled(answer));
 });
 
+test("any saucer but the one over a winning place may fire at it, and a wild that falls in takes any of its pictures", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  // A laser leaves from under its saucer and barely moves in its first frames.
+  const fired = new Set();
+  for (let round = 0; round < 4; round++) {
+    await spin(game, "three cascades");
+    for (let cascade = 0; cascade < 3; cascade++) {
+      const [shots, blasts] = [played(game, "shoot").length, played(game, "blast").length];
+      await game.until(() => played(game, "shoot").length > shots, { every: 0, within: 30 });
+      await game.until(
+        async () => {
+          for (const { position } of await game.nodes("Saucers/Laser"))
+            if (Math.abs(position.y - 335) < 2) fired.add(Math.round(position.x / 216) + 2);
+          return played(game, "blast").length > blasts;
+        },
+        { every: 0, within: 5 },
+      );
+    }
+    await game.rest();
+  }
+  assert.deepEqual([...fired].sort(), [0, 1, 2, 3, 4], "every saucer fires at the winning places of reels 1 to 3");
+
+  const pictures = new Set();
+  for (let round = 0; round < 3; round++) {
+    await spin(game, "all-wild cascade");
+    await untilResult(game);
+    const wilds = async () => {
+      const icons = [];
+      for (let col = 0; col < 3; col++) icons.push(...(await game.nodes(`Reel${col}/Icon`)));
+      return icons.map(({ sprite }) => sprite).filter((sprite) => sprite.startsWith("wild/"));
+    };
+    await game.until(async () => (await wilds()).length === 9, { every: 0, within: 10 });
+    for (const sprite of await wilds()) pictures.add(sprite);
+    await game.rest();
+  }
+  assert.deepEqual([...pictures].sort(), ["wild/0", "wild/1", "wild/2"]);
+});
+
 test("at a total bet of 4 the win popup is big from 20, huge from 40, mega from 60, and closes after 3 s", async (t) => {
   const game = await open(t, "SL_QAZU");
   await game.tap("BetPlus");

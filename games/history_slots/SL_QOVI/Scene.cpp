@@ -21,7 +21,10 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"win-line", {"win"}},
                                       {"big-win-loop", {"win-loop"}, Cue::Kind::Loop},
                                       // The rules turn their pages with the button's click.
-                                      {"page-swipe", {"click"}}}),
+                                      {"page-swipe", {"click"}},
+                                      // A bet step clicks as any button does, the highest bet too.
+                                      {"bet", {"click"}},
+                                      {"max-bet", {"click"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -40}, .scale = 1.05f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
                .balanceText = "{0}",
@@ -38,8 +41,9 @@ Slot::ClientOptions Options() {
                .soundPanel = false,
                // The menu holds no guide.
                .guidePanel = false,
-               // The pages open with the info page's sound and close with the way back to the game's.
-               .sounds = {.pageOpen = "info-page", .pageClose = "back-to-game"}},
+               // The pages open with the info page's sound and close with the way back to the game's; the way to
+               // the lobby clicks before its popup opens.
+               .sounds = {.quit = "button", .pageOpen = "info-page", .pageClose = "back-to-game"}},
         // A popup sounds as it opens; its buttons click, and it closes without a sound of its own.
         .popups = {.exitQuestion = "Do you want to leave the game?",
                    .insufficientFundsCloseAfter = 3.5f,
@@ -52,6 +56,7 @@ Slot::ClientOptions Options() {
     // Neither a disconnect, a pushed balance nor the background limit is told.
     session.log.disconnected = session.log.backgroundTimeout = "";
     session.log.error = "[SocketIO] Connection error: {0}";
+    session.log.balanceSyncFailed = "[SocketIO] Balance sync parse failed: {0}";
     return options;
 }
 

@@ -447,6 +447,30 @@ test("a popup sounds as it opens and closes silently, by itself too; its buttons
   assert.equal(await game.visible("QuitPopup"), false);
 });
 
+test("the bet buttons click as every other button does, on the highest bet and round past it too", async (t) => {
+  const game = await open(t);
+  const steps = [];
+  for (const button of ["BetPlus", "BetPlus", "BetPlus", "BetPlus", "BetPlus", "BetMinus"]) {
+    const heard = await heardWhile(game, () => game.tap(button));
+    steps.push([await game.text("BetControls/Bet/Value"), heard]);
+  }
+  assert.deepEqual(steps, [
+    ["4.00", ["click"]],
+    ["10.00", ["click"]],
+    ["20.00", ["click"]],
+    ["40.00", ["click"]],
+    ["2.00", ["click"]],
+    ["40.00", ["click"]],
+  ]);
+});
+
+test("the menu's way to the lobby clicks as it opens the quit popup, which sounds as it comes", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  assert.deepEqual(await heardWhile(game, () => game.tap("gameQuitButton")), ["click", "open"]);
+  assert.equal(await game.visible("QuitPopup"), true);
+});
+
 test("the spin button is heard at every press, one that the balance does not pay for too", async (t) => {
   await heardAtEveryPress(await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1) }));
 });

@@ -104,3 +104,17 @@ test("the link logs its connect, the init, a spin's request and the background l
     untold: ["Balance Sync", "Background timeout", "[SocketIO] Disconnected"],
   });
 });
+
+test("a pushed balance that does not read is told in the game's own words, and the balance stands", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  const shown = await game.text("Purse/Balance");
+  const from = game.log.length;
+  game.server.push("balance:sync", "{bad");
+  await game.step(0.3);
+  const errors = game.log.slice(from).filter(({ level }) => level === "error");
+  assert.deepEqual(
+    errors.map(({ text }) => text),
+    ["[SocketIO] Balance sync parse failed: Invalid JSON at character 2."],
+  );
+  assert.equal(await game.text("Purse/Balance"), shown);
+});

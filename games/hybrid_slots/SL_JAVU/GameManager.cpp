@@ -100,8 +100,7 @@ Routine GameManager::CountUp(double from, double to) {
 
 void GameManager::ShowWin(double amount) const {
     const int decimals = std::clamp(extras.winDecimals, 0, 28);
-    const std::string pattern = decimals == 0 ? "0" : "0." + std::string(decimals, '0');
-    client.ui->UpdateWinDisplay(amount, FormatNumber(std::max(0.0, amount), pattern));
+    client.ui->UpdateWinDisplay(amount, FormatFixed(std::max(0.0, amount), decimals));
 }
 
 void GameManager::OnResultArrived() {
@@ -115,8 +114,7 @@ void GameManager::OnResultArrived() {
 }
 
 std::string GameManager::FormatFreeGamesWin(double amount) const {
-    const std::string pattern = triggerDecimals == 0 ? "#,0" : "#,0." + std::string(triggerDecimals, '0');
-    return FormatNumber(std::max(0.0, amount), pattern);
+    return FormatGrouped(std::max(0.0, amount), triggerDecimals);
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {

@@ -9,6 +9,8 @@ constexpr int santaId = 0;
 
 /// A name without blanks or signs, in lower case: "Milk Cookie" is "milkcookie".
 std::string NormalizeSymbolName(std::string_view name);
+/// The digits after the point of an amount written with up to sixteen.
+int GetDecimalPlaces(double amount);
 /// The game's cast, in the order of the bundle's "symbol/N" pictures.
 enum class Cast { Ten, Ace, Bell, Candle, Cookie, Deer, Gift, Jack, King, Moon, Queen, Santa, Socks };
 /// Who a normalised name stands for, if anyone of the cast.

@@ -22,12 +22,7 @@ constexpr std::array paying = {
     Paying{Cast::Jack, "JackSymbol", "15\n4\n1"},      Paying{Cast::Ten, "TenSymbol", "15\n4\n1"}};
 
 /// The first in hierarchy order, itself included, inactive ones too.
-Node* FindSection(Node& root, std::string_view name) {
-    if (root.Name() == name) return &root;
-    for (const Ref<Node>& child : root.Children())
-        if (Node* found = FindSection(*child, name)) return found;
-    return nullptr;
-}
+Node* FindSection(Node& root, std::string_view name) { return root.Name() == name ? &root : root.Find(name); }
 
 /// Every label that has text, in hierarchy order.
 std::vector<Ref<Label>> LabelsOf(const Node* section) {
@@ -43,12 +38,8 @@ void Rewrite(const Node* section, const std::regex& pattern, const std::string& 
         label->SetText(std::regex_replace(label->GetText(), pattern, replacement));
 }
 
-std::string NormalizeInfoSymbolName(std::string_view name) {
-    std::string normal;
-    for (const char c : name)
-        if (std::isalnum(static_cast<unsigned char>(c))) normal += char(std::tolower(static_cast<unsigned char>(c)));
-    return normal;
-}
+/// The pages normalise a symbol's name as the reels do.
+std::string NormalizeInfoSymbolName(std::string_view name) { return NormalizeSymbolName(name); }
 
 /// A column of whole numbers, apostrophes at the ends of each allowed.
 bool IsIntegerInfoColumn(std::string_view text) {

@@ -10,13 +10,6 @@ constexpr float anticipationSeconds = 1.5f, turboShare = 0.55f;
 constexpr int ScatterCountForAnticipation = 2;
 constexpr float scatterAnticipationSpeedMultiplier = 1.15f, scatterAnticipationSoundFadeDuration = 0.4f;
 
-/// The digits after the point of an amount written with up to sixteen.
-int DecimalPlacesOf(double amount) {
-    const std::string text = FormatNumber(amount, "0.################");
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : int(text.size() - point - 1);
-}
-
 } // namespace
 
 SlotBehaviour::SlotBehaviour(Node& area, GameAudio& audio, const StripOptions& options)
@@ -183,9 +176,9 @@ void SlotBehaviour::ShowReelLineWinAmount(const WinLine& line, int decimals) {
     reelWinAmountRoot->SetActive(true);
     reelWinAmountRoot->SetSiblingIndex(GetNode().ChildCount() - 1);
     const double amount = std::max(0.0, line.winAmount);
-    const int places = std::clamp(std::max(decimals, DecimalPlacesOf(amount)), 0, 28);
+    const int places = std::clamp(std::max(decimals, GetDecimalPlaces(amount)), 0, 28);
     const SpriteDigits& text = reelWinTexts.at(chosen / 5);
-    text.SetText(FormatNumber(amount, fmt::format("N{}", places)));
+    text.SetText(FormatGrouped(amount, places));
     Node& shown = *text.GetLabel().GetNode().Parent();
     shown.SetActive(true);
     shown.SetScale(0);

@@ -1,5 +1,5 @@
 #include "BonusController.h"
-#include "Alpha.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_JOXU {
 namespace {
@@ -179,7 +179,7 @@ Routine BonusController::StartBonus(BonusData bonus, const SymbolGrid& matrix, c
     TrashCash_Title->SetActive(true);
     MainGame_Title->SetActive(false);
     Node& banner = *Bonusbanner_Object;
-    SetAlpha(banner, 0);
+    SetGroupAlpha(banner, 0);
     banner.SetActive(true);
     Tweens::Fade(banner, 1, bannerFade);
     // A bonus without a bin to pick goes straight to what it paid.
@@ -212,7 +212,7 @@ Routine BonusController::ClosingPopup() {
     Node& picture = popup["WinPopup_Image"];
     Node& title = popup["TotalWonTitle_Text"];
     Node& amount = TotalWIn_text->GetNode();
-    for (Node* faded : {&picture, &title, &amount}) SetAlpha(*faded, 0);
+    for (Node* faded : {&picture, &title, &amount}) SetGroupAlpha(*faded, 0);
     MainPopup_Object->SetActive(true);
     Log::Info("Trash for cash amount: {}", outcome.amount);
     TotalWIn_text->SetText(FormatNumber(outcome.amount, "F3"));

@@ -1,5 +1,5 @@
 #include "UIManager.h"
-#include "Alpha.h"
+#include "kit/widgets/GroupAlpha.h"
 
 #include "kit/popups/Dialog.h"
 
@@ -80,7 +80,7 @@ Routine UIManager::FreeSpinProcessStart(int spins, double totalBet) {
     layouts.FreeSpinKTR_Text->SetText(std::to_string(spins));
 
     FS_Text->SetText(fmt::format(fmt::runtime(awardText), added));
-    SetAlpha(*FreeSpinCard, 1);
+    SetGroupAlpha(*FreeSpinCard, 1);
     MainPopup_Object->SetActive(true);
     FreeSpinPopup_Object->SetActive(true);
     core->RaiseAwards();
@@ -103,7 +103,7 @@ Routine UIManager::FreeSpinProcessStop() {
     // The picture, the heading and the amount fade in; the collect button is there at once.
     Node& card = *FreeSpinCompleteCard;
     const std::array<Node*, 3> fading{&card["FSComplete_Image"], &card["FSComplete_Text"], &card["Plate"]};
-    for (Node* node : fading) SetAlpha(*node, 0);
+    for (Node* node : fading) SetGroupAlpha(*node, 0);
     FSNum_Text->SetText(FormatNumber(BonusWin, "F3"));
     FreeSpinCompletePopup_Object->SetActive(true);
     MainPopup_Object->SetActive(true);
@@ -126,7 +126,7 @@ void UIManager::ToggleKTR(bool on) {
     Node& door = on ? *layouts.LockerOpen_Object : *layouts.LockerClose_Object;
     // Opening, the door swings away from a full face; closing, it swings shut onto one.
     door.SetScale(on ? Vec2(1, 1) : Vec2(0.05f, 1));
-    SetAlpha(door, 1);
+    SetGroupAlpha(door, 1);
     Tweens::Scale(door, on ? Vec2(0.05f, 1) : Vec2(1, 1), 0.9f).SetEase(on ? Ease::InCubic : Ease::OutBounce);
     if (on) Tweens::Fade(door, 0, 1.4f);
 

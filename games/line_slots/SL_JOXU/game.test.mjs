@@ -5,7 +5,7 @@ import {
   checkWinOverPaytable,
   clipsOf,
   near,
-  sentTexts,
+  sentOf,
   spin,
   timeToHide,
   timeToShow,
@@ -15,7 +15,7 @@ import { checkClearOf, inside } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOXU", { before: (server) => (server.balance = balance) });
-const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const spins = (game) => sentOf(game, "SPIN");
 const texts = async (game, ...names) => Promise.all(names.map((name) => game.text(`${name}/Value`)));
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });

@@ -3,7 +3,7 @@
 
 #include "NovaSlot.h"
 
-#include "engine/base/Multiples.h"
+#include "kit/line_slot/WinPopup.h"
 
 namespace Platform::Games::SL_QULA {
 namespace {
@@ -118,7 +118,7 @@ Routine NovaSlot::PresentBoard(Board board) {
     }
 
     const double amount = board.payload.winAmount;
-    const bool small = !ReachesMultiple(amount, tiers[0], TotalBet());
+    const bool small = !TierOf(amount, TotalBet(), tiers);
     if (amount > 0) WinningsTextAnimation(amount);
     if (small) {
         audio->PlayWLAudio("win");
@@ -266,13 +266,11 @@ void NovaSlot::WinningsTextAnimation(double amount) {
 
 // The lowest tier sounds as "megaWin", the two above it as "bigwin".
 void NovaSlot::TriggerHugeWinAnimation(double amount) {
-    const double bet = TotalBet();
-    if (!ReachesMultiple(amount, tiers[0], bet)) return;
-    const std::string_view tier = ReachesMultiple(amount, tiers[2], bet)   ? "mega"
-                                  : ReachesMultiple(amount, tiers[1], bet) ? "huge"
-                                                                           : "big";
-    audio->PlayWLAudio(tier == "big" ? "megaWin" : "bigwin");
-    parts.show->PlayWinAnimation(Assets::GetSprite(fmt::format("tier/{}", tier)));
+    const std::optional<WinTier> tier = TierOf(amount, TotalBet(), tiers);
+    if (!tier) return;
+    audio->PlayWLAudio(*tier == WinTier::Big ? "megaWin" : "bigwin");
+    const std::string_view title = *tier == WinTier::Mega ? "mega" : *tier == WinTier::Huge ? "huge" : "big";
+    parts.show->PlayWinAnimation(Assets::GetSprite(fmt::format("tier/{}", title)));
 }
 
 void NovaSlot::ForceResetReelVisuals() {

@@ -1,5 +1,7 @@
 #include "WinShow.h"
 
+#include "kit/widgets/FrameWait.h"
+
 namespace Platform::Games::SL_QULA {
 namespace {
 
@@ -11,11 +13,6 @@ constexpr float overlayAlpha = 0.4f;
 constexpr float recoveryGrace = 2.5f;
 constexpr float recoveryPoll = 1;
 constexpr float shown = 0.01f;
-
-WaitUntil UntilFrame(const ImageAnimation& animation, int frame) {
-    return WaitUntil([&animation, frame] { return !animation.IsPlaying() || animation.CurrentFrame() >= frame; },
-                     frameWaitLimit, TimeBase::Real);
-}
 
 } // namespace
 
@@ -57,11 +54,11 @@ Routine WinShow::BigWinStartAnim() {
     Tweens::Kill(bigWinStart);
     Tweens::Fade(*bigWinStart, 1, 0.2f);
     opening->StartAnimation();
-    co_await UntilFrame(*opening, last - 9);
+    co_await WaitForFrame(*opening, last - 9, frameWaitLimit, TimeBase::Real);
     CycleColors();
-    co_await UntilFrame(*opening, last - 4);
+    co_await WaitForFrame(*opening, last - 4, frameWaitLimit, TimeBase::Real);
     Tweens::Fade(*bigWinStart, 0, 0.2f);
-    co_await UntilFrame(*opening, last);
+    co_await WaitForFrame(*opening, last, frameWaitLimit, TimeBase::Real);
     opening->StopAnimation();
 }
 

@@ -8,7 +8,7 @@ import {
   near,
   nearEdges,
   pushInitAgain,
-  sentTexts,
+  sentOf,
   spin,
   timeToHide,
   timeToShow,
@@ -18,8 +18,8 @@ import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_QULA", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
-const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
-const offers = (game) => sentTexts(game).filter((text) => text.includes('"type":"GAMBLE_OFFER"'));
+const spins = (game) => sentOf(game, "SPIN");
+const offers = (game) => sentOf(game, "GAMBLE_OFFER");
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const texts = (grid) => grid.map((row) => row.map(String));

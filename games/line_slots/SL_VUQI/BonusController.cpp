@@ -80,24 +80,18 @@ Routine BonusController::Play(const BonusSequence& sequence, std::function<Routi
     StopGameAnimation();
     const int last = int(animation->textureArray.size()) - 1;
     if (message) {
-        co_await UntilFrame(sequence.holdsAt);
+        co_await WaitForFrame(*animation, sequence.holdsAt);
         sequence.box->SetActive(true);
         animation->PauseAnimation();
         co_await message();
         sequence.box->SetActive(false);
         animation->ResumeAnimation();
     }
-    co_await UntilFrame(last);
+    co_await WaitForFrame(*animation, last);
     // The last frame shows for its own time before the sequence goes.
     co_await Wait(animation->CalculateFrameDelay());
     animation->StopAnimation();
     sequenceLayer->SetActive(false);
-}
-
-WaitUntil BonusController::UntilFrame(int frame) const {
-    return WaitUntil([animation = Ref<ImageAnimation>(animation), frame] {
-        return !animation || animation->CurrentFrame() >= frame || !animation->IsPlaying();
-    });
 }
 
 // The number counts for 0.8 s while the title swells twice and settles: 4.5 s in all.

@@ -2,7 +2,7 @@
 
 #include "Messages.h"
 #include "kit/line_slot/AudioController.h"
-#include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/FrameWait.h"
 
 namespace Platform::Games::SL_VUQI {
 
@@ -41,7 +41,6 @@ private:
     /// Plays `sequence` to its hold, runs `message` there, and plays on to its last frame.
     Routine Play(const BonusSequence& sequence, std::function<Routine()> message);
     Routine TextAnimation(const BonusSequence& sequence, int goal, double amountGoal, bool spins);
-    WaitUntil UntilFrame(int frame) const;
 
     Ref<AudioController> audio;
     Ref<Node> BonusGame_Panel, sequenceLayer;

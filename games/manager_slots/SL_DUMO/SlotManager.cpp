@@ -230,6 +230,8 @@ void SlotManager::StopAllGameplay() {
         uiManager->CloseAllPanels();
         uiManager->UpdateButtonsState();
     }
+    // No answer will settle a stake taken on the readout, nor count a win on: the game ends on the server's balance.
+    if (PlayerData) UpdateBalance(parts.session->ServerBalance());
 }
 
 bool SlotManager::IsAtRest() const {

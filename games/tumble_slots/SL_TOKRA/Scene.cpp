@@ -1,10 +1,10 @@
 #include "Scene.h"
 
 #include "AudioManager.h"
-#include "ImageAnimation.h"
 #include "OrientationChange.h"
 #include "controller/GameManager.h"
 #include "kit/widgets/EdgeScenery.h"
+#include "kit/widgets/ImageAnimation.h"
 #include "service/SocketBackendService.h"
 #include "view/Widgets.h"
 
@@ -14,12 +14,6 @@ namespace {
 const Vec2 frameAt{143.6f, -6};
 
 Color Palette(std::string_view name) { return Assets::GetColor(name); }
-
-TextStyle Glow(float size, Color color = Color::White) {
-    TextStyle style{.font = Font::Display, .size = size, .color = color};
-    style.outline = TextOutline{.color = Rgb(0x5b0f3a), .width = 0.22f};
-    return style;
-}
 
 Label& Caption(Node& parent, std::string name, Vec2 at, std::string text, float size = 24) {
     return Text(
@@ -67,9 +61,12 @@ void BuildFrame(Hud& hud, Node& play) {
 }
 
 void BuildFeatureButtons(Hud& hud, Node& play) {
-    Picture(play, "Logo", {.at = {-690, 392}, .size = {440, 180}, .sprite = "title"})
-        .GetNode()
-        .Add<ImageAnimation>(Assets::FindSequence("logo"));
+    // The title's shine loops for as long as the logo shows, from its first frame each time it is shown again.
+    ImageAnimation& shine = Picture(play, "Logo", {.at = {-690, 392}, .size = {440, 180}, .sprite = "title"})
+                                .GetNode()
+                                .Add<ImageAnimation>(Assets::FindSequence("logo"));
+    shine.StartOnWake = true;
+    shine.StartonShow = true;
 
     Button& buy = TextButton(play, "BuyBonus", {.at = {-690, 150}, .size = {320, 230}, .sprite = "buy-plate"});
     Title(buy.GetNode(), "Heading", {.at = {0, 52}, .size = {280, 90}, .text = "BUY\nFREE SPINS", .style = Glow(36)});
@@ -158,6 +155,12 @@ void BuildMenu(Hud& hud, Node& play) {
 }
 
 } // namespace
+
+TextStyle Glow(float size, Color color) {
+    TextStyle style{.font = Font::Display, .size = size, .color = color};
+    style.outline = TextOutline{.color = Rgb(0x5b0f3a), .width = 0.22f};
+    return style;
+}
 
 Hud BuildHud(Node& stage, Node& play) {
     Hud hud;

@@ -6,6 +6,9 @@ namespace Platform::Games::SL_TOKRA {
 
 void BuildScene(Node& root);
 
+/// The display type of the game's headings and amounts, outlined in the candy's plum.
+TextStyle Glow(float size, Color color = Color::White);
+
 /// The heads-up display over `play`; the grid's three nodes come back through the parts' frame.
 struct Hud {
     MainViewParts parts;

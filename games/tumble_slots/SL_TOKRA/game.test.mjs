@@ -579,6 +579,20 @@ test("the link's faults: a drop during a spin gives the stake back; an expired s
   }
 });
 
+test("a silent server never costs the link: an unanswered spin ends on its own wait, the stake given back", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  assert.equal(await balance(game), "99.80");
+  await game.until(async () => (await status(game)) === "No response from server.", { within: 16 });
+  await game.checkBalance();
+  await game.step(40);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.checkBalance();
+  assert.equal(await game.tappable("Spin"), true);
+});
+
 test("the same hand-off again keeps the link; an address that cannot be used tells the player", async (t) => {
   const game = await open(t);
   const { server } = game;
@@ -859,4 +873,16 @@ test("an empty size text is ignored as it comes: no warning, and a size still wa
   assert.equal(warnings(), 1, "the waiting size was not read on time");
   await game.step(0.4);
   assert.equal(warnings(), 1);
+});
+
+test("the logo's shine loops through its 24 frames, a fifth of a second each", async (t) => {
+  const game = await open(t);
+  const seen = [];
+  for (let look = 0; look < 60; look++, await game.step(0.1)) seen.push((await game.node("Logo")).frame);
+  assert.equal(new Set(seen).size, 24, `${seen}`);
+  // Each frame stands for two looks, and the last gives way to the first.
+  const changes = seen.flatMap((shown, at) => (at > 0 && shown !== seen[at - 1] ? [at] : []));
+  assert.ok(changes.length >= 25, `${seen}`);
+  for (const at of changes) assert.equal(seen[at], (seen[at - 1] + 1) % 24, `${seen}`);
+  for (let next = 1; next < changes.length; next++) assert.equal(changes[next] - changes[next - 1], 2, `${seen}`);
 });

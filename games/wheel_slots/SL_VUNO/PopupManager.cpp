@@ -101,15 +101,13 @@ void PopupManager::ShowErrorPopup(const std::string& header, const std::string& 
 
     Node& popup = *error.node;
     Tweens::Kill(popup);
-    popup.SetScale(0);
-    currentPopupTween =
-        Tweens::Sequence(popup)
-            .Append(
-                Tweens::Scale(popup, std::max(1.0f, errorPopupOvershootScale), std::max(0.01f, errorPopupGrowDuration))
-                    .SetEase(Ease::OutCubic))
-            .Append(Tweens::Scale(popup, 1.0f, std::max(0.01f, errorPopupSettleDuration)).SetEase(Ease::OutQuad))
-            .OnComplete([node = Ref(popup)] { node->SetScale(1); })
-            .SetRealTime();
+    currentPopupTween = SettleIn(popup, 1,
+                                 {.overshoot = std::max(1.0f, errorPopupOvershootScale),
+                                  .growSeconds = std::max(0.01f, errorPopupGrowDuration),
+                                  .settleSeconds = std::max(0.01f, errorPopupSettleDuration),
+                                  .settleEase = Ease::OutQuad})
+                            .OnComplete([node = Ref(popup)] { node->SetScale(1); })
+                            .SetRealTime();
 }
 
 void PopupManager::ShowDisconnectionPopup(const std::string& message) {
@@ -192,9 +190,7 @@ void PopupManager::ShowExitGamePopup() {
     SetCurrent(exitGamePopup.Get());
     exitGamePopup->SetActive(true);
     PlayPopupSound();
-    Tweens::Kill(exitGamePopup);
-    exitGamePopup->SetScale(0);
-    currentPopupTween = Tweens::Scale(*exitGamePopup, 1.0f, 0.3f).SetEase(Ease::OutBack).SetRealTime();
+    currentPopupTween = PopIn(*exitGamePopup, 1, 0.3f).SetRealTime();
 }
 
 void PopupManager::CloseExitGamePopup(bool exitAfter) {
@@ -202,18 +198,17 @@ void PopupManager::CloseExitGamePopup(bool exitAfter) {
     audio->Play("button");
     exit.confirm->SetInteractable(false);
     exit.cancel->SetInteractable(false);
-    Tweens::Kill(exitGamePopup);
-    currentPopupTween =
-        Tweens::Scale(*exitGamePopup, 0.0f, 0.2f).SetEase(Ease::InBack).SetRealTime().OnComplete([this, exitAfter] {
-            exitGamePopup->SetActive(false);
-            exitGamePopup->SetScale(1);
-            if (currentActivePopup == exitGamePopup) SetCurrent(nullptr);
-            exit.confirm->SetInteractable(true);
-            exit.cancel->SetInteractable(true);
-            if (exitAfter) return onExitGame.Raise();
-            if (const std::optional<StandingError> standing = std::exchange(errorUnderExit, std::nullopt))
-                ShowErrorPopup(standing->header, standing->message, true, standing->showsOk);
-        });
+    // It only shrinks, with no swell first.
+    currentPopupTween = PopOut(*exitGamePopup, 0, 0.2f).SetRealTime().OnComplete([this, exitAfter] {
+        exitGamePopup->SetActive(false);
+        exitGamePopup->SetScale(1);
+        if (currentActivePopup == exitGamePopup) SetCurrent(nullptr);
+        exit.confirm->SetInteractable(true);
+        exit.cancel->SetInteractable(true);
+        if (exitAfter) return onExitGame.Raise();
+        if (const std::optional<StandingError> standing = std::exchange(errorUnderExit, std::nullopt))
+            ShowErrorPopup(standing->header, standing->message, true, standing->showsOk);
+    });
 }
 
 void PopupManager::CloseQuitPopup() {

@@ -1,6 +1,7 @@
 #include "SlotView.h"
 
 #include "AudioController.h"
+#include "LandingSteps.h"
 #include "ScatterWheelPresentationManager.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -273,37 +274,18 @@ Routine SlotView::StopSpinSequence(bool quick) {
 
 Routine SlotView::LandReel(int column, std::vector<int> target, bool quick) {
     Strip& strip = StripAt(column);
-    Node& reel = strip.Column();
-    Tweens::Kill(reel);
-    const float step = strip.RowHeight();
     const float time = StepTime(column, true);
-    const int rows = int(target.size());
-
-    // The step in progress ends first.
-    const float done = -reel.Position().y / step;
-    const float remaining = done < 0 ? time : time * (1 - std::min(done, 1.0f));
-    if (remaining > 0.001f) co_await Tweens::MoveY(reel, -step, remaining).SetEase(Ease::Linear);
-    strip.Step(target.at(rows - 1));
-    reel.SetY(0);
-
-    // The result comes in from the top, bottom row first, in four steps; the last overshoots the rest line.
-    const float bounce = Units(std::max(stopBounceDistance, 0.0f)) * (quick ? 0.7f : 1);
-    const int steps = rows + 1;
-    for (int k = 0; k < steps; ++k) {
-        const bool isFinal = k == steps - 1;
-        if (!isFinal) co_await Tweens::MoveY(reel, -step, time).SetEase(Ease::Linear);
-        else
-            co_await Tweens::MoveY(reel, -step - bounce,
-                                   quick ? std::max(quickStopDuration, 0.01f)
-                                         : time * std::max(finalStopDurationMultiplier, 2.0f))
-                .SetEase(Ease::OutCubic);
-        const int entering = rows - k - 2;
-        strip.Step(entering >= 0 ? std::optional(target[entering]) : std::nullopt);
-        reel.SetY(isFinal ? -bounce : 0);
-    }
-    audio->Play("reel-stop");
-    co_await Tweens::MoveY(reel, 0, std::max(stopBounceReturnDuration * (quick ? 0.7f : 1), 0.01f))
-        .SetEase(Ease::OutBounce);
+    const float pace = quick ? 0.7f : 1;
+    // The result comes in from the top, bottom row first, in four steps.
+    co_await LandInSteps(
+        strip.Column(), target,
+        {.step = strip.RowHeight(),
+         .time = time,
+         .steps = int(target.size()) + 1,
+         .bounce = Units(std::max(stopBounceDistance, 0.0f)) * pace,
+         .finalTime = quick ? std::max(quickStopDuration, 0.01f) : time * std::max(finalStopDurationMultiplier, 2.0f),
+         .returnTime = std::max(stopBounceReturnDuration * pace, 0.01f)},
+        [strip = &strip](std::optional<int> symbol) { strip->Step(symbol); }, [this] { audio->Play("reel-stop"); });
     PlayStopAnimationsForColumn(column);
     if (std::ranges::count(target, greenHat) > 0) audio->Play("hat");
     ++stoppedReels;

@@ -3,6 +3,7 @@
 #include "AudioController.h"
 #include "ServerAmountFormatter.h"
 #include "core/api/GameLauncherManager.h"
+#include "kit/popups/Dialog.h"
 #include "kit/slot_client/JackpotPlates.h"
 #include "kit/slot_client/Panels.h"
 #include "kit/widgets/HoldHandler.h"
@@ -568,15 +569,13 @@ void UIManager::OpenSoundPanel() {
     soundPanel->SetActive(true);
     musicSlider->SetValueWithoutNotify(AudioController::MusicSliderValue(*game->parts.audio));
     sfxSlider->SetValueWithoutNotify(AudioController::SfxSliderValue(*game->parts.audio));
-    Node& card = *soundPanelRect;
-    card.SetScale(0);
-    soundPanelTween =
-        Tweens::Sequence(card)
-            .Append(
-                Tweens::Scale(card, std::max(1.0f, soundPanelOvershootScale), std::max(0.01f, soundPanelGrowDuration))
-                    .SetEase(Ease::OutCubic))
-            .Append(Tweens::Scale(card, 1.0f, std::max(0.01f, soundPanelSettleDuration)).SetEase(Ease::OutQuad))
-            .SetRealTime();
+    // Only the scale: the layout may still be moving the card into its place.
+    soundPanelTween = SettleIn(*soundPanelRect, 1,
+                               {.overshoot = std::max(1.0f, soundPanelOvershootScale),
+                                .growSeconds = std::max(0.01f, soundPanelGrowDuration),
+                                .settleSeconds = std::max(0.01f, soundPanelSettleDuration),
+                                .settleEase = Ease::OutQuad})
+                          .SetRealTime();
     Play("popup");
     RefreshControlsForBlockingOverlayState();
 }

@@ -1,5 +1,6 @@
 #include "UltraSlotView.h"
 
+#include "LandingSteps.h"
 #include "SlotView.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -185,28 +186,17 @@ Routine UltraSlotView::LandReel(int reel, std::array<int, 3> target, float delay
     // Only this routine moves the reel from here on.
     reelRoutines[reel].Stop();
     const float time = CycleDuration();
-    const float done = -strip.Position().y / std::max(symbolStep, 1.0f);
-    Tweens::Kill(strip);
-    const float remaining = done < 0 ? time : time * (1 - std::min(done, 1.0f));
-    if (remaining > 0.001f) co_await Tweens::MoveY(strip, -symbolStep, remaining).SetEase(Ease::Linear);
-    CycleReel(reel, target[2]);
-    strip.SetY(0);
-
-    // The column comes in from the top, bottom row first; the last step overshoots the rest line.
-    const float bounce = std::max(stopBounceDistance, 0.0f) * symbolStep / designSymbolStep * (quick ? 0.7f : 1);
-    for (int k = 0; k < 3; ++k) {
-        const bool isFinal = k == 2;
-        if (!isFinal) co_await Tweens::MoveY(strip, -symbolStep, time).SetEase(Ease::Linear);
-        else
-            co_await Tweens::MoveY(strip, -symbolStep - bounce,
-                                   quick ? std::max(quickStopDuration, 0.01f)
-                                         : time * std::max(finalStopDurationMultiplier, 2.0f))
-                .SetEase(Ease::OutCubic);
-        CycleReel(reel, 1 - k >= 0 ? std::optional(target[1 - k]) : std::nullopt);
-        strip.SetY(isFinal ? -bounce : 0);
-    }
-    co_await Tweens::MoveY(strip, 0, std::max(stopBounceReturnDuration * (quick ? 0.7f : 1), 0.01f))
-        .SetEase(Ease::OutBounce);
+    const float pace = quick ? 0.7f : 1;
+    // The column comes in from the top, bottom row first, in three steps.
+    co_await LandInSteps(
+        strip, {target.begin(), target.end()},
+        {.step = symbolStep,
+         .time = time,
+         .steps = 3,
+         .bounce = std::max(stopBounceDistance, 0.0f) * symbolStep / designSymbolStep * pace,
+         .finalTime = quick ? std::max(quickStopDuration, 0.01f) : time * std::max(finalStopDurationMultiplier, 2.0f),
+         .returnTime = std::max(stopBounceReturnDuration * pace, 0.01f)},
+        [this, reel](std::optional<int> symbol) { CycleReel(reel, symbol); });
     RenderReel(reel, true);
     ++stoppedReels;
 }

@@ -71,12 +71,6 @@ Node& Star(Node& parent, std::string name, Vec2 at, float size) {
     return Picture(parent, std::move(name), {.at = at, .size = {size, size}, .sprite = "star"}).GetNode();
 }
 
-TextStyle Display(float size) {
-    TextStyle style{.font = Font::Display, .size = size, .color = Color::White};
-    style.outline = TextOutline{.color = Rgb(0x5b0f3a), .width = 0.22f};
-    return style;
-}
-
 void BuildRules(PanelParts& parts, Node& layer, const Hud& hud) {
     const Sheet sheet = Card(layer, "Rules", parts.gameRulesPanel, "HOW TO PLAY", {1400, 860});
     parts.buttonOpenGameRules = hud.rules;
@@ -169,10 +163,9 @@ void BuildBuy(PanelParts& parts, Node& layer, const Hud& hud) {
     Node& card = *sheet.node;
     Picture(card, "Emblem", {.at = {-250, 130}, .size = {210, 210}, .sprite = "symbol/9"}).GetNode().SetScale(1.5f);
     parts.buyFeatureSpinsCountText =
-        UseGlyphs(Title(card, "Spins", {.at = {90, 170}, .size = {200, 100}, .style = Display(90)}));
+        UseGlyphs(Title(card, "Spins", {.at = {90, 170}, .size = {200, 100}, .style = Glow(90)}));
     Title(card, "SpinsCaption", {.at = {110, 90}, .size = {420, 50}, .text = "FREE SPINS FOR", .fontSize = 34});
-    parts.buyFeatureCostText =
-        UseGlyphs(Title(card, "Cost", {.at = {110, 20}, .size = {380, 80}, .style = Display(70)}));
+    parts.buyFeatureCostText = UseGlyphs(Title(card, "Cost", {.at = {110, 20}, .size = {380, 80}, .style = Glow(70)}));
     std::tie(parts.buyFeatureBetMinusBtn, parts.buyFeatureBetPlusBtn, parts.buyFeatureBetDisplayText) =
         StepperRow(card, "Bet", -120, "BET");
     parts.buttonConfirmBuyFeature = TextButton(
@@ -236,7 +229,7 @@ FreeSpinsScreen BuildFreeSpinsScreen(Node& layer, std::string name, const std::s
     TapAnywhere(panel);
     CanvasGroup& group = panel.Add<CanvasGroup>();
     Node& box = Picture(panel, "Box", {.size = {980, 700}, .sprite = "modal"}).GetNode();
-    Title(box, "Heading", {.at = {0, 230}, .size = {800, 110}, .text = heading, .style = Display(90)});
+    Title(box, "Heading", {.at = {0, 230}, .size = {800, 110}, .text = heading, .style = Glow(90)});
     const float smallX = smallStarsY < -100 ? 380 : 330;
     return {panel,
             box,
@@ -265,7 +258,7 @@ void BuildCelebrations(PanelParts& parts, Node& layer) {
             Picture(content, "Title", {.at = {0, 130}, .size = {900, 240}, .sprite = "big-win"}).GetNode();
         Node& plate = Picture(content, "Label", {.at = {0, -120}, .size = {760, 200}, .sprite = "win-plate"}).GetNode();
         parts.winLabelTransform = plate;
-        parts.winCelebrationAmountText = UseGlyphs(Title(plate, "Amount", {.size = {660, 130}, .style = Display(110)}));
+        parts.winCelebrationAmountText = UseGlyphs(Title(plate, "Amount", {.size = {660, 130}, .style = Glow(110)}));
     }
     {
         const FreeSpinsScreen intro = BuildFreeSpinsScreen(layer, "FreeSpinsIntro", "SUGAR RUSH!", -60);
@@ -277,8 +270,8 @@ void BuildCelebrations(PanelParts& parts, Node& layer) {
         Node& badge = Picture(box, "Badge", {.at = {0, 20}, .size = {330, 270}, .sprite = "badge-big"}).GetNode();
         parts.introBadgeTransform = badge;
         parts.freeSpinsIntroCountText =
-            UseGlyphs(Title(badge, "Count", {.at = {0, 16}, .size = {250, 150}, .style = Display(140)}));
-        Title(box, "Caption", {.at = {0, -170}, .size = {700, 70}, .text = "FREE SPINS WON", .style = Display(56)});
+            UseGlyphs(Title(badge, "Count", {.at = {0, 16}, .size = {250, 150}, .style = Glow(140)}));
+        Title(box, "Caption", {.at = {0, -170}, .size = {700, 70}, .text = "FREE SPINS WON", .style = Glow(56)});
         Node& press =
             Title(box, "Press", {.at = {0, -262}, .size = {600, 50}, .text = "TAP ANYWHERE TO START", .fontSize = 34})
                 .GetNode();
@@ -293,8 +286,8 @@ void BuildCelebrations(PanelParts& parts, Node& layer) {
         Node& box = *outro.box;
         Node& badge = Picture(box, "Badge", {.at = {0, 10}, .size = {760, 220}, .sprite = "win-plate"}).GetNode();
         parts.outroBadgeTransform = badge;
-        parts.freeSpinsOutroWinText = UseGlyphs(Title(badge, "Amount", {.size = {660, 130}, .style = Display(110)}));
-        Title(box, "Caption", {.at = {0, -190}, .size = {700, 70}, .text = "WON IN FREE SPINS", .style = Display(52)});
+        parts.freeSpinsOutroWinText = UseGlyphs(Title(badge, "Amount", {.size = {660, 130}, .style = Glow(110)}));
+        Title(box, "Caption", {.at = {0, -190}, .size = {700, 70}, .text = "WON IN FREE SPINS", .style = Glow(52)});
     }
 }
 
