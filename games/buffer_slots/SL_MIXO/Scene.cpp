@@ -34,7 +34,8 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "LINES",
                .captionsLineCount = true,
-               .soundPanelPeak = 1.5f},
+               .soundPanelPeak = 1.5f,
+               .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
     return options;

@@ -31,7 +31,9 @@ Slot::ClientOptions Options() {
         .layout = {.landscapeBoard = {.at = {0, 14}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "WAYS",
-               .captionsLineCount = true},
+               .captionsLineCount = true,
+               // Each speed button clicks as any other button does.
+               .sounds = {.speed = "button"}},
         .popups = {.disconnected = "Please restart the game."},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();

@@ -666,6 +666,7 @@ test("a game left in its free spins comes back to them under their own music, wi
   assert.equal(await game.text("FreeSpinCount"), `FREE SPINS LEFT  ${freeSpinsRemaining}`);
   assert.equal(await game.text("WinReadout"), `WIN ${totalFreeSpinsWin.toFixed(2)}`);
   assert.equal(await game.visible("Cover"), false);
+  assert.equal(await game.visible("Logo"), false, "the resumed free spins' board plays without the logo");
   const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
   assert.deepEqual(await music(), ["free-spins-music"]);
   await game.checkBalance();
@@ -1235,4 +1236,48 @@ test("the award's rays end before the window's edges in every shape of window", 
   await game.untilVisible("WinPopup");
   await game.step(0.6);
   await checkRaysWithinWindow(game, "WinPopup/Rays");
+});
+
+test("each speed button clicks as any other button, and hands on to the next speed", async (t) => {
+  const game = await open(t);
+  const names = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+  const shown = async () => {
+    for (const name of names) if (await game.visible(name)) return name;
+  };
+  const presses = [];
+  for (let press = 0; press < 3; press++) {
+    const from = await shown();
+    const mark = game.sounds.length;
+    await game.tap(from);
+    await game.step(0.2);
+    presses.push([
+      from,
+      await shown(),
+      game.sounds
+        .slice(mark)
+        .map(({ clip }) => clip)
+        .join(),
+    ]);
+  }
+  assert.deepEqual(presses, [
+    ["NormalSpeed", "TurboSpeed", "click"],
+    ["TurboSpeed", "QuickSpeed", "click"],
+    ["QuickSpeed", "NormalSpeed", "click"],
+  ]);
+});
+
+test("the free spins' board plays without the logo, which is back once their total is taken", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  assert.equal(await game.visible("Logo"), true);
+  await game.tap("WinPopup/Take");
+  await game.untilVisible("FreeSpinCount", { within: 5 });
+  assert.equal(await game.visible("Logo"), false, "the logo stands over the free spins' board");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  assert.equal(await game.visible("Logo"), false);
+  await game.step(2.2);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+  assert.equal(await game.visible("Logo"), true, "the base game is back without its logo");
 });
