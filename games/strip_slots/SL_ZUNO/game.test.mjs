@@ -1281,3 +1281,24 @@ test("the free spins' board plays without the logo, which is back once their tot
   await game.untilTappable("Spin");
   assert.equal(await game.visible("Logo"), true, "the base game is back without its logo");
 });
+
+test("a spin starts to the spin sound and the reels' loop, which ends as the last reel lands", async (t) => {
+  const game = await open(t);
+  const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+  game.server.force("losing");
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["spin", "spin-loop"],
+    "the start is heard, then the reels turn to their loop",
+  );
+  assert.ok(await looping(), "the loop goes on while the reels turn");
+  await untilLanded(game);
+  await game.frames(1);
+  assert.equal(await looping(), false, "the loop outlasts the last reel");
+  const stops = game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+  assert.ok(stops.length > 0, "the reels' stops are heard");
+  await game.rest();
+});
