@@ -2,6 +2,7 @@
 // which each game logs its link.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { checkLinkLog, pushNotices } from "../../kit/line_slot/player.mjs";
+import { lostWhileASpinIsOut } from "../../kit/session/scenarios.mjs";
 
 for (const { code, lostAtMiss, closesWithin } of [
   { code: "KN_MUVO", lostAtMiss: 15, closesWithin: [0.5, 0.9] },
@@ -157,5 +158,18 @@ for (const [code, told, quit] of [
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
     assert.ok(!game.log.slice(from).some(({ text }) => text === exitLine), "told after a lost link");
+  });
+}
+
+// Behind the disconnection popup the balance is the server's: a draw that the server never played has taken no stake.
+for (const [code, options] of [
+  ["KN_QUOB", {}],
+  // twenty balls of 1.1 s each after a second's wait, and a win popup of 5 s
+  ["KN_ZOTU", { roundSeconds: 30 }],
+  ["KN_SOBE", { spin: (game) => game.tapThrough("Start", "Cell7") }],
+]) {
+  test(`${code}: a link lost while a draw is out leaves the server's balance behind its popup`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await lostWhileASpinIsOut(game, { request: "DRAW", ...options });
   });
 }
