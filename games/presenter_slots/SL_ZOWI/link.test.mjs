@@ -21,3 +21,40 @@ test("a roll of the board bonus without a link is told by the bonus's own error"
   );
   assert.ok(!lines.some((line) => line.includes("Socket is not connected.")), lines.join("\n"));
 });
+
+test("a link lost in the board bonus shows the balance of its last answer behind the disconnection popup", async (t) => {
+  // The link drops right after a roll's answer, and after a roll whose answer never comes.
+  for (const lose of ["after the answer", "with the roll out"]) {
+    const game = await launch(t, "SL_ZOWI", { before: (server) => (server.balance = 100) });
+    const { server } = game;
+    server.force("board bonus");
+    await game.tap("Spin");
+    await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+    const before = server.balance;
+    if (lose === "with the roll out") {
+      // One roll plays through first, so that the board holds a balance the reels do not show.
+      await game.tap("BoardBonus/Table/Roll");
+      await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+      server.fault("BONUS", { drop: true, times: 1 });
+      await game.tap("BoardBonus/Table/Roll");
+    } else {
+      const sent = server.requests.length;
+      await game.tap("BoardBonus/Table/Roll");
+      await game.until(() => server.requests.length > sent);
+      await game.frames(2);
+      server.drop();
+    }
+    await game.untilVisible("DisconnectPopup", { within: 10 });
+    assert.ok(server.balance > before, `${lose}: the roll won nothing`);
+    for (const when of ["as the popup opens", "once the board has stopped"]) {
+      const shown = await game.shownBalance();
+      assert.ok(
+        Math.abs(shown - server.balance) < 0.005,
+        `${lose}, ${when}: ${shown}, the server has ${server.balance}`,
+      );
+      await game.step(6);
+    }
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+});
