@@ -670,11 +670,13 @@ std::optional<double> GameManager::BonusBalance() const {
 }
 
 void GameManager::OnDisconnected() {
-    // The take that would have shown the bonus's balance never comes: the popup stands over the server's last word.
+    // The take or the end of the free games that would have shown the server's balance never comes: the popup stands
+    // over its last word, the bonus's answer where one gave it.
     const std::optional<double> taken = isInBonus ? BonusBalance() : std::nullopt;
     Slot::GameManager::OnDisconnected();
     isInBonus = false;
     if (taken) SetBalance(*taken);
+    client.ui->UpdateBalanceDisplay(DisplayBalance(), true);
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

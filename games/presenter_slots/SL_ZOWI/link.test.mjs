@@ -1,7 +1,10 @@
-import { linkScenarios } from "../../../kit/presenter_slot/scenarios.mjs";
+import { linkScenarios, lostInFreeGames } from "../../../kit/presenter_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 linkScenarios("SL_ZOWI");
+
+test("a link lost in the free spins leaves the server's balance behind the disconnection popup", (t) =>
+  lostInFreeGames(t, "SL_ZOWI", { start: "FreeSpinsPopup/Card/Start" }));
 
 test("a roll of the board bonus without a link is told by the bonus's own error", async (t) => {
   const game = await launch(t, "SL_ZOWI", { before: (server) => (server.balance = 100) });
