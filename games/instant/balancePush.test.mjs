@@ -52,3 +52,21 @@ test("OT_DRUMY: a balance pushed while a bet awaits its answer does not take the
   await game.rest();
   await game.checkBalance();
 });
+
+for (const { code, bet } of [
+  { code: "OT_MIRAJ", bet: "BlueSide/Bet" },
+  { code: "OT_NUVEX", bet: "Bet" },
+  { code: "OT_ZENTI", bet: "Bet" },
+]) {
+  test(`${code}: a link lost under a round leaves the server's balance behind the disconnection popup`, async (t) => {
+    const game = await launch(t, code);
+    // The request never reaches the server, which keeps the stake.
+    game.server.fault("request", { drop: true, times: 1 });
+    await game.tap(bet);
+    await game.untilVisible("DisconnectPopup");
+    await game.step(0.5);
+    await game.checkBalance();
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+}
