@@ -4,7 +4,7 @@ namespace Platform::Games::SL_MIXO {
 
 FreeGameView::FreeGameView(const Slot::Client& client)
     : client(client), start(client, "FreeGamesStart", "START", "button"),
-      take(client, "FreeGamesTake", "TAKE", "take") {
+      take(client, "FreeGamesTake", "TAKE", "spin-button") {
     const Color light = Assets::GetColor("accent");
     Node& place = PlateInLogoPlace(client, "FreeGamesTexts");
     panel = Panel(place, "FreeGamesPanel",

@@ -170,7 +170,7 @@ void DragonFlyer::CancelFlight() {
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     : client(client), start(client, "HoldAndSpinStart", "START", "button"),
-      take(client, "HoldAndSpinTake", "TAKE", "take"), reels(reels), cellLayer(reels.CellLayer()),
+      take(client, "HoldAndSpinTake", "TAKE", "spin-button"), reels(reels), cellLayer(reels.CellLayer()),
       slotShedImage((*client.board)["Frame"].Require<Image>()),
       backgroundImage(client.orientation->Stage()["Background"].Require<Image>()) {
     const BufferReelOptions& look = reels.Options();

@@ -20,7 +20,6 @@ Slot::ClientOptions Options() {
                                       {"win-count-up", {"count"}},
                                       {"scatter-trigger", {"bonus", "fanfare"}},
                                       {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
-                                      {"take", {"coins", "click"}},
                                       {"free-games-complete", {"fanfare"}},
                                       {"congratulations", {"coins"}},
                                       {"hold-trigger", {"bonus", "fanfare"}},

@@ -946,3 +946,20 @@ test("the payout's winner picture stands in the window clear of its boxes, the b
 
 test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
   checkSpinStartHeardAsItsLoop(await open(t)));
+
+test("the free games' take and the hold-and-spin's take sound as the spin button's action", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("FreeGamesStart");
+  assert.deepEqual(await heardAtPress(game, "FreeGamesTake", { within: 300 }), ["spin"]);
+  await game.rest();
+
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  assert.deepEqual(await heardAtPress(game, "HoldAndSpinTake", { within: 60 }), ["spin"]);
+  await game.rest();
+  await game.checkBalance();
+});

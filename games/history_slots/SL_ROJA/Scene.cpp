@@ -15,10 +15,7 @@ namespace {
 class ControlSounds final : public Slot::ControlSounds {
 public:
     using Slot::ControlSounds::ControlSounds;
-    void PlayMaxBetReached() override {
-        PlayBetPlusMinus();
-        Slot::ControlSounds::PlayMaxBetReached();
-    }
+    void PlayMaxBetReached() override { PlayBetPlusMinus(); }
 };
 
 Slot::ClientOptions Options() {

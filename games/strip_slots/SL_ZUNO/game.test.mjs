@@ -1281,3 +1281,48 @@ test("the free spins' board plays without the logo, which is back once their tot
   await game.untilTappable("Spin");
   assert.equal(await game.visible("Logo"), true, "the base game is back without its logo");
 });
+
+test("a spin starts to the spin sound and the reels' loop, which ends as the last reel lands", async (t) => {
+  const game = await open(t);
+  const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+  game.server.force("losing");
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["spin", "spin-loop"],
+    "the start is heard, then the reels turn to their loop",
+  );
+  assert.ok(await looping(), "the loop goes on while the reels turn");
+  await untilLanded(game);
+  await game.frames(1);
+  assert.equal(await looping(), false, "the loop outlasts the last reel");
+  const stops = game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+  assert.ok(stops.length > 0, "the reels' stops are heard");
+  await game.rest();
+});
+
+test("rounds that start by themselves, in autoplay and in free spins, turn to the reels' loop without the spin sound", async (t) => {
+  const game = await open(t);
+  const heardOver = async (rounds, start) => {
+    const sent = game.server.requests.length;
+    const mark = game.sounds.length;
+    await start();
+    await game.until(() => game.server.requests.length >= sent + rounds, { within: 120 });
+    await game.step(0.5);
+    return game.sounds.slice(mark).map(({ clip }) => clip);
+  };
+  for (let round = 0; round < 3; round++) game.server.force("losing");
+  const auto = await heardOver(3, () => startAutoPlay(game, 10));
+  assert.equal(auto.filter((clip) => clip === "spin").length, 0, `autoplay was heard as ${auto}`);
+  assert.ok(auto.filter((clip) => clip === "spin-loop").length >= 3, `autoplay's reels turned to ${auto}`);
+  await game.tap("AutoStop");
+  await game.rest();
+
+  await land(game, "free spins");
+  await game.untilTappable("WinPopup/Take", { within: 20 });
+  const free = await heardOver(3, () => game.tap("WinPopup/Take"));
+  assert.equal(free.filter((clip) => clip === "spin").length, 0, `free spins were heard as ${free}`);
+  assert.ok(free.filter((clip) => clip === "spin-loop").length >= 3, `free spins' reels turned to ${free}`);
+});
