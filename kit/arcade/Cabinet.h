@@ -31,9 +31,11 @@ struct Cabinet {
 
     /// A click on the button plays the cue and then acts, for as long as `owner` lives.
     void Bind(Button& button, const Owner& owner, std::string cue, std::function<void()> action) const;
-    /// Sends a round's request. Hold the answer while presenting, or await it at once.
+    /// Sends a round's request. Hold the answer while presenting, or await it at once. A link lost before the answer
+    /// fails the round, so that the game shows the server's balance behind the disconnection popup, without a stake
+    /// that the server may never have taken.
     template <class Record> Answer<Record> Play(const Json& request) const {
-        return session->RequestWith<Record>(request, {.ids = {"ResultData"}});
+        return session->RequestWith<Record>(request, {.ids = {"ResultData"}, .failsWhenLost = true});
     }
 };
 

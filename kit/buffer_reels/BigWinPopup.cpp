@@ -117,7 +117,7 @@ BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
     popup->SetActive(false);
     takeButton = SpinPlaceButtons(client, "BigWinTake", options.take);
     takeButton.OnClick(this, [this] {
-        audio->Play("take");
+        audio->Play("spin-button");
         Take();
     });
 }

@@ -55,7 +55,8 @@ private:
 
 /// A big win's celebration: the card swells in while the amount counts up in glyphs, and it closes by itself, or when
 /// the player takes the win with the button that stands in the spin button's place meanwhile. It plays "big-win-loop"
-/// (or the once cue of its options), the count cue of its options, and "take".
+/// (or the once cue of its options), the count cue of its options, and at the take "spin-button", the sound of the spin
+/// button's actions.
 class BigWinPopup : public Slot::WinPopup {
 public:
     BigWinPopup(const Slot::Client& client, BigWinPopupOptions options = {});

@@ -36,6 +36,13 @@ SessionOptions BufferRowLineSession(std::string backgroundTimeout) {
     return session;
 }
 
+Slot::InterfaceSounds BufferRowSounds() {
+    Slot::InterfaceSounds sounds;
+    sounds.spin = {};
+    sounds.stop = "spin-button";
+    return sounds;
+}
+
 Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
     return {.session = BufferRowSession(tag),
             // An empty size changes nothing, and leaves one still waiting to come.
@@ -44,7 +51,8 @@ Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
             .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                    .linesCaption = "WAYS",
                    .captionsLineCount = true,
-                   .soundPanelPeak = 1.5f},
+                   .soundPanelPeak = 1.5f,
+                   .sounds = BufferRowSounds()},
             .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."}};
 }
 

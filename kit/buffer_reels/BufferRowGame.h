@@ -18,8 +18,13 @@ SessionOptions BufferRowSession(std::string_view tag);
 /// line of a renewed link. `backgroundTimeout` is the game's own warning.
 SessionOptions BufferRowLineSession(std::string backgroundTimeout);
 
+/// The controls' sounds of the games on these reels: a spin's start is heard as the reels' own loop alone, and the stop
+/// press and the end of autoplay play "spin-button", the sound of the spin button's actions.
+Slot::InterfaceSounds BufferRowSounds();
+
 /// What their clients share: amounts in "0.00", the ways count under the caption "WAYS", the sound panel that swells to
-/// 1.5 as it closes, the disconnection text, and `BufferRowSession`. Each game adds its sounds, layout and card.
+/// 1.5 as it closes, `BufferRowSounds`, the disconnection text, and `BufferRowSession`. Each game adds its sounds,
+/// layout and card.
 Slot::ClientOptions BufferRowClientOptions(std::string_view tag);
 
 /// Builds such a client, with the caption under the ways count and the standard guide.

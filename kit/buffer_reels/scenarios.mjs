@@ -1,5 +1,5 @@
 // What the scenarios of the games on the buffer-row reels share.
-import { assert } from "../../tests/support/game.mjs";
+import { assert, ODD_WINDOWS, PORTRAIT } from "../../tests/support/game.mjs";
 import { startAutoPlay } from "../slot_client/player.mjs";
 
 /**
@@ -178,4 +178,58 @@ export async function checkWalkHeldUnderBigWin(game, land, { row, amount }) {
   assert.deepEqual([...together], [], "figures showed together with the big win");
   await game.untilVisible(`WinAmounts/Amount${row}`, { within: 10 });
   assert.equal(await game.text(`WinAmounts/Amount${row}`), amount);
+}
+
+/**
+ * Upright, in the usual, a short and a tall window, the plate that stands in for the logo stays a margin below the
+ * line count, the ping and the screen-mode button at the top, and above the jackpots under it.
+ */
+export async function checkPlateClearsTheTop(game, plate) {
+  const margin = 8;
+  const apartBelow = (upper, lower) => lower.y - (upper.y + upper.height);
+  const crowded = [];
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const box = (await game.node(plate)).box;
+    for (const name of ["Lines/Count", "Latency/Ping", "ScreenMode/Expand"]) {
+      const gap = apartBelow((await game.node(name)).box, box);
+      if (gap < margin) crowded.push(`${name} in ${width}x${height}: ${gap.toFixed(1)} px over ${plate}`);
+    }
+    for (const jackpot of await game.nodes("Jackpots/grand")) {
+      const gap = apartBelow(box, jackpot.box);
+      if (gap < margin) crowded.push(`the jackpots in ${width}x${height}: ${gap.toFixed(1)} px under ${plate}`);
+    }
+  }
+  assert.deepEqual(crowded, []);
+}
+
+/**
+ * A spin's start is heard as the reels' own loop alone, not as the spin button's sound, which a stop press plays once
+ * the stop is usable.
+ */
+export async function checkSpinStartHeardAsItsLoop(game) {
+  const heardSince = (mark) => game.sounds.slice(mark).map(({ clip }) => clip);
+  game.server.force("loss");
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.3);
+  const started = heardSince(mark);
+  assert.ok(started.includes("spin-loop") && !started.includes("spin"), `the spin started to ${started}`);
+  await game.untilTappable("Stop", { within: 2 });
+  await game.step(1);
+  const stopped = game.sounds.length;
+  await game.tap("Stop");
+  await game.frames(2);
+  assert.deepEqual(heardSince(stopped).slice(0, 1), ["spin"], "the stop press sounds as the spin button's action");
+  await game.rest();
+}
+
+/** What is heard in the frames after a press on `target`, once it can be pressed. */
+export async function heardAtPress(game, target, { within = 10 } = {}) {
+  await game.untilTappable(target, { within });
+  const mark = game.sounds.length;
+  await game.tap(target);
+  await game.frames(2);
+  return game.sounds.slice(mark).map(({ clip }) => clip);
 }

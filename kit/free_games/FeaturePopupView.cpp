@@ -97,7 +97,7 @@ Routine FeaturePopupView::ShowCongratulations(double total) {
 void FeaturePopupView::OnCollectPressed() {
     if (!isCollectPending) return;
     collectButton->SetInteractable(false);
-    audio->Play("take");
+    audio->Play("spin-button");
     audio->Stop("total-win");
     isCollectPending = false;
 }

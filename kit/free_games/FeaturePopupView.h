@@ -23,7 +23,7 @@ struct FeaturePopupOptions {
 
 /// The two popups of free games: the count of games won, which comes and goes by itself and takes no tap, and the
 /// total at the end, which counts up and waits for the collect button. Counts and amounts are glyphs. It plays
-/// "congratulations", "total-win" and "take".
+/// "congratulations", "total-win" and, at the collect, "spin-button", the sound of the spin button's actions.
 class FeaturePopupView : public Component {
 public:
     FeaturePopupView(const Slot::Client& client, FeaturePopupOptions options = {});

@@ -16,7 +16,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     freeBackdrops->SetActive(false);
 
     const Color light = Assets::GetColor("accent");
-    Node& place = Slot::InLogoPlace(client, "FreeGamesPanel");
+    Node& place = PlateInLogoPlace(client, "FreeGamesPanel");
     const PanelOptions plate{.size = {760, 130},
                              .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
                              .radius = Shape::round,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"

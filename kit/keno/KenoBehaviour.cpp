@@ -77,6 +77,12 @@ KenoBehaviour::KenoBehaviour(Table stand, KenoView controls, int firstBet, int m
         RefreshBalanceDisplay();
         if (balance < Bet()) table.popups->OpenPopup(*table.popups->LBPopup_Object);
     });
+    // A draw that no answer will settle has taken no stake: behind the disconnection popup stands the server's balance.
+    table.session->onLost.Add(this, [this] {
+        if (!std::exchange(stakeOut, false)) return;
+        heldBalance.Drop();
+        RefreshBalanceDisplay();
+    });
 }
 
 void KenoBehaviour::BuildWinPopup() {
@@ -175,6 +181,7 @@ Routine KenoBehaviour::PlayGameRoutine() {
     ShowControls();
     co_await GuardRound(Draw(), [this](const RoundFailure&) { DrawFailed(); });
 
+    stakeOut = false;
     isDrawing = false;
     heldBalance.Release();
     DisableScreen_object->SetActive(false);
@@ -188,8 +195,10 @@ Routine KenoBehaviour::PlayGameRoutine() {
 }
 
 Routine KenoBehaviour::Draw() {
+    stakeOut = true;
     const ResultMessage result = co_await table.session->RequestWith<ResultMessage>(
         DrawRequest(betCounter, view.board->SelectedList()), {.ids = {"ResultData"}});
+    stakeOut = false;
     Expect(result.payload && result.player, "payload and player");
     Expect(result.payload->drawn.size() <= boardSize, "no more numbers than the board has");
     co_await Reveal(result.payload->drawn);

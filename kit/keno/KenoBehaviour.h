@@ -81,6 +81,8 @@ private:
     double winning = 0;
     /// From Play until the last number is revealed: a balance pushed meanwhile waits for the numbers.
     HeldBalance heldBalance;
+    /// From Play until the draw's answer: the readout shows the stake taken off.
+    bool stakeOut = false;
     RoutineHandle round;
     Timer maxPopupTimer;
     Ref<Node> DisableScreen_object, WinPopup_Object, WinPopup_Transform;

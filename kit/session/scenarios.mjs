@@ -23,14 +23,17 @@ export async function hostFocusWatch(game) {
  * A link lost for good while a spin is out: by the spin's request cutting the connection, by a spin and pings left
  * unanswered until the link is given up, and by a drop while the answered spin's reels still turn. Behind the
  * disconnection popup the balance is the server's: without the stake of a spin that it never played, and the answer's
- * for one that it did. `spin` starts a round without waiting for it; `lost` tells that the game shows its notice of the
- * link lost for good, and `leave` is the notice's way out, for a game whose popup is its own. A game that never gives a
- * silent link up (`givesUpSilence` false) leaves that case to its own tests.
+ * for one that it did. `spin` starts a round without waiting for it, by the request `request`; `lost` tells that the
+ * game shows its notice of the link lost for good, and `leave` is the notice's way out, for a game whose popup is its
+ * own; `roundSeconds` is how long an answered round may still play out. A game that never gives a silent link up
+ * (`givesUpSilence` false) leaves that case to its own tests.
  */
 export async function lostWhileASpinIsOut(
   game,
   {
     spin = (at) => at.player.playRound(at),
+    request = "SPIN",
+    roundSeconds = 6,
     within = 40,
     lost = (at) => at.visible("DisconnectPopup"),
     leave = "DisconnectPopup/Ok",
@@ -39,12 +42,12 @@ export async function lostWhileASpinIsOut(
 ) {
   const { server } = game;
   const cases = [
-    { name: "the spin's request cuts the link", before: () => server.fault("SPIN", { drop: true, times: 1 }) },
+    { name: "the spin's request cuts the link", before: () => server.fault(request, { drop: true, times: 1 }) },
     {
       name: "the spin and the pings go unanswered",
       skip: !givesUpSilence,
       before() {
-        server.fault("SPIN", { silence: true, times: 1 });
+        server.fault(request, { silence: true, times: 1 });
         server.fault("game:ping", { silence: true });
       },
     },
@@ -79,7 +82,7 @@ export async function lostWhileASpinIsOut(
       await game.step(0.2);
       await checkShown("as the popup opens");
     }
-    await game.step(6);
+    await game.step(roundSeconds);
     await checkShown("once the round has stopped");
     server.clearFaults();
     // The answered spin's win may show in a popup of its own over it for a while.

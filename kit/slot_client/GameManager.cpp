@@ -123,12 +123,12 @@ double GameManager::GetTotalPay() const {
     return BetAmount() * lines;
 }
 
-void GameManager::StepBet(int step) {
+void GameManager::StepBet(int step, bool heard) {
     if (!CurrentControls().betsEnabled) return;
     const int count = int(gameConfig.availableBets.size());
     const int index = (currentBetIndex + step + count) % count;
-    if (index == count - 1) client.sounds->PlayMaxBetReached();
-    else client.sounds->PlayBetPlusMinus();
+    if (heard && index == count - 1) client.sounds->PlayMaxBetReached();
+    else if (heard) client.sounds->PlayBetPlusMinus();
     SetBetIndex(index);
 }
 

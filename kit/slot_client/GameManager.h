@@ -46,8 +46,10 @@ public:
 
     void RequestSpin();
     virtual void RequestStop();
-    void IncreaseBet() { StepBet(1); }
-    void DecreaseBet() { StepBet(-1); }
+    /// A step of the bet, up or down, wrapping round the list; `heard` off leaves its sound to the caller, which gives
+    /// the press one of its own.
+    void IncreaseBet(bool heard = true) { StepBet(1, heard); }
+    void DecreaseBet(bool heard = true) { StepBet(-1, heard); }
     void StartAutoPlay(int rounds);
     /// A round in flight ends normally.
     void StopAutoPlay();
@@ -240,7 +242,7 @@ protected:
 private:
     void OnInitDataReceived(const GameInit& init);
     void OnSymbolTapped(const SymbolTap& tap);
-    void StepBet(int step);
+    void StepBet(int step, bool heard);
     bool IsLocked() const;
     bool CanStartPlaying() const;
     std::optional<StartRefusal> WhyNotStartPlaying() const;

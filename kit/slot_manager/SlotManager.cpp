@@ -82,11 +82,21 @@ void SlotManager::TakeServerBalance() {
     if (!outcome.isComplete || wasPushed) ui.UpdateBalance(ui.currentBalance, false);
 }
 
-// The round may wait on behind the disconnection popup, but the balance there is one that the server holds.
+// The round may wait on behind the disconnection popup, but the balance there is one that the server holds. A round
+// with its answer plays on to that balance by itself, unless it waits for a start that nobody can give any more.
 void SlotManager::OnLinkLost() {
-    if (!isSpinning || isOutcomeHeld) return;
+    if (!isSpinning || (isOutcomeHeld && !client.controls->WaitsForStart())) return;
+    ShowLostRoundBalance();
+}
+
+void SlotManager::OnRoundWaitsForStart() {
+    if (isSpinning && client.session->IsLost()) ShowLostRoundBalance();
+}
+
+void SlotManager::ShowLostRoundBalance() {
     UIManager& ui = *client.ui;
-    ui.currentBalance = client.session->ServerBalance();
+    ui.currentBalance =
+        isOutcomeHeld ? outcome.balance.value_or(client.session->ServerBalance()) : client.session->ServerBalance();
     ui.UpdateBalance(ui.currentBalance, false);
 }
 

@@ -57,6 +57,8 @@ public:
     bool IsStopRequested() const { return stopSpinToggle || (isSpinning && !isTweening); }
     /// A round runs, from its stake to the end of its wins.
     bool IsSpinning() const { return isSpinning; }
+    /// A feature's start button has come up (`SpinControls::ShowStartButton`).
+    void OnRoundWaitsForStart();
     /// Whether a balance from the server that is short of the total bet opens the low-balance popup; by default it
     /// always does.
     virtual bool WarnsOfShortBalance() const { return true; }
@@ -139,9 +141,10 @@ private:
     void ApplyInit(const Json& message);
     void ReadOutcome(const Json& message);
     void EndFailedRound();
-    /// A link lost for good before the round's answer came: the readout goes back to the last balance that the server
-    /// gave, for no answer will settle the stake.
+    /// A link lost for good before the round's answer came, or while the round waits for a start that the
+    /// disconnection popup keeps from the player: the readout shows the balance that the server holds.
     void OnLinkLost();
+    void ShowLostRoundBalance();
     float SpinDelay() const;
 
     SpinSpeed currentSpinSpeed = SpinSpeed::Normal;

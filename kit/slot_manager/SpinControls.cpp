@@ -115,6 +115,11 @@ void SpinControls::StandAutoSpinStopInPlace() {
     }
 }
 
+void SpinControls::ShowStartButton(bool interactable) {
+    start = interactable;
+    if (slotManager) slotManager->OnRoundWaitsForStart();
+}
+
 void SpinControls::ShowFreeSpinBetweenSpinsPlaceholder() {
     if (!slotManager->IsTurboOn()) ShowStartButton(false);
 }

@@ -50,8 +50,10 @@ public:
     void Attach(SlotManager& manager);
 
     /// The start button takes the place of spin and stop for a feature that waits for a tap.
-    void ShowStartButton(bool interactable) { start = interactable; }
+    void ShowStartButton(bool interactable);
     void HideStartButton() { start.reset(); }
+    /// A feature's start button stands: the round waits for the player's tap.
+    bool WaitsForStart() const { return start.has_value(); }
     /// For the rest of the round, or until told otherwise, the stop button that stands through a round or a run of
     /// auto spin gives its place back to the spin button, unpressable, as a feature that shows the spin button plays.
     void ShowSpinButtonDuringFeature(bool shown) { spinDuringFeature = shown; }

@@ -12,7 +12,6 @@ Slot::ClientOptions Options() {
     options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
                                          {"trigger-land", {"scatter"}},
                                          {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
-                                         {"take", {"coins", "click"}},
                                          {"congratulations", {"fanfare"}},
                                          {"total-win", {"count"}, Cue::Kind::Loop},
                                          {"transition", {"whoosh"}},

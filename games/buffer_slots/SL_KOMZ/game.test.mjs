@@ -2,7 +2,10 @@ import {
   checkBalanceWhenFreeGamesBreak,
   checkMalformedSizes,
   checkWalkHeldUnderBigWin,
+  heardAtPress,
   checkMenuShutThrough,
+  checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   checkRefusedHandOffLog,
   spinPlace,
   walksWhenAutoPlayStops,
@@ -491,4 +494,45 @@ test("the win readout wishes good luck over the award, and reads the free games'
     assert.ok(game.time < 60, "the start button comes");
   }
   assert.deepEqual(seen, ["base game: GOOD LUCK!", "free games: 0.00"]);
+});
+
+test("upright, the free games' plate stands a margin below the line count and the ping, above the jackpots", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGamesPanel/TopPanel", { within: 40 });
+  await checkPlateClearsTheTop(game, "FreeGamesPanel/TopPanel");
+});
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));
+
+test("the free games' start press sounds once as the spin button's action, and their first game turns to its loop", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 40 });
+  const mark = game.sounds.length;
+  await game.tap("FreeGamesStart");
+  await game.step(0.3);
+  const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+  assert.deepEqual(
+    heard.filter((clip) => clip === "spin" || clip === "spin-loop"),
+    ["spin", "spin-loop"],
+    `the press was heard as ${heard}`,
+  );
+});
+
+test("a big win's take and the free games' collect sound as the spin button's action", async (t) => {
+  const game = await open(t);
+  await land(game, "10x");
+  assert.deepEqual(await heardAtPress(game, "BigWinTake"), ["spin"]);
+  await game.untilHidden("BigWin");
+  await game.rest();
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 40 });
+  await game.tap("FreeGamesStart");
+  const collect = await heardAtPress(game, "Congratulations/Card/Collect", { within: 300 });
+  assert.deepEqual(collect.slice(0, 1), ["spin"], `the collect was heard as ${collect}`);
 });

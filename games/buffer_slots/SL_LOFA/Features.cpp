@@ -379,7 +379,7 @@ Routine BallGalePickView::ExitBonus() {
 }
 
 FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
-    Node& place = Slot::InLogoPlace(client, "FreeSpinsCounter");
+    Node& place = PlateInLogoPlace(client, "FreeSpinsCounter");
     counter = Panel(place, "Counter", Plate({760, 130}));
     spins = BuildGameCount(
         *counter,

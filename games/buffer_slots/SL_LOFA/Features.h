@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/buffer_reels/BufferReels.h"
 #include "kit/free_games/GameCount.h"
+#include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"

@@ -23,7 +23,8 @@ Slot::ClientOptions Options() {
         .layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .captionsLineCount = true,
-               .soundPanelPeak = 1.5f},
+               .soundPanelPeak = 1.5f,
+               .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 290, .autoCloseDuration = 2, .size = {340, 240}}};
     // The background is known only from a host message that never comes.

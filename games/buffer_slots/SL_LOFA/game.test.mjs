@@ -2,6 +2,8 @@ import {
   checkBalanceWhenFreeGamesBreak,
   checkMalformedSizes,
   checkMenuShutThrough,
+  checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   walksWhenAutoPlayStops,
   winEveryRound,
 } from "../../../kit/buffer_reels/scenarios.mjs";
@@ -495,7 +497,8 @@ test("a phone turned to portrait moves the logo to its portrait place at 1.27, a
   await game.step(0.5);
   const portrait = await game.node("Logo");
   assert.deepEqual([portrait.position, portrait.scale.x], [{ x: 0, y: 770 }, 1.27]);
-  assert.equal((await game.node("FreeSpinsCounter")).position.y, 770, "the free-spin counter keeps the logo's place");
+  const counter = (await game.node("FreeSpinsCounter")).position.y;
+  assert.equal(counter, 740, "the free-spin counter stands in the logo's place, a little lower");
   await game.resize(1920, 1080);
   await game.step(0.5);
   const back = await game.node("Logo");
@@ -797,3 +800,14 @@ test("the buoy, the ship and the seal stand at the backdrop's edges only in wind
 
 test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
   checkMalformedSizes(await open(t), { emptyWarns: false }));
+
+test("upright, the free-spin counter stands a margin below the line count and the ping, above the jackpots", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinsCounter/Counter", { within: 40 });
+  await checkPlateClearsTheTop(game, "FreeSpinsCounter/Counter");
+});
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));

@@ -2,17 +2,11 @@
 
 namespace Platform::Games::SL_MIXO {
 
-Node& FeatureTextsPlace(const Slot::Client& client, const std::string& name) {
-    Slot::LayoutOptions layout;
-    layout.portraitLogo.at.y -= 30;
-    return Slot::InLogoPlace(client, name, layout);
-}
-
 FreeGameView::FreeGameView(const Slot::Client& client)
     : client(client), start(client, "FreeGamesStart", "START", "button"),
-      take(client, "FreeGamesTake", "TAKE", "take") {
+      take(client, "FreeGamesTake", "TAKE", "spin-button") {
     const Color light = Assets::GetColor("accent");
-    Node& place = FeatureTextsPlace(client, "FreeGamesTexts");
+    Node& place = PlateInLogoPlace(client, "FreeGamesTexts");
     panel = Panel(place, "FreeGamesPanel",
                   {.size = {820, 130},
                    .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),

@@ -3,6 +3,7 @@
 #include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/buffer_reels/WinPresenter.h"
 #include "kit/free_games/GameCount.h"
+#include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 #include "kit/slot_client/FreeSpins.h"
 #include "kit/widgets/SpriteDigits.h"
@@ -10,10 +11,6 @@
 namespace Platform::Games::SL_MIXO {
 
 using namespace Kit;
-
-/// The place of the features' texts: the logo's, and upright a little lower, so that their plate, taller than the logo,
-/// stands midway between the line count at the top of a short window and the jackpots under it.
-Node& FeatureTextsPlace(const Slot::Client& client, const std::string& name);
 
 /// The free spins' prompt, counter and summary, in the logo's place and over the board: a pulsing prompt until the
 /// start press, a counter of the spins left and of their total whose total counts up, and at the end a shade that

@@ -1,6 +1,4 @@
 #include "HoldAndSpinView.h"
-
-#include "FreeGameView.h"
 #include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_MIXO {
@@ -172,7 +170,7 @@ void DragonFlyer::CancelFlight() {
 
 HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     : client(client), start(client, "HoldAndSpinStart", "START", "button"),
-      take(client, "HoldAndSpinTake", "TAKE", "take"), reels(reels), cellLayer(reels.CellLayer()),
+      take(client, "HoldAndSpinTake", "TAKE", "spin-button"), reels(reels), cellLayer(reels.CellLayer()),
       slotShedImage((*client.board)["Frame"].Require<Image>()),
       backgroundImage(client.orientation->Stage()["Background"].Require<Image>()) {
     const BufferReelOptions& look = reels.Options();
@@ -185,7 +183,7 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
         }
 
     const Color light = Assets::GetColor("accent");
-    Node& place = FeatureTextsPlace(client, "HoldAndSpinTexts");
+    Node& place = PlateInLogoPlace(client, "HoldAndSpinTexts");
     prompt = Plate(place, "HoldPressStart", {820, 130}, light);
     Title(*prompt, "Text", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80});
     counterPanel = Plate(place, "HoldCounters", {820, 130}, light);

@@ -2,6 +2,7 @@
 
 #include "MixoReels.h"
 #include "kit/buffer_reels/BigWinPopup.h"
+#include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 
 namespace Platform::Games::SL_MIXO {

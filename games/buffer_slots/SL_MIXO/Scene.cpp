@@ -20,7 +20,6 @@ Slot::ClientOptions Options() {
                                       {"win-count-up", {"count"}},
                                       {"scatter-trigger", {"bonus", "fanfare"}},
                                       {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},
-                                      {"take", {"coins", "click"}},
                                       {"free-games-complete", {"fanfare"}},
                                       {"congratulations", {"coins"}},
                                       {"hold-trigger", {"bonus", "fanfare"}},
@@ -34,7 +33,8 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "LINES",
                .captionsLineCount = true,
-               .soundPanelPeak = 1.5f},
+               .soundPanelPeak = 1.5f,
+               .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
     return options;

@@ -6,8 +6,11 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import {
   checkMenuShutThrough,
+  checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   checkSpinButtonKeptThrough,
   checkWalkHeldUnderBigWin,
+  heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
@@ -218,8 +221,7 @@ test("a win of 500 stakes opens the big win, whose amount counts up with its sou
       ["count", false],
     ],
   );
-  await game.untilTappable("BigWinTake");
-  await game.tap("BigWinTake");
+  assert.deepEqual(await heardAtPress(game, "BigWinTake"), ["spin"], "the take sounds as the spin button's action");
   await game.rest();
   await game.checkBalance();
 });
@@ -741,25 +743,7 @@ test("the start presses of the free games and the hold-and-spin click as a butto
 
 test("upright, the free games' and the hold-and-spin's plates stand a margin below the line count and the ping, above the jackpots", async (t) => {
   const game = await open(t);
-  const margin = 8;
-  const apartBelow = (upper, lower) => lower.y - (upper.y + upper.height);
-  const check = async (plate) => {
-    const crowded = [];
-    for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
-      await game.resize(width, height);
-      await game.step(1);
-      const box = (await game.node(plate)).box;
-      for (const name of ["Lines/Count", "Latency/Ping", "ScreenMode/Expand"]) {
-        const gap = apartBelow((await game.node(name)).box, box);
-        if (gap < margin) crowded.push(`${name} in ${width}x${height}: ${gap.toFixed(1)} px over ${plate}`);
-      }
-      for (const jackpot of await game.nodes("Jackpots/grand")) {
-        const gap = apartBelow(box, jackpot.box);
-        if (gap < margin) crowded.push(`the jackpots in ${width}x${height}: ${gap.toFixed(1)} px under ${plate}`);
-      }
-    }
-    assert.deepEqual(crowded, []);
-  };
+  const check = (plate) => checkPlateClearsTheTop(game, plate);
   await offerFreeSpins(game);
   await check("FreeGamesPanel");
   await game.resize(...LANDSCAPE);
@@ -958,4 +942,24 @@ test("the payout's winner picture stands in the window clear of its boxes, the b
     await game.rest();
     await game.checkBalance();
   }
+});
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));
+
+test("the free games' take and the hold-and-spin's take sound as the spin button's action", async (t) => {
+  const game = await open(t);
+  await offerFreeSpins(game);
+  await game.tap("FreeGamesStart");
+  assert.deepEqual(await heardAtPress(game, "FreeGamesTake", { within: 300 }), ["spin"]);
+  await game.rest();
+
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  for (let respin = 0; respin < 3; respin++) game.server.force("hold-and-spin end");
+  await game.tap("HoldAndSpinStart");
+  assert.deepEqual(await heardAtPress(game, "HoldAndSpinTake", { within: 60 }), ["spin"]);
+  await game.rest();
+  await game.checkBalance();
 });

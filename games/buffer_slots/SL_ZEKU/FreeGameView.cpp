@@ -13,7 +13,7 @@ constexpr float TitleCueTimeoutMargin = 1;
 FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chosen)
     : options(std::move(chosen)), client(client) {
     const Color light = Assets::GetColor("accent");
-    Node& place = Slot::InLogoPlace(client, "FreeGamesCounter");
+    Node& place = PlateInLogoPlace(client, "FreeGamesCounter");
     counterPanel = Panel(place, "Counter",
                          {.size = {720, 130},
                           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "PanelClipPlayback.h"
 #include "kit/free_games/GameCount.h"
+#include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/SpriteDigits.h"
 

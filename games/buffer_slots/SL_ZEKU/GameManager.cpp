@@ -24,7 +24,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, const Feat
                          BufferRow::Paytable paytable)
     : BufferRowGameManager(client, reels, *views.bigWin, Rules()), slotView(reels), views(views),
       paytable(std::move(paytable)), wheelStart(client, "GenieWheelStart", "START", "spin-button"),
-      winnerTake(client, "WinnerTake", "TAKE", "take") {
+      winnerTake(client, "WinnerTake", "TAKE", "spin-button") {
     // The take stays, unusable, while the panel closes.
     winnerTake.staysOnPress = true;
     client.popups->ShowLoadingOnExit(*client.session);

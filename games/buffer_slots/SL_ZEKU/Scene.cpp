@@ -15,7 +15,6 @@ Slot::ClientOptions Options() {
                                          {"wild-animate", {"wild"}},
                                          {"huge-win", {"huge-win"}, Cue::Kind::Cut, "big-win"},
                                          {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop, "big-win"},
-                                         {"take", {"coins", "click"}},
                                          {"win-count-up", {"count"}},
                                          {"scatter-trigger", {"fanfare"}},
                                          {"wheel-music", {}, Cue::Kind::Music},

@@ -1,8 +1,11 @@
 import {
   checkMalformedSizes,
   checkMenuShutThrough,
+  checkPlateClearsTheTop,
+  checkSpinStartHeardAsItsLoop,
   checkRefusedHandOffLog,
   checkSpinButtonKeptThrough,
+  heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import {
@@ -663,3 +666,28 @@ test("the wheel's crescent and sparkles, kept through its free games, stand at t
 
 test("a size from the platform that is malformed or empty is warned of with its text, and changes nothing", async (t) =>
   checkMalformedSizes(await open(t), { emptyWarns: true }));
+
+test("upright, the free games' counter stands a margin below the line count and the ping, above the jackpots", async (t) => {
+  const game = await open(t);
+  game.server.force("wheel FREE_GAMES");
+  await game.tap("Spin");
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  await game.untilVisible("FreeGamesCounter/Counter", { within: 30 });
+  await checkPlateClearsTheTop(game, "FreeGamesCounter/Counter");
+});
+
+test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
+  checkSpinStartHeardAsItsLoop(await open(t)));
+
+test("a big win's take and the winner panel's take sound as the spin button's action", async (t) => {
+  const game = await open(t);
+  await land(game, "10x");
+  assert.deepEqual(await heardAtPress(game, "BigWinTake"), ["spin"]);
+  await game.untilHidden("BigWin");
+  await game.rest();
+  await land(game, "wheel COIN", coinWheel(20, 3));
+  await game.untilTappable("GenieWheelStart", { within: 25 });
+  await game.tap("GenieWheelStart");
+  assert.deepEqual(await heardAtPress(game, "WinnerTake", { within: 30 }), ["spin"]);
+});

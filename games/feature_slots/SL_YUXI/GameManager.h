@@ -49,9 +49,9 @@ private:
     Paytable paytable;
     GameConfig config;
     std::optional<Outcome> outcome;
-    /// Free games won during respins, started once they end.
     /// What the readout has counted of the free games' wins.
     double freeSpinWinCounted = 0;
+    /// Free games won during respins, started once they end.
     int pendingFreeSpins = 0;
     int retriggered = 0;
     bool isInRespins = false;

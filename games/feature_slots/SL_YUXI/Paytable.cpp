@@ -44,10 +44,7 @@ void Paytable::Update(const GameConfig& config) const {
     // Each card shows what this init pays: one that it leaves out, or gives no pays, keeps none of an earlier init's.
     std::vector<std::string> texts(payTexts.size());
     for (const Slot::SymbolInfo& symbol : config.symbols) {
-        std::string name;
-        for (const char letter : symbol.name)
-            if (std::isalnum(static_cast<unsigned char>(letter)))
-                name += char(std::tolower(static_cast<unsigned char>(letter)));
+        const std::string name = NormalizeSymbolName(symbol.name);
         for (std::size_t picture = 0; picture < payTexts.size(); ++picture) {
             const auto& names = SlotView::symbolNames.at(picture);
             if (std::ranges::find(names, name) == names.end() || symbol.multipliers.empty()) continue;

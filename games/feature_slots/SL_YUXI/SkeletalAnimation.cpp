@@ -2,14 +2,6 @@
 
 namespace Platform::Games::SL_YUXI {
 
-std::string NormalizeSymbolName(std::string_view name) {
-    std::string normal;
-    for (const char letter : name)
-        if (std::isalnum(static_cast<unsigned char>(letter)))
-            normal += char(std::tolower(static_cast<unsigned char>(letter)));
-    return normal;
-}
-
 namespace Rigs {
 
 std::string SequenceName(std::string_view asset, std::string_view animation) {

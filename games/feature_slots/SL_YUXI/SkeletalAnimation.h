@@ -1,12 +1,13 @@
 #pragma once
 
 #include "Records.h"
+#include "kit/slot_client/SymbolNames.h"
 #include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::SL_YUXI {
 
 /// Letters and digits only, in lower case: "Gold Helmet" and "GOLD_HELMET" are both "goldhelmet".
-std::string NormalizeSymbolName(std::string_view name);
+using Kit::Slot::NormalizeSymbolName;
 
 /// The game's rigs are drawn as frame sequences: the animation "ANIMATION" of the rig "ASSET" is the bundle's
 /// sequence "rig/ASSET/ANIMATION", a picture in a row of poses, at the rate that it was drawn for.

@@ -324,15 +324,20 @@ float SlotView::StopInterval(Landing speed) const {
     return speed == Landing::Turbo ? motion.turboReelStopInterval : motion.quickReelStopInterval;
 }
 
-void SlotView::StartSpin() {
-    if (isSpinning || reels.empty()) return;
+bool SlotView::BeginTurning() {
+    if (isSpinning || reels.empty()) return false;
     audio->StopSource("win");
     StopWinAnimations();
     if (features) features->BeginSpinPresentation();
     isSpinning = true;
     quickStopRequested = false;
-    stoppedReels = 0;
     audio->Play("spin-loop");
+    return true;
+}
+
+void SlotView::StartSpin() {
+    if (!BeginTurning()) return;
+    stoppedReels = 0;
     RestartRoutine(starting, StartReelsSequentially());
 }
 
@@ -540,13 +545,7 @@ Routine SlotView::QuickLanding(int column) {
 // Respins
 
 void SlotView::StartZazuVudorRespin() {
-    if (isSpinning || reels.empty()) return;
-    audio->StopSource("win");
-    StopWinAnimations();
-    if (features) features->BeginSpinPresentation();
-    isSpinning = true;
-    quickStopRequested = false;
-    audio->Play("spin-loop");
+    if (!BeginTurning()) return;
     const float span = Pitch() * 0.5f;
     for (Cell& cell : cells) {
         cell.motion.Kill();

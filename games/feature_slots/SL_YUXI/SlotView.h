@@ -207,6 +207,9 @@ private:
     float StripSpeed() const;
     float TimingScale(Landing speed) const;
     float StopInterval(Landing speed) const;
+    /// What every turning of the board starts with, a spin's or a respin's: the last wins end and the loop sounds.
+    /// False while it turns already, or before there are reels.
+    bool BeginTurning();
     void SetCell(int column, int row, int id);
     void PlaceStrip(Reel& reel) const;
     void ApplyLoopCopies(int column, const std::vector<int>& ids);

@@ -1,5 +1,7 @@
 #include "SlotView.h"
 
+#include <map>
+
 namespace Platform::Games::SL_QOVI {
 namespace {
 
@@ -81,6 +83,21 @@ void SlotView::DrawPaylines(const std::vector<std::vector<int>>& paylines) {
     paylineDrawings.clear();
     paylineMarkers.clear();
     const float edge = options.size.x / 2 + 46;
+    // Lines that end on the same row at one side stand their markers one above the other about the row's centre,
+    // so that every line's number shows.
+    constexpr float markerPitch = 70;
+    const auto endRow = [&](const std::vector<int>& line, int side) {
+        return std::clamp(side == 0 ? line.front() : line.back(), 0, rows - 1);
+    };
+    std::array<std::map<int, int>, 2> endingAt, placedAt;
+    for (const std::vector<int>& line : paylines)
+        if (!line.empty())
+            for (int side = 0; side < 2; ++side) ++endingAt[side][endRow(line, side)];
+    const auto markerY = [&](const std::vector<int>& line, int side) {
+        const int row = endRow(line, side);
+        const int slot = placedAt[side][row]++;
+        return PositionOf(0, row).y + (float(endingAt[side][row] - 1) / 2 - float(slot)) * markerPitch;
+    };
     for (std::size_t id = 0; id < paylines.size(); ++id) {
         const std::vector<int>& line = paylines[id];
         if (line.empty()) continue;
@@ -91,8 +108,8 @@ void SlotView::DrawPaylines(const std::vector<std::vector<int>>& paylines) {
         const auto anchor = [&](Vec2 at) {
             connector.customPoints.emplace_back(drawing.AddChild("Anchor", {.at = at}));
         };
-        const float firstY = PositionOf(0, std::clamp(line.front(), 0, rows - 1)).y;
-        const float lastY = PositionOf(0, std::clamp(line.back(), 0, rows - 1)).y;
+        const float firstY = markerY(line, 0);
+        const float lastY = markerY(line, 1);
         anchor({-edge, firstY});
         for (int column = 0; column < int(line.size()) && column < setup.reelCount; ++column)
             anchor(PositionOf(column, std::clamp(line[column], 0, rows - 1)));

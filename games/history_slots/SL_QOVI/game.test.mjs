@@ -17,6 +17,7 @@ import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -82,6 +83,27 @@ test("a reel with a blank middle rests a row lower and shows its bottom symbol i
   await game.step(0.8);
   near(await stripY(game, 0), rest, 201);
   near((await imageY(game, 0, 0)) - (await imageY(game, 0, 1)), 200, 1);
+});
+
+test("each pay line is marked at both ends by its number, no marker hidden under another, in both windows", async (t) => {
+  const game = await open(t);
+  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    const markers = [];
+    for (const id of [0, 1, 2, 3, 4]) {
+      const ends = await game.nodes(`Paylines/Marker${id}`);
+      assert.equal(ends.filter(({ visible }) => visible).length, 2, `line ${id + 1}`);
+      for (const { box } of ends) markers.push({ id, box });
+      // Both ends read the line's number.
+      assert.equal(await game.text(`Paylines/Marker${id}/Number`), `${id + 1} ${id + 1}`);
+    }
+    const covered = markers.flatMap((a, i) =>
+      markers.slice(i + 1).flatMap((b) => (overlap(a.box, b.box) ? [`${a.id + 1} and ${b.id + 1}`] : [])),
+    );
+    assert.deepEqual(covered, [], `${width}x${height}`);
+  }
 });
 
 test("more lines take turns for three animation lengths each and loop; one line stays lit", async (t) => {
@@ -277,6 +299,36 @@ test("each card of the rules holds its symbols within its plate, clear of the ne
       await game.step(0.5);
     }
   }
+});
+
+test("every card of the rules can be read whole, at the page's top or scrolled to its end, in every window", async (t) => {
+  const game = await open(t);
+  const pages = [
+    [0, 1, 2, 3, 4, 5, 6, 7].map((id) => `RuleSymbol${id}`),
+    ["AnyBars", "AnySevens", "AnyWilds"],
+    ["MainSymbol0", "MainSymbol1", "MainSymbol2", "MainAnyWild"],
+  ];
+  const within = (box, frame) => box.y >= frame.y - 0.5 && box.y + box.height <= frame.y + frame.height + 0.5;
+  const cut = [];
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    for (const cards of pages) {
+      const seen = new Set();
+      for (const notches of [0, -30]) {
+        await game.wheel(`RulesPanel/${cards[0]}`, notches);
+        await game.step(1.5);
+        const frame = (await game.tree("RulesPanel/Pages/Scroll")).find(({ visible }) => visible).box;
+        for (const card of cards) if (within((await game.tree(`RulesPanel/${card}`))[0].box, frame)) seen.add(card);
+      }
+      cut.push(...cards.filter((card) => !seen.has(card)).map((card) => `${width}x${height}: ${card}`));
+      await game.wheel(`RulesPanel/${cards[0]}`, 30);
+      await game.tap("RulesPanel/NextPage");
+      await game.step(0.5);
+    }
+  }
+  assert.deepEqual(cut, []);
 });
 
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {

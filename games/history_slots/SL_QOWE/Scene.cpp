@@ -66,6 +66,8 @@ Slot::ClientOptions Options() {
     session.heartbeat.lostAtMiss = 15;
     session.log.backgroundTimeout = "[Socket] Background timeout - closing connection";
     session.log.sessionExpired = "[SocketIO] Session expired detected";
+    // A pushed balance is taken without a word, and one that does not read is let go the same way.
+    session.log.balanceSyncFailed = "";
     return options;
 }
 

@@ -57,3 +57,21 @@ test("the link logs its connect, the init, a spin's request and the background l
     untold: ["Balance Sync", "[SOCKET]"],
   });
 });
+
+test("a pushed balance that does not read is let go untold, and the balance stands until one that reads", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  const shown = await game.text("Purse/Balance/Value");
+  const from = game.log.length;
+  for (const text of ["{bad", JSON.stringify({ userId: "player" }), JSON.stringify({ balance: "many" })]) {
+    game.server.push("balance:sync", text);
+    await game.step(0.3);
+    assert.equal(await game.text("Purse/Balance/Value"), shown, text);
+  }
+  assert.deepEqual(
+    game.log.slice(from).filter(({ text }) => /balance|parse/i.test(text)),
+    [],
+  );
+  game.server.push("balance:sync", JSON.stringify({ balance: 77.25 }));
+  await game.step(1.5);
+  assert.equal(await game.text("Purse/Balance/Value"), "77.250");
+});

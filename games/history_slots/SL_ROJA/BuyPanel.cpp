@@ -36,9 +36,10 @@ BuyPanel::BuyPanel(const Slot::Client& client, GameManager& game) : client(clien
     const auto step = [&](std::string name, std::string icon, float x, bool up) {
         Button& button = RoundButton(frame, std::move(name), {.at = {x, 10}, .size = {96, 96}, .icon = icon});
         button.onClick.Add(this, [this, up] {
+            // The panel's own sound is the step's.
             this->client.audio->Play("buy-bet");
-            if (up) this->game->IncreaseBet();
-            else this->game->DecreaseBet();
+            if (up) this->game->IncreaseBet(false);
+            else this->game->DecreaseBet(false);
         });
     };
     step("BuyBetMinus", "minus", -300, false);

@@ -9,7 +9,7 @@ constexpr float maxBetDisplayDuration = 1;
 
 } // namespace
 
-MaxBetSign::MaxBetSign(const Slot::Client& client, GameManager& game) : game(game) {
+MaxBetSign::MaxBetSign(const Slot::Client& client, GameManager& game) : game(game), audio(*client.audio) {
     for (const Ref<Label>& bet : {client.ui->hud.betAmountText, client.ui->hud.betAmountTextPortrait}) {
         Node& sign =
             Panel(bet->GetNode(), "MaxBet", {.at = {0, 84}, .size = {200, 52}, .fill = Rgb(0xe0342c), .radius = 26});
@@ -24,6 +24,8 @@ void MaxBetSign::Awake() { game->onBetChanged.Add(this, &MaxBetSign::OnBetChange
 void MaxBetSign::OnBetChanged() {
     const int last = int(game->Config().availableBets.size()) - 1;
     if (game->BetIndex() == last && last > 0) {
+        // Already up, it stays for its time.
+        if (signs.front()->IsActiveSelf()) return;
         showing.Stop();
         showing = StartRoutine(Show());
     } else {
@@ -33,6 +35,7 @@ void MaxBetSign::OnBetChanged() {
 }
 
 Routine MaxBetSign::Show() {
+    audio->Play("max-bet");
     for (const Ref<Node>& sign : signs) {
         sign->SetActive(true);
         PopIn(*sign);

@@ -4,7 +4,8 @@
 
 namespace Platform::Games::SL_ROJA {
 
-/// "MAX BET" over the bet for a second when the highest bet is chosen.
+/// "MAX BET" over the bet for a second when the highest bet is chosen, however it was chosen; it plays "max-bet" as it
+/// shows.
 class MaxBetSign : public Component {
 public:
     MaxBetSign(const Slot::Client& client, GameManager& game);
@@ -15,6 +16,7 @@ private:
     Routine Show();
 
     Ref<GameManager> game;
+    Ref<GameAudio> audio;
     std::vector<Ref<Node>> signs;
     RoutineHandle showing;
 };

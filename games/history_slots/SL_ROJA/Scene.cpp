@@ -11,6 +11,13 @@
 namespace Platform::Games::SL_ROJA {
 namespace {
 
+/// A bet step always sounds as one; a step onto the highest bet brings up its sign, which sounds as it shows.
+class ControlSounds final : public Slot::ControlSounds {
+public:
+    using Slot::ControlSounds::ControlSounds;
+    void PlayMaxBetReached() override { PlayBetPlusMinus(); }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"three-scatters", {"scatters", "scatter"}},
@@ -54,6 +61,10 @@ Slot::ClientOptions Options() {
         // The quit question goes at once, so that the back key can bring it straight back.
         .popups = {.exitQuestionClosesAtOnce = true}};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    options.controlSounds = [](Node& root, GameAudio& audio,
+                               const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
+        return root.Add<ControlSounds>(audio, cues);
+    };
     // The music and effects switches are kept as 1 or 0; each is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
     SessionOptions& session = options.session = Slot::BetHistorySession();

@@ -922,3 +922,30 @@ test("a winning line's symbols stand again as their frames end, with no moment o
   assert.deepEqual(seen.empty, []);
   await game.rest();
 });
+
+for (const [buttons, where] of [
+  [["BetPlus", "BetMinus"], "the bet buttons"],
+  [["BuyBetPlus", "BuyBetMinus"], "the buy panel's bet buttons"],
+])
+  test(`${where} sound each step once, and a step onto the highest bet its sign's sound too, from either side`, async (t) => {
+    const game = await open(t);
+    if (buttons[0] === "BuyBetPlus") {
+      await game.tap("BuyOpen");
+      await game.untilTappable("BuyConfirm");
+    }
+    const [plus, minus] = buttons;
+    const steps = [];
+    for (const button of [plus, plus, plus, plus, plus, minus, minus]) {
+      const heard = await heardWhile(game, () => game.tap(button));
+      steps.push([await game.text("BetControls/Bet/Value"), heard]);
+    }
+    assert.deepEqual(steps, [
+      ["4.00", ["bet"]],
+      ["10.00", ["bet"]],
+      ["20.00", ["bet"]],
+      ["40.00 MAX BET", ["bet", "max-bet"]],
+      ["1.00", ["bet"]],
+      ["40.00 MAX BET", ["bet", "max-bet"]],
+      ["20.00", ["bet"]],
+    ]);
+  });

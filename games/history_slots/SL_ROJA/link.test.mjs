@@ -52,3 +52,19 @@ test("the link logs its connect, the init, a spin's request and the background l
 test("the exit question over a lost link gives way to its notice again on No", async (t) => {
   await noticeBackAfterExitQuestion(await launch(t, "SL_ROJA"));
 });
+
+test("a pushed balance that does not read is logged as an error of the link, and the balance stands", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  const shown = await game.shownBalance();
+  const from = game.log.length;
+  game.server.push("balance:sync", "{bad");
+  await game.step(0.3);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text),
+    ["[SocketIO] Balance Sync parse failed: Invalid JSON at character 2."],
+  );
+  assert.equal(await game.shownBalance(), shown);
+});

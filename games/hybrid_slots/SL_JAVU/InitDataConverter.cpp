@@ -7,13 +7,6 @@
 
 namespace Platform::Games::SL_JAVU {
 
-std::string NormalizeSymbolName(std::string_view name) {
-    std::string normal;
-    for (const char c : name)
-        if (std::isalnum(static_cast<unsigned char>(c))) normal += char(std::tolower(static_cast<unsigned char>(c)));
-    return normal;
-}
-
 int GetDecimalPlaces(double amount) {
     const std::string text = FormatNumber(amount, "0.################");
     const std::size_t point = text.find('.');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_client/SymbolNames.h"
 
 namespace Platform::Games::SL_JAVU {
 
@@ -8,7 +9,7 @@ namespace Platform::Games::SL_JAVU {
 constexpr int santaId = 0;
 
 /// A name without blanks or signs, in lower case: "Milk Cookie" is "milkcookie".
-std::string NormalizeSymbolName(std::string_view name);
+using Kit::Slot::NormalizeSymbolName;
 /// The digits after the point of an amount written with up to sixteen.
 int GetDecimalPlaces(double amount);
 /// The game's cast, in the order of the bundle's "symbol/N" pictures.

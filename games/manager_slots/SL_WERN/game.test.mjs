@@ -210,6 +210,33 @@ test("in auto spin too the whirl shows the spin button in the stop button's plac
   await game.checkBalance();
 });
 
+test("a link lost for good while a whirl waits for its press leaves the server's balance, award and all, behind the popup", async (t) => {
+  const game = await open(t, "SL_WERN");
+  // Lost as the whirl comes in, before its start panel stands, and lost while the panel waits.
+  for (const [when, until] of [
+    ["as the whirl comes in", () => game.untilVisible("BlackBG", { within: 10 })],
+    ["at the start panel", () => game.untilVisible("WheelStartPanel", { within: 15 })],
+  ]) {
+    const spins = game.server.requests.length;
+    await spin(game, "coin whirl");
+    await game.until(() => game.server.requests.length > spins);
+    await until();
+    assert.equal(await game.balanceText(), "95.00", when);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.step(30);
+    assert.deepEqual(
+      [await game.visible("DisconnectPopup"), await game.balanceText()],
+      [true, game.server.balance.toFixed(2)],
+      when,
+    );
+    await game.tapThrough("DisconnectPopup/Ok");
+    await game.untilLeft();
+    game.server.balance = 100;
+    await game.enter();
+  }
+});
+
 test("a window turned at each step of the whirl shows the same whirl, buttons and figures in its other layout", async (t) => {
   const game = await open(t, "SL_WERN");
   const seen = async () => ({

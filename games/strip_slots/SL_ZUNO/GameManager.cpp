@@ -116,6 +116,7 @@ Routine GameManager::ResumeFreeSpins(int remaining, double won) {
     frozenBalance = Balance();
     SetBalance(Balance());
     zunoReels->ShowFullBoard(true, false);
+    client.logo->SetActive(false);
     client.audio->Play("grid-open");
     client.audio->Play("free-spins-music");
     if (won > 0) client.ui->UpdateWinDisplay(won);
@@ -417,6 +418,8 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
     co_await popups->ShowFreeSpinsAward(spins);
     zunoReels->Wins().KillWinTweens();
     zunoReels->ShowFullBoard(true);
+    // The free spins' board plays without the logo; it is back with the base game's board.
+    client.logo->SetActive(false);
     client.audio->Play("grid-open");
 }
 
@@ -428,6 +431,7 @@ Routine GameManager::PlayFreeSpinsEnd(double total) {
     client.audio->Stop("free-spins-music");
     client.audio->Play("music");
     zunoReels->ShowFullBoard(false);
+    client.logo->SetActive(true);
     client.audio->Play("grid-close");
     frozenBalance.reset();
     SetBalance(Balance());

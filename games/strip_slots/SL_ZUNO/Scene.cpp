@@ -6,6 +6,19 @@
 namespace Platform::Games::SL_ZUNO {
 namespace {
 
+/// The spin sound is heard as the player starts a round; autoplay's rounds and free spins start to the reels' loop
+/// alone.
+class ControlSounds final : public Slot::ControlSounds {
+public:
+    using Slot::ControlSounds::ControlSounds;
+    void PlaySpinStart() override {
+        if (game && (game->IsAutoPlaying() || game->IsInFreeSpins())) return;
+        Slot::ControlSounds::PlaySpinStart();
+    }
+
+    Ref<GameManager> game;
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"bonus-landing", {"scatter"}, Cue::Kind::Cut, "bonus-landing"},
@@ -31,7 +44,9 @@ Slot::ClientOptions Options() {
         .layout = {.landscapeBoard = {.at = {0, 14}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "WAYS",
-               .captionsLineCount = true},
+               .captionsLineCount = true,
+               // Each speed button clicks as any other button does.
+               .sounds = {.speed = "button"}},
         .popups = {.disconnected = "Please restart the game."},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();
@@ -69,7 +84,14 @@ StripOptions ReelLook() {
 } // namespace
 
 void BuildScene(Node& root) {
-    const Slot::ClientOptions options = Options();
+    Slot::ClientOptions options = Options();
+    Ref<ControlSounds> sounds;
+    options.controlSounds = [&sounds](Node& root, GameAudio& audio,
+                                      const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
+        ControlSounds& made = root.Add<ControlSounds>(audio, cues);
+        sounds = made;
+        return made;
+    };
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
     // The aeroplane and the parachute stand at the backdrop's edges.
@@ -81,6 +103,7 @@ void BuildScene(Node& root) {
     NudgeController& nudges = root.Add<NudgeController>(reels, *client.audio);
     WinPopups& popups = root.Add<WinPopups>(client);
     GameManager& game = root.Add<GameManager>(client, reels, nudges, popups, BuildPaytable(*client.rules));
+    sounds->game = game;
     game.freeSpinPresenter = root.Add<FreeSpinScreens>(game, *client.board);
 }
 

@@ -216,7 +216,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open close stop scatter reveal pop coin coins count win big-win fanfare tick bonus notify".split(
+      ..."click spin bet max-bet select whoosh open close stop spin-loop scatter reveal pop coin coins count win big-win fanfare tick bonus notify".split(
         " ",
       ),
     ),

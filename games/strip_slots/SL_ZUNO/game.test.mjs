@@ -666,6 +666,7 @@ test("a game left in its free spins comes back to them under their own music, wi
   assert.equal(await game.text("FreeSpinCount"), `FREE SPINS LEFT  ${freeSpinsRemaining}`);
   assert.equal(await game.text("WinReadout"), `WIN ${totalFreeSpinsWin.toFixed(2)}`);
   assert.equal(await game.visible("Cover"), false);
+  assert.equal(await game.visible("Logo"), false, "the resumed free spins' board plays without the logo");
   const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
   assert.deepEqual(await music(), ["free-spins-music"]);
   await game.checkBalance();
@@ -1235,4 +1236,93 @@ test("the award's rays end before the window's edges in every shape of window", 
   await game.untilVisible("WinPopup");
   await game.step(0.6);
   await checkRaysWithinWindow(game, "WinPopup/Rays");
+});
+
+test("each speed button clicks as any other button, and hands on to the next speed", async (t) => {
+  const game = await open(t);
+  const names = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+  const shown = async () => {
+    for (const name of names) if (await game.visible(name)) return name;
+  };
+  const presses = [];
+  for (let press = 0; press < 3; press++) {
+    const from = await shown();
+    const mark = game.sounds.length;
+    await game.tap(from);
+    await game.step(0.2);
+    presses.push([
+      from,
+      await shown(),
+      game.sounds
+        .slice(mark)
+        .map(({ clip }) => clip)
+        .join(),
+    ]);
+  }
+  assert.deepEqual(presses, [
+    ["NormalSpeed", "TurboSpeed", "click"],
+    ["TurboSpeed", "QuickSpeed", "click"],
+    ["QuickSpeed", "NormalSpeed", "click"],
+  ]);
+});
+
+test("the free spins' board plays without the logo, which is back once their total is taken", async (t) => {
+  const game = await open(t);
+  await land(game, "free spins");
+  await game.untilVisible("WinPopup");
+  assert.equal(await game.visible("Logo"), true);
+  await game.tap("WinPopup/Take");
+  await game.untilVisible("FreeSpinCount", { within: 5 });
+  assert.equal(await game.visible("Logo"), false, "the logo stands over the free spins' board");
+  await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+  assert.equal(await game.visible("Logo"), false);
+  await game.step(2.2);
+  await game.tap("WinPopup/Take");
+  await game.untilTappable("Spin");
+  assert.equal(await game.visible("Logo"), true, "the base game is back without its logo");
+});
+
+test("a spin starts to the spin sound and the reels' loop, which ends as the last reel lands", async (t) => {
+  const game = await open(t);
+  const looping = async () => (await game.playing()).some(({ clip, loop }) => clip === "spin-loop" && loop);
+  game.server.force("losing");
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["spin", "spin-loop"],
+    "the start is heard, then the reels turn to their loop",
+  );
+  assert.ok(await looping(), "the loop goes on while the reels turn");
+  await untilLanded(game);
+  await game.frames(1);
+  assert.equal(await looping(), false, "the loop outlasts the last reel");
+  const stops = game.sounds.slice(mark).filter(({ clip }) => clip === "stop");
+  assert.ok(stops.length > 0, "the reels' stops are heard");
+  await game.rest();
+});
+
+test("rounds that start by themselves, in autoplay and in free spins, turn to the reels' loop without the spin sound", async (t) => {
+  const game = await open(t);
+  const heardOver = async (rounds, start) => {
+    const sent = game.server.requests.length;
+    const mark = game.sounds.length;
+    await start();
+    await game.until(() => game.server.requests.length >= sent + rounds, { within: 120 });
+    await game.step(0.5);
+    return game.sounds.slice(mark).map(({ clip }) => clip);
+  };
+  for (let round = 0; round < 3; round++) game.server.force("losing");
+  const auto = await heardOver(3, () => startAutoPlay(game, 10));
+  assert.equal(auto.filter((clip) => clip === "spin").length, 0, `autoplay was heard as ${auto}`);
+  assert.ok(auto.filter((clip) => clip === "spin-loop").length >= 3, `autoplay's reels turned to ${auto}`);
+  await game.tap("AutoStop");
+  await game.rest();
+
+  await land(game, "free spins");
+  await game.untilTappable("WinPopup/Take", { within: 20 });
+  const free = await heardOver(3, () => game.tap("WinPopup/Take"));
+  assert.equal(free.filter((clip) => clip === "spin").length, 0, `free spins were heard as ${free}`);
+  assert.ok(free.filter((clip) => clip === "spin-loop").length >= 3, `free spins' reels turned to ${free}`);
 });

@@ -660,6 +660,31 @@ test("an answer that cannot be used is no result: the stake comes back and the g
   }
 });
 
+test("a balance pushed during a spin that then fails is the one the player is left with, with no stake added", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  for (const [pushed, fail, message] of [
+    [
+      250,
+      (server) => {
+        server.force("no payload");
+        server.fault("SPIN", { delay: 2000, times: 1 });
+      },
+      /^Server spin result unsuccessful or payload missing\.$/,
+    ],
+    [180.5, (server) => server.fault("SPIN", { silence: true, times: 1 }), /^No response from server\.$/],
+  ]) {
+    fail(game.server);
+    await game.tap("Spin");
+    await game.step(0.5);
+    game.server.syncBalance(pushed);
+    await game.step(0.1);
+    assert.equal(await balance(game), pushed.toFixed(2));
+    await untilStatus(game, message);
+    assert.equal(await balance(game), pushed.toFixed(2));
+    assert.equal(await game.tappable("Spin"), true);
+  }
+});
+
 test("withheld pongs change nothing, and a pushed balance shows at once", async (t) => {
   const game = await open(t);
   game.server.fault("game:ping", { silence: true });

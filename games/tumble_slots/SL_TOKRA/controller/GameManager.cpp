@@ -121,6 +121,9 @@ void GameManager::HandleInitDataReceived(const InitPayload& payload) {
 }
 
 void GameManager::HandleBalanceSync(double balance) {
+    // The server's balance stands in for the local one, debit and all: a spin that fails after it has no stake of
+    // its own to give back.
+    lastDeductedSpinCost = 0;
     session.Balance = balance;
     UpdateHUD(session.State != GameState::Idle);
 }
