@@ -21,13 +21,16 @@ void SlotBehaviour::Awake() {
     session->onLost.Add(this, [this] { OnLinkLost(); });
 }
 
-// The reels may turn on behind the disconnection popup, but the balance there is one that the server holds: no answer
-// can come to take the stake, and none leaves the game.
+// The reels may turn on behind the disconnection popup, but the balance there is the last that the server gave: no
+// answer can come to take a stake that is out, and a round whose presentation stops short there never settles.
+// Nothing more is played: auto spin ends with the round that is out, if any.
 void SlotBehaviour::OnLinkLost() {
-    if (stakeOut <= 0) return;
-    BalanceTween.Kill();
+    if (isAutoSpin) StopAutoSpin();
     stakeOut = 0;
-    ShowBalance(currentBalance);
+    const double held = session->ServerBalance();
+    if (shownBalance == held) return;
+    BalanceTween.Kill();
+    ShowBalance(held);
 }
 
 void SlotBehaviour::WireButtons() {
@@ -176,6 +179,8 @@ bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Butt
 bool SlotBehaviour::IsSettling() const { return Tweens::IsTweening(this); }
 
 void SlotBehaviour::ReleaseControls() {
+    // The controls behind the disconnection popup stay off: nothing more can be played there.
+    if (session->IsLost()) return;
     if (!isSpinning && !isAutoSpin && !isFreeSpin && !inputLocked) controls.ToggleButtonGrp(true);
 }
 
