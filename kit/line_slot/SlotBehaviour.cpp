@@ -19,6 +19,10 @@ void SlotBehaviour::Awake() {
     session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     session->onBalanceSync.Add(this, &SlotBehaviour::UpdateBalanceDisplay);
     session->onLost.Add(this, [this] { OnLinkLost(); });
+    // A link that a late pong gives back gives back the controls that it held off.
+    session->onSteady.Add(this, [this] {
+        if (!session->IsLost() && std::exchange(controlsHeldByLoss, false)) ReleaseControls();
+    });
 }
 
 // The reels may turn on behind the disconnection popup, but the balance there is the last that the server gave: no
@@ -180,7 +184,10 @@ bool SlotBehaviour::IsSettling() const { return Tweens::IsTweening(this); }
 
 void SlotBehaviour::ReleaseControls() {
     // The controls behind the disconnection popup stay off: nothing more can be played there.
-    if (session->IsLost()) return;
+    if (session->IsLost()) {
+        controlsHeldByLoss = true;
+        return;
+    }
     if (!isSpinning && !isAutoSpin && !isFreeSpin && !inputLocked) controls.ToggleButtonGrp(true);
 }
 

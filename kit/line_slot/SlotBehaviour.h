@@ -264,6 +264,8 @@ private:
     float SpinDelay = 0;
     double shownBalance = 0;
     double stakeOut = 0;
+    /// Controls that a lost link kept off, for a late pong that gives the link back.
+    bool controlsHeldByLoss = false;
     /// When the reels of the round had all started.
     double reelsStartedAt = 0;
     RoutineHandle roundRoutine, AutoSpinRoutine;
