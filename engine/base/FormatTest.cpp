@@ -34,6 +34,26 @@ TEST(Format, NumbersFollowTheirPattern) {
     EXPECT_EQ(FormatNumber(INT64_MIN, "N0"), "-9,223,372,036,854,775,808");
 }
 
+TEST(Format, FixedDecimalsReadAsAPatternOfZeros) {
+    const std::tuple<double, int, const char*> cases[] = {
+        {1234567.891, 2, "1234567.89"},
+        {1234567.5, 0, "1234568"},
+        {2.675, 2, "2.68"},
+        {0.0005, 3, "0.001"},
+        {-0.0004, 3, "0.000"},
+        {999.9995, 3, "1000.000"},
+        {12.5, 1, "12.5"},
+        {0, 3, "0.000"},
+        {-3.25, 1, "-3.3"},
+        {0.1 * 3, 3, "0.300"},
+    };
+    for (const auto& [value, decimals, text] : cases) {
+        EXPECT_EQ(FormatFixed(value, decimals), text) << value;
+        const std::string zeros = decimals == 0 ? "0" : "0." + std::string(std::size_t(decimals), '0');
+        EXPECT_EQ(FormatFixed(value, decimals), FormatNumber(value, zeros)) << value;
+    }
+}
+
 TEST(Format, RoundsHalvesEitherWay) {
     EXPECT_EQ(RoundHalfEven(2.5), 2);
     EXPECT_EQ(RoundHalfEven(-0.375, 2), -0.38);

@@ -73,8 +73,11 @@ std::vector<Vec2> ShakeOffsets(Vec2 strength, float seconds, Shake shake) {
     return offsets;
 }
 
-std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
-    constexpr int stepsPerSpan = 16;
+} // namespace
+
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& points, int stepsPerSpan) {
+    if (points.size() < 2) return points;
+    stepsPerSpan = std::max(stepsPerSpan, 1);
     const int last = int(points.size()) - 1;
     const auto at = [&](int index) { return points[std::clamp(index, 0, last)]; };
     std::vector<Vec2> samples;
@@ -89,6 +92,8 @@ std::vector<Vec2> Smoothed(const std::vector<Vec2>& points) {
     samples.push_back(points.back());
     return samples;
 }
+
+namespace {
 
 template <class Get, class Set>
 Tween Follow(Node& node, Get get, Set set, std::vector<Vec2> points, float seconds, Path kind) {

@@ -152,6 +152,27 @@ TEST_F(TweenTest, RotationsPunchesAndPathsEndWhereTheyShould) {
     EXPECT_EQ(node.Position(), Vec2(100, 0));
 }
 
+TEST_F(TweenTest, ASmoothedCurvePassesItsPointsAtEachSpanAndBendsBetweenThem) {
+    const std::vector<Vec2> corner{{0, 0}, {100, 0}, {100, 100}};
+    const std::vector<Vec2> curve = Tweens::Smoothed(corner, 8);
+    ASSERT_EQ(curve.size(), 17u);
+    for (std::size_t point = 0; point < corner.size(); ++point) EXPECT_EQ(curve[point * 8], corner[point]);
+    // Swinging wide of the corner on both sides, as a curve through it does, where a straight path never leaves it.
+    EXPECT_NEAR(curve[4].y, -6.25f, 1e-3f);
+    EXPECT_LT(curve[7].y, -1);
+    EXPECT_GT(curve[9].x, 101);
+    EXPECT_GT(curve[9].y, 1);
+    // Evenly spaced points on a line give evenly spaced samples between inner points; the held ends ease in and out.
+    const std::vector<Vec2> line = Tweens::Smoothed({{0, 0}, {16, 0}, {32, 0}, {48, 0}}, 16);
+    ASSERT_EQ(line.size(), 49u);
+    for (std::size_t index = 16; index <= 32; ++index) EXPECT_NEAR(line[index].x, float(index), 1e-4f);
+    EXPECT_LT(line[1].x, 1);
+    for (const Vec2 sample : line) EXPECT_EQ(sample.y, 0);
+    const std::vector<Vec2> alone{{5, 5}};
+    EXPECT_EQ(Tweens::Smoothed(alone), alone);
+    EXPECT_TRUE(Tweens::Smoothed({}).empty());
+}
+
 TEST_F(TweenTest, ASnappingShakeStraysByWholeUnitsAndEndsAtRest) {
     node.SetPosition({-122.5f, 7});
     Tweens::ShakePosition(node, {15, 0}, 1, {.vibrato = 30, .snapping = true});

@@ -35,6 +35,9 @@ Tween MoveLocal(Node& node, Vec2 to, float seconds);
 Tween MoveWorld(Node& node, Vec2 to, float seconds);
 
 enum class Path { Straight, CatmullRom };
+/// The uniform Catmull-Rom curve through the points that `Path::CatmullRom` follows, its ends held: each span from
+/// one point to the next gives `stepsPerSpan` samples, the first on its point, and the last point closes it.
+std::vector<Vec2> Smoothed(const std::vector<Vec2>& points, int stepsPerSpan = 16);
 /// From where it is through the anchored positions given, at an even speed.
 Tween MoveAlong(Node& node, std::vector<Vec2> points, float seconds, Path kind = Path::CatmullRom);
 Tween MoveAlongWorld(Node& node, std::vector<Vec2> points, float seconds, Path kind = Path::CatmullRom);

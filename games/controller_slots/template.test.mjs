@@ -171,16 +171,16 @@ for (const [code, sound] of [
   });
 }
 
-test("SL_FOXI: auto spin that runs on behind a lost link takes no stake off the balance", async (t) => {
+test("SL_FOXI: auto spin ends with a link lost behind its spin, and takes no stake off the balance", async (t) => {
   const game = await open(t, "SL_FOXI");
   for (let round = 0; round < 4; round++) game.server.force("loss");
   await game.tapThrough("TurboOff", "Auto");
   await untilResult(game);
   game.server.drop();
   await game.untilVisible("DisconnectPopup");
-  // The next spin starts, and its request finds no link.
-  await game.until(() => logged(game, "Socket is not connected."), { within: 10 });
-  await game.step(1);
+  // The answered spin lands, and no other starts after it.
+  await game.step(10);
+  assert.equal(logged(game, "Socket is not connected."), false);
   assert.equal(game.server.requests.length, 1);
   await game.checkBalance();
 });

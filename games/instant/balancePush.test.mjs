@@ -1,6 +1,7 @@
 // A balance that the server pushes while a round is under way: it may already hold the round's win, or be short of
 // the next stake, and the readout and the low-balance popup wait until the round's result shows.
 import { assert, launch, test } from "../../tests/support/game.mjs";
+import { lostWhileASpinIsOut } from "../../kit/session/scenarios.mjs";
 
 for (const { code, bet, win, loss } of [
   { code: "OT_MIRAJ", bet: "BlueSide/Bet", win: "blue", loss: "purple" },
@@ -70,3 +71,54 @@ for (const { code, bet } of [
     await game.untilLeft();
   });
 }
+
+test("OT_DRUMY: a link lost while a bet is out leaves the server's balance behind the disconnection popup, and no error over it", async (t) => {
+  const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
+  await lostWhileASpinIsOut(game, {
+    // the ball's fall and its win popup
+    roundSeconds: 10,
+    lost: async (at) => (await at.visible("DisconnectPopup")) && !(await at.visible("ErrorPopup")),
+  });
+});
+
+// A crossing asks the server at every lane; a server that settles the crossing as the link goes does so unseen, so the
+// balance behind the popup is the one that its last answer confirmed.
+test("OT_WUMO: a link lost under a crossing leaves the balance that the server last confirmed behind the disconnection popup", async (t) => {
+  const game = await launch(t, "OT_WUMO", { before: (server) => (server.balance = 100) });
+  const { server } = game;
+  server.force("cash out");
+  const checkShown = async (held, when) => {
+    await game.untilVisible("DisconnectPopup");
+    await game.step(3);
+    const shown = await game.shownBalance();
+    assert.ok(Math.abs(shown - held) < 0.005, `${when}: the game shows ${shown}, the server confirmed ${held}`);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+    await game.enter();
+  };
+
+  server.fault("PLAY", { drop: true, times: 1 });
+  await game.tap("Play");
+  await checkShown(100, "the opening request cuts the link");
+  assert.equal(server.balance, 100, "the server took a stake");
+
+  // The crossing is open with its stake taken, and the next lane's request cuts the link.
+  await game.until(() => game.tappable("Play"));
+  await game.tap("Play");
+  await game.until(() => game.tappable("Go"));
+  const opened = server.balance;
+  assert.ok(opened < 100);
+  server.fault("GO", { drop: true, times: 1 });
+  await game.tap("Go");
+  await checkShown(opened, "a lane's request cuts the link");
+
+  // A lane answered, and the link drops as the character jumps.
+  await game.until(() => game.tappable("Play"));
+  const asked = server.requests.length;
+  await game.tap("Play");
+  await game.until(() => server.requests.length > asked + 1);
+  await game.frames(2);
+  const answered = server.balance;
+  server.drop();
+  await checkShown(answered, "the answered lane's link drops");
+});

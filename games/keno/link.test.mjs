@@ -167,9 +167,47 @@ for (const [code, options] of [
   // twenty balls of 1.1 s each after a second's wait, and a win popup of 5 s
   ["KN_ZOTU", { roundSeconds: 30 }],
   ["KN_SOBE", { spin: (game) => game.tapThrough("Start", "Cell7") }],
+  // its own round: the balls, the win shown early and its popup
+  [
+    "KN_MUVO",
+    {
+      roundSeconds: 30,
+      lost: async (at) => (await at.visible("DisconnectPopup")) && !(await at.visible("ErrorPopup")),
+    },
+  ],
 ]) {
   test(`${code}: a link lost while a draw is out leaves the server's balance behind its popup`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     await lostWhileASpinIsOut(game, { request: "DRAW", ...options });
+  });
+}
+
+// A dig's round asks the server at every pick, at the cash-out and at each automatic round: a link lost at any of them
+// leaves the balance that the server holds behind the disconnection popup.
+for (const { name, before, cut } of [
+  { name: "a later pick", before: ["Start", "Cell7"], cut: ["Cell13"] },
+  { name: "the cash-out", before: ["Start", "Cell7"], cut: ["Start"] },
+  { name: "an automatic round", before: ["Tabs/Auto", "Cell7", "Cell13"], cut: ["Start"] },
+]) {
+  test(`KN_SOBE: a link lost at ${name} leaves the server's balance behind its popup`, async (t) => {
+    const game = await launch(t, "KN_SOBE", { before: (server) => (server.balance = 100) });
+    const { server } = game;
+    server.force("all diamonds");
+    const asked = server.requests.length;
+    await game.tapThrough(...before);
+    if (before.includes("Cell7") && !before.includes("Tabs/Auto")) {
+      await game.until(() => server.requests.length > asked);
+      await game.untilTappable("Cell13");
+    }
+    const held = server.balance;
+    server.fault("DRAW", { drop: true, times: 1 });
+    await game.tapThrough(...cut);
+    await game.untilVisible("DisconnectPopup");
+    await game.step(4);
+    assert.equal(server.balance, held, "the server took a stake or paid out");
+    const shown = await game.shownBalance();
+    assert.ok(Math.abs(shown - held) < 0.005, `the game shows ${shown}, the server has ${held}`);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
   });
 }

@@ -1,6 +1,7 @@
 // The lines in which the table games log their link: the table's, and the notices of those that hear them.
 import { launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog, pushNotices } from "../../kit/line_slot/player.mjs";
+import { lostWhileASpinIsOut } from "../../kit/session/scenarios.mjs";
 
 const opening = ["Namespace used :playground", "✅ Connected to server.", "{init}"];
 const closing = ["[SOCKET] Background timeout — closing connection", "Closing Socket", "Socket Closed"];
@@ -27,5 +28,19 @@ for (const { code, told, untold } of [
     await pushNotices(game);
     game.server.push("jackpot:sync", JSON.stringify({ values: { grand: 1000 } }));
     await checkLinkLog(game, { told, untold, away: awayByHost(game, "TableRoom") });
+  });
+}
+
+// Behind the disconnection popup the balance is the server's: the stake on the felt of a deal or spin that the server
+// never played is the player's still.
+for (const [code, options] of [
+  // the wheel's turn and the winning number's popup
+  ["OT_SOVIK", { request: "SPIN", roundSeconds: 20 }],
+  ["OT_ZYFO", { request: "DEAL", roundSeconds: 10 }],
+  ["OT_ZYQE", { request: "DEAL", roundSeconds: 15 }],
+]) {
+  test(`${code}: a link lost while a round is out leaves the server's balance behind the disconnection popup`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await lostWhileASpinIsOut(game, options);
   });
 }

@@ -396,9 +396,7 @@ void Interface::UpdateWinDisplay(double amount, std::optional<int> decimals) {
     if (decimals) currentWinDecimalPlaces = std::clamp(*decimals, 0, 3);
     currentWinDisplayValue = amount;
     const std::string text =
-        options.winCountSeconds > 0
-            ? FormatNumber(amount, currentWinDecimalPlaces < 1 ? "0" : "0." + std::string(currentWinDecimalPlaces, '0'))
-            : FormatAmount(amount);
+        options.winCountSeconds > 0 ? FormatFixed(amount, currentWinDecimalPlaces) : FormatAmount(amount);
     winAmountText->SetText(text);
     winAmountTextPortrait->SetText("WIN " + text);
     // Free games keep their running total up, also while it is nothing.

@@ -155,6 +155,8 @@ void KenoBehaviour::RefreshBalanceDisplay() {
 }
 
 bool KenoBehaviour::PlayKeeno() {
+    // Behind the disconnection popup nothing more is drawn or staked, by a press or by autoplay.
+    if (table.session->IsLost()) return false;
     const double balance = table.session->ServerBalance();
     if (balance < Bet()) {
         table.popups->OpenPopup(*table.popups->LBPopup_Object);

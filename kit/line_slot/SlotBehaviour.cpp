@@ -78,11 +78,12 @@ void SlotBehaviour::TakeLaterInit() {
         SetInitialUI();
         return ShowFirstTexts();
     }
+    // The pays are refreshed alone, the bet and its texts as they stand, unless that bet is no longer offered or now
+    // stakes otherwise: then it is set again, its texts in `betFormat`, so that the bar tells what the next spin
+    // stakes.
     const int offered = int(initialData.gameData.bets.size());
-    // A bet that now stakes otherwise is set again, so that the bar tells what the next spin stakes.
     const bool stakesOtherwise = BetCounter < offered && shownStake && *shownStake != TotalBet();
-    if (!options.laterInitKeepsBet || BetCounter >= offered || stakesOtherwise)
-        return SetBet(std::min(BetCounter, offered - 1));
+    if (BetCounter >= offered || stakesOtherwise) return SetBet(std::min(BetCounter, offered - 1));
     RefreshPays();
 }
 

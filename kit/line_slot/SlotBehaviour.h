@@ -51,7 +51,7 @@ protected:
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
     /// An init after the first, such as that of a new hand-off: by default the pays are refreshed at the bet as it
-    /// stands (`SlotOptions::laterInitKeepsBet`, `handOffSetsUpAgain`). A balance that differs shows once it is taken.
+    /// stands (`SlotOptions::handOffSetsUpAgain`). A balance that differs shows once it is taken.
     virtual void TakeLaterInit();
     /// After every init, once it is taken: the game's own buttons, one per bet, built from the bets it offers, so
     /// that a bet tapped is the one the bar shows and the server stakes.

@@ -79,9 +79,6 @@ struct SlotOptions {
     /// The cue of the bet plus and minus buttons; max bet clicks as the other buttons do.
     std::string betCue = "button";
     bool maxBetChecksBalance = false;
-    /// An init after the first refreshes the pays alone, the bet and its texts as they stand, unless that bet is no
-    /// longer offered or now stakes otherwise; otherwise it sets the bet again, its texts in `betFormat`.
-    bool laterInitKeepsBet = true;
     /// The init of a new hand-off sets the game up as the first did: the first bet, its texts, the balance and the
     /// pays. Otherwise it is taken as any later init.
     bool handOffSetsUpAgain = false;

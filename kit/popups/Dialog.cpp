@@ -54,11 +54,13 @@ Tween PopOut(Node& node, float peak, float seconds, float swellSeconds) {
         .Append(Tweens::Scale(node, 0.0f, seconds).SetEase(Ease::InBack));
 }
 
-Tween SettleIn(Node& node, float scale, const Settle& settle) {
+Tween SettleIn(Node& node, Vec2 scale, const Settle& settle) {
     node.SetScale(0);
     return Tweens::Sequence(node)
         .Append(Tweens::Scale(node, settle.overshoot * scale, settle.growSeconds).SetEase(Ease::OutCubic))
         .Append(Tweens::Scale(node, scale, settle.settleSeconds).SetEase(settle.settleEase));
 }
+
+Tween SettleIn(Node& node, float scale, const Settle& settle) { return SettleIn(node, Vec2(scale), settle); }
 
 } // namespace Kit

@@ -47,7 +47,8 @@ struct Settle {
     Ease settleEase = Ease::InOutSine;
 };
 /// Grows from nothing to `settle.overshoot` times `scale`, then settles on `scale`. Only the node's scale is tweened:
-/// whatever else moves it, such as its layout, goes on.
+/// whatever else moves it, such as its layout, goes on. The sequence may be extended, by a hold and a way out.
+Tween SettleIn(Node& node, Vec2 scale, const Settle& settle = {});
 Tween SettleIn(Node& node, float scale, const Settle& settle = {});
 
 } // namespace Kit

@@ -610,8 +610,7 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     isInBonus = false;
     slotView->SetBonusActive(false);
     const double win = bonus->TotalWin();
-    std::optional<double> taken = bonus->LastBalance();
-    if (pushedInBonus && (bonusGaveBalance || !taken)) taken = pushedInBonus;
+    const std::optional<double> taken = BonusBalance();
     if (!lastResult) {
         // Resumed at the init, outside a round.
         if (taken) SetBalance(*taken);
@@ -664,9 +663,20 @@ void GameManager::OnServerBalanceSync(double amount) {
     Slot::GameManager::OnServerBalanceSync(amount);
 }
 
+std::optional<double> GameManager::BonusBalance() const {
+    std::optional<double> taken = bonus ? bonus->LastBalance() : std::nullopt;
+    if (pushedInBonus && (bonusGaveBalance || !taken)) taken = pushedInBonus;
+    return taken;
+}
+
 void GameManager::OnDisconnected() {
+    // The take or the end of the free games that would have shown the server's balance never comes: the popup stands
+    // over its last word, the bonus's answer where one gave it.
+    const std::optional<double> taken = isInBonus ? BonusBalance() : std::nullopt;
     Slot::GameManager::OnDisconnected();
     isInBonus = false;
+    if (taken) SetBalance(*taken);
+    client.ui->UpdateBalanceDisplay(DisplayBalance(), true);
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

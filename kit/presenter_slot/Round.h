@@ -312,6 +312,8 @@ protected:
     SymbolCardTexts cardTexts;
 
 private:
+    /// The newest balance that the bonus under way has had from the server: its answers', or a push since.
+    std::optional<double> BonusBalance() const;
     float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
 
     int spinsPerTrigger = 10;

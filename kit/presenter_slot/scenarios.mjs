@@ -292,3 +292,39 @@ export async function freeBackdropUpright(game) {
   await game.step(1);
   assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free");
 }
+
+/**
+ * A link lost in free games, once between two of them and once with one out: the balance behind the disconnection
+ * popup is the server's, which the free games' end would have shown. `start` names the button of the free games' card.
+ */
+export async function lostInFreeGames(t, code, { trigger = "free spins", start }) {
+  for (const lose of ["between two free games", "with a free game out"]) {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    const { server } = game;
+    const freeGames = () => server.requests.filter(({ type, payload }) => type === "SPIN" && payload.isFreeSpin).length;
+    server.force(trigger);
+    await game.tap("Spin");
+    await game.untilTappable(start, { within: 30 });
+    await game.tap(start);
+    await game.until(() => freeGames() >= 2, { within: 60 });
+    server.force("lines");
+    if (lose === "with a free game out") server.fault("SPIN", { drop: true, times: 1 });
+    else {
+      const played = freeGames();
+      await game.until(() => freeGames() > played, { within: 30 });
+      await game.step(1.5);
+      server.drop();
+    }
+    await game.untilVisible("DisconnectPopup", { within: 30 });
+    for (const when of ["as the popup opens", "a while later"]) {
+      await game.step(when === "as the popup opens" ? 0.2 : 6);
+      const shown = await game.shownBalance();
+      assert.ok(
+        Math.abs(shown - server.balance) < 0.005,
+        `${lose}, ${when}: ${shown}, the server has ${server.balance}`,
+      );
+    }
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+}

@@ -92,3 +92,76 @@ export async function lostWhileASpinIsOut(
     await game.enter();
   }
 }
+
+/**
+ * A link lost for good in the middle of a run of auto play: by a drop while a spin's reels turn, and by pings left
+ * unanswered until the link is given up while the run goes on. Once the disconnection popup is up nothing more is
+ * played or staked: no spin is asked for or tried (the server's requests, the game's "not connected" lines), the
+ * run's own readout counts no further, the keys and the controls behind the popup take no spin, and the balance is the
+ * server's. `start` starts the run, `rounds` names the requests that each play a round, and `stop` is the control that
+ * ends the run (the player's soak by default); `lost` and `leave` are as in `lostWhileASpinIsOut`, for a game whose
+ * notice is its own, and a game that never gives a silent link up (`givesUpSilence` false) is lost by the drop alone.
+ */
+export async function lostDuringAutoPlay(
+  game,
+  {
+    start = (at) => at.player.soak.startAutoPlay(at),
+    rounds = game.player.soak?.rounds ?? ["SPIN"],
+    stop = game.player.soak?.stopAutoPlay,
+    lost = (at) => at.visible("DisconnectPopup"),
+    leave = "DisconnectPopup/Ok",
+    givesUpSilence = true,
+    within = 40,
+  } = {},
+) {
+  const { server } = game;
+  const played = () => server.requests.filter(({ type }) => rounds.includes(type)).length;
+  const drop = { name: "the link drops while a spin's reels turn", lose: () => server.drop() };
+  const silence = {
+    name: "the pings go unanswered while the run goes on",
+    lose: () => server.fault("game:ping", { silence: true }),
+  };
+  const cases = givesUpSilence ? [drop, silence] : [drop];
+  for (const { name, lose } of cases) {
+    const before = played();
+    await start(game);
+    await game.until(() => played() >= before + 2, { within: 120 });
+    await game.frames(2);
+    lose();
+    await game.until(() => lost(game), { within });
+    const spins = played();
+    const balance = server.balance;
+    const logged = game.log.length;
+    await game.step(0.5);
+    const readout = async () => (stop && (await game.visible(stop)) ? game.text(stop) : "");
+    const shownAtPopup = await readout();
+    // What is at hand behind the popup: the keys, and the player's own way of spinning where it can be reached.
+    for (const key of ["Space", "Enter"]) await game.press(key);
+    await game.player.playRound(game).catch(() => {});
+    await game.step(20);
+    assert.equal(played(), spins, `${name}: a spin was asked for behind the popup`);
+    assert.equal(server.balance, balance, `${name}: the server took a stake behind the popup`);
+    const tried = game.log.slice(logged).filter(({ text }) => /not connected/i.test(text));
+    assert.deepEqual(
+      tried.map(({ text }) => text),
+      [],
+      `${name}: a spin was tried behind the popup`,
+    );
+    // The run's control may go as the run ends, but what it shows never counts on.
+    const shownAtEnd = await readout();
+    assert.ok(
+      shownAtEnd === "" || shownAtEnd === shownAtPopup,
+      `${name}: the run's readout went from "${shownAtPopup}" to "${shownAtEnd}" behind the popup`,
+    );
+    const shown = await game.shownBalance();
+    assert.ok(
+      Math.abs(shown - server.balance) < 0.005,
+      `${name}: the game shows ${shown}, the server has ${server.balance}`,
+    );
+    server.clearFaults();
+    await game.untilTappable(leave, { within });
+    await game.tap(leave);
+    await game.untilLeft();
+    await game.enter();
+  }
+}

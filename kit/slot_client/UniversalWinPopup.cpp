@@ -106,10 +106,7 @@ Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
 }
 
 void UniversalWinPopup::BringIn(WinPopupType) {
-    Node& card = *universalWinPopupRect;
-    Tweens::Sequence(card)
-        .Append(Tweens::Scale(card, 1.2f, 0.5f).SetEase(Ease::OutCubic))
-        .Append(Tweens::Scale(card, 1, 0.3f).SetEase(Ease::InOutSine));
+    SettleIn(*universalWinPopupRect, 1, {.overshoot = 1.2f, .growSeconds = 0.5f, .settleSeconds = 0.3f});
 }
 
 Routine UniversalWinPopup::TakeAway(WinPopupType) {

@@ -176,6 +176,8 @@ void GameManager::DebitBalance() {
 // it gave, which is the answer's when the spin was answered.
 void GameManager::OnLinkLost() {
     if (stakeOnShow) ShowServerBalance();
+    // Nothing more is played once the link is given up: the run ends with the spin that is out, if any.
+    if (state->isAutoSpin) EndAutoSpin();
 }
 
 void GameManager::WarnOfLowBalance() {

@@ -5,7 +5,8 @@
 namespace Kit::Controller {
 
 void GameManager::ExecuteSpin() {
-    if (IsIdle()) StartRoutine(SpinRoutine());
+    // Behind the disconnection popup no spin starts, whatever reaches the controls.
+    if (IsIdle() && !session->IsLost()) StartRoutine(SpinRoutine());
 }
 
 Routine GameManager::SpinRoutine() {
@@ -79,7 +80,7 @@ Routine GameManager::AccumulateResult() {
 }
 
 void GameManager::StartAutoSpin(int count) {
-    if (!IsIdle()) return;
+    if (!IsIdle() || session->IsLost()) return;
     autoUntilFeature = count < 0;
     state->isAutoSpin = true;
     SetAutoSpinUI(true);
@@ -94,7 +95,7 @@ Routine GameManager::AutoSpinRoutine(int remaining) {
         co_await WaitUntil([this] { return !state->isAutoSpin; }, AutoSpinDelay());
     }
     EndAutoSpin();
-    if (!ui->IsLowBalPopupOpen()) ToggleButtonGrp(true);
+    if (!ui->IsLowBalPopupOpen() && !session->IsLost()) ToggleButtonGrp(true);
 }
 
 void GameManager::EndAutoSpin() {

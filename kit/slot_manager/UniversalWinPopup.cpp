@@ -80,8 +80,8 @@ void UniversalWinPopup::StartUwpPulse(Node& node, float from, float to) {
 
 void UniversalWinPopup::AnimateUwpWinCount(double win, bool closesByItself) {
     const int decimals = GetDecimalPlaces(win);
-    const auto write = [this, format = decimals == 0 ? "F2" : "0." + std::string(decimals, '0')](double amount) {
-        uwpWinAmountText->SetText(ToSpriteString(amount, format));
+    const auto write = [this, places = decimals == 0 ? 2 : decimals](double amount) {
+        uwpWinAmountText->SetText(ToSpriteString(FormatFixed(amount, places)));
     };
     write(0);
     uwpTweens.push_back(Tweens::Number(this, 0, win, options.uwpWinCountDuration, write).OnComplete([=, this] {

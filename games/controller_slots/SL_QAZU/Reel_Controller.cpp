@@ -88,7 +88,7 @@ Reel_Controller& Reel_Controller::Build(const Cabinet& cabinet) {
     return reels;
 }
 
-int Reel_Controller::RandomId(int) const { return Random::Range(0, WildId - 1); }
+int Reel_Controller::RandomId(int) const { return Random::Range(0, symbolCount); }
 
 void Reel_Controller::PlayFallSound() {
     audio->Play(options.landingSound);

@@ -608,3 +608,17 @@ test("auto and its stop make no click of their own, where turbo and the bet butt
   await game.rest();
   for (const button of ["TurboOff", "BetPlus"]) assert.deepEqual(await heardOn(button), ["button"], button);
 });
+
+test("the starting grid draws from the whole symbol list, its last pictures too", async (t) => {
+  const seen = new Set();
+  for (const seed of [1, 2, 3, 4, 5, 6]) {
+    const game = await open(t, "SL_QAZU", { seed });
+    for (const id of (await shownGrid(game)).flat()) {
+      assert.ok(Number.isInteger(id) && id >= 0 && id <= 13, `symbol ${id} on the starting grid`);
+      seen.add(id);
+    }
+    await game.close();
+  }
+  const ids = [...seen].sort((a, b) => a - b);
+  assert.deepEqual(ids, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]);
+});

@@ -1,5 +1,7 @@
 #include "SlotBehaviour.h"
 
+#include "kit/popups/Dialog.h"
+
 namespace Platform::Games::SL_JAVU {
 namespace {
 
@@ -181,10 +183,9 @@ void SlotBehaviour::ShowReelLineWinAmount(const WinLine& line, int decimals) {
     text.SetText(FormatGrouped(amount, places));
     Node& shown = *text.GetLabel().GetNode().Parent();
     shown.SetActive(true);
-    shown.SetScale(0);
-    Tweens::Sequence(shown)
-        .Append(Tweens::Scale(shown, overshoot, growSeconds).SetEase(Ease::OutCubic))
-        .Append(Tweens::Scale(shown, 1, slamSeconds).SetEase(Ease::InQuad))
+    SettleIn(
+        shown, 1,
+        {.overshoot = overshoot, .growSeconds = growSeconds, .settleSeconds = slamSeconds, .settleEase = Ease::InQuad})
         .SetRealTime();
 }
 

@@ -15,13 +15,14 @@ void GameManager::PlaceBet() {
     isWaitingForResult = true;
     ShowBalance();
     UpdateControls();
-    StartRoutine(GuardRound(RequestDrop(), [this](const RoundFailure&) { FailDrop(); }));
+    StartRoutine(GuardRound(RequestDrop(), [this](const RoundFailure& failure) { FailDrop(failure); }));
 }
 
 Routine GameManager::RequestDrop() {
     const PegDropBetPayload bet{bets.Index(), currentRiskIndex, currentRowIndex};
-    const auto answer =
-        co_await session->Request<RoundAnswer<PegDropResultPayload>>("SPIN", bet, {.ids = {"ResultData"}});
+    // A link lost before the answer fails the drop: the disconnection popup tells of it, over the server's balance.
+    const auto answer = co_await session->Request<RoundAnswer<PegDropResultPayload>>(
+        "SPIN", bet, {.ids = {"ResultData"}, .failsWhenLost = true});
     Log::Info("[RESULT] Processing");
     const PegDropResultPayload& outcome = answer.Outcome();
     const MultiplierMapping* mapping = MappingOf(outcome.selectedRowIndex, outcome.selectedRisk);
@@ -37,12 +38,12 @@ Routine GameManager::RequestDrop() {
     if (autoplayRoundsRemaining == 0) StopAutoplay();
 }
 
-void GameManager::FailDrop() {
+void GameManager::FailDrop(const RoundFailure& failure) {
     isWaitingForResult = false;
     StopAutoplay();
     // The stake counts as not taken, as the server's last balance has it.
     ShowBalance();
-    popups->ShowErrorPopup(unreadableResponse);
+    if (failure.kind != RoundFailure::Kind::LinkLost) popups->ShowErrorPopup(unreadableResponse);
 }
 
 void GameManager::ShowBalance() {

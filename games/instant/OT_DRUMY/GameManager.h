@@ -47,7 +47,7 @@ private:
     void OnBetButtonClicked();
     void PlaceBet();
     Routine RequestDrop();
-    void FailDrop();
+    void FailDrop(const RoundFailure& failure);
     /// The server's, less a stake that awaits its answer and the wins of the balls in the air: each win shows as its
     /// ball lands.
     void ShowBalance();

@@ -110,7 +110,8 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
     try {
         Expect(listed != availableBets.end(), "a bet from the server's list");
         const Json payload{{"betIndex", int(listed - availableBets.begin())}, {"picks", picks}};
-        const Keno::ResultMessage result = co_await session->Request<Keno::ResultMessage>("DRAW", payload);
+        const Keno::ResultMessage result =
+            co_await session->Request<Keno::ResultMessage>("DRAW", payload, {.failsWhenLost = true});
         Expect(result.success && result.payload && result.player, "success, payload and player");
         co_return GameResultData{.success = true,
                                  .currentWinning = result.payload->currenWinning,
@@ -118,6 +119,8 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
                                  .drawn = result.payload->drawn,
                                  .balance = result.player->balance};
     } catch (const RoundFailure& failure) {
+        if (failure.kind == RoundFailure::Kind::LinkLost)
+            co_return GameResultData{.balance = session->ServerBalance(), .linkLost = true};
         Log::Error("[Round] Failed: Invalid result data: {}", failure.what());
     }
     co_return GameResultData{.balance = session->ServerBalance()};

@@ -99,8 +99,6 @@ private:
 std::string PayoutText(const Symbol& symbol);
 /// A symbol's line and amount colour.
 Color GetPayoutLineColor(int symbol);
-/// A uniform Catmull-Rom curve through the points, eight steps to a segment.
-std::vector<Vec2> CreateCurvedPath(const std::vector<Vec2>& points);
 /// The amount for each cell of a line, truncated to thousandths.
 double AmountPerCell(double amount, int cells);
 

@@ -28,24 +28,6 @@ Color GetPayoutLineColor(int symbol) {
     return symbol >= 0 && symbol < int(colors.size()) ? colors[std::size_t(symbol)] : Color::White;
 }
 
-std::vector<Vec2> CreateCurvedPath(const std::vector<Vec2>& points) {
-    const std::size_t n = points.size();
-    if (n < 2) return points;
-    std::vector<Vec2> curve{points[0]};
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const Vec2 p0 = points[i == 0 ? 0 : i - 1], p1 = points[i], p2 = points[i + 1];
-        const Vec2 p3 = points[i + 2 < n ? i + 2 : i + 1];
-        for (int k = 1; k <= curveSteps; ++k) {
-            const float t = float(k) / curveSteps, t2 = t * t, t3 = t2 * t;
-            curve.push_back((p1 * 2.f + (p2 - p0) * t + (p0 * 2.f - p1 * 5.f + p2 * 4.f - p3) * t2 +
-                             (p1 * 3.f - p0 - p2 * 3.f + p3) * t3) *
-                            0.5f);
-        }
-    }
-    curve.back() = points.back();
-    return curve;
-}
-
 double AmountPerCell(double amount, int cells) {
     if (cells < 1) return 0;
     return std::trunc(amount / cells * 1000 + 1e-7) / 1000;
@@ -188,7 +170,7 @@ Routine NovaSlot::PlayPayoutLine(const NovaWin& win) {
     const Color color = GetPayoutLineColor(reels->At(cells.front()).Id());
     std::vector<Vec2> points;
     for (const Cell cell : cells) points.push_back(reels->CentreOf(cell));
-    const std::vector<Vec2> curve = CreateCurvedPath(points);
+    const std::vector<Vec2> curve = Tweens::Smoothed(points, curveSteps);
     StartRoutine(PlayWinAmounts(win.amount, int(cells.size()), curve, color));
 
     Polyline& line = PayCalculator->AddLine(fmt::format("Line{}", win.line + 1), color);

@@ -1,3 +1,7 @@
-import { linkScenarios } from "../../../kit/presenter_slot/scenarios.mjs";
+import { test } from "../../../tests/support/game.mjs";
+import { linkScenarios, lostInFreeGames } from "../../../kit/presenter_slot/scenarios.mjs";
 
 linkScenarios("SL_JOZA");
+
+test("a link lost in the free games leaves the server's balance behind the disconnection popup", (t) =>
+  lostInFreeGames(t, "SL_JOZA", { start: "SpinControls/Start" }));

@@ -1,5 +1,7 @@
 #include "Interface.h"
 
+#include "kit/popups/Dialog.h"
+
 namespace Platform::Games::SL_RG {
 
 std::string FormatWinText(double value) { return FormatNumber(value, "0.###"); }
@@ -123,9 +125,7 @@ Routine FreeSpinScreens::PlayRoyalGarnetFreeSpinTriggerPopup() {
     fadeOutlines();
     interface->client.audio->Play("trigger");
     const float hold = std::max(0.0f, freeSpinTriggerPopupDuration - 0.8f - 0.1f - 0.2f);
-    const Tween shown = Tweens::Sequence(*freeSpinTriggerPopup)
-                            .Append(Tweens::Scale(panel, rest * 1.2f, 0.5f).SetEase(Ease::OutCubic))
-                            .Append(Tweens::Scale(panel, rest, 0.3f).SetEase(Ease::InOutSine))
+    const Tween shown = SettleIn(panel, rest, {.overshoot = 1.2f, .growSeconds = 0.5f, .settleSeconds = 0.3f})
                             .AppendInterval(hold)
                             .Append(Tweens::Scale(panel, rest * 1.1f, 0.1f))
                             .Append(Tweens::Scale(panel, Vec2(0), 0.2f).SetEase(Ease::InBack));

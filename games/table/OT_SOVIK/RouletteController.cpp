@@ -86,7 +86,10 @@ Routine RouletteController::Spin() {
     Log::Info("Spinning Started");
     Log::Info("Sending Data");
     heldBalance.Hold();
-    const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()}, {.ids = {"ResultData"}});
+    // A link lost before the result fails the spin, so that the balance behind the disconnection popup is the
+    // server's, not the one shown less a stake that it may never have taken.
+    const auto answer = session.Request<ResultData>("SPIN", Data{ui.betManager.Placements()},
+                                                    {.ids = {"ResultData"}, .failsWhenLost = true});
     ui.UpdateBalance(session.ServerBalance() - ui.betManager.Total());
     const Payload result = (co_await answer).payload;
     Expect(IsPocket(result.winningNumber), "a winning number that has a pocket");

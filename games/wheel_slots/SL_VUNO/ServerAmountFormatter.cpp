@@ -16,7 +16,7 @@ std::string Format(double amount, int decimals) {
     decimals = std::clamp(decimals, 0, 3);
     const double scale = std::pow(10.0, decimals);
     const double cut = std::trunc(amount * scale + (amount < 0 ? -1e-6 : 1e-6)) / scale;
-    return FormatNumber(cut, decimals == 0 ? "0" : "0." + std::string(decimals, '0'));
+    return FormatFixed(cut, decimals);
 }
 
 int GetDecimalPlaces(double amount) {
