@@ -29,6 +29,7 @@ void SlotBehaviour::RefuseSpin() {
 
 Routine SlotBehaviour::RunRound() {
     isSpinning = true;
+    roundSettled = false;
     CheckSpinAudio = true;
     controls.ToggleButtonGrp(false);
     bool failed = false;
@@ -165,6 +166,7 @@ Routine SlotBehaviour::StopReel(int reel) {
 }
 
 void SlotBehaviour::Settle(bool showsWin) {
+    roundSettled = true;
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
     ShowBalance(currentBalance);

@@ -22,9 +22,13 @@ void SlotBehaviour::Awake() {
 }
 
 // The reels may turn on behind the disconnection popup, but the balance there is one that the server holds: no answer
-// can come to take the stake, and none leaves the game.
+// can come to take the stake, and none leaves the game. A round held on a feature after its result has shown may have
+// had answers since that moved the server's balance, which the round would only have shown at the feature's end.
 void SlotBehaviour::OnLinkLost() {
-    if (stakeOut <= 0) return;
+    if (stakeOut <= 0) {
+        if (isSpinning && roundSettled) Settle(false);
+        return;
+    }
     BalanceTween.Kill();
     stakeOut = 0;
     ShowBalance(currentBalance);
