@@ -34,6 +34,11 @@ const GAMES = [
   "SL_MIRU",
   "SL_ZOKE",
   "SL_BIRQ",
+  // more line-slot rounds: a bonus ring (SL_BUXA), a suitcase pick (SL_ZOKY) and two of plain lines and features
+  "SL_BUXA",
+  "SL_ZOKY",
+  "SL_NAVO",
+  "SL_VUKO",
   // a link that a late pong brings back, and lost links of the game's own words and popups
   "SL_JEZU",
   "SL_QOJE",

@@ -2,6 +2,9 @@
 
 namespace Kit::LineSlot {
 
+/// Of each line's button beside the reels.
+constexpr Vec2 lineButtonSize{60, 60};
+
 LineImages& LineImages::Build(Reels& reels, LineImagesOptions options) {
     Node& node = Group(reels.GetNode(), "LineImages");
     return node.Add<LineImages>(node, reels, std::move(options));
@@ -28,7 +31,7 @@ LineImages::LineImages(Node& node, Reels& reels, LineImagesOptions chosen) : ree
                                           .borderWidth = 3};
                               }};
     BuildLineButtons(buttons, {}, reels.GetNode().Size(),
-                     {.count = options.count, .size = options.buttonSize, .margin = 44, .spreadsShortSide = true}, face,
+                     {.count = options.count, .size = lineButtonSize, .margin = 44, .spreadsShortSide = true}, face,
                      [this](int line, bool on) {
                          if (const std::string& log = on ? options.enterLog : options.exitLog; !log.empty())
                              Log::Info(fmt::runtime(log), line);

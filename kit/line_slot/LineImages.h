@@ -8,7 +8,6 @@ struct LineImagesOptions {
     /// One picture and one button for each; the buttons stand at both sides of the reels, the first half at the left.
     int count = 9;
     LineLook look = {};
-    Vec2 buttonSize{60, 60};
     /// Of the overlay that dims a cell which is not part of the win being shown.
     Color dim = Rgb(0x000000, 0.55f);
     /// With one, logged as the pointer enters and leaves a button; "{0}" is its line, from 0.

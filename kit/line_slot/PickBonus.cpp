@@ -2,6 +2,9 @@
 
 namespace Kit::LineSlot {
 
+/// The picture over an item that holds nothing.
+constexpr Vec2 emptyPictureSize = {170, 170};
+
 PickBonusOptions SixItemPick(PickBonusOptions look) {
     look.headingWidth = 1000;
     look.hintWidth = 1100;
@@ -114,7 +117,7 @@ void PickBonus::BuildItems(Node& yard) {
         }
         Ref<Node> empty;
         if (!options.empty.empty()) {
-            empty = Picture(place, options.emptyName, {.size = options.emptySize, .sprite = options.empty}).GetNode();
+            empty = Picture(place, options.emptyName, {.size = emptyPictureSize, .sprite = options.empty}).GetNode();
             empty->SetActive(false);
         }
         Label& text = Title(place, "Text",

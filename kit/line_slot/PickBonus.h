@@ -107,9 +107,8 @@ struct PickBonusOptions {
     int prizeSequences = 0;
     /// The opened item's tint, which darkens it under its prize.
     Color openedTint = Color::White;
-    /// With it, an item that holds nothing shows this picture over itself, at `emptySize`, on a node of `emptyName`.
+    /// With it, an item that holds nothing shows this picture over itself, 170 square, on a node of `emptyName`.
     std::string empty = {};
-    Vec2 emptySize = {170, 170};
     std::string emptyName = "Empty";
     /// For `PickWait::Cover`.
     std::string cover = "cover";

@@ -4,6 +4,11 @@
 
 namespace Kit::LineSlot {
 
+/// After a `HoldOptions::minimumSpin`, the frames that pass before the stop, unless the stop button cuts them to one.
+constexpr int settleFrames = 5;
+/// Before the bonus wheel, on the real clock.
+constexpr float bonusDelay = 1;
+
 void SlotBehaviour::StartSlots() {
     // Behind the disconnection popup no spin starts, whatever reaches the controls.
     if (isSpinning || session->IsLost()) return;
@@ -30,6 +35,7 @@ void SlotBehaviour::RefuseSpin() {
 
 Routine SlotBehaviour::RunRound() {
     isSpinning = true;
+    roundSettled = false;
     CheckSpinAudio = true;
     controls.ToggleButtonGrp(false);
     bool failed = false;
@@ -128,7 +134,7 @@ Routine SlotBehaviour::HoldReels() {
         const float least = hold.minimumSpin;
         co_await WaitUntil([this, least] { return StopSpinToggle || Clock::Time() - reelsStartedAt >= least; });
         co_await NextFrame();
-        for (int frame = 1; frame < hold.settleFrames && !StopSpinToggle; ++frame) co_await NextFrame();
+        for (int frame = 1; frame < settleFrames && !StopSpinToggle; ++frame) co_await NextFrame();
     } else if (IsTurboOn || (isFreeSpin && hold.freeSpinsHurry)) {
         StopSpinToggle |= hold.hurriesStops;
         if (hold.hurried > 0) co_await Wait(hold.hurried, hold.clock);
@@ -168,6 +174,7 @@ Routine SlotBehaviour::StopReel(int reel) {
 }
 
 void SlotBehaviour::Settle(bool showsWin) {
+    roundSettled = true;
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
     ShowBalance(currentBalance);
@@ -182,7 +189,7 @@ Routine SlotBehaviour::ShowJackpot() {
 
 Routine SlotBehaviour::ShowBonus() {
     if (result.bonus.BonusSpinStopIndex == -1) co_return;
-    co_await WaitRealtime(options.bonusDelay);
+    co_await WaitRealtime(bonusDelay);
     co_await PlayBonus();
 }
 

@@ -26,10 +26,13 @@ void SlotBehaviour::Awake() {
 }
 
 // The reels may turn on behind the disconnection popup, but the balance there is the last that the server gave: no
-// answer can come to take a stake that is out, and a round whose presentation stops short there never settles.
-// Nothing more is played: auto spin ends with the round that is out, if any.
+// answer can come to take a stake that is out, and a round whose presentation stops short there never settles. A round
+// held on a feature after its result has shown may have had answers since that moved the server's balance, which the
+// round would only have shown at the feature's end. Nothing more is played: auto spin ends with the round that is out,
+// if any.
 void SlotBehaviour::OnLinkLost() {
     if (isAutoSpin) StopAutoSpin();
+    if (stakeOut <= 0 && isSpinning && roundSettled) return Settle(false);
     stakeOut = 0;
     const double held = session->ServerBalance();
     if (shownBalance == held) return;

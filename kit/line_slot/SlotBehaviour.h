@@ -254,7 +254,8 @@ private:
     bool CheckSpinAudio = false;
     bool wasAway = false, wasPaused = false;
     void StopShownWinSound();
-    /// A link lost for good while a stake is out: the readout goes back to the last balance that the server gave.
+    /// A link lost for good while a stake is out, or while a round that has shown its answer waits on a feature: the
+    /// readout goes to the last balance that the server gave.
     void OnLinkLost();
     /// How many results the rounds have read, so that a run knows whether its spin brought one.
     int resultsRead = 0;
@@ -266,6 +267,8 @@ private:
     double stakeOut = 0;
     /// Controls that a lost link kept off, for a late pong that gives the link back.
     bool controlsHeldByLoss = false;
+    /// The running round has shown its answer's balance.
+    bool roundSettled = false;
     /// When the reels of the round had all started.
     double reelsStartedAt = 0;
     RoutineHandle roundRoutine, AutoSpinRoutine;

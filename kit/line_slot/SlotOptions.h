@@ -39,9 +39,8 @@ struct HoldOptions {
     /// stop; otherwise it goes as the waits end.
     bool stopStaysUntilRest = false;
     /// With one, the reels turn at least this long from the moment they have all started, unless the stop button
-    /// ends it, in place of `steps`; then `settleFrames` frames pass, or one after the stop button.
+    /// ends it, in place of `steps`; then five frames pass, or one after the stop button.
     float minimumSpin = 0;
-    int settleFrames = 5;
 };
 
 /// The symbols that light up anywhere on the grid when the result has their feature; -1 for none.
@@ -135,9 +134,8 @@ struct SlotOptions {
     bool jackpotSkipsTiers = false;
     float winPulseScale = 1.5f;
     float winPulseSeconds = 1;
-    /// Before the jackpot popup, and before the wheel.
+    /// Before the jackpot popup; the wheel waits a second of its own.
     float jackpotDelay = 0;
-    float bonusDelay = 1;
 
     // Auto spin and free spins
     float pauseAfterWin = 1.2f;

@@ -2,6 +2,9 @@
 
 namespace Kit::LineSlot {
 
+/// The bar's count, in the bar's own format.
+constexpr std::string_view barFormat = "F3";
+
 Node& CoinSplash(Node& parent, Vec2 at, const Sprite& coin) {
     Node& splash = parent.AddChild("SpinWinCoinSplash", {.at = at});
     splash.Add<Particles>(ParticleOptions{.sprites = {coin},
@@ -42,17 +45,17 @@ Routine SpinWinCountUp::Play(double amount, std::optional<BarCount> barCount) {
     if (options.splash) options.splash->SetActive(true);
     if (options.growTo > 0) {
         panel->SetScale(panelScale);
-        Tweens::Scale(*panel, panelScale * options.growTo, options.seconds).SetEase(options.growEase);
+        Tweens::Scale(*panel, panelScale * options.growTo, options.seconds).SetEase(Ease::OutQuad);
     }
     if (!options.startCue.empty()) audio->Play(options.startCue);
     const BarCount counted = barCount.value_or(BarCount{0, amount});
-    bar->SetText(FormatNumber(counted.from, options.barFormat));
+    bar->SetText(FormatNumber(counted.from, barFormat));
     Tweens::Number(bar.Get(), counted.from, counted.to, options.seconds,
-                   [this](double value) { bar->SetText(FormatNumber(float(value), options.barFormat)); });
+                   [this](double value) { bar->SetText(FormatNumber(float(value), barFormat)); });
     if (!options.loopCue.empty()) audio->Play(options.loopCue);
     co_await Tweens::Number(&Amount(), 0, amount, options.seconds,
                             [this](double value) { WriteAmount(FormatNumber(float(value), options.glyphFormat)); });
-    bar->SetText(FormatNumber(counted.to, options.barFormat));
+    bar->SetText(FormatNumber(counted.to, barFormat));
     if (!options.loopCue.empty()) audio->Stop(options.loopCue);
     if (!options.stopCue.empty()) audio->Play(options.stopCue);
     co_await Wait(options.hideDelay);

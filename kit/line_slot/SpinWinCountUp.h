@@ -10,7 +10,6 @@ struct SpinWinCountUpOptions {
     float seconds = 2;
     /// After the count, before the panel goes.
     float hideDelay = 0.5f;
-    std::string barFormat = "F3";
     std::string glyphFormat = "F2";
     /// Loops while the glyphs count, and the one that follows.
     std::string loopCue = "countLoop";
@@ -19,7 +18,6 @@ struct SpinWinCountUpOptions {
     std::string startCue = {};
     /// The panel grows from its own scale to this many times it over the count; 0 leaves it as it is.
     float growTo = 0;
-    Ease growEase = Ease::OutQuad;
     /// Shown behind the panel as the count begins, once, and hidden with it: a `CoinSplash`.
     Ref<Node> splash = {};
 };

@@ -1060,3 +1060,20 @@ export async function tapBesideGamble(game, buttons, phase) {
     assert.equal(await game.visible("GambleGame"), true, `${button} while ${phase}`);
   }
 }
+
+/**
+ * A pick bonus whose first pick has paid, on the server's balance, and whose second pick's request cuts the link: behind
+ * the disconnection popup the balance is the server's, with the paid pick in it, and its button leaves the game.
+ * `pick(index)` taps the item of that index once it can be taken, and waits until it has opened when `opens`.
+ */
+export async function checkLostInPick(game, pick) {
+  await pick(0, { opens: true });
+  const held = game.server.balance;
+  game.server.fault("BONUS", { drop: true, times: 1 });
+  await pick(1, { opens: false });
+  await game.untilVisible("DisconnectPopup", { within: 40 });
+  await game.step(1);
+  near(await game.shownBalance(), held, 0.0005);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+}

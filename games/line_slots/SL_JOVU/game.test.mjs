@@ -1,6 +1,7 @@
 import {
   checkExitLog,
   checkLevelSliders,
+  checkLostInPick,
   checkSilentSkip,
   checkWinSoundOnReturn,
   near,
@@ -372,4 +373,15 @@ test("a return to the game, from another window or a pause, silences the win sou
 
 test("the wrapped gift and the teddy bear stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JOVU"), { selector: "Scenery" });
+});
+
+test("a link lost while a gift's answer is out shows the balance with the gifts already paid behind its popup", async (t) => {
+  const game = await start(t, 100);
+  await spin(game, "gifts, then nothing");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  await checkLostInPick(game, async (index, { opens }) => {
+    await game.until(() => game.tappable(`${gift(index)}/Pick`), { within: 3 });
+    await game.tap(`${gift(index)}/Pick`);
+    if (opens) await game.untilVisible(`${gift(index)}/Opened`);
+  });
 });

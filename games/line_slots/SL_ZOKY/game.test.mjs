@@ -2,6 +2,7 @@ import {
   answerPick,
   checkAnswerLog,
   checkLinkLog,
+  checkLostInPick,
   checkNoticesLog,
   checkTurboStops,
   checkTurnTimes,
@@ -405,4 +406,15 @@ test("a new size is logged and turns the lounge 0.2 s later, over 0.2 s, logging
 
 test("the aeroplane and the starry night stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZOKY"), { selector: "Scenery" });
+});
+
+test("a link lost while a suitcase's answer is out shows the balance with the cases already paid behind its popup", async (t) => {
+  const game = await start(t, 100);
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  await checkLostInPick(game, async (index, { opens }) => {
+    await game.until(() => game.tappable(`${suitcase(index)}/Pick`), { within: 3 });
+    await game.tap(`${suitcase(index)}/Pick`);
+    if (opens) await game.untilVisible(`${suitcase(index)}/Text`, { within: 3 });
+  });
 });
