@@ -32,8 +32,14 @@ void SlotBehaviour::Awake() {
 // if any.
 void SlotBehaviour::OnLinkLost() {
     if (isAutoSpin) StopAutoSpin();
-    if (stakeOut <= 0 && isSpinning && roundSettled) return Settle(false);
-    stakeOut = 0;
+    if (stakeOut > 0) {
+        BalanceTween.Kill();
+        stakeOut = 0;
+        return ShowBalance(currentBalance);
+    }
+    if (!isSpinning) return;
+    if (roundSettled) return Settle(false);
+    // Answered, but not yet shown: its presentation may wait behind the popup for a player who is not there.
     const double held = session->ServerBalance();
     if (shownBalance == held) return;
     BalanceTween.Kill();
