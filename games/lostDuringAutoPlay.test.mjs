@@ -1,7 +1,7 @@
 // A link lost for good in the middle of a run of auto play ends the run: behind the disconnection popup nothing more
 // is asked for, tried or staked, and the balance is the server's. For the slot-controller template and the games of
 // the acknowledged link on it, the slot client's families, the classic and presenter rounds, the managed and buffered
-// reels, and keno's auto play.
+// reels, the line and row slots, and keno's auto play.
 import { pick, showing } from "../kit/keno/player.mjs";
 import { lostDuringAutoPlay } from "../kit/session/scenarios.mjs";
 import { launch, test } from "../tests/support/game.mjs";
@@ -31,6 +31,14 @@ const GAMES = [
   // the slot manager's and the buffered reels
   "SL_DUMO",
   "SL_KOMZ",
+  // the line slots: a plain round, a round with its own run of free spins, and one that offers its win for a gamble
+  "SL_ZIJO",
+  "SL_JOXU",
+  "SL_HOTU",
+  // the row slots
+  "SL_CK",
+  "SL_CK2",
+  "SL_DUVA",
 ];
 
 for (const code of GAMES)

@@ -5,7 +5,7 @@
 namespace Kit::LineSlot {
 
 void SlotBehaviour::AutoSpin() {
-    if (isAutoSpin || isSpinning || isFreeSpin) return;
+    if (isAutoSpin || isSpinning || isFreeSpin || session->IsLost()) return;
     isAutoSpin = true;
     controls.ShowAutoSpin(true);
     RestartRoutine(AutoSpinRoutine, AutoSpinSequence());
@@ -19,6 +19,8 @@ Routine SlotBehaviour::AutoSpinSequence() {
 
 Routine SlotBehaviour::SpinAndPause() {
     if (inputLocked) co_await WaitUntil([this] { return !inputLocked; });
+    // Behind the disconnection popup no run goes on, free spins included: it waits there until the player leaves.
+    if (session->IsLost()) co_await WaitUntil([] { return false; });
     StartSlots();
     co_await roundRoutine;
     co_await Wait(SpinDelay);

@@ -14,7 +14,10 @@ void SlotBehaviour::HearGambleResults() {
     });
 }
 
-void SlotBehaviour::SendGambleOffer(double win) { session->Send("GAMBLE_OFFER", GamblePayload{win}); }
+// No win is offered for the gamble behind the disconnection popup.
+void SlotBehaviour::SendGambleOffer(double win) {
+    if (!session->IsLost()) session->Send("GAMBLE_OFFER", GamblePayload{win});
+}
 
 void SlotBehaviour::UpdateGambleResult(double newBalance, double newWinAmount) {
     session->SetServerBalance(newBalance);

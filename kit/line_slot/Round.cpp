@@ -10,7 +10,8 @@ constexpr int settleFrames = 5;
 constexpr float bonusDelay = 1;
 
 void SlotBehaviour::StartSlots() {
-    if (isSpinning) return;
+    // Behind the disconnection popup no spin starts, whatever reaches the controls.
+    if (isSpinning || session->IsLost()) return;
     PlaySpinPress();
     ClearWins();
     if (!isFreeSpin && IsBalanceShort()) {
@@ -103,6 +104,8 @@ Json SlotBehaviour::SpinRequest() const {
 
 // The server's no fails the round as a refusal before anything of it is read; a free-spin run plays such a spin again.
 Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOptions how) {
+    // A round whose link was given up as its reels started asks for nothing: its reels turn on behind the popup.
+    if (session->IsLost()) co_await WaitUntil([] { return false; });
     Json answer;
     try {
         answer = co_await session->Request<Json>(type, payload, std::move(how));

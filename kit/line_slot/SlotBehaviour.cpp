@@ -19,19 +19,31 @@ void SlotBehaviour::Awake() {
     session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     session->onBalanceSync.Add(this, &SlotBehaviour::UpdateBalanceDisplay);
     session->onLost.Add(this, [this] { OnLinkLost(); });
+    // A link that a late pong gives back gives back the controls that it held off.
+    session->onSteady.Add(this, [this] {
+        if (!session->IsLost() && std::exchange(controlsHeldByLoss, false)) ReleaseControls();
+    });
 }
 
-// The reels may turn on behind the disconnection popup, but the balance there is one that the server holds: no answer
-// can come to take the stake, and none leaves the game. A round held on a feature after its result has shown may have
-// had answers since that moved the server's balance, which the round would only have shown at the feature's end.
+// The reels may turn on behind the disconnection popup, but the balance there is the last that the server gave: no
+// answer can come to take a stake that is out, and a round whose presentation stops short there never settles. A round
+// held on a feature after its result has shown may have had answers since that moved the server's balance, which the
+// round would only have shown at the feature's end. Nothing more is played: auto spin ends with the round that is out,
+// if any.
 void SlotBehaviour::OnLinkLost() {
-    if (stakeOut <= 0) {
-        if (isSpinning && roundSettled) Settle(false);
-        return;
+    if (isAutoSpin) StopAutoSpin();
+    if (stakeOut > 0) {
+        BalanceTween.Kill();
+        stakeOut = 0;
+        return ShowBalance(currentBalance);
     }
+    if (!isSpinning) return;
+    if (roundSettled) return Settle(false);
+    // Answered, but not yet shown: its presentation may wait behind the popup for a player who is not there.
+    const double held = session->ServerBalance();
+    if (shownBalance == held) return;
     BalanceTween.Kill();
-    stakeOut = 0;
-    ShowBalance(currentBalance);
+    ShowBalance(held);
 }
 
 void SlotBehaviour::WireButtons() {
@@ -180,6 +192,11 @@ bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Butt
 bool SlotBehaviour::IsSettling() const { return Tweens::IsTweening(this); }
 
 void SlotBehaviour::ReleaseControls() {
+    // The controls behind the disconnection popup stay off: nothing more can be played there.
+    if (session->IsLost()) {
+        controlsHeldByLoss = true;
+        return;
+    }
     if (!isSpinning && !isAutoSpin && !isFreeSpin && !inputLocked) controls.ToggleButtonGrp(true);
 }
 

@@ -265,6 +265,8 @@ private:
     float SpinDelay = 0;
     double shownBalance = 0;
     double stakeOut = 0;
+    /// Controls that a lost link kept off, for a late pong that gives the link back.
+    bool controlsHeldByLoss = false;
     /// The running round has shown its answer's balance.
     bool roundSettled = false;
     /// When the reels of the round had all started.

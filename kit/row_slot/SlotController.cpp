@@ -87,6 +87,11 @@ void SlotController::BuildReel(Node& parent, float x, int index) {
 }
 
 void SlotController::Start() {
+    // Nothing more is played once the link is given up: the run ends with the spin that is out, if any.
+    session->onLost.Add(this, [this](LinkLoss) {
+        if (!std::exchange(IsAutoSpin, false)) return;
+        ui->StopAutoSpin();
+    });
     Slot_Sprites = Assets::GetSprites("symbol");
     for (Reel& reel : reels) {
         if (Slot_Sprites.size() > 1) reel.stop->SetSprite(Slot_Sprites[Random::Range(1, int(Slot_Sprites.size()) - 1)]);
@@ -296,6 +301,8 @@ void SlotController::ResetAllAnims() {
 // The spin
 
 void SlotController::StartSpin() {
+    // Behind the disconnection popup no spin starts, whatever reaches the controls.
+    if (session->IsLost()) return;
     tweenroutine.Stop();
     tweenroutine = StartRoutine(SpinOrFail());
 }
@@ -345,6 +352,7 @@ Routine SlotController::TweenRoutine() {
     }
     audio->PlayWLAudio("spin");
     hasResult = false;
+    co_await HoldIfLost();
     ResultData =
         co_await session->Request<Json>("SPIN", {{"betIndex", BetCounter}, {"decision", ""}}, {.ids = {"ResultData"}});
     outcome = ReadResult(ResultData);
@@ -411,10 +419,15 @@ Routine SlotController::WinPresentation() {
     }
 }
 
+// A spin whose link was given up as its reels started asks for nothing: its reels turn on behind the popup.
+Routine SlotController::HoldIfLost() {
+    if (session->IsLost()) co_await WaitUntil([] { return false; });
+}
+
 // Auto spin
 
 void SlotController::AutoSpin(int spins) {
-    if (IsAutoSpin) return;
+    if (IsAutoSpin || session->IsLost()) return;
     IsAutoSpin = true;
     AutoSpinRoutineHandle.Stop();
     AutoSpinRoutineHandle = StartRoutine(AutoSpinRoutine(spins));

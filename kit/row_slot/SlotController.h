@@ -220,6 +220,9 @@ protected:
     SpinOutcome outcome;
     bool hasResult = false;
 
+    /// Before a round's request: behind the disconnection popup the round waits there, with nothing sent.
+    Routine HoldIfLost();
+
 private:
     void Start() override;
     void OnApplicationFocus(bool focused) override;

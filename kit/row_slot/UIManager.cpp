@@ -166,6 +166,8 @@ void UIManager::TurboToggle() {
 }
 
 void UIManager::ToggleButtonGrp(bool isActive) {
+    // The controls behind the disconnection popup stay off: nothing more can be played there.
+    isActive = isActive && !session->IsLost();
     for (const Ref<Button>& button : {hud.SlotStart_Button, cabinet.BetMaxbet, hud.TotalBetMinus_Button,
                                       hud.TotalBetPlus_Button, cabinet.Settings_Button, cabinet.BetSettings_Button})
         button->SetInteractable(isActive);
@@ -297,7 +299,7 @@ void UIManager::StoppingAutoSpin() {
 void UIManager::StopAutoSpin() {
     cabinet.AutoCounter_Text->GetNode().Parent()->SetActive(false);
     hud.AutoSpin_Button->GetNode().SetActive(true);
-    hud.AutoSpin_Button->SetInteractable(true);
+    hud.AutoSpin_Button->SetInteractable(!session->IsLost());
     hud.AutoSpinStop_Button->GetNode().SetActive(false);
 }
 

@@ -89,6 +89,7 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
 }
 
 Routine SlotController::AccumulateResult() {
+    co_await HoldIfLost();
     result = co_await session->Request<Json>("SPIN",
                                              {{"betIndex", DenomCounter},
                                               {"Event", ""},
