@@ -148,3 +148,30 @@ export async function lostDuringFreeSpins(game, loss, { enter, count, between, s
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 }
+
+/**
+ * A link lost for good just after a spin's answer, in each of `outcomes` (`[outcome, popup]`): the game's popup of that
+ * outcome opens behind the lost link, under the disconnection popup, whose only button stays in reach all the while
+ * and leaves the game.
+ */
+export async function popupsUnderLostLink(game, outcomes, { seconds = 15 } = {}) {
+  for (const [outcome, popup] of outcomes) {
+    const spins = game.server.requests.length;
+    await spin(game, outcome);
+    await game.until(() => game.server.requests.length > spins);
+    await game.frames(2);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    let opened = false;
+    for (let step = 0; step < seconds * 10; step++) {
+      await game.step(0.1);
+      opened ||= await game.visible(popup);
+      assert.ok(await game.tappable("DisconnectPopup/Ok"), `${outcome}: ${popup} covers the way out`);
+    }
+    assert.ok(opened, `${outcome}: ${popup} did not open`);
+    await game.checkBalance();
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+    await game.enter();
+  }
+}
