@@ -375,7 +375,8 @@ void SlotBehaviour::FreeSpinOptionSelected(int buttonIndex) {
     audio->PlayButtonAudio();
     int choice = buttonIndex;
     if (buttonIndex < 0 || buttonIndex >= optionCount) choice = Random::Range(0, optionCount);
-    if (buttonIndex != silentMysteryIndex)
+    // Behind the disconnection popup the choice, which auto spin may still make, goes nowhere.
+    if (buttonIndex != silentMysteryIndex && !session->IsLost())
         session->Send("FREESPIN", Payload({.betIndex = 0, .Event = "FREESPINOPTION", .option = choice}));
     priviousButtonIndex = choice;
     optionChosen = true;

@@ -902,3 +902,25 @@ test("a link lost as a chain respin's cells begin to turn asks for nothing more:
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+test("a link lost once free spins have paused auto spin sends no choice of fire behind the popup", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("free spins");
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length === 1, { within: 20 });
+  await game.until(async () => !(await game.visible("AutoSpinStop")), { within: 20, every: 0 });
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  const logged = game.log.length;
+  await game.step(20);
+  const tried = game.log.slice(logged).filter(({ text }) => /not connected/i.test(text));
+  assert.deepEqual(
+    tried.map(({ text }) => text),
+    [],
+    "the choice was tried behind the popup",
+  );
+  assert.equal(sentOf(game, "FREESPIN").length, 0);
+  near(await game.shownBalance(), game.server.balance, 0.0005);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
