@@ -6,6 +6,8 @@ import { freeSpinLosses, lostDuringFreeSpins, open, played } from "../../kit/slo
 import { test } from "../../tests/support/game.mjs";
 
 const losses = Array(12).fill("loss");
+/** Every reel has played its landing since the spin was asked for. */
+const landed = (clip, reels) => (game, since) => played(game, clip).filter((time) => time > since).length >= reels;
 
 const GAMES = {
   SL_FOXI: {
@@ -26,6 +28,14 @@ const GAMES = {
     count: "FreeSpinPanel/Count",
     between: (game) => game.visible("FreeSkip"),
   },
+  SL_JOQE: {
+    async enter(game) {
+      for (const outcome of ["free spins", ...losses]) game.server.force(outcome);
+      await game.tap("Spin");
+    },
+    count: "FreeSpinPanel/Count",
+    between: landed("reelstop", 5),
+  },
 };
 
 /** Auto play of fifteen, whose first spin wins the free spins. */
@@ -36,8 +46,6 @@ const underAutoPlay =
     await game.tapThrough("Auto", "AutoSpinPopup/Preset15", ...taps);
     await game.until(() => game.server.requests.length === 2, { within: 60 });
   };
-/** Every reel has played its landing since the spin was asked for. */
-const landed = (clip, reels) => (game, since) => played(game, clip).filter((time) => time > since).length >= reels;
 
 const UNDER_AUTO_PLAY = {
   SL_KOZU: {
