@@ -181,8 +181,9 @@ export const freeSpinLosses = [
  * again, the run's count (the label `count`, or a list of labels) stays as it stood, and the balance is the server's.
  * `enter` brings a game just opened into the run, the next free spins losing where the stand-in can force it;
  * `between(game, since)` tells that the free spin asked for at `since` has landed and the run waits for the next (by
- * default once `pause` seconds have gone by); `lost` and `leave` are as in `lostWhileASpinIsOut`, for a game whose
- * notice is its own.
+ * default once `pause` seconds have gone by); `countSettles` is how long an answered free spin may still play out
+ * before the count is read, for a run that counts a spin off once it has played; `lost` and `leave` are as in
+ * `lostWhileASpinIsOut`, for a game whose notice is its own.
  */
 export async function lostDuringFreeSpins(
   game,
@@ -193,6 +194,7 @@ export async function lostDuringFreeSpins(
     pause = 3,
     between = (at, since) => at.time - since >= pause,
     spins = 2,
+    countSettles = 0,
     within = 40,
     lost = (at) => at.visible("DisconnectPopup"),
     leave = "DisconnectPopup/Ok",
@@ -218,6 +220,7 @@ export async function lostDuringFreeSpins(
   // A readout may go as the run ends, but what it shows never counts on.
   const readouts = () =>
     Promise.all([count].flat().map(async (label) => ((await game.visible(label)) ? game.text(label) : "")));
+  await game.step(countSettles);
   const shownAtPopup = await readouts();
   await game.step(30);
   assert.equal(server.requests.length, requests, `${loss}: a spin was asked for behind the popup`);
