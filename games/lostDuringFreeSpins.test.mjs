@@ -2,19 +2,21 @@
 // popup no free spin starts or is asked for, the run's count steps no further and the balance is the server's. For a
 // game of each slot family whose free spins run by themselves, and the slots whose runs are their own.
 import { freeSpinLosses, lostDuringFreeSpins } from "../kit/session/scenarios.mjs";
-import { launch, test } from "../tests/support/game.mjs";
+import { freeSpinsLeft } from "../kit/slot_client/scenarios.mjs";
+import { assert, launch, test } from "../tests/support/game.mjs";
 
 /**
- * Free spins won by `trigger`, every later spin losing (`loss`, where the stand-in forces one), and set going by any of
- * `starts` that the game offers; the game is in the run once `into` free spins are asked for.
+ * Free spins won by `trigger` (by a press of `spin`, or the step `spin`), every later spin losing (`loss`, where the
+ * stand-in forces one), and set going by any of `starts` that the game offers; the game is in the run once `into` free
+ * spins are asked for.
  */
 const winning =
-  (trigger, { starts = [], loss = "loss", spin = "Spin", into = 1 } = {}) =>
-  async (game) => {
+  (trigger, { starts = [], loss = "loss", spin: press = "Spin", into = 1 } = {}) =>
+  async (game, { spin = press } = {}) => {
     game.server.force(trigger);
     if (loss) for (let round = 0; round < 30; round++) game.server.force(loss);
     const before = game.server.requests.length;
-    await game.tap(spin);
+    await (typeof spin === "function" ? spin(game) : game.tap(spin));
     await game.until(
       async () => {
         for (const start of starts) if (await game.tappable(start)) await game.tap(start);
@@ -62,6 +64,10 @@ const GAMES = {
     count: "FreeSpinCounter/Remaining",
     pause: 1.5,
   },
+  SL_ZUNO: { enter: winning("free spins", { starts: ["WinPopup/Take"], loss: null }) },
+  SL_ZOWI: { enter: winning("free spins", { starts: ["FreeSpinsPopup/Card/Start"] }) },
+  SL_YEBU: { enter: winning("free games", { starts: ["FreeGames/Mid/StartButton"] }) },
+  SL_MIXO: { enter: winning("trigger", { starts: ["FreeGamesStart"], loss: "no trigger" }) },
   SL_KOMZ: { enter: winning("trigger", { starts: ["FreeGamesStart"], loss: null }) },
 };
 
@@ -70,4 +76,25 @@ for (const [code, { silent = true, ...options }] of Object.entries(GAMES))
     test(`${code}: a link lost for good ${loss} ends the run of free spins behind its popup`, async (t) => {
       const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
       await lostDuringFreeSpins(game, loss, options);
+    });
+
+/** Free spins won in auto play, which the run paused: the free spins that the stand-in has left once the run is on. */
+const UNDER_AUTO_PLAY = {
+  SL_DOXU: { ...GAMES.SL_DOXU, left: (game) => game.server.session.state.freeSpins },
+  SL_VOZU: { ...GAMES.SL_VOZU, left: freeSpinsLeft },
+};
+
+for (const [code, { enter, left, ...options }] of Object.entries(UNDER_AUTO_PLAY))
+  for (const [when, loss, spins] of [
+    ["between two free spins", freeSpinLosses[1], 2],
+    ["as the last free spin's reels turn with its answer", freeSpinLosses[0], left],
+  ])
+    test(`${code}: a link lost for good ${when} does not take auto play up again behind its popup`, async (t) => {
+      const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+      await lostDuringFreeSpins(game, loss, {
+        ...options,
+        enter: (at) => enter(at, { spin: (each) => each.player.soak.startAutoPlay(each) }),
+        spins,
+      });
+      if (spins === left) assert.equal(left(game), 0, "the run's last free spin was asked for");
     });

@@ -179,7 +179,8 @@ export const freeSpinLosses = [
  * spins have been asked for. Behind the disconnection popup the run steps no further: no free spin is asked for or
  * tried (the server's requests, the game's "not connected" lines), auto play that the run paused is not taken up
  * again, the run's count (the label `count`, or a list of labels) stays as it stood, and the balance is the server's.
- * `enter` brings a game just opened into the run, the next free spins losing where the stand-in can force it;
+ * `enter` brings a game just opened into the run, the next free spins losing where the stand-in can force it, and
+ * `spins` may be read from the game once it is in the run (the last free spin's, for a run under auto play);
  * `between(game, since)` tells that the free spin asked for at `since` has landed and the run waits for the next (by
  * default once `pause` seconds have gone by); `countSettles` is how long an answered free spin may still play out
  * before the count is read, for a run that counts a spin off once it has played; `lost` and `leave` are as in
@@ -203,14 +204,15 @@ export async function lostDuringFreeSpins(
   const { server } = game;
   await enter(game);
   const first = server.requests.length;
-  await game.until(() => server.requests.length >= first + spins, { within: 120 });
+  const asks = typeof spins === "function" ? spins(game) : spins;
+  await game.until(() => server.requests.length >= first + asks, { within: 120 });
   const asked = game.time;
   if (loss === freeSpinLosses[0]) {
     await game.frames(2);
     server.drop();
   } else if (loss === freeSpinLosses[1]) {
     await game.until(() => between(game, asked), { within: 30, every: 0 });
-    assert.equal(server.requests.length, first + spins, `${loss}: the next free spin was asked before the drop`);
+    assert.equal(server.requests.length, first + asks, `${loss}: the next free spin was asked before the drop`);
     server.drop();
   } else server.fault("game:ping", { silence: true });
   await game.until(() => lost(game), { within });
