@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
@@ -112,3 +113,6 @@ test("the log tells each stake step, each change of the controls and each count"
 test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_ZENTI", { bet: "Bet" }), [1, 2, 3]);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "OT_ZENTI", { start: "Bet", bets: ["Max", "Min"], bet: "Stake/Value" }));

@@ -1,5 +1,6 @@
 import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options) => launch(t, "KN_MUVO", options);
@@ -385,3 +386,12 @@ test("a bet chosen clicks for the choice and again as its popup closes, as leavi
   assert.deepEqual(await heard("Bet", "BetPopup/Choice[2]"), ["click", "click"]);
   assert.deepEqual(await heard("Quit", "QuitPopup/Yes"), ["click", "click"]);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "KN_MUVO", {
+    before: (game) => game.play("no hit"),
+    start: "Play",
+    bets: ["Bet", "Board/Number1", "Board/Number7"],
+    bet: "BetAmount",
+    outcome: "no hit",
+  }));

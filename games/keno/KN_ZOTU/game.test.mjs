@@ -1,5 +1,6 @@
 import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.15, `${value} for ${wanted}`);
@@ -187,3 +188,12 @@ test("a balance pushed during a draw waits for the numbers, so that it does not 
   await game.untilVisible("LowBalancePopup", { within: 30 });
   assert.deepEqual([await game.balanceText(), await game.visible("Reset")], ["0.20", true]);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "KN_ZOTU", {
+    before: (game) => game.play("no hit"),
+    start: "Play",
+    bets: ["Board/Number1", "Board/Number7"],
+    bet: "TotalBet/Value",
+    outcome: "no hit",
+  }));
