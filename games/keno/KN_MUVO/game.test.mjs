@@ -1,4 +1,4 @@
-import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
+import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
