@@ -368,8 +368,7 @@ test("the sound switch silences the table's effects, and the music switch can go
 });
 
 test("amounts are written with two decimals and grouped, the chips as the numbers they are", async (t) => {
-  const bets = (init) => (init.gameData.bets = [1, 1000]);
-  const game = await launch(t, "OT_ZYFO", { before: (server) => server.fault("game:init", { edit: bets }) });
+  const game = await launch(t, "OT_ZYFO");
   const balances = [
     [0, "0.00"],
     [0.01, "0.01"],
