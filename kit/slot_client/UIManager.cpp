@@ -184,7 +184,8 @@ ControlState UIManager::ShownControls() const { return gameManager->CurrentContr
 void UIManager::OnSpinStarted() {
     // Where the game hears every press, the press is the spin's one cue: rounds that start without one (autoplay, free
     // spins) are not heard by it.
-    if (!options.spinHeardAtPress) Sounds().PlaySpinStart();
+    const bool withoutAPress = gameManager->IsAutoPlaying() || gameManager->IsInFreeSpins();
+    if (!options.spinHeardAtPress && !(options.spinUnheardWithoutAPress && withoutAPress)) Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }
