@@ -13,6 +13,11 @@ const games = {
     change: (answer, win) => Object.assign(answer.payload, { winAmount: win, linesWinAmount: win }),
     // At most three decimals, no trailing zeros, no grouping; the pool as the server writes it.
     stakes: ["0.01", "1000"],
+    // The jackpot table's rows for 12 and 5 Infernos at each stake: two decimals, grouped never.
+    payouts: [
+      ["10.00", "0.10"],
+      ["1000000.00", "10000.00"],
+    ],
     balances: ["0", "0.01", "0.005", "999.995", "1000", "12345.678", "1234567.89", "100000000"],
     wins: ["0.001", "0.5", "250000"],
   },
@@ -34,6 +39,8 @@ for (const [code, table] of Object.entries(games))
     for (const [index, shown] of table.stakes.entries()) {
       if (index) await bare.tap("BetPlus");
       assert.equal((await bare.node("Bet/Value")).text, shown, "the stake");
+      if (table.payouts)
+        assert.deepEqual([await bare.text("Row0/Payout"), await bare.text("Row7/Payout")], table.payouts[index]);
     }
 
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
