@@ -17,7 +17,7 @@ export async function pressRapidly(game, selector) {
   await game.frames(1);
 }
 
-/** Presses the control at `selector` where it stands, whatever covers it: a press that the game ignores is a test too. */
+/** Presses the control at `selector` when it can be reached, also when it is off: a press that is ignored is a test too. */
 async function pressWherever(game, selector) {
   const point = await game.aim(selector).catch(() => undefined);
   if (!point) return;
