@@ -1,0 +1,52 @@
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const spins = (game) => game.server.requests.filter(({ type }) => type === "SPIN");
+const notice = "ErrorPopup/text=Insufficient balance. Please add funds to continue.";
+
+/** With an init of two bets, so that a spin costs 0.2. */
+async function open(t, balance) {
+  return launch(t, "SL_DUMO", {
+    before: (server) => {
+      server.balance = balance;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.01, 0.02]) });
+    },
+  });
+}
+
+test("autoplay stops before the spin the balance cannot pay, says so, and gives the controls back", async (t) => {
+  const game = await open(t, 0.5);
+  for (let round = 0; round < 4; round++) game.server.force("loss");
+  await game.hold("Spin", 1.2);
+  await game.step(0.2);
+  await game.tap("AutoplayPanel/Option5");
+  await game.tap("AutoplayStart");
+  await game.untilVisible(notice, { within: 60 });
+  assert.equal(spins(game).length, 2);
+  assert.equal(await game.shownBalance(), 0.1);
+  await game.tap("ErrorPopup/Ok");
+  await game.step(1.5);
+  assert.equal(await game.visible("AutoStop"), false);
+  assert.equal(await game.tappable("Spin"), true);
+  await game.tap("Spin");
+  await game.untilVisible(notice);
+  await game.step(1.5);
+  assert.equal(spins(game).length, 2);
+  assert.equal(await game.shownBalance(), 0.1);
+});
+
+test("a sync below the stake warns at rest; one that tops it up lets the spin go, and a win pays the next", async (t) => {
+  const game = await open(t, 5);
+  game.server.syncBalance(0.1);
+  await game.untilVisible(notice);
+  assert.equal(await game.shownBalance(), 0.1);
+  await game.tap("ErrorPopup/Ok");
+  game.server.syncBalance(0.2);
+  await game.step(1);
+  assert.equal(await game.visible(notice), false);
+  await game.play("25x");
+  assert.equal(spins(game).length, 1);
+  assert.ok((await game.shownBalance()) >= 0.2);
+  await game.play("loss");
+  assert.equal(spins(game).length, 2);
+  assert.equal(await game.visible(notice), false);
+});
