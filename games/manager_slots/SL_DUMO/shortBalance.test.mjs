@@ -50,3 +50,20 @@ test("a sync below the stake warns at rest; one that tops it up lets the spin go
   assert.equal(spins(game).length, 2);
   assert.equal(await game.visible(notice), false);
 });
+
+test("a balance of just the stake pays for the spin where the stake is a shade over it in binary", async (t) => {
+  // 0.07 on 20 lines is 1.4000000000000001, whose decimal the server takes.
+  const game = await launch(t, "SL_DUMO", {
+    before: (server) => {
+      server.balance = 1.4;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [0.07, 0.2]) });
+    },
+  });
+  assert.equal(await game.visible(notice), false);
+  game.server.force("loss");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  assert.deepEqual([spins(game).length, await game.shownBalance(), await game.visible(notice)], [1, 0, false]);
+  await game.rest();
+});
