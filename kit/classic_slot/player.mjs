@@ -271,3 +271,66 @@ export async function checkMidPanelClear(game) {
   }
   assert.deepEqual(faults, []);
 }
+
+/**
+ * The readouts at amounts far from a tour's: each `[balance, text]` of `balances` after a pushed balance, the jackpot
+ * plates' texts `jackpots` after a pushed sync of the four tiers, the total bet of an init whose bets are `bets` (each
+ * `[bet, text]`, stepped through with the plus button), and the win readout after each `[win, text]` of `wins`, dealt
+ * as `outcome` and edited to that win by `paying(win)`, which `settle(game, win)` waits out (a rest and the readout's count by default). No
+ * label may run out of its box meanwhile. `shots` names the pictures of the widest figures, landscape and portrait.
+ */
+/** A round to its rest, and the win readout's count after it. */
+async function settleWin(game) {
+  await game.rest();
+  await game.step(1);
+}
+
+export async function checkAmounts(
+  game,
+  { balances, jackpots, bets, wins, outcome, paying, settle = settleWin, balancePrefix = "BALANCE : " },
+  shots,
+) {
+  const { server } = game;
+  const fits = async (what) => assert.deepEqual(await game.overflows(), [], `${what} runs out of its box`);
+  for (const [balance, text] of balances) {
+    server.syncBalance(balance);
+    await game.frames(2);
+    assert.equal(await game.text("Balance"), balancePrefix + text, `a balance of ${balance}`);
+    await fits(`a balance of ${balance}`);
+  }
+  if (jackpots) {
+    server.push("jackpot:sync", { values: jackpots.values });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), jackpots.texts);
+    await fits("a jackpot");
+    await shots?.(game, "jackpots");
+  }
+  const init = structuredClone(server.session.game.rules.init(server.session));
+  init.gameData.bets = bets.map(([bet]) => bet);
+  server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  for (const [bet, text] of bets) {
+    assert.equal(await game.text("Bet/Value"), text, `a bet of ${bet}`);
+    await fits(`a bet of ${bet}`);
+    await game.tap("BetPlus");
+  }
+  server.syncBalance(100);
+  await game.frames(2);
+  for (const [win, text] of wins) {
+    server.fault("SPIN", { edit: paying(win), times: 1 });
+    server.force(outcome);
+    await game.tap("Spin");
+    await settle(game, win);
+    assert.equal(await game.text("Win"), text, `a win of ${win}`);
+    await fits(`a win of ${win}`);
+  }
+  await shots?.(game, "wins");
+  server.syncBalance(balances.at(-1)[0]);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.equal(await game.text("Win"), `WIN ${wins.at(-1)[1]}`);
+  await fits("in portrait, a win");
+  await shots?.(game, "portrait");
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+}
