@@ -1,4 +1,4 @@
-import { checkAmounts } from "../../../kit/classic_slot/player.mjs";
+import { checkAmounts } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 /** What a label of glyphs shows, one character for each glyph. */

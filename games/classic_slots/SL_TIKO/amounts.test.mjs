@@ -1,4 +1,4 @@
-import { checkAmounts } from "../../../kit/classic_slot/player.mjs";
+import { checkAmounts } from "../../../kit/slot_client/player.mjs";
 import { launch, test } from "../../../tests/support/game.mjs";
 
 test("amounts far from the tours' read with up to three decimals, no grouping, inside their plates", async (t) => {
