@@ -365,8 +365,15 @@ export const slotClientPlayer = {
   },
 };
 
-/** A round to its rest, and the win readout's count after it. */
+/**
+ * A round to its rest, and the win readout's count after it; no label may run out of its box on the way, the
+ * celebrations of a big win included.
+ */
 async function settleWin(game) {
+  for (let step = 0; step < 100 && !(await game.player.isAtRest(game)); step++) {
+    assert.deepEqual(await game.overflows(), [], `at ${game.time.toFixed(1)} s`);
+    await game.step(0.2);
+  }
   await game.rest();
   await game.step(1);
 }
