@@ -1,7 +1,7 @@
 #include "kit/slot_manager/UIManager.h"
 
-#include "core/api/GameLauncherManager.h"
 #include "kit/slot_manager/SlotManager.h"
+#include "kit/widgets/FollowFullscreen.h"
 
 namespace Kit::Managed {
 namespace {
@@ -37,8 +37,7 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
     session.onLost.Add(this, [this] { hud.pingText.SetText("-- ms"); });
     session.onApplicationFocus.Add(this, [this](bool focused) { OnFocusChanged(focused ? "1" : "0"); });
 
-    SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
-    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
+    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     hud.winTextObject.SetActive(false);
 }
 
@@ -74,7 +73,8 @@ void UIManager::ChangeBet(bool increase) {
 void UIManager::UpdateBetDisplay() {
     const GameData& game = initialData.gameData;
     const double lineCount = options.betTimesLines ? double(game.lines.size()) : 1;
-    currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * lineCount * betFactor;
+    // 0.07 on 10 lines is a shade over 0.7 in binary: the stake is the decimal, which a balance of 0.70 pays.
+    currentTotalBet = game.bets.empty() ? 0 : RoundHalfAway(game.bets.at(betCounter) * lineCount * betFactor, 6);
     const std::string text = FormatNumber(currentTotalBet, options.betFormat);
     hud.betAmountText->SetText(text);
     hud.betAmountTextPortrait->SetText(text);
