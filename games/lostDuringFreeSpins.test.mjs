@@ -82,6 +82,9 @@ for (const [code, { silent = true, ...options }] of Object.entries(GAMES))
 const UNDER_AUTO_PLAY = {
   SL_DOXU: { ...GAMES.SL_DOXU, left: (game) => game.server.session.state.freeSpins },
   SL_VOZU: { ...GAMES.SL_VOZU, left: freeSpinsLeft },
+  SL_JAVU: { ...GAMES.SL_JAVU, left: freeSpinsLeft },
+  SL_BUVI: { ...GAMES.SL_BUVI, left: (game) => game.server.session.state.free?.spinsRemaining ?? 0 },
+  SL_DUMO: { ...GAMES.SL_DUMO, left: freeSpinsLeft },
 };
 
 for (const [code, { enter, left, ...options }] of Object.entries(UNDER_AUTO_PLAY))
