@@ -1,0 +1,117 @@
+// The bar's readouts of the feature slots at values that play never meets: the least and most stakes, tiny and large
+// wins, and balances from nothing to a hundred million.
+import { assert, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
+
+const balances = [0, 0.01, 0.005, 999.995, 1000, 12345.678, 1234567.89, 100000000];
+const wins = [0.001, 0.5, 250000];
+
+/** A sprite text of the digits in `text`, its point drawn by the glyph `point`. */
+const sprites = (text, point = 11) =>
+  [...text].map((character) => `<sprite=${character === "." ? point : character}>`).join("");
+
+// Money: two decimals, or three where the third counts; never grouped.
+const money = ["0.00", "0.01", "0.005", "999.995", "1000.00", "12345.678", "1234567.89", "100000000.00"];
+// Three decimals always, never grouped.
+const fixed3 = ["0.000", "0.010", "0.005", "999.995", "1000.000", "12345.678", "1234567.890", "100000000.000"];
+const wins3 = ["0.001", "0.500", "250000.000"];
+
+/** `lines` turns a stake into the init's bet; `field` is the payload's win; `stake` picks the highest stake. */
+const games = {
+  SL_FOXI: {
+    lines: 20,
+    outcome: "one line",
+    field: "winAmount",
+    // The stake and the line bet are money; the win only its significant decimals, in glyphs.
+    stakes: [
+      ["0.01", "0.001"],
+      ["1000.00", "50.00"],
+    ],
+    balances: money,
+    wins: ["0.001", "0.5", "250000"].map((text) => sprites(text)),
+  },
+  SL_PEXU: {
+    lines: 20,
+    outcome: "one line",
+    field: "winAmount",
+    stakes: [["0.01"], ["1000.00"]],
+    balances: money,
+    wins: ["0.001", "0.50", "250000.00"],
+  },
+  SL_JOQE: {
+    lines: 1,
+    outcome: "ways win",
+    field: "winAmount",
+    // The stake in its plain form.
+    stakes: [["0.01"], ["1000"]],
+    balances: fixed3,
+    wins: wins3,
+  },
+  SL_KOZU: {
+    lines: 20,
+    outcome: "line win",
+    field: "currentWinning",
+    stake: async (game) => {
+      await game.tap("Bet");
+      await game.tap("BetPopup/Bet1");
+    },
+    stakes: [["0.01"], ["1000"]],
+    balances: fixed3,
+    wins: wins3,
+  },
+  SL_QAZU: {
+    lines: 20,
+    outcome: "one cascade",
+    field: "totalWin",
+    stakes: [
+      ["0.01", "0.0005"],
+      ["1000", "50"],
+    ],
+    balances: fixed3,
+    wins: wins3,
+  },
+  SL_YOTR: {
+    lines: 20,
+    outcome: "line win",
+    field: "winAmount",
+    stakes: [
+      ["0.01", "0.0005"],
+      ["1000", "50"],
+    ],
+    balances: fixed3,
+    wins: wins3,
+  },
+};
+
+const readouts = async (game, count) =>
+  Promise.all(["TotalBet/Value", "LineBet/Value"].slice(0, count).map((name) => game.text(name)));
+
+for (const [code, table] of Object.entries(games))
+  test(`${code}: the stake, the win and the balance at their least and widest`, async (t) => {
+    const edit = (init) => (init.gameData.bets = [0.01 / table.lines, 1000 / table.lines]);
+    const bare = await launch(t, code, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+    assert.deepEqual(await readouts(bare, table.stakes[0].length), table.stakes[0], "the least stake");
+    await (table.stake ? table.stake(bare) : bare.tap("BetPlus"));
+    assert.deepEqual(await readouts(bare, table.stakes[1].length), table.stakes[1], "the most stake");
+    assert.deepEqual(await bare.overflows(), []);
+
+    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    for (const [index, win] of wins.entries()) {
+      game.server.force(table.outcome);
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload[table.field] = win), times: 1 });
+      await game.tap("Spin");
+      await game.rest();
+      assert.equal((await game.node("Win/Value")).markup, table.wins[index], `a win of ${win}`);
+    }
+    assert.deepEqual(await game.overflows(), []);
+    for (const [index, balance] of balances.entries()) {
+      game.server.syncBalance(balance);
+      await game.step(1.5);
+      assert.equal(await game.text("Balance/Value"), table.balances[index], `a balance of ${balance}`);
+    }
+    assert.deepEqual(await game.overflows(), []);
+    await game.screenshot(t.shot(`${code}-landscape.png`));
+    await game.resize(...PORTRAIT);
+    await game.step(1.5);
+    assert.deepEqual(await game.overflows(), []);
+    await game.screenshot(t.shot(`${code}-portrait.png`));
+  });
