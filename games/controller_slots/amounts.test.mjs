@@ -115,3 +115,87 @@ for (const [code, table] of Object.entries(games))
     assert.deepEqual(await game.overflows(), []);
     await game.screenshot(t.shot(`${code}-portrait.png`));
   });
+
+/** The number that a label of sprite digits shows. */
+const digitsOf = async (game, selector) =>
+  (await game.node(selector)).markup.replace(/<sprite index=(\d+)>/g, (_, glyph) => (glyph === "10" ? "." : glyph));
+
+// The row slots write the balance with two decimals, rounded, and the win with two once counted; the message line
+// and the popups have the win in its shortest form, at most three decimals.
+const rowBalances = ["0.00", "0.01", "0.01", "1000.00", "1000.00", "12345.68", "1234567.89", "100000000.00"];
+const rowWins = [
+  [0.001, "0.00", "Pays 0.001"],
+  [0.5, "0.50", "Pays 0.5"],
+  [250000, "250000.00", "Pays 250000"],
+];
+
+/** `init` gives the least and most stakes; `bigWin` is the popup of a win of five stakes and more. */
+const rowSlots = {
+  SL_CK: {
+    init: (init) => (init.gameData.bets = [0.01, 1000]),
+    stakes: ["0.01", "1000"],
+    // Each card and mark: its multiplier times the stake.
+    prizes: { "BonusTile4/Value": "8000", "Jackpot0/Value": "100000" },
+    outcome: "small win",
+    field: "winAmount",
+    bigWin: "BigWin/AmountPlate/Amount",
+  },
+  SL_CK2: {
+    init: (init) => (init.gameData.bets = [0.01, 1000]),
+    stakes: ["0.01", "1000"],
+    outcome: "small win",
+    field: "winAmount",
+    bigWin: "BigWin/AmountPlate/Amount",
+  },
+  SL_DUVA: {
+    // A stake of whole numbers: a denomination times a level.
+    init: (init) => Object.assign(init, { gameData: { bets: [1000] }, features: { levels: [1] } }),
+    stakes: ["1000"],
+    outcome: "win of five stakes",
+    field: "currentWinning",
+    // Its wins are whole amounts.
+    wins: [
+      [1, "1.00", "Pays 1"],
+      [250000, "250000.00", "Pays 250000"],
+    ],
+  },
+};
+
+for (const [code, table] of Object.entries(rowSlots))
+  test(`${code}: the stake, the win and the balance at their least and widest`, async (t) => {
+    const bare = await launch(t, code, {
+      before: (server) => server.fault("game:init", { edit: table.init, times: 1 }),
+    });
+    for (const [index, shown] of table.stakes.entries()) {
+      if (index) await bare.tap("BetPlus");
+      assert.equal(await bare.text("TotalBet/Value"), shown, "the stake");
+    }
+    for (const [selector, shown] of Object.entries(table.prizes ?? {}))
+      assert.equal(await digitsOf(bare, selector), shown, selector);
+    assert.deepEqual(await bare.overflows(), []);
+
+    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    for (const [win, ...shown] of table.wins ?? rowWins) {
+      game.server.force(table.outcome);
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload[table.field] = win), times: 1 });
+      await game.tap("Spin");
+      if (table.bigWin && win === 250000) {
+        await game.untilVisible(table.bigWin);
+        await game.until(async () => (await digitsOf(game, table.bigWin)) === "250000", { within: 3 });
+      }
+      await game.rest();
+      assert.deepEqual([await game.text("Win/Value"), await game.text("Message")], shown, `a win of ${win}`);
+    }
+    assert.deepEqual(await game.overflows(), []);
+    for (const [index, balance] of balances.entries()) {
+      game.server.syncBalance(balance);
+      await game.step(1.5);
+      assert.equal(await game.text("Balance/Value"), rowBalances[index], `a balance of ${balance}`);
+    }
+    assert.deepEqual(await game.overflows(), []);
+    await game.screenshot(t.shot(`${code}-landscape.png`));
+    await game.resize(...PORTRAIT);
+    await game.step(1.5);
+    assert.deepEqual(await game.overflows(), []);
+    await game.screenshot(t.shot(`${code}-portrait.png`));
+  });
