@@ -15,7 +15,7 @@ const money = ["0.00", "0.01", "0.005", "999.995", "1000.00", "12345.678", "1234
 const fixed3 = ["0.000", "0.010", "0.005", "999.995", "1000.000", "12345.678", "1234567.890", "100000000.000"];
 const wins3 = ["0.001", "0.500", "250000.000"];
 
-/** `lines` turns a stake into the init's bet; `field` is the payload's win; `stake` picks the highest stake. */
+/** `lines` turns a stake into the init's bet; `field` is the payload's win; `stake` picks the highest stake; `prizes` are texts at it. */
 const games = {
   SL_FOXI: {
     lines: 20,
@@ -26,6 +26,8 @@ const games = {
       ["0.01", "0.001"],
       ["1000.00", "50.00"],
     ],
+    // The diamonds' pays at the most stake, money too.
+    prizes: { "DiamondTable/Diamonds9/Value": "2500000.00", "DiamondTable/Diamonds2/Value": "1000.00" },
     balances: money,
     wins: ["0.001", "0.5", "250000"].map((text) => sprites(text)),
   },
@@ -92,6 +94,8 @@ for (const [code, table] of Object.entries(games))
     assert.deepEqual(await readouts(bare, table.stakes[0].length), table.stakes[0], "the least stake");
     await (table.stake ? table.stake(bare) : bare.tap("BetPlus"));
     assert.deepEqual(await readouts(bare, table.stakes[1].length), table.stakes[1], "the most stake");
+    for (const [selector, shown] of Object.entries(table.prizes ?? {}))
+      assert.equal(await bare.text(selector), shown, selector);
     assert.deepEqual(await bare.overflows(), []);
 
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
