@@ -1,6 +1,7 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -1036,3 +1037,6 @@ test("the portrait jackpots swing 4 above and below where they rest, once each 5
 test("the pick and the mine railway stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_YUXI"));
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_YUXI", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));

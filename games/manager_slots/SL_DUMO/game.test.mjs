@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import sharp from "sharp";
@@ -1009,3 +1010,6 @@ test("the bar's captions stand inside their plates' inner line", async (t) => {
     );
   }
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_DUMO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "TotalBet" }));

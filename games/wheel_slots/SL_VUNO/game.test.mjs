@@ -1,6 +1,7 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
@@ -1053,3 +1054,6 @@ test("the open menu covers nothing beside it: a tap on the spin button spins and
   await game.step(0.4);
   assert.deepEqual([await game.visible("SoundPanel"), await game.visible("SettingsPanel")], [true, false]);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_VUNO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
