@@ -147,6 +147,7 @@ const rowSlots = {
   SL_CK2: {
     init: (init) => (init.gameData.bets = [0.01, 1000]),
     stakes: ["0.01", "1000"],
+    prizes: { "Jackpot0/Value": "50000" },
     outcome: "small win",
     field: "winAmount",
     bigWin: "BigWin/AmountPlate/Amount",
@@ -203,3 +204,19 @@ for (const [code, table] of Object.entries(rowSlots))
     assert.deepEqual(await game.overflows(), []);
     await game.screenshot(t.shot(`${code}-portrait.png`));
   });
+
+// The jackpots of the bonus are whole amounts.
+test("SL_CK2: a jackpot of nearly ten million counts up within its plate", async (t) => {
+  const game = await launch(t, "SL_CK2", { before: (server) => (server.balance = 1000) });
+  game.server.force("bonus with major and mega");
+  const edit = ({ payload }) => Object.assign(payload, { majorWin: 9999999, megaWin: 0 });
+  game.server.fault("BONUS_DECISION", { edit, times: 1 });
+  await game.tap("Spin");
+  await game.untilTappable("TakeOut", { within: 30 });
+  await game.tap("TakeOut");
+  await game.untilVisible("JackpotPopup");
+  await game.until(async () => (await digitsOf(game, "JackpotPopup/Amount")) === "9999999", { within: 4 });
+  await game.step(2);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("SL_CK2-jackpot.png"));
+});
