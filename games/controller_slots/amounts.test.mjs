@@ -125,15 +125,16 @@ const digitsOf = async (game, selector) =>
   (await game.node(selector)).markup.replace(/<sprite index=(\d+)>/g, (_, glyph) => (glyph === "10" ? "." : glyph));
 
 // The row slots write the balance with two decimals, rounded, and the win with two once counted; the message line
-// and the popups have the win in its shortest form, at most three decimals.
+// has the win in its shortest form. The popup of a win under five stakes has it to the cent, that of a larger win to
+// three decimals, both without trailing zeros.
 const rowBalances = ["0.00", "0.01", "0.01", "1000.00", "1000.00", "12345.68", "1234567.89", "100000000.00"];
 const rowWins = [
-  [0.001, "0.00", "Pays 0.001"],
-  [0.5, "0.50", "Pays 0.5"],
-  [250000, "250000.00", "Pays 250000"],
+  [0.001, "0.00", "Pays 0.001", "SimpleWin", "0"],
+  [0.5, "0.50", "Pays 0.5", "SimpleWin", "0.5"],
+  [250000, "250000.00", "Pays 250000", "BigWin", "250000"],
 ];
 
-/** `init` gives the least and most stakes; `bigWin` is the popup of a win of five stakes and more. */
+/** `init` gives the least and most stakes; `popups` whether a win shows its popup. */
 const rowSlots = {
   SL_CK: {
     init: (init) => (init.gameData.bets = [0.01, 1000]),
@@ -142,7 +143,7 @@ const rowSlots = {
     prizes: { "BonusTile4/Value": "8000", "Jackpot0/Value": "100000" },
     outcome: "small win",
     field: "winAmount",
-    bigWin: "BigWin/AmountPlate/Amount",
+    popups: true,
   },
   SL_CK2: {
     init: (init) => (init.gameData.bets = [0.01, 1000]),
@@ -150,7 +151,7 @@ const rowSlots = {
     prizes: { "Jackpot0/Value": "50000" },
     outcome: "small win",
     field: "winAmount",
-    bigWin: "BigWin/AmountPlate/Amount",
+    popups: true,
   },
   SL_DUVA: {
     // A stake of whole numbers: a denomination times a level.
@@ -180,16 +181,21 @@ for (const [code, table] of Object.entries(rowSlots))
     assert.deepEqual(await bare.overflows(), []);
 
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
-    for (const [win, ...shown] of table.wins ?? rowWins) {
+    for (const [win, winText, message, popup, amount] of table.wins ?? rowWins) {
       game.server.force(table.outcome);
       game.server.fault("SPIN", { edit: (answer) => (answer.payload[table.field] = win), times: 1 });
       await game.tap("Spin");
-      if (table.bigWin && win === 250000) {
-        await game.untilVisible(table.bigWin);
-        await game.until(async () => (await digitsOf(game, table.bigWin)) === "250000", { within: 3 });
+      if (table.popups) {
+        const selector = `${popup}/AmountPlate/Amount`;
+        await game.untilVisible(selector, { every: 0 });
+        await game.until(async () => (await digitsOf(game, selector)) === amount, { within: 3, every: 0 });
       }
       await game.rest();
-      assert.deepEqual([await game.text("Win/Value"), await game.text("Message")], shown, `a win of ${win}`);
+      assert.deepEqual(
+        [await game.text("Win/Value"), await game.text("Message")],
+        [winText, message],
+        `a win of ${win}`,
+      );
     }
     assert.deepEqual(await game.overflows(), []);
     for (const [index, balance] of balances.entries()) {
