@@ -15,7 +15,8 @@ const money = ["0.00", "0.01", "0.005", "999.995", "1000.00", "12345.678", "1234
 const fixed3 = ["0.000", "0.010", "0.005", "999.995", "1000.000", "12345.678", "1234567.890", "100000000.000"];
 const wins3 = ["0.001", "0.500", "250000.000"];
 
-/** `lines` turns a stake into the init's bet; `field` is the payload's win; `stake` picks the highest stake; `prizes` are texts at it. */
+/** `lines` turns a stake into the init's bet; `field` is the payload's win; `stake` picks the highest stake; `prizes` are texts at it;
+ * `celebration` is where the largest win counts up, and what it ends on. */
 const games = {
   SL_FOXI: {
     lines: 20,
@@ -29,6 +30,7 @@ const games = {
     // The diamonds' pays at the most stake, money too.
     prizes: { "DiamondTable/Diamonds9/Value": "2500000.00", "DiamondTable/Diamonds2/Value": "1000.00" },
     balances: money,
+    celebration: ["WinText", sprites("250000.00", 10)],
     wins: ["0.001", "0.5", "250000"].map((text) => sprites(text)),
   },
   SL_PEXU: {
@@ -37,6 +39,7 @@ const games = {
     field: "winAmount",
     stakes: [["0.01"], ["1000.00"]],
     balances: money,
+    celebration: ["WinText", sprites("250000.00", 10)],
     wins: ["0.001", "0.50", "250000.00"],
   },
   SL_JOQE: {
@@ -46,6 +49,7 @@ const games = {
     // The stake in its plain form.
     stakes: [["0.01"], ["1000"]],
     balances: fixed3,
+    celebration: ["WinPopup/Amount", "250000.000"],
     wins: wins3,
   },
   SL_KOZU: {
@@ -58,6 +62,7 @@ const games = {
     },
     stakes: [["0.01"], ["1000"]],
     balances: fixed3,
+    celebration: ["WinPopup/Amount", "250000.000"],
     wins: wins3,
   },
   SL_QAZU: {
@@ -69,6 +74,7 @@ const games = {
       ["1000", "50"],
     ],
     balances: fixed3,
+    celebration: ["WinPopup/Amount", "250000.000"],
     wins: wins3,
   },
   SL_YOTR: {
@@ -80,6 +86,7 @@ const games = {
       ["1000", "50"],
     ],
     balances: fixed3,
+    celebration: ["WinPopup/Amount", "250000.000"],
     wins: wins3,
   },
 };
@@ -103,6 +110,10 @@ for (const [code, table] of Object.entries(games))
       game.server.force(table.outcome);
       game.server.fault("SPIN", { edit: (answer) => (answer.payload[table.field] = win), times: 1 });
       await game.tap("Spin");
+      if (win === 250000) {
+        const [selector, shown] = table.celebration;
+        await game.until(async () => (await game.node(selector)).markup === shown, { within: 15, every: 0.1 });
+      }
       await game.rest();
       assert.equal((await game.node("Win/Value")).markup, table.wins[index], `a win of ${win}`);
     }
