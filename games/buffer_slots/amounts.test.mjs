@@ -21,12 +21,16 @@ const wins = [
 const pools = { grandJackpot: "9999999.99", majorJackpot: "$12.5", minorJackpot: "", miniJackpot: "0" };
 const shownPools = ["$9999999.99", "$12.5", "$0.00", "$0"];
 
-/** Each game's stake is its bet times `divisor`; `fields` are the payload's wins. */
+/** The amount that a label of glyphs shows: the point is glyph 10. */
+const glyphs = async (game, selector) =>
+  (await game.node(selector)).text.replace(/<sprite=(\d+)>/g, (_, index) => (index === "10" ? "." : index));
+
+/** Each game's stake is its bet times `divisor`; `fields` are the payload's wins; `bigWin` whether it has a card. */
 const games = {
-  SL_KOMZ: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"] },
+  SL_KOMZ: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"], bigWin: true },
   SL_LOFA: { divisor: 20, outcome: "lines", fields: ["winAmount", "grandTotalWin"] },
-  SL_MIXO: { divisor: 50, outcome: "lines", fields: ["currentWinning"] },
-  SL_ZEKU: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"] },
+  SL_MIXO: { divisor: 50, outcome: "lines", fields: ["currentWinning"], bigWin: true },
+  SL_ZEKU: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"], bigWin: true },
 };
 
 for (const [code, table] of Object.entries(games))
@@ -50,6 +54,9 @@ for (const [code, table] of Object.entries(games))
         times: 1,
       });
       await game.tap("Spin");
+      // The big win's card counts up in glyphs, to the cent.
+      if (table.bigWin && win === 250000)
+        await game.until(async () => (await glyphs(game, "BigWin/Amount")) === shown, { within: 15, every: 0.1 });
       await game.rest();
       assert.equal(await game.text("WinReadout/Win"), shown, `a win of ${win}`);
     }

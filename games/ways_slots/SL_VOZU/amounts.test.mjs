@@ -42,6 +42,9 @@ test("the readouts write at most three decimals and no grouping, from a cent to 
     const change = ({ payload }) => Object.assign(payload, { winAmount: win, grandTotalWin: win });
     game.server.fault("SPIN", { edit: change, times: 1 });
     await game.tap("Spin");
+    // The big win's popup ends its count on the amount in the same form.
+    if (win === 250000)
+      await game.until(async () => (await game.text("UniversalWinPopup/Amount")) === shown, { within: 15, every: 0.1 });
     await game.rest();
     assert.equal(await game.text("WinReadout/Win"), shown, `a win of ${win}`);
   }
