@@ -1,6 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
-import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -93,6 +93,33 @@ test("five stakes are a big win: its popup comes 1.5 s after the landing", async
   await land(game, "ways win", (answer) => (answer.payload.winAmount = 4.99));
   await game.step(2);
   assert.equal(await game.visible("BigWin"), false);
+});
+
+test("the miner and his donkey stand beside the big win's box in a wide window and below it in an upright one, as the window turns", async (t) => {
+  const game = await open(t);
+  await land(game, "ways win", (answer) => {
+    answer.payload.winAmount = 5;
+  });
+  await game.untilVisible("BigWin/BigWinMiner", { within: 5 });
+  const where = async () => {
+    const card = (await game.node("BigWin/Card/Plate")).box;
+    return Promise.all(
+      ["BigWinMiner", "BigWinDonkey"].map(async (actor) => {
+        const { box } = await game.node(`BigWin/${actor}`);
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        if (y > card.y + card.height) return "below";
+        return x < card.x ? "left" : x > card.x + card.width ? "right" : "over";
+      }),
+    );
+  };
+  await game.step(0.5);
+  assert.deepEqual(await where(), ["left", "right"]);
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual(await where(), ["below", "below"], "upright");
+  await game.resize(...LANDSCAPE);
+  await game.step(0.6);
+  assert.deepEqual(await where(), ["left", "right"], "wide again");
 });
 
 test("winning symbols play their rigs in their framed cells until the next spin; scatters pull in a train first", async (t) => {
