@@ -522,6 +522,38 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   await game.checkBalance();
 });
 
+test("the train journey's miner and donkey stay in a window that turns while the train rolls", async (t) => {
+  const game = await open(t);
+  await land(game, "mega respin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  await game.step(2);
+  await game.tap("Train0/PressPlay");
+  await game.untilVisible("JourneyTrainGreen");
+  for (const [width, height] of [PORTRAIT, LANDSCAPE]) {
+    await game.resize(width, height);
+    await game.step(0.6);
+    for (const actor of ["JourneyActor0", "JourneyActor1"]) {
+      const { box } = await game.node(actor);
+      assert.ok(box.x >= 0 && box.x + box.width <= width, `${width}x${height}: ${actor} at ${JSON.stringify(box)}`);
+    }
+  }
+});
+
+test("a respin's grid that merges in as the window turns takes the size of the new layout", async (t) => {
+  const game = await open(t);
+  await land(game, "mega respin");
+  // The seven reels come at a tenth under their size and grow to it over 0.35 s.
+  await game.untilVisible("Reel6", { within: 60, every: 1 / 60 });
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const merged = (await game.node("ReelWindow")).scale.x;
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.equal(merged, (await game.node("ReelWindow")).scale.x, "the size of an upright window's grid");
+});
+
 test("a Cold respin blasts its gold, merges and rocks its barrel, turns the board, and collects box by box", async (t) => {
   const game = await open(t);
   const answer = await land(game, "cold respin");
