@@ -29,7 +29,10 @@ for (const code of ["SL_WUXA", "SL_YEBU", "SL_DUKI"]) {
     assert.equal(freeSpins(game).length, 2);
     assert.ok(await game.tappable("Spin"));
     await game.checkBalance();
+    const sent = game.server.requests.length;
+    // A server that still holds the free games may bring them back with this paid spin's answer.
     await game.play("loss");
-    assert.equal(game.server.requests.at(-1).payload.isFreeSpin, false);
+    assert.equal(game.server.requests[sent].payload.isFreeSpin, false);
+    await game.checkBalance();
   });
 }

@@ -45,7 +45,7 @@ SideMenu::SideMenu(Node& layer, AudioManager& audio) : audioController(audio) {
     AfterBounce(*Sound_button, this, [this] { ToggleSound(); });
     AfterBounce(*Music_button, this, [this] { ToggleMusic(); });
     fullscreenIndicator->SetInteractable(false);
-    Live::FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); });
+    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); });
 
     BuildSettings(layer);
     ShowSwitches();

@@ -430,6 +430,59 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await shown(), "11535");
   });
 
+  test("the level page writes the balance with two decimals, the table as it is, and stakes short from 10k on", async (t) => {
+    const edit = ({ gameData }) => (gameData.levelBetLimit.casual = { min_bet_limit: 0.01, max_bet_limit: 1234567.89 });
+    const { game, server } = await atLevelPage(t, code, { before: (server) => server.fault("game:init", { edit }) });
+    // The highest level, whose limits take a stake of 25k.
+    const room = server.session.shared.room("high_roller");
+    room.botsPlay = false;
+    room.pause();
+    const limits = async () => [await game.text("casual/MinBet"), await game.text("casual/MaxBet")];
+    assert.deepEqual(await limits(), ["0.01", "1234.57k"]);
+    const balances = [
+      [0, "0.00", "0"],
+      [0.01, "0.01", "0.01"],
+      [0.005, "0.01", "0.005"],
+      [999.995, "1000.00", "999.995"],
+      [1000, "1000.00", "1000"],
+      [12345.678, "12345.68", "12345.678"],
+      [1234567.89, "1234567.89", "1234567.89"],
+      [100000000, "100000000.00", "100000000"],
+    ];
+    const shown = [];
+    for (const [balance] of balances) {
+      server.syncBalance(balance);
+      await game.step(0.2);
+      shown.push(await game.text("Profile/Balance"));
+    }
+    await join(game, "high_roller");
+    for (const [balance] of balances.slice(0, -1)) {
+      server.syncBalance(balance);
+      await game.step(0.2);
+      shown.push(await game.text("MainPlayer/Balance"));
+    }
+    server.syncBalance(100_000_000);
+    await game.step(0.2);
+    shown.push(await game.text("MainPlayer/Balance"));
+    const [levelPage, table] = [balances.map(([, text]) => text), balances.map(([, , text]) => text)];
+    assert.deepEqual(shown, [...levelPage, ...table]);
+    assert.deepEqual(await game.overflows(), []);
+
+    server.force("black middle card, andar wins");
+    await stepUntil(game, room, () => room.isOpen);
+    await chooseChip(game, "25k");
+    await bet(game, "andar");
+    assert.equal(await game.text("andar/MyBet"), "25k");
+    await game.screenshot(t.shot("widest.png"));
+    await toRoundEnd(game, room, 7);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 250_000, balance: 100_225_000 }] });
+    await game.step(5.95);
+    const texts = ["WinFloat", "MainPlayer/Balance", "NetBetPanel/Value"].map((name) => game.text(name));
+    assert.deepEqual(await Promise.all(texts), ["+225000", "100225000", "25k"]);
+    assert.deepEqual(await game.overflows(), []);
+    await game.screenshot(t.shot("win.png"));
+  });
+
   test("a player who comes back finds the round and everybody's chips", async (t) => {
     const { game, room, server } = await atTable(t, code);
     await bet(game, "andar");

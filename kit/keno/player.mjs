@@ -30,3 +30,7 @@ export async function takeWin(game) {
   await game.atHeight();
   if (await game.tappable("WinPopup/Skip")) await game.tap("WinPopup/Skip");
 }
+
+/** Makes the next draw's answer pay `amount`, whatever its hits say. */
+export const payNext = (game, amount) =>
+  game.server.fault("DRAW", { edit: (answer) => (answer.payload.currenWinning = amount), times: 1 });

@@ -1,7 +1,5 @@
 #include "kit/live_room/Widgets.h"
 
-#include "core/api/GameLauncherManager.h"
-
 namespace Kit::Live {
 
 void ClickRippleEffect::Awake() {
@@ -41,11 +39,6 @@ void PopAnimation::OnEnable() {
         tween = Tweens::Move(node, endPos + options.restOffset, options.slideDuration).SetEase(Ease::OutCubic);
     }
     tween.SetRealTime();
-}
-
-void FollowFullscreen(Owner owner, std::function<void(bool)> show) {
-    show(Screen::IsFullscreen());
-    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(std::move(owner), std::move(show));
 }
 
 void LoggedFullscreen::Follow(Owner owner, std::function<void(bool)> turn) {

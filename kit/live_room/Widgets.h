@@ -3,6 +3,7 @@
 // The small behaviours that live rooms put on their screens.
 
 #include "kit/Kit.h"
+#include "kit/widgets/FollowFullscreen.h"
 
 namespace Kit::Live {
 
@@ -65,9 +66,6 @@ private:
     Vec2 endPos{};
     Tween tween;
 };
-
-/// Calls `show` with the platform's full-screen state now, and whenever that changes while `owner` lives.
-void FollowFullscreen(Owner owner, std::function<void(bool)> show);
 
 /// What a room's full-screen indicators show, with each report of the state logged as
 /// "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true" and each change it makes to them as

@@ -328,3 +328,63 @@ export async function lostInFreeGames(t, code, { trigger = "free spins", start }
     await game.untilLeft();
   }
 }
+
+/** Balances and the texts that the presenter-style readouts give them: at most three decimals, no grouping. */
+export const wideBalances = [
+  [0, "0"],
+  [0.01, "0.01"],
+  [0.005, "0.005"],
+  [999.995, "999.995"],
+  [1000, "1000"],
+  [12345.678, "12345.678"],
+  [1234567.89, "1234567.89"],
+  [100000000, "100000000"],
+];
+export const wideWins = [
+  [0.001, "0.001"],
+  [0.5, "0.5"],
+  [250000, "250000"],
+];
+
+/**
+ * The readouts of the game of `code` at values that play never meets: total stakes of 0.01 and 1000 (line bets of
+ * them over the game's `divisor`), wins of `lines` rounds, and pushed balances; then both windows pictured with the
+ * widest of them and nothing running out of its plate. `jackpots` are pushed pools and the texts that they read.
+ */
+export async function readoutsAtWideAmounts(t, code, { divisor, lines = "lines", jackpots = [] }) {
+  const stakes = [
+    [0.01, "0.01"],
+    [1000, "1000"],
+  ];
+  const edit = (init) => (init.gameData.bets = stakes.map(([stake]) => stake / divisor));
+  const bare = await launch(t, code, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+  for (const [index, [, shown]] of stakes.entries()) {
+    if (index) await bare.tap("BetPlus");
+    assert.equal(await bare.text("Bet"), `TOTAL PAY ${shown}`);
+  }
+
+  const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+  for (const [win, shown] of wideWins) {
+    await spin(game, lines, ({ payload }) => Object.assign(payload, { winAmount: win, totalWin: win, gameWin: win }));
+    await game.rest();
+    assert.equal(await game.text("WinReadout/Win"), shown, `a win of ${win}`);
+  }
+  for (const [amount, shown] of wideBalances) {
+    game.server.syncBalance(amount);
+    await game.frames(2);
+    assert.equal(await game.text("Balance"), `BALANCE : ${shown}`, `a balance of ${amount}`);
+  }
+  if (jackpots.length) {
+    const values = Object.fromEntries(jackpots.map(([tier, value]) => [`${tier}Jackpot`, value]));
+    game.server.push("jackpot:sync", { gameId: code, values });
+    await game.frames(2);
+    for (const [tier, , shown] of jackpots)
+      assert.equal((await game.node(`Jackpots/${tier}/Value`)).text, shown, `the ${tier} pool`);
+  }
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("wide-landscape.png"));
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("wide-portrait.png"));
+}

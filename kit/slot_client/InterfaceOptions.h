@@ -133,6 +133,9 @@ struct InterfaceOptions {
     /// nothing more. A press while the reels turn or autoplay runs stays unheard, and so do the rounds that start
     /// without a press: autoplay's and free spins.
     bool spinHeardAtPress = false;
+    /// The spin's start is heard only for a round that the player starts: autoplay's rounds and free spins start to
+    /// the reels' loop alone.
+    bool spinUnheardWithoutAPress = false;
     /// The menu's LOBBY entry cannot be pressed while autoplay runs or its last round settles, nor from the offer of
     /// free spins through their total.
     bool lobbyWaitsForRuns = false;

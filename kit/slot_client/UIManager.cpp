@@ -1,8 +1,8 @@
 #include "kit/slot_client/UIManager.h"
 
-#include "core/api/GameLauncherManager.h"
 #include "kit/slot_client/GameManager.h"
 #include "kit/slot_client/JackpotPlates.h"
+#include "kit/widgets/FollowFullscreen.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Slot {
@@ -41,8 +41,7 @@ void UIManager::Attach(GameManager& game) {
     session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
     session.onLost.Add(this, [this] { UpdatePingDisplay("-- ms"); });
 
-    SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
-    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
+    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
 }
 
@@ -185,7 +184,8 @@ ControlState UIManager::ShownControls() const { return gameManager->CurrentContr
 void UIManager::OnSpinStarted() {
     // Where the game hears every press, the press is the spin's one cue: rounds that start without one (autoplay, free
     // spins) are not heard by it.
-    if (!options.spinHeardAtPress) Sounds().PlaySpinStart();
+    const bool withoutAPress = gameManager->IsAutoPlaying() || gameManager->IsInFreeSpins();
+    if (!options.spinHeardAtPress && !(options.spinUnheardWithoutAPress && withoutAPress)) Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }

@@ -18,7 +18,7 @@ Routine GameManager::SpinRoutine() {
     co_await OneSpinFlow();
     co_await AfterSpin();
     state->isSpinning = false;
-    if (!state->isAutoSpin) ToggleButtonGrp(true);
+    if (!state->isAutoSpin && !session->IsLost()) ToggleButtonGrp(true);
 }
 
 bool GameManager::OnSpinStart() {
@@ -31,6 +31,13 @@ bool GameManager::OnSpinStart() {
 }
 
 Routine GameManager::OneSpinFlow() {
+    // Behind the disconnection popup no spin starts, whichever run asks for it: it goes as a result that cannot be
+    // used, so that a run that steps on its payload finds nothing to step on.
+    if (session->IsLost()) {
+        hasResult = false;
+        ReadPayload({});
+        co_return;
+    }
     if (state->isFreeSpin) ResetWinAnimation();
     co_await OnSpin();
     co_await GuardRound(OnSpinEnd(), [this](const RoundFailure&) { ShowServerBalance(); });
@@ -88,7 +95,8 @@ void GameManager::StartAutoSpin(int count) {
 }
 
 Routine GameManager::AutoSpinRoutine(int remaining) {
-    while (state->isAutoSpin) {
+    // A game that took auto spin up again after a run of its own finds it ended once the link is lost.
+    while (state->isAutoSpin && !session->IsLost()) {
         ShowAutoSpinsLeft(remaining);
         co_await SpinRoutine();
         if (!autoUntilFeature && --remaining <= 0) break;

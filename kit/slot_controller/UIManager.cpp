@@ -26,6 +26,12 @@ void UIManager::Start() {
     onClosed.Add(this, [this](const Ref<Node>& popup) {
         if (popup == LBPopup_Object) OnLowBalConfirm.Raise();
     });
+    // What opens once the link is lost, such as the win or free spins of a round answered just before, goes under the
+    // disconnection popup, whose button is the only way on; the quit popup, which the player asks for, goes over it.
+    onOpened.Add(this, [this](const Ref<Node>& popup) {
+        if (popup != DisconnectPopup_Object && popup != QuitPopup_Object && DisconnectPopup_Object->IsActiveSelf())
+            PlainPopups::OpenPopup(*DisconnectPopup_Object);
+    });
     Holder()["Backdrop"].Add<PointerEvents>().onClick.Add(this, [this] {
         const bool isOnTop = payTablePopup_Object == Ref(Holder().Child(Holder().ChildCount() - 1));
         if (!isOnTop) return;

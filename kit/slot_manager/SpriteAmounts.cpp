@@ -45,12 +45,6 @@ double FromSpriteString(std::string_view text) {
     return std::from_chars(plain.data(), last, value).ptr == last ? value : 0;
 }
 
-int GetDecimalPlaces(double amount) {
-    const std::string text = FormatNumber(RoundHalfEven(amount, 4), "0.####");
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : int(text.size() - point - 1);
-}
-
 Label& AmountLabel(Node& parent, std::string name, Vec2 at, Vec2 size) {
     const TextStyle style{.font = Font::Display, .size = size.y * 0.8f, .minSize = size.y * 0.2f, .markup = true};
     Label& label = Text(parent, std::move(name), {.at = at, .size = size, .markup = true, .style = style});

@@ -13,9 +13,6 @@ std::string ToSpriteString(int count);
 /// 0 for what does not read as a number.
 double FromSpriteString(std::string_view text);
 
-/// How many decimals an amount needs, up to 4.
-int GetDecimalPlaces(double amount);
-
 /// A label for such texts, with digits as high as its box allows.
 Label& AmountLabel(Node& parent, std::string name, Vec2 at, Vec2 size);
 

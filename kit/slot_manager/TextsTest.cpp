@@ -1,3 +1,4 @@
+#include "kit/slot_client/UniversalWinPopup.h"
 #include "kit/slot_manager/Paytable.h"
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/slot_manager/UniversalWinPopup.h"
@@ -19,7 +20,7 @@ TEST(SlotManagerTexts, SpriteDigitsGoBothWays) {
 
 TEST(SlotManagerTexts, AWinIsCountedWithTheDecimalsItNeeds) {
     for (const auto& [amount, places] : {std::pair{12.0, 0}, {12.5, 1}, {0.125, 3}, {3.14159, 4}})
-        EXPECT_EQ(GetDecimalPlaces(amount), places) << amount;
+        EXPECT_EQ(Slot::GetDecimalPlaces(amount), places) << amount;
 }
 
 TEST(SlotManagerTexts, ATierBeginsAboveItsMultiple) {

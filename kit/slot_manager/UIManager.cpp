@@ -1,7 +1,7 @@
 #include "kit/slot_manager/UIManager.h"
 
-#include "core/api/GameLauncherManager.h"
 #include "kit/slot_manager/SlotManager.h"
+#include "kit/widgets/FollowFullscreen.h"
 
 namespace Kit::Managed {
 namespace {
@@ -37,8 +37,7 @@ UIManager::UIManager(const Client& parts, const Slot::Hud& controls, JackpotDisp
     session.onLost.Add(this, [this] { hud.pingText.SetText("-- ms"); });
     session.onApplicationFocus.Add(this, [this](bool focused) { OnFocusChanged(focused ? "1" : "0"); });
 
-    SetExpandShrinkButtons(options.readsFullscreen && Screen::IsFullscreen());
-    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
+    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     hud.winTextObject.SetActive(false);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Multiples.h"
 #include "kit/popups/Dialog.h"
+#include "kit/slot_client/UniversalWinPopup.h"
 #include "kit/slot_manager/SpriteAmounts.h"
 #include "kit/widgets/WithinWindow.h"
 
@@ -79,7 +80,7 @@ void UniversalWinPopup::StartUwpPulse(Node& node, float from, float to) {
 }
 
 void UniversalWinPopup::AnimateUwpWinCount(double win, bool closesByItself) {
-    const int decimals = GetDecimalPlaces(win);
+    const int decimals = Slot::GetDecimalPlaces(win);
     const auto write = [this, places = decimals == 0 ? 2 : decimals](double amount) {
         uwpWinAmountText->SetText(ToSpriteString(FormatFixed(amount, places)));
     };

@@ -37,7 +37,7 @@ export function cardGamble(session, { Event }) {
   return { id: "gambleCollect", success: true, payload: { winAmount }, player: session.player };
 }
 
-/** Before a spin: a stake left on the table is the player's. */
+/** Before a spin, and as the player leaves: a stake left on the table is the player's. */
 export function payStakeLeft(session) {
   const { state } = session;
   if (state.stake > 0) session.pay(state.stake);

@@ -50,6 +50,8 @@ export function pickBonusSlot(
 
   return {
     ...slot,
+    // A player who leaves with a gamble's stake on the table takes it along.
+    ...(gamble && { leave: payStakeLeft }),
     outcomes: {
       ...Object.fromEntries(kept),
       ...(gamble && { "gamble won": withFate("won"), "gamble lost": withFate("lost") }),

@@ -49,6 +49,16 @@ async function offerFreeSpins(game) {
   await game.untilTappable("FreeGamesStart", { within: 30 });
 }
 
+/** Free games under way played to their total, taken, and a spin after them into a hold-and-spin's start press. */
+async function takeFreeGamesIntoHoldAndSpin(game) {
+  await game.untilTappable("FreeGamesTake", { within: 300 });
+  await game.tap("FreeGamesTake");
+  await game.rest();
+  game.server.force("hold-and-spin trigger");
+  await game.tap("Spin");
+  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+}
+
 test("the reels turn to their spin loop, and it ends as they land", async (t) => spinsToItsLoop(await open(t)));
 
 test("two gongs so far hold each later reel under the tension, until a third lands", async (t) => {
@@ -725,13 +735,7 @@ test("the start presses of the free games and the hold-and-spin click as a butto
   assert.deepEqual(heard(), ["click"]);
   // The total counts for a second, and the first free spin is asked for half a second after it.
   near(await game.timeUntil(() => game.server.requests.length > asked, { every: 1 / 60 }), 1.5, 0.1);
-  await game.untilTappable("FreeGamesTake", { within: 300 });
-  await game.tap("FreeGamesTake");
-  await game.rest();
-
-  game.server.force("hold-and-spin trigger");
-  await game.tap("Spin");
-  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  await takeFreeGamesIntoHoldAndSpin(game);
   asked = game.server.requests.length;
   from = game.sounds.length;
   await game.tap("HoldAndSpinStart");
@@ -748,12 +752,7 @@ test("upright, the free games' and the hold-and-spin's plates stand a margin bel
   await check("FreeGamesPanel");
   await game.resize(...LANDSCAPE);
   await game.tap("FreeGamesStart");
-  await game.untilTappable("FreeGamesTake", { within: 300 });
-  await game.tap("FreeGamesTake");
-  await game.rest();
-  game.server.force("hold-and-spin trigger");
-  await game.tap("Spin");
-  await game.untilTappable("HoldAndSpinStart", { within: 20 });
+  await takeFreeGamesIntoHoldAndSpin(game);
   await check("HoldPressStart");
 });
 

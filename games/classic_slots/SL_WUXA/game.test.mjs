@@ -248,6 +248,50 @@ test("a base answer with free games under way goes straight to Mid with the serv
   await game.leave();
 });
 
+test("free games left part-way come back with the next spin: Mid with the server's count and win, then the rest", async (t) => {
+  const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(answer.payload) });
+  game.server.force("free games");
+  game.server.force("one line");
+  for (let round = 0; round < 12; round++) game.server.force("loss");
+  const freeSpins = () => game.server.requests.filter(({ payload }) => payload.isFreeSpin).length;
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.until(() => freeSpins() >= 3, { within: 60 });
+  await game.leave();
+  const played = freeSpins();
+  const featureWin = answers
+    .filter(({ freeGames }) => freeGames && !freeGames.triggered)
+    .reduce((sum, { winAmount }) => sum + winAmount, 0);
+  assert.ok(featureWin > 0, "a free game won");
+
+  await game.enter();
+  assert.equal(
+    await game.visible("FreeGames/Mid"),
+    false,
+    "the base game shows until the server tells of the free games",
+  );
+  const balance = game.server.balance;
+  await game.tap("Spin");
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: false });
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  assert.equal((await game.node("FreeGames/Mid/Remaining")).text, String(10 - played));
+  assert.equal((await game.node("FreeGames/Mid/Win")).text, featureWin.toFixed(2));
+  assert.ok(logged(game, `[FreeGames] Restored server session to Mid with ${10 - played} games remaining.`));
+  await game.tap("FreeGames/Mid/StartButton");
+  await untilFreeGamesEnd(game);
+  assert.equal(freeSpins(), 10, "the free games go on to the last of the ten, and no further");
+  assert.equal(game.server.session.saved.free, null);
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 10 });
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+  // The spin that brought them back was paid; the free games were not.
+  near(game.server.balance, balance - 0.4, 0.001);
+  assert.equal(await game.text("Balance"), `BALANCE : ${plain(game.server.balance)}`);
+});
+
 test("answers: an id in any case is taken, another is ignored, and a grid of four reels ends the round", async (t) => {
   const game = await open(t);
   game.server.force("resultdata");

@@ -69,7 +69,6 @@ function freeGamesState(free, { triggered = false, retriggered = false } = {}) {
 
 export default {
   jackpots: true,
-  state: { free: null },
 
   outcomes: {
     loss: ({ win, scatter }) => win === 0 && scatter.count < 2,
@@ -145,10 +144,14 @@ export default {
   }),
 
   requests: {
+    /**
+     * The free games are kept with the player, not the session: a player who leaves in them finds them again. The
+     * first paid spin after a return is played as ever, and its answer carries the free games still open.
+     */
     SPIN(session, { betIndex, isFreeSpin }) {
       const bet = session.choose(bets, betIndex);
-      const { state } = session;
-      const free = isFreeSpin && state.free ? state.free : null;
+      const { saved } = session;
+      const free = isFreeSpin && saved.free ? saved.free : null;
       session.stake(free ? 0 : bet * lines.length);
       const round = session.draw((rig) => deal(session.random, bet, rig));
       session.pay(round.win);
@@ -177,10 +180,17 @@ export default {
           retriggered = true;
         }
         payload.freeGames = freeGamesState(free, { retriggered });
-        if (free.remaining <= 0) state.free = null;
+        if (free.remaining <= 0) saved.free = null;
+      } else if (saved.free) {
+        // Free games left open: they go on, and a trigger on this spin adds its games to them.
+        if (round.triggers) {
+          saved.free.remaining += FREE_GAMES;
+          saved.free.total += FREE_GAMES;
+        }
+        payload.freeGames = freeGamesState(saved.free);
       } else if (round.triggers) {
-        state.free = { remaining: FREE_GAMES, total: FREE_GAMES, featureWin: 0, gameWin: round.win };
-        payload.freeGames = freeGamesState(state.free, { triggered: true });
+        saved.free = { remaining: FREE_GAMES, total: FREE_GAMES, featureWin: 0, gameWin: round.win };
+        payload.freeGames = freeGamesState(saved.free, { triggered: true });
       }
       return { id: "ResultData", success: true, matrix: asTexts(round.grid), player: session.player, payload };
     },

@@ -98,6 +98,9 @@ Routine GameManager::PresentFreeSpinAward(int awarded, bool isEntry) {
 Routine GameManager::AfterSpin() {
     if (!state->isFreeSpin) co_return;
     while (freeSpinController->SpinsRemaining() > 0) {
+        // A lost link ends the run where it stands: behind the disconnection popup nothing more is played or
+        // counted, and the end panel does not open on a run that the server still holds.
+        if (session->IsLost()) co_return;
         freeSpinController->BeforeSpin();
         co_await OneSpinFlow();
         freeSpinController->AccumulateWin(payload.winAmount);

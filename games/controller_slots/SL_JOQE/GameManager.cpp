@@ -204,7 +204,8 @@ Routine GameManager::FreeSpinRoutine() {
     uIManager->ToggleFreeSpinPanel(true);
     uIManager->EnablePurplebar(true);
     uIManager->UpdateFreeSpinInfo(-1, 0);
-    while (freeSpinCount >= 1 && hasResult) {
+    // A lost link ends the run where it stands: behind the disconnection popup nothing more is played or counted.
+    while (freeSpinCount >= 1 && hasResult && !session->IsLost()) {
         --freeSpinCount;
         uIManager->UpdateFreeSpinInfo(freeSpinCount, -1);
         co_await OneSpinFlow();

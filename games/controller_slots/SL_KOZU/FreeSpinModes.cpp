@@ -32,6 +32,7 @@ Routine OpenMode(GameManager& game, int count, std::string_view background, bool
 Routine PlaySpins(GameManager& game, int count, ModeLoop loop) {
     FreeSpinUi& ui = game.FreeUi();
     while (count >= 1) {
+        if (game.LinkLost()) co_return;
         --count;
         ui.UpdateFreeSpinInfo(count, -1);
         co_await game.SpinRoutine(loop.hooks);

@@ -287,7 +287,8 @@ Routine GameManager::AfterSpin() {
     slotManager->ShowWinLayer(false);
     audio->Play("bonus");
     co_await FreeSpinRoutine(true);
-    if (std::exchange(autoSpinShouldContinue, false) && hasResult) {
+    // Behind the disconnection popup auto spin stays ended.
+    if (std::exchange(autoSpinShouldContinue, false) && hasResult && !session->IsLost()) {
         state->isAutoSpin = true;
         SetAutoSpinUI(true);
     }

@@ -28,6 +28,8 @@ public:
     AudioController& Audio() const { return *audio; }
     bool Turbo() const { return state->turboMode; }
     ThunderFreeSpins& Thunder() { return thunderFP; }
+    /// A mode's run ends where it stands once the link is lost: behind the disconnection popup nothing more is played.
+    bool LinkLost() const { return session->IsLost(); }
     void StopAllWinAnimation();
     void ThunderWinPopups(double amount);
     bool winanimRunning = false;

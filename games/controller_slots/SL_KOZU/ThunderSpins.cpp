@@ -79,6 +79,7 @@ Routine ThunderFreeSpins::StartFP(std::vector<FrozenIndex> froxenIndeces, int co
     totalDelay = 0.15f * float(froxenIndeces.size());
 
     while (count > 0) {
+        if (game.LinkLost()) co_return;
         --count;
         thundeSpinInfo_Text->SetText(std::to_string(count));
         co_await game.SpinRoutine({.OnSpinAnimStart = [this] { ResetIcon(false); },

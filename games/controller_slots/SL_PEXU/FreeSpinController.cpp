@@ -10,7 +10,7 @@ constexpr float endPanelDelay = 1;
 constexpr float interSpinDelay = 1;
 
 FreeSpinController::FreeSpinController(const Cabinet& cabinet, Node& mascot)
-    : startPanel(PrizePanel::Build(*cabinet.panels, "StartPanel", "free-spins", "START")),
+    : session(cabinet.session), startPanel(PrizePanel::Build(*cabinet.panels, "StartPanel", "free-spins", "START")),
       endPanel(PrizePanel::Build(*cabinet.panels, "EndPanel", "total-win", "OK")), mascot(mascot) {
     Image& freeBackdrop = Scenery(*cabinet.scenery, "FreeSpinsBackground", "backdrop-free");
     freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free");
@@ -62,6 +62,9 @@ Routine FreeSpinController::RunFreeSpins(int awarded, SpinFunction spinFn, std::
     co_await Wait(1);
 
     while (spinsRemaining > 0) {
+        // A lost link ends the run where it stands: behind the disconnection popup nothing more is played or
+        // counted, and the end panel does not open on a run that the server still holds.
+        if (session->IsLost()) co_return;
         --spinsRemaining;
         UpdateUiPanel();
         ConfigureButtons(true);

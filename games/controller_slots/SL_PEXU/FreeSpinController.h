@@ -32,6 +32,7 @@ private:
     void ConfigureButtons(bool spinning);
     void UpdateUiPanel();
 
+    Ref<Session> session;
     PrizePanel startPanel, endPanel;
     Ref<Node> uiPanel, buttons, freeSpinsBg, mascot;
     Ref<Button> stopButton, skipButton;

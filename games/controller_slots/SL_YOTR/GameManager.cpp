@@ -271,7 +271,8 @@ Routine GameManager::AfterSpin() {
         audio->Play("fp");
         while (true) {
             co_await Wait(1);
-            if (freeSpinCount < 1) break;
+            // A lost link ends the run where it stands: behind the disconnection popup nothing more is played.
+            if (freeSpinCount < 1 || session->IsLost()) break;
             --freeSpinCount;
             const std::vector<std::string> flat = GetSingleString(result.features.freeSpin.substitutions.vampHuman);
             if (int(flat.size()) / 2 < slotManager->ActiveVHCount) slotManager->CheckForVH(flat);
@@ -284,7 +285,7 @@ Routine GameManager::AfterSpin() {
         state->isFreeSpin = false;
         freeSpinCount = 0;
         audio->Play("bg");
-        if (std::exchange(autoSpinSuspended, false) && hasResult) state->isAutoSpin = true;
+        if (std::exchange(autoSpinSuspended, false) && hasResult && !session->IsLost()) state->isAutoSpin = true;
         co_return;
     }
     if (!state->isAutoSpin && !state->isFreeSpin && result.payload.winAmount > 0) OfferGamble(true);

@@ -205,6 +205,20 @@ test("the coin gamble stakes the win, sends the call, and collects what the serv
   assert.equal(await game.tappable("Double"), false);
 });
 
+test("a win left on the gamble's card goes with a player who leaves, and is in the balance on return", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await game.play("line win");
+  const paid = game.server.balance;
+  await game.tap("Double");
+  await game.until(() => game.server.session.state.stake > 0, { within: 10 });
+  assert.equal(game.server.balance, paid - game.server.session.state.stake, "the win is the gamble's stake");
+  await game.leave();
+  assert.equal(game.server.balance, paid);
+
+  await game.enter();
+  await game.checkBalance();
+});
+
 test("a spin that the balance refuses leaves the gamble on offer and the win's words on show", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.play("line win");

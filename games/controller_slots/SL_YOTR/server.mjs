@@ -140,6 +140,8 @@ export default {
     features: { batsMultiplier, wildMultiplier },
     player,
   }),
+  // A player who leaves with the gamble's stake on the table takes it along.
+  leave: payStakeLeft,
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;

@@ -43,13 +43,11 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     superTitle->SetActive(isSuper);
     Node& body = *card;
     panel->SetActive(true);
-    body.SetScale(0);
     amount->SetText(FormatNumber(0.0, "N2"));
     // Each tier has its own sound, over the loop of the count.
     audio->Play(isSuper ? "super-big-win" : "big-win");
     audio->Play("win-popup");
-    co_await Tweens::Scale(body, grownScale, growSeconds).SetEase(Ease::OutCubic);
-    co_await Tweens::Scale(body, 1, settleSeconds).SetEase(Ease::InOutSine);
+    co_await SettleIn(body, 1, {.overshoot = grownScale, .growSeconds = growSeconds, .settleSeconds = settleSeconds});
 
     coins->PlayStarBurst();
     const double start = Clock::Time();

@@ -480,3 +480,45 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
   await game.leave();
   assert.equal(toldSince(game, from, /^Multiplier cache cleared$/).length, 1);
 });
+
+test("the balance, the stake and the win are written with two decimals, the win's multiplier too", async (t) => {
+  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
+  const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit: bets }) });
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+  }
+  assert.equal(await game.text("Stake/Value"), "0.01");
+  await game.tap("Stake/Plus");
+  assert.equal(await game.text("Stake/Value"), "1000.00");
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+  await game.tap("Stake/Plus");
+
+  for (const [winAmount, multiplier, texts] of [
+    [0.001, 1.5, ["0.00", "1.50x"]],
+    [0.5, 50, ["0.50", "50.00x"]],
+    [250000, 1000, ["250000.00", "1000.00x"]],
+  ]) {
+    const edit = ({ payload }) => Object.assign(payload, { winAmount, multiplier });
+    game.server.fault("SPIN", { edit, times: 1 });
+    await game.tap("Bet");
+    await game.untilVisible("WinPopup", { within: 20 });
+    assert.deepEqual([await game.text("WinPopup/Amount"), await game.text("WinPopup/Times")], texts);
+    assert.deepEqual(await game.overflows(), []);
+    if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
+    await game.rest();
+    await game.untilHidden("WinPopup");
+  }
+});

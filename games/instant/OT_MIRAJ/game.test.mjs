@@ -157,3 +157,46 @@ test("the log tells each side's multiplier as the split moves, but not as the st
 test("the ringed planet stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await launch(t, "OT_MIRAJ"));
 });
+
+test("the balance, the stake, the previews and the win are written with two decimals", async (t) => {
+  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
+  const game = await launch(t, "OT_MIRAJ", { before: (server) => server.fault("game:init", { edit: bets }) });
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
+  }
+  const stake = async () => [await game.text("Stake/Value"), await game.text("BlueSide/Preview")];
+  assert.deepEqual(await stake(), ["0.01", "WIN 0.02"]);
+  await game.tap("Stake/Plus");
+  await game.tapThrough(...Array(5).fill("Split/Minus"));
+  assert.deepEqual(await stake(), ["1000.00", "WIN 9500000.00"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+  await game.tapThrough(...Array(5).fill("Split/Plus"));
+
+  for (const [winAmount, text] of [
+    [0.001, "0.00"],
+    [0.5, "0.50"],
+    [250000, "250000.00"],
+  ]) {
+    game.server.fault("MIRAJ_SPIN", { edit: ({ payload }) => (payload.winAmount = winAmount), times: 1 });
+    await game.tap("BlueSide/Bet");
+    await game.untilVisible("WinPanel", { within: 20 });
+    await game.rest();
+    assert.deepEqual([...(await game.texts("WinPanel")), await game.text("Win/Value")], [text, "2.00X", text]);
+    assert.deepEqual(await game.overflows(), []);
+    if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
+  }
+});

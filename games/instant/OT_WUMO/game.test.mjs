@@ -325,3 +325,55 @@ test("a low balance told over another device's notice leaves the notice standing
   await game.tap("AnotherDevicePopup/Ok");
   await game.untilLeft();
 });
+
+test("the balance, the stakes, the step's prize and the win are written as the numbers they are", async (t) => {
+  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
+  const game = await launch(t, "OT_WUMO", { before: (server) => server.fault("game:init", { edit: bets }) });
+  const balances = [
+    [0, "0"],
+    [0.01, "0.01"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
+  }
+  const stakes = ["Stake/Readout/Value", "Min/Value", "Max/Value", "BetOpt1", "BetOpt2", "BetOpt3"];
+  assert.deepEqual(await Promise.all(stakes.map((name) => game.text(name))), [
+    "0.01",
+    "0.01",
+    "1000",
+    "0.01",
+    "1000",
+    "",
+  ]);
+  await game.tapThrough("BetOpt2");
+  assert.equal(await game.text("Stake/Readout/Value"), "1000");
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+
+  for (const [win, text] of [
+    [0.001, "0.001"],
+    [0.5, "0.5"],
+    [250000, "250000"],
+  ]) {
+    game.server.force("cash out");
+    game.server.fault("GO", { edit: ({ payload }) => (payload.currentWinAmount = win), times: 1 });
+    game.server.fault("CASHOUT", { edit: ({ payload }) => (payload.winAmount = win), times: 1 });
+    await game.tapThrough("Play");
+    await game.until(async () => (await game.text("Collect")) === `Collect : \n${text}`);
+    await game.tapThrough("Collect");
+    await game.untilVisible("WinPopup");
+    assert.equal(await game.text("WinPopup/Amount"), text, `a win of ${win}`);
+    assert.deepEqual(await game.overflows(), []);
+    if (win === 250000) await game.screenshot(t.shot("win.png"));
+    await game.rest();
+  }
+});

@@ -112,3 +112,42 @@ test("the log tells each stake step, each change of the controls and each count"
 test("every init enters the game again, on the same link and after a new hand-off alike", async (t) => {
   assert.deepEqual(await enteredByInits(t, "OT_ZENTI", { bet: "Bet" }), [1, 2, 3]);
 });
+
+test("the balance, the stake, the count and the win are written with two decimals", async (t) => {
+  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
+  const game = await launch(t, "OT_ZENTI", { before: (server) => server.fault("game:init", { edit: bets }) });
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
+  }
+  assert.equal(await game.text("Stake/Value"), "0.01");
+  await game.tapThrough("Max");
+  assert.equal(await game.text("Stake/Value"), "1000.00");
+
+  for (const [winAmount, crashPoint, texts] of [
+    [0.001, 2, ["WIN:0.00", "2.00X"]],
+    [0.5, 999.995, ["WIN:0.50", "1000.00X"]],
+    [250000, 250000, ["WIN:250000.00", "250000.00X"]],
+  ]) {
+    game.server.force({ crashPoint });
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = winAmount), times: 1 });
+    await game.tap("Bet");
+    await game.until(async () => (await colorOf(game)) === "#00ff00ff", { within: 30 });
+    assert.deepEqual([await game.text("Win"), await game.text("Multiplier")], texts);
+    assert.deepEqual(await game.overflows(), []);
+    if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
+    await game.rest();
+  }
+});

@@ -1,4 +1,4 @@
-import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
+import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -384,4 +384,56 @@ test("a bet chosen clicks for the choice and again as its popup closes, as leavi
   };
   assert.deepEqual(await heard("Bet", "BetPopup/Choice[2]"), ["click", "click"]);
   assert.deepEqual(await heard("Quit", "QuitPopup/Yes"), ["click", "click"]);
+});
+
+test("the readouts write every amount with two decimals, the pay table grouping from 1000 on", async (t) => {
+  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
+  const game = await start(t, { before: (server) => server.fault("game:init", { edit: bets }) });
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+  }
+  await game.tapThrough("Bet");
+  await game.step(0.3);
+  assert.deepEqual([await game.text("BetPopup/Choice[0]"), await game.text("BetPopup/Choice[1]")], ["0.01", "1000.00"]);
+  await game.tapThrough("BetPopup/Choice[1]");
+  await game.step(0.3);
+  await pick(game, 1, 2, 3);
+  assert.equal(await game.text("BetAmount/Value"), "1000.00");
+  assert.deepEqual(await payAmounts(game, 4), ["0", "0", "2,000.00", "48,000.00"]);
+  await game.tapThrough("Clear", "ScrollRight", "Count15");
+  assert.deepEqual((await payAmounts(game, 16)).slice(-2), ["5,000,000.00", "10,000,000.00"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+
+  const wins = [
+    [0.001, "0.00"],
+    [0.5, "0.50"],
+    [250000, "250000.00"],
+  ];
+  for (const [win, text] of wins) {
+    const edit = (answer) => (answer.payload.currenWinning = win);
+    game.server.fault("DRAW", { edit, times: 1 });
+    await game.tapThrough("Play");
+    await game.untilVisible("WinPopup", { within: 40 });
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.text("WinPopup/Amount")],
+      [text, text],
+      `a win of ${win}`,
+    );
+    assert.deepEqual(await game.overflows(), []);
+    if (win === 250000) await game.screenshot(t.shot("win.png"));
+    await game.rest();
+  }
 });

@@ -165,3 +165,54 @@ test("a stop on profit ends the run on the round whose wins reach it to the cent
   await untilStartReads(game, "START AUTOBET");
   assert.equal(game.server.requests.length, 2);
 });
+
+test("the balance, the bets and the prize are written as the numbers they are, the stop limits to the cent", async (t) => {
+  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
+  const game = await launch(t, "KN_SOBE", { before: (server) => server.fault("game:init", { edit: bets }) });
+  const balances = [
+    [0, "0"],
+    [0.01, "0.01"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
+  }
+  const options = async (list, count) => {
+    await game.tapThrough(list);
+    const texts = [];
+    for (let option = 0; option < count; option++) texts.push(await game.text(`DropdownList/Option${option}`));
+    await game.tapThrough("DropdownList/Option0");
+    return texts;
+  };
+  assert.deepEqual(await options("BetAmount", 2), ["0.01", "1000"]);
+  await game.tapThrough("BetAmount", "DropdownList/Option1", "Tabs/Auto");
+  assert.deepEqual(await options("StopOnProfit", 7), ["0", "1500", "1750", "2000", "2500", "3000", "4000"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+  await game.tapThrough("BetAmount", "DropdownList/Option0");
+  assert.deepEqual(await options("StopOnLoss", 7), ["0", "0.02", "0.02", "0.02", "0.03", "0.03", "0.04"]);
+  await game.tapThrough("Tabs/Manual");
+
+  for (const [win, text] of [
+    [0.001, "CASH OUT  0.001"],
+    [0.5, "CASH OUT  0.5"],
+    [250000, "CASH OUT  250000"],
+  ]) {
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = win), times: 1 });
+    await game.tapThrough("Start", "Cell7");
+    await untilStartReads(game, text);
+    assert.deepEqual(await game.overflows(), []);
+    if (win === 250000) await game.screenshot(t.shot("win.png"));
+    await game.tap("Start");
+    await game.rest();
+  }
+});

@@ -9,6 +9,7 @@ import {
   sprinkle,
   sum,
 } from "../../../server/rules/index.mjs";
+import { payStakeLeft } from "../../../server/rules/cardGamble.mjs";
 import { paytableOf, tierOutcomes } from "../../../server/rules/lineSlot.mjs";
 
 const BOOK = 9;
@@ -144,12 +145,12 @@ export default {
     uiData: paytableOf(symbols),
     player,
   }),
+  // A player who leaves with the gamble's stake on the table takes it along.
+  leave: payStakeLeft,
   requests: {
     SPIN(session, { betIndex }) {
       const { state, random } = session;
-      // A stake left on the table is the player's.
-      if (state.stake > 0) session.pay(state.stake);
-      state.stake = 0;
+      payStakeLeft(session);
       const bet = session.choose(bets, betIndex);
       const isFree = state.freeSpins > 0;
       session.stake(isFree ? 0 : money(bet * LINES));

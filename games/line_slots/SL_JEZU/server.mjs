@@ -1,4 +1,5 @@
 import { asTexts, cellsOf, money, range, spinReels, sprinkle, sum, waysWins } from "../../../server/rules/index.mjs";
+import { payStakeLeft } from "../../../server/rules/cardGamble.mjs";
 import { paytableOf } from "../../../server/rules/lineSlot.mjs";
 
 // Ids 0-4 and 11 pay high, 5-10 low; the bottle (12) pays nothing but starts free spins.
@@ -108,12 +109,6 @@ function spin(session, { betIndex }) {
   };
 }
 
-function payStakeLeft(session) {
-  const { state } = session;
-  if (state.stake > 0) session.pay(state.stake);
-  state.stake = 0;
-}
-
 // The win of the last spin is the stake; a draw on the right colour doubles it, on the wrong one takes it.
 function gamble(session, { Event, cardSelected }) {
   const { state, random } = session;
@@ -175,6 +170,8 @@ export default {
     player,
   }),
   requests: { SPIN: spin, GAMBLE: gamble },
+  // A player who leaves with the gamble's stake on the table takes it along.
+  leave: payStakeLeft,
   // A gamble is told no under the id of the answer it waits for.
   refusal: (session, message, { type, payload }) => ({
     id: type === "GAMBLE" ? (GAMBLE_IDS[payload?.Event] ?? "gambleDraw") : "ResultData",

@@ -297,6 +297,9 @@ Routine SlotBehaviour::PlayEmberChain() {
 }
 
 Routine SlotBehaviour::Respin(ResultFeatures& into) {
+    // A respin whose link was given up as its cells set off asks for nothing, as a spin does: the grid turns on behind
+    // the disconnection popup until the player leaves.
+    if (session->IsLost()) co_await WaitUntil([] { return false; });
     const Json message = co_await session->Request<Json>("SPIN", SpinRequest(), {.ids = {"ResultData"}});
     ResultFeatures read = Required<ResultFeatures>(message, "features");
     ExpectSunsWithin(read.bonus, std::clamp(int(read.bonus.matrix.size()), 1, gridRows));
@@ -372,7 +375,8 @@ void SlotBehaviour::FreeSpinOptionSelected(int buttonIndex) {
     audio->PlayButtonAudio();
     int choice = buttonIndex;
     if (buttonIndex < 0 || buttonIndex >= optionCount) choice = Random::Range(0, optionCount);
-    if (buttonIndex != silentMysteryIndex)
+    // Behind the disconnection popup the choice, which auto spin may still make, goes nowhere.
+    if (buttonIndex != silentMysteryIndex && !session->IsLost())
         session->Send("FREESPIN", Payload({.betIndex = 0, .Event = "FREESPINOPTION", .option = choice}));
     priviousButtonIndex = choice;
     optionChosen = true;

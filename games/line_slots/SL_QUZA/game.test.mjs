@@ -876,3 +876,51 @@ test("the fires to choose from read as large in a portrait window as in a landsc
     assert.ok(pixels >= 14, `${shape}: the multipliers at ${pixels.toFixed(1)} px`);
   assert.ok(sizes[PORTRAIT.join("x")] >= sizes[LANDSCAPE.join("x")] - 0.5, JSON.stringify(sizes));
 });
+
+test("a link lost as a chain respin's cells begin to turn asks for nothing more: the balance behind the popup is the server's", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "ember chain");
+  await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
+  for (let respin = 0; respin < 3; respin++) game.server.force("respin without a sun");
+  await game.tap("EmberChainFeatureStartButton");
+  await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20 });
+  // The first respin has landed and the next one's cells set off.
+  await game.until(async () => (await game.text("RemainingSlotTxt")) === "2", { within: 20, every: 0 });
+  await game.frames(2);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  const logged = game.log.length;
+  await game.step(20);
+  assert.equal(sentOf(game, "SPIN").length, 2, "a respin was asked for behind the popup");
+  const tried = game.log.slice(logged).filter(({ text }) => /not connected/i.test(text));
+  assert.deepEqual(
+    tried.map(({ text }) => text),
+    [],
+    "a respin was tried behind the popup",
+  );
+  near(await game.shownBalance(), game.server.balance, 0.0005);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a link lost once free spins have paused auto spin sends no choice of fire behind the popup", async (t) => {
+  const game = await start(t, 1000);
+  game.server.force("free spins");
+  await game.hold("Spin", 1.6);
+  await game.until(() => game.server.requests.length === 1, { within: 20 });
+  await game.until(async () => !(await game.visible("AutoSpinStop")), { within: 20, every: 0 });
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  const logged = game.log.length;
+  await game.step(20);
+  const tried = game.log.slice(logged).filter(({ text }) => /not connected/i.test(text));
+  assert.deepEqual(
+    tried.map(({ text }) => text),
+    [],
+    "the choice was tried behind the popup",
+  );
+  assert.equal(sentOf(game, "FREESPIN").length, 0);
+  near(await game.shownBalance(), game.server.balance, 0.0005);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

@@ -719,3 +719,47 @@ test("a timer that comes once the bets are closed starts no clock ticking over t
     [],
   );
 });
+
+test("the balance drops trailing zeros, chips and stacks are short from 10k on, and the profit pops with cents", async (t) => {
+  const { game, server, push } = await atTable(t, (server) =>
+    initWith(server, (data) => (data.bets.casual = [0.01, 1000, 25000])),
+  );
+  const balances = [
+    [0, "0"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000"],
+    [1000, "1000"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000"],
+  ];
+  for (const [balance, text] of balances) {
+    server.syncBalance(balance);
+    await game.step(0.2);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+  }
+  await game.tapThrough("MainChip");
+  await game.untilTappable("ChipOption2");
+  assert.deepEqual(await game.texts("ChipSelector/Options"), ["0.01", "1000", "25K"]);
+  await game.tap("ChipOption2");
+  await game.step(0.6);
+  assert.equal(await game.text("MainChip/Value"), "25K");
+  await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: 25000 });
+  await game.step(0.6);
+  assert.deepEqual(await chipsOn(game, "small"), ["25k"]);
+  assert.equal(await game.text(`${stack("small")}/Total`), "25k");
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+  await game.step(2.5);
+  const payout = { username: server.session.username, win: 250000.51, balance: 100225000.01 };
+  await push("game:cashout", { payouts: [payout] });
+  await game.step(0.9);
+  assert.deepEqual([await game.text("WinPanel/Amount"), await game.balanceText()], ["+225000.51", "100225000.01"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("win.png"));
+});

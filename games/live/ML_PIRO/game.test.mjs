@@ -680,3 +680,51 @@ test("a room entered without results shows none of the room that was left", asyn
     assert.equal(await game.text(`Shares/${key}`), "0.0%", key);
   }
 });
+
+test("the balance is written with two decimals, chips short from 10k on, and the net result with its cents", async (t) => {
+  const { game, server, push } = await atTable(t, (server) =>
+    server.fault("game:init", {
+      edit: ({ gameData }) => {
+        gameData.bets.casual = [0.01, 1000, 25000];
+        gameData.levelBetLimit.casual = { min_bet_limit: 0.01, max_bet_limit: 250000 };
+      },
+    }),
+  );
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    server.syncBalance(balance);
+    await game.step(0.2);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+  }
+  assert.equal(await game.text("Limits"), "0.01 - 250k");
+  await game.tapThrough("CoinSelector");
+  await game.step(0.6);
+  // The fan writes thousands with a small "k", the board with a capital.
+  assert.deepEqual(await game.texts("Coins"), ["0.01", "1000", "25k"]);
+  await game.tap("Coins/text=25k");
+  await game.step(0.6);
+  const edit = ({ payload }) => Object.assign(payload, { totalBet: 25000, bet: { ...payload.bet, amount: 25000 } });
+  server.fault("PLACE_BET", { times: 1, edit });
+  await game.tap("Spots/K_spades");
+  await game.step(0.8);
+  assert.deepEqual([await chipsOn(game, "K_spades"), await game.text("TotalBet/Value")], [["25K"], "25K"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+  await push("game:cashout", { payouts: [{ username: server.session.username, win: 250000.5, balance: 100225000.5 }] });
+  await game.untilVisible("NetResult/WinText", { within: 30 });
+  assert.equal(await game.text("NetResult/WinText"), "+225000.5");
+  assert.equal(await game.balanceText(), "100225000.50");
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("win.png"));
+});

@@ -1,5 +1,6 @@
 #include "Amounts.h"
 
+#include "kit/slot_client/UniversalWinPopup.h"
 #include "kit/widgets/SpriteDigits.h"
 #include "kit/widgets/SpriteNumberFormatter.h"
 
@@ -9,14 +10,8 @@ std::string FormatStaticValue(double value) { return value <= 0 ? "00.00" : Form
 
 std::string FormatSpriteText(std::string_view input) { return ToSpriteText(input, "0123456789.,"); }
 
-int GetDecimalPlaces(double value) {
-    const std::string plain = FormatNumber(std::nearbyint(value * 1000) / 1000, "0.###");
-    const std::size_t point = plain.find('.');
-    return point == std::string::npos ? 0 : int(plain.size() - point - 1);
-}
-
 std::string GetAnimationFormat(double resultAmount) {
-    const int places = GetDecimalPlaces(resultAmount);
+    const int places = Slot::GetDecimalPlaces(resultAmount, 3);
     return places <= 1 ? "0.0" : places == 2 ? "0.00" : "0.000";
 }
 

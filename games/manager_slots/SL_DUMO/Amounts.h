@@ -8,8 +8,6 @@ namespace Platform::Games::SL_DUMO {
 std::string FormatStaticValue(double value);
 /// Digits, the point and the comma as the glyphs of the amount sheets; any other character stays.
 std::string FormatSpriteText(std::string_view input);
-/// The decimals of an amount once rounded to three places.
-int GetDecimalPlaces(double value);
 /// What a count towards that amount shows on its way: "0.0", "0.00" or "0.000".
 std::string GetAnimationFormat(double resultAmount);
 /// A step of a count-up towards `target`.

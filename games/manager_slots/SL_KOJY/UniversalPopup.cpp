@@ -1,5 +1,6 @@
 #include "UniversalPopup.h"
 
+#include "kit/slot_client/UniversalWinPopup.h"
 #include "kit/slot_manager/SpriteAmounts.h"
 
 namespace Platform::Games::SL_KOJY {
@@ -245,11 +246,10 @@ void UniversalPopup::StartBackgroundPulse() {
 
 void UniversalPopup::AnimateUwpWinCount(Label& text, double amount, float seconds) {
     if (!text.GetNode().IsActive()) return;
-    const int decimals = Managed::GetDecimalPlaces(amount);
-    const std::string format = decimals == 0 ? "0" : "0." + std::string(std::size_t(decimals), '0');
-    text.SetText(FormatNumber(0, format));
-    uwpWinTween = Tweens::Number(this, 0, amount, seconds, [label = Ref(text), format](double shown) {
-                      if (label) label->SetText(FormatNumber(shown, format));
+    const int decimals = Slot::GetDecimalPlaces(amount);
+    text.SetText(FormatFixed(0, decimals));
+    uwpWinTween = Tweens::Number(this, 0, amount, seconds, [label = Ref(text), decimals](double shown) {
+                      if (label) label->SetText(FormatFixed(shown, decimals));
                   }).OnComplete([label = Ref(text), amount] {
         if (label) label->SetText(FormatNumber(amount, "0.###"));
     });

@@ -8,11 +8,6 @@ namespace Platform::Games::SL_ZOWI {
 using Presenter::Card, Presenter::MainButton;
 namespace {
 
-/// Exactly so many decimals, a half rounded away from zero as the amount is written, not as it is stored.
-std::string Fixed(double amount, int decimals) {
-    return FormatNumber(amount, decimals > 0 ? "0." + std::string(std::size_t(decimals), '0') : "0");
-}
-
 /// A short elastic swell, for what has just happened.
 void Punch(Node& node) {
     Tweens::Kill(node);
@@ -208,7 +203,7 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     Node& amount = totalText.GetLabel().GetNode();
     Tweens::Kill(amount);
     amount.SetScale(1);
-    totalText.SetText(Fixed(0, decimals));
+    totalText.SetText(FormatFixed(0, decimals));
     congratulations->SetActive(true);
     PlayFromStart(*congratsSkeletal, "Pop_Up", "Loop");
     PopIn(*congratulations, 1, 0.3f);
@@ -219,13 +214,13 @@ Routine FreeSpinPresenter::Conclude(double totalWin, int) {
     const double start = Clock::Time();
     while (!pressed) {
         const double share = std::min((Clock::Time() - start) / congratulationsCount, 1.0);
-        totalText.SetText(Fixed(totalWin * share, decimals));
+        totalText.SetText(FormatFixed(totalWin * share, decimals));
         co_await NextFrame();
     }
     collectButton->SetInteractable(false);
     sound.PlayButton();
     reels->StopWin();
-    totalText.SetText(Fixed(totalWin, decimals));
+    totalText.SetText(FormatFixed(totalWin, decimals));
     // The cat bows out as the total shrinks away.
     PlayFromStart(*congratsSkeletal, "End");
     co_await Tweens::Scale(amount, 0, LengthOf(*congratsSkeletal, "End", congratsEndDuration)).SetEase(Ease::InBack);
@@ -730,7 +725,7 @@ Routine BoardBonus::ShowTileWin(double amount) {
     PopIn(*tileWin, 1, 0.25f);
 }
 
-void BoardBonus::ShowTotal(double amount, int decimals) { totalText.SetText(Fixed(amount, decimals)); }
+void BoardBonus::ShowTotal(double amount, int decimals) { totalText.SetText(FormatFixed(amount, decimals)); }
 
 Routine BoardBonus::AnimateTotalWin(double fromAmount, double toAmount, float duration) {
     sound.PlayCoinCollect();
@@ -986,7 +981,7 @@ Routine BoardBonus::ShowTreasureHuntWinPopup() {
     Node& amount = winText.GetLabel().GetNode();
     Tweens::Kill(amount);
     amount.SetScale(0);
-    winText.SetText(Fixed(0, decimals));
+    winText.SetText(FormatFixed(0, decimals));
     collected = false;
     winCredited = false;
     game->spinAreaTaken = true;
@@ -998,8 +993,8 @@ Routine BoardBonus::ShowTreasureHuntWinPopup() {
     Tweens::Scale(amount, 1, 0.35f).SetEase(Ease::OutBack);
     const double start = Clock::Time();
     for (double elapsed = 0; !collected; elapsed = Clock::Time() - start) {
-        if (elapsed < countSeconds) winText.SetText(Fixed(totalWin * elapsed / countSeconds, decimals));
-        else winText.SetText(Fixed(totalWin, decimals));
+        if (elapsed < countSeconds) winText.SetText(FormatFixed(totalWin * elapsed / countSeconds, decimals));
+        else winText.SetText(FormatFixed(totalWin, decimals));
         if (elapsed >= treasureHuntTakeButtonDelay) takeButtons.SetInteractable(true);
         PlaceTakeButtons();
         co_await NextFrame();
@@ -1016,7 +1011,7 @@ void BoardBonus::Take() {
     collected = true;
     // The count stops at the full amount, the fanfare is cut, the win goes to the balance and the spin button comes
     // back at once; the cat bows out.
-    winText.SetText(Fixed(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3)));
+    winText.SetText(FormatFixed(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3)));
     if (youWinTreasureHuntSkeletal->HasAnimation("End")) {
         youWinTreasureHuntSkeletal->ClearTracks();
         youWinTreasureHuntSkeletal->Play("End");

@@ -6,19 +6,6 @@
 namespace Platform::Games::SL_ZUNO {
 namespace {
 
-/// The spin sound is heard as the player starts a round; autoplay's rounds and free spins start to the reels' loop
-/// alone.
-class ControlSounds final : public Slot::ControlSounds {
-public:
-    using Slot::ControlSounds::ControlSounds;
-    void PlaySpinStart() override {
-        if (game && (game->IsAutoPlaying() || game->IsInFreeSpins())) return;
-        Slot::ControlSounds::PlaySpinStart();
-    }
-
-    Ref<GameManager> game;
-};
-
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"bonus-landing", {"scatter"}, Cue::Kind::Cut, "bonus-landing"},
@@ -33,7 +20,7 @@ Slot::ClientOptions Options() {
                                       {"retrigger", {"bonus", "fanfare"}},
                                       {"count", {"count"}, Cue::Kind::Loop},
                                       {"count-end", {"coin"}},
-                                      {"take", {"coins", "click"}},
+                                      {"take", {"take", "click"}},
                                       {"start-button", {"select", "click"}},
                                       {"grid-open", {"open"}},
                                       {"grid-close", {"close", "whoosh"}},
@@ -45,6 +32,9 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "WAYS",
                .captionsLineCount = true,
+               // The spin sound is heard as the player starts a round; autoplay's rounds and free spins start to
+               // the reels' loop alone.
+               .spinUnheardWithoutAPress = true,
                // Each speed button clicks as any other button does.
                .sounds = {.speed = "button"}},
         .popups = {.disconnected = "Please restart the game."},
@@ -85,13 +75,6 @@ StripOptions ReelLook() {
 
 void BuildScene(Node& root) {
     Slot::ClientOptions options = Options();
-    Ref<ControlSounds> sounds;
-    options.controlSounds = [&sounds](Node& root, GameAudio& audio,
-                                      const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
-        ControlSounds& made = root.Add<ControlSounds>(audio, cues);
-        sounds = made;
-        return made;
-    };
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
     // The aeroplane and the parachute stand at the backdrop's edges.
@@ -103,7 +86,6 @@ void BuildScene(Node& root) {
     NudgeController& nudges = root.Add<NudgeController>(reels, *client.audio);
     WinPopups& popups = root.Add<WinPopups>(client);
     GameManager& game = root.Add<GameManager>(client, reels, nudges, popups, BuildPaytable(*client.rules));
-    sounds->game = game;
     game.freeSpinPresenter = root.Add<FreeSpinScreens>(game, *client.board);
 }
 

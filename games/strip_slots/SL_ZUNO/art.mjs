@@ -220,6 +220,8 @@ export default {
         " ",
       ),
     ),
+    // The take of a total or a jackpot: a short shower of coins of the game's own.
+    take: art.sound("coins", { duration: 0.8 }),
     music: art.music(),
     "free-spins-music": art.music({ variation: 1, lively: true, tempo: 124, timbre: "bell" }),
   },

@@ -1109,7 +1109,14 @@ test("the jackpot waits for its take, however long", async (t) => {
   await game.step(30);
   const waiting = [await game.visible("WinPopup/text=JACKPOT WIN"), await game.tappable("Spin")];
   assert.deepEqual(waiting, [true, false], "the jackpot is up and play waits for it");
+  const mark = game.sounds.length;
   await game.tap("WinPopup/Take");
+  await game.frames(2);
+  assert.deepEqual(
+    game.sounds.slice(mark).map(({ clip }) => clip),
+    ["take"],
+    "the take is heard by the game's own sound",
+  );
   await game.rest();
   await game.checkBalance();
 });

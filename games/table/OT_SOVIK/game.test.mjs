@@ -356,3 +356,51 @@ test("in a window taller than the table the space below the board is shared abov
         assert.ok(gap > 0 && Math.max(...gaps) < 2 * gap, `the rows read unevenly in ${shape}: ${gaps}`);
   }
 });
+
+test("the balance and the win are written with two decimals, the chips short, the stakes as they are", async (t) => {
+  const edit = (init) => {
+    init.gameData.bets = { available: [0.01, 0.5, 1000, 1500, 12345], limits: { min: 0.01, max: 100000 } };
+  };
+  const game = await start(t, (server) => server.fault("game:init", { edit }));
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+  }
+  const chips = ["Chip0.01", "Chip0.5", "Chip1000", "Chip1500", "Chip12345"];
+  assert.deepEqual(await Promise.all(chips.map((chip) => game.text(chip))), ["0.01", "0.5", "1K", "1.5K", "12.3K"]);
+  assert.deepEqual([await game.text("Min/Value"), await game.text("Max/Value")], ["0.01", "100000"]);
+  await tapEach(game, "Chip0.01", "straight_up_17", "Chip1000", "straight_up_17");
+  assert.equal(await total(game), "1000.01");
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+
+  for (const [winAmount, texts] of [
+    [0.001, ["0.00", "0.001"]],
+    [0.5, ["0.50", "0.5"]],
+    [250000, ["250000.00", "250000"]],
+  ]) {
+    const before = game.server.balance;
+    game.server.force({ pocket: 17 });
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = winAmount), times: 1 });
+    await game.tap((await game.visible("Rebet")) ? "Rebet" : "Spin");
+    if (await game.tappable("Spin")) await game.tap("Spin");
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), String(Math.round((before - 1000.01) * 100) / 100));
+    await game.untilVisible("WinAmount", { within: 25 });
+    assert.deepEqual([await game.text("Hud/Win/Value"), await game.text("WinAmount/Value")], texts);
+    assert.deepEqual(await game.overflows(), []);
+    if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
+    await game.rest();
+  }
+});

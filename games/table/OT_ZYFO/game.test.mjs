@@ -366,3 +366,45 @@ test("the sound switch silences the table's effects, and the music switch can go
   await deal(game, "bust");
   await game.rest();
 });
+
+test("amounts are written with two decimals and grouped, the chips as the numbers they are", async (t) => {
+  const game = await launch(t, "OT_ZYFO");
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1,000.00"],
+    [1000, "1,000.00"],
+    [12345.678, "12,345.68"],
+    [1234567.89, "1,234,567.89"],
+    [100000000, "100,000,000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
+  }
+  assert.deepEqual([await game.text("Chip1"), await game.text("Chip1000")], ["1", "1000"]);
+  await game.tapThrough("Chip1000", "MainBet");
+  await game.step(0.4);
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.text("MainSpot/Amount")], ["1,000.00", "1,000.00"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("widest.png"));
+
+  for (const [totalWin, text] of [
+    [0.001, "0.00"],
+    [0.5, "0.50"],
+    [250000, "250,000.00"],
+  ]) {
+    game.server.force("win");
+    game.server.fault("STAND", { edit: ({ payload }) => (payload.totalWin = totalWin), times: 1 });
+    await game.tapThrough((await game.visible("RebetDeal")) ? "RebetDeal" : "Deal", "Stand");
+    await game.untilVisible("YouWin", { within: 20 });
+    await game.step(0.5);
+    assert.deepEqual([await game.text("YouWin/Value"), await game.text("Win/Value")], [text, text], `${totalWin}`);
+    assert.deepEqual(await game.overflows(), []);
+    if (totalWin === 250000) await game.screenshot(t.shot("win.png"));
+    await game.rest();
+  }
+});

@@ -291,3 +291,44 @@ test("in a window taller than the table the bet boxes and their buttons come dow
     }
   }
 });
+
+test("the readouts are written with two decimals and grouped, the collected win as it is", async (t) => {
+  const game = await launch(t, "OT_ZYQE");
+  const balances = [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1,000.00"],
+    [1000, "1,000.00"],
+    [12345.678, "12,345.68"],
+    [1234567.89, "1,234,567.89"],
+    [100000000, "100,000,000.00"],
+  ];
+  for (const [balance, text] of balances) {
+    game.server.syncBalance(balance);
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
+    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
+  }
+  await game.tapThrough("Chip1000", "PlayerBet");
+  await game.step(0.4);
+  assert.equal(await game.text("TotalBet/Value"), "1,000.00");
+  assert.deepEqual(await game.overflows(), []);
+
+  for (const [winAmount, texts] of [
+    [0.001, ["0.00", false]],
+    [0.5, ["0.50", false]],
+    [250000, ["250,000.00", "250000"]],
+  ]) {
+    game.server.force("player natural");
+    game.server.fault("DEAL", { edit: ({ payload }) => (payload.winAmount = winAmount), times: 1 });
+    await game.tapThrough((await game.visible("RebetDeal")) ? "RebetDeal" : "Deal");
+    await game.until(async () => (await game.text("Win/Value")) === texts[0], { within: 20 });
+    if (texts[1]) await game.untilVisible("WinningsText", { within: 60 });
+    const badge = (await game.visible("WinningsText")) && (await game.text("WinningsText/Value"));
+    assert.deepEqual([await game.text("Win/Value"), badge], texts, `a win of ${winAmount}`);
+    assert.deepEqual(await game.overflows(), []);
+    if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
+    await game.rest();
+  }
+});

@@ -2,10 +2,10 @@
 
 #include "AudioController.h"
 #include "ServerAmountFormatter.h"
-#include "core/api/GameLauncherManager.h"
 #include "kit/popups/Dialog.h"
 #include "kit/slot_client/JackpotPlates.h"
 #include "kit/slot_client/Panels.h"
+#include "kit/widgets/FollowFullscreen.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Platform::Games::SL_VUNO {
@@ -119,8 +119,7 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
     orientation->OnOrientationChanged.Add(this, [this](OrientationMode, int, int) { OnOrientationChanged(); });
 
     // The game only shows the platform's full-screen state; it never asks for a change.
-    SetExpandShrinkButtons(Screen::IsFullscreen());
-    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(this, &UIManager::SetExpandShrinkButtons);
+    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); });
     for (const Ref<Node>& panel : hud.autoPlayPanel) SetAutoPlayPanelClosedImmediately(*panel);
     ResetHamburgerMenu();
     RefreshAll();

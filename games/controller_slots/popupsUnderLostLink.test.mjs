@@ -1,0 +1,22 @@
+// A popup that a round answered just before the link was lost opens under the disconnection popup, never over its only
+// button: for the slot-controller games whose win and free-spin popups open among the system popups.
+import { open, popupsUnderLostLink } from "../../kit/slot_controller/scenarios.mjs";
+import { test } from "../../tests/support/game.mjs";
+
+const GAMES = {
+  SL_JOQE: [
+    ["ways win", "WinPopup"],
+    ["free spins", "FreeSpinPopup"],
+  ],
+  SL_KOZU: [
+    ["corvin spins", "FreeSpinPopup"],
+    ["thunder spins", "FreeSpinPopup"],
+  ],
+  SL_YOTR: [["free spins", "FreeSpinPopup"]],
+};
+
+for (const [code, outcomes] of Object.entries(GAMES))
+  test(`${code}: a popup that opens after the link is lost stays under the disconnection popup`, async (t) => {
+    const game = await open(t, code);
+    await popupsUnderLostLink(game, outcomes);
+  });
