@@ -1,0 +1,171 @@
+// The readouts of the line slots at values that play never meets: the least and most bets, tiny and large wins, a
+// large jackpot, and balances from nothing to a hundred million.
+import { assert, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
+
+const balances = [0, 0.01, 0.005, 999.995, 1000, 12345.678, 1234567.89, 100000000];
+const wins = [0.001, 0.5, 250000];
+const lineBets = [0.01, 1000];
+const jackpot = 9999999.99;
+
+// Three decimals, rounded, never grouped: the balance, the win and the win popup's count.
+const threeDecimals = {
+  balances: ["0.000", "0.010", "0.005", "999.995", "1000.000", "12345.678", "1234567.890", "100000000.000"],
+  wins: ["0.001", "0.500", "250000.000"],
+};
+
+/** A round's whole win on its first line alone. */
+const onFirstLine = (answer, win) => {
+  answer.payload.winAmount = win;
+  answer.payload.wins.splice(1);
+  answer.payload.wins[0].amount = win;
+};
+
+/** A round's win and jackpot on the template's wire. */
+const jackpotOf = (answer) => (answer.jackpot.amount = jackpot);
+
+/**
+ * Each game's texts, in the order of the values above. The game opens on the line bets above, and `bets` gives what
+ * shows at each, after the press that reaches it.
+ */
+const games = {
+  SL_ZIJO: {
+    ...threeDecimals,
+    // The bets with two decimals.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.20" },
+      { press: "BetPlus", "LineBet/Value": "1000.00", "TotalBet/Value": "20000.00" },
+    ],
+    jackpot: { outcome: "jackpot", change: jackpotOf, text: "9999999.990" },
+  },
+  SL_HOTU: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    // A win that the server keeps as it is, so that the double-up leaves it.
+    outcome: "gamble refused",
+    // The bets as short as they read.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "20000" },
+    ],
+    jackpot: { outcome: "jackpot", change: jackpotOf, text: "9999999.990" },
+  },
+  SL_JOXU: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    // The line steppers write both bets as short as they read; the total bet's own buttons write it with two decimals.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },
+      { press: "LinePlus", "LineBet/Value": "1000", "TotalBet/Value": "20000" },
+      { press: "BetPlus", "LineBet/Value": "0.01", "TotalBet/Value": "0.20" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "20000.00" },
+    ],
+    change: (answer, win) => {
+      onFirstLine(answer, win);
+      answer.features.totalWinAmount = win;
+    },
+    popupSeconds: 4.2,
+  },
+  SL_QULA: {
+    ...threeDecimals,
+    outcome: "gamble refused",
+    // No win popup: the amounts run along the lines.
+    popup: null,
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.1" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "10000" },
+    ],
+  },
+  SL_QUZA: {
+    ...threeDecimals,
+    // The bets and the jackpots, the line bet times each tier's multiplier, as short as they read.
+    init: (init) => (init.features.jackpotMultipliers = [1000, 2500, 5000, 999999999]),
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.5", "MINI/Value": "10", "GRAND/Value": "9999999.99" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "50000", "MAJOR/Value": "5000000" },
+    ],
+    // The win popup closes after 3 s, before its count of 5 s has ended.
+    popup: null,
+  },
+  SL_BUXA: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    // The total bet with three decimals, the line bet as short as it reads.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.200" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "20000.000" },
+    ],
+    popupSeconds: 1.1,
+  },
+};
+
+const text = async (game, selector) => (await game.node(selector)).text;
+
+/** Waits for the win popup and its whole count, and gives what it ends on. */
+async function popupAmount(game, table) {
+  await game.untilVisible(table.popup ?? "WinPopup", { within: 20 });
+  await game.step(table.popupSeconds ?? 5.2);
+  return text(game, table.popupAmount ?? "WinPopup/Amount");
+}
+
+/**
+ * The widest win, which fills its text's box, pulses no wider than its plate: the box at the pulse's peak, against
+ * the plate's.
+ */
+async function checkSwellInPlate(game, selector) {
+  const plate = selector.split("/").slice(0, -1).join("/");
+  const rest = (await game.node(selector)).box.width;
+  let widest = rest;
+  for (let step = 0; step < 30; step++, await game.step(0.05))
+    widest = Math.max(widest, (await game.node(selector)).box.width);
+  assert.ok(widest <= (await game.node(plate)).box.width * 1.01, `${selector} swells to ${widest} from ${rest}`);
+}
+
+for (const [code, table] of Object.entries(games))
+  test(`${code}: the bets, the win, a jackpot and the balance at their least and widest`, async (t) => {
+    const edit = (init) => {
+      init.gameData.bets = [...lineBets];
+      table.init?.(init);
+    };
+    const bare = await launch(t, code, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+    for (const { press, ...texts } of table.bets) {
+      if (press) await bare.tap(press);
+      for (const [selector, shown] of Object.entries(texts))
+        assert.equal(await text(bare, selector), shown, `${selector} after ${press ?? "the opening"}`);
+    }
+    assert.deepEqual(await bare.overflows(), []);
+    await bare.screenshot(t.shot(`${code}-bets.png`));
+
+    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    for (const [index, win] of wins.entries()) {
+      game.server.force(table.outcome ?? "one line");
+      game.server.fault("SPIN", { edit: (answer) => (table.change ?? onFirstLine)(answer, win), times: 1 });
+      await game.tap("Spin");
+      if (win === 250000 && table.popup !== null)
+        assert.equal(await popupAmount(game, table), table.wins[index], "the win popup's count");
+      await game.rest();
+      assert.equal(await text(game, table.win ?? "Win/Value"), table.wins[index], `a win of ${win}`);
+    }
+    if (table.swellsInPlate) await checkSwellInPlate(game, table.win ?? "Win/Value");
+    if (table.jackpot) {
+      game.server.force(table.jackpot.outcome);
+      game.server.fault("SPIN", { edit: table.jackpot.change, times: 1 });
+      await game.tap("Spin");
+      assert.equal(await popupAmount(game, table), table.jackpot.text, "the jackpot");
+      await game.rest();
+    }
+
+    for (const [index, balance] of balances.entries()) {
+      game.server.syncBalance(balance);
+      await game.step(1.5);
+      assert.equal(await game.balanceText(), table.balances[index], `a balance of ${balance}`);
+    }
+    // A balance pushed below the stake is told of; the pictures are of the readouts.
+    if (await game.tappable("LowBalancePopup/Ok")) await game.tap("LowBalancePopup/Ok");
+    await game.step(1);
+    assert.deepEqual(await game.overflows(), []);
+    await game.screenshot(t.shot(`${code}-landscape.png`));
+    await game.resize(...PORTRAIT);
+    await game.step(1.5);
+    assert.deepEqual(await game.overflows(), []);
+    await game.screenshot(t.shot(`${code}-portrait.png`));
+  });
