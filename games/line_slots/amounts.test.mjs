@@ -96,6 +96,16 @@ const games = {
     ],
     popupSeconds: 1.1,
   },
+  SL_NUXO: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    popup: null,
+    // The bets as short as they read, on nine lines.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.09" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "9000" },
+    ],
+  },
 };
 
 const text = async (game, selector) => (await game.node(selector)).text;
