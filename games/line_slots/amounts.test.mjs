@@ -106,6 +106,45 @@ const games = {
       { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "9000" },
     ],
   },
+  SL_OKRU: {
+    ...threeDecimals,
+    // The win under its small caption once a round has ended.
+    wins: threeDecimals.wins.map((amount) => `win\n${amount}`),
+    win: "WinPanel/Value",
+    swellsInPlate: true,
+    // The win popup is the tier's picture alone.
+    popup: null,
+    // The total bet alone, as short as it reads, on 25 lines.
+    bets: [{ "TotalBet/Value": "0.25" }, { press: "BetPlus", "TotalBet/Value": "25000" }],
+  },
+  SL_PAFO: {
+    ...threeDecimals,
+    // A bet for each of its buttons.
+    lineBets: [0.01, 0.1, 0.2, 0.5, 1, 2, 1000],
+    init: (init) => (init.features.grandMultiplier = 999999999),
+    outcome: "six of a kind",
+    change: (answer, win) => (answer.payload.currentWinning = win),
+    popupSeconds: 0.6,
+    // The bet, its buttons and the stake as short as they read; the jackpots, the bet times their multipliers, with
+    // two decimals.
+    bets: [
+      {
+        "LineBet/Value": "0.01",
+        "TotalBet/Value": "0.01",
+        "BetRow/Bet0/Value": "0.01",
+        "MOON/Value": "50.00",
+        "GRAND/Value": "9999999.99",
+        "MINI/Value": "0.20",
+      },
+      {
+        press: "MaxBet",
+        "LineBet/Value": "1000",
+        "TotalBet/Value": "1000",
+        "MOON/Value": "5000000.00",
+        "MINI/Value": "20000.00",
+      },
+    ],
+  },
 };
 
 const text = async (game, selector) => (await game.node(selector)).text;
@@ -133,7 +172,7 @@ async function checkSwellInPlate(game, selector) {
 for (const [code, table] of Object.entries(games))
   test(`${code}: the bets, the win, a jackpot and the balance at their least and widest`, async (t) => {
     const edit = (init) => {
-      init.gameData.bets = [...lineBets];
+      init.gameData.bets = [...(table.lineBets ?? lineBets)];
       table.init?.(init);
     };
     const bare = await launch(t, code, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
