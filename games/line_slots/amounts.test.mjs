@@ -145,15 +145,53 @@ const games = {
       },
     ],
   },
+  SL_VUQI: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    popupSeconds: 1,
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "20000" },
+    ],
+    // The jackpot's popup counts the round's whole win, the jackpot in it.
+    jackpot: {
+      outcome: "jackpot alone",
+      change: (answer) => {
+        answer.payload.winAmount = jackpot;
+        answer.jackpot.amount = jackpot;
+      },
+      text: "9999999.990",
+    },
+  },
+  SL_ZOKY: {
+    ...threeDecimals,
+    // The balance as the game opens with two decimals, and with three from the server's first word on.
+    opening: "12345.68",
+    swellsInPlate: true,
+    popupSeconds: 3.1,
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.15" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "15000" },
+    ],
+    jackpot: { outcome: "jackpot", change: jackpotOf, text: "9999999.990", popup: "jackpot_Object" },
+  },
 };
 
 const text = async (game, selector) => (await game.node(selector)).text;
 
+/** The widest balance keeps clear of its plate's rim: the text's box inside its plate, a margin each side. */
+async function checkClearOfRims(game, selector) {
+  const plate = (await game.node(selector.split("/").slice(0, -1).join("/"))).box;
+  const value = (await game.node(selector)).box;
+  const margin = Math.min(value.x - plate.x, plate.x + plate.width - value.x - value.width);
+  assert.ok(margin >= 8, `${selector} stands ${margin} from its plate's rim`);
+}
+
 /** Waits for the win popup and its whole count, and gives what it ends on. */
-async function popupAmount(game, table) {
-  await game.untilVisible(table.popup ?? "WinPopup", { within: 20 });
+async function popupAmount(game, table, popup = table.popup ?? "WinPopup") {
+  await game.untilVisible(popup, { within: 20 });
   await game.step(table.popupSeconds ?? 5.2);
-  return text(game, table.popupAmount ?? "WinPopup/Amount");
+  return text(game, `${popup}/Amount`);
 }
 
 /**
@@ -175,7 +213,13 @@ for (const [code, table] of Object.entries(games))
       init.gameData.bets = [...(table.lineBets ?? lineBets)];
       table.init?.(init);
     };
-    const bare = await launch(t, code, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+    const bare = await launch(t, code, {
+      before: (server) => {
+        server.balance = 12345.678;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+    assert.equal(await bare.balanceText(), table.opening ?? "12345.678", "the balance as the game opens");
     for (const { press, ...texts } of table.bets) {
       if (press) await bare.tap(press);
       for (const [selector, shown] of Object.entries(texts))
@@ -199,7 +243,7 @@ for (const [code, table] of Object.entries(games))
       game.server.force(table.jackpot.outcome);
       game.server.fault("SPIN", { edit: table.jackpot.change, times: 1 });
       await game.tap("Spin");
-      assert.equal(await popupAmount(game, table), table.jackpot.text, "the jackpot");
+      assert.equal(await popupAmount(game, table, table.jackpot.popup), table.jackpot.text, "the jackpot");
       await game.rest();
     }
 
@@ -208,6 +252,7 @@ for (const [code, table] of Object.entries(games))
       await game.step(1.5);
       assert.equal(await game.balanceText(), table.balances[index], `a balance of ${balance}`);
     }
+    if (table.swellsInPlate) await checkClearOfRims(game, table.balance ?? "Balance/Value");
     // A balance pushed below the stake is told of; the pictures are of the readouts.
     if (await game.tappable("LowBalancePopup/Ok")) await game.tap("LowBalancePopup/Ok");
     await game.step(1);

@@ -101,6 +101,9 @@ OracleParts BuildHud(Cabinet& cabinet) {
         Node& readout = *number->GetNode().Parent();
         readout.Add<Image>(
             Shape{.radius = 26, .fill = Rgb(0x1a0b2e, 0.88f), .borderWidth = 3, .border = Rgb(0xe06bd0, 0.55f)});
+        // The digits keep the margins of a plated readout, clear of the rim at the widest amounts.
+        Node& value = number->GetNode();
+        value.SetSizeDelta({-32, value.SizeDelta().y});
         Label& caption = readout["Caption"].Require<Label>();
         TextStyle style = caption.GetStyle();
         style.outline = {.width = 0.14f, .color = Rgb(0x1a0b2e)};
