@@ -175,6 +175,22 @@ const games = {
     ],
     jackpot: { outcome: "jackpot", change: jackpotOf, text: "9999999.990", popup: "jackpot_Object" },
   },
+  SL_JOVU: {
+    ...threeDecimals,
+    popupSeconds: 1.1,
+    // The first bets with three decimals, and as short as they read from the first change on.
+    bets: [
+      { "LineBet/Value": "0.010", "TotalBet/Value": "0.200" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "20000" },
+      { press: "BetPlus", "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },
+    ],
+  },
+  SL_WUPE: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    // The total bet alone, as short as it reads, on nine lines.
+    bets: [{ "TotalBet/Value": "0.09" }, { press: "BetPlus", "TotalBet/Value": "9000" }],
+  },
 };
 
 const text = async (game, selector) => (await game.node(selector)).text;
