@@ -191,6 +191,37 @@ const games = {
     // The total bet alone, as short as it reads, on nine lines.
     bets: [{ "TotalBet/Value": "0.09" }, { press: "BetPlus", "TotalBet/Value": "9000" }],
   },
+  SL_MIVA: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    outcome: "three alike",
+    change: (answer, win) => (answer.payload.currentWinning = win),
+    popupSeconds: 3.1,
+    // The bets as short as they read, on three rows.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.03" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "3000" },
+    ],
+    // The jackpot's popup counts the round's win.
+    jackpot: { outcome: "jackpot", change: (answer) => (answer.payload.currentWinning = jackpot), text: "9999999.990" },
+  },
+  SL_GOKI: {
+    ...threeDecimals,
+    swellsInPlate: true,
+    outcome: "one combination",
+    change: (answer, win) => {
+      answer.payload.winAmount = win;
+      answer.payload.wins.splice(1);
+      answer.payload.wins[0].payout = win;
+      answer.player.currentWining = win;
+    },
+    popupSeconds: 2.1,
+    // The stake in both bet texts, as short as it reads.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.01" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "1000" },
+    ],
+  },
 };
 
 const text = async (game, selector) => (await game.node(selector)).text;
