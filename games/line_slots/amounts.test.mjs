@@ -222,6 +222,24 @@ const games = {
       { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "1000" },
     ],
   },
+  SL_ROMIX: {
+    ...threeDecimals,
+    change: (answer, win) => {
+      answer.payload.totalWin = win;
+      answer.payload.winningLines.splice(1);
+      answer.payload.winningLines[0].payout = win;
+    },
+    // The spin's win counts up over the reels in digits with two decimals.
+    popup: "SpinWin",
+    popupSeconds: 2.05,
+    popupWin: "250000.00",
+    settleSeconds: 2.5,
+    // The bets as short as they read; the stake is three line bets.
+    bets: [
+      { "LineBet/Value": "0.01", "TotalBet/Value": "0.03" },
+      { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "3000" },
+    ],
+  },
 };
 
 const text = async (game, selector) => (await game.node(selector)).text;
@@ -281,8 +299,9 @@ for (const [code, table] of Object.entries(games))
       game.server.fault("SPIN", { edit: (answer) => (table.change ?? onFirstLine)(answer, win), times: 1 });
       await game.tap("Spin");
       if (win === 250000 && table.popup !== null)
-        assert.equal(await popupAmount(game, table), table.wins[index], "the win popup's count");
+        assert.equal(await popupAmount(game, table), table.popupWin ?? table.wins[index], "the win popup's count");
       await game.rest();
+      await game.step(table.settleSeconds ?? 0);
       assert.equal(await text(game, table.win ?? "Win/Value"), table.wins[index], `a win of ${win}`);
     }
     if (table.swellsInPlate) await checkSwellInPlate(game, table.win ?? "Win/Value");
