@@ -178,9 +178,10 @@ const games = {
   SL_JOVU: {
     ...threeDecimals,
     popupSeconds: 1.1,
-    // The first bets with three decimals, and as short as they read from the first change on.
+    // The first bets with three decimals, and as short as they read from the first change on; the win with two
+    // decimals until the first spin.
     bets: [
-      { "LineBet/Value": "0.010", "TotalBet/Value": "0.200" },
+      { "LineBet/Value": "0.010", "TotalBet/Value": "0.200", "Win/Value": "0.00" },
       { press: "BetPlus", "LineBet/Value": "1000", "TotalBet/Value": "20000" },
       { press: "BetPlus", "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },
     ],
