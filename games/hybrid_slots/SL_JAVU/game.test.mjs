@@ -7,6 +7,7 @@ import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -366,6 +367,33 @@ test("the rules take the init's counts into their sentences, and its pays into t
   for (const [target, text] of cases) {
     for (let turns = 0; turns < 20 && !(await game.visible(target)); turns++) await game.wheel("RulesPanel/Scroll", -3);
     assert.match(await game.text(target), text);
+  }
+});
+
+test("a later init shows none of an earlier init's pays for a symbol that it sends without pays or leaves out", async (t) => {
+  const lower = ({ uiData }) => {
+    for (const symbol of uiData.paylines.symbols) if (symbol.id === 3) symbol.payout = [0, 0, 0, 2, 5, 10];
+  };
+  const game = await launch(t, "SL_JAVU", { before: (server) => server.fault("game:init", { edit: lower }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const columns = () => Promise.all(["DeerSymbol/Multiplier", "BellSymbol/Multiplier"].map((name) => game.text(name)));
+  const [, bell] = await columns();
+  assert.equal(await game.text("DeerSymbol/Multiplier"), "10\n5\n2");
+  for (const edit of [
+    (symbols) => (symbols.find(({ id }) => id === 3).payout = {}),
+    (symbols) =>
+      symbols.splice(
+        symbols.findIndex(({ id }) => id === 3),
+        1,
+      ),
+  ]) {
+    await pushInitAgain(game, ({ uiData }) => edit(uiData.paylines.symbols));
+    await game.step(0.5);
+    // The page's own figures, as before any init.
+    assert.deepEqual(await columns(), ["150\n40\n10", bell]);
+    await pushInitAgain(game, lower);
+    await game.step(0.5);
+    assert.equal(await game.text("DeerSymbol/Multiplier"), "10\n5\n2");
   }
 });
 
