@@ -33,3 +33,30 @@ for (const { code, outcome, cell } of [
     assert.equal(await game.text("SymbolInfoCard"), after);
   });
 }
+
+// A later init that leaves a symbol out puts the rules' own figure back on its card, not the earlier init's pays.
+for (const { code, card, kept, scene } of [
+  { code: "SL_KIRO", card: "ruleRed7Text", kept: "ruleWildText", scene: "X3" },
+  { code: "SL_TIKO", card: "ruleBlue2XText", kept: "ruleRed3XText", scene: "X3" },
+  { code: "SL_NOXA", card: "Symbol2", kept: "Symbol1", scene: "BET x -" },
+]) {
+  test(`${code}: a later init without a symbol shows the rules' own figure on its card`, async (t) => {
+    const game = await launch(t, code);
+    const rules = async () => {
+      await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+      const texts = await Promise.all([card, kept].map(async (name) => (await game.node(`${name}/Pays`)).text));
+      await game.tapThrough("RulesPanel/Back");
+      return texts;
+    };
+    const before = await rules();
+    assert.ok(
+      before.every((text) => /\d/.test(text)),
+      "the first init pays both cards",
+    );
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 2);
+    });
+    await game.step(0.3);
+    assert.deepEqual(await rules(), [scene, before[1]]);
+  });
+}
