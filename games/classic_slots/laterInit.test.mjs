@@ -34,13 +34,33 @@ for (const { code, outcome, cell } of [
   });
 }
 
-// A later init that leaves a symbol out puts the rules' own figure back on its card, not the earlier init's pays.
-for (const { code, card, kept, scene } of [
+// A later init that leaves a symbol or a feature's pay out puts the rules' own figure back on its card, not the
+// earlier init's pays.
+const leftOut = (init) => {
+  init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 2);
+};
+for (const { code, card, kept, scene, edit = leftOut, what = "a symbol" } of [
   { code: "SL_KIRO", card: "ruleRed7Text", kept: "ruleWildText", scene: "X3" },
   { code: "SL_TIKO", card: "ruleBlue2XText", kept: "ruleRed3XText", scene: "X3" },
+  {
+    code: "SL_TIKO",
+    card: "ruleAny7Text",
+    kept: "ruleRed3XText",
+    scene: "X",
+    edit: (init) => delete init.features.anyPayouts,
+    what: "its any-pays",
+  },
   { code: "SL_NOXA", card: "Symbol2", kept: "Symbol1", scene: "BET x -" },
+  {
+    code: "SL_NOXA",
+    card: "AnyBars",
+    kept: "Symbol1",
+    scene: "BET x -",
+    edit: (init) => delete init.features.anyBars,
+    what: "a combination",
+  },
 ]) {
-  test(`${code}: a later init without a symbol shows the rules' own figure on its card`, async (t) => {
+  test(`${code}: a later init without ${what} shows the rules' own figure on its card`, async (t) => {
     const game = await launch(t, code);
     const rules = async () => {
       await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
@@ -53,9 +73,7 @@ for (const { code, card, kept, scene } of [
       before.every((text) => /\d/.test(text)),
       "the first init pays both cards",
     );
-    await pushInitAgain(game, (init) => {
-      init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 2);
-    });
+    await pushInitAgain(game, edit);
     await game.step(0.3);
     assert.deepEqual(await rules(), [scene, before[1]]);
   });

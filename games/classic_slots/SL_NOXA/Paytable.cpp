@@ -129,13 +129,18 @@ void Paytable::Update(const GameConfig& config) const {
         const double times = wild != config.wilds.end() ? wild->second.multiplier : symbol->multipliers.front();
         label->SetText("BET x " + PlainAmount(times));
     }
-    if (!config.features) return;
-    const auto feature = [](const Ref<Label>& label, const std::optional<SymbolCombinationFeature>& combination) {
-        if (combination && combination->enabled) label->SetText("BET x " + PlainAmount(combination->payout));
+    // A combination that the init does not give, or turns off, shows the page's own text as well.
+    using Combination = std::optional<SymbolCombinationFeature> ServerFeatures::*;
+    const auto feature = [&config](const Ref<Label>& label, Combination member) {
+        const std::optional<SymbolCombinationFeature>* combination =
+            config.features ? &(*config.features.*member) : nullptr;
+        label->SetText(combination && *combination && (*combination)->enabled
+                           ? "BET x " + PlainAmount((*combination)->payout)
+                           : std::string(sceneText));
     };
-    feature(ruleAnyBarsText, config.features->anyBars);
-    feature(ruleBarWhite7Text, config.features->barWhite7);
-    feature(ruleMixedSevensText, config.features->mixedSevens);
+    feature(ruleAnyBarsText, &ServerFeatures::anyBars);
+    feature(ruleBarWhite7Text, &ServerFeatures::barWhite7);
+    feature(ruleMixedSevensText, &ServerFeatures::mixedSevens);
 }
 
 } // namespace Platform::Games::SL_NOXA

@@ -7,6 +7,8 @@ namespace {
 
 /// What a card shows until an init pays its symbol.
 constexpr const char* sceneText = "X3";
+/// What an any-pay card shows until an init gives its payout.
+constexpr const char* anySceneText = "X";
 
 constexpr std::array ruleNames{"ruleRed3XText",     "ruleBlue2XText",    "ruleBlue7Text",
                                "ruleWhite7Text",    "ruleWhite7BarText", "ruleRed7Text",
@@ -38,7 +40,7 @@ Paytable::Paytable(Node& page) {
 
     Slot::Heading(page, "ANY PAYS");
     Node& any = Slot::PayGrid(page, {460, 230});
-    for (const AnyPay& pay : anyPays) anyTexts.emplace_back(Slot::PayCard(any, pay.name, pay.sprites, "X"));
+    for (const AnyPay& pay : anyPays) anyTexts.emplace_back(Slot::PayCard(any, pay.name, pay.sprites, anySceneText));
     Slot::Paragraph(page, "Any three wilds, any three sevens or any three bars pay their group prize. A single wild "
                           "with nothing else to pay pays on its own.");
 
@@ -61,9 +63,9 @@ void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const
     }
 }
 
-void Paytable::UpdateAnyPayouts(const AnyPayoutsData& payouts) const {
+void Paytable::UpdateAnyPayouts(const AnyPayoutsData* payouts) const {
     for (std::size_t index = 0; index < anyPays.size(); ++index)
-        anyTexts[index]->SetText(Times(payouts.*anyPays[index].payout));
+        anyTexts[index]->SetText(payouts ? Times(payouts->*anyPays[index].payout) : std::string(anySceneText));
 }
 
 } // namespace Platform::Games::SL_TIKO
