@@ -88,6 +88,8 @@ Slot::ClientOptions Options() {
     options.audio.sfxEnabledKey = "Snowcrest.SfxEnabled";
     options.audio.settingsLiftMute = true;
     options.audio.startsNothingMuted = true;
+    // Music or effects turned off, or down to nothing, stop: the music starts again from its beginning.
+    options.audio.stopsSilenced = true;
     options.session.schemes = {"http", "https", "ws", "wss"};
     options.session.requiresToken = false;
     options.session.blankNameSpaceKeepsCurrent = true;
