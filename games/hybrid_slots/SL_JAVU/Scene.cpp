@@ -86,6 +86,8 @@ Slot::ClientOptions Options() {
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
     options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";
     options.audio.sfxEnabledKey = "Snowcrest.SfxEnabled";
+    // A kept switch is on at any value but 0.
+    options.audio.switchOnOnlyAtOne = false;
     options.audio.settingsLiftMute = true;
     options.audio.startsNothingMuted = true;
     // Music or effects turned off, or down to nothing, stop: the music starts again from its beginning.
