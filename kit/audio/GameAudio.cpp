@@ -356,10 +356,13 @@ void GameAudio::FollowSilence(const Level& level) {
         }
         return;
     }
-    if (heard) return;
+    if (!heard) StopEffectLoops(false);
+}
+
+void GameAudio::StopEffectLoops(bool alsoUnswitched) {
     std::vector<std::string> looping;
     for (const auto& [name, channel] : channels)
-        if (!channel.isMusic && channel.followsSwitch && channel.source && channel.source->loop &&
+        if (!channel.isMusic && (channel.followsSwitch || alsoUnswitched) && channel.source && channel.source->loop &&
             channel.source->IsPlaying())
             looping.push_back(name);
     for (const std::string& name : looping) StopSource(name);
@@ -380,6 +383,7 @@ void GameAudio::Apply(Channel& channel) const {
 
 void GameAudio::SetMuteAll(bool forceMute) {
     if (std::exchange(isForceMuted, forceMute) == forceMute) return;
+    if (forceMute && options.muteStopsLoops) StopEffectLoops(true);
     Audio::SetMasterVolume(this, forceMute ? 0 : 1);
 }
 

@@ -61,6 +61,9 @@ struct AudioOptions {
     /// nothing: the music stops, and starts from its beginning once it is heard again (the piece last asked for on
     /// each source, unless that source was stopped since); the loops of the effects stop and wait for their next start.
     bool stopsSilenced = false;
+    /// `SetMuteAll` (and so the focus and pause reports) stops the loops of the effects as it mutes: back in front,
+    /// each waits for its next start.
+    bool muteStopsLoops = false;
     /// A clip that an effect or a cut started less than this many seconds of real time ago is not started again, so
     /// that reels landing together are heard once. 0 lets every request play.
     float minClipInterval = 0;
@@ -167,6 +170,8 @@ private:
     bool IsHeard(const Level& level) const;
     /// With `stopsSilenced`, what a change of the level starts or stops.
     void FollowSilence(const Level& level);
+    /// Stops the effects' loops that play, heard or not: those that the sound switch holds, or all of them.
+    void StopEffectLoops(bool alsoUnswitched);
     float FadeOf(const Cue& cue) const;
     void FadeIn(Channel& channel, float seconds, float from = 0);
     /// Lowers what the channel plays to silence over that long, then stops it.
