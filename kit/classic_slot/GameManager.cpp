@@ -80,7 +80,10 @@ void GameManager::ApplySetup(Setup setup) {
     OnBetChanged();
 }
 
-double GameManager::GetTotalPay() const { return currentBetAmount * (lines >= 1 ? lines : options.fallbackLines); }
+// 0.07 on 40 lines is a shade over 2.8 in binary: the stake is the decimal, which a balance of 2.80 pays.
+double GameManager::GetTotalPay() const {
+    return RoundHalfAway(currentBetAmount * (lines >= 1 ? lines : options.fallbackLines), 6);
+}
 
 double GameManager::CardBet() const {
     if (currentBetAmount > 0) return currentBetAmount;

@@ -73,7 +73,8 @@ void UIManager::ChangeBet(bool increase) {
 void UIManager::UpdateBetDisplay() {
     const GameData& game = initialData.gameData;
     const double lineCount = options.betTimesLines ? double(game.lines.size()) : 1;
-    currentTotalBet = game.bets.empty() ? 0 : game.bets.at(betCounter) * lineCount * betFactor;
+    // 0.07 on 10 lines is a shade over 0.7 in binary: the stake is the decimal, which a balance of 0.70 pays.
+    currentTotalBet = game.bets.empty() ? 0 : RoundHalfAway(game.bets.at(betCounter) * lineCount * betFactor, 6);
     const std::string text = FormatNumber(currentTotalBet, options.betFormat);
     hud.betAmountText->SetText(text);
     hud.betAmountTextPortrait->SetText(text);

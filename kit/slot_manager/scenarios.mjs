@@ -1,6 +1,6 @@
 // The scenarios that hold for every game of the slot-manager template. A game's server has the outcome "loss" and the
 // quirks named here.
-import { assert, launch, test } from "../../tests/support/game.mjs";
+import { assert, launch, readAmount, test } from "../../tests/support/game.mjs";
 import { soundToggles } from "../slot_client/player.mjs";
 import { checkNoGuide, pushesAroundTheAnswer } from "../slot_client/scenarios.mjs";
 import { openAutoPlay, startAutoPlay } from "./player.mjs";
@@ -133,6 +133,21 @@ export function roundScenarios(
     await game.tap("Spin");
     near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0.2);
     assert.deepEqual([spins(game) - before, await game.balanceText()], [2, "0.50"]);
+  });
+
+  test("a balance of just the stake pays for the spin where the stake is a shade over it in binary", async (t) => {
+    // 0.07 on each of ten or more lines: 0.7000000000000001 and the like, whose decimal the server takes.
+    const edit = (init) => (init.gameData.bets = [0.07, 0.2]);
+    const game = await open(t, code, { before: (server) => server.fault("game:init", { edit }) });
+    const stake = readAmount(await game.text("Bet/Value")).amount;
+    game.server.syncBalance(stake);
+    await game.frames(2);
+    // The stand-in's own bets stake more than that: the answer is held back, and then refused.
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.deepEqual([spins(game), await game.balanceText()], [1, "0.00"]);
+    assert.equal(await game.visible("LowBalancePopup"), false);
   });
 
   test("a balance pushed before a spin's result gives way to it; one pushed after it stays once the round is over", async (t) => {

@@ -40,7 +40,8 @@ double SlotManager::LineBet() const {
 
 double SlotManager::TotalBet() const {
     const int lines = InitialData && InitialData->gameData ? InitialData->gameData->totalLines : 0;
-    return LineBet() * lines;
+    // 0.07 on 20 lines is a shade over 1.4 in binary: the stake is the decimal, which a balance of 1.40 pays.
+    return RoundHalfAway(LineBet() * lines, 6);
 }
 
 ServerPayload* SlotManager::Payload() { return ResultData && ResultData->payload ? &*ResultData->payload : nullptr; }

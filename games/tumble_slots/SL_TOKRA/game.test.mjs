@@ -4,6 +4,7 @@ import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (value, wanted, slack = 0.12) =>
@@ -939,3 +940,6 @@ test("the logo's shine loops through its 24 frames, a fifth of a second each", a
   for (const at of changes) assert.equal(seen[at], (seen[at - 1] + 1) % 24, `${seen}`);
   for (let next = 1; next < changes.length; next++) assert.equal(changes[next] - changes[next - 1], 2, `${seen}`);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_TOKRA", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bar/Bet/Value" }));

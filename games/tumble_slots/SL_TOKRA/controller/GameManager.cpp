@@ -161,7 +161,8 @@ void GameManager::HandleSpinClicked() {
         session.State = GameState::Spinning;
         return SendSpinRequest(session.BetAmount, false, false);
     }
-    const double cost = session.EffectiveBet();
+    // The bet is held in single precision: 0.2 as 0.2000000030, which a balance of 0.20 is to pay all the same.
+    const double cost = RoundHalfAway(session.EffectiveBet(), 6);
     if (session.Balance < cost && !session.IsInFreeSpins) {
         // Autoplay ends first, so that its own empty status does not wipe the reason it ended.
         if (session.IsAutoplaying) StopAutoplay();
@@ -214,7 +215,7 @@ void GameManager::HandleBuyBonusRequested() {
 
 void GameManager::HandleBuyBonusConfirmed() {
     if (!session.IsIdle()) return;
-    if (session.Balance < session.BuyFeatureCost())
+    if (session.Balance < RoundHalfAway(session.BuyFeatureCost(), 6))
         return uiManager->SetStatusMessage("INSUFFICIENT BALANCE FOR BUY FEATURE");
     session.State = GameState::Spinning;
     SendSpinRequest(session.BetAmount, false, true);
@@ -247,7 +248,7 @@ void GameManager::SendSpinRequest(double bet, bool ante, bool bonusBuy) {
     // The last round's tumbles, scatters and multipliers are not this one's: a new spin starts without them.
     if (!roundStatus.empty() && uiManager->StatusMessage() == roundStatus) uiManager->SetStatusMessage("");
     roundStatus.clear();
-    const double cost = session.GetSpinCost(bet, ante, bonusBuy);
+    const double cost = RoundHalfAway(session.GetSpinCost(bet, ante, bonusBuy), 6);
     int counter = 0;
     if (session.IsInFreeSpins) {
         lastDeductedSpinCost = 0;
