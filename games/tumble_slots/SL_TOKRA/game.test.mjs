@@ -230,6 +230,69 @@ test("bombs go off only with a tumble win, each number flying into the banner", 
   assert.equal(await status(game), "");
 });
 
+test("a capped win leaves every figure at what the server paid: the top banner, the bar and a mega celebration", async (t) => {
+  // At the first bet, 0.2, the cap is 1000.00, a third of what the tumble and its bombs make.
+  const game = await open(t);
+  const kept = forceKept(game, "capped win");
+  await game.tap("Spin");
+  await untilStatus(game, /MULTIPLIERS ACTIVATED/);
+  const { tumbleWinSum, totalMultiplier, grandTotalWin, isMaxWinCapped } = kept.payload;
+  assert.ok(isMaxWinCapped && tumbleWinSum * totalMultiplier > grandTotalWin, JSON.stringify(kept.payload));
+  const paid = grandTotalWin.toFixed(2);
+  const banner = () => game.text("TopBanner/TumbleBanner/Value");
+  const amounts = [];
+  await game.until(
+    async () => {
+      if (await game.visible("TopBanner/TumbleBanner")) amounts.push(await banner());
+      return game.visible("WinCelebration");
+    },
+    { every: 0 },
+  );
+  // The formula "base x bombs" is no amount; every plain amount stays within the payment.
+  const plain = amounts.filter((shown) => !shown.includes("x"));
+  assert.ok(
+    plain.every((shown) => Number(shown) <= grandTotalWin),
+    [...new Set(plain)].join(", "),
+  );
+  assert.equal(await banner(), paid);
+  assert.equal(await game.text("Bar/Win/Counter/Value"), paid);
+
+  const counted = [];
+  const lasted = await game.timeUntil(async () => {
+    if (await game.visible("WinCelebration/Amount")) counted.push(Number(await game.text("WinCelebration/Amount")));
+    return !(await game.visible("WinCelebration"));
+  });
+  near(lasted, 3.5, 0.1);
+  assert.ok(Math.max(...counted) === grandTotalWin, counted.slice(-3).join(", "));
+  assert.equal(await banner(), paid);
+  assert.equal(await game.text("Bar/Win/Counter/Value"), paid);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  // A cap that falls inside the tumbles: the running win climbs to the payment and no further.
+  const capped = forceKept(game, "several tumbles", (answer) => {
+    const { payload } = answer;
+    payload.grandTotalWin = payload.totalWin = payload.winAmount = payload.tumbles[0].stepWin;
+    payload.isMaxWinCapped = true;
+  });
+  await game.tap("Spin");
+  // The last round's banner fades as the next one starts.
+  await game.untilHidden("TopBanner/TumbleBanner");
+  const shown = [];
+  await game.until(
+    async () => {
+      if (await game.visible("Bar/Win/Counter/Value")) shown.push(Number(await game.text("Bar/Win/Counter/Value")));
+      if (await game.visible("TopBanner/TumbleBanner")) {
+        const top = await banner();
+        if (!top.includes("x")) shown.push(Number(top));
+      }
+      return game.tappable("Spin");
+    },
+    { every: 0 },
+  );
+  assert.ok(shown.length > 0 && Math.max(...shown) === capped.payload.grandTotalWin, [...new Set(shown)].join(", "));
+});
+
 test("at the first bet, 0.2, a win of just twice it is celebrated for 3 s and one of just twenty times for 3.5 s", async (t) => {
   // The session keeps the bet in single precision, where 0.2 is a shade more.
   const game = await open(t);
@@ -486,6 +549,34 @@ test("sound starts at half volume and unmuted; the slider at nothing mutes", asy
   await game.focus(false);
   await game.step(0.1);
   assert.equal(await heard(), false);
+});
+
+test("a trip away, to another window or minimized, gives back the master level and the mute as the player left them", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const trips = [(away) => game.focus(!away), (away) => game.minimize(away)];
+  await game.tap("Menu/Sound");
+  await game.drag("SoundPanel/Volume", { x: -100 });
+  const level = await music();
+  assert.ok(level > 0 && level < 0.25, `the music at ${level} under the master level`);
+  for (const trip of trips) {
+    await trip(true);
+    await game.frames(1);
+    assert.equal(await music(), 0, "silent while away");
+    await trip(false);
+    await game.frames(1);
+    assert.equal(await music(), level, "back at the master level");
+  }
+  await game.tap("SoundPanel/Mute");
+  assert.equal(await music(), 0);
+  for (const trip of trips) {
+    await trip(true);
+    await game.frames(1);
+    await trip(false);
+    await game.frames(1);
+    assert.equal(await music(), 0, "still muted on the return");
+  }
+  await game.tap("SoundPanel/Close");
 });
 
 test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
