@@ -70,4 +70,8 @@ struct Controls {
 
 Controls BuildControls(Node& parent, const ControlLayout& layout);
 
+/// The scale, up to `wanted`, at which the text as drawn still stands inside its parent's box, 6 of the parent's
+/// units in from either side; never below 1, for a text that its box already holds as it is.
+float GrowthWithinParent(const Label& text, float wanted);
+
 } // namespace Kit::LineSlot

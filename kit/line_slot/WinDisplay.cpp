@@ -66,11 +66,15 @@ void SlotBehaviour::AnimateSymbol(int id) {
 }
 
 void SlotBehaviour::WinningsAnim(bool IsStart) {
-    Node& text = controls.TotalWin_text->GetNode();
+    Label& label = *controls.TotalWin_text;
+    Node& text = label.GetNode();
     WinTween.Kill();
     text.SetScale(1);
     if (!IsStart) return;
-    WinTween = Tweens::Scale(text, options.winPulseScale, options.winPulseSeconds).SetLoops(Tween::endless, Loop::Yoyo);
+    // A long figure swells only as far as its plate reaches, whatever it reads by then.
+    WinTween = Tweens::Number(text, 1, options.winPulseScale, options.winPulseSeconds, [&label](double grown) {
+                   label.GetNode().SetScale(GrowthWithinParent(label, float(grown)));
+               }).SetLoops(Tween::endless, Loop::Yoyo);
 }
 
 void SlotBehaviour::ClearWins() {
