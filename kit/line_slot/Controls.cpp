@@ -101,6 +101,15 @@ void AddHint(Button& button, std::string text) {
 
 } // namespace
 
+void PlateReadout(Label& number, const Shape& plate) {
+    // Those of a readout built with its plate.
+    constexpr float sideMargins = 32;
+    Node& readout = *number.GetNode().Parent();
+    readout.Add<Image>(plate);
+    for (Node* text : {&number.GetNode(), readout.Find("Caption")})
+        if (text) text->SetSizeDelta({-sideMargins, text->SizeDelta().y});
+}
+
 Controls BuildControls(Node& parent, const ControlLayout& layout) {
     Controls controls;
     BuildNumbers(parent, layout, controls);
@@ -156,22 +165,6 @@ void Controls::ShowTurbo(bool on) const {
     if (on) return turboAnimation->StartAnimation();
     turboAnimation->StopAnimation();
     icon.SetSprite("icon/zap");
-}
-
-float GrowthWithinParent(const Label& text, float wanted) {
-    const Node& node = text.GetNode();
-    const Node* parent = node.Parent();
-    const Rect drawn = text.TextBounds();
-    if (!parent || drawn.IsEmpty() || wanted <= 1 || node.Scale().x <= 0) return wanted;
-    // Where the text's pivot stands, and how far one of its units reaches, at a scale of 1.
-    const Vec2 pivot = node.ToWorld({0, 0});
-    const float unit = (node.ToWorld({1, 0}).x - pivot.x) / node.Scale().x;
-    const Rect box = parent->WorldBounds();
-    const float inset = 6 * parent->WorldScale().x;
-    float room = wanted;
-    if (drawn.max.x > 0) room = std::min(room, (box.max.x - inset - pivot.x) / (unit * drawn.max.x));
-    if (drawn.min.x < 0) room = std::min(room, (pivot.x - box.min.x - inset) / (unit * -drawn.min.x));
-    return std::max(room, 1.0f);
 }
 
 } // namespace Kit::LineSlot

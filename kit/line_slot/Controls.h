@@ -70,8 +70,8 @@ struct Controls {
 
 Controls BuildControls(Node& parent, const ControlLayout& layout);
 
-/// The scale, up to `wanted`, at which the text as drawn still stands inside its parent's box, 6 of the parent's
-/// units in from either side; never below 1, for a text that its box already holds as it is.
-float GrowthWithinParent(const Label& text, float wanted);
+/// Puts the readout of a number built without a plate on one, its number and caption inset by a plated readout's side
+/// margins, so that the widest amount stays clear of the plate's rim.
+void PlateReadout(Label& number, const Shape& plate);
 
 } // namespace Kit::LineSlot

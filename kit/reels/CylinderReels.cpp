@@ -38,7 +38,12 @@ CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions
                       .radius = 80,
                       .border = Rgb(0xffc83d, 0.8f),
                       .borderWidth = 4});
-    phase1TotalWinText = SpriteDigits(Title(*totalWin, "Amount", {.size = {400, 140}, .fontSize = 200}), "digits");
+    Label& amount = Title(*totalWin, "Amount", {.size = {360, 140}, .fontSize = 200});
+    // A win of six figures and more keeps inside the plate, clear of its round ends.
+    TextStyle style = amount.GetStyle();
+    style.minSize = 40;
+    amount.SetStyle(style);
+    phase1TotalWinText = SpriteDigits(amount, "digits");
     totalWin->SetActive(false);
 }
 

@@ -364,3 +364,92 @@ export const slotClientPlayer = {
     },
   },
 };
+
+/**
+ * A round to its rest, and the win readout's count after it; no label may run out of its box on the way, the
+ * celebrations of a big win included.
+ */
+async function settleWin(game) {
+  for (let step = 0; step < 100 && !(await game.player.isAtRest(game)); step++) {
+    assert.deepEqual(await game.overflows(), [], `at ${game.time.toFixed(1)} s`);
+    await game.step(0.2);
+  }
+  await game.rest();
+  await game.step(1);
+}
+
+/**
+ * The readouts at amounts far from a tour's: each `[balance, text]` of `balances` after a pushed balance, the jackpot
+ * plates' texts `jackpots` after a pushed sync of the four tiers, the total bet of an init whose bets are `bets` (each
+ * `[bet, text]`, stepped through with the plus button from the one at `betIndex`; with `betsAtLaunch` the game was launched with them, for a game that keeps its first init), and the win readout after each `[win, text]` of `wins`, dealt
+ * as `outcome` and edited to that win by `paying(win)`, which `settle(game, win)` waits out (a rest and the readout's count by default). No
+ * label may run out of its box meanwhile. `readouts` names the balance and win readouts and what stands before their
+ * amounts, the win's in the upright window. `shots` names the pictures of the widest figures, landscape and portrait.
+ */
+export async function checkAmounts(
+  game,
+  {
+    balances,
+    jackpots,
+    bets,
+    wins,
+    outcome,
+    paying,
+    settle = settleWin,
+    betIndex = 0,
+    betsAtLaunch = false,
+    readouts: { balance = "Balance", balancePrefix = "BALANCE : ", win: winReadout = "Win", portraitWin = "WIN " } = {},
+  },
+  shots,
+) {
+  const { server } = game;
+  const fits = async (what) => assert.deepEqual(await game.overflows(), [], `${what} runs out of its box`);
+  for (const [amount, text] of balances) {
+    server.syncBalance(amount);
+    await game.frames(2);
+    assert.equal(await game.text(balance), balancePrefix + text, `a balance of ${amount}`);
+    await fits(`a balance of ${amount}`);
+  }
+  // A balance short of the bet may have asked for more.
+  server.syncBalance(100);
+  await game.frames(2);
+  while (await game.visible("LowBalancePopup")) {
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.5);
+  }
+  if (jackpots) {
+    server.push("jackpot:sync", { values: jackpots.values });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), jackpots.texts);
+    await fits("a jackpot");
+    await shots?.(game, "jackpots");
+  }
+  if (!betsAtLaunch) {
+    const init = structuredClone(server.session.game.rules.init(server.session));
+    init.gameData.bets = bets.map(([bet]) => bet);
+    server.push("game:init", JSON.stringify(init));
+    await game.step(0.2);
+  }
+  for (const [bet, text] of bets.map((_, index) => bets[(index + betIndex) % bets.length])) {
+    assert.equal(await game.text("Bet/Value"), text, `a bet of ${bet}`);
+    await fits(`a bet of ${bet}`);
+    await game.tap("BetPlus");
+  }
+  for (const [amount, text] of wins) {
+    server.fault("SPIN", { edit: paying(amount), times: 1 });
+    server.force(outcome);
+    await game.tap("Spin");
+    await settle(game, amount);
+    assert.equal(await game.text(winReadout), text, `a win of ${amount}`);
+    await fits(`a win of ${amount}`);
+  }
+  await shots?.(game, "wins");
+  server.syncBalance(balances.at(-1)[0]);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.equal(await game.text(winReadout), portraitWin + wins.at(-1)[1]);
+  await fits("in portrait, a win");
+  await shots?.(game, "portrait");
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+}

@@ -19,6 +19,7 @@ import {
   winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -536,3 +537,6 @@ test("a big win's take and the free games' collect sound as the spin button's ac
   const collect = await heardAtPress(game, "Congratulations/Card/Collect", { within: 300 });
   assert.deepEqual(collect.slice(0, 1), ["spin"], `the collect was heard as ${collect}`);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_KOMZ", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));

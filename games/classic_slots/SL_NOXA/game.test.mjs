@@ -11,6 +11,7 @@ import {
   spinBelowAPushedBalance,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -347,3 +348,6 @@ test("a blank beside the line opens its card, and a symbol that the init leaves 
 test("the coils stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_NOXA", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));

@@ -1,6 +1,7 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { initWhileCashIsHeld, spinBelowAPushedBalance } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -372,3 +373,6 @@ test("a respin's big win opens its popup once, as the respin lands, and never ov
     await game.checkBalance();
   }
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_QADO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));

@@ -11,6 +11,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import rules from "./server.mjs";
 
 const digits = async (game, holder) => (await game.texts(`${holder}/Digit`)).join("");
@@ -205,3 +206,6 @@ test("an empty size report changes nothing and is not logged; a malformed one is
 });
 
 linkLogScenario("SL_GAVO", quietLinkLog);
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_GAVO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "TotalBet" }));

@@ -5,6 +5,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -1454,3 +1455,6 @@ test("the speed button has its own sound, a held spin button the plain click, a 
   await game.untilHidden("SettingsPanel");
   assert.equal(await game.tappable("SettingsOpen"), true);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_JAVU", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));

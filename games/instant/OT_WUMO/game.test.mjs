@@ -1,5 +1,6 @@
 import { createHash } from "node:crypto";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const untilReset = (game) => game.timeUntil(() => game.tappable("Play"));
@@ -377,3 +378,11 @@ test("the balance, the stakes, the step's prize and the win are written as the n
     await game.rest();
   }
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "OT_WUMO", {
+    start: "Play",
+    bets: ["Medium", "Max", "Min"],
+    bet: "Stake/Value",
+    outcome: "crash on the first lane",
+  }));

@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
@@ -151,3 +152,6 @@ test("the balance, the stake, the count and the win are written with two decimal
     await game.rest();
   }
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "OT_ZENTI", { start: "Bet", bets: ["Max", "Min"], bet: "Stake/Value" }));

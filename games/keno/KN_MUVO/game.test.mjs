@@ -1,5 +1,6 @@
 import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options) => launch(t, "KN_MUVO", options);
@@ -437,3 +438,12 @@ test("the readouts write every amount with two decimals, the pay table grouping 
     await game.rest();
   }
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "KN_MUVO", {
+    before: (game) => game.play("no hit"),
+    start: "Play",
+    bets: ["Bet", "Board/Number1", "Board/Number7"],
+    bet: "BetAmount",
+    outcome: "no hit",
+  }));

@@ -1,5 +1,6 @@
 import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.15, `${value} for ${wanted}`);
@@ -235,3 +236,12 @@ test("the balance, pays and wins are written with two decimals, the bet as the n
     await game.rest();
   }
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "KN_ZOTU", {
+    before: (game) => game.play("no hit"),
+    start: "Play",
+    bets: ["Board/Number1", "Board/Number7"],
+    bet: "TotalBet/Value",
+    outcome: "no hit",
+  }));

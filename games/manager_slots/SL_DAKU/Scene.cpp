@@ -72,8 +72,9 @@ Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape,
     client.layout->Arrange(plate, {.at = landscape}, {.at = portrait});
     Text(plate, "Caption",
          {.at = {0, 24}, .size = {290, 36}, .text = std::move(caption), .fontSize = 28, .color = Rgb(0xbff3ff)});
+    // A long figure stays inside the plate's rim also at the height of the total's pulse, which grows it by 1.3.
     value = Title(plate, "Value",
-                  {.at = {0, -18}, .size = {320, 56}, .text = "0.000", .fontSize = 46, .color = Rgb(0xffd84a)});
+                  {.at = {0, -18}, .size = {230, 56}, .text = "0.000", .fontSize = 46, .color = Rgb(0xffd84a)});
     return plate;
 }
 

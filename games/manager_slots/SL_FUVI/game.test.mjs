@@ -9,6 +9,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
 const isHidden = (game, selector) => async () => !(await game.visible(selector));
@@ -172,3 +173,6 @@ test("the rules write each pay as its count in red, two blanks and the multiplie
   await game.step(0.5);
   assert.deepEqual(await game.overflows("RulesPanel"), []);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_FUVI", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));

@@ -16,6 +16,7 @@ import {
 import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
@@ -1320,3 +1321,6 @@ test("in an upright window the free games stand on their upright backdrop, their
   await counterClearOfTheTop(game, "FreeGamesCounter");
   await freeBackdropUpright(game);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_JOZA", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));

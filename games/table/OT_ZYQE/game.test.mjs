@@ -1,4 +1,5 @@
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 function start(t, bets) {
   const before = (server) => {
@@ -332,3 +333,13 @@ test("the readouts are written with two decimals and grouped, the collected win 
     await game.rest();
   }
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "OT_ZYQE", {
+    before: (game) => game.tapThrough("Chip25", "PlayerBet"),
+    start: "Deal",
+    bets: ["Chip5", "BankerBet", "PlayerBet", "TieBet"],
+    bet: "TotalBet/Value",
+    clearsBets: true,
+    outcome: "banker on five cards",
+  }));

@@ -1,6 +1,7 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
@@ -362,6 +363,25 @@ test("in upright windows the three ultra wheels fill the width whole, side by si
     await game.step(0.6);
     const reward = await box(game, "UltraRewardPanel");
     for (const wheel of wheels) assert.ok(wheel.y + wheel.height <= reward.y + 2, `${size}: the reward covers a wheel`);
+  }
+});
+
+test("ultra wheels that rise in as the window turns upright come to rest in the upright row", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "ultra three wheels");
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  // The board shakes and drops out, and the wheels rise in from below.
+  await game.untilVisible("UltraWheel Panel", { within: 30, every: 1 / 60 });
+  await game.resize(...PORTRAIT);
+  await game.untilTappable("Start", { within: 30 });
+  await game.step(0.5);
+  const [width] = PORTRAIT;
+  const wheels = [];
+  for (const wheel of [1, 3, 2]) wheels.push((await game.node(`UltraWheel${wheel}/Wheel`)).box);
+  for (const [index, wheel] of wheels.entries()) {
+    assert.ok(wheel.x >= 0 && wheel.x + wheel.width <= width, `wheel ${JSON.stringify(wheel)} runs past the window`);
+    if (index) assert.ok(wheels[index - 1].x + wheels[index - 1].width <= wheel.x, "wheels overlap");
   }
 });
 
@@ -1053,3 +1073,6 @@ test("the open menu covers nothing beside it: a tap on the spin button spins and
   await game.step(0.4);
   assert.deepEqual([await game.visible("SoundPanel"), await game.visible("SettingsPanel")], [true, false]);
 });
+
+test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
+  impatientPresses(t, "SL_VUNO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
