@@ -488,6 +488,53 @@ test("the sound levels are kept under the game's own names, and come back at the
   assert.equal((await game.node("SoundPanel/Music")).value, 1);
 });
 
+test("the music turned down to nothing stops, and turned up again starts from its beginning: in free games, theirs", async (t) => {
+  const game = await open(t);
+  const music = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  const turnDownAndUp = async (clip) => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(4);
+    assert.ok((await music(clip)).at > 3, `${clip} before`);
+    await game.drag("SoundPanel/Music", { x: -400 });
+    await game.step(1);
+    assert.deepEqual(
+      (await game.playing()).filter(({ clip }) => clip.includes("music")),
+      [],
+      "no music runs unheard",
+    );
+    await game.drag("SoundPanel/Music", { x: 100 });
+    const back = await music(clip);
+    assert.ok(back.volume > 0 && back.at < 0.5, `${clip} from ${back.at} s at ${back.volume}`);
+    await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  };
+  await turnDownAndUp("music");
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(async () => Boolean(await music("free-spins-music")), { within: 5 });
+  await turnDownAndUp("free-spins-music");
+  await game.rest();
+});
+
+test("the effects turned down to nothing stop the suspense loop at once, and raised again they leave it stopped", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.3);
+  assert.ok(await tension(), "the suspense goes on under the panel");
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  assert.equal(await tension(), undefined, "stopped, not running on unheard");
+  await game.drag("SoundPanel/Effects", { x: 400 });
+  assert.equal(await tension(), undefined, "it waits for a suspense to start it");
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.rest();
+});
+
 test("without focus every sound is muted and none starts, and with it back each is heard again", async (t) => {
   const game = await open(t);
   const heard = (from) => game.sounds.slice(from).filter(({ loop }) => !loop);

@@ -642,6 +642,32 @@ test("the settings' sliders keep the music and effect levels under the game's ow
   await game.untilHidden("SettingsPanel", { within: 2 });
 });
 
+test("a dialogue's voice is heard at the effects slider's level", async (t) => {
+  const { readFileSync } = await import("node:fs");
+  const path = await import("node:path");
+  const game = await open(t);
+  await game.untilHidden("Dialogues", { within: 5 });
+  await game.tap("Settings");
+  await game.step(0.5);
+  await game.drag("SettingsPanel/Sound", { x: -60 });
+  await game.tap("SettingsClose");
+  await game.untilHidden("SettingsPanel", { within: 2 });
+  const { sfx_volume: level } = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.ok(level > 0.1 && level < 0.6, `the slider left at ${level}`);
+  for (let spin = 0; spin < 8; spin++) {
+    game.server.force("cash collect");
+    await game.tap("Spin");
+    if ((await game.timeUntil(() => game.visible("Dialogues"), { within: 30, every: 0 }).catch(() => null)) !== null) {
+      await game.frames(2);
+      const voice = (await game.playing()).find(({ clip }) => clip.startsWith("voice-"));
+      near(voice.volume, level, 0.01);
+      return playOut(game);
+    }
+    await game.rest();
+  }
+  assert.fail("no dialogue in eight cash collects");
+});
+
 test("free spins won in a bonus whose trigger won its own count first the bonus's, then the trigger's", async (t) => {
   const game = await open(t);
   const answers = [];
