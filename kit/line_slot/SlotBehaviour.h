@@ -279,6 +279,8 @@ protected:
 
 private:
     Tween BalanceTween, WinTween;
+    /// The win label's width at rest; it narrows while the win pulses, so that a long figure stays on its plate.
+    float winRestWidth = 0;
 };
 
 } // namespace Kit::LineSlot

@@ -69,7 +69,12 @@ void SlotBehaviour::WinningsAnim(bool IsStart) {
     Node& text = controls.TotalWin_text->GetNode();
     WinTween.Kill();
     text.SetScale(1);
+    if (winRestWidth > 0) text.SetWidth(std::exchange(winRestWidth, 0.0f));
     if (!IsStart) return;
+    if (options.winPulseScale > 1) {
+        winRestWidth = text.Size().x;
+        text.SetWidth(winRestWidth / options.winPulseScale);
+    }
     WinTween = Tweens::Scale(text, options.winPulseScale, options.winPulseSeconds).SetLoops(Tween::endless, Loop::Yoyo);
 }
 
