@@ -1091,3 +1091,21 @@ export async function checkWinInPlate(game) {
     );
   }
 }
+
+/**
+ * The last figure that the win popup's `amount` shows for a round of `outcome` that `paying(win)` edits to that win,
+ * to the popup's close; no label may run out of its box meanwhile.
+ */
+export async function popupAmountOf(game, win, { outcome, paying, amount = "WinPopup/Amount" }) {
+  game.server.fault("SPIN", { edit: paying(win), times: 1 });
+  await spin(game, outcome);
+  await game.untilVisible(amount, { within: 20, every: 0.1 });
+  let shown;
+  while (await game.visible(amount)) {
+    shown = await game.text(amount);
+    assert.deepEqual(await game.overflows(), [], `a popup's ${shown}`);
+    await game.step(0.1);
+  }
+  await game.rest();
+  return shown;
+}

@@ -1,5 +1,12 @@
+import { amountReadouts, popupAmountOf } from "../../../kit/line_slot/player.mjs";
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const paying =
+  (win) =>
+  ({ payload }) => {
+    payload.winAmount = win;
+  };
 
 test("amounts far from play's: balance and wins with three decimals, bets in their shortest form", async (t) => {
   const game = await launch(t, "SL_QOJE", { before: (server) => (server.balance = 100) });
@@ -7,10 +14,7 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
     game,
     {
       readouts: {
-        balance: "Balance/Value",
-        balancePrefix: "",
-        win: "Win/Value",
-        portraitWin: "",
+        ...amountReadouts,
         bet: ["LineBet/Value", "TotalBet/Value", "LineMarkers/0/Bet"],
       },
       balances: [
@@ -28,11 +32,7 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
         [1000, "1000", "15000", "1000"],
       ],
       outcome: "one line",
-      paying:
-        (win) =>
-        ({ payload }) => {
-          payload.winAmount = win;
-        },
+      paying,
       wins: [
         [0.001, "0.001"],
         [0.5, "0.500"],
@@ -41,4 +41,5 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
     },
     (game, name) => game.screenshot(`/tmp/numG88-x/qoje-${name}.png`),
   );
+  assert.equal(await popupAmountOf(game, 250000, { outcome: "one line", paying }), "250000.000");
 });

@@ -1,6 +1,12 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { amountReadouts, checkWinInPlate } from "../../../kit/line_slot/player.mjs";
-import { launch, test } from "../../../tests/support/game.mjs";
+import { amountReadouts, checkWinInPlate, popupAmountOf } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const paying =
+  (win) =>
+  ({ payload }) => {
+    payload.totalWin = payload.totalPayout = win;
+  };
 
 test("amounts far from play's: balance and wins with three decimals, wins cut to whole cents, bets in their shortest form", async (t) => {
   const game = await launch(t, "SL_TRAX", { before: (server) => (server.balance = 100) });
@@ -23,11 +29,7 @@ test("amounts far from play's: balance and wins with three decimals, wins cut to
         [1000, "1000"],
       ],
       outcome: "plain win",
-      paying:
-        (win) =>
-        ({ payload }) => {
-          payload.totalWin = payload.totalPayout = win;
-        },
+      paying,
       wins: [
         // Cut down to whole cents first.
         [0.001, "0.000"],
@@ -38,4 +40,5 @@ test("amounts far from play's: balance and wins with three decimals, wins cut to
     (game, name) => game.screenshot(`/tmp/numG88-x/TRAX-${name}.png`),
   );
   await checkWinInPlate(game);
+  assert.equal(await popupAmountOf(game, 250000, { outcome: "plain win", paying }), "250000.000");
 });

@@ -1,6 +1,12 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { amountReadouts, checkWinInPlate } from "../../../kit/line_slot/player.mjs";
-import { launch, test } from "../../../tests/support/game.mjs";
+import { amountReadouts, checkWinInPlate, popupAmountOf } from "../../../kit/line_slot/player.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const paying =
+  (win) =>
+  ({ payload }) => {
+    payload.winAmount = win;
+  };
 
 test("amounts far from play's: balance and wins with three decimals, bets in their shortest form", async (t) => {
   const game = await launch(t, "SL_VUKO", { before: (server) => (server.balance = 100) });
@@ -23,11 +29,7 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
         [1000, "1000", "20000"],
       ],
       outcome: "one line",
-      paying:
-        (win) =>
-        ({ payload }) => {
-          payload.winAmount = win;
-        },
+      paying,
       wins: [
         [0.001, "0.001"],
         [0.5, "0.500"],
@@ -37,4 +39,5 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
     (game, name) => game.screenshot(`/tmp/numG88-x/VUKO-${name}.png`),
   );
   await checkWinInPlate(game);
+  assert.equal(await popupAmountOf(game, 250000, { outcome: "one line", paying }), "250000.000");
 });

@@ -2,6 +2,12 @@ import { checkAmounts } from "../../../kit/slot_client/player.mjs";
 import { amountReadouts, checkWinInPlate } from "../../../kit/line_slot/player.mjs";
 import { launch, test } from "../../../tests/support/game.mjs";
 
+const paying =
+  (win) =>
+  ({ payload }) => {
+    payload.winAmount = win;
+  };
+
 test("amounts far from play's: the balance with two decimals, wins counted up to at most two and bets in their shortest form", async (t) => {
   const game = await launch(t, "SL_XOJU", { before: (server) => (server.balance = 100) });
   await checkAmounts(
@@ -23,11 +29,7 @@ test("amounts far from play's: the balance with two decimals, wins counted up to
         [1000, "1000", "5000"],
       ],
       outcome: "one line",
-      paying:
-        (win) =>
-        ({ payload }) => {
-          payload.winAmount = win;
-        },
+      paying,
       wins: [
         [0.001, "0"],
         [0.5, "0.5"],

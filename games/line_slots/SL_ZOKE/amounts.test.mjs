@@ -1,6 +1,12 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { amountReadouts, checkWinInPlate } from "../../../kit/line_slot/player.mjs";
+import { amountReadouts, checkWinInPlate, popupAmountOf } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+
+const paying =
+  (win) =>
+  ({ payload }) => {
+    payload.winAmount = win;
+  };
 
 test("amounts far from play's: balance and wins with the decimals they need, up to three, bets in their shortest form", async (t) => {
   const game = await launch(t, "SL_ZOKE", {
@@ -27,11 +33,7 @@ test("amounts far from play's: balance and wins with the decimals they need, up 
       bets: [],
       betsAtLaunch: true,
       outcome: "two ways",
-      paying:
-        (win) =>
-        ({ payload }) => {
-          payload.winAmount = win;
-        },
+      paying,
       wins: [
         [0.001, "0.001"],
         [0.5, "0.5"],
@@ -53,4 +55,8 @@ test("amounts far from play's: balance and wins with the decimals they need, up 
     await game.step(0.5);
     assert.equal(await game.text("TotalBet/Value"), bar);
   }
+  assert.equal(
+    await popupAmountOf(game, 250000, { outcome: "two ways", paying, amount: "WinBanner/Win_Text" }),
+    "250000",
+  );
 });
