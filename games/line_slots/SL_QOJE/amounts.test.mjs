@@ -42,4 +42,5 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
     (game, name) => game.screenshot(`/tmp/numG88-x/qoje-${name}.png`),
   );
   assert.equal(await popupAmountOf(game, 250000, { outcome: "one line", paying }), "250000.000");
+  assert.equal(await game.text("BottomBar"), "YOU WON: 250000.000");
 });
