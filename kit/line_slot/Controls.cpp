@@ -101,6 +101,15 @@ void AddHint(Button& button, std::string text) {
 
 } // namespace
 
+void PlateReadout(Label& number, const Shape& plate) {
+    // Those of a readout built with its plate.
+    constexpr float sideMargins = 32;
+    Node& readout = *number.GetNode().Parent();
+    readout.Add<Image>(plate);
+    for (Node* text : {&number.GetNode(), readout.Find("Caption")})
+        if (text) text->SetSizeDelta({-sideMargins, text->SizeDelta().y});
+}
+
 Controls BuildControls(Node& parent, const ControlLayout& layout) {
     Controls controls;
     BuildNumbers(parent, layout, controls);

@@ -70,4 +70,8 @@ struct Controls {
 
 Controls BuildControls(Node& parent, const ControlLayout& layout);
 
+/// Puts the readout of a number built without a plate on one, its number and caption inset by a plated readout's side
+/// margins, so that the widest amount stays clear of the plate's rim.
+void PlateReadout(Label& number, const Shape& plate);
+
 } // namespace Kit::LineSlot

@@ -208,6 +208,8 @@ protected:
     virtual void StartGameAnimation(Cell cell) { reels->At(cell).StartAnimation(); }
     /// The pulse of the win text.
     void WinningsAnim(bool IsStart);
+    /// The scale that the win's pulse reaches: `winPulseScale`, or less for an amount that would outgrow its plate.
+    float WinPulsePeak() const;
 
     SlotOptions options;
     InitData initialData;
@@ -279,8 +281,6 @@ protected:
 
 private:
     Tween BalanceTween, WinTween;
-    /// The win label's width at rest; it narrows while the win pulses, so that a long figure stays on its plate.
-    float winRestWidth = 0;
 };
 
 } // namespace Kit::LineSlot

@@ -2,6 +2,8 @@
 
 #include "kit/line_slot/SlotBehaviour.h"
 
+#include <algorithm>
+
 namespace Kit::LineSlot {
 
 void SlotBehaviour::CheckForFeaturesAnimation() {
@@ -69,13 +71,20 @@ void SlotBehaviour::WinningsAnim(bool IsStart) {
     Node& text = controls.TotalWin_text->GetNode();
     WinTween.Kill();
     text.SetScale(1);
-    if (winRestWidth > 0) text.SetWidth(std::exchange(winRestWidth, 0.0f));
     if (!IsStart) return;
-    if (options.winPulseScale > 1) {
-        winRestWidth = text.Size().x;
-        text.SetWidth(winRestWidth / options.winPulseScale);
-    }
-    WinTween = Tweens::Scale(text, options.winPulseScale, options.winPulseSeconds).SetLoops(Tween::endless, Loop::Yoyo);
+    // The peak follows the amount, which may change while it pulses.
+    WinTween = Tweens::Number(text, 0, 1, options.winPulseSeconds, [this, &text](double swell) {
+                   text.SetScale(1 + (WinPulsePeak() - 1) * float(swell));
+               }).SetLoops(Tween::endless, Loop::Yoyo);
+}
+
+// A wide amount swells only as far as its plate holds it, so that its digits never run out over the plate's edges.
+float SlotBehaviour::WinPulsePeak() const {
+    const float peak = options.winPulseScale;
+    const Node* plate = controls.TotalWin_text->GetNode().Parent();
+    const float width = controls.TotalWin_text->TextBounds().Width();
+    if (peak <= 1 || !plate || width <= 0) return peak;
+    return std::clamp(plate->Size().x / width, 1.0f, peak);
 }
 
 void SlotBehaviour::ClearWins() {

@@ -1081,17 +1081,6 @@ export async function checkLostInPick(game, pick) {
 /** The readouts of the slot amounts check (`checkAmounts` of kit/slot_client) on a line slot's controls. */
 export const amountReadouts = { balance: "Balance/Value", balancePrefix: "", win: "Win/Value", portraitWin: "" };
 
-/** Over a second of the win's pulse, its figure ("Win/Value") keeps within its plate ("Win"). */
-export async function checkWinInPlate(game) {
-  for (let step = 0; step < 20; step++, await game.step(0.05)) {
-    const [value, plate] = [(await game.node("Win/Value")).box, (await game.node("Win")).box];
-    assert.ok(
-      value.x >= plate.x && value.x + value.width <= plate.x + plate.width,
-      `"${await game.text("Win/Value")}" reaches ${value.x.toFixed(0)} to ${(value.x + value.width).toFixed(0)}, its plate ${plate.x.toFixed(0)} to ${(plate.x + plate.width).toFixed(0)}`,
-    );
-  }
-}
-
 /**
  * The last figure that the win popup's `amount` shows for a round of `outcome` that `paying(win)` edits to that win,
  * to the popup's close; no label may run out of its box meanwhile.

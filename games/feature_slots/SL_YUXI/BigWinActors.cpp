@@ -13,13 +13,24 @@ BigWinActors::BigWinActors(Node& popup, OCController& layout) : layout(layout) {
         actors[index]->SetAsset(std::string(cast[index]));
         image.GetNode().SetActive(false);
     }
+    // A window that turns while they show takes them to their places in its layout; as they sink out they go on.
+    layout.onChanged.Add(this, [this](LayoutKind kind) {
+        for (std::size_t index = 0; index < actors.size(); ++index) {
+            Node& node = actors[index]->GetNode();
+            if (node.IsActiveSelf() && !Tweens::IsTweening(node)) Place(index, kind == LayoutKind::Portrait);
+        }
+    });
+}
+
+void BigWinActors::Place(std::size_t index, bool portrait) {
+    actors[index]->GetNode().SetPosition(portrait ? portraitPositions[index] : positions[index]);
 }
 
 void BigWinActors::ShowBigWinActors() {
     HideBigWinActors();
     const bool portrait = layout && layout->IsPortrait();
     for (std::size_t index = 0; index < actors.size(); ++index) {
-        actors[index]->GetNode().SetPosition(portrait ? portraitPositions[index] : positions[index]);
+        Place(index, portrait);
         PlayTrainJourneyActor(*actors[index]);
     }
 }

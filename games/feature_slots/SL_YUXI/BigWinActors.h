@@ -25,6 +25,8 @@ public:
     std::array<Vec2, 2> portraitPositions = {Vec2(-260, -545), Vec2(260, -530)};
 
 private:
+    void Place(std::size_t index, bool portrait);
+
     Ref<OCController> layout;
     std::array<Ref<SkeletalGraphic>, 2> actors;
 };

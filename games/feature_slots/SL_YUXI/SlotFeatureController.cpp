@@ -338,10 +338,13 @@ Task<bool> SlotFeatureController::PlayZazuVudorTriggerPresentation(ZazuVudorTier
         Log::Error("[SlotFeatureController] Server-provided Zazu Vudor entry matrix could not be applied.");
         co_return false;
     }
-    // The new grid merges in, and then the waiting barrels with it.
+    // The new grid merges in, and then the waiting barrels with it, at the size of the layout shown as it grows:
+    // the window may turn meanwhile.
     Node& grid = *view->Overlay().Parent();
-    grid.SetScale(grid.Scale() * 0.9f);
-    co_await Tweens::Scale(grid, grid.Scale() / 0.9f, 0.35f).SetEase(Ease::OutBack).SetRealTime();
+    const auto grow = [&grid, view = view](double share) { grid.SetScale(view->WindowScale() * float(share)); };
+    grow(0.9);
+    co_await Tweens::Number(grid, 0.9, 1, 0.35f, grow).SetEase(Ease::OutBack).SetRealTime();
+    grow(1);
     if (zazuVudorMergeDelayAfterTrolley > 0) co_await WaitRealtime(zazuVudorMergeDelayAfterTrolley);
     barrelsHeldBack = false;
     trainsHeldBack = false;

@@ -222,9 +222,11 @@ void SlotView::Place() {
         (*winLayer)[fmt::format("WinBox{}", cell.row * grid.reels + cell.column)].SetPosition(at);
         cell.animationCell->SetPosition(at);
     }
-    window->SetScale(isPortrait ? grid.portraitScale : 1);
+    window->SetScale(WindowScale());
     window->SetPosition({0, isPortrait ? grid.portraitY : 0});
 }
+
+float SlotView::WindowScale() const { return layoutController->IsPortrait() ? GridOf(layout).portraitScale : 1; }
 
 Vec2 SlotView::CellCenter(int column, int row) const {
     const Grid grid = GridOf(layout);

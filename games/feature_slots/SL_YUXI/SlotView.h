@@ -73,6 +73,8 @@ public:
     Vec2 CellSize() const;
     /// Above the reels, placed and scaled with them.
     Node& Overlay() const { return *overlay; }
+    /// The scale at which the layout shown holds the reels' window, the overlay's parent.
+    float WindowScale() const;
     /// The picture of a result cell, for features that hide or fade it.
     Image* CellImage(int column, int row) const;
     Sprite GetSymbolSprite(int symbolId) const;

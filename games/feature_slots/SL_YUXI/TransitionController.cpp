@@ -55,6 +55,13 @@ TransitionController::TransitionController(const Slot::Client& client, const Slo
     darkBackground->SetActive(false);
     BuildFreeGamePanels(layout, poses);
     BuildJourney();
+    // The journey's actors take their places in a layout that comes while they show; as they sink out they go on.
+    layout.onChanged.Add(this, [this](LayoutKind kind) {
+        if (!journey->IsActiveSelf()) return;
+        for (const Ref<SkeletalGraphic>& actor : trainJourneyActors)
+            if (actor && Tweens::IsTweening(actor->GetNode())) return;
+        ApplyTrainJourneyActorLayout(kind == LayoutKind::Portrait);
+    });
     for (const Ref<Button>& button : {startButton, endButton, collectButton})
         button->onClick.Add(this, [this, pressed = button] {
             if (awaited.Get() == pressed.Get()) isPressed = true;

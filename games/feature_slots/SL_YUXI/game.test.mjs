@@ -1,6 +1,6 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
-import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -94,6 +94,33 @@ test("five stakes are a big win: its popup comes 1.5 s after the landing", async
   await land(game, "ways win", (answer) => (answer.payload.winAmount = 4.99));
   await game.step(2);
   assert.equal(await game.visible("BigWin"), false);
+});
+
+test("the miner and his donkey stand beside the big win's box in a wide window and below it in an upright one, as the window turns", async (t) => {
+  const game = await open(t);
+  await land(game, "ways win", (answer) => {
+    answer.payload.winAmount = 5;
+  });
+  await game.untilVisible("BigWin/BigWinMiner", { within: 5 });
+  const where = async () => {
+    const card = (await game.node("BigWin/Card/Plate")).box;
+    return Promise.all(
+      ["BigWinMiner", "BigWinDonkey"].map(async (actor) => {
+        const { box } = await game.node(`BigWin/${actor}`);
+        const [x, y] = [box.x + box.width / 2, box.y + box.height / 2];
+        if (y > card.y + card.height) return "below";
+        return x < card.x ? "left" : x > card.x + card.width ? "right" : "over";
+      }),
+    );
+  };
+  await game.step(0.5);
+  assert.deepEqual(await where(), ["left", "right"]);
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual(await where(), ["below", "below"], "upright");
+  await game.resize(...LANDSCAPE);
+  await game.step(0.6);
+  assert.deepEqual(await where(), ["left", "right"], "wide again");
 });
 
 test("winning symbols play their rigs in their framed cells until the next spin; scatters pull in a train first", async (t) => {
@@ -494,6 +521,38 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   await game.rest();
   assert.equal(await game.visible("Reel6"), false);
   await game.checkBalance();
+});
+
+test("the train journey's miner and donkey stay in a window that turns while the train rolls", async (t) => {
+  const game = await open(t);
+  await land(game, "mega respin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  await game.step(2);
+  await game.tap("Train0/PressPlay");
+  await game.untilVisible("JourneyTrainGreen");
+  for (const [width, height] of [PORTRAIT, LANDSCAPE]) {
+    await game.resize(width, height);
+    await game.step(0.6);
+    for (const actor of ["JourneyActor0", "JourneyActor1"]) {
+      const { box } = await game.node(actor);
+      assert.ok(box.x >= 0 && box.x + box.width <= width, `${width}x${height}: ${actor} at ${JSON.stringify(box)}`);
+    }
+  }
+});
+
+test("a respin's grid that merges in as the window turns takes the size of the new layout", async (t) => {
+  const game = await open(t);
+  await land(game, "mega respin");
+  // The seven reels come at a tenth under their size and grow to it over 0.35 s.
+  await game.untilVisible("Reel6", { within: 60, every: 1 / 60 });
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const merged = (await game.node("ReelWindow")).scale.x;
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.equal(merged, (await game.node("ReelWindow")).scale.x, "the size of an upright window's grid");
 });
 
 test("a Cold respin blasts its gold, merges and rocks its barrel, turns the board, and collects box by box", async (t) => {

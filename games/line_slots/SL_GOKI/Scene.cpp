@@ -96,7 +96,7 @@ TempleParts BuildHud(Cabinet& cabinet) {
     Menu& menu = BuildControlBar(cabinet, bar);
     // The balance and the win stand on plates, so that they read clear of the temple's gilded rails behind them.
     for (const Ref<Label>& number : {cabinet.controls.Balance_text, cabinet.controls.TotalWin_text})
-        number->GetNode().Parent()->Add<Image>(ThemeOf(game).panel);
+        PlateReadout(*number, ThemeOf(game).panel);
 
     TempleParts parts{.menu = menu};
     // The three prizes of the coin game, at the left of the reels.

@@ -28,6 +28,9 @@ PayTable::PayTable(const Cabinet& cabinet) {
     Title(table, "Title", {.anchor = Anchor::Top, .at = {0, -18}, .size = {520, 60}, .text = "PAYS", .fontSize = 48});
     Node& rows = Grid(table, "Rows", {.at = {0, -40}, .cell = {276, 88}, .columns = 2, .spacing = {12, 8}});
     const Vec2 size{276, 88};
+    // A figure of the most bets, such as a jackpot of 250 of them, shrinks further than half size to stay in its row.
+    TextStyle pay = ThemeOf(table).value;
+    pay.minSize = pay.size * 0.3f;
     for (const Entry& entry : Entries()) {
         Node& row = Panel(rows, fmt::format("Entry{}", payoutHandlers.size()),
                           {.size = size, .fill = Rgb(0xffffff, 0.08f), .radius = 16});
@@ -41,8 +44,9 @@ PayTable::PayTable(const Cabinet& cabinet) {
                         {.anchor = Anchor::Left, .at = {x, 0}, .size = {48, 48}, .sprite = SymbolSprite(id)});
             x += 44;
         }
-        Label& text =
-            Readout(row, "Pay", {.anchor = Anchor::Right, .at = {-6, 0}, .size = {120, 84}, .caption = entry.caption});
+        Label& text = Readout(
+            row, "Pay",
+            {.anchor = Anchor::Right, .at = {-6, 0}, .size = {120, 84}, .caption = entry.caption, .style = pay});
         payoutHandlers.push_back({entry.id, text, light.GetNode()});
     }
     BuildPopup(cabinet.ui->paytable->GetNode());

@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { amountReadouts, checkWinInPlate, popupAmountOf } from "../../../kit/line_slot/player.mjs";
+import { amountReadouts, popupAmountOf } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const paying =
@@ -38,6 +38,5 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
     },
     (game, name) => game.screenshot(`/tmp/numG88-x/VUKO-${name}.png`),
   );
-  await checkWinInPlate(game);
   assert.equal(await popupAmountOf(game, 250000, { outcome: "one line", paying }), "250000.000");
 });

@@ -98,10 +98,10 @@ OracleParts BuildHud(Cabinet& cabinet) {
     // The pillars' pale rings run behind the balance and the win in one shape of window or another: a plate of night,
     // rimmed in orchid, keeps their digits clear of them, and a night rim the captions.
     for (const Ref<Label>& number : {cabinet.controls.Balance_text, cabinet.controls.TotalWin_text}) {
-        Node& readout = *number->GetNode().Parent();
-        readout.Add<Image>(
+        PlateReadout(
+            *number,
             Shape{.radius = 26, .fill = Rgb(0x1a0b2e, 0.88f), .borderWidth = 3, .border = Rgb(0xe06bd0, 0.55f)});
-        Label& caption = readout["Caption"].Require<Label>();
+        Label& caption = (*number->GetNode().Parent())["Caption"].Require<Label>();
         TextStyle style = caption.GetStyle();
         style.outline = {.width = 0.14f, .color = Rgb(0x1a0b2e)};
         caption.SetStyle(style);

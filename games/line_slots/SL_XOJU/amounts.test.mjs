@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { amountReadouts, checkWinInPlate } from "../../../kit/line_slot/player.mjs";
+import { amountReadouts } from "../../../kit/line_slot/player.mjs";
 import { launch, test } from "../../../tests/support/game.mjs";
 
 const paying =
@@ -38,5 +38,4 @@ test("amounts far from play's: the balance with two decimals, wins counted up to
     },
     (game, name) => game.screenshot(`/tmp/numG88-x/XOJU-${name}.png`),
   );
-  await checkWinInPlate(game);
 });

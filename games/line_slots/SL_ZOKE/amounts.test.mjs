@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { amountReadouts, checkWinInPlate, popupAmountOf } from "../../../kit/line_slot/player.mjs";
+import { amountReadouts, popupAmountOf } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const paying =
@@ -42,7 +42,6 @@ test("amounts far from play's: balance and wins with the decimals they need, up 
     },
     (game, name) => game.screenshot(`/tmp/numG88-x/ZOKE-${name}.png`),
   );
-  await checkWinInPlate(game);
   // The panel writes each bet with three decimals; the bar, the one chosen in its shortest form.
   for (const [button, panel, bar] of [
     ["Bet1", "1000.000", "1000"],

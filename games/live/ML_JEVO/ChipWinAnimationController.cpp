@@ -204,10 +204,9 @@ Routine ChipWinAnimationController::Payout(std::vector<WinAreaData> areas) {
     for (const Assignment& assignment : assignments) {
         if (!assignment.chip || !assignment.area) continue;
         Node& area = assignment.area->GetNode();
-        const Vec2 target = area.ToWorld(assignment.offset);
         assignment.chip->GetNode().SetParent(area, Keep::World);
         assignment.chip->GetNode().SetAsFirstSibling();
-        flights.push_back({assignment.chip, target, ScaleOn(*assignment.area)});
+        flights.push_back({assignment.chip, assignment.offset, ScaleOn(*assignment.area)});
     }
     if (enableWinAnimations && !assignments.empty()) {
         After(
@@ -223,11 +222,12 @@ Routine ChipWinAnimationController::Payout(std::vector<WinAreaData> areas) {
             TimeBase::Real);
     }
     // A chip comes down to the size of the stack that it joins as it flies, so that it lands as one of its chips
-    // and, on a narrow area, crosses the printing for no longer than it must.
+    // and, on a narrow area, crosses the printing for no longer than it must. It flies in the stack's own space, to
+    // land on it however the window changes its shape meanwhile.
     for (const auto& [chip, target, scale] : flights) {
         Node& node = chip->GetNode();
-        Tweens::MoveWorld(node, target, dealerToBetDuration).SetEase(Ease::OutQuad).OnComplete([&node, target] {
-            node.SetWorldPosition(target);
+        Tweens::MoveLocal(node, target, dealerToBetDuration).SetEase(Ease::OutQuad).OnComplete([&node, target] {
+            node.SetLocalPosition(target);
         });
         Tweens::Scale(node, scale, dealerToBetDuration).SetEase(Ease::OutQuad);
     }

@@ -137,6 +137,8 @@ Vec2 OpponentChipManager::TargetIn(const Node& container) const {
     return container.WorldPosition() + Vec2{Spread(betAreaScatterX), Spread(betAreaScatterY)} * scale;
 }
 
+Vec2 OpponentChipManager::InFlightSpace(Vec2 world) const { return flightSpace->ToLocal(world); }
+
 float OpponentChipManager::LandingScale(const Node& container) const {
     const float space = flightSpace ? flightSpace->WorldScale().x : 1;
     return space > 0 ? chipScale * container.WorldScale().x / space : chipScale;
@@ -185,7 +187,7 @@ Routine OpponentChipManager::CR_SpawnAndAnimateChip(std::string option, double a
     co_await Wait(0.22f);
     if (!container) co_return ReturnChipToPool(chip);
     node.SetParent(*flightSpace, Keep::World);
-    Tweens::MoveWorld(node, TargetIn(*container), dealerToBetDuration).SetEase(Ease::OutQuad);
+    Tweens::MoveLocal(node, InFlightSpace(TargetIn(*container)), dealerToBetDuration).SetEase(Ease::OutQuad);
     Tweens::Scale(node, LandingScale(*container), dealerToBetDuration).SetEase(Ease::OutQuad);
     co_await Wait(dealerToBetDuration);
     if (!container) co_return ReturnChipToPool(chip);
@@ -296,7 +298,8 @@ Routine OpponentChipManager::CR_OpponentWinAnimation() {
                 node.SetScale(0);
                 node.SetParent(*flightSpace, Keep::World);
                 Tweens::Scale(node, LandingScale(*container->second) * 0.9f, 0.18f).SetEase(Ease::OutBack);
-                Tweens::MoveWorld(node, TargetIn(*container->second), 0.8f * flight).SetEase(Ease::OutQuad);
+                Tweens::MoveLocal(node, InFlightSpace(TargetIn(*container->second)), 0.8f * flight)
+                    .SetEase(Ease::OutQuad);
                 activeWinChips.push_back(chip);
             }
         }

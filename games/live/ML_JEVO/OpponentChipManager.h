@@ -78,6 +78,9 @@ private:
     Node* ResolveLeaderboardPosition(const std::string& username) const;
     Vec2 ScatterAround(const Node& place, bool isDealer) const;
     Vec2 TargetIn(const Node& container) const;
+    /// A chip flies to its point of the flight space, which turns and scales with the table: a point of the window
+    /// would be left behind by a window that changes its shape on the way.
+    Vec2 InFlightSpace(Vec2 world) const;
     /// The scale in the flight space at which a chip lies in `container`: an area may lay its chips smaller.
     float LandingScale(const Node& container) const;
     void Arc(const ChipRef& chip, Vec2 to, float rise, float sideways, float firstLeg, float secondLeg);

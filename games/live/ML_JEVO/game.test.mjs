@@ -515,6 +515,51 @@ test("while bets are closed the whole stake panel stands on the window's foot, i
   }
 });
 
+test("chips on their way as the window changes its shape land on their areas, and stay on them", async (t) => {
+  const { game, push, place } = await atTable(t);
+  await game.tapThrough("MainChip", "ChipOption2");
+  await game.step(0.6);
+  await place("small", 10);
+  // The dealer's chips of a stack are numbered from "PoolChip0".
+  const named = async (chips) =>
+    chips.endsWith("PoolChip")
+      ? (await Promise.all(Array.from({ length: 25 }, (_, i) => game.nodes(`${chips}${i}`)))).flat()
+      : game.nodes(chips);
+  const strays = async (chips, option) => {
+    const area = (await game.node(`Area_${option}`)).box;
+    const found = await named(chips);
+    assert.ok(found.length > 0, `no ${chips} in sight`);
+    return found
+      .map(({ path, box }) => [path.slice(path.indexOf("Board")), box.x + box.width / 2, box.y + box.height / 2])
+      .filter(([, x, y]) => x < area.x || x > area.x + area.width || y < area.y || y > area.y + area.height)
+      .map(([path, x, y]) => `${path} at ${Math.round(x)}, ${Math.round(y)}`);
+  };
+  /** Chips that took off in an upright window, turned wide on the way, then upright again. */
+  const turnOnTheWay = async (chips, option) => {
+    await game.resize(...LANDSCAPE);
+    await game.step(1);
+    assert.deepEqual(await strays(chips, option), [], "wide");
+    await game.resize(...PORTRAIT);
+    await game.step(1);
+    assert.deepEqual(await strays(chips, option), [], "upright again");
+  };
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+
+  // Other players' chips take off 0.22 s after their bets are told, and fly for 0.65 s.
+  for (const username of ["ana", "bo", "cy"])
+    await push("game:bet_placed", { username, betType: "main_bets", betOption: "small", amount: 5 });
+  await game.step(0.3);
+  await turnOnTheWay("Area_small/Opponents/OpponentChip", "small");
+
+  await push("game:bonus", { bonus: {} });
+  await game.step(0.5);
+  await push("game:dice_result", { dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.untilVisible(`${stack("small")}/PoolChip0`, { within: 5, every: 1 / 60 });
+  await game.frames(3);
+  await turnOnTheWay(`${stack("small")}/PoolChip`, "small");
+});
+
 test("other players' chips leave what names an area readable: the range of totals, a single's face", async (t) => {
   const { game, push } = await atTable(t);
   // What is printed, in the area's own units from its middle (x to the right, y down): the range ("4 - 10",

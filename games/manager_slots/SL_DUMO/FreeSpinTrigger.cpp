@@ -17,6 +17,19 @@ void Flare(const Ref<Node>& effect) {
     }
 }
 
+/// Flies `node` to where `target` stands, read again at each step: the window may change its shape on the way.
+Tween FlyTo(Node& node, Ref<Node> target, float seconds) {
+    return Custom(node, seconds, [&node, target] {
+        const Vec2 from = node.LocalPosition();
+        return [&node, target, from](double t) {
+            const Node* space = node.Parent();
+            if (!space || !target) return;
+            const Vec2 to = space->ToLocal(target->WorldPosition());
+            node.SetLocalPosition(t == 1 ? to : Lerp(from, to, float(t)));
+        };
+    });
+}
+
 int SpinsOf(const FreeSpinResult& award) {
     if (award.triggerCoins.empty()) return award.freeSpinCount;
     int spins = 0;
@@ -59,8 +72,7 @@ std::vector<Ref<Node>> UIManager::MakeFlyingTexts(const std::optional<FreeSpinRe
 
 Routine UIManager::FlyFreeSpinTexts(std::vector<Ref<Node>> texts, int spins, int played, int total) {
     co_await Wait(0.2);
-    const Vec2 gathering = hud.flyingTextParent->WorldPosition();
-    for (const Ref<Node>& text : texts) MoveWorld(*text, gathering, 0.8f).SetEase(Ease::OutQuad);
+    for (const Ref<Node>& text : texts) FlyTo(*text, hud.flyingTextParent, 0.8f).SetEase(Ease::OutQuad);
     co_await Wait(0.8);
     Flare(hud.midSumAnimObj);
     Sound("flyingTextSpark");
@@ -76,10 +88,10 @@ Routine UIManager::FlyFreeSpinTexts(std::vector<Ref<Node>> texts, int spins, int
     co_await Scale(sum, 1.8f * scale, 0.4f).SetEase(Ease::OutBack);
     co_await Scale(sum, 1.4f * scale, 0.3f).SetEase(Ease::InQuad);
     co_await Wait(0.5);
-    const Vec2 destination = hud.spinCountSnapParent ? hud.spinCountSnapParent->WorldPosition()
-                             : hud.spinCounterPanel  ? hud.spinCounterPanel->WorldPosition()
-                                                     : gathering;
-    co_await MoveWorld(sum, destination, 0.8f).SetEase(Ease::InOutQuad);
+    const Ref<Node> destination = hud.spinCountSnapParent ? hud.spinCountSnapParent
+                                  : hud.spinCounterPanel  ? hud.spinCounterPanel
+                                                          : hud.flyingTextParent;
+    co_await FlyTo(sum, destination, 0.8f).SetEase(Ease::InOutQuad);
     Flare(hud.dissolveAnimObj);
     Sound("flyingTextSpark");
     ShowSpinCounter(played, total);

@@ -1,7 +1,7 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import sharp from "sharp";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -186,6 +186,36 @@ test("cantina coins of 5, 3 and 2 award 10 free spins, which take no stake and e
   );
   await playOut(game);
   assert.equal(await game.visible("SpinCounter"), false);
+});
+
+test("the coins' spins gather at the middle and fly to the counter wherever the window's shape puts them", async (t) => {
+  const game = await open(t);
+  game.server.force("free-spin trigger");
+  await game.tap("Spin");
+  // The texts lift off, gather over 0.8 s after 0.2 s, and their sum swells there before it leaves. The window
+  // turns on their way.
+  await game.untilVisible("FlyingTexts/SpinText", { within: 40, every: 1 / 60 });
+  await game.step(0.25);
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  const middle = ({ x, y, width, height }) => [x + width / 2, y + height / 2];
+  const [x, y] = middle((await game.node("FlyingTexts")).box);
+  const gathered = (await game.nodes("FlyingTexts/SpinText")).map(({ box }) => middle(box));
+  assert.ok(gathered.length > 0, "the sum shows");
+  for (const [textX, textY] of gathered)
+    assert.ok(Math.hypot(textX - x, textY - y) < 4, `gathered at ${textX}, ${textY}, not ${x}, ${y}`);
+  // It leaves 1.2 s after it gathered, and the window turns back on its way to the counter.
+  await game.step(1);
+  await game.resize(...LANDSCAPE);
+  let last;
+  for (let frame = 0; frame < 120; frame++, await game.frames(1)) {
+    const [sum] = await game.nodes("FlyingTexts/SpinText");
+    if (!sum) break;
+    last = middle(sum.box);
+  }
+  const counter = (await game.node("SpinCounter")).box;
+  assert.ok(inside({ x: last[0], y: last[1], width: 0, height: 0 }, counter), `it ends at ${last}, off the counter`);
+  await playOut(game);
 });
 
 test("two wild columns are always revealed early, and stay on the sticky layer while the reels turn", async (t) => {

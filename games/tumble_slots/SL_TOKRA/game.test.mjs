@@ -230,6 +230,69 @@ test("bombs go off only with a tumble win, each number flying into the banner", 
   assert.equal(await status(game), "");
 });
 
+test("a capped win leaves every figure at what the server paid: the top banner, the bar and a mega celebration", async (t) => {
+  // At the first bet, 0.2, the cap is 1000.00, a third of what the tumble and its bombs make.
+  const game = await open(t);
+  const kept = forceKept(game, "capped win");
+  await game.tap("Spin");
+  await untilStatus(game, /MULTIPLIERS ACTIVATED/);
+  const { tumbleWinSum, totalMultiplier, grandTotalWin, isMaxWinCapped } = kept.payload;
+  assert.ok(isMaxWinCapped && tumbleWinSum * totalMultiplier > grandTotalWin, JSON.stringify(kept.payload));
+  const paid = grandTotalWin.toFixed(2);
+  const banner = () => game.text("TopBanner/TumbleBanner/Value");
+  const amounts = [];
+  await game.until(
+    async () => {
+      if (await game.visible("TopBanner/TumbleBanner")) amounts.push(await banner());
+      return game.visible("WinCelebration");
+    },
+    { every: 0 },
+  );
+  // The formula "base x bombs" is no amount; every plain amount stays within the payment.
+  const plain = amounts.filter((shown) => !shown.includes("x"));
+  assert.ok(
+    plain.every((shown) => Number(shown) <= grandTotalWin),
+    [...new Set(plain)].join(", "),
+  );
+  assert.equal(await banner(), paid);
+  assert.equal(await game.text("Bar/Win/Counter/Value"), paid);
+
+  const counted = [];
+  const lasted = await game.timeUntil(async () => {
+    if (await game.visible("WinCelebration/Amount")) counted.push(Number(await game.text("WinCelebration/Amount")));
+    return !(await game.visible("WinCelebration"));
+  });
+  near(lasted, 3.5, 0.1);
+  assert.ok(Math.max(...counted) === grandTotalWin, counted.slice(-3).join(", "));
+  assert.equal(await banner(), paid);
+  assert.equal(await game.text("Bar/Win/Counter/Value"), paid);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+
+  // A cap that falls inside the tumbles: the running win climbs to the payment and no further.
+  const capped = forceKept(game, "several tumbles", (answer) => {
+    const { payload } = answer;
+    payload.grandTotalWin = payload.totalWin = payload.winAmount = payload.tumbles[0].stepWin;
+    payload.isMaxWinCapped = true;
+  });
+  await game.tap("Spin");
+  // The last round's banner fades as the next one starts.
+  await game.untilHidden("TopBanner/TumbleBanner");
+  const shown = [];
+  await game.until(
+    async () => {
+      if (await game.visible("Bar/Win/Counter/Value")) shown.push(Number(await game.text("Bar/Win/Counter/Value")));
+      if (await game.visible("TopBanner/TumbleBanner")) {
+        const top = await banner();
+        if (!top.includes("x")) shown.push(Number(top));
+      }
+      return game.tappable("Spin");
+    },
+    { every: 0 },
+  );
+  assert.ok(shown.length > 0 && Math.max(...shown) === capped.payload.grandTotalWin, [...new Set(shown)].join(", "));
+});
+
 test("at the first bet, 0.2, a win of just twice it is celebrated for 3 s and one of just twenty times for 3.5 s", async (t) => {
   // The session keeps the bet in single precision, where 0.2 is a shade more.
   const game = await open(t);

@@ -109,10 +109,13 @@ Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
     wheelPanel->SetPosition({0, 0});
     const float slide = std::max(0.01f, ultraSlotTransitionDuration);
     const float distance = LocalSlideDistance();
-    std::array<Vec2, 3> rest;
+    // Each wheel rises to where the layout puts it as it arrives: the window may turn while they come.
+    std::array<std::function<void(double)>, 3> rise;
     for (int i = 0; i < 3; ++i) {
-        rest[i] = wheelHolders[i]->Position();
-        wheelHolders[i]->SetPosition(rest[i] - Vec2(0, distance));
+        rise[i] = [this, holder = wheelHolders[i], fixed = wheelHolders[i]->Position()](double below) {
+            if (holder) holder->SetPosition(layout->PlaceOf(*holder).value_or(fixed) - Vec2(0, float(below)));
+        };
+        rise[i](distance);
     }
     // The board shakes and drops out; a second later the wheels rise in, one just after another.
     const Tween shake = Shake(*board, ultraSlotExitShakeDuration, ultraSlotExitShakeStrength);
@@ -125,9 +128,9 @@ Routine UltraWheelController::ShowWheels(const UltraBonus& bonus) {
     const float stagger = std::max(0.0f, ultraWheelRevealStagger);
     for (int i = 0; i < 3; ++i)
         sequence.Insert(first + float(i) * stagger,
-                        Tweens::Move(*wheelHolders[i], rest[i], slide).SetEase(Ease::OutCubic));
+                        Tweens::Number(this, distance, 0, slide, rise[i]).SetEase(Ease::OutCubic));
     co_await sequence.SetRealTime();
-    for (int i = 0; i < 3; ++i) wheelHolders[i]->SetPosition(rest[i]);
+    for (int i = 0; i < 3; ++i) rise[i](0);
 }
 
 Routine UltraWheelController::ReturnToMain(Node& mainBoard) {

@@ -366,6 +366,25 @@ test("in upright windows the three ultra wheels fill the width whole, side by si
   }
 });
 
+test("ultra wheels that rise in as the window turns upright come to rest in the upright row", async (t) => {
+  const game = await open(t);
+  await spinOnce(game, "ultra three wheels");
+  await game.untilTappable("Start", { within: 30 });
+  await game.tap("Start");
+  // The board shakes and drops out, and the wheels rise in from below.
+  await game.untilVisible("UltraWheel Panel", { within: 30, every: 1 / 60 });
+  await game.resize(...PORTRAIT);
+  await game.untilTappable("Start", { within: 30 });
+  await game.step(0.5);
+  const [width] = PORTRAIT;
+  const wheels = [];
+  for (const wheel of [1, 3, 2]) wheels.push((await game.node(`UltraWheel${wheel}/Wheel`)).box);
+  for (const [index, wheel] of wheels.entries()) {
+    assert.ok(wheel.x >= 0 && wheel.x + wheel.width <= width, `wheel ${JSON.stringify(wheel)} runs past the window`);
+    if (index) assert.ok(wheels[index - 1].x + wheels[index - 1].width <= wheel.x, "wheels overlap");
+  }
+});
+
 test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leaves", async (t) => {
   const game = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
   const lost = await game.timeUntil(() => game.visible("ErrorPopup"));

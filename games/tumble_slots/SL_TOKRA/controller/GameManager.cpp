@@ -1,5 +1,7 @@
 #include "GameManager.h"
 
+#include <algorithm>
+
 #include "../AudioManager.h"
 #include "engine/base/Multiples.h"
 
@@ -295,6 +297,8 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
     }
 
     session.State = GameState::TumblingDown;
+    // The server caps the round's win and sends its tumbles as they fell: a running figure stops at the payment.
+    const auto paid = [&result](double win) { return std::min(win, result.FinalWinAmount); };
     double runningWin = 0;
     for (std::size_t index = 0; index < result.TumbleSteps.size(); ++index) {
         const TumbleStep& step = result.TumbleSteps[index];
@@ -311,20 +315,21 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
             detail = fmt::format("{}X {} PAYS {:.2f}", count, Upper(SymbolName(symbol)), payout);
         }
         ShowRoundStatus(fmt::format("TUMBLE #{} WIN: {:.2f}", index + 1, step.StepWinAmount));
-        if (session.IsInFreeSpins && runningWin > 0) view.ShowTopTumbleWinBanner(runningWin);
-        view.SetTumbleStepWin(runningWin, count >= 1 ? grid.GetSymbolSprite(symbol) : nullptr, count, payout, detail);
+        if (session.IsInFreeSpins && runningWin > 0) view.ShowTopTumbleWinBanner(paid(runningWin));
+        view.SetTumbleStepWin(paid(runningWin), count >= 1 ? grid.GetSymbolSprite(symbol) : nullptr, count, payout,
+                              detail);
         co_await grid.PlayTumbleStepSequence(step, result.MultiplierBombs);
     }
 
     if (!result.MultiplierBombs.empty() && runningWin > 0) {
         session.State = GameState::EvaluatingMultipliers;
         ShowRoundStatus(fmt::format("💣 MULTIPLIERS ACTIVATED: {}X!", result.TotalMultiplier));
-        view.ShowTopTumbleWinBanner(runningWin);
+        view.ShowTopTumbleWinBanner(paid(runningWin));
         co_await grid.PlayMultiplierBombRevealSequence(
             result.MultiplierBombs, [this, runningWin](int multiplier, Vec2 where, int running) {
                 mainView->StartRoutine(mainView->AnimateBombMultiplierFlyUp(where, multiplier, runningWin, running));
             });
-        co_await view.FinalizeTumbleWinMultipliers(runningWin, result.TotalMultiplier);
+        co_await view.FinalizeTumbleWinMultipliers(runningWin, result.TotalMultiplier, result.FinalWinAmount);
         view.SetWin(result.FinalWinAmount);
         co_await Wait(Wait05);
     }

@@ -1,5 +1,7 @@
 #include "MainView.h"
 
+#include <algorithm>
+
 #include "../AudioManager.h"
 
 namespace Platform::Games::SL_TOKRA {
@@ -451,15 +453,15 @@ Routine MainView::AnimateBombMultiplierFlyUp(Vec2 fromWorldPos, int multiplier, 
     co_await Wait(Wait015);
 }
 
-Routine MainView::FinalizeTumbleWinMultipliers(double baseWin, int totalMultiplier) {
+Routine MainView::FinalizeTumbleWinMultipliers(double baseWin, int totalMultiplier, double paidWin) {
     if (!parts.topTumbleWinBanner->IsActiveSelf()) ShowTopTumbleWinBanner(baseWin);
     co_await Wait(Wait035);
     Node& banner = *parts.topTumbleWinBanner;
     Tweens::Kill(banner);
     banner.SetScale(1);
     Tweens::PunchScale(banner, 0.25f, 0.3f, 8, 1);
-    parts.topTumbleWinText->SetText(
-        SpriteTextUtility::FormatTopTumbleWin(baseWin * totalMultiplier, parts.topTumbleWinText.Get(), true));
+    parts.topTumbleWinText->SetText(SpriteTextUtility::FormatTopTumbleWin(std::min(baseWin * totalMultiplier, paidWin),
+                                                                          parts.topTumbleWinText.Get(), true));
     co_await Wait(Wait08);
 }
 

@@ -65,7 +65,8 @@ public:
     void ShowTopTumbleWinBanner(double win);
     void HideTopTumbleWinBanner(bool immediate);
     Routine AnimateBombMultiplierFlyUp(Vec2 fromWorldPos, int multiplier, double baseTumbleWin, int runningMultiplier);
-    Routine FinalizeTumbleWinMultipliers(double baseWin, int totalMultiplier);
+    /// Shows the tumble win times the bombs, never more than `paidWin`, the round's win as the server paid it.
+    Routine FinalizeTumbleWinMultipliers(double baseWin, int totalMultiplier, double paidWin);
 
     bool IsNightMode() const { return isCurrentlyNightMode; }
     const MainViewParts& Parts() const { return parts; }
