@@ -2,7 +2,8 @@
 // popup no free spin starts, its count steps no further and the balance is the server's. For the slot-controller
 // games whose runs of free spins step on their own, and those that take auto play up again after them: a run lost
 // after its last free spin was answered does not take it up behind the popup.
-import { freeSpinLosses, lostDuringFreeSpins, open, played } from "../../kit/slot_controller/scenarios.mjs";
+import { freeSpinLosses, lostDuringFreeSpins } from "../../kit/session/scenarios.mjs";
+import { open, played } from "../../kit/slot_controller/scenarios.mjs";
 import { test } from "../../tests/support/game.mjs";
 
 const losses = Array(12).fill("loss");

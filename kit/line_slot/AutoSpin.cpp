@@ -20,10 +20,14 @@ Routine SlotBehaviour::AutoSpinSequence() {
 Routine SlotBehaviour::SpinAndPause() {
     if (inputLocked) co_await WaitUntil([this] { return !inputLocked; });
     // Behind the disconnection popup no run goes on, free spins included: it waits there until the player leaves.
-    if (session->IsLost()) co_await WaitUntil([] { return false; });
+    co_await StandWhileLost();
     StartSlots();
     co_await roundRoutine;
     co_await Wait(SpinDelay);
+}
+
+Routine SlotBehaviour::StandWhileLost() {
+    if (session->IsLost()) co_await WaitUntil([] { return false; });
 }
 
 Routine SlotBehaviour::RoundEnd() { co_await roundRoutine; }
@@ -85,6 +89,7 @@ Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
     controls.FSBoard_Object->SetActive(true);
     if (options.freeSpinLead > 0) co_await WaitRealtime(options.freeSpinLead);
     while (freeSpinsLeft > 0) {
+        co_await StandWhileLost();
         const int underWay = freeSpinsLeft--;
         ShowFreeSpinsLeft(options.freeSpinCountedAfterPause ? underWay : freeSpinsLeft, freeSpinsTotal);
         if (options.freeSpinPause > 0) co_await Wait(options.freeSpinPause);

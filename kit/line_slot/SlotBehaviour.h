@@ -175,8 +175,12 @@ protected:
     /// A round whose answer never came or could not be used: auto spin stops, the reels land where they are and the
     /// balance is the server's.
     virtual Routine EndFailedRound();
-    /// Starts a round and waits for its end, then for the pause after it.
+    /// Starts a round and waits for its end, then for the pause after it. Behind the disconnection popup it starts
+    /// none.
     Routine SpinAndPause();
+    /// Behind the disconnection popup a run stands where it is, until the player leaves: for a run that counts a spin
+    /// off before it plays it, so that no spin is counted off that will not be played.
+    Routine StandWhileLost();
     /// How many spins the server has said no to (`"success": false`): it has not played them, so a run whose spin it
     /// refused plays that spin again.
     int SpinsRefused() const { return spinsRefused; }

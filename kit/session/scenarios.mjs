@@ -1,4 +1,5 @@
-// What the scenarios of games share about their link: the background limit that hears the host, a link lost mid-spin.
+// What the scenarios of games share about their link: the background limit that hears the host, a link lost mid-spin,
+// during auto play or during free spins.
 import { assert } from "../../tests/support/game.mjs";
 
 /**
@@ -164,4 +165,88 @@ export async function lostDuringAutoPlay(
     await game.untilLeft();
     await game.enter();
   }
+}
+
+/** The ways a run of free spins loses its link for good, for `lostDuringFreeSpins`. */
+export const freeSpinLosses = [
+  "while a free spin's reels turn",
+  "between two free spins",
+  "as the pings go unanswered",
+];
+
+/**
+ * A link lost for good in the middle of a run of free spins, in one of the ways of `freeSpinLosses`, once `spins` free
+ * spins have been asked for. Behind the disconnection popup the run steps no further: no free spin is asked for or
+ * tried (the server's requests, the game's "not connected" lines), auto play that the run paused is not taken up
+ * again, the run's count (the label `count`, or a list of labels) stays as it stood, and the balance is the server's.
+ * `enter` brings a game just opened into the run, the next free spins losing where the stand-in can force it, and
+ * `spins` may be read from the game once it is in the run (the last free spin's, for a run under auto play);
+ * `between(game, since)` tells that the free spin asked for at `since` has landed and the run waits for the next (by
+ * default once `pause` seconds have gone by); `countSettles` is how long an answered free spin may still play out
+ * before the count is read, for a run that counts a spin off once it has played; `lost` and `leave` are as in
+ * `lostWhileASpinIsOut`, for a game whose notice is its own.
+ */
+export async function lostDuringFreeSpins(
+  game,
+  loss,
+  {
+    enter,
+    count = [],
+    pause = 3,
+    between = (at, since) => at.time - since >= pause,
+    spins = 2,
+    countSettles = 0,
+    within = 40,
+    lost = (at) => at.visible("DisconnectPopup"),
+    leave = "DisconnectPopup/Ok",
+  },
+) {
+  const { server } = game;
+  await enter(game);
+  const first = server.requests.length;
+  const asks = typeof spins === "function" ? spins(game) : spins;
+  await game.until(() => server.requests.length >= first + asks, { within: 120 });
+  const asked = game.time;
+  if (loss === freeSpinLosses[0]) {
+    await game.frames(2);
+    server.drop();
+  } else if (loss === freeSpinLosses[1]) {
+    await game.until(() => between(game, asked), { within: 30, every: 0 });
+    assert.equal(server.requests.length, first + asks, `${loss}: the next free spin was asked before the drop`);
+    server.drop();
+  } else server.fault("game:ping", { silence: true });
+  await game.until(() => lost(game), { within });
+  const requests = server.requests.length;
+  const balance = server.balance;
+  const logged = game.log.length;
+  // A readout may go as the run ends, but what it shows never counts on.
+  const readouts = () =>
+    Promise.all([count].flat().map(async (label) => ((await game.visible(label)) ? game.text(label) : "")));
+  await game.step(countSettles);
+  const shownAtPopup = await readouts();
+  await game.step(30);
+  assert.equal(server.requests.length, requests, `${loss}: a spin was asked for behind the popup`);
+  assert.equal(server.balance, balance, `${loss}: the server took a stake behind the popup`);
+  const tried = game.log.slice(logged).filter(({ text }) => /not connected/i.test(text));
+  assert.deepEqual(
+    tried.map(({ text }) => text),
+    [],
+    `${loss}: a spin was tried behind the popup`,
+  );
+  const shownAtEnd = await readouts();
+  shownAtEnd.forEach((shown, index) =>
+    assert.ok(
+      shown === "" || shown === shownAtPopup[index],
+      `${loss}: the run's count went from "${shownAtPopup[index]}" to "${shown}" behind the popup`,
+    ),
+  );
+  const shown = await game.shownBalance();
+  assert.ok(
+    Math.abs(shown - server.balance) < 0.005,
+    `${loss}: the game shows ${shown}, the server has ${server.balance}`,
+  );
+  server.clearFaults();
+  await game.untilTappable(leave, { within });
+  await game.tap(leave);
+  await game.untilLeft();
 }

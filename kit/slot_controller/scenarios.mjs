@@ -87,68 +87,6 @@ export const quietLinkLog = {
   untold: ["Received Device Error", "Balance Sync", "Background timeout", "Closing Socket"],
 };
 
-/** The ways a run of free spins loses its link for good, for `lostDuringFreeSpins`. */
-export const freeSpinLosses = [
-  "while a free spin's reels turn",
-  "between two free spins",
-  "as the pings go unanswered",
-];
-
-/**
- * A link lost for good in the middle of a run of free spins, in one of the ways of `freeSpinLosses`, once `spins` free
- * spins have been asked for. Behind the disconnection popup the run steps no further: no free spin is asked for or
- * tried (the server's requests, the game's "not connected" lines), the run's count (the label `count`) stays as it
- * stood, and the balance is the server's. `enter` brings a game just opened into the run; `between(game, since)` tells
- * that the free spin asked for at `since` has landed and the run waits for the next; `count` may be a list of labels.
- */
-export async function lostDuringFreeSpins(game, loss, { enter, count, between, spins = 2, within = 40 }) {
-  const { server } = game;
-  await enter(game);
-  const first = server.requests.length;
-  await game.until(() => server.requests.length >= first + spins, { within: 120 });
-  const asked = game.time;
-  if (loss === freeSpinLosses[0]) {
-    await game.frames(2);
-    server.drop();
-  } else if (loss === freeSpinLosses[1]) {
-    await game.until(() => between(game, asked), { within: 30, every: 0 });
-    server.drop();
-  } else server.fault("game:ping", { silence: true });
-  await game.until(() => game.visible("DisconnectPopup"), { within });
-  const requests = server.requests.length;
-  const balance = server.balance;
-  const logged = game.log.length;
-  // A readout may go as the run ends, but what it shows never counts on.
-  const readouts = () =>
-    Promise.all([count].flat().map(async (label) => ((await game.visible(label)) ? game.text(label) : "")));
-  const shownAtPopup = await readouts();
-  await game.step(30);
-  assert.equal(server.requests.length, requests, `${loss}: a spin was asked for behind the popup`);
-  assert.equal(server.balance, balance, `${loss}: the server took a stake behind the popup`);
-  const tried = game.log.slice(logged).filter(({ text }) => /not connected/i.test(text));
-  assert.deepEqual(
-    tried.map(({ text }) => text),
-    [],
-    `${loss}: a spin was tried behind the popup`,
-  );
-  const shownAtEnd = await readouts();
-  shownAtEnd.forEach((shown, index) =>
-    assert.ok(
-      shown === "" || shown === shownAtPopup[index],
-      `${loss}: the run's count went from "${shownAtPopup[index]}" to "${shown}" behind the popup`,
-    ),
-  );
-  const shown = await game.shownBalance();
-  assert.ok(
-    Math.abs(shown - server.balance) < 0.005,
-    `${loss}: the game shows ${shown}, the server has ${server.balance}`,
-  );
-  server.clearFaults();
-  await game.untilTappable("DisconnectPopup/Ok", { within });
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
-}
-
 /**
  * A link lost for good just after a spin's answer, in each of `outcomes` (`[outcome, popup]`): the game's popup of that
  * outcome opens behind the lost link, under the disconnection popup, whose only button stays in reach all the while

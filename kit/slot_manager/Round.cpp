@@ -43,6 +43,7 @@ Routine SlotManager::TellRefusal() {
 }
 
 Routine SlotManager::PlaySpin() {
+    if (isInFreeSpins) co_await StandWhileLost();
     haveReelsSettled = false;
     co_await NextFrame();
     winLines->ResetOverlays();
@@ -52,6 +53,10 @@ Routine SlotManager::PlaySpin() {
     co_await StopReels();
     co_await PlayFeatures();
     co_await PresentWins();
+}
+
+Routine SlotManager::StandWhileLost() {
+    if (client.session->IsLost()) co_await WaitUntil([] { return false; });
 }
 
 Routine SlotManager::StartSpin() {
@@ -76,6 +81,8 @@ Routine SlotManager::StartReels() {
 }
 
 Routine SlotManager::SendSpin() {
+    // A free spin whose reels set off as the link went asks for nothing on it.
+    if (isInFreeSpins) co_await StandWhileLost();
     co_await BeforeRequest();
     co_await RequestOutcome("SPIN", SpinPayload());
 }

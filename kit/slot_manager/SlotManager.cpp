@@ -84,7 +84,9 @@ void SlotManager::TakeServerBalance() {
 
 // The round may wait on behind the disconnection popup, but the balance there is one that the server holds. A round
 // with its answer plays on to that balance by itself, unless it waits for a start that nobody can give any more.
+// Nothing more is played: auto spin ends with the round that is out, if any, and is not taken up after free spins.
 void SlotManager::OnLinkLost() {
+    StopAutoSpin();
     if (!isSpinning || (isOutcomeHeld && !client.controls->WaitsForStart())) return;
     ShowLostRoundBalance();
 }
@@ -101,6 +103,7 @@ void SlotManager::ShowLostRoundBalance() {
 }
 
 void SlotManager::AutoSpin(int rounds) {
+    if (client.session->IsLost()) return;
     autoSpinRoundsRemaining = rounds;
     if (std::exchange(isAutoSpin, true)) return;
     isAutoSpinEnding = false;

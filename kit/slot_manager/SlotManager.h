@@ -110,8 +110,12 @@ protected:
     /// `RoundOptions::refusalWait`.
     virtual Routine TellRefusal();
 
-    /// From the reels' start to the end of the wins, without a stake: all of a free spin.
+    /// From the reels' start to the end of the wins, without a stake: all of a free spin. Behind the disconnection
+    /// popup a free spin does not start, nor ask for its result (`StandWhileLost`).
     Routine PlaySpin();
+    /// Behind the disconnection popup a run of free spins stands where it is, until the player leaves: for a run that
+    /// counts a spin off before it plays it, so that no spin is counted off that will not be played.
+    Routine StandWhileLost();
     /// The reels start, one after another by `NextStartGap` when there is a `reelStartGap`, with their sound.
     Routine StartReels();
     /// `BeforeRequest`, then the request of the spin, until its result is in.

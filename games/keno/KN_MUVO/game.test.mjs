@@ -257,6 +257,20 @@ test("the sound switches outlast the game", async (t) => {
   assert.deepEqual(game.sounds.slice(heard), []);
 });
 
+test("the music switch stops the music, and turned on again it starts from its beginning", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
+  await game.step(3);
+  assert.ok((await music()).at > 2);
+  await game.tapThrough("Menu", "SettingsTab", "Settings/Music");
+  await game.step(1);
+  assert.equal(await music(), undefined, "stopped, not running on unheard");
+  await game.tap("Settings/Music");
+  await game.step(0.1);
+  const back = await music();
+  assert.ok(back.volume > 0 && back.at < 0.5, `from ${back.at} s`);
+});
+
 test("a server error is told and play goes on; another device is told and ends the game", async (t) => {
   const game = await start(t, { before: (server) => (server.balance = 100) });
   game.server.push("internalError", "Internal server error");

@@ -38,6 +38,7 @@ Routine CampaignSlot::FreeSpinRun(int count, float delay) {
     ShowFreeSpinsLeft(ui.localfreespin, count);
     controls.FSBoard_Object->SetActive(true);
     for (int spin = 0; spin < count; ++spin) {
+        co_await StandWhileLost();
         ShowFreeSpinsLeft(--ui.localfreespin, count);
         co_await SpinAndPause();
     }

@@ -245,6 +245,7 @@ Routine VaultSlot::FreeSpinRun(int spins, bool retriggered) {
     // The diamonds of a run that goes on keep raising its wins, so the bar goes on showing them.
     if (retriggered) LightDiamonds(diamondCount, freeSpinMultiplier);
     for (int left = spins; left > 0;) {
+        co_await StandWhileLost();
         ShowFreeSpinsLeft(--left, spins);
         co_await SpinAndPause();
         totalFSwin = vault.freeSpinAccBalance;

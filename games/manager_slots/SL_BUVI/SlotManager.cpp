@@ -232,6 +232,7 @@ Routine SlotManager::PlayFreeSpinRound() {
     while (payload.isFreeSpinActive) {
         client.controls->ShowFreeSpinBetweenSpinsPlaceholder();
         co_await Wait(spinDelays.at(std::size_t(Speed())));
+        co_await StandWhileLost();
         client.controls->HideStartButton();
         winLines->StopWinLinesLoop();
         OnRoundStart();

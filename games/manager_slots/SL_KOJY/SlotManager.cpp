@@ -180,6 +180,7 @@ Routine SlotManager::PlayFreeSpins() {
     while (payload.isFreeSpinActive) {
         client.controls->ShowFreeSpinBetweenSpinsPlaceholder();
         co_await Wait(SpinDelay());
+        co_await StandWhileLost();
         winLines->StopWinLinesLoop();
         OnRoundStart();
         co_await PlaySpin();

@@ -249,6 +249,7 @@ Routine SlotManager::PlayFeatures() {
 Routine SlotManager::AfterRound() {
     while (std::exchange(continuesFreeSpins, false)) {
         isInFreeSpins = true;
+        co_await StandWhileLost();
         FreeSpinPanels& panels = parts.freeSpins;
         const int left = ParseInt(panels.freeSpinText->GetText()).value_or(0);
         if (left >= 1) panels.freeSpinText->SetText(std::to_string(left - 1));

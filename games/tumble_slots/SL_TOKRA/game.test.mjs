@@ -551,6 +551,34 @@ test("sound starts at half volume and unmuted; the slider at nothing mutes", asy
   assert.equal(await heard(), false);
 });
 
+test("a trip away, to another window or minimized, gives back the master level and the mute as the player left them", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const trips = [(away) => game.focus(!away), (away) => game.minimize(away)];
+  await game.tap("Menu/Sound");
+  await game.drag("SoundPanel/Volume", { x: -100 });
+  const level = await music();
+  assert.ok(level > 0 && level < 0.25, `the music at ${level} under the master level`);
+  for (const trip of trips) {
+    await trip(true);
+    await game.frames(1);
+    assert.equal(await music(), 0, "silent while away");
+    await trip(false);
+    await game.frames(1);
+    assert.equal(await music(), level, "back at the master level");
+  }
+  await game.tap("SoundPanel/Mute");
+  assert.equal(await music(), 0);
+  for (const trip of trips) {
+    await trip(true);
+    await game.frames(1);
+    await trip(false);
+    await game.frames(1);
+    assert.equal(await music(), 0, "still muted on the return");
+  }
+  await game.tap("SoundPanel/Close");
+});
+
 test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
   const game = await open(t);
   await hostFocusWatch(game);
