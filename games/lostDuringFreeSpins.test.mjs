@@ -6,19 +6,24 @@ import { freeSpinsLeft } from "../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 /**
- * Free spins won by `trigger` (by a press of `spin`, or the step `spin`), every later spin losing (`loss`, where the
- * stand-in forces one), and set going by any of `starts` that the game offers; the game is in the run once `into` free
- * spins are asked for.
+ * Free spins won by `trigger` (rigged by `rig`, by a press of `spin`, or the step `spin`), every later spin losing (`loss`, where the
+ * stand-in forces one), and set going by any of `starts` that the game offers, after a swipe down `swipe` where the
+ * game asks for one; the game is in the run once `into` free spins are asked for.
  */
 const winning =
-  (trigger, { starts = [], loss = "loss", spin: press = "Spin", into = 1 } = {}) =>
+  (trigger, { rig, starts = [], swipe, loss = "loss", spin: press = "Spin", into = 1 } = {}) =>
   async (game, { spin = press } = {}) => {
-    game.server.force(trigger);
+    game.server.force(trigger, rig);
     if (loss) for (let round = 0; round < 30; round++) game.server.force(loss);
     const before = game.server.requests.length;
     await (typeof spin === "function" ? spin(game) : game.tap(spin));
+    let swiped = !swipe;
     await game.until(
       async () => {
+        if (!swiped && (await game.visible(swipe))) {
+          await game.drag(swipe, { y: 200 });
+          swiped = true;
+        }
         for (const start of starts) if (await game.tappable(start)) await game.tap(start);
         return game.server.requests.length > before + into;
       },
@@ -40,6 +45,25 @@ const GAMES = {
   SL_ZUQI: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
   SL_FAXU: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
   SL_JOXU: { enter: winning("free spins"), count: "FreeSpinKTR/Value", pause: 0.6 },
+  SL_KAPI: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
+  SL_VUXO: { enter: winning("free spins"), count: "FSInfo", pause: 1.2, balanceInRun: false },
+  SL_JEZU: { enter: winning("free spins"), count: ["FreeSpinBar/Left", "FreeSpinBar/Played"], pause: 1.2 },
+  SL_QUZA: {
+    enter: winning("free spins", { starts: ["FreeSpinOption2", "StartFreeSpinButton"], into: 2 }),
+    count: "FreeSpinBoard/Value",
+    pause: 1.2,
+    countSettles: 6,
+  },
+  // the wheel's eight spins, where its plain award of two would end the run before it is walked
+  SL_KANU: { enter: winning("large wheel", { rig: { index: 3 } }), count: "FreeSpinBoard/Value", pause: 1.2 },
+  // its free spins are drawn apart from the base game's, so that none is forced a loss of the base game
+  SL_PAFO: { enter: winning("free spins", { loss: null }), count: "FreeSpinBoard/Value", pause: 1.2 },
+  // a line slot whose free spins start with the player's pick of a wild
+  SL_GOKI: {
+    enter: winning("free spins", { starts: ["YellowWild_Button"] }),
+    count: ["LeftSpins/Value", "TotalSpins/Value"],
+    pause: 1.2,
+  },
   // the slot client's families
   SL_ROJA: { enter: winning("free spins", { starts: ["FreeSpinStartPopup/Close"], into: 2 }), pause: 4.5 },
   SL_VOZU: { enter: winning("free spins without a win"), count: "FreeSpinCount/Count" },
