@@ -88,6 +88,22 @@ const GAMES = {
     count: "FreeSpinCounter/Remaining",
     pause: 1.5,
   },
+  // a managed slot whose free games start with the player's pick of a card
+  SL_QERN: {
+    enter: winning("free games", { starts: ["SpinControls/Start", "Card1"], into: 2 }),
+    count: "FreeSpinCounter/Remaining",
+    pause: 1.5,
+  },
+  // buffered reels and a history slot, whose free spins the stand-in draws apart from the base game's losses
+  SL_LOFA: { enter: winning("trigger", { starts: ["Spin"], loss: null }), count: "Counter/Played" },
+  SL_ZEKU: {
+    enter: winning("wheel FREE_GAMES", { starts: ["GenieWheelStart"], loss: null }),
+    count: "Counter/Remaining",
+  },
+  SL_QOWE: {
+    enter: winning("drum on", { starts: ["FreeGamesStart"], swipe: "SwipeArea", loss: null }),
+    count: "FreeGamesCount/Count",
+  },
   SL_ZUNO: { enter: winning("free spins", { starts: ["WinPopup/Take"], loss: null }) },
   SL_ZOWI: { enter: winning("free spins", { starts: ["FreeSpinsPopup/Card/Start"] }) },
   SL_YEBU: { enter: winning("free games", { starts: ["FreeGames/Mid/StartButton"] }) },
