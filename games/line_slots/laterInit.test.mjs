@@ -260,3 +260,24 @@ test("SL_ZIJO: a later init during a round shows its balance as the round ends",
   await game.checkBalance();
   assert.equal(await game.visible("LowBalancePopup"), false);
 });
+
+// A later init that no longer sends a symbol leaves no pays of the init before on that symbol's card.
+for (const { code, card, kept } of [
+  { code: "SL_HOTU", card: "Pays8", kept: "Pays0" },
+  { code: "SL_KANU", card: "Pays10", kept: "Pays0" },
+]) {
+  test(`${code}: a later init without a symbol empties its card and writes the others at the bet`, async (t) => {
+    const game = await launch(t, code);
+    let symbols = [];
+    await pushInitAgain(game, (init) => {
+      const id = Number(card.slice(4));
+      symbols = init.uiData.paylines.symbols = init.uiData.paylines.symbols.slice(0, id);
+      symbols[0].multiplier = [0, 0, symbols[0].multiplier[2]];
+    });
+    await game.tapThrough(...toPaytable);
+    await game.untilVisible("PaytablePopup");
+    assert.equal((await game.node(`${card}/Text`)).text, "");
+    const lineBet = Number(await game.text("LineBet/Value"));
+    assert.equal(await game.text(`${kept}/Text`), `\n3x - ${symbols[0].multiplier[2] * lineBet}`);
+  });
+}

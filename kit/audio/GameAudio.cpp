@@ -63,8 +63,12 @@ void GameAudio::Play(std::string_view name) {
     const Cue cue = Find(name);
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
+    if (isMusic && options.stopsSilenced && cue.followsSwitch) {
+        musicAsked[SourceOf(cue)] = cue.name;
+        if (!IsHeard(music)) return;
+    }
     if (clip && isMusic && options.musicCrossfade > 0) return CrossfadeTo(cue, clip);
-    const bool switchedOff = !isMusic && !effects.enabled && cue.followsSwitch && !cue.startsSwitchedOff;
+    const bool switchedOff = !isMusic && !IsHeard(effects) && cue.followsSwitch && !cue.startsSwitchedOff;
     if (!clip || switchedOff || (isMusic && IsPlaying(name))) return;
     if (!isMusic && isForceMuted && options.startsNothingMuted) return;
     if (cue.kind != Cue::Kind::Loop && !isMusic && IsClipOnCooldown(clip)) return;
@@ -269,6 +273,7 @@ void GameAudio::FadeOut(std::string_view name, float seconds) {
 }
 
 void GameAudio::StopSource(const std::string& name) {
+    musicAsked.erase(name);
     AudioSource& source = Source(name);
     Channel& channel = channels[name];
     channel.fade.Kill();
@@ -316,6 +321,7 @@ void GameAudio::SetVolume(Level& level, float volume) {
     if (options.settingsLiftMute) SetMuteAll(false);
     level.volume = Clamp01(volume);
     ApplyLevels();
+    FollowSilence(level);
     if (!options.storesLevels) return;
     Preferences::SetFloat(level.volumeKey, level.volume);
     Preferences::Save();
@@ -325,9 +331,41 @@ void GameAudio::SetSwitch(Level& level, bool on) {
     if (options.settingsLiftMute) SetMuteAll(false);
     level.enabled = on;
     ApplyLevels();
+    FollowSilence(level);
     if (!options.storesLevels) return;
     Preferences::SetInt(level.enabledKey, on ? 1 : 0);
     Preferences::Save();
+}
+
+bool GameAudio::IsHeard(const Level& level) const {
+    return level.enabled && (!options.stopsSilenced || level.volume > 0);
+}
+
+void GameAudio::FollowSilence(const Level& level) {
+    if (!options.stopsSilenced) return;
+    const bool heard = IsHeard(level);
+    if (&level == &music) {
+        // Copied: a stop below would forget what it stops.
+        for (const auto [source, cue] : std::map<std::string, std::string, std::less<>>(musicAsked)) {
+            if (!heard) {
+                StopSource(source);
+                musicAsked[source] = cue;
+            } else if (!IsPlaying(cue)) {
+                Play(cue);
+            }
+        }
+        return;
+    }
+    if (!heard) StopEffectLoops(false);
+}
+
+void GameAudio::StopEffectLoops(bool alsoUnswitched) {
+    std::vector<std::string> looping;
+    for (const auto& [name, channel] : channels)
+        if (!channel.isMusic && (channel.followsSwitch || alsoUnswitched) && channel.source && channel.source->loop &&
+            channel.source->IsPlaying())
+            looping.push_back(name);
+    for (const std::string& name : looping) StopSource(name);
 }
 
 void GameAudio::ApplyLevels() {
@@ -345,6 +383,7 @@ void GameAudio::Apply(Channel& channel) const {
 
 void GameAudio::SetMuteAll(bool forceMute) {
     if (std::exchange(isForceMuted, forceMute) == forceMute) return;
+    if (forceMute && options.muteStopsLoops) StopEffectLoops(true);
     Audio::SetMasterVolume(this, forceMute ? 0 : 1);
 }
 

@@ -57,6 +57,13 @@ struct AudioOptions {
     bool startsNothingMuted = false;
     /// Plays "music" when the scene starts.
     bool startsMusic = true;
+    /// A channel switched off or turned down to nothing stops what it plays instead of running on unheard, and starts
+    /// nothing: the music stops, and starts from its beginning once it is heard again (the piece last asked for on
+    /// each source, unless that source was stopped since); the loops of the effects stop and wait for their next start.
+    bool stopsSilenced = false;
+    /// `SetMuteAll` (and so the focus and pause reports) stops the loops of the effects as it mutes: back in front,
+    /// each waits for its next start.
+    bool muteStopsLoops = false;
     /// A clip that an effect or a cut started less than this many seconds of real time ago is not started again, so
     /// that reels landing together are heard once. 0 lets every request play.
     float minClipInterval = 0;
@@ -159,6 +166,12 @@ private:
     void SetSwitch(Level& level, bool on);
     void ApplyLevels();
     void Apply(Channel& channel) const;
+    /// Whether the level's sounds are heard at all: its switch is on and, with `stopsSilenced`, its volume above 0.
+    bool IsHeard(const Level& level) const;
+    /// With `stopsSilenced`, what a change of the level starts or stops.
+    void FollowSilence(const Level& level);
+    /// Stops the effects' loops that play, heard or not: those that the sound switch holds, or all of them.
+    void StopEffectLoops(bool alsoUnswitched);
     float FadeOf(const Cue& cue) const;
     void FadeIn(Channel& channel, float seconds, float from = 0);
     /// Lowers what the channel plays to silence over that long, then stops it.
@@ -181,6 +194,8 @@ private:
     bool hasFocus = true, isPaused = false;
     std::map<std::string, double, std::less<>> clipLastPlayed;
     std::map<std::string, float, std::less<>> sourceVolumes;
+    /// With `stopsSilenced`: the music cue last asked for on each source, to start again once the music is heard.
+    std::map<std::string, std::string, std::less<>> musicAsked;
 };
 
 /// The sources that each type of a game's sound names, where its settings and its mute act by type ("bg", "button",

@@ -1,5 +1,7 @@
 #include "kit/audio/GameAudio.h"
 
+#include "engine/content/Bundle.h"
+#include "engine/testing/Samples.h"
 #include "engine/testing/SceneTest.h"
 
 #include <functional>
@@ -68,6 +70,82 @@ TEST_F(GameAudioTest, TheWindowIsHeardOnlyWhileItHasFocusAndIsNotPaused) {
         SetPaused(false);
         SetFocus(true);
     }
+}
+
+/// A game whose switches stop what they silence, with silent clips of some length.
+struct SilencingAudioTest : SceneTest {
+    SilencingAudioTest() {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string sounds;
+        for (const char* name : {"music", "free-music", "loop", "hit"}) {
+            if (!sounds.empty()) sounds += ", ";
+            sounds += fmt::format(R"("{0}": {{"file": "sounds/{0}.ogg", "duration": 30}})", name);
+            files.emplace_back(fmt::format("sounds/{}.ogg", name), "never decoded");
+        }
+        files.emplace_back("manifest.json", fmt::format(R"({{"format": 1, "sounds": {{{}}}}})", sounds));
+        Assets::Mount(root, *Bundle::FromMemory(Samples::Zip(files)));
+    }
+    GameAudio& Make(AudioOptions options) {
+        options.cues = {{"free", {"free-music"}, Cue::Kind::Music}, {"loop", {}, Cue::Kind::Loop}};
+        options.startsMusic = false;
+        return root.Add<GameAudio>(options);
+    }
+};
+
+TEST_F(SilencingAudioTest, MusicTurnedToNothingStopsAndComesBackFromItsBeginningAsThePieceLastAskedFor) {
+    GameAudio& audio = Make({.stopsSilenced = true});
+    audio.Play("music");
+    Seconds(5);
+    audio.SetMusicVolume(0);
+    EXPECT_FALSE(audio.Source("music").IsPlaying());
+    // Asked for while silent, it is the piece that comes back.
+    audio.Play("free");
+    EXPECT_FALSE(audio.Source("music").IsPlaying());
+    audio.SetMusicVolume(0.4f);
+    EXPECT_TRUE(audio.IsPlaying("free"));
+    EXPECT_LT(audio.Source("music").Time(), 0.1f);
+    // A music that the game stopped stays stopped.
+    audio.StopSource("music");
+    audio.SetMusicEnabled(false);
+    audio.SetMusicEnabled(true);
+    EXPECT_FALSE(audio.Source("music").IsPlaying());
+}
+
+TEST_F(SilencingAudioTest, EffectsSilencedStopTheirLoopsAndStartNothing) {
+    GameAudio& audio = Make({.stopsSilenced = true});
+    audio.Play("loop");
+    audio.SetSfxEnabled(false);
+    EXPECT_FALSE(audio.IsPlaying("loop"));
+    audio.SetSfxEnabled(true);
+    EXPECT_FALSE(audio.IsPlaying("loop"));
+    audio.SetSfxVolume(0);
+    audio.Play("loop");
+    EXPECT_FALSE(audio.IsPlaying("loop"));
+}
+
+TEST_F(SilencingAudioTest, WithoutTheOptionsSilenceRunsOnUnheardAndAMuteKeepsTheLoops) {
+    GameAudio& audio = Make({});
+    audio.Play("music");
+    audio.Play("loop");
+    audio.SetMusicVolume(0);
+    audio.SetSfxEnabled(false);
+    audio.SetMuteAll(true);
+    EXPECT_TRUE(audio.IsPlaying("music"));
+    EXPECT_TRUE(audio.IsPlaying("loop"));
+    EXPECT_FLOAT_EQ(audio.Source("loop").volume, 0);
+}
+
+TEST_F(SilencingAudioTest, AMuteThatStopsLoopsLeavesThemForTheirNextStart) {
+    GameAudio& audio = Make({.muteStopsLoops = true});
+    audio.Play("music");
+    audio.Play("loop");
+    audio.SetMuteAll(true);
+    EXPECT_FALSE(audio.IsPlaying("loop"));
+    EXPECT_TRUE(audio.IsPlaying("music"));
+    audio.SetMuteAll(false);
+    EXPECT_FALSE(audio.IsPlaying("loop"));
+    audio.Play("loop");
+    EXPECT_TRUE(audio.IsPlaying("loop"));
 }
 
 } // namespace

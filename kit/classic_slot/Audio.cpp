@@ -17,7 +17,7 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
         {"win-box", {"win"}},
     };
     own.insert(own.end(), standard.begin(), standard.end());
-    return {.cues = std::move(own), .storesLevels = true, .startsMusic = false};
+    return {.cues = std::move(own), .storesLevels = true, .switchOnOnlyAtOne = true, .startsMusic = false};
 }
 
 AudioOptions LineAudio(std::vector<Cue> own) {

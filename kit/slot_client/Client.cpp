@@ -57,7 +57,7 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
         {"win-popup", {"win-loop", "big-win"}, Cue::Kind::Loop},
     };
     own.insert(own.end(), standard.begin(), standard.end());
-    return {.cues = std::move(own), .storesLevels = true, .startsMusic = false};
+    return {.cues = std::move(own), .storesLevels = true, .switchOnOnlyAtOne = true, .startsMusic = false};
 }
 
 void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop) {

@@ -203,6 +203,9 @@ Paytable::Paytable(Node& page) : infoPanel(page) {
 }
 
 void Paytable::ApplyInfoPageValues(const JavuConfig& config) {
+    // Each init writes its pays over the page's own figures, so that a symbol that it leaves out, or sends without
+    // pays, shows none of an earlier init's.
+    for (const auto& [label, text] : sceneTexts) label->SetText(text);
     linesText->SetActive(!config.paysWays);
     waysText->SetActive(config.paysWays);
     UpdateInfoLineCount(config.common.paylineCount);
@@ -303,6 +306,7 @@ bool Paytable::TryUpdateInfoSymbolPaytable(const Slot::SymbolInfo& symbol, const
         Log::Warning("[UIManager] Info page section '{0}' has no multiplier text field.", name);
         return false;
     }
+    sceneTexts.try_emplace(multiplier->Get(), (*multiplier)->GetText());
     (*multiplier)->SetText(Column(symbol.multipliers, FormatInfoNumber));
     const auto counts = std::ranges::find_if(
         labels, [&](const Ref<Label>& label) { return isDirect(label) && IsIntegerInfoColumn(label->GetText()); });
@@ -314,6 +318,7 @@ bool Paytable::TryUpdateInfoSymbolPaytable(const Slot::SymbolInfo& symbol, const
     const std::vector<int> runs = given != config.matchCounts.end() && given->second.size() == symbol.multipliers.size()
                                       ? given->second
                                       : BuildFallbackMatchCounts(symbol, config.common.reelCount);
+    sceneTexts.try_emplace(counts->Get(), (*counts)->GetText());
     (*counts)->SetText(Column(runs, [](int run) { return std::to_string(run); }));
     return true;
 }

@@ -26,6 +26,8 @@ private:
     Ref<Node> infoPanel;
     /// One of the two, by how the game pays.
     Ref<Node> linesText, waysText;
+    /// The page's own figures of each pay column that an init has written.
+    mutable std::map<Label*, std::string> sceneTexts;
 };
 
 /// The page's section for a symbol of that name ("Milk & Cookies" is "CupSymbol"), or empty.

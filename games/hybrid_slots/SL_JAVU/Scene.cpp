@@ -86,8 +86,12 @@ Slot::ClientOptions Options() {
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
     options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";
     options.audio.sfxEnabledKey = "Snowcrest.SfxEnabled";
+    // A kept switch is on at any value but 0.
+    options.audio.switchOnOnlyAtOne = false;
     options.audio.settingsLiftMute = true;
     options.audio.startsNothingMuted = true;
+    // Music or effects turned off, or down to nothing, stop: the music starts again from its beginning.
+    options.audio.stopsSilenced = true;
     options.session.schemes = {"http", "https", "ws", "wss"};
     options.session.requiresToken = false;
     options.session.blankNameSpaceKeepsCurrent = true;

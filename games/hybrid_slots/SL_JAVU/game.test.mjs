@@ -7,6 +7,7 @@ import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -369,6 +370,33 @@ test("the rules take the init's counts into their sentences, and its pays into t
   }
 });
 
+test("a later init shows none of an earlier init's pays for a symbol that it sends without pays or leaves out", async (t) => {
+  const lower = ({ uiData }) => {
+    for (const symbol of uiData.paylines.symbols) if (symbol.id === 3) symbol.payout = [0, 0, 0, 2, 5, 10];
+  };
+  const game = await launch(t, "SL_JAVU", { before: (server) => server.fault("game:init", { edit: lower }) });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  const columns = () => Promise.all(["DeerSymbol/Multiplier", "BellSymbol/Multiplier"].map((name) => game.text(name)));
+  const [, bell] = await columns();
+  assert.equal(await game.text("DeerSymbol/Multiplier"), "10\n5\n2");
+  for (const edit of [
+    (symbols) => (symbols.find(({ id }) => id === 3).payout = {}),
+    (symbols) =>
+      symbols.splice(
+        symbols.findIndex(({ id }) => id === 3),
+        1,
+      ),
+  ]) {
+    await pushInitAgain(game, ({ uiData }) => edit(uiData.paylines.symbols));
+    await game.step(0.5);
+    // The page's own figures, as before any init.
+    assert.deepEqual(await columns(), ["150\n40\n10", bell]);
+    await pushInitAgain(game, lower);
+    await game.step(0.5);
+    assert.equal(await game.text("DeerSymbol/Multiplier"), "10\n5\n2");
+  }
+});
+
 test("an init that names no symbols draws each id as the picture at its place in the cast", async (t) => {
   const game = await launch(t, "SL_JAVU", {
     before: (server) => server.fault("game:init", { edit: ({ uiData }) => (uiData.paylines.symbols = []) }),
@@ -458,6 +486,53 @@ test("the sound levels are kept under the game's own names, and come back at the
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
   assert.equal((await game.node("SoundPanel/Music")).value, 1);
+});
+
+test("the music turned down to nothing stops, and turned up again starts from its beginning: in free games, theirs", async (t) => {
+  const game = await open(t);
+  const music = async (clip) => (await game.playing()).find((sound) => sound.clip === clip);
+  const turnDownAndUp = async (clip) => {
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(4);
+    assert.ok((await music(clip)).at > 3, `${clip} before`);
+    await game.drag("SoundPanel/Music", { x: -400 });
+    await game.step(1);
+    assert.deepEqual(
+      (await game.playing()).filter(({ clip }) => clip.includes("music")),
+      [],
+      "no music runs unheard",
+    );
+    await game.drag("SoundPanel/Music", { x: 100 });
+    const back = await music(clip);
+    assert.ok(back.volume > 0 && back.at < 0.5, `${clip} from ${back.at} s at ${back.volume}`);
+    await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  };
+  await turnDownAndUp("music");
+  game.server.force("free games");
+  for (let round = 0; round < 8; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  await game.tap("UniversalWinPopup/Take");
+  await game.until(async () => Boolean(await music("free-spins-music")), { within: 5 });
+  await turnDownAndUp("free-spins-music");
+  await game.rest();
+});
+
+test("the effects turned down to nothing stop the suspense loop at once, and raised again they leave it stopped", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.3);
+  assert.ok(await tension(), "the suspense goes on under the panel");
+  await game.drag("SoundPanel/Effects", { x: -400 });
+  assert.equal(await tension(), undefined, "stopped, not running on unheard");
+  await game.drag("SoundPanel/Effects", { x: 400 });
+  assert.equal(await tension(), undefined, "it waits for a suspense to start it");
+  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.rest();
 });
 
 test("without focus every sound is muted and none starts, and with it back each is heard again", async (t) => {

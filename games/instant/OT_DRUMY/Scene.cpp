@@ -6,7 +6,9 @@ namespace Platform::Games::OT_DRUMY {
 
 void BuildScene(Node& root) {
     SocketIOManager& session = root.Add<SocketIOManager>();
-    GameAudio& audio = root.Add<GameAudio>(AudioOptions{.cues = {{.name = "ball", .volume = 0.35f}}});
+    // The music switch stops the music, and starts it again from its beginning.
+    GameAudio& audio =
+        root.Add<GameAudio>(AudioOptions{.cues = {{.name = "ball", .volume = 0.35f}}, .stopsSilenced = true});
     Node& canvas = ScreenCanvas(root, "OC");
     SetTheme(canvas, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     const ScreenLayout horizontal = ScreenLayout::Build(canvas, audio, true);

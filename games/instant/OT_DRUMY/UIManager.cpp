@@ -130,8 +130,6 @@ void UIManager::SetMode(bool manual) {
 void UIManager::ToggleMusic() {
     const bool on = !audio->MusicEnabled();
     audio->SetMusicEnabled(on);
-    if (on) audio->Play("music");
-    else audio->Stop("music");
     for (const ScreenLayout& layout : layouts) ShowSwitch(*layout.musicToggle, on);
     Log::Info("[AudioManager] Music toggled: {0}", on ? "True" : "False");
 }

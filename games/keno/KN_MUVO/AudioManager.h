@@ -17,14 +17,14 @@ public:
                      .musicVolume = 0.5f,
                      .sfxVolume = 1,
                      // Out of focus an effect is not started at all, rather than started unheard.
-                     .startsNothingMuted = true}) {}
+                     .startsNothingMuted = true,
+                     // The music switch stops the music, and starts it again from its beginning.
+                     .stopsSilenced = true}) {}
 
     void PlayButtonClick() { Play("click"); }
 
     void ToggleMusic() {
         SetMusicEnabled(!MusicEnabled());
-        if (MusicEnabled()) Play("music");
-        else Stop("music");
         SaveLevels();
     }
 
@@ -34,9 +34,7 @@ public:
     }
 
 private:
-    void Start() override {
-        if (MusicEnabled()) Play("music");
-    }
+    void Start() override { Play("music"); }
 
     /// A switch is kept as it is flipped; the levels are written beside it, as they were read.
     void SaveLevels() const {

@@ -138,6 +138,25 @@ test("auto-play counts its rounds down, and stops when refused or out of money",
   assert.deepEqual([game.server.requests.length, await game.visible("Pause")], [7, false]);
 });
 
+test("the rounds chosen for auto-play stay for the next run, until the game is left", async (t) => {
+  const game = await start(t);
+  await playInstantly(game);
+  await pick(game, 5);
+  await startAuto(game, 3);
+  await game.rest();
+  await game.step(1);
+  await game.tapThrough("AutoBet", "AutoBetPopup/Start");
+  await game.rest();
+  await game.step(1);
+  assert.equal(game.server.requests.length, 6, "the second run plays the three chosen before");
+
+  await game.leave();
+  await game.enter();
+  await game.tapThrough("AutoBet", "AutoBetPopup/Start");
+  await dismiss(game, "Please select number of rounds for auto-play");
+  assert.equal(game.server.requests.length, 6);
+});
+
 test("the screen shows only picks and bets that were accepted", async (t) => {
   const edit = (init) => (init.gameData.maximumPicks = 4);
   const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
@@ -255,6 +274,20 @@ test("the sound switches outlast the game", async (t) => {
   await pick(game, 1);
   await game.step(2);
   assert.deepEqual(game.sounds.slice(heard), []);
+});
+
+test("the music switch stops the music, and turned on again it starts from its beginning", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
+  await game.step(3);
+  assert.ok((await music()).at > 2);
+  await game.tapThrough("Menu", "SettingsTab", "Settings/Music");
+  await game.step(1);
+  assert.equal(await music(), undefined, "stopped, not running on unheard");
+  await game.tap("Settings/Music");
+  await game.step(0.1);
+  const back = await music();
+  assert.ok(back.volume > 0 && back.at < 0.5, `from ${back.at} s`);
 });
 
 test("a server error is told and play goes on; another device is told and ends the game", async (t) => {

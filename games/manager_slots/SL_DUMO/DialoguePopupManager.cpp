@@ -48,7 +48,12 @@ void DialoguePopupManager::SkipDialogue() {
 
 bool DialoguePopupManager::RollDice(float chance) const { return Random::Range(0.f, 100.f) < chance; }
 
-void DialoguePopupManager::UpdateVolume(float volume) { audio->SetSourceVolume("voice", volume); }
+void DialoguePopupManager::UpdateVolume(float volume) {
+    // The voice's source stands under the effects level, which is heard already: its own share makes up the rest, so
+    // that the voice and the films are heard at the volume given.
+    const float effects = audio->SfxVolume();
+    audio->SetSourceVolume("voice", effects > 0 ? volume / effects : 1);
+}
 
 Routine DialoguePopupManager::PlayDialogue(DialogueType type) {
     const int index = int(type);

@@ -484,7 +484,13 @@ void UIManager::UpdateInfoMultiplierTexts() {
     const double lineBet = slotManager->LineBet();
     for (const auto& [symbolId, label] : hud.symbolTextMaps) {
         const ServerSymbolInfo* info = slotManager->GetSymbolInfo(symbolId);
-        if (!label || !info || info->multiplier.size() < 3) continue;
+        if (!label) continue;
+        // A symbol that the init does not pay for five, four and three shows nothing, rather than the pays of an
+        // earlier init or bet.
+        if (!info || info->multiplier.size() < 3) {
+            label->SetText("");
+            continue;
+        }
         label->SetText(fmt::format("5x {}\n4x {}\n3x {}", FormatStaticValue(lineBet * info->multiplier[0]),
                                    FormatStaticValue(lineBet * info->multiplier[1]),
                                    FormatStaticValue(lineBet * info->multiplier[2])));

@@ -431,6 +431,31 @@ test("a later init's jackpot table replaces the first one's, and a tier it leave
   assert.deepEqual(await tiers(), ["8", "16", "", ""]);
 });
 
+test("a later init's paytable shows no pays of the init before for a symbol it leaves out or pays too few counts", async (t) => {
+  const game = await open(t);
+  const rules = (await import("./server.mjs")).default;
+  const init = rules.init({ player: { balance: game.server.balance } });
+  init.gameData.bets = [0.01, 0.02];
+  const { paylines } = init.uiData;
+  paylines.symbols = paylines.symbols.filter(({ id }) => id !== 10);
+  paylines.symbols.find(({ id }) => id === 8).multiplier = [150];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  await game.tap("Info");
+  await game.step(0.5);
+  assert.deepEqual(
+    await Promise.all(["Pays10", "Pays8", "Pays0"].map(async (name) => (await game.node(`InfoPanel/${name}`)).text)),
+    ["", "", "5x 0.2\n4x 0.08\n3x 0.03"],
+  );
+  await game.tap("InfoBack");
+  await game.step(0.5);
+  await game.tap("BetPlus");
+  await game.tap("Info");
+  await game.step(0.5);
+  assert.equal((await game.node("InfoPanel/Pays8")).text, "");
+  assert.equal(await game.text("InfoPanel/Pays0"), "5x 0.4\n4x 0.16\n3x 0.06");
+});
+
 test("an answer without a payload ends the spin with the server's balance, and the next spin plays", async (t) => {
   const game = await open(t);
   await game.play("no payload");
@@ -615,6 +640,32 @@ test("the settings' sliders keep the music and effect levels under the game's ow
   assert.equal(stored.sfx_volume, 0);
   await game.tap("SettingsClose");
   await game.untilHidden("SettingsPanel", { within: 2 });
+});
+
+test("a dialogue's voice is heard at the effects slider's level", async (t) => {
+  const { readFileSync } = await import("node:fs");
+  const path = await import("node:path");
+  const game = await open(t);
+  await game.untilHidden("Dialogues", { within: 5 });
+  await game.tap("Settings");
+  await game.step(0.5);
+  await game.drag("SettingsPanel/Sound", { x: -60 });
+  await game.tap("SettingsClose");
+  await game.untilHidden("SettingsPanel", { within: 2 });
+  const { sfx_volume: level } = JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
+  assert.ok(level > 0.1 && level < 0.6, `the slider left at ${level}`);
+  for (let spin = 0; spin < 8; spin++) {
+    game.server.force("cash collect");
+    await game.tap("Spin");
+    if ((await game.timeUntil(() => game.visible("Dialogues"), { within: 30, every: 0 }).catch(() => null)) !== null) {
+      await game.frames(2);
+      const voice = (await game.playing()).find(({ clip }) => clip.startsWith("voice-"));
+      near(voice.volume, level, 0.01);
+      return playOut(game);
+    }
+    await game.rest();
+  }
+  assert.fail("no dialogue in eight cash collects");
 });
 
 test("free spins won in a bonus whose trigger won its own count first the bonus's, then the trigger's", async (t) => {

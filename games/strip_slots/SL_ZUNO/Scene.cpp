@@ -43,6 +43,8 @@ Slot::ClientOptions Options() {
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
     options.audio.minClipInterval = 0.03f;
+    // Out of focus or paused, the reels' and the count's loops stop, and wait for their next start.
+    options.audio.muteStopsLoops = true;
     SessionOptions& session = options.session;
     session.keepsEmptyNameSpace = true;
     session.recordKeepsNameSpace = true;

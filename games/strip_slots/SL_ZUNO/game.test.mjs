@@ -1310,6 +1310,29 @@ test("a spin starts to the spin sound and the reels' loop, which ends as the las
   await game.rest();
 });
 
+test("a trip away while the reels turn, to another window or minimized, ends their loop until the next spin", async (t) => {
+  const game = await open(t);
+  const looping = async () => (await game.playing()).some(({ clip }) => clip === "spin-loop");
+  for (const away of [(hidden) => game.focus(!hidden), (hidden) => game.minimize(hidden)]) {
+    game.server.force("losing");
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.ok(await looping());
+    await away(true);
+    await game.frames(1);
+    assert.equal(await looping(), false, "stopped as the game went quiet");
+    await away(false);
+    await game.frames(1);
+    assert.equal(await looping(), false, "not started again on the return");
+    await game.rest();
+  }
+  game.server.force("losing");
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.ok(await looping(), "the next spin turns to it again");
+  await game.rest();
+});
+
 test("rounds that start by themselves, in autoplay and in free spins, turn to the reels' loop without the spin sound", async (t) => {
   const game = await open(t);
   const heardOver = async (rounds, start) => {

@@ -26,7 +26,8 @@ AudioOptions AudioManager::Options() {
             .switchOnOnlyAtOne = true,
             .musicVolume = 0.5f,
             .sfxVolume = 1,
-            .mutesWithoutFocus = true,
+            // The listener follows the focus here, so that a return gives back the master level and the mute.
+            .mutesWithoutFocus = false,
             .musicCrossfade = 0.5f};
 }
 
@@ -44,11 +45,22 @@ void AudioManager::OnDestroy() {
     instance = nullptr;
 }
 
-void AudioManager::OnApplicationPause(bool paused) {
-    if (paused) Preferences::Save();
+void AudioManager::OnApplicationFocus(bool focused) {
+    hasFocus = focused;
+    ApplyListener();
 }
 
-void AudioManager::ApplyListener() { Audio::SetMasterVolume(this, isForceMuted ? 0 : masterVolume); }
+void AudioManager::OnApplicationPause(bool paused) {
+    if (paused) Preferences::Save();
+    isPaused = paused;
+    ApplyListener();
+}
+
+void AudioManager::ApplyListener() {
+    // Heard while the window is in front: focus back on a minimized window keeps it quiet until it is restored.
+    const bool heard = !isForceMuted && hasFocus && !isPaused;
+    Audio::SetMasterVolume(this, heard ? masterVolume : 0);
+}
 
 void AudioManager::SetMusicEnabled(bool on) {
     if (on == audio->MusicEnabled()) return;

@@ -56,6 +56,7 @@ public:
 private:
     void Awake() override;
     void OnDestroy() override;
+    void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
     void ApplyListener();
     void PlayWithPitch(std::string_view cue, float variation);
@@ -66,6 +67,7 @@ private:
     Ref<GameAudio> audio;
     float masterVolume = 1;
     bool isForceMuted = false;
+    bool hasFocus = true, isPaused = false;
     bool inFeature = false;
 };
 

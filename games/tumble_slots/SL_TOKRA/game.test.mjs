@@ -551,6 +551,34 @@ test("sound starts at half volume and unmuted; the slider at nothing mutes", asy
   assert.equal(await heard(), false);
 });
 
+test("a trip away, to another window or minimized, gives back the master level and the mute as the player left them", async (t) => {
+  const game = await open(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const trips = [(away) => game.focus(!away), (away) => game.minimize(away)];
+  await game.tap("Menu/Sound");
+  await game.drag("SoundPanel/Volume", { x: -100 });
+  const level = await music();
+  assert.ok(level > 0 && level < 0.25, `the music at ${level} under the master level`);
+  for (const trip of trips) {
+    await trip(true);
+    await game.frames(1);
+    assert.equal(await music(), 0, "silent while away");
+    await trip(false);
+    await game.frames(1);
+    assert.equal(await music(), level, "back at the master level");
+  }
+  await game.tap("SoundPanel/Mute");
+  assert.equal(await music(), 0);
+  for (const trip of trips) {
+    await trip(true);
+    await game.frames(1);
+    await trip(false);
+    await game.frames(1);
+    assert.equal(await music(), 0, "still muted on the return");
+  }
+  await game.tap("SoundPanel/Close");
+});
+
 test("the host's word of lost focus starts a watch of 60 s of game time, and focus back ends it", async (t) => {
   const game = await open(t);
   await hostFocusWatch(game);
@@ -850,6 +878,31 @@ test("three scatters by the second column hold column 2 back 0.45 s; the rest fa
   const held = await landings({ scatters: 0, cells: three, noBombs: true });
   near(held[1], 0.497 + 0.46 * 0.74, 0.02);
   held.slice(2, 6).forEach((time, index) => near(time, 0.607 + 0.45 + 0.66 * index + 0.621 * 0.74, 0.02));
+});
+
+test("autoplay's badge and status count the rounds left from the choice down to 1; the slider's end is 1000", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tapThrough("Auto", "AutoplayPanel/Start");
+  assert.equal(await status(game), "AUTO SPINS LEFT 10");
+  const counts = [];
+  for (let round = 1; round <= 10; round++) {
+    await game.until(() => spins(game).length === round, { within: 30 });
+    await game.frames(2);
+    counts.push([await game.text("Badge/Count"), await status(game)]);
+  }
+  assert.deepEqual(
+    counts,
+    Array.from({ length: 10 }, (_, index) => [`${10 - index}`, `AUTO SPINS LEFT ${10 - index}`]),
+  );
+  await game.rest();
+  await game.step(2);
+  assert.equal(spins(game).length, 10);
+  assert.deepEqual([await game.visible("Badge"), await status(game), await game.tappable("Spin")], [false, "", true]);
+
+  await game.tap("Auto");
+  await game.drag("AutoplayPanel/Spins", { x: 400 });
+  assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (1000)");
 });
 
 test("a step past the largest bet sounds the maximum and changes nothing; Space in autoplay stops it", async (t) => {

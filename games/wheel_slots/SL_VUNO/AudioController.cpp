@@ -31,6 +31,7 @@ AudioOptions Options() {
                      {"bonus-reel-spinning", {"bonus-reel-spinning"}, Kind::Cut, "bonus"},
                      {"extra", {"extra"}, Kind::Effect, "reserve"}},
             .storesLevels = true,
+            .switchOnOnlyAtOne = true,
             .musicVolume = 0.5f,
             .sfxVolume = 1,
             .startsMusic = false};

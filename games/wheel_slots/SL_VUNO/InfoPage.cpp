@@ -58,6 +58,8 @@ InfoPage::InfoPage(Node& page) : content(page) {
     ultraWheelRangesText->SetAlign(Align::Left);
     jadeShrineDescriptionText =
         Slot::Illustrated(page, "symbol/12", "<b>Jade Shrine</b> multiplies the wins of the lines that it stands on.");
+    sceneTexts = {lowSymbolAnyPayText->GetText(), jadeShrineDescriptionText->GetText(),
+                  wildMaximumDescriptionText->GetText(), ultraWheelRangesText->GetText()};
     lowSymbolAnyPayText->GetNode().SetName("LowSymbolAnyPay");
     wildMaximumDescriptionText->GetNode().SetName("WildMaximum");
     ultraWheelRangesText->GetNode().SetName("UltraWheelRanges");
@@ -79,37 +81,44 @@ void InfoPage::Update(const CloverHoardGameConfig& config) const {
     int written = 0;
     for (int id = 0; id < int(payTexts.size()); ++id) {
         const CloverHoardSymbolInfo* symbol = Find(config, id);
+        // A label that this init gives nothing for goes back to what the page showed before any init, so that no
+        // figure of an earlier init stays on it.
         if (!symbol) {
             Log::Warning("[InfoPage] No init paytable data was found for symbol ID {0}.", id);
+            payTexts[id]->SetText("");
             continue;
         }
         const std::optional<std::array<double, 3>> payouts = TryGetPayouts(*symbol);
         if (!payouts) {
             Log::Warning("[InfoPage] Symbol '{0}' has no 3x/4x/5x payout values.",
                          symbol->name.empty() ? std::to_string(id) : symbol->name);
+            payTexts[id]->SetText("");
             continue;
         }
         payTexts[id]->SetText(FormatPayouts((*payouts)[0], (*payouts)[1], (*payouts)[2]));
         ++written;
     }
-    if (config.lowAnyPay3x != 0 || config.lowAnyPay4x != 0 || config.lowAnyPay5x != 0)
-        lowSymbolAnyPayText->SetText(FormatPayouts(config.lowAnyPay3x, config.lowAnyPay4x, config.lowAnyPay5x));
-    if (config.jadeShrineMultiplier >= 1)
-        jadeShrineDescriptionText->SetText(fmt::format(
-            "<b>Jade Shrine</b> Multiplies wins by {0}x when included, substitutes for all symbols except: Scatter "
-            "Wheels and Ultra symbols.",
-            config.jadeShrineMultiplier));
-    if (config.wildMaxCumulative >= 1)
-        wildMaximumDescriptionText->SetText(fmt::format(
-            "<b>Wild</b> stands in for every paying symbol. More than 1 wild multiplier may substitute \nand "
-            "multiply any win, up to {0}x",
-            config.wildMaxCumulative));
+    lowSymbolAnyPayText->SetText(config.lowAnyPay3x != 0 || config.lowAnyPay4x != 0 || config.lowAnyPay5x != 0
+                                     ? FormatPayouts(config.lowAnyPay3x, config.lowAnyPay4x, config.lowAnyPay5x)
+                                     : sceneTexts.lowSymbolAnyPay);
+    jadeShrineDescriptionText->SetText(
+        config.jadeShrineMultiplier >= 1
+            ? fmt::format("<b>Jade Shrine</b> Multiplies wins by {0}x when included, substitutes for all symbols "
+                          "except: Scatter Wheels and Ultra symbols.",
+                          config.jadeShrineMultiplier)
+            : sceneTexts.jadeShrine);
+    wildMaximumDescriptionText->SetText(
+        config.wildMaxCumulative >= 1
+            ? fmt::format("<b>Wild</b> stands in for every paying symbol. More than 1 wild multiplier may substitute "
+                          "\nand multiply any win, up to {0}x",
+                          config.wildMaxCumulative)
+            : sceneTexts.wildMaximum);
     std::vector<std::string> ranges;
     for (int wheel = 0; wheel < 3; ++wheel)
         if (const auto range = TryGetRange(config.ultraRanges[wheel], config.ultraAwards[wheel]))
             ranges.push_back(
                 fmt::format("{0}X TO {1}X", FormatNumber(range->first, "N0"), FormatNumber(range->second, "N0")));
-    if (ranges.size() == 3) ultraWheelRangesText->SetText(Join(ranges, "\n"));
+    ultraWheelRangesText->SetText(ranges.size() == 3 ? Join(ranges, "\n") : sceneTexts.ultraWheelRanges);
     Log::Info("[InfoPage] Applied init paytable values for {0}/9 standard symbols.", written);
 }
 

@@ -138,9 +138,14 @@ const stopFlourish = art.svg(520, () =>
 );
 
 const symbols = [
-  ...Object.entries({ A: "red", K: "orange", Q: "pink", J: "cyan", 10: "blue" }).map(([rank, color]) =>
-    art.letter(rank, { color }),
-  ),
+  // In the order of the ids, Ace first: an object would list the key 10 before the letters.
+  ...[
+    ["A", "red"],
+    ["K", "orange"],
+    ["Q", "pink"],
+    ["J", "cyan"],
+    ["10", "blue"],
+  ].map(([rank, color]) => art.letter(rank, { color })),
   art.symbol("beer-mug", { plate: "medal", plateColor: "gold" }),
   art.symbol("top-hat", { plate: "hexagon", plateColor: "green" }),
   art.symbol("magnet", { plate: "tile", plateColor: "red" }),

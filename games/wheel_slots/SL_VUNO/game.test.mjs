@@ -844,6 +844,27 @@ test("the paytable is written from the init: pays, low-symbol any pay, the wild'
   assert.equal(await shown("UltraWheelRanges"), `${span(green)}\n${span(blue)}\n20X TO 1,000X`);
 });
 
+test("a later init that leaves out a symbol's pays, the any pay and the shrine shows none of the first init's", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const shown = async (label) => (await game.node(`RulesPanel/${label}`)).text;
+  const labels = ["RuleSymbol0/Pays", "RuleSymbol1/Pays", "LowSymbolAnyPay", "JadeShrine"];
+  const first = await Promise.all(labels.map(shown));
+  const init = rules.init({ player: { balance: 100 }, jackpotData: {}, saved: {} });
+  Object.assign(init.symbols[0], { payout3x: 0, payout4x: 0, payout5x: 0, multiplier: [] });
+  Object.assign(init.features.lowSymbolAnyPay, { payout3x: 0, payout4x: 0, payout5x: 0 });
+  init.features.jadeShrine.multiplier = 0;
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.deepEqual(await Promise.all(labels.map(shown)), [
+    "",
+    first[1],
+    "",
+    "Jade Shrine multiplies the wins of the lines that it stands on.",
+  ]);
+});
+
 test("a wild that the server names carries the badge of its own multiplier while the total shows", async (t) => {
   const game = await open(t, 1000);
   let named;
