@@ -46,6 +46,17 @@ const GAMES = {
   SL_FAXU: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
   SL_JOXU: { enter: winning("free spins"), count: "FreeSpinKTR/Value", pause: 0.6 },
   SL_KAPI: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
+  // a one-symbol slot whose whole run comes with the spin that wins it: the run is under way at its third spin left
+  SL_TRAX: {
+    async enter(game) {
+      game.server.force("blue free spins");
+      await game.tap("Spin");
+      await game.until(async () => (await game.text("FreeSpinsUI/Count")) === "3", { within: 60 });
+    },
+    spins: 0,
+    count: "FreeSpinsUI/Count",
+    pause: 0.5,
+  },
   SL_VUXO: { enter: winning("free spins"), count: "FSInfo", pause: 1.2, balanceInRun: false },
   SL_JEZU: { enter: winning("free spins"), count: ["FreeSpinBar/Left", "FreeSpinBar/Played"], pause: 1.2 },
   SL_QUZA: {
