@@ -320,11 +320,11 @@ void GameAudio::LevelSources(std::span<const std::string> sources, float level, 
 void GameAudio::SetVolume(Level& level, float volume) {
     if (options.settingsLiftMute) SetMuteAll(false);
     level.volume = Clamp01(volume);
+    if (options.storesLevels) Preferences::SetFloat(level.volumeKey, level.volume);
+    if (options.levelTurnsSwitchOn && level.volume > 0 && !level.enabled) return SetSwitch(level, true);
     ApplyLevels();
     FollowSilence(level);
-    if (!options.storesLevels) return;
-    Preferences::SetFloat(level.volumeKey, level.volume);
-    Preferences::Save();
+    if (options.storesLevels) Preferences::Save();
 }
 
 void GameAudio::SetSwitch(Level& level, bool on) {

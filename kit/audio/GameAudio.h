@@ -47,6 +47,9 @@ struct AudioOptions {
     std::string musicVolumeKey = {}, sfxVolumeKey = {}, musicEnabledKey = {}, sfxEnabledKey = {};
     /// A stored switch is on only at 1; otherwise any number but 0 is.
     bool switchOnOnlyAtOne = false;
+    /// A level raised above nothing turns its switch back on, for a game whose settings have a slider and no switch:
+    /// a switch that another game kept off would otherwise leave it silent for good.
+    bool levelTurnsSwitchOn = false;
     float musicVolume = 0.5f;
     float sfxVolume = 1;
     /// A change of a level or a switch lifts `SetMuteAll`, so that the player hears what they chose.
