@@ -33,10 +33,13 @@ const slideLevels = async (game, x) => {
   await game.step(0.5);
   await game.drag("SoundPanel/Music", { x });
   await game.drag("SoundPanel/Effects", { x });
-  const mark = game.sounds.length;
   await game.tap("SoundPanel/Close");
   await game.untilHidden("SoundPanel", { within: 2 });
   if (await game.tappable("SettingsClose")) await game.tap("SettingsClose");
+  await game.step(0.5);
+  // The menu's button, pressed again, is heard or not as the effects are.
+  const mark = game.sounds.length;
+  await game.tap("SettingsOpen");
   await game.step(0.5);
   return {
     stored: JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8")),
@@ -53,15 +56,21 @@ test("SL_VUNO: its sliders at nothing keep both switches off", async (t) => {
   for (const [key, value] of Object.entries(silenced)) assert.equal(stored[key], value, key);
 });
 
-for (const code of ["SL_YUXI"]) {
+for (const code of ["SL_YUXI", "SL_KIRO", "SL_VOZU"]) {
   test(`${code}: its sliders turn back on the switches that another slot's sliders turned off`, async (t) => {
     const dataDir = t.temporaryFolder();
     writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(silenced));
     const game = await launch(t, code, { dataDir });
     assert.ok(!((await musicVolume(game)) > 0), "the music starts silenced");
+    const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+    assert.deepEqual(
+      [kept.audio_music_enabled, kept.audio_sfx_enabled],
+      [0, 0],
+      "nothing but the player turns them on",
+    );
     const { stored, effects } = await slideLevels(game, 400);
     assert.deepEqual([stored.audio_music_enabled, stored.audio_sfx_enabled], [1, 1]);
     assert.ok((await musicVolume(game)) > 0.9, "the music is heard at the slider's level");
-    assert.ok(effects.length > 0, "the panel's close is heard");
+    assert.ok(effects.length > 0, "the menu's button is heard");
   });
 }
