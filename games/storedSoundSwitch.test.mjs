@@ -74,3 +74,18 @@ for (const code of ["SL_YUXI", "SL_KIRO", "SL_VOZU"]) {
     assert.ok(effects.length > 0, "the menu's button is heard");
   });
 }
+
+// A slot that keeps its levels alone reads no switch that another slot left off.
+test("SL_DUMO: switches that another slot kept off leave its music and effects heard", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(silenced));
+  const game = await launch(t, "SL_DUMO", { dataDir });
+  await game.step(1);
+  const music = (await game.playing()).filter(({ clip, volume }) => clip.includes("music") && volume > 0);
+  assert.ok(music.length > 0, "the music is heard");
+  const mark = game.sounds.length;
+  await game.tap("Settings");
+  await game.step(0.5);
+  const effects = game.sounds.slice(mark).filter(({ clip, volume }) => !clip.includes("music") && volume > 0);
+  assert.ok(effects.length > 0, "the settings button is heard");
+});
