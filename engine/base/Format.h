@@ -37,6 +37,9 @@ std::string FormatGrouped(double value, int decimals);
 double RoundHalfEven(double value, int decimals = 0);
 /// Rounds the decimal digits as FormatNumber does: 2.005 gives 2.01.
 double RoundHalfAway(double value, int decimals = 0);
+/// Cuts the decimal digits toward zero once the value is taken to 15 significant digits as FormatNumber takes it: 0.3
+/// with three decimals stays 0.3 (not 0.299), and 68107305.578 keeps its last thousandth.
+double CutDecimals(double value, int decimals = 0);
 
 /// Writes a time as it stands, in English; for a zone's wall clock pass `zone.ToLocal(time)`.
 ///

@@ -46,6 +46,11 @@ struct Decimal {
             ++digits.back();
         }
     }
+
+    void Cut(int decimals) {
+        const int kept = point + decimals;
+        if (kept < std::ssize(digits)) digits.resize(static_cast<std::size_t>(std::max(kept, 0)));
+    }
 };
 
 int Count(std::string_view text, char character) { return static_cast<int>(std::ranges::count(text, character)); }
@@ -94,15 +99,19 @@ std::string Write(Decimal number, const Style& style) {
     return text += style.suffix;
 }
 
+/// A finite value taken to so many significant digits.
+Decimal Digits(double value, int significantDigits) {
+    const std::string scientific = fmt::format("{:.{}e}", std::abs(value), significantDigits - 1);
+    const std::size_t exponent = scientific.find('e');
+    return {.negative = value < 0,
+            .digits = scientific.front() + scientific.substr(2, exponent - 2),
+            .point = ParseInt(scientific.substr(exponent + 1)).value_or(0) + 1};
+}
+
 std::string Write(double value, int significantDigits, const Style& style) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    const std::string scientific = fmt::format("{:.{}e}", std::abs(value), significantDigits - 1);
-    const std::size_t exponent = scientific.find('e');
-    return Write({.negative = value < 0,
-                  .digits = scientific.front() + scientific.substr(2, exponent - 2),
-                  .point = ParseInt(scientific.substr(exponent + 1)).value_or(0) + 1},
-                 style);
+    return Write(Digits(value, significantDigits), style);
 }
 
 } // namespace
@@ -134,5 +143,13 @@ double RoundHalfEven(double value, int decimals) {
 }
 
 double RoundHalfAway(double value, int decimals) { return ParseDouble(FormatFixed(value, decimals)).value_or(value); }
+
+double CutDecimals(double value, int decimals) {
+    if (!std::isfinite(value)) return value;
+    Decimal number = Digits(value, DoubleDigits);
+    decimals = std::clamp(decimals, 0, MostDecimals);
+    number.Cut(decimals);
+    return ParseDouble(Write(number, StandardStyle('F', decimals))).value_or(value);
+}
 
 } // namespace Engine

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <tuple>
 
 namespace Engine {
@@ -59,6 +60,31 @@ TEST(Format, RoundsHalvesEitherWay) {
     EXPECT_EQ(RoundHalfEven(-0.375, 2), -0.38);
     EXPECT_EQ(RoundHalfEven(1e308, 4), 1e308);
     EXPECT_EQ(RoundHalfAway(1.005, 2), 1.01);
+}
+
+TEST(Format, CutsDecimalsTowardZero) {
+    const std::tuple<double, int, double> cases[] = {
+        {0.1 * 3, 3, 0.3},
+        {1.0 / 3, 3, 0.333},
+        {2.0 / 3, 3, 0.666},
+        {-2.0 / 3, 3, -0.666},
+        {0.3 / 3, 3, 0.1},
+        {7.2999, 2, 7.29},
+        {0.0009, 3, 0},
+        {-0.0009, 3, 0},
+        {68107305.578, 3, 68107305.578},
+        {34196181.488, 3, 34196181.488},
+        {68107305.578 / 2, 3, 34053652.789},
+        {999999999999.999, 3, 999999999999.999},
+        {1e20, 3, 1e20},
+        {12.5, 0, 12},
+        {-12.5, 0, -12},
+        {5, 3, 5},
+    };
+    for (const auto& [value, decimals, cut] : cases) EXPECT_EQ(CutDecimals(value, decimals), cut) << value;
+    EXPECT_EQ(FormatNumber(CutDecimals(68107305.578, 3), "F3"), "68107305.578");
+    EXPECT_TRUE(std::isnan(CutDecimals(std::nan(""), 3)));
+    EXPECT_EQ(CutDecimals(-INFINITY, 3), -INFINITY);
 }
 
 TEST(Format, DatesFollowTheirPattern) {

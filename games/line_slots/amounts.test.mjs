@@ -234,7 +234,6 @@ const games = {
     popup: "SpinWin",
     popupSeconds: 2.05,
     popupWin: "250000.00",
-    settleSeconds: 2.5,
     // The bets as short as they read; the stake is three line bets.
     bets: [
       { "LineBet/Value": "0.01", "TotalBet/Value": "0.03" },
@@ -302,7 +301,6 @@ for (const [code, table] of Object.entries(games))
       if (win === 250000 && table.popup !== null)
         assert.equal(await popupAmount(game, table), table.popupWin ?? table.wins[index], "the win popup's count");
       await game.rest();
-      await game.step(table.settleSeconds ?? 0);
       assert.equal(await text(game, table.win ?? "Win/Value"), table.wins[index], `a win of ${win}`);
     }
     if (table.swellsInPlate) await checkSwellInPlate(game, table.win ?? "Win/Value");

@@ -189,7 +189,10 @@ bool SlotBehaviour::IsBalanceShort() const {
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }
 
-bool SlotBehaviour::IsSettling() const { return Tweens::IsTweening(this); }
+bool SlotBehaviour::IsSettling() const {
+    // A spin's win counted up beside its panel counts on the bar's win text, outside the slot's own tweens.
+    return Tweens::IsTweening(this) || (controls.TotalWin_text && Tweens::IsTweening(controls.TotalWin_text.Get()));
+}
 
 void SlotBehaviour::ReleaseControls() {
     // The controls behind the disconnection popup stay off: nothing more can be played there.

@@ -32,8 +32,8 @@ public:
     bool IsFreeSpin() const { return isFreeSpin; }
     /// Set up, with nothing running and the controls free.
     bool IsAtRest() const;
-    /// Its own tweens, its count-ups among them, have values still to write. The controls may come back before a count
-    /// lands, or before an answer starts it again.
+    /// Its own tweens, its count-ups among them, or a count on the bar's win text (`SpinWinCountUp`), have values still
+    /// to write. The controls may come back before a count lands, or before an answer starts it again.
     bool IsSettling() const;
     /// The round's result triggers a bonus.
     bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }

@@ -1077,3 +1077,24 @@ export async function checkLostInPick(game, pick) {
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 }
+
+/** The readouts of the slot amounts check (`checkAmounts` of kit/slot_client) on a line slot's controls. */
+export const amountReadouts = { balance: "Balance/Value", balancePrefix: "", win: "Win/Value", portraitWin: "" };
+
+/**
+ * The last figure that the win popup's `amount` shows for a round of `outcome` that `paying(win)` edits to that win,
+ * to the popup's close; no label may run out of its box meanwhile.
+ */
+export async function popupAmountOf(game, win, { outcome, paying, amount = "WinPopup/Amount" }) {
+  game.server.fault("SPIN", { edit: paying(win), times: 1 });
+  await spin(game, outcome);
+  await game.untilVisible(amount, { within: 20, every: 0.1 });
+  let shown;
+  while (await game.visible(amount)) {
+    shown = await game.text(amount);
+    assert.deepEqual(await game.overflows(), [], `a popup's ${shown}`);
+    await game.step(0.1);
+  }
+  await game.rest();
+  return shown;
+}

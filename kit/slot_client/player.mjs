@@ -384,7 +384,8 @@ async function settleWin(game) {
  * `[bet, text]`, stepped through with the plus button from the one at `betIndex`; with `betsAtLaunch` the game was launched with them, for a game that keeps its first init), and the win readout after each `[win, text]` of `wins`, dealt
  * as `outcome` and edited to that win by `paying(win)`, which `settle(game, win)` waits out (a rest and the readout's count by default). No
  * label may run out of its box meanwhile. `readouts` names the balance and win readouts and what stands before their
- * amounts, the win's in the upright window. `shots` names the pictures of the widest figures, landscape and portrait.
+ * amounts, the win's in the upright window, and the bet's readout, or a list of them that each `bets` entry gives a
+ * text for after the bet. `shots` names the pictures of the widest figures, landscape and portrait.
  */
 export async function checkAmounts(
   game,
@@ -398,7 +399,13 @@ export async function checkAmounts(
     settle = settleWin,
     betIndex = 0,
     betsAtLaunch = false,
-    readouts: { balance = "Balance", balancePrefix = "BALANCE : ", win: winReadout = "Win", portraitWin = "WIN " } = {},
+    readouts: {
+      balance = "Balance",
+      balancePrefix = "BALANCE : ",
+      win: winReadout = "Win",
+      portraitWin = "WIN ",
+      bet: betReadouts = "Bet/Value",
+    } = {},
   },
   shots,
 ) {
@@ -430,8 +437,9 @@ export async function checkAmounts(
     server.push("game:init", JSON.stringify(init));
     await game.step(0.2);
   }
-  for (const [bet, text] of bets.map((_, index) => bets[(index + betIndex) % bets.length])) {
-    assert.equal(await game.text("Bet/Value"), text, `a bet of ${bet}`);
+  for (const [bet, ...texts] of bets.map((_, index) => bets[(index + betIndex) % bets.length])) {
+    for (const [index, readout] of [betReadouts].flat().entries())
+      assert.equal(await game.text(readout), texts[index], `a bet of ${bet}, in ${readout}`);
     await fits(`a bet of ${bet}`);
     await game.tap("BetPlus");
   }

@@ -287,6 +287,20 @@ test("auto spin runs its count, or until a wheel; a tap on spin skips a count-up
   assert.equal(game.server.requests.length, 8);
 });
 
+test("the auto-spin stop button counts the spins still to come, from the choice down to 1, and leaves with the last", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (let round = 0; round < 5; round++) game.server.force("loss");
+  await startAutoSpin(game, "Auto5");
+  const counts = [];
+  for (let round = 1; round <= 5; round++) {
+    await game.until(() => game.server.requests.length === round);
+    counts.push(await game.text("AutoStop/Count"));
+  }
+  assert.deepEqual(counts, ["5", "4", "3", "2", "1"]);
+  await game.rest();
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [5, false]);
+});
+
 test("on a touch screen a tap opens the auto-spin panel and another closes it; a tap during either slide is ignored", async (t) => {
   const game = await open(t, "SL_PEXU");
   const touch = async (target) => {

@@ -121,6 +121,52 @@ test("autoplay of three rounds keeps its distance and stops at the third answer"
   await game.checkBalance();
 });
 
+test("the count reads 0 with the infinity mark for no limit; a run counts down its answers and ends without one", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  await game.tap("Auto");
+  const shown = async () => [await game.text("Rounds"), await game.visible("Infinity")];
+  for (const [typed, expected] of [
+    ["0", ["0", true]],
+    ["-5", ["0", true]],
+    ["ten", ["0", true]],
+    ["7", ["7", false]],
+  ]) {
+    await game.fill("Rounds", typed);
+    await game.press("Enter");
+    assert.deepEqual(await shown(), expected, typed);
+  }
+  await game.fill("Rounds", "0");
+  await game.press("Enter");
+  await game.tap("MoreRounds");
+  assert.deepEqual(await shown(), ["1", false], "one up from no limit");
+  await game.tap("FewerRounds");
+  assert.deepEqual(await shown(), ["0", true], "one down to no limit");
+
+  await game.fill("Rounds", "3");
+  await game.press("Enter");
+  await game.tap("AutoplayToggle");
+  assert.deepEqual(await shown(), ["3", false]);
+  for (const [answers, left] of [
+    [1, ["2", false]],
+    [2, ["1", false]],
+    [3, ["0", true]],
+  ]) {
+    await game.until(() => game.server.requests.length === answers);
+    await game.step(0.05);
+    assert.deepEqual(await shown(), left, `after ${answers}`);
+  }
+  await game.rest();
+
+  // The run forgot its count: the toggle now starts one without a limit, which runs until it is stopped.
+  await game.tap("AutoplayToggle");
+  await game.until(() => game.server.requests.length === 8, { within: 30 });
+  assert.deepEqual(await shown(), ["0", true]);
+  await game.tap("AutoplayToggle");
+  await game.rest();
+  assert.equal(game.server.requests.length, 8);
+  await game.checkBalance();
+});
+
 test("balls in flight, and an answer during the change, go on to the portrait board and settle once", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   await choose(game, "Rows", 8);

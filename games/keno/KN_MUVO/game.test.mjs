@@ -138,6 +138,25 @@ test("auto-play counts its rounds down, and stops when refused or out of money",
   assert.deepEqual([game.server.requests.length, await game.visible("Pause")], [7, false]);
 });
 
+test("the rounds chosen for auto-play stay for the next run, until the game is left", async (t) => {
+  const game = await start(t);
+  await playInstantly(game);
+  await pick(game, 5);
+  await startAuto(game, 3);
+  await game.rest();
+  await game.step(1);
+  await game.tapThrough("AutoBet", "AutoBetPopup/Start");
+  await game.rest();
+  await game.step(1);
+  assert.equal(game.server.requests.length, 6, "the second run plays the three chosen before");
+
+  await game.leave();
+  await game.enter();
+  await game.tapThrough("AutoBet", "AutoBetPopup/Start");
+  await dismiss(game, "Please select number of rounds for auto-play");
+  assert.equal(game.server.requests.length, 6);
+});
+
 test("the screen shows only picks and bets that were accepted", async (t) => {
   const edit = (init) => (init.gameData.maximumPicks = 4);
   const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });

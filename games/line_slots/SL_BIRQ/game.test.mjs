@@ -510,3 +510,67 @@ test("the coffin stands at the backdrop's edges only in windows wide enough to s
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {
   await checkFreeSpinBoardInWindow(await start(t));
 });
+
+test("figures at their edges: two decimals until the first update and three after, bets and a drawn win plain", async (t) => {
+  const game = await launch(t, "SL_BIRQ", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000.00", "0.00", "0.01", "0.2"],
+  );
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.01, "0.010"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [win, shown] of [
+    [0.001, "0.001"],
+    [0.5, "0.500"],
+  ]) {
+    await spin(game, "gamble won", { total: win });
+    // Each spin clears the win to two decimals.
+    assert.equal(await game.text("Win/Value"), "0.00");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), shown);
+  }
+  // A drawn win reads as the server writes it, the win beside it in three decimals.
+  game.server.fault("GAMBLE", {
+    edit: (answer) => answer.id === "gambleDraw" && Object.assign(answer.payload, { winAmount: 250000.5 }),
+    times: 2,
+  });
+  await game.tap("Gamble");
+  await game.untilTappable("GambleGame/Table/Cards/Player/Card2/Pick", { within: 5 });
+  await game.tap("GambleGame/Table/Cards/Player/Card2/Pick");
+  await game.untilVisible("GambleGame/Table/GambleEnd");
+  assert.deepEqual(
+    [await game.text("GambleGame/Table/Outcome"), await game.text("Win/Value")],
+    ["YOU WIN\n250000.5", "250000.500"],
+  );
+  assert.deepEqual(await game.overflows(), []);
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  await game.rest();
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["1000", "20000"]);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.00");
+  assert.deepEqual(await game.overflows(), []);
+});

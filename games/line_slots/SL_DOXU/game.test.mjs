@@ -451,3 +451,64 @@ test("the paytable's last row of pays keeps a row's gap above the page buttons i
   }
   assert.deepEqual(tight, []);
 });
+
+test("figures at their edges: balance and wins in three decimals, bets and pays plain without a double's noise", async (t) => {
+  const game = await start(t, {
+    balance: 100000000,
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.3, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000.000", "0.000", "0.01", "0.09"],
+  );
+  // 0.3 on 9 lines, and 0.3 times 3, as a player reads them.
+  const pays = async () => {
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Paytable");
+    const text = [await game.text("Pays0/Text"), await game.text("Pays2/Text")];
+    assert.deepEqual(await game.overflows(), []);
+    await game.tap("PaytablePopup/Close");
+    return text;
+  };
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["0.3", "2.7"]);
+  assert.deepEqual(await pays(), ["5x - 7.5\n4x - 2.4\n3x - 0.9", "5x - 12\n4x - 3.6\n3x - 1.5"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["1000", "9000"]);
+  assert.deepEqual(await pays(), ["5x - 25000\n4x - 8000\n3x - 3000", "5x - 40000\n4x - 12000\n3x - 5000"]);
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  // A fall's line win over the reels and the spin's total at their widest.
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (answer.payload.lineWins.length) answer.payload.lineWins[0].win = 250000.5;
+      answer.features.totalCascadeWin = answer.features.isCascade ? 0 : 250000.5;
+      answer.player.balance = 100000000;
+    },
+  });
+  game.server.force("one fall");
+  await game.tap("Spin");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  assert.equal(await game.text("Cascades/LineWin/Value"), "250000.500");
+  assert.deepEqual(await game.overflows(), []);
+  await game.rest();
+  assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["100000000.000", "250000.500"]);
+  assert.deepEqual(await game.overflows(), []);
+});

@@ -378,3 +378,75 @@ test("the low-balance and disconnection popups open over the paytable and leave 
 test("the parrot and the maracas stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_DUWA"), { selector: "Scenery" });
 });
+
+test("figures at their edges: balance in three decimals, bets and pays plain, the counted win to three places", async (t) => {
+  const game = await launch(t, "SL_DUWA", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.3, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000.000", "0.000", "0.01", "0.05"],
+  );
+  const pays = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const texts = await Promise.all(
+      Array.from({ length: 10 }, async (_, index) => (await game.node(`Pay${index}/Text`)).text),
+    );
+    assert.deepEqual(await game.overflows(), []);
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return texts;
+  };
+  // 0.3 times 12 and times 4 read as a player reckons them.
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["0.3", "1.5"]);
+  assert.deepEqual(await pays(), ["18", "12", "6", "7.5", "4.5", "3.6", "3", "5", "1.2", "0.3"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["1000", "5000"]);
+  assert.deepEqual(await pays(), ["60000", "40000", "20000", "25000", "15000", "12000", "10000", "5", "4000", "1000"]);
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  // The win counts to at most three places without trailing zeros; a loss keeps "0.000".
+  for (const [balance, win, shown] of [
+    [12345.678, 0.001, "0.001"],
+    [999.995, 0.5, "0.5"],
+    [1234567.89, 0.0125, "0.013"],
+    [100000000, 0, "0.000"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, win ? "one line" : "loss");
+    await game.rest();
+    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], [balance.toFixed(3), shown]);
+  }
+  // The celebration's digits at their widest.
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("WinCelebration", { within: 10 });
+  await game.until(async () => (await game.text("WinCelebration/Amount")) === "250000.5", { within: 15 });
+  assert.deepEqual(await game.overflows(), []);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "250000.5");
+});

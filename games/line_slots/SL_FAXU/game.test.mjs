@@ -552,3 +552,59 @@ test("the free spins' board keeps the bar's margin from the window's edges, its 
   assert.ok(count.box.y >= caption.y + caption.height - 1, "the count stands below its caption");
   assert.deepEqual(await game.overflows(), []);
 });
+
+test("figures at their edges: the balance opens in two decimals and then reads three, the bet and gamble stakes plain", async (t) => {
+  const game = await launch(t, "SL_FAXU", {
+    before: (server) => {
+      server.balance = 1234567.89;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
+    },
+  });
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("TotalBet/Value"), await game.text("Win/Value")],
+    ["1234567.89", "0.1", "0.000"],
+  );
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.01, "0.010"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  // The gamble's stakes are the win doubled and quadrupled in the plain form, free of a double's last-digit noise.
+  for (const [win, shown, colour, suit] of [
+    [0.001, "0.001", "0.002", "0.004"],
+    [0.7, "0.700", "1.4", "2.8"],
+    [250000, "250000.000", "500000", "1000000"],
+  ]) {
+    await spin(game, "gamble won", { total: win });
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), shown);
+    await game.tap("Gamble");
+    assert.deepEqual(
+      [await game.text(`${table}/ColourWin/Value`), await game.text(`${table}/SuitWin/Value`)],
+      [colour, suit],
+    );
+    assert.deepEqual(await game.overflows(), []);
+    await game.tap(`${table}/Collect`);
+    await game.rest();
+  }
+  // The top bet's total, and a mega win's banner in two decimals once it has counted.
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "10000");
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.text("WinPopup/Card/Header"), "Mega Win");
+  await game.step(2.5);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.00");
+  assert.deepEqual(await game.overflows(), []);
+});

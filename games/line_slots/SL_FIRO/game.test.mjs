@@ -594,3 +594,88 @@ test("an empty size from the platform is passed over as it comes, leaving a size
   assert.equal(warnings().length, 1);
   near(await turned(), 90, 0.5);
 });
+
+test("figures at their edges: the balance in two decimals until the server's first in three, a popup's count ending plain", async (t) => {
+  const game = await start(t, 100000000, {
+    before: (server) => server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) }),
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000.00", "0", "0.01", "0.2"],
+  );
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["1000", "20000"]);
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [balance, win] of [
+    [12345.678, 0.001],
+    [999.995, 0.5],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "one line");
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("Win/Value")],
+      [balance.toFixed(3), win.toFixed(3)],
+    );
+  }
+  // The popup counts in three decimals and rests on the amount as the server wrote it.
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(2);
+  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{3}$/);
+  await game.step(3.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.5");
+  assert.deepEqual(await game.overflows(), []);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "250000.500");
+  // Its swell stays on the plate, the figure filling the plate's width as it is; the text's box reaches a little
+  // past the figure it draws.
+  let overhang = -Infinity;
+  let room = 0;
+  for (let step = 0; step < 12; step++) {
+    await game.step(0.1);
+    const [value, plate] = [(await game.node("Win/Value")).box, (await game.node("Win")).box];
+    overhang = Math.max(overhang, plate.x - value.x, value.x + value.width - plate.x - plate.width);
+    room = plate.width;
+  }
+  assert.ok(overhang <= room * 0.02, `the win runs ${overhang.toFixed(1)} past its plate`);
+  // The chests' prizes and their sum in the plain form, a tenth and a fifth making three tenths.
+  await spin(game, "bonus of two chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  for (const [index, payload, text, sum] of [
+    [1, { payout: 5, winAmount: 0.1 }, "+0.1", "0.1"],
+    [3, { payout: 5, winAmount: 0.2 }, "+0.2", "0.3"],
+    [2, { payout: 5, winAmount: 250000.005 }, "+250000.005", "250000.305"],
+  ]) {
+    answerPick(game, payload);
+    await game.untilTappable(`${chest(index)}/Pick`, { within: 3 });
+    await game.tap(`${chest(index)}/Pick`);
+    await game.untilVisible(`${chest(index)}/Text`);
+    assert.deepEqual([await game.text(`${chest(index)}/Text`), await game.text(total)], [text, sum]);
+    assert.deepEqual(await game.overflows(), []);
+  }
+});

@@ -711,3 +711,64 @@ test("a suit the game does not know leaves the card face down and the strip alon
 test("the palm tree and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JEZU"), { selector: "Scenery" });
 });
+
+test("figures at their edges: the balance and win in three decimals, the bet and a gambled win in the plain form", async (t) => {
+  const game = await launch(t, "SL_JEZU", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
+    },
+  });
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("TotalBet/Value"), await game.text("Win/Value")],
+    ["100000000.000", "0.01", "0.000"],
+  );
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.01, "0.010"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [balance, win, shown] of [
+    [12345.678, 0.001, "0.001"],
+    [999.995, 0.5, "0.500"],
+    [100000000, 250000, "250000.000"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "gamble won");
+    await game.untilTappable("Gamble", { within: 15 });
+    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], [balance.toFixed(3), shown]);
+    assert.deepEqual(await game.overflows(), []);
+  }
+  // A drawn win shows as the server writes it, without fixed decimals.
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  game.server.session.state.stake = 250000;
+  game.server.session.state.suits = ["HEARTS"];
+  game.server.balance = 99750000.5;
+  await game.tap("GamblePanel/Table/Red");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["99750000.500", "500000"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.tap("GamblePanel/Table/Take");
+  await game.untilHidden("GamblePanel", { within: 3 });
+  await game.rest();
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "1000");
+});

@@ -234,3 +234,74 @@ test("in free spins, in every shape of window, the readouts stand off the reels'
   assert.ok(await game.visible("FreeSpinBoard"), "the run goes on through every window");
   assert.deepEqual(near, []);
 });
+
+test("figures at their edges: balance, win and banner in three decimals, bets and pays plain without a double's noise", async (t) => {
+  const game = await launch(t, "SL_KANU", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.07, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000.000", "0.000", "0.01", "0.5"],
+  );
+  // 0.07 on 50 lines, and 0.07 times 5, as a player reckons them.
+  await game.tap("BetPlus");
+  assert.deepEqual(
+    [...(await bets()), await paytableText(game, "Pays0/Text")],
+    ["0.07", "3.5", "5x - 3.5\n4x - 1.05\n3x - 0.35"],
+  );
+  await game.tap("BetPlus");
+  assert.deepEqual(
+    [...(await bets()), await paytableText(game, "Pays0/Text")],
+    ["1000", "50000", "5x - 50000\n4x - 15000\n3x - 5000"],
+  );
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [balance, win] of [
+    [12345.678, 0.001],
+    [999.995, 0.5],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("Win/Value")],
+      [balance.toFixed(3), win.toFixed(3)],
+    );
+  }
+  // Line wins alone open no popup: the win is the amount alone.
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5, wins: [] }),
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(5.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.500");
+  assert.deepEqual(await game.overflows(), []);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "250000.500");
+});

@@ -602,3 +602,62 @@ test("the free-spin board keeps the way out's margin from the window's edge, cle
   assert.ok(board.x >= exit.x - 1, `the board stands ${board.x} from the edge, the way out ${exit.x}`);
   for (const part of ["Bar", "Handle"]) assert.ok(inside((await game.node(`FreeSpinBoard/${part}`)).box, board), part);
 });
+
+test("figures at their edges: the first balance plain, then two decimals, bets plain, the popup counting in three", async (t) => {
+  const game = await launch(t, "SL_KOTI", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.07, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000", "0.00", "0.01", "0.2"],
+  );
+  // 0.07 on 20 lines, as a player reckons it.
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["0.07", "1.4"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["1000", "20000"]);
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.00"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [12345.678, "12345.68"],
+    [100000000, "100000000.00"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [balance, win] of [
+    [12345.678, 0.001],
+    [999.995, 0.5],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("Win/Value")],
+      [balance.toFixed(2), win.toFixed(2)],
+    );
+  }
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(3.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.500");
+  assert.deepEqual(await game.overflows(), []);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "250000.50");
+});

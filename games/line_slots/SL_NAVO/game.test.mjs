@@ -170,3 +170,65 @@ test("each spin logs its bet index alone, before the request that carries it", a
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
 });
+
+test("figures at their edges: balance and win in three decimals, bets and the win table plain without a double's noise", async (t) => {
+  const game = await launch(t, "SL_NAVO", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.3, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  const table = () => Promise.all([0, 2, 3, 5, 6].map((row) => game.text(`WinTable/Rows/Row${row}/Pay/Value`)));
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000.000", "0.000", "0.01", "0.09"],
+  );
+  // 0.3 on 9 lines, and 0.3 times 12, 8 and 3, as a player reckons them.
+  await game.tap("BetPlus");
+  assert.deepEqual([...(await bets()), ...(await table())], ["0.3", "2.7", "15X", "3.6X", "2.4X", "0.9X", "60X"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(
+    [...(await bets()), ...(await table())],
+    ["1000", "9000", "50000X", "12000X", "8000X", "3000X", "200000X"],
+  );
+  assert.deepEqual(await game.overflows(), []);
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [balance, win] of [
+    [12345.678, 0.001],
+    [999.995, 0.5],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("Win/Value")],
+      [balance.toFixed(3), win.toFixed(3)],
+    );
+  }
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
+  await game.play("one line");
+  assert.equal(await game.text("Win/Value"), "250000.500");
+  assert.deepEqual(await game.overflows(), []);
+});

@@ -376,3 +376,64 @@ test("the firecracker, the fireworks, the lion and the tangerine stand at the ba
   await game.step(1.6);
   assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
 });
+
+test("figures at their edges: balance and wins in three decimals, the bets plain without a double's noise", async (t) => {
+  const game = await launch(t, "SL_NIRA", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.3, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
+    ["100000000.000", "0.000", "0.01", "0.09"],
+  );
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["0.3", "2.7"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["1000", "9000"]);
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000.000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [balance, win] of [
+    [12345.678, 0.001],
+    [999.995, 0.5],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await game.play("loss");
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("Win/Value")],
+      [balance.toFixed(3), win.toFixed(3)],
+    );
+  }
+  // The banner counts in three decimals too.
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(5.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.000");
+  assert.deepEqual(await game.overflows(), []);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "250000.000");
+});

@@ -384,3 +384,78 @@ test("the link logs its set-up, each init as it came and as read, its notices in
 test("the shield, the crossed swords, the chains and the candle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PAVU"), { selector: "Scenery" });
 });
+
+test("figures at their edges: balance and win in three decimals, bets plain, a vault's tenths summing as a player adds", async (t) => {
+  const game = await launch(t, "SL_PAVU", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.07, 1000]) });
+    },
+  });
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("Win/Value"), await game.text("TotalBet/Value")],
+    ["100000000.000", "0.000", "0.12"],
+  );
+  // 0.07 on 12 lines, as a player reckons it.
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "0.84");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "12000");
+  await game.tap("BetPlus");
+  for (const [balance, text] of [
+    [0, "0.000"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.890"],
+    [100000000, "100000000.000"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+  }
+  for (const [balance, win] of [
+    [12345.678, 0.001],
+    [999.995, 0.5],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("Win/Value")],
+      [balance.toFixed(3), win.toFixed(3)],
+    );
+  }
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
+  await spin(game, "one line");
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "250000.500");
+  assert.deepEqual(await game.overflows(), []);
+  // A tenth and a fifth make three tenths, and the widest prize stays in its box.
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  for (const [index, payload, text] of [
+    [5, { payout: 1, winAmount: 0.1 }, "0.10"],
+    [0, { payout: 1, winAmount: 0.2 }, "0.20"],
+    [4, { payout: 1, winAmount: 250000.005 }, "250000.01"],
+    [2, { payout: 0, winAmount: 0 }, "game Over"],
+  ]) {
+    answerPick(game, payload);
+    await game.until(() => game.tappable(`${box(index)}/Pick`), { within: 3 });
+    await game.tap(`${box(index)}/Pick`);
+    await game.untilVisible(`${box(index)}/Text`);
+    assert.equal(await game.text(`${box(index)}/Text`), text);
+    assert.deepEqual(await game.overflows(), []);
+    await game.step(1.6);
+  }
+  await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 3 });
+  assert.equal(await game.text("VaultBonus/BonusGame/TotalWin/Box/Amount"), "250000.305");
+});

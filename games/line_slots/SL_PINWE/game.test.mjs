@@ -744,3 +744,92 @@ test("the plaque under the reels keeps a gap above the spin button's ring in eve
   }
   assert.deepEqual(tight, []);
 });
+
+test("figures at their edges: each text in its own form, from a cent to a hundred million", async (t) => {
+  const game = await start(t, {
+    balance: 100000000,
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (answer) => {
+          answer.gameData.bets = [0.01, 1000];
+          answer.features.jackpot.amount = 9999999.99;
+        },
+      }),
+  });
+  // The opening balance in two decimals, the bet and the jackpot in the plain form.
+  assert.deepEqual(
+    [await game.text("Balance/Value"), await game.text("TotalBet/Value"), await game.text("Jackpot/Value")],
+    ["100000000.00", "0.3", "9999999.99"],
+  );
+  // A pushed balance in two decimals, rounded half away from zero.
+  const pushed = [];
+  for (const [balance, text] of [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ]) {
+    await game.server.syncBalance(balance);
+    await game.step(0.2);
+    pushed.push([balance, await game.text("Balance/Value")]);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+    assert.deepEqual(pushed.at(-1), [balance, text]);
+  }
+  // After a spin: the balance and the win in three decimals, the jackpot plain, a small win's caption in two.
+  for (const [balance, win, caption] of [
+    [12345.678, 0.001, "0.00"],
+    [999.995, 0.5, "0.50"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.payload.state.jackpotTotal = 9999999.99;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "line win");
+    await game.untilVisible("NormalWin", { within: 10 });
+    assert.deepEqual(
+      [
+        await game.text("Balance/Value"),
+        await game.text("Win/Value"),
+        await game.text("NormalWin/Amount"),
+        await game.text("Jackpot/Value"),
+      ],
+      [balance.toFixed(3), win.toFixed(3), caption, "9999999.99"],
+    );
+    await game.untilHidden("NormalWin", { within: 5 });
+    await game.rest();
+  }
+  // The top bet: the total plain, the pays plain and the lever's prizes in two decimals, all inside their plates.
+  await game.server.syncBalance(100000000);
+  await game.tap("BetPlus");
+  await game.rest();
+  assert.equal(await game.text("TotalBet/Value"), "30000");
+  await game.tap("PaytableEntry_Button");
+  await game.tap("Paytable_Button");
+  await game.step(0.5);
+  assert.deepEqual(await game.overflows(), []);
+  await game.tap("Close");
+  await game.rest();
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
+  await spin(game, "line win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.text("Win/Value"), "250000.000");
+  await game.step(1.2);
+  assert.equal(await game.text("WinPopup/Amount"), "250000.00");
+  assert.deepEqual(await game.overflows(), []);
+  await game.tap("WinHideBtn");
+  await game.rest();
+  await spin(game, "lever bonus");
+  await game.untilVisible("LeverBonus", { within: 15 });
+  await game.step(0.5);
+  assert.equal(await game.text("Ring/Prizes/Prize5/Amount"), "100000.00");
+  assert.deepEqual(await game.overflows(), []);
+});

@@ -30,7 +30,7 @@ Color GetPayoutLineColor(int symbol) {
 
 double AmountPerCell(double amount, int cells) {
     if (cells < 1) return 0;
-    return std::trunc(amount / cells * 1000 + 1e-7) / 1000;
+    return CutDecimals(amount / cells, 3);
 }
 
 // Sevens or Bars on all three cells of the middle reel, as this result shows them.

@@ -186,6 +186,24 @@ test("each curve draws over 0.8 s in its first symbol's colour, and a line win o
     assert.equal(await isDimmed(game, row, reel), dimmed, `${row},${reel}`);
 });
 
+test("a line's flying amounts are cut to the thousandth, which holds past ten million", async (t) => {
+  const game = await start(t);
+  // Three cells share each win; the wins past ten million were a thousandth short when cut through their binary form.
+  const cases = [
+    [0.3, "0.100"],
+    [2, "0.666"],
+    [204321916.734, "68107305.578"],
+    [102588544.464, "34196181.488"],
+  ];
+  for (const [amount, shown] of cases) {
+    threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), amount);
+    await spin(game, "loss");
+    await game.untilVisible("Amounts/Win Amount", { within: 5 });
+    assert.deepEqual([...new Set(await game.texts("Amounts/Win Amount"))], [shown], `a win of ${amount}`);
+    await game.rest();
+  }
+});
+
 test("a later init whose lines the reels cannot show is refused, and the wins go on showing on the lines as they were", async (t) => {
   const game = await start(t);
   const damages = {

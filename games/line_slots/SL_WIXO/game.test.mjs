@@ -441,3 +441,62 @@ test("the lines panel, bet one and gamble stand beside the line buttons, clear o
   const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
   await checkClearOf(await launch(t, "SL_WIXO"), ["Lines", "BetOne", "Gamble"], [...lineButtons, "MenuOpen"], windows);
 });
+
+test("figures at their edges: three decimals for the balance and win, the opening total too, two in the coffins", async (t) => {
+  const game = await launch(t, "SL_WIXO", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
+    },
+  });
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  assert.equal(await game.text("Balance/Value"), "100000000.000");
+  assert.deepEqual(await bets(), ["0.01", "0.200"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["1000", "20000"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await bets(), ["0.01", "0.2"]);
+  const spun = async (balance, win) => {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.payload.winAmount = win;
+        answer.player.balance = balance;
+      },
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    return [balance, await game.text("Balance/Value"), await game.text("Win/Value")];
+  };
+  for (const [balance, win] of [
+    [999.995, 0.5],
+    [12345.678, 0.5],
+    [1234567.89, 0.001],
+    [100000000, 0.5],
+  ]) {
+    assert.deepEqual(await spun(balance, win), [balance, balance.toFixed(3), win.toFixed(3)]);
+  }
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(5.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.00");
+  assert.deepEqual(await game.overflows(), []);
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "250000.000");
+  // A coffin's prize and the bonus total at their widest, inside the coffin and the plate.
+  await spin(game, "coffins, then nothing");
+  await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+  answerNext(game, "BONUS", { payout: 3, winAmount: 250000.005 });
+  await game.tap(`${coffin(4)}/Pick`);
+  await game.untilVisible(`${coffin(4)}/Text`);
+  assert.equal(await game.text(`${coffin(4)}/Text`), "You Won \n\n250000.01");
+  assert.equal(await game.text("CoffinBonus/BonusGame/Crypt/Total/Amount"), "250000.005");
+  assert.deepEqual(await game.overflows(), []);
+  answerNext(game, "BONUS", { payout: 0, winAmount: 0 });
+  await game.tap(`${coffin(0)}/Pick`);
+  await game.untilHidden("CoffinBonus/BonusGame", { within: 10 });
+  await game.rest();
+  // Half a cent left, which no bet covers.
+  assert.deepEqual(await spun(0.005, 0.001), [0.005, "0.005", "0.001"]);
+});

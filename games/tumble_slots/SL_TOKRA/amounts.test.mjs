@@ -1,11 +1,13 @@
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 // The balance and the bet are glyphs of two decimals, rounded, never grouped; the win counter and its line the same
-// in plain text.
+// in plain text. A half rounds up as written in decimals, though 1.005 and 2.675 lie a little below it in binary.
 const balances = [
   [0, "0.00"],
   [0.01, "0.01"],
   [0.005, "0.01"],
+  [1.005, "1.01"],
+  [2.675, "2.68"],
   [999.995, "1000.00"],
   [1000, "1000.00"],
   [12345.678, "12345.68"],
@@ -19,6 +21,7 @@ const bets = [
 const wins = [
   [0.5, "0.50"],
   [0.001, "0.00"],
+  [1.005, "1.01"],
   [250000, "250000.00"],
 ];
 

@@ -880,6 +880,31 @@ test("three scatters by the second column hold column 2 back 0.45 s; the rest fa
   held.slice(2, 6).forEach((time, index) => near(time, 0.607 + 0.45 + 0.66 * index + 0.621 * 0.74, 0.02));
 });
 
+test("autoplay's badge and status count the rounds left from the choice down to 1; the slider's end is 1000", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tapThrough("Auto", "AutoplayPanel/Start");
+  assert.equal(await status(game), "AUTO SPINS LEFT 10");
+  const counts = [];
+  for (let round = 1; round <= 10; round++) {
+    await game.until(() => spins(game).length === round, { within: 30 });
+    await game.frames(2);
+    counts.push([await game.text("Badge/Count"), await status(game)]);
+  }
+  assert.deepEqual(
+    counts,
+    Array.from({ length: 10 }, (_, index) => [`${10 - index}`, `AUTO SPINS LEFT ${10 - index}`]),
+  );
+  await game.rest();
+  await game.step(2);
+  assert.equal(spins(game).length, 10);
+  assert.deepEqual([await game.visible("Badge"), await status(game), await game.tappable("Spin")], [false, "", true]);
+
+  await game.tap("Auto");
+  await game.drag("AutoplayPanel/Spins", { x: 400 });
+  assert.equal(await game.text("AutoplayPanel/Start"), "START AUTOPLAY (1000)");
+});
+
 test("a step past the largest bet sounds the maximum and changes nothing; Space in autoplay stops it", async (t) => {
   const game = await open(t, { balance: 1000 });
   await game.tap("BetPlus");

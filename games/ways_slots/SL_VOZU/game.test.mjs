@@ -194,6 +194,20 @@ test("free spins put autoplay aside, grow on the wheel, and hand it back", async
   assert.deepEqual(flags, [false, false, false, true, true, true, false]);
 });
 
+test("free spins won on autoplay's last round leave nothing of it to hand back", async (t) => {
+  const game = await open(t);
+  for (let round = 0; round < 9; round++) game.server.force("loss");
+  game.server.force("free spins");
+  await startAutoPlay(game, 10);
+  await game.until(() => game.server.requests.length === 10, { within: 120 });
+  assert.equal(await game.text("Remaining"), "1");
+  await game.rest({ within: 400 });
+  await game.step(3);
+  const flags = game.server.requests.map(({ payload }) => payload.isFreeSpin);
+  assert.deepEqual(flags, [...Array(10).fill(false), ...Array(12).fill(true)]);
+  assert.deepEqual([await game.visible("AutoStop"), await game.tappable("Spin")], [false, true]);
+});
+
 test("1024 ways give four rows; a refused spin lands as before; a lost link leaves at once", async (t) => {
   const game = await open(t);
   game.server.session.saved.rows = 4;

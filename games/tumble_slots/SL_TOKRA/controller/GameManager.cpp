@@ -312,9 +312,9 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
             payout = first.WinAmount;
             symbol = first.Symbol;
             count = first.Count;
-            detail = fmt::format("{}X {} PAYS {:.2f}", count, Upper(SymbolName(symbol)), payout);
+            detail = fmt::format("{}X {} PAYS {}", count, Upper(SymbolName(symbol)), FormatFixed(payout, 2));
         }
-        ShowRoundStatus(fmt::format("TUMBLE #{} WIN: {:.2f}", index + 1, step.StepWinAmount));
+        ShowRoundStatus(fmt::format("TUMBLE #{} WIN: {}", index + 1, FormatFixed(step.StepWinAmount, 2)));
         if (session.IsInFreeSpins && runningWin > 0) view.ShowTopTumbleWinBanner(paid(runningWin));
         view.SetTumbleStepWin(paid(runningWin), count >= 1 ? grid.GetSymbolSprite(symbol) : nullptr, count, payout,
                               detail);

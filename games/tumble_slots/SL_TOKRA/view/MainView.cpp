@@ -22,7 +22,7 @@ void Show(const Ref<Button>& button, bool shown) {
     if (button) button->GetNode().SetActive(shown);
 }
 
-std::string WinLine(double win) { return fmt::format("<color=#F1C40F>WIN</color> {:.2f}", win); }
+std::string WinLine(double win) { return "<color=#F1C40F>WIN</color> " + FormatFixed(win, 2); }
 
 } // namespace
 
@@ -251,7 +251,7 @@ void MainView::SetTumbleStepWin(double tumbleWin, const Sprite* symbolSprite, in
     displayedWin = lastTotalWinDisplayed = tumbleWin;
     if (tumbleWin > 0) {
         Show(parts.winCountObj, true);
-        parts.winCountText->SetText(fmt::format("{:.2f}", tumbleWin));
+        parts.winCountText->SetText(FormatFixed(tumbleWin, 2));
         Show(parts.freeSpinsBadge, false);
     }
     const bool counted = count >= 1 && payout > 0;
@@ -287,7 +287,7 @@ void MainView::SetWin(double win) {
     if (win > 0) {
         displayedWin = lastTotalWinDisplayed = win;
         Show(parts.winCountObj, true);
-        parts.winCountText->SetText(fmt::format("{:.2f}", win));
+        parts.winCountText->SetText(FormatFixed(win, 2));
         parts.totalWinText->SetText(WinLine(win));
         Show(parts.payoutMultiplayerObj, false);
         Show(parts.spinInstructionObj, false);

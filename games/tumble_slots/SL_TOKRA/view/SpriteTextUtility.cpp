@@ -25,7 +25,7 @@ std::string NumberText(double amount, bool forceTwoDecimals) {
         const double whole = std::nearbyint(amount);
         if (std::abs(amount - whole) < 0.001) return fmt::format("{:.0f}", whole);
     }
-    return fmt::format("{:.2f}", amount);
+    return FormatFixed(amount, 2);
 }
 
 void AppendSpriteChars(std::string& builder, std::string_view source, bool includeDot) {

@@ -27,7 +27,7 @@ void BindClick(const Ref<Button>& button, Owner owner, std::function<void()> han
 /// thousandth of a whole number counts as whole.
 std::string BetText(double amount) {
     const double whole = std::round(amount);
-    return std::abs(amount - whole) < 0.001 ? fmt::format("{:.0f}", whole) : fmt::format("{:.2f}", amount);
+    return std::abs(amount - whole) < 0.001 ? fmt::format("{:.0f}", whole) : FormatFixed(amount, 2);
 }
 
 } // namespace
@@ -314,8 +314,8 @@ void UIManager::CloseQuitPopup() {
 // Rules and paytable
 
 void UIManager::UpdateBetLimits(double minimum, double maximum) {
-    if (parts.minBetText) parts.minBetText->SetText(fmt::format("{:.2f}", minimum));
-    if (parts.maxBetText) parts.maxBetText->SetText(fmt::format("{:.2f}", maximum));
+    if (parts.minBetText) parts.minBetText->SetText(FormatFixed(minimum, 2));
+    if (parts.maxBetText) parts.maxBetText->SetText(FormatFixed(maximum, 2));
 }
 
 void UIManager::OpenGameRules() {
@@ -346,7 +346,7 @@ void UIManager::UpdatePaytableDisplay(double bet) {
         const PayTiers tiers = found != paytable.end() ? found->second : PayTiers{};
         const bool scatter = entry.symbol == SymbolType::Lollipop;
         const auto write = [bet](const Ref<Label>& text, const char* label, float multiplier) {
-            if (text) text->SetText(fmt::format("{}  {:.2f}", label, bet * multiplier));
+            if (text) text->SetText(fmt::format("{}  {}", label, FormatFixed(bet * multiplier, 2)));
         };
         write(entry.textTier1, scatter ? "6+" : "12+", tiers[2]);
         write(entry.textTier2, scatter ? "5" : "10 -11", tiers[1]);
@@ -411,9 +411,9 @@ void UIManager::SyncIndicesFromBet(double baseBet) {
 void UIManager::RefreshBetAdjustmentTexts(double baseBet) {
     if (parts.betCoinsText) parts.betCoinsText->SetText(std::to_string(betLevels[std::size_t(currentBetLevelIndex)]));
     if (parts.coinValueText)
-        parts.coinValueText->SetText(fmt::format("{:.2f}", coinValues[std::size_t(currentCoinValueIndex)]));
+        parts.coinValueText->SetText(FormatFixed(coinValues[std::size_t(currentCoinValueIndex)], 2));
     if (parts.totalBetAmountText)
-        parts.totalBetAmountText->SetText(fmt::format("{:.2f}", isAnteBet ? anteBetMultiplier * baseBet : baseBet));
+        parts.totalBetAmountText->SetText(FormatFixed(isAnteBet ? anteBetMultiplier * baseBet : baseBet, 2));
     UpdateSettingsBetText(baseBet);
 }
 
