@@ -31,6 +31,9 @@ const GAMES = [
   // the slot manager's and the buffered reels
   "SL_DUMO",
   "SL_BUVI",
+  "SL_ZEXA",
+  "SL_KOJY",
+  "SL_QERN",
   "SL_KOMZ",
   // the line slots: a plain round, a round with its own run of free spins, and one that offers its win for a gamble
   "SL_ZIJO",

@@ -6,19 +6,24 @@ import { freeSpinsLeft } from "../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 /**
- * Free spins won by `trigger` (by a press of `spin`, or the step `spin`), every later spin losing (`loss`, where the
- * stand-in forces one), and set going by any of `starts` that the game offers; the game is in the run once `into` free
- * spins are asked for.
+ * Free spins won by `trigger` (rigged by `rig`, by a press of `spin`, or the step `spin`), every later spin losing (`loss`, where the
+ * stand-in forces one), and set going by any of `starts` that the game offers, after a swipe down `swipe` where the
+ * game asks for one; the game is in the run once `into` free spins are asked for.
  */
 const winning =
-  (trigger, { starts = [], loss = "loss", spin: press = "Spin", into = 1 } = {}) =>
+  (trigger, { rig, starts = [], swipe, loss = "loss", spin: press = "Spin", into = 1 } = {}) =>
   async (game, { spin = press } = {}) => {
-    game.server.force(trigger);
+    game.server.force(trigger, rig);
     if (loss) for (let round = 0; round < 30; round++) game.server.force(loss);
     const before = game.server.requests.length;
     await (typeof spin === "function" ? spin(game) : game.tap(spin));
+    let swiped = !swipe;
     await game.until(
       async () => {
+        if (!swiped && (await game.visible(swipe))) {
+          await game.drag(swipe, { y: 200 });
+          swiped = true;
+        }
         for (const start of starts) if (await game.tappable(start)) await game.tap(start);
         return game.server.requests.length > before + into;
       },
@@ -40,6 +45,36 @@ const GAMES = {
   SL_ZUQI: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
   SL_FAXU: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
   SL_JOXU: { enter: winning("free spins"), count: "FreeSpinKTR/Value", pause: 0.6 },
+  SL_KAPI: { enter: winning("free spins"), count: "FreeSpinBoard/Value", pause: 1.2 },
+  // a one-symbol slot whose whole run comes with the spin that wins it: the run is under way at its third spin left
+  SL_TRAX: {
+    async enter(game) {
+      game.server.force("blue free spins");
+      await game.tap("Spin");
+      await game.until(async () => (await game.text("FreeSpinsUI/Count")) === "3", { within: 60 });
+    },
+    spins: 0,
+    count: "FreeSpinsUI/Count",
+    pause: 0.5,
+  },
+  SL_VUXO: { enter: winning("free spins"), count: "FSInfo", pause: 1.2, balanceInRun: false },
+  SL_JEZU: { enter: winning("free spins"), count: ["FreeSpinBar/Left", "FreeSpinBar/Played"], pause: 1.2 },
+  SL_QUZA: {
+    enter: winning("free spins", { starts: ["FreeSpinOption2", "StartFreeSpinButton"], into: 2 }),
+    count: "FreeSpinBoard/Value",
+    pause: 1.2,
+    countSettles: 6,
+  },
+  // the wheel's eight spins, where its plain award of two would end the run before it is walked
+  SL_KANU: { enter: winning("large wheel", { rig: { index: 3 } }), count: "FreeSpinBoard/Value", pause: 1.2 },
+  // its free spins are drawn apart from the base game's, so that none is forced a loss of the base game
+  SL_PAFO: { enter: winning("free spins", { loss: null }), count: "FreeSpinBoard/Value", pause: 1.2 },
+  // a line slot whose free spins start with the player's pick of a wild
+  SL_GOKI: {
+    enter: winning("free spins", { starts: ["YellowWild_Button"] }),
+    count: ["LeftSpins/Value", "TotalSpins/Value"],
+    pause: 1.2,
+  },
   // the slot client's families
   SL_ROJA: { enter: winning("free spins", { starts: ["FreeSpinStartPopup/Close"], into: 2 }), pause: 4.5 },
   SL_VOZU: { enter: winning("free spins without a win"), count: "FreeSpinCount/Count" },
@@ -63,6 +98,22 @@ const GAMES = {
     enter: winning("free spins", { starts: ["SpinControls/Start"] }),
     count: "FreeSpinCounter/Remaining",
     pause: 1.5,
+  },
+  // a managed slot whose free games start with the player's pick of a card
+  SL_QERN: {
+    enter: winning("free games", { starts: ["SpinControls/Start", "Card1"], into: 2 }),
+    count: "FreeSpinCounter/Remaining",
+    pause: 1.5,
+  },
+  // buffered reels and a history slot, whose free spins the stand-in draws apart from the base game's losses
+  SL_LOFA: { enter: winning("trigger", { starts: ["Spin"], loss: null }), count: "Counter/Played" },
+  SL_ZEKU: {
+    enter: winning("wheel FREE_GAMES", { starts: ["GenieWheelStart"], loss: null }),
+    count: "Counter/Remaining",
+  },
+  SL_QOWE: {
+    enter: winning("drum on", { starts: ["FreeGamesStart"], swipe: "SwipeArea", loss: null }),
+    count: "FreeGamesCount/Count",
   },
   SL_ZUNO: { enter: winning("free spins", { starts: ["WinPopup/Take"], loss: null }) },
   SL_ZOWI: { enter: winning("free spins", { starts: ["FreeSpinsPopup/Card/Start"] }) },

@@ -1,8 +1,9 @@
 // A sound switch kept in the preferences is read as the game's own sound player reads it: for most slots on the slot
 // client it is on only at 1, so that a value that no switch of theirs writes leaves the effects off; one slot takes
 // any value but 0 as on.
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { musicVolume } from "../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 for (const { code, key, onlyAtOne = true, outcome } of [
@@ -24,3 +25,67 @@ for (const { code, key, onlyAtOne = true, outcome } of [
     else assert.ok(effects.length > 0, "the round is heard");
   });
 }
+
+// A slot whose sound panel has sliders and no switches reads the same music and effects switches as a slot whose
+// slider at nothing turns them off: raised again in the first, a slider turns its switch back on.
+const slideLevels = async (game, x) => {
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  await game.drag("SoundPanel/Music", { x });
+  await game.drag("SoundPanel/Effects", { x });
+  await game.tap("SoundPanel/Close");
+  await game.untilHidden("SoundPanel", { within: 2 });
+  if (await game.tappable("SettingsClose")) await game.tap("SettingsClose");
+  await game.step(0.5);
+  // The menu's button, pressed again, is heard or not as the effects are.
+  const mark = game.sounds.length;
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  return {
+    stored: JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8")),
+    effects: game.sounds.slice(mark).filter(({ clip, volume }) => !clip.includes("music") && volume > 0),
+  };
+};
+
+// What the sliders of one that turns its switches off leave in the preferences.
+const silenced = { audio_music_enabled: 0, audio_sfx_enabled: 0, audio_music_volume: 0, audio_sfx_volume: 0 };
+
+test("SL_VUNO: its sliders at nothing keep both switches off", async (t) => {
+  const game = await launch(t, "SL_VUNO");
+  const { stored } = await slideLevels(game, -400);
+  for (const [key, value] of Object.entries(silenced)) assert.equal(stored[key], value, key);
+});
+
+for (const code of ["SL_YUXI", "SL_KIRO", "SL_VOZU"]) {
+  test(`${code}: its sliders turn back on the switches that another slot's sliders turned off`, async (t) => {
+    const dataDir = t.temporaryFolder();
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(silenced));
+    const game = await launch(t, code, { dataDir });
+    assert.ok(!((await musicVolume(game)) > 0), "the music starts silenced");
+    const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+    assert.deepEqual(
+      [kept.audio_music_enabled, kept.audio_sfx_enabled],
+      [0, 0],
+      "nothing but the player turns them on",
+    );
+    const { stored, effects } = await slideLevels(game, 400);
+    assert.deepEqual([stored.audio_music_enabled, stored.audio_sfx_enabled], [1, 1]);
+    assert.ok((await musicVolume(game)) > 0.9, "the music is heard at the slider's level");
+    assert.ok(effects.length > 0, "the menu's button is heard");
+  });
+}
+
+// A slot that keeps its levels alone reads no switch that another slot left off.
+test("SL_DUMO: switches that another slot kept off leave its music and effects heard", async (t) => {
+  const dataDir = t.temporaryFolder();
+  writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(silenced));
+  const game = await launch(t, "SL_DUMO", { dataDir });
+  await game.step(1);
+  const music = (await game.playing()).filter(({ clip, volume }) => clip.includes("music") && volume > 0);
+  assert.ok(music.length > 0, "the music is heard");
+  const mark = game.sounds.length;
+  await game.tap("Settings");
+  await game.step(0.5);
+  const effects = game.sounds.slice(mark).filter(({ clip, volume }) => !clip.includes("music") && volume > 0);
+  assert.ok(effects.length > 0, "the settings button is heard");
+});

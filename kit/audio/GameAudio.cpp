@@ -34,8 +34,10 @@ GameAudio::GameAudio(AudioOptions chosen)
 
 void GameAudio::Load(Level& level) const {
     if (!options.storesLevels) return;
-    const int stored = Preferences::GetInt(level.enabledKey, 1);
-    level.enabled = options.switchOnOnlyAtOne ? stored == 1 : stored != 0;
+    if (options.keepsSwitches) {
+        const int stored = Preferences::GetInt(level.enabledKey, 1);
+        level.enabled = options.switchOnOnlyAtOne ? stored == 1 : stored != 0;
+    }
     level.volume = Clamp01(Preferences::GetFloat(level.volumeKey, level.volume));
 }
 
@@ -320,11 +322,11 @@ void GameAudio::LevelSources(std::span<const std::string> sources, float level, 
 void GameAudio::SetVolume(Level& level, float volume) {
     if (options.settingsLiftMute) SetMuteAll(false);
     level.volume = Clamp01(volume);
+    if (options.storesLevels) Preferences::SetFloat(level.volumeKey, level.volume);
+    if (options.levelTurnsSwitchOn && level.volume > 0 && !level.enabled) return SetSwitch(level, true);
     ApplyLevels();
     FollowSilence(level);
-    if (!options.storesLevels) return;
-    Preferences::SetFloat(level.volumeKey, level.volume);
-    Preferences::Save();
+    if (options.storesLevels) Preferences::Save();
 }
 
 void GameAudio::SetSwitch(Level& level, bool on) {
@@ -332,7 +334,7 @@ void GameAudio::SetSwitch(Level& level, bool on) {
     level.enabled = on;
     ApplyLevels();
     FollowSilence(level);
-    if (!options.storesLevels) return;
+    if (!options.storesLevels || !options.keepsSwitches) return;
     Preferences::SetInt(level.enabledKey, on ? 1 : 0);
     Preferences::Save();
 }

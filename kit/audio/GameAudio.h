@@ -45,8 +45,13 @@ struct AudioOptions {
     /// Whole keys that stand in for "audio_music_volume" and the others after `keyPrefix`, for a game with names of
     /// its own; an empty one keeps its usual name.
     std::string musicVolumeKey = {}, sfxVolumeKey = {}, musicEnabledKey = {}, sfxEnabledKey = {};
+    /// With `storesLevels`, the switches are kept too; without, only the levels, and the switches start on.
+    bool keepsSwitches = true;
     /// A stored switch is on only at 1; otherwise any number but 0 is.
     bool switchOnOnlyAtOne = false;
+    /// A level raised above nothing turns its switch back on, for a game whose settings have a slider and no switch:
+    /// a switch that another game kept off would otherwise leave it silent for good.
+    bool levelTurnsSwitchOn = false;
     float musicVolume = 0.5f;
     float sfxVolume = 1;
     /// A change of a level or a switch lifts `SetMuteAll`, so that the player hears what they chose.

@@ -72,6 +72,43 @@ TEST_F(GameAudioTest, TheWindowIsHeardOnlyWhileItHasFocusAndIsNotPaused) {
     }
 }
 
+/// A switch that another game kept off, read by a game whose settings have only sliders.
+TEST_F(SceneTest, ALevelRaisedAboveNothingTurnsAKeptSwitchBackOnOnlyWhereTheGameAsksForIt) {
+    const std::string prefix = "levelTurnsSwitchOn.";
+    const std::vector<std::string> keys = {prefix + "audio_music_enabled", prefix + "audio_sfx_enabled",
+                                           prefix + "audio_music_volume", prefix + "audio_sfx_volume"};
+    for (const bool turnsOn : {true, false}) {
+        Preferences::SetInt(keys[0], 0);
+        Preferences::SetInt(keys[1], 0);
+        Preferences::SetFloat(keys[2], 0);
+        Preferences::SetFloat(keys[3], 0);
+        Node& game = root.AddChild("Game");
+        GameAudio& audio = game.Add<GameAudio>(AudioOptions{.storesLevels = true,
+                                                            .keyPrefix = prefix,
+                                                            .switchOnOnlyAtOne = true,
+                                                            .levelTurnsSwitchOn = turnsOn,
+                                                            .startsMusic = false});
+        audio.SetMusicVolume(0);
+        EXPECT_FALSE(audio.MusicEnabled()) << "a level left at nothing keeps the switch off";
+        audio.SetMusicVolume(0.3f);
+        audio.SetSfxVolume(0.6f);
+        EXPECT_EQ(audio.MusicEnabled(), turnsOn);
+        EXPECT_EQ(audio.SfxEnabled(), turnsOn);
+        EXPECT_FLOAT_EQ(audio.Source("effects").volume, turnsOn ? 0.6f : 0);
+        EXPECT_EQ(Preferences::GetInt(keys[0], -1), turnsOn ? 1 : 0);
+        EXPECT_EQ(Preferences::GetInt(keys[1], -1), turnsOn ? 1 : 0);
+        EXPECT_FLOAT_EQ(Preferences::GetFloat(keys[2], -1), 0.3f);
+
+        // Turned down again, the level alone silences it: the switch stays as the raise left it.
+        audio.SetMusicVolume(0);
+        EXPECT_EQ(audio.MusicEnabled(), turnsOn);
+        EXPECT_FLOAT_EQ(audio.MusicVolume(), 0);
+        game.Destroy();
+        Frames(1);
+    }
+    for (const std::string& key : keys) Preferences::DeleteKey(key);
+}
+
 /// A game whose switches stop what they silence, with silent clips of some length.
 struct SilencingAudioTest : SceneTest {
     SilencingAudioTest() {

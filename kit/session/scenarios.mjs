@@ -183,7 +183,8 @@ export const freeSpinLosses = [
  * `spins` may be read from the game once it is in the run (the last free spin's, for a run under auto play);
  * `between(game, since)` tells that the free spin asked for at `since` has landed and the run waits for the next (by
  * default once `pause` seconds have gone by); `countSettles` is how long an answered free spin may still play out
- * before the count is read, for a run that counts a spin off once it has played; `lost` and `leave` are as in
+ * before the count is read, for a run that counts a spin off once it has played; a run whose own readouts stand where
+ * the balance is shown (`balanceInRun` false) has no balance to read behind the popup; `lost` and `leave` are as in
  * `lostWhileASpinIsOut`, for a game whose notice is its own.
  */
 export async function lostDuringFreeSpins(
@@ -196,6 +197,7 @@ export async function lostDuringFreeSpins(
     between = (at, since) => at.time - since >= pause,
     spins = 2,
     countSettles = 0,
+    balanceInRun = true,
     within = 40,
     lost = (at) => at.visible("DisconnectPopup"),
     leave = "DisconnectPopup/Ok",
@@ -240,11 +242,13 @@ export async function lostDuringFreeSpins(
       `${loss}: the run's count went from "${shownAtPopup[index]}" to "${shown}" behind the popup`,
     ),
   );
-  const shown = await game.shownBalance();
-  assert.ok(
-    Math.abs(shown - server.balance) < 0.005,
-    `${loss}: the game shows ${shown}, the server has ${server.balance}`,
-  );
+  if (balanceInRun) {
+    const shown = await game.shownBalance();
+    assert.ok(
+      Math.abs(shown - server.balance) < 0.005,
+      `${loss}: the game shows ${shown}, the server has ${server.balance}`,
+    );
+  }
   server.clearFaults();
   await game.untilTappable(leave, { within });
   await game.tap(leave);

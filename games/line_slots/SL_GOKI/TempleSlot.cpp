@@ -266,6 +266,7 @@ Routine TempleSlot::FreeSpinSequence() {
     parts.FreeSpinPanel->SetActive(true);
     parts.TotalSpinsText->SetText(std::to_string(spins));
     for (int left = spins; left > 0;) {
+        co_await StandWhileLost();
         parts.LeftSpinsText->SetText(std::to_string(--left));
         co_await SpinAndPause();
     }

@@ -336,6 +336,7 @@ Routine SlotBehaviour::FreeSpinRun() {
         controls.FSnum_text->SetText(std::to_string(moon.features.freeSpin.freeSpinCount));
         co_await WaitUntil([this] { return !parts.uiManager->IsFreeSpinPopupActive(); });
         co_await Wait(0.5f);
+        co_await StandWhileLost();
         // The spin counts itself off the board as it starts.
         controls.FSnum_text->SetText(std::to_string(std::max(moon.features.freeSpin.freeSpinCount - 1, 0)));
         co_await SpinAndPause();

@@ -54,7 +54,11 @@ Routine TraxSlot::FreeSpinRound() {
         FadePanel(*parts.TopPurpleUI, true, 0.5f);
     }
     co_await Wait(1);
+    // The whole run came with the spin that won it; behind the disconnection popup it still stands where it is, on
+    // the server's balance, which holds the run's payout.
     for (int index = 0; index < int(FreeSpinData.symbols.size()); ++index) {
+        if (session->IsLost()) ShowBalance(session->ServerBalance());
+        co_await StandWhileLost();
         co_await FSTweenRoutine(index);
         co_await Wait(FreeSpinData.payout > 0 ? 1.2 : 0.2);
     }

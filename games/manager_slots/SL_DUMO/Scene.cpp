@@ -106,9 +106,11 @@ AudioOptions Sounds() {
                      {"video3", {"fanfare"}, Kind::Cut, "voice"},
                      {"video4", {"bonus"}, Kind::Cut, "voice"},
                      {"video5", {"fanfare"}, Kind::Cut, "voice"}},
+            // Only the two levels are kept: the music and effects have no switches of their own.
             .storesLevels = true,
             .musicVolumeKey = "music_volume",
             .sfxVolumeKey = "sfx_volume",
+            .keepsSwitches = false,
             .musicVolume = 0.7f,
             .sfxVolume = 0.7f};
 }
