@@ -89,3 +89,22 @@ test("SL_DUMO: switches that another slot kept off leave its music and effects h
   const effects = game.sounds.slice(mark).filter(({ clip, volume }) => !clip.includes("music") && volume > 0);
   assert.ok(effects.length > 0, "the settings button is heard");
 });
+
+// The jackpot slots with sliders keep their two levels alone: switches that a slot with switches kept off, beside
+// levels at full, leave them heard.
+for (const code of ["SL_BUVI", "SL_QERN"]) {
+  test(`${code}: switches that another slot kept off leave its music and effects heard`, async (t) => {
+    const dataDir = t.temporaryFolder();
+    const switchedOff = { audio_music_enabled: 0, audio_sfx_enabled: 0, audio_music_volume: 1, audio_sfx_volume: 1 };
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(switchedOff));
+    const game = await launch(t, code, { dataDir });
+    await game.step(1);
+    const music = (await game.playing()).filter(({ clip, volume }) => clip.includes("music") && volume > 0);
+    assert.ok(music.length > 0, "the music is heard");
+    const mark = game.sounds.length;
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    const effects = game.sounds.slice(mark).filter(({ clip, volume }) => !clip.includes("music") && volume > 0);
+    assert.ok(effects.length > 0, "the settings button is heard");
+  });
+}

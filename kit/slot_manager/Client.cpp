@@ -33,8 +33,9 @@ AudioOptions AudioOf(const ClientOptions& options) {
     std::vector<Cue> cues = options.cues;
     cues.insert(cues.end(), {{"reelSpinning", {}, Cue::Kind::Loop, "game"}, {"reelStop", {}, Cue::Kind::Cut, "game"}});
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
-    // Switches are kept for the one launch alone.
-    return {.cues = std::move(cues), .storesLevels = !options.ui.soundSwitches};
+    // Switches are kept for the one launch alone; a game with sliders keeps its two levels and reads no switch, which
+    // another game with switches could have left off for good.
+    return {.cues = std::move(cues), .storesLevels = !options.ui.soundSwitches, .keepsSwitches = false};
 }
 
 void LogNotices(Session& session, bool socketStateAsTrueFalse) {
