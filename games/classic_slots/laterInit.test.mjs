@@ -33,3 +33,48 @@ for (const { code, outcome, cell } of [
     assert.equal(await game.text("SymbolInfoCard"), after);
   });
 }
+
+// A later init that leaves a symbol or a feature's pay out puts the rules' own figure back on its card, not the
+// earlier init's pays.
+const leftOut = (init) => {
+  init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 2);
+};
+for (const { code, card, kept, scene, edit = leftOut, what = "a symbol" } of [
+  { code: "SL_KIRO", card: "ruleRed7Text", kept: "ruleWildText", scene: "X3" },
+  { code: "SL_TIKO", card: "ruleBlue2XText", kept: "ruleRed3XText", scene: "X3" },
+  {
+    code: "SL_TIKO",
+    card: "ruleAny7Text",
+    kept: "ruleRed3XText",
+    scene: "X",
+    edit: (init) => delete init.features.anyPayouts,
+    what: "its any-pays",
+  },
+  { code: "SL_NOXA", card: "Symbol2", kept: "Symbol1", scene: "BET x -" },
+  {
+    code: "SL_NOXA",
+    card: "AnyBars",
+    kept: "Symbol1",
+    scene: "BET x -",
+    edit: (init) => delete init.features.anyBars,
+    what: "a combination",
+  },
+]) {
+  test(`${code}: a later init without ${what} shows the rules' own figure on its card`, async (t) => {
+    const game = await launch(t, code);
+    const rules = async () => {
+      await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+      const texts = await Promise.all([card, kept].map(async (name) => (await game.node(`${name}/Pays`)).text));
+      await game.tapThrough("RulesPanel/Back");
+      return texts;
+    };
+    const before = await rules();
+    assert.ok(
+      before.every((text) => /\d/.test(text)),
+      "the first init pays both cards",
+    );
+    await pushInitAgain(game, edit);
+    await game.step(0.3);
+    assert.deepEqual(await rules(), [scene, before[1]]);
+  });
+}

@@ -34,13 +34,17 @@ void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config, doubl
     for (int id = 0; id < int(texts.size()); ++id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
         const bool paid = symbol && !symbol->multipliers.empty();
-        if (!paid && !options.unknownLine.empty()) {
+        const auto own = options.ownTexts.find(id);
+        if (!paid && !options.unknownLine.empty())
             Log::Warning(fmt::runtime(options.unknownLine), texts[id]->GetNode().Parent()->Name(), id);
-            continue;
-        }
-        if (paid && options.ownTexts.contains(id)) texts[id]->SetAlign(Align::Flush);
-        if (paid || !options.keepsUnpaidText)
+        if (!paid && (!options.unknownLine.empty() || options.keepsUnpaidText)) {
+            // The card's own text, not the pays that an earlier init or bet wrote on it.
+            texts[id]->SetText(own == options.ownTexts.end() ? "" : own->second);
+            if (own != options.ownTexts.end()) texts[id]->SetAlign(Align::Center);
+        } else {
+            if (paid && own != options.ownTexts.end()) texts[id]->SetAlign(Align::Flush);
             texts[id]->SetText(symbol ? PayLines(*symbol, config.reelCount, bet, options.lines) : "");
+        }
         if (options.hidesUnknown) texts[id]->GetNode().Parent()->SetActive(symbol != nullptr);
     }
 }

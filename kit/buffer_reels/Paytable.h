@@ -31,10 +31,11 @@ struct PaytableOptions {
     int paidSymbols = 0;
     /// The card of a symbol that the init does not list is hidden, not left empty.
     bool hidesUnknown = false;
-    /// With one, the text of a symbol that the init lists without payouts, or not at all, is left as it is, and this
-    /// warning is logged: "{0}" is the card's name, "{1}" the symbol's id.
+    /// With one, a symbol that the init lists without payouts, or not at all, keeps the card's own text (its entry of
+    /// `ownTexts`, else none) rather than an earlier init's pays, and this warning is logged: "{0}" is the card's
+    /// name, "{1}" the symbol's id.
     std::string unknownLine = "";
-    /// Without `unknownLine`, the same text is left as it is with no warning, rather than emptied.
+    /// Without `unknownLine`, the same card keeps its own text with no warning; otherwise it is emptied.
     bool keepsUnpaidText = false;
     /// The cards with a text of their own, by symbol id, centred: what the symbol does in place of payouts.
     std::map<int, std::string> ownTexts = {};

@@ -20,7 +20,11 @@ Paytable::Paytable(Node& page, const PaytableTexts& texts)
 void Paytable::Update(const Slot::GameConfig& config, double bet) const {
     for (int id = 0; id < int(ruleSymbolTexts.size()); ++id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        if (!symbol || symbol->multipliers.empty()) continue;
+        // A symbol that the init does not pay gets the card's own empty text, not the pays of an earlier init or bet.
+        if (!symbol || symbol->multipliers.empty()) {
+            ruleSymbolTexts[id]->SetText("");
+            continue;
+        }
         std::string text;
         for (int index = 0; index < int(symbol->multipliers.size()); ++index) {
             const double multiplier = symbol->multipliers[index];

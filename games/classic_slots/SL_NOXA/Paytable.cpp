@@ -9,6 +9,9 @@ constexpr Color gold = Rgb(0xffc700);
 // The portrait page is narrower: there the pictures move to the strip's edge and the words close up to them.
 constexpr float portraitWordsAt = 470;
 
+/// What a combination shows until an init pays it.
+constexpr const char* sceneText = "BET x -";
+
 /// Three of the pictures, then what they pay.
 Label& Combination(Node& page, OCController& layout, std::string name, const std::vector<int>& ids,
                    const std::string& caption) {
@@ -37,7 +40,7 @@ Label& Combination(Node& page, OCController& layout, std::string name, const std
                        {.anchor = Anchor::Left,
                         .at = {690, -24},
                         .size = {560, 56},
-                        .text = "BET x -",
+                        .text = sceneText,
                         .fontSize = 46,
                         .font = Font::Bold,
                         .color = gold,
@@ -117,18 +120,27 @@ void Paytable::Update(const GameConfig& config) const {
     totalLineCountText->SetText(std::to_string(config.paylineCount));
     for (const auto& [id, label] : symbolTexts) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        if (!symbol || symbol->multipliers.empty()) continue;
+        // A symbol that the init does not pay shows the page's own text, not an earlier init's figure.
+        if (!symbol || symbol->multipliers.empty()) {
+            label->SetText(sceneText);
+            continue;
+        }
         const auto wild = config.wilds.find(id);
         const double times = wild != config.wilds.end() ? wild->second.multiplier : symbol->multipliers.front();
         label->SetText("BET x " + PlainAmount(times));
     }
-    if (!config.features) return;
-    const auto feature = [](const Ref<Label>& label, const std::optional<SymbolCombinationFeature>& combination) {
-        if (combination && combination->enabled) label->SetText("BET x " + PlainAmount(combination->payout));
+    // A combination that the init does not give, or turns off, shows the page's own text as well.
+    using Combination = std::optional<SymbolCombinationFeature> ServerFeatures::*;
+    const auto feature = [&config](const Ref<Label>& label, Combination member) {
+        const std::optional<SymbolCombinationFeature>* combination =
+            config.features ? &(*config.features.*member) : nullptr;
+        label->SetText(combination && *combination && (*combination)->enabled
+                           ? "BET x " + PlainAmount((*combination)->payout)
+                           : std::string(sceneText));
     };
-    feature(ruleAnyBarsText, config.features->anyBars);
-    feature(ruleBarWhite7Text, config.features->barWhite7);
-    feature(ruleMixedSevensText, config.features->mixedSevens);
+    feature(ruleAnyBarsText, &ServerFeatures::anyBars);
+    feature(ruleBarWhite7Text, &ServerFeatures::barWhite7);
+    feature(ruleMixedSevensText, &ServerFeatures::mixedSevens);
 }
 
 } // namespace Platform::Games::SL_NOXA

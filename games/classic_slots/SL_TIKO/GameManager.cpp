@@ -28,7 +28,8 @@ GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot:
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
     if (init.features && init.features->twinDials) twinDials->SetupTwinDials(*init.features->twinDials);
-    if (init.features && init.features->anyPayouts) paytable.UpdateAnyPayouts(*init.features->anyPayouts);
+    // An init without them puts the page's own figures back, rather than leaving an earlier init's.
+    paytable.UpdateAnyPayouts(init.features && init.features->anyPayouts ? &*init.features->anyPayouts : nullptr);
     return Slot::ThreeReel::ToGameInit(init, InitDataConverter::ConvertToGameConfig(init));
 }
 

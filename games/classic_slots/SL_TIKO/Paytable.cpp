@@ -5,6 +5,11 @@
 namespace Platform::Games::SL_TIKO {
 namespace {
 
+/// What a card shows until an init pays its symbol.
+constexpr const char* sceneText = "X3";
+/// What an any-pay card shows until an init gives its payout.
+constexpr const char* anySceneText = "X";
+
 constexpr std::array ruleNames{"ruleRed3XText",     "ruleBlue2XText",    "ruleBlue7Text",
                                "ruleWhite7Text",    "ruleWhite7BarText", "ruleRed7Text",
                                "ruleTripleBarText", "ruleDoubleBarText", "ruleSingleBarText"};
@@ -30,12 +35,12 @@ std::string Times(double payout) { return "X" + FormatNumber(payout, "0.###"); }
 Paytable::Paytable(Node& page) {
     Node& grid = Slot::PayGrid(page, {300, 260});
     for (int id = 1; id <= int(ruleNames.size()); ++id)
-        ruleTexts.emplace_back(Slot::PayCard(grid, ruleNames[id - 1], {fmt::format("symbol/{}", id)}, "X3"));
+        ruleTexts.emplace_back(Slot::PayCard(grid, ruleNames[id - 1], {fmt::format("symbol/{}", id)}, sceneText));
     Slot::Paragraph(page, "Three of a kind on the pay line pay the amount shown times the line bet.");
 
     Slot::Heading(page, "ANY PAYS");
     Node& any = Slot::PayGrid(page, {460, 230});
-    for (const AnyPay& pay : anyPays) anyTexts.emplace_back(Slot::PayCard(any, pay.name, pay.sprites, "X"));
+    for (const AnyPay& pay : anyPays) anyTexts.emplace_back(Slot::PayCard(any, pay.name, pay.sprites, anySceneText));
     Slot::Paragraph(page, "Any three wilds, any three sevens or any three bars pay their group prize. A single wild "
                           "with nothing else to pay pays on its own.");
 
@@ -52,13 +57,15 @@ Paytable::Paytable(Node& page) {
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const {
     for (int id = 1; id <= int(ruleTexts.size()); ++id) {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        if (symbol && !symbol->multipliers.empty()) ruleTexts[id - 1]->SetText(Times(symbol->multipliers.front()));
+        // A symbol that the init does not pay shows the card's own text, not an earlier init's multiplier.
+        ruleTexts[id - 1]->SetText(symbol && !symbol->multipliers.empty() ? Times(symbol->multipliers.front())
+                                                                          : std::string(sceneText));
     }
 }
 
-void Paytable::UpdateAnyPayouts(const AnyPayoutsData& payouts) const {
+void Paytable::UpdateAnyPayouts(const AnyPayoutsData* payouts) const {
     for (std::size_t index = 0; index < anyPays.size(); ++index)
-        anyTexts[index]->SetText(Times(payouts.*anyPays[index].payout));
+        anyTexts[index]->SetText(payouts ? Times(payouts->*anyPays[index].payout) : std::string(anySceneText));
 }
 
 } // namespace Platform::Games::SL_TIKO

@@ -11,7 +11,8 @@ public:
 
     /// A symbol that the init leaves out keeps its text.
     void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const;
-    void UpdateAnyPayouts(const AnyPayoutsData& payouts) const;
+    /// Without payouts, the cards' own figures.
+    void UpdateAnyPayouts(const AnyPayoutsData* payouts) const;
 
 private:
     std::vector<Ref<Label>> ruleTexts, anyTexts;

@@ -45,11 +45,18 @@ void TabbedPaytable::BuildWheelPage(Node& page) {
 }
 
 void TabbedPaytable::PopulateSymbolsPayout(const InitData& init, double lineBet) const {
-    for (std::size_t id = wild; id < std::min(init.symbols.size(), wild + descriptions.size()); ++id)
-        descriptions[id - wild]->SetText(init.symbols[id].description);
+    // A description or prize that the init does not send is emptied, not left as an earlier init wrote it.
+    for (std::size_t index = 0; index < descriptions.size(); ++index) {
+        const std::size_t id = wild + index;
+        descriptions[index]->SetText(id < init.symbols.size() ? init.symbols[id].description : std::string());
+    }
     const std::vector<int>& values = init.gameData.spinBonus;
-    for (std::size_t slice = 0; slice < std::min(values.size(), BonusText.size()); ++slice)
-        BonusText[slice]->SetText(values[slice] == -1 ? "NO BONUS" : FormatNumber(values[slice] * lineBet));
+    for (std::size_t slice = 0; slice < BonusText.size(); ++slice) {
+        const bool sent = slice < values.size();
+        BonusText[slice]->SetText(!sent                 ? std::string()
+                                  : values[slice] == -1 ? "NO BONUS"
+                                                        : FormatNumber(values[slice] * lineBet));
+    }
 }
 
 } // namespace Platform::Games::SL_ZIPA

@@ -121,3 +121,19 @@ test("the way out keeps the bar's margin from every edge of every shape of windo
   const windows = [LANDSCAPE, [1280, 720], [2520, 1080], ODD_WINDOWS.tablet, PORTRAIT, ODD_WINDOWS["short portrait"]];
   assert.deepEqual(await slot.nearEdges(game, "GameExit_Button", windows, { settle: 2.5 }), []);
 });
+
+test("a later init without the jackpot or the last wheel prizes empties their cards and writes the rest at the bet", async (t) => {
+  const game = await start(t);
+  await slot.pushInitAgain(game, (init) => {
+    init.uiData.paylines.symbols = init.uiData.paylines.symbols.slice(0, 10);
+    init.gameData.spinBonus = init.gameData.spinBonus.slice(0, 6);
+  });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal((await game.node("About10/Text")).text, "");
+  assert.match((await game.node("About9/Text")).text, /buoys/);
+  assert.deepEqual(
+    await Promise.all([0, 2, 5, 6, 7].map(async (slice) => (await game.node(`Prize${slice}/Text`)).text)),
+    ["3", "NO BONUS", "4.5", "", ""],
+  );
+});

@@ -49,9 +49,11 @@ std::string Paytable::PayLines(const Slot::SymbolInfo& symbol, double bet) {
 }
 
 void Paytable::Update(const Slot::GameConfig& config, double bet) const {
-    for (const Card& card : cards)
-        if (const Slot::SymbolInfo* symbol = config.FindSymbol(card.symbolId); symbol && !symbol->multipliers.empty())
-            card.text->SetText(PayLines(*symbol, bet));
+    // A symbol that the init does not pay shows no pays rather than an earlier init's or bet's.
+    for (const Card& card : cards) {
+        const Slot::SymbolInfo* symbol = config.FindSymbol(card.symbolId);
+        card.text->SetText(symbol && !symbol->multipliers.empty() ? PayLines(*symbol, bet) : std::string());
+    }
 }
 
 } // namespace Platform::Games::SL_SV
