@@ -37,6 +37,6 @@ test("amounts far from the tours' read with up to three decimals, no grouping, i
         [250000, "250000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numC88-x/qado-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`qado-${name}.png`)),
   );
 });

@@ -39,7 +39,7 @@ test("amounts far from the tours' read with two decimals and the bets as they ar
   await game.tap("Bet_Panel/BetButton1");
   assert.equal(await game.text("TotalBet/Value"), "1000");
   await fits("a bet of 1000");
-  await game.screenshot("/tmp/numC88-x/tovu-bet.png");
+  await game.screenshot(t.shot("tovu-bet.png"));
   await game.tap("Bet");
   await game.tap("Bet_Panel/BetButton0");
   assert.equal(await game.text("TotalBet/Value"), "0.01");
@@ -59,10 +59,10 @@ test("amounts far from the tours' read with two decimals and the bets as they ar
   }
   server.syncBalance(100000000);
   await game.frames(2);
-  await game.screenshot("/tmp/numC88-x/tovu-wins.png");
+  await game.screenshot(t.shot("tovu-wins.png"));
   await game.resize(...PORTRAIT);
   await game.step(1);
   assert.equal(await game.text("Win/Value"), "250000.00");
   await fits("in portrait, a win");
-  await game.screenshot("/tmp/numC88-x/tovu-portrait.png");
+  await game.screenshot(t.shot("tovu-portrait.png"));
 });

@@ -38,6 +38,6 @@ test("amounts far from the tours' read with up to three decimals, no grouping, i
         [250000, "250000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numC88-x/yebu-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`yebu-${name}.png`)),
   );
 });

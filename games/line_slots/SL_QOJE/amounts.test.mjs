@@ -39,7 +39,7 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
         [250000, "250000.000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numG88-x/qoje-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`qoje-${name}.png`)),
   );
   assert.equal(await popupAmountOf(game, 250000, { outcome: "one line", paying }), "250000.000");
   assert.equal(await game.text("BottomBar"), "YOU WON: 250000.000");

@@ -37,7 +37,7 @@ test("amounts far from play's: balance and wins with three decimals, wins cut to
         [250000, "250000.000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numG88-x/TRAX-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`TRAX-${name}.png`)),
   );
   assert.equal(await popupAmountOf(game, 250000, { outcome: "plain win", paying }), "250000.000");
 });

@@ -36,6 +36,6 @@ test("amounts far from play's: the balance with two decimals, wins counted up to
         [250000, "250000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numG88-x/XOJU-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`XOJU-${name}.png`)),
   );
 });

@@ -40,7 +40,7 @@ test("amounts far from play's: balance and wins with the decimals they need, up 
         [250000, "250000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numG88-x/ZOKE-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`ZOKE-${name}.png`)),
   );
   // The panel writes each bet with three decimals; the bar, the one chosen in its shortest form.
   for (const [button, panel, bar] of [

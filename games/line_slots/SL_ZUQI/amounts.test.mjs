@@ -36,7 +36,7 @@ test("amounts far from play's: balance and wins with three decimals, bets in the
         [250000, "250000.000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numG88-x/ZUQI-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`ZUQI-${name}.png`)),
   );
   assert.equal(
     await popupAmountOf(game, 250000, { outcome: "one line", paying, amount: "SpinWin/Amount" }),

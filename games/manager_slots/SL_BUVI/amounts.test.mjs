@@ -39,6 +39,6 @@ test("the balance and win read with two decimals, the bet with up to three, none
         [250000, "250000.00"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numC88-x/buvi-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`buvi-${name}.png`)),
   );
 });

@@ -54,6 +54,6 @@ test("the balance and win read with three decimals, the bet as it is, none group
         assert.ok(widest <= plate.box.width * 0.95, `the total is ${widest} wide on a plate of ${plate.box.width}`);
       },
     },
-    (game, name) => game.screenshot(`/tmp/numC88-x/daku-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`daku-${name}.png`)),
   );
 });

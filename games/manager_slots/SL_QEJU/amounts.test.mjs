@@ -36,6 +36,6 @@ test("amounts at rest read with every decimal they have, none grouped, inside th
         [250000, "250000"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numC88-x/qeju-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`qeju-${name}.png`)),
   );
 });

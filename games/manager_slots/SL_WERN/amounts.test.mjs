@@ -35,6 +35,6 @@ test("the balance and win read with two decimals, the bet as it is, none grouped
         [250000, "250000.00"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numC88-x/wern-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`wern-${name}.png`)),
   );
 });

@@ -35,6 +35,6 @@ test("the balance, the bet and the win read with two decimals, none grouped, ins
         [250000, "250000.00"],
       ],
     },
-    (game, name) => game.screenshot(`/tmp/numC88-x/zexa-${name}.png`),
+    (game, name) => game.screenshot(t.shot(`zexa-${name}.png`)),
   );
 });

@@ -1,0 +1,44 @@
+import { checkAmounts } from "../../kit/slot_client/player.mjs";
+import { launch, test } from "../../tests/support/game.mjs";
+
+for (const code of ["SL_KIRO", "SL_TIKO"]) {
+  test(`${code}: amounts far from the tours' read with up to three decimals, no grouping, inside their plates`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await checkAmounts(
+      game,
+      {
+        balances: [
+          [0, "0"],
+          [0.01, "0.01"],
+          [0.005, "0.005"],
+          [999.995, "999.995"],
+          [1000, "1000"],
+          [12345.678, "12345.678"],
+          [1234567.89, "1234567.89"],
+          [100000000, "100000000"],
+        ],
+        jackpots: {
+          values: { grandJackpot: "9999999.99", majorJackpot: "", minorJackpot: "$1000", miniJackpot: "0.01" },
+          texts: ["$9999999.99", "$0.00", "$1000", "$0.01"],
+        },
+        bets: [
+          [0.01, "0.01"],
+          [1000, "1000"],
+        ],
+        outcome: "lines",
+        paying:
+          (win) =>
+          ({ payload }) => {
+            payload.winAmount = payload.totalWin = payload.grandTotalWin = win;
+            for (const line of payload.winningLines) line.payout = win;
+          },
+        wins: [
+          [0.001, "0.001"],
+          [0.5, "0.5"],
+          [250000, "250000"],
+        ],
+      },
+      (game, name) => game.screenshot(t.shot(`${code}-${name}.png`)),
+    );
+  });
+}
