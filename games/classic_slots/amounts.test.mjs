@@ -42,3 +42,59 @@ for (const code of ["SL_KIRO", "SL_TIKO"]) {
     );
   });
 }
+
+// The five-reel classics of one line win paid across the line's cells: forty and fifteen lines.
+for (const { code, bets } of [
+  {
+    code: "SL_WUXA",
+    bets: [
+      [0.01, "0.4"],
+      [1000, "40000"],
+    ],
+  },
+  {
+    code: "SL_YEBU",
+    bets: [
+      [0.01, "0.15"],
+      [1000, "15000"],
+    ],
+  },
+]) {
+  test(`${code}: amounts far from the tours' read with up to three decimals, no grouping, inside their plates`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    await checkAmounts(
+      game,
+      {
+        balances: [
+          [0, "0"],
+          [0.01, "0.01"],
+          [0.005, "0.005"],
+          [999.995, "999.995"],
+          [1000, "1000"],
+          [12345.678, "12345.678"],
+          [1234567.89, "1234567.89"],
+          [100000000, "100000000"],
+        ],
+        jackpots: {
+          values: { grandJackpot: "9999999.99", majorJackpot: "", minorJackpot: "$1000", miniJackpot: "0.01" },
+          texts: ["$9999999.99", "$0.00", "$1000", "$0.01"],
+        },
+        // The stake of all the lines at each bet.
+        bets,
+        outcome: "one line",
+        paying:
+          (win) =>
+          ({ payload }) => {
+            payload.winAmount = win;
+            for (const line of payload.lineWins) line.payout = win / payload.lineWins.length;
+          },
+        wins: [
+          [0.001, "0.001"],
+          [0.5, "0.5"],
+          [250000, "250000"],
+        ],
+      },
+      (game, name) => game.screenshot(t.shot(`${code}-${name}.png`)),
+    );
+  });
+}
