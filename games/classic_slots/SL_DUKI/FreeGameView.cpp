@@ -17,6 +17,8 @@ constexpr float multiplierPulseDuration = 0.6f;
 constexpr float fadeToBlackDuration = 0.5f;
 constexpr float boxScale = 0.85f;
 constexpr int boxSlots = 4;
+/// What the multiplier shows until a free game's result tells it.
+constexpr const char* multiplierOwnText = "X1";
 
 Node& Caption(Node& frame, std::string name) {
     Node& group = Group(frame, std::move(name));
@@ -49,8 +51,8 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
         {.size = {300, 90}, .fill = Color::Black.WithAlpha(0.7f), .radius = 24, .border = gold, .borderWidth = 3});
     Text(*multiplierPanelRoot, "Caption",
          {.at = {-68, 0}, .size = {132, 40}, .text = "MULTIPLIER", .fontSize = 26, .font = Font::Bold});
-    multiplierValueText =
-        Title(*multiplierPanelRoot, "Value", {.at = {80, 0}, .size = {120, 70}, .text = "X1", .fontSize = 58});
+    multiplierValueText = Title(*multiplierPanelRoot, "Value",
+                                {.at = {80, 0}, .size = {120, 70}, .text = multiplierOwnText, .fontSize = 58});
     multiplierPulse = multiplierValueText->GetNode().Add<Pulse>();
     layout.Arrange(*multiplierPanelRoot, {.at = {735, 150}, .scale = 0.9f}, {.at = {0, 580}});
 
@@ -126,6 +128,8 @@ Routine FreeGameView::IntroRoutine(std::string boxId, int awardedSpins, std::fun
     SetGroupAlpha(*chooseTextGroup, 0, false);
     DestroyBoxes();
     freeSpinCountContainer->SetActive(true);
+    // A new run's multiplier is unknown until its first result, not the one that the last run ended on.
+    multiplierValueText->SetText(multiplierOwnText);
     UpdateCounters(0, awardedSpins, std::nullopt);
     activeSequence = {};
     if (onComplete) onComplete();
