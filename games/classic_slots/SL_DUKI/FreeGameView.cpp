@@ -206,14 +206,12 @@ Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> o
     SetGroupAlpha(*summaryTextGroup, 1, true);
     SetGroupAlpha(*awardedTextGroup, 0, false);
     SetGroupAlpha(*chooseTextGroup, 0, false);
-    // Shared, as the take may outlive a sequence that a newer one stops.
-    const auto taken = std::make_shared<bool>(false);
-    pendingTakeCallback = [taken] { *taken = true; };
+    const Future<bool> taken = ui->NextPress(SpinButtonMode::FreeGamesTake);
     ui->SetSpinButtonMode(SpinButtonMode::FreeGamesTake, false);
     totalWinText->GetNode().SetActive(true);
     co_await totalWinText->CountUp(totalRoundWin, totalWinCountUpDuration);
     ui->SetSpinButtonMode(SpinButtonMode::FreeGamesTake, true);
-    co_await WaitUntil([taken] { return *taken; });
+    co_await taken;
     co_await fadeToBlackGroup->FadeIn(0);
     ShowFrame(false);
     SetGroupAlpha(*summaryTextGroup, 0, false);
@@ -224,10 +222,6 @@ Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> o
     co_await fadeToBlackGroup->FadeOut();
     activeSequence = {};
     if (onComplete) onComplete();
-}
-
-void FreeGameView::OnTakePressed() {
-    if (std::function<void()> take = std::exchange(pendingTakeCallback, {})) take();
 }
 
 Routine FreeGameView::FadeGroup(Ref<Node> group, float alpha, float seconds) {
@@ -256,7 +250,6 @@ void FreeGameView::ResetToDefault() {
     freeSpinCountContainer->SetActive(false);
     for (const Ref<Node>& group : {awardedTextGroup, chooseTextGroup, summaryTextGroup})
         SetGroupAlpha(*group, 0, false);
-    pendingTakeCallback = {};
     boxPicked = false;
     pickedSlotIndex = -1;
 }
