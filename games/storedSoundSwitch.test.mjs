@@ -151,3 +151,30 @@ for (const code of ["SL_BUVI", "SL_QERN"]) {
     assert.ok(effects.length > 0, "the settings button is heard");
   });
 }
+
+// The slots whose settings have switches and no sliders keep the switches alone and play at levels of their own: the
+// levels that a slot with sliders left at nothing leave a switch that shows on heard, and stay as that slot left them.
+for (const { code, button, music } of [
+  { code: "SL_ROJA", button: "SettingsOpen", music: 0.5 },
+  { code: "SL_QOVI", button: "SettingsOpen" },
+  { code: "SL_MIRU", button: "BetPlus", music: 1 },
+  { code: "SL_ZUQI", button: "BetPlus", music: 1 },
+  { code: "SL_ROMIX", button: "BetPlus", music: 0.5 },
+]) {
+  test(`${code}: levels that another slot left at nothing leave its switches heard`, async (t) => {
+    const dataDir = t.temporaryFolder();
+    const levelsOff = { audio_music_enabled: 1, audio_sfx_enabled: 1, audio_music_volume: 0, audio_sfx_volume: 0 };
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(levelsOff));
+    const game = await launch(t, code, { dataDir });
+    await game.step(1);
+    if (music) assert.equal(await musicVolume(game), music, "the music is heard at the game's own level");
+    const effects = await effectsHeard(game, () => game.tap(button));
+    assert.ok(effects.length > 0, "the button is heard");
+    assert.ok(
+      effects.every(({ volume }) => volume === 1),
+      "at the game's own level",
+    );
+    const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+    assert.deepEqual([kept.audio_music_volume, kept.audio_sfx_volume], [0, 0], "the other slot's levels stay");
+  });
+}
