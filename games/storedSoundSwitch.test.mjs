@@ -179,7 +179,7 @@ for (const { code, button, music } of [
   { code: "SL_QOVI", button: "SettingsOpen" },
   { code: "SL_MIRU", button: "BetPlus", music: 1 },
   { code: "SL_ZUQI", button: "BetPlus", music: 1 },
-  { code: "SL_ROMIX", button: "BetPlus", music: 0.5 },
+  { code: "SL_ROMIX", button: "BetPlus" },
 ]) {
   test(`${code}: levels that another slot left at nothing leave its switches heard`, async (t) => {
     const dataDir = t.temporaryFolder();
