@@ -345,6 +345,30 @@ test("other players' chips come from their rows and go back to them, or pop", as
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip"), []);
 });
 
+test("a player who no longer tops a list has his chips unmarked, and the one who tops it now has them marked", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:leaderboard_update", {
+    leaderboards: { richest: [{ username: "player7", balance: 12345 }], winners: [{ username: "bo", totalWins: 9 }] },
+  });
+  // The lists empty; then only the winners' list fills again, with somebody else.
+  await push("game:leaderboard_update", { leaderboards: { richest: [], winners: [] } });
+  await push("game:leaderboard_update", { leaderboards: { winners: [{ username: "carl", totalWins: 40 }] } });
+  await push("game:bet_placed", { username: "player7", betOption: "K_spades", amount: 33 });
+  await push("game:bet_placed", { username: "bo", betOption: "Q_hearts", amount: 3 });
+  await push("game:bet_placed", { username: "carl", betOption: "J_clubs", amount: 5 });
+  await game.step(1);
+  const marks = async (spot) => {
+    const found = [];
+    for (const mark of ["richest-mark", "winner-mark"])
+      if (await game.visible(`Chips/${spot}/OtherChip/${mark}`)) found.push(mark);
+    return found;
+  };
+  assert.deepEqual(
+    [await marks("K_spades"), await marks("Q_hearts"), await marks("J_clubs")],
+    [[], [], ["winner-mark"]],
+  );
+});
+
 test("another player's win is shown on each spot by what that spot pays on his stake", async (t) => {
   const { game, push } = await atTable(t);
   await push("game:bet_placed", { username: "player7", betOption: "K", amount: 100 });
