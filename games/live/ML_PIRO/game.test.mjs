@@ -369,6 +369,28 @@ test("a player who no longer tops a list has his chips unmarked, and the one who
   );
 });
 
+test("a cash-out told twice in a round pays its chips once", async (t) => {
+  const { game, server, push } = await atTable(t);
+  await chooseChip(game, "10");
+  await game.tapThrough("Spots/K_spades");
+  await game.step(0.5);
+  await push("game:bonus", { bonus: {} });
+  await push("game:bet_placed", { username: "player7", betOption: "K", amount: 10 });
+  await game.step(1);
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+  const payouts = [
+    { username: server.session.username, win: 110, balance: 1100 },
+    { username: "player7", win: 28, balance: 50 },
+  ];
+  await push("game:cashout", { payouts });
+  await push("game:cashout", { payouts });
+  await game.step(13.25);
+  assert.deepEqual(await game.texts("Chips/K_spades/Rays/Chip"), ["10", "100"]);
+  assert.deepEqual(await game.texts("FlyingChips/OtherChip/Value"), ["25", "1", "1", "1"]);
+  assert.equal(await game.shownBalance(), 1100);
+  assert.ok(game.log.some(({ text }) => text === "GameManager: Cashout again within the round - ignored"));
+});
+
 test("another player's win is shown on each spot by what that spot pays on his stake", async (t) => {
   const { game, push } = await atTable(t);
   await push("game:bet_placed", { username: "player7", betOption: "K", amount: 100 });
