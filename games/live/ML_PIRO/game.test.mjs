@@ -590,6 +590,30 @@ test("missed pongs warn, and the twentieth ends the session", async (t) => {
   await game.untilLeft();
 });
 
+test("an undo that the spot's top chips overshoot puts the change back, so that its chips add up to its stake", async (t) => {
+  const { game, server } = await atTable(t);
+  await chooseChip(game, "5");
+  await game.tapThrough("Spots/Q");
+  await chooseChip(game, "10");
+  await game.tapThrough("Spots/Q");
+  await game.step(0.5);
+  assert.deepEqual(await chipsOn(game, "Q"), ["5", "10"]);
+  // The server takes back the first bet of 5, under the 10 on top.
+  server.fault("UNDO_BET", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload, { bet: { ...payload.bet, amount: 5 }, totalBet: 10 }),
+  });
+  await game.tapThrough("Undo");
+  await game.step(1);
+  const chips = (await chipsOn(game, "Q")).map(Number);
+  assert.equal(await game.text("Marks/Q/Total"), "10");
+  assert.equal(
+    chips.reduce((sum, chip) => sum + chip, 0),
+    10,
+    JSON.stringify(chips),
+  );
+});
+
 test("a minute without focus, or minimized, closes the session", async (t) => {
   for (const away of ["focus", "minimize"]) {
     const { game } = await atTable(t);
