@@ -591,10 +591,13 @@ void Interface::OnModeButtonPressed() {
     case SpinButtonMode::AutoplayStop: return StopAutoPlayPressed();
     case SpinButtonMode::FreeGamesStart:
     case SpinButtonMode::FreeGamesTake:
-    case SpinButtonMode::BigWinTake:
-        Play(spinButtonMode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
-        if (spinButtonMode != SpinButtonMode::BigWinTake) SetSpinButtonMode(spinButtonMode, false);
-        return onModePressed.Raise(spinButtonMode);
+    case SpinButtonMode::BigWinTake: {
+        const SpinButtonMode mode = spinButtonMode;
+        Play(mode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
+        if (mode != SpinButtonMode::BigWinTake) SetSpinButtonMode(mode, false);
+        if (auto awaited = modePresses.extract(mode)) awaited.mapped().Set(true);
+        return;
+    }
     case SpinButtonMode::Spin: return PressSpin();
     }
 }
