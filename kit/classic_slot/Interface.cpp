@@ -345,8 +345,9 @@ void Interface::Bind() {
         OpenPage(*guidePanel);
     });
     SetSettingsButtons(false);
-    musicSlider->SetValue(audio->MusicVolume());
-    sfxSlider->SetValue(audio->SfxVolume());
+    // Shown as kept, without setting them again: a level set would turn back on a switch that another game kept off.
+    musicSlider->SetValueWithoutNotify(audio->MusicVolume());
+    sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
 }
 
 Routine Interface::WaitForInitialization() {
