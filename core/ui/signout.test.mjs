@@ -3,6 +3,7 @@ import { signIn, submitLogin, untilInLobby } from "../../tests/support/player.mj
 import { assert, test } from "../../tests/support/scenario.mjs";
 
 const CATALOGUE = "GET /games/platform-games";
+const PLAY = "GET /games/slug/:slug/play";
 const IMPRESSION = "POST /features/broadcasts/impression";
 const GUEST = (server) => ({ ...server.demo, username: "guest" });
 
@@ -71,6 +72,24 @@ const cases = [
       assert.ok(await client.visible("BroadcastView/Slide_1"));
       assert.equal(server.account.username, "guest");
       assert.ok(seenOverRest() > before, "the first sight of each is told for this player too");
+    },
+  },
+  {
+    name: "the download they started, and the game that it would open",
+    leave: async (client) => {
+      const { server } = client;
+      server.fault(PLAY, { delay: 9000, times: 1 });
+      await client.tap("Tile_G1");
+      await client.until(() => server.received(PLAY).length > 0, { every: 0.1 });
+      await client.tap("Tile_G2");
+      await client.step(0.2);
+    },
+    hold: () => {},
+    look: async (client) => {
+      await client.step(8);
+      assert.equal(await client.visible("ErrorPopup"), false);
+      assert.deepEqual(await client.texts("NativeToasts"), []);
+      assert.equal(client.server.received(PLAY).length, 1);
     },
   },
 ];
