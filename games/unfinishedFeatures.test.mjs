@@ -1,0 +1,83 @@
+// A player who leaves in the middle of a feature and opens the game again finds it where it stood: the server keeps
+// it for the player, and the game takes it back and plays it to its end, with the server's counts, on the server's
+// balance. For the games that take back a feature from the server's next answer.
+import { open, spins } from "../kit/slot_manager/scenarios.mjs";
+import { assert, test } from "../tests/support/game.mjs";
+
+const losses = (game, count) => {
+  for (let round = 0; round < count; round++) game.server.force("loss");
+};
+
+const GAMES = {
+  "SL_ZEXA free spins": {
+    code: "SL_ZEXA",
+    open: (t) => open(t, "SL_ZEXA"),
+    async enter(game) {
+      game.server.force("free spins");
+      losses(game, 12);
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+      await game.tap("FreeSpinIntroPage/TimerSkipButton");
+      await game.until(() => spins(game) >= 3, { within: 20 });
+    },
+    kept: (game) => game.server.session.saved.feature.freeSpinsLeft,
+    // The spin that brings them back is the next of them, free as they all are.
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinCountPanel", { within: 10 });
+    },
+    async untilEnd(game) {
+      await game.until(
+        async () => (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "total-win",
+        { within: 200 },
+      );
+    },
+    spins: 9,
+    staked: 1,
+  },
+  "SL_ZEXA hold and win": {
+    code: "SL_ZEXA",
+    open: (t) => open(t, "SL_ZEXA"),
+    async enter(game) {
+      game.server.force("hold and win");
+      await game.tap("Spin");
+      await game.untilVisible("BonusIntroPage", { within: 20 });
+      await game.untilHidden("BonusIntroPage", { within: 10 });
+      await game.until(() => spins(game) >= 3, { within: 30 });
+    },
+    kept: (game) => game.server.session.saved.feature.hold.respinsLeft,
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilVisible("BonusSlotPanel", { within: 20 });
+    },
+    async untilEnd(game) {
+      await game.untilVisible("WinTextObject", { within: 120 });
+      await game.until(async () => (await game.node("WinTextObject")).sprite === "bonus-win", { within: 30 });
+    },
+    staked: 1,
+  },
+};
+
+for (const [name, entry] of Object.entries(GAMES))
+  test(`${name}: left part-way, the feature comes back with the next spin and goes on to its end`, async (t) => {
+    const game = await entry.open(t);
+    const start = game.server.balance;
+    await entry.enter(game);
+    const kept = entry.kept(game);
+    assert.ok(kept > 0, "the feature is under way as the player leaves");
+    const before = spins(game);
+    await game.leave();
+    await game.enter();
+    assert.equal(spins(game), before, "nothing is asked for before the player spins");
+    await entry.comeBack(game);
+    await entry.untilEnd(game);
+    await game.rest();
+    assert.equal(game.server.session.saved.feature.hold, null);
+    assert.equal(game.server.session.saved.feature.freeSpinsLeft, 0);
+    if (entry.spins) assert.equal(spins(game), entry.spins, "every free spin is played, and no more");
+    // Only the spin that started the feature was staked; the rest is the server's wins.
+    const rounds = game.server.world.ledger.rounds(game.server.account);
+    assert.equal(rounds.filter(({ bet }) => bet > 0).length, entry.staked);
+    await game.checkBalance();
+    assert.ok(game.server.balance !== start);
+  });
