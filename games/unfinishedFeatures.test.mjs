@@ -2,7 +2,7 @@
 // it for the player, and the game takes it back and plays it to its end, with the server's counts, on the server's
 // balance. For the games that take back a feature from the server's next answer.
 import { open, spins } from "../kit/slot_manager/scenarios.mjs";
-import { assert, test } from "../tests/support/game.mjs";
+import { assert, launch, test } from "../tests/support/game.mjs";
 
 const losses = (game, count) => {
   for (let round = 0; round < count; round++) game.server.force("loss");
@@ -10,7 +10,6 @@ const losses = (game, count) => {
 
 const GAMES = {
   "SL_ZEXA free spins": {
-    code: "SL_ZEXA",
     open: (t) => open(t, "SL_ZEXA"),
     async enter(game) {
       game.server.force("free spins");
@@ -21,6 +20,7 @@ const GAMES = {
       await game.until(() => spins(game) >= 3, { within: 20 });
     },
     kept: (game) => game.server.session.saved.feature.freeSpinsLeft,
+    cleared: ({ server }) => server.session.saved.feature.freeSpinsLeft === 0,
     // The spin that brings them back is the next of them, free as they all are.
     async comeBack(game) {
       await game.tap("Spin");
@@ -36,7 +36,6 @@ const GAMES = {
     staked: 1,
   },
   "SL_ZEXA hold and win": {
-    code: "SL_ZEXA",
     open: (t) => open(t, "SL_ZEXA"),
     async enter(game) {
       game.server.force("hold and win");
@@ -46,6 +45,7 @@ const GAMES = {
       await game.until(() => spins(game) >= 3, { within: 30 });
     },
     kept: (game) => game.server.session.saved.feature.hold.respinsLeft,
+    cleared: ({ server }) => server.session.saved.feature.hold === null,
     async comeBack(game) {
       await game.tap("Spin");
       await game.untilVisible("BonusSlotPanel", { within: 20 });
@@ -54,6 +54,45 @@ const GAMES = {
       await game.untilVisible("WinTextObject", { within: 120 });
       await game.until(async () => (await game.node("WinTextObject")).sprite === "bonus-win", { within: 30 });
     },
+    staked: 1,
+  },
+  "SL_PINWE free spins": {
+    open: (t) => launch(t, "SL_PINWE", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("free spins");
+      losses(game, 12);
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinBoard", { within: 20 });
+      await game.until(() => spins(game) >= 3, { within: 30 });
+    },
+    kept: ({ server }) => server.session.saved.freeSpins,
+    cleared: ({ server }) => server.session.saved.freeSpins === 0,
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinBoard", { within: 20 });
+    },
+    untilEnd: (game) => game.untilHidden("FreeSpinBoard", { within: 200 }),
+    spins: 11,
+    staked: 1,
+  },
+  "SL_KANU free spins": {
+    open: (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      // The wheel's sixth slice: five free spins.
+      game.server.force("free spins", { index: 5 });
+      losses(game, 12);
+      await game.tap("Spin");
+      // The wheel that awards them turns at a tap.
+      await game.until(
+        async () => spins(game) >= 3 || ((await game.tappable("WheelSpin")) && (await game.tap("WheelSpin"), false)),
+        { within: 60 },
+      );
+    },
+    kept: ({ server }) => server.session.saved.freeSpins,
+    cleared: ({ server }) => server.session.saved.freeSpins === 0,
+    comeBack: (game) => game.tap("Spin"),
+    untilEnd: (game) => game.until(() => game.server.session.saved.freeSpins === 0, { within: 200 }),
+    spins: 6,
     staked: 1,
   },
 };
@@ -72,8 +111,7 @@ for (const [name, entry] of Object.entries(GAMES))
     await entry.comeBack(game);
     await entry.untilEnd(game);
     await game.rest();
-    assert.equal(game.server.session.saved.feature.hold, null);
-    assert.equal(game.server.session.saved.feature.freeSpinsLeft, 0);
+    assert.ok(entry.cleared(game), "the server holds nothing more of the feature");
     if (entry.spins) assert.equal(spins(game), entry.spins, "every free spin is played, and no more");
     // Only the spin that started the feature was staked; the rest is the server's wins.
     const rounds = game.server.world.ledger.rounds(game.server.account);
