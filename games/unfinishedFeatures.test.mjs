@@ -95,6 +95,31 @@ const GAMES = {
     spins: 6,
     staked: 1,
   },
+  "SL_JOZA free games": {
+    open: (t) => launch(t, "SL_JOZA", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("free spins");
+      losses(game, 14);
+      await game.tap("Spin");
+      await game.untilTappable("SpinControls/Start", { within: 30 });
+      await game.tap("SpinControls/Start");
+      await game.until(() => spins(game) >= 3, { within: 30 });
+    },
+    kept: ({ server }) => server.session.saved.free.remaining,
+    cleared: ({ server }) => server.session.saved.free === null,
+    // A paid spin, played as ever, whose answer tells the free games still open.
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilTappable("SpinControls/Start", { within: 30 });
+      await game.tap("SpinControls/Start");
+    },
+    async untilEnd(game) {
+      await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+      await game.tap("FreeGamesEnd/Take");
+    },
+    spins: 12,
+    staked: 2,
+  },
 };
 
 for (const [name, entry] of Object.entries(GAMES))

@@ -16,9 +16,22 @@ const GAMES = [
   { family: "manager", code: "SL_BUVI", trigger: "free spins", forced: "board", applies: false },
   { family: "classic", code: "SL_WUXA", trigger: "free games", forced: "one line", applies: true },
   { family: "controller", code: "SL_FOXI", trigger: "free spins", forced: "big win", applies: true },
+  { family: "history", code: "SL_ROJA", trigger: "free spins", forced: "loss", applies: true },
+  { family: "presenter", code: "SL_JOZA", trigger: "free spins", forced: "loss", applies: true },
+  { family: "feature", code: "SL_YUXI", trigger: "free games", forced: "big win", applies: true },
+  { family: "hybrid", code: "SL_JAVU", trigger: "free games", forced: "big win", applies: true },
+  {
+    family: "tumble",
+    code: "SL_TOKRA",
+    trigger: "free spins",
+    forced: "loss",
+    applies: true,
+    spin: { betAmount: 0.2 },
+  },
+  { family: "ways", code: "SL_VOZU", trigger: "free spins", forced: "big win", applies: true },
 ];
 
-async function playing(t, code) {
+async function playing(t, code, more) {
   const server = await startServer({ stepped: true });
   const links = [];
   t.after(async () => {
@@ -33,7 +46,7 @@ async function playing(t, code) {
   const lastRound = () => server.world.ledger.rounds(server.account)[0];
   /** One spin, and whether the server played it free. */
   const spin = async (isFreeSpin) => {
-    link.send("SPIN", { betIndex: 0, isFreeSpin });
+    link.send("SPIN", { betIndex: 0, isFreeSpin, ...more });
     assert.deepEqual(await link.drain("internalError"), []);
     const [answer] = (await link.drain("result")).map((text) => JSON.parse(text));
     // A game that tells free spins by their flag refuses the wrong one.
@@ -43,9 +56,9 @@ async function playing(t, code) {
   return { server, spin };
 }
 
-for (const { family, code, trigger, forced, applies } of GAMES)
+for (const { family, code, trigger, forced, applies, spin: more } of GAMES)
   test(`${code} (${family} slots): "${forced}" forced in free spins is ${applies ? "a free spin" : "kept for the next round"}`, async (t) => {
-    const { server, spin } = await playing(t, code);
+    const { server, spin } = await playing(t, code, more);
     server.force(trigger);
     await spin(false);
     assert.deepEqual(server.forced, []);
