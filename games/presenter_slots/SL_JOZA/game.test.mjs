@@ -342,6 +342,7 @@ test("a free game that the server refuses leaves the free games open, and the sp
   const game = await open(t, 1000);
   await goesOnAfterARefusedFreeSpin(game, {
     trigger: "free spins",
+    series: () => game.server.session.saved.free,
     start: async () => {
       await game.untilTappable("SpinControls/Start", { within: 30 });
       await game.tap("SpinControls/Start");
