@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 constexpr float unlimited = std::numeric_limits<float>::infinity();
-}
+/// Ink closer than this to the box's edge still counts as inside, as it does for the laid-out letters.
+constexpr float inkTolerance = 0.5f;
+} // namespace
 
 struct Label::Cache {
     struct Measure {
@@ -140,7 +142,25 @@ LayoutSize Label::LayoutHeight() const {
 float Label::FittedFontSize() const { return style.size * Layout().Fit(); }
 Rect Label::TextBounds() const { return Layout().Bounds(); }
 int Label::LineCount() const { return text.empty() ? 0 : int(Layout().Lines().size()); }
-bool Label::Overflows() const { return Layout().Overflows(); }
+
+Rect Label::InkBounds() const {
+    if (text.empty()) return {};
+    return Engine::InkBounds(Layout(), GetStyle(), sprites);
+}
+
+float Label::InkOverhang() const {
+    const Rect ink = InkBounds();
+    if (ink.IsEmpty()) return 0;
+    const Rect box = GetNode().LocalRect();
+    float overhang = 0;
+    // A box without width or without height sets no limit that way.
+    if (box.Width() > 0) overhang = std::max({overhang, box.min.x - ink.min.x, ink.max.x - box.max.x});
+    if (box.Height() > 0) overhang = std::max({overhang, box.min.y - ink.min.y, ink.max.y - box.max.y});
+    return overhang;
+}
+
+bool Label::Overflows() const { return Layout().Overflows() || InkOverhang() > inkTolerance; }
+
 int Label::CharacterCount() const { return Shaped().Count(); }
 
 std::optional<std::string> Label::LinkAt(Vec2 world) const {

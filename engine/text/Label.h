@@ -60,7 +60,11 @@ public:
     /// The box around the lines as they are drawn, in the node's units.
     Rect TextBounds() const;
     int LineCount() const;
-    /// Whether the text, after shrinking and cutting, still exceeds its box.
+    /// The box around what is drawn of the whole text: the glyphs' own ink, the pictures, the outline and the shadow.
+    Rect InkBounds() const;
+    /// How far that ink reaches past the box, or 0.
+    float InkOverhang() const;
+    /// Whether the text, after shrinking and cutting, still exceeds its box, or its ink reaches past it.
     bool Overflows() const;
 
     /// Characters as a reader counts them: spaces and line breaks too, tags not, a joined emoji as one.
