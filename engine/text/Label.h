@@ -44,8 +44,8 @@ public:
     void SetWrap(bool on);
     void SetMarkup(bool on);
     void SetGradient(std::optional<TextGradient> gradient) { style.gradient = gradient; }
-    void SetOutline(TextOutline outline) { style.outline = outline; }
-    void SetShadow(TextShadow shadow) { style.shadow = shadow; }
+    void SetOutline(TextOutline outline);
+    void SetShadow(TextShadow shadow);
 
     /// The pictures of `<sprite=N>`; this switches markup on. `characters` says what each one reads as.
     void SetSprites(std::vector<Sprite> sheet, std::string characters = "0123456789.,+");
@@ -89,6 +89,10 @@ private:
     struct Cache;
 
     template <class T> void Change(T& field, const T& value);
+    /// Paint that reaches past the letters takes room of the box.
+    template <class T> void ChangeCoat(T& field, const T& value);
+    /// How far the ink of the arranged text reaches past its letters on each side, at the full font size.
+    Vec2 InkMargin() const;
     const ShapedText& Shaped() const;
 
     std::string text;

@@ -136,6 +136,18 @@ TEST_F(LabelTest, ItsInkIsWhatIsDrawnAndOverflowsWhereItLeavesTheBox) {
         label.GetNode().SetSize(letters);
         EXPECT_FALSE(label.Layout().Overflows());
         EXPECT_EQ(label.Overflows(), each.overflows);
+
+        // The shrink leaves the ink room, and so does the alignment, without shrinking what has room.
+        label.SetAutoSize(true);
+        EXPECT_FALSE(label.Overflows());
+        EXPECT_EQ(label.FittedFontSize() < 100, each.overflows) << label.FittedFontSize();
+        label.GetNode().SetWidth(letters.x + 100);
+        label.GetNode().SetHeight(letters.y + 100);
+        for (const Align align : {Align::Left, Align::Right}) {
+            label.SetAlign(align);
+            EXPECT_FALSE(label.Overflows());
+            EXPECT_EQ(label.FittedFontSize(), 100);
+        }
         label.GetNode().SetActive(false);
     }
 }
