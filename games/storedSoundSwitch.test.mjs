@@ -38,14 +38,26 @@ const slideLevels = async (game, x) => {
   if (await game.tappable("SettingsClose")) await game.tap("SettingsClose");
   await game.step(0.5);
   // The menu's button, pressed again, is heard or not as the effects are.
-  const mark = game.sounds.length;
-  await game.tap("SettingsOpen");
-  await game.step(0.5);
-  return {
-    stored: JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8")),
-    effects: game.sounds.slice(mark).filter(({ clip, volume }) => !clip.includes("music") && volume > 0),
-  };
+  const effects = await effectsHeard(game, () => game.tap("SettingsOpen"));
+  return { stored: JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8")), effects };
 };
+
+// The effects that an action starts and that are heard: at their start, or while they play for a game whose effects
+// rise from silence.
+async function effectsHeard(game, action) {
+  const mark = game.sounds.length;
+  await action();
+  const heard = [];
+  for (let frame = 0; frame < 15; frame++) {
+    await game.step(1 / 30);
+    heard.push(...(await game.playing()).filter(({ clip, volume }) => !clip.includes("music") && volume > 0));
+  }
+  const started = game.sounds.slice(mark).filter(({ clip }) => !clip.includes("music"));
+  return [
+    ...started.filter(({ volume }) => volume > 0),
+    ...heard.filter(({ clip }) => started.some((s) => s.clip === clip)),
+  ];
+}
 
 // What the sliders of one that turns its switches off leave in the preferences.
 const silenced = { audio_music_enabled: 0, audio_sfx_enabled: 0, audio_music_volume: 0, audio_sfx_volume: 0 };
@@ -56,7 +68,25 @@ test("SL_VUNO: its sliders at nothing keep both switches off", async (t) => {
   for (const [key, value] of Object.entries(silenced)) assert.equal(stored[key], value, key);
 });
 
-for (const code of ["SL_YUXI", "SL_KIRO", "SL_VOZU"]) {
+// The slots whose sound panel has sliders and no switches.
+const sliderOnly = [
+  "SL_YUXI",
+  "SL_KIRO",
+  "SL_VOZU",
+  "SL_DUKI",
+  "SL_MIXO",
+  "SL_NOXA",
+  "SL_WUXA",
+  "SL_YEBU",
+  "SL_JOZA",
+  "SL_SV",
+  "SL_ZOWI",
+  "SL_QADO",
+  "SL_TIKO",
+  "SL_RG",
+];
+
+for (const code of sliderOnly) {
   test(`${code}: its sliders turn back on the switches that another slot's sliders turned off`, async (t) => {
     const dataDir = t.temporaryFolder();
     writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(silenced));
@@ -72,6 +102,19 @@ for (const code of ["SL_YUXI", "SL_KIRO", "SL_VOZU"]) {
     assert.deepEqual([stored.audio_music_enabled, stored.audio_sfx_enabled], [1, 1]);
     assert.ok((await musicVolume(game)) > 0.9, "the music is heard at the slider's level");
     assert.ok(effects.length > 0, "the menu's button is heard");
+  });
+
+  // What a slot with switches leaves when its switches are off: the levels are where they were.
+  test(`${code}: switches that another slot kept off beside levels at full stay off as it starts`, async (t) => {
+    const dataDir = t.temporaryFolder();
+    const switchedOff = { audio_music_enabled: 0, audio_sfx_enabled: 0, audio_music_volume: 1, audio_sfx_volume: 1 };
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(switchedOff));
+    const game = await launch(t, code, { dataDir });
+    await game.step(1);
+    const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+    assert.deepEqual([kept.audio_music_enabled, kept.audio_sfx_enabled], [0, 0]);
+    assert.ok(!((await musicVolume(game)) > 0), "the music is silent");
+    assert.deepEqual(await effectsHeard(game, () => game.tap("SettingsOpen")), [], "the menu's button is silent");
   });
 }
 
@@ -106,5 +149,32 @@ for (const code of ["SL_BUVI", "SL_QERN"]) {
     await game.step(0.5);
     const effects = game.sounds.slice(mark).filter(({ clip, volume }) => !clip.includes("music") && volume > 0);
     assert.ok(effects.length > 0, "the settings button is heard");
+  });
+}
+
+// The slots whose settings have switches and no sliders keep the switches alone and play at levels of their own: the
+// levels that a slot with sliders left at nothing leave a switch that shows on heard, and stay as that slot left them.
+for (const { code, button, music } of [
+  { code: "SL_ROJA", button: "SettingsOpen", music: 0.5 },
+  { code: "SL_QOVI", button: "SettingsOpen" },
+  { code: "SL_MIRU", button: "BetPlus", music: 1 },
+  { code: "SL_ZUQI", button: "BetPlus", music: 1 },
+  { code: "SL_ROMIX", button: "BetPlus", music: 0.5 },
+]) {
+  test(`${code}: levels that another slot left at nothing leave its switches heard`, async (t) => {
+    const dataDir = t.temporaryFolder();
+    const levelsOff = { audio_music_enabled: 1, audio_sfx_enabled: 1, audio_music_volume: 0, audio_sfx_volume: 0 };
+    writeFileSync(path.join(dataDir, "preferences.json"), JSON.stringify(levelsOff));
+    const game = await launch(t, code, { dataDir });
+    await game.step(1);
+    if (music) assert.equal(await musicVolume(game), music, "the music is heard at the game's own level");
+    const effects = await effectsHeard(game, () => game.tap(button));
+    assert.ok(effects.length > 0, "the button is heard");
+    assert.ok(
+      effects.every(({ volume }) => volume === 1),
+      "at the game's own level",
+    );
+    const kept = JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8"));
+    assert.deepEqual([kept.audio_music_volume, kept.audio_sfx_volume], [0, 0], "the other slot's levels stay");
   });
 }

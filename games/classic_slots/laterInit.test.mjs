@@ -15,6 +15,7 @@ const doubled = (init) => {
 // of the bet and back tells them.
 for (const { code, outcome, cell } of [
   { code: "SL_NOXA", outcome: "line win", cell: "Reel0/Strip/Cell6" },
+  { code: "SL_DUKI", outcome: "two ways", cell: "Reels/Reel0/Strip/Row1" },
   { code: "SL_WUXA", outcome: "one line", cell: "Reels/Reel0/Strip/Cell1" },
   { code: "SL_YEBU", outcome: "one line", cell: "Reels/Reel0/Strip/Cell1" },
 ]) {

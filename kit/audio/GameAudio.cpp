@@ -38,7 +38,7 @@ void GameAudio::Load(Level& level) const {
         const int stored = Preferences::GetInt(level.enabledKey, 1);
         level.enabled = options.switchOnOnlyAtOne ? stored == 1 : stored != 0;
     }
-    level.volume = Clamp01(Preferences::GetFloat(level.volumeKey, level.volume));
+    if (options.keepsLevels) level.volume = Clamp01(Preferences::GetFloat(level.volumeKey, level.volume));
 }
 
 void GameAudio::Start() {
@@ -322,11 +322,12 @@ void GameAudio::LevelSources(std::span<const std::string> sources, float level, 
 void GameAudio::SetVolume(Level& level, float volume) {
     if (options.settingsLiftMute) SetMuteAll(false);
     level.volume = Clamp01(volume);
-    if (options.storesLevels) Preferences::SetFloat(level.volumeKey, level.volume);
+    const bool stores = options.storesLevels && options.keepsLevels;
+    if (stores) Preferences::SetFloat(level.volumeKey, level.volume);
     if (options.levelTurnsSwitchOn && level.volume > 0 && !level.enabled) return SetSwitch(level, true);
     ApplyLevels();
     FollowSilence(level);
-    if (options.storesLevels) Preferences::Save();
+    if (stores) Preferences::Save();
 }
 
 void GameAudio::SetSwitch(Level& level, bool on) {

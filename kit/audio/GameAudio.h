@@ -47,6 +47,10 @@ struct AudioOptions {
     std::string musicVolumeKey = {}, sfxVolumeKey = {}, musicEnabledKey = {}, sfxEnabledKey = {};
     /// With `storesLevels`, the switches are kept too; without, only the levels, and the switches start on.
     bool keepsSwitches = true;
+    /// With `storesLevels`, the levels are kept too; without, only the switches, and the levels are `musicVolume` and
+    /// `sfxVolume` at every start, for a game whose settings have switches and no sliders: levels that another game
+    /// left at nothing would otherwise leave a switch that shows on unheard.
+    bool keepsLevels = true;
     /// A stored switch is on only at 1; otherwise any number but 0 is.
     bool switchOnOnlyAtOne = false;
     /// A level raised above nothing turns its switch back on, for a game whose settings have a slider and no switch:

@@ -109,6 +109,40 @@ TEST_F(SceneTest, ALevelRaisedAboveNothingTurnsAKeptSwitchBackOnOnlyWhereTheGame
     for (const std::string& key : keys) Preferences::DeleteKey(key);
 }
 
+/// Levels that another game left at nothing, read by a game whose settings have only switches.
+TEST_F(SceneTest, AGameThatKeepsOnlyItsSwitchesPlaysAtItsOwnLevelsAndLeavesTheStoredOnesAlone) {
+    const std::string prefix = "keepsLevels.";
+    const std::vector<std::string> keys = {prefix + "audio_music_enabled", prefix + "audio_sfx_enabled",
+                                           prefix + "audio_music_volume", prefix + "audio_sfx_volume"};
+    Preferences::SetInt(keys[0], 1);
+    Preferences::SetInt(keys[1], 0);
+    Preferences::SetFloat(keys[2], 0);
+    Preferences::SetFloat(keys[3], 0);
+    for (const bool keepsLevels : {false, true}) {
+        Node& game = root.AddChild("Game");
+        GameAudio& audio = game.Add<GameAudio>(AudioOptions{.storesLevels = true,
+                                                            .keyPrefix = prefix,
+                                                            .keepsLevels = keepsLevels,
+                                                            .switchOnOnlyAtOne = true,
+                                                            .musicVolume = 0.5f,
+                                                            .startsMusic = false});
+        EXPECT_TRUE(audio.MusicEnabled());
+        EXPECT_FALSE(audio.SfxEnabled()) << "the switches are read all the same";
+        EXPECT_FLOAT_EQ(audio.MusicVolume(), keepsLevels ? 0 : 0.5f);
+        EXPECT_FLOAT_EQ(audio.SfxVolume(), keepsLevels ? 0 : 1);
+        audio.SetSfxEnabled(true);
+        EXPECT_FLOAT_EQ(audio.Source("effects").volume, keepsLevels ? 0 : 1);
+        EXPECT_EQ(Preferences::GetInt(keys[1], -1), 1);
+        audio.SetSfxVolume(0.4f);
+        EXPECT_FLOAT_EQ(Preferences::GetFloat(keys[3], -1), keepsLevels ? 0.4f : 0);
+        Preferences::SetInt(keys[1], 0);
+        Preferences::SetFloat(keys[3], 0);
+        game.Destroy();
+        Frames(1);
+    }
+    for (const std::string& key : keys) Preferences::DeleteKey(key);
+}
+
 /// A game whose switches stop what they silence, with silent clips of some length.
 struct SilencingAudioTest : SceneTest {
     SilencingAudioTest() {

@@ -17,7 +17,12 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
         {"win-box", {"win"}},
     };
     own.insert(own.end(), standard.begin(), standard.end());
-    return {.cues = std::move(own), .storesLevels = true, .switchOnOnlyAtOne = true, .startsMusic = false};
+    // The sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
+    return {.cues = std::move(own),
+            .storesLevels = true,
+            .switchOnOnlyAtOne = true,
+            .levelTurnsSwitchOn = true,
+            .startsMusic = false};
 }
 
 AudioOptions LineAudio(std::vector<Cue> own) {

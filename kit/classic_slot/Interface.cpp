@@ -345,8 +345,9 @@ void Interface::Bind() {
         OpenPage(*guidePanel);
     });
     SetSettingsButtons(false);
-    musicSlider->SetValue(audio->MusicVolume());
-    sfxSlider->SetValue(audio->SfxVolume());
+    // Shown as kept, without setting them again: a level set would turn back on a switch that another game kept off.
+    musicSlider->SetValueWithoutNotify(audio->MusicVolume());
+    sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
 }
 
 Routine Interface::WaitForInitialization() {
@@ -591,10 +592,13 @@ void Interface::OnModeButtonPressed() {
     case SpinButtonMode::AutoplayStop: return StopAutoPlayPressed();
     case SpinButtonMode::FreeGamesStart:
     case SpinButtonMode::FreeGamesTake:
-    case SpinButtonMode::BigWinTake:
-        Play(spinButtonMode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
-        if (spinButtonMode != SpinButtonMode::BigWinTake) SetSpinButtonMode(spinButtonMode, false);
-        return onModePressed.Raise(spinButtonMode);
+    case SpinButtonMode::BigWinTake: {
+        const SpinButtonMode mode = spinButtonMode;
+        Play(mode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
+        if (mode != SpinButtonMode::BigWinTake) SetSpinButtonMode(mode, false);
+        if (auto awaited = modePresses.extract(mode)) awaited.mapped().Set(true);
+        return;
+    }
     case SpinButtonMode::Spin: return PressSpin();
     }
 }

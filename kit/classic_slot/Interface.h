@@ -148,8 +148,9 @@ public:
     Twin<Button> jackpotButtons;
     /// After every bet display, for texts that follow the bet.
     Event<> onBetShown;
-    /// A press of the spin button in a mode that the game set: a start, a take.
-    Event<SpinButtonMode> onModePressed;
+    /// The next press of the spin button in a mode that the game sets (`SetSpinButtonMode`): a start, a take. The
+    /// press plays its sound and, but for a big win's take, leaves the button unusable before the wait ends.
+    Future<bool> NextPress(SpinButtonMode mode) { return modePresses[mode] = {}; }
 
 private:
     struct Layout;
@@ -245,6 +246,8 @@ private:
     Ref<Slider> musicSlider, sfxSlider;
 
     SpinButtonMode spinButtonMode = SpinButtonMode::Spin;
+    /// Those awaited, by mode.
+    std::map<SpinButtonMode, Future<bool>> modePresses;
     bool isExpanded = false;
     bool isSettingsPanelOpen = false;
     bool spinControlsHidden = false;

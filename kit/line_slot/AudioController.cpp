@@ -23,6 +23,7 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
     cues.insert(cues.end(), bonus.begin(), bonus.end());
     return {.cues = std::move(cues),
             .storesLevels = storesSwitches,
+            .keepsLevels = false,
             .switchOnOnlyAtOne = storesSwitches,
             .musicVolume = musicVolume,
             .settingsLiftMute = settingsLiftMute,

@@ -12,7 +12,8 @@ public:
     /// Without `mutesWithoutFocus`, the window's focus and pause leave the sound alone. Without `startsMusic` it
     /// plays no music of its own when the scene starts, for a game whose music is the scene's. With `storesSwitches`
     /// the music and sound switches are kept in the preferences "audio_music_enabled" and "audio_sfx_enabled", where 1
-    /// is on and anything else off, and a missing one is on. `musicVolume` is the music's level with its switch on.
+    /// is on and anything else off, and a missing one is on; the levels that other games keep beside them are not read.
+    /// `musicVolume` is the music's level with its switch on.
     explicit AudioController(std::vector<Cue> extraCues = {}, bool settingsLiftMute = false,
                              bool mutesWithoutFocus = true, bool startsMusic = true, bool storesSwitches = false,
                              float musicVolume = 0.5f);

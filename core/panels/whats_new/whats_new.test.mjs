@@ -1,4 +1,5 @@
 import { CODE, enterLobby, publish } from "../../../tests/games/SL_ABC/fixture.mjs";
+import { submitLogin, untilInLobby } from "../../../tests/support/player.mjs";
 import { assert, inLobby, press, sentDuring, test } from "../shared/scenario.mjs";
 
 const LIST = "GET /changelog";
@@ -109,4 +110,23 @@ test("twelve unread entries show as 9+, and opening hides every badge before the
   assert.equal(client.server.received("POST /changelog/mark-read").length, 1);
   for (const view of ["ProfileView", "NotificationView"])
     assert.equal((await client.node(`${view}/WhatsNewBadge`)).active, false, view);
+});
+
+test("the next player to sign in is shown nothing of the last one's unread changelog", async (t) => {
+  const COUNT = "GET /changelog/unread-count";
+  const client = await inLobby(t, unread);
+  const { server } = client;
+  await client.untilVisible("WhatsNewPrompt", { within: 2 });
+  await client.send("askToLogOut");
+  await client.step(0.5);
+  await client.tap("ConfirmationCanvas/Confirm");
+
+  server.fault(COUNT, { delay: 4000, times: 1 });
+  await submitLogin(client, { ...server.demo, username: "guest" });
+  await untilInLobby(client);
+  const asked = server.received(COUNT).length;
+  await client.until(() => server.received(COUNT).length > asked, { within: 3, every: 0.25 });
+  assert.equal(await client.visible("WhatsNewPrompt"), false);
+  await press(client, "ProfileButton");
+  assert.equal((await client.node("ProfileView/WhatsNewBadge")).active, false);
 });

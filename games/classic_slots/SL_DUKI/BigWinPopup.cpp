@@ -28,11 +28,11 @@ BigWinPopup::BigWinPopup(Node& shade, Interface& interface, GameAudio& sounds)
 Routine BigWinPopup::Play(double amount) {
     audio->Play("win-loop");
     ui->isSpecialWinActive = true;
-    taken = false;
+    const Future<bool> taken = ui->NextPress(SpinButtonMode::BigWinTake);
     ui->SetSpinButtonMode(SpinButtonMode::BigWinTake, true);
     popup->SetActive(true);
     stars->PlayStarBurst();
-    co_await card->Open(amount, countDuration, autoCloseDelay, [this] { return taken; });
+    co_await card->Open(amount, countDuration, autoCloseDelay, [taken] { return taken.IsSet(); });
     audio->Stop("win-loop");
     ui->SetSpinButtonMode(SpinButtonMode::BigWinTake, false);
     co_await card->Close();
@@ -40,11 +40,6 @@ Routine BigWinPopup::Play(double amount) {
     popup->SetActive(false);
     ui->ReleaseSpinButtonMode();
     ui->isSpecialWinActive = false;
-}
-
-void BigWinPopup::Take() {
-    audio->Stop("win-loop");
-    taken = true;
 }
 
 } // namespace Platform::Games::SL_DUKI

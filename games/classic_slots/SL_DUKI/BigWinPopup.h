@@ -17,10 +17,8 @@ public:
     static BigWinPopup& Build(Node& layer, Interface& ui, GameAudio& audio);
     BigWinPopup(Node& popup, Interface& ui, GameAudio& audio);
 
-    /// Ends once the card has gone.
+    /// Ends once the card has gone; the spin button's press shows the whole amount at once, and takes it away.
     Routine Play(double amount);
-    /// The spin button's press: the whole amount at once, and away.
-    void Take();
 
 private:
     Ref<Interface> ui;
@@ -28,7 +26,6 @@ private:
     Ref<Node> popup;
     Ref<WinCard> card;
     Ref<StarFountain> stars;
-    bool taken = false;
 };
 
 } // namespace Platform::Games::SL_DUKI

@@ -17,6 +17,8 @@ constexpr float multiplierPulseDuration = 0.6f;
 constexpr float fadeToBlackDuration = 0.5f;
 constexpr float boxScale = 0.85f;
 constexpr int boxSlots = 4;
+/// What the multiplier shows until a free game's result tells it.
+constexpr const char* multiplierOwnText = "X1";
 
 Node& Caption(Node& frame, std::string name) {
     Node& group = Group(frame, std::move(name));
@@ -49,8 +51,8 @@ FreeGameView::FreeGameView(Node& layer, Node& stage, OCController& layout, Inter
         {.size = {300, 90}, .fill = Color::Black.WithAlpha(0.7f), .radius = 24, .border = gold, .borderWidth = 3});
     Text(*multiplierPanelRoot, "Caption",
          {.at = {-68, 0}, .size = {132, 40}, .text = "MULTIPLIER", .fontSize = 26, .font = Font::Bold});
-    multiplierValueText =
-        Title(*multiplierPanelRoot, "Value", {.at = {80, 0}, .size = {120, 70}, .text = "X1", .fontSize = 58});
+    multiplierValueText = Title(*multiplierPanelRoot, "Value",
+                                {.at = {80, 0}, .size = {120, 70}, .text = multiplierOwnText, .fontSize = 58});
     multiplierPulse = multiplierValueText->GetNode().Add<Pulse>();
     layout.Arrange(*multiplierPanelRoot, {.at = {735, 150}, .scale = 0.9f}, {.at = {0, 580}});
 
@@ -126,6 +128,8 @@ Routine FreeGameView::IntroRoutine(std::string boxId, int awardedSpins, std::fun
     SetGroupAlpha(*chooseTextGroup, 0, false);
     DestroyBoxes();
     freeSpinCountContainer->SetActive(true);
+    // A new run's multiplier is unknown until its first result, not the one that the last run ended on.
+    multiplierValueText->SetText(multiplierOwnText);
     UpdateCounters(0, awardedSpins, std::nullopt);
     activeSequence = {};
     if (onComplete) onComplete();
@@ -202,14 +206,12 @@ Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> o
     SetGroupAlpha(*summaryTextGroup, 1, true);
     SetGroupAlpha(*awardedTextGroup, 0, false);
     SetGroupAlpha(*chooseTextGroup, 0, false);
-    // Shared, as the take may outlive a sequence that a newer one stops.
-    const auto taken = std::make_shared<bool>(false);
-    pendingTakeCallback = [taken] { *taken = true; };
+    const Future<bool> taken = ui->NextPress(SpinButtonMode::FreeGamesTake);
     ui->SetSpinButtonMode(SpinButtonMode::FreeGamesTake, false);
     totalWinText->GetNode().SetActive(true);
     co_await totalWinText->CountUp(totalRoundWin, totalWinCountUpDuration);
     ui->SetSpinButtonMode(SpinButtonMode::FreeGamesTake, true);
-    co_await WaitUntil([taken] { return *taken; });
+    co_await taken;
     co_await fadeToBlackGroup->FadeIn(0);
     ShowFrame(false);
     SetGroupAlpha(*summaryTextGroup, 0, false);
@@ -220,10 +222,6 @@ Routine FreeGameView::OutroRoutine(double totalRoundWin, std::function<void()> o
     co_await fadeToBlackGroup->FadeOut();
     activeSequence = {};
     if (onComplete) onComplete();
-}
-
-void FreeGameView::OnTakePressed() {
-    if (std::function<void()> take = std::exchange(pendingTakeCallback, {})) take();
 }
 
 Routine FreeGameView::FadeGroup(Ref<Node> group, float alpha, float seconds) {
@@ -252,7 +250,6 @@ void FreeGameView::ResetToDefault() {
     freeSpinCountContainer->SetActive(false);
     for (const Ref<Node>& group : {awardedTextGroup, chooseTextGroup, summaryTextGroup})
         SetGroupAlpha(*group, 0, false);
-    pendingTakeCallback = {};
     boxPicked = false;
     pickedSlotIndex = -1;
 }

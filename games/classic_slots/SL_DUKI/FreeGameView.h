@@ -31,7 +31,6 @@ public:
     void UpdateCounters(int spinsUsed, int totalSpins, std::optional<double> multiplier);
     void PlayOutroSequence(double totalRoundWin, std::function<void()> onComplete);
     void ResetToDefault();
-    void OnTakePressed();
     /// An intro or an outro is under way.
     bool IsPlaying() const { return activeSequence.IsRunning(); }
 
@@ -68,7 +67,6 @@ private:
     Ref<WinCard> totalWinText;
     bool boxPicked = false;
     int pickedSlotIndex = -1;
-    std::function<void()> pendingTakeCallback;
 };
 
 } // namespace Platform::Games::SL_DUKI

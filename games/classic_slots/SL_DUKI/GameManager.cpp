@@ -24,11 +24,6 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
         return lastResult->winAmount;
     };
     card.describe = [this](int id) { return DescribeSymbol(id); };
-    parts.ui.onModePressed.Add(this, [this](SpinButtonMode mode) {
-        if (mode == SpinButtonMode::FreeGamesStart) freeGamesStartPressed.Set(true);
-        else if (mode == SpinButtonMode::FreeGamesTake) freeGameView->OnTakePressed();
-        else if (mode == SpinButtonMode::BigWinTake) bigWin->Take();
-    });
     parts.ui.OpenJackpotsOnPress();
 }
 
@@ -110,7 +105,7 @@ Routine GameManager::StartFreeSpins() {
     audio->Play("free-games-music");
     // The bet and the panels stay locked from the award on, through the prize boxes.
     ui->SetFreeGamesButtonLock(true);
-    const Future<bool> pressed = freeGamesStartPressed = {};
+    const Future<bool> pressed = ui->NextPress(SpinButtonMode::FreeGamesStart);
     freeGameView->PlayIntroSequence(currentBoxId, spins, [this] {
         ui->SetSpinButtonMode(SpinButtonMode::FreeGamesStart, true);
         currentState = GameState::Idle;

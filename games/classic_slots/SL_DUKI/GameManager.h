@@ -47,8 +47,6 @@ private:
 
     /// The server has said that the free games' round is over.
     bool freeGamesOver = false;
-    /// Set by the spin button's press that starts the free games.
-    Future<bool> freeGamesStartPressed;
     /// The first award and every retrigger, and the server's running total of the free games.
     int& freeSpinsTotalAwarded = totalFreeSpinsAwarded;
     double& freeSpinsRoundWin = totalFreeSpinWin;

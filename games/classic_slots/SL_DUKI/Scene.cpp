@@ -46,7 +46,7 @@ void Rules(Node& page) {
     Slot::Paragraph(
         page,
         "A symbol on each reel, in any row, pays from left to right: every cell of a winning way counts, so three "
-        "rows can win at once. Wins are the bet times the figure for the symbol.");
+        "rows can win at once. Tap a symbol on a standing reel to see what it pays at your bet.");
     // As many symbols to a line as the page has room for: one line across a landscape page, two in portrait.
     Node& row = Grid(page, "Symbols",
                      {.anchor = Anchor::Across,

@@ -244,6 +244,35 @@ test("free games: the award, a box to pick, a start press, free spins with their
   await game.rest();
 });
 
+test("each run of free games shows its multiplier from X1 on, not the one that the last run ended on", async (t) => {
+  const game = await openAtQuickSpeed(t);
+  for (const [run, last] of [
+    [1, 3],
+    [2, 2],
+  ]) {
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box1/Back", { within: 12 });
+    await game.tap("Boxes/Box1/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    // The run's one free spin ends it on its own multiplier.
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, freeSpinsMultiplier: last }),
+      times: 1,
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    assert.ok(await game.visible("MultiplierPanel"));
+    assert.equal(await game.text("MultiplierPanel/Value"), "X1", `run ${run} before its first result`);
+    await game.until(async () => (await game.text("MultiplierPanel/Value")) === `X${last}`, { within: 8 });
+    await game.untilVisible("Summary", { within: 12 });
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.rest();
+  }
+});
+
 // An init that comes during free games keeps the stake and the bets of the run until the total is taken, whenever it
 // comes: while a box is picked, while the free spins turn, or while the total counts.
 for (const moment of ["box", "spins", "total"]) {

@@ -40,47 +40,56 @@ void GameManager::CloseBetPanel() const {
     if (Node* panel = m_UIManager->GetSceneObject("Bet_Panel")) panel->SetActive(false);
 }
 
+void GameManager::WritePay(std::string_view key, std::string text) {
+    Label* label = m_UIManager->GetText(key);
+    if (!label) return;
+    sceneTexts.try_emplace(std::string(key), label->GetText());
+    label->SetText(text);
+}
+
+// Every fill starts from the scene's texts: a symbol that the server's latest paytable no longer names shows no figure
+// of an earlier one, at this bet or any other.
 void GameManager::SetBetMultiplier(double bet, const Features& features, const std::vector<PaySymbol>& symbols) {
+    for (const auto& [key, text] : sceneTexts)
+        if (Label* label = m_UIManager->GetText(key)) label->SetText(text);
+    // The mixtures pay what the server's mixtures do, whichever symbols its paytable names.
     const AnyPayouts& any = features.anyPayouts;
-    Write("Any", Amount(bet * any.defaults));
-    Write("RespinsRange", fmt::format("{}~{}", features.respin.min, features.respin.max));
+    WritePay("Any", Amount(bet * any.defaults));
+    WritePay("Any7", Amount(bet * any.sevens));
+    WritePay("AnyBar", Amount(bet * any.bars));
+    WritePay("Pay_Any_7", "Any " + ThreeOf(any.sevens));
+    WritePay("Pay_Any_Bar", ThreeOf(any.bars));
+    WritePay("Pay_Any_Symbols", "Any " + ThreeOf(any.defaults));
+    WritePay("RespinsRange", fmt::format("{}~{}", features.respin.min, features.respin.max));
     // The blank comes first and pays nothing.
     for (std::size_t index = 1; index < symbols.size(); ++index) {
         const PaySymbol& symbol = symbols[index];
         const std::string name = Upper(symbol.name);
         const std::string three = ThreeOf(symbol.payout);
         if (name == "777") {
-            Write("Tripple7Combo", Amount(bet * symbol.payout));
-            Write("Any7", Amount(bet * any.sevens));
-            Write("Pay_Tripple_7", three);
-            // The mixtures show what they pay, not what three of this symbol do.
-            Write("Pay_Any_7", "Any " + ThreeOf(any.sevens));
-            Write("Pay_Any_Symbols", "Any " + ThreeOf(any.defaults));
+            WritePay("Tripple7Combo", Amount(bet * symbol.payout));
+            WritePay("Pay_Tripple_7", three);
         } else if (name == "77") {
-            Write("Double7Combo", Amount(bet * symbol.payout));
-            Write("Pay_Double_7", three);
+            WritePay("Double7Combo", Amount(bet * symbol.payout));
+            WritePay("Pay_Double_7", three);
         } else if (name == "7") {
-            Write("Single7Combo", Amount(bet * symbol.payout));
-            Write("Pay_Single_7", three);
+            WritePay("Single7Combo", Amount(bet * symbol.payout));
+            WritePay("Pay_Single_7", three);
         } else if (name == "BAR/BAR") {
-            Write("DoubleBarCombo", Amount(bet * symbol.payout));
-            Write("AnyBar", Amount(bet * any.bars));
-            Write("Pay_Any_Bar", ThreeOf(any.bars));
-            Write("Pay_Double_Bar", three);
+            WritePay("DoubleBarCombo", Amount(bet * symbol.payout));
+            WritePay("Pay_Double_Bar", three);
         } else if (name == "BAR") {
-            Write("SingleBarCombo", Amount(bet * symbol.payout));
-            Write("Pay_Single_Bar", three);
+            WritePay("SingleBarCombo", Amount(bet * symbol.payout));
+            WritePay("Pay_Single_Bar", three);
         } else if (name == "DOUBLE+") {
-            Write("DoubleDollar", Amount(bet * symbol.payout));
-            Write("Pay_Dollar_Description", symbol.description);
+            WritePay("DoubleDollar", Amount(bet * symbol.payout));
+            WritePay("Pay_Dollar_Description", symbol.description);
         } else if (name == "ADD") {
-            Write("SingleDollar", Amount(bet * symbol.payout));
+            WritePay("SingleDollar", Amount(bet * symbol.payout));
         } else if (name == "10X") {
-            Write("Pay_X_Description", symbol.description);
+            WritePay("Pay_X_Description", symbol.description);
         } else if (name == "RESPIN") {
-            Write("Pay_Respin_Description", symbol.description);
-        } else if (name != "5X" && name != "2X") {
-            Write("Any", Amount(bet * any.defaults));
+            WritePay("Pay_Respin_Description", symbol.description);
         }
     }
 }

@@ -37,10 +37,14 @@ public:
 
 private:
     void Write(std::string_view key, std::string text) const;
+    /// A text of the glass or the paytable, whose scene text is kept the first time.
+    void WritePay(std::string_view key, std::string text);
     void ShowAutoSpinCount() const;
 
     Ref<UIManager> m_UIManager;
     Ref<Kit::LineSlot::UIManager> m_Interface;
+    /// The texts of the glass and the paytable as the scene set them, by key.
+    std::map<std::string, std::string> sceneTexts;
 };
 
 } // namespace Platform::Games::SL_TOVU

@@ -95,9 +95,13 @@ Glass BuildPayGlass(Node& game, UIManager& registry) {
         const int faces = line.id > 0 ? 3 : 1;
         for (int face = 0; face < faces; ++face)
             Picture(entry, "Face", {.at = {-215.0f + float(face) * 62, 0}, .size = {54, 54}, .sprite = line.sprite});
-        Label& amount =
-            Text(entry, "Amount",
-                 {.at = {140, 0}, .size = {220, 56}, .fontSize = 40, .color = Rgb(0xffe98a), .align = Align::Right});
+        Label& amount = Text(entry, "Amount",
+                             {.at = {140, 0},
+                              .size = {220, 56},
+                              .text = "-",
+                              .fontSize = 40,
+                              .color = Rgb(0xffe98a),
+                              .align = Align::Right});
         registry.uiText.push_back({line.text, amount});
         if (line.id > 0) built.combos.emplace(line.id, glow);
         y -= 63;

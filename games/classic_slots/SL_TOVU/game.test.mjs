@@ -192,6 +192,65 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.ok(max.includes("click"), max.join());
 });
 
+test("the glass and the pays page walked bet by bet in both window shapes; a later init leaves no figure of an earlier one", async (t) => {
+  const game = await start(t);
+  const rows = ["Triple7_Combo", "Double7_Combo", "Single7_Combo", "DoubleBar_Combo", "SingleBar_Combo"];
+  const mixtures = ["AnySeven", "AnyBarLine", "AnyLine", "DoubleDollarLine", "SingleDollarLine"];
+  const glass = () => Promise.all([...rows, ...mixtures].map((key) => game.text(`${key}/Amount`)));
+  const cards = ["Pay_Tripple_7", "Pay_Double_7", "Pay_Single_7", "Pay_Double_Bar", "Pay_Single_Bar"];
+  const page = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const texts = await Promise.all(
+      [...cards, "Pay_Any_7", "Pay_Any_Bar", "Pay_Any_Symbols"].map((key) => game.text(`${key}/Pay`)),
+    );
+    return [...texts, await game.text("RespinsRange")];
+  };
+  const close = () => game.tapThrough("PaytablePopup/Close", "MenuClose");
+  // Three of a kind, mixed sevens, mixed bars, any mixture and the two dollars, in bets.
+  const pays = [100, 50, 25, 15, 10, 8, 4, 2, 10, 5];
+  const factors = ["3X 100", "3X 50", "3X 25", "3X 15", "3X 10", "Any 3X 8", "3X 4", "Any 3X 2", "2~5"];
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    for (const [index, bet] of server.init({ player: {} }).gameData.bets.entries()) {
+      await game.tapThrough("Bet", `Bet_Panel/BetButton${index}`);
+      assert.deepEqual(
+        await glass(),
+        pays.map((pay) => String(pay * bet)),
+        `${width}x${height} at ${bet}`,
+      );
+      await game.step(0.5);
+      await game.screenshot(t.shot(`glass-${width}x${height}-${bet}.png`));
+      assert.deepEqual(await page(), factors, `${width}x${height} at ${bet}`);
+      await game.screenshot(t.shot(`pays-${width}x${height}-${bet}.png`));
+      await close();
+    }
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
+
+  // A later paytable without the three sevens and the dollars, with other mixtures and another respin range: what it
+  // names shows its pays at the bet chosen, and what it no longer names goes back to a dash, at every bet after.
+  const init = server.init({ player: { balance: 1000 } });
+  const gone = ["777", "DOUBLE+", "ADD"];
+  init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ name }) => !gone.includes(name));
+  init.features.anyPayouts = { sevens: 9, bars: 5, defaults: 3 };
+  init.features.respin = { min: 3, max: 7 };
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.1);
+  for (const index of [4, 1]) {
+    await game.tapThrough("Bet", `Bet_Panel/BetButton${index}`);
+    const bet = init.gameData.bets[index];
+    const shown = [null, 50, 25, 15, 10, 9, 5, 3, null, null].map((pay) => (pay === null ? "-" : String(pay * bet)));
+    assert.deepEqual(await glass(), shown, `at ${bet}`);
+    await game.step(0.5);
+    await game.screenshot(t.shot(`glass-later-init-${bet}.png`));
+    assert.deepEqual(await page(), ["-", "3X 50", "3X 25", "3X 15", "3X 10", "Any 3X 9", "3X 5", "Any 3X 3", "3~7"]);
+    assert.equal(await game.text("Pay_Dollar_Description/Text"), "");
+    await close();
+  }
+});
+
 test("a later init with other bets offers them on the bet buttons, and the bar and the spin take the one tapped", async (t) => {
   const game = await start(t);
   const init = server.init({ player: { balance: 1000 } });

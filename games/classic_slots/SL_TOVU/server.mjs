@@ -101,7 +101,8 @@ export default {
     id: "initData",
     gameData: { bets },
     features: { respin, anyPayouts },
-    uiData: { paylines: { symbols: paytable } },
+    // Each init its own copy, so that one edited for a scenario leaves the next as the server has it.
+    uiData: { paylines: { symbols: paytable.map((symbol) => ({ ...symbol })) } },
     player,
   }),
   requests: {

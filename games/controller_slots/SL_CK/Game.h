@@ -44,6 +44,8 @@ private:
     Routine BonusEnd() override;
 
     Payload payload;
+    /// The cards' prizes and then the mini, minor and major jackpots, in bets, from the last init that gave them.
+    std::vector<double> bonusMultipliers;
 };
 
 void BuildScene(Node& root);

@@ -23,14 +23,15 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
 }
 
 void SlotController::ShowJackpotValues() {
-    // A later init without the settings leaves the values as they stand.
-    const Result<Features> features = InitialData["features"].As<Features>();
-    if (!features) return;
-    const std::vector<double>& multipliers = features->bonusSettings.multipliers;
-    if (multipliers.size() < 11) return;
+    // A later init without the settings keeps the multipliers of the last that had them: the prizes on the board are
+    // still those of the bet that the bar shows.
+    if (const Result<Features> features = InitialData["features"].As<Features>();
+        features && features->bonusSettings.multipliers.size() >= 11)
+        bonusMultipliers = features->bonusSettings.multipliers;
+    if (bonusMultipliers.size() < 11) return;
     // All but the last three are the cards' prizes; the last three the jackpots.
-    ui->SetCardPrizes({multipliers.begin(), multipliers.end() - 3}, CurrentBet);
-    ui->SetBonusInit(multipliers[10], multipliers[8], multipliers[9], CurrentBet);
+    ui->SetCardPrizes({bonusMultipliers.begin(), bonusMultipliers.end() - 3}, CurrentBet);
+    ui->SetBonusInit(bonusMultipliers[10], bonusMultipliers[8], bonusMultipliers[9], CurrentBet);
 }
 
 void SlotController::PopulateAnimationSprites(int reel, int value) {

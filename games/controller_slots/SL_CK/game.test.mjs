@@ -84,6 +84,26 @@ test("a later init of the link keeps the stake chosen where it can, the bar show
   assert.deepEqual(await Promise.all(jackpots), ["600", "60", "150"]);
 });
 
+test("a later init without the bonus settings keeps their multipliers: the board's prizes follow the bet it leaves, into the next bonus", async (t) => {
+  const game = await open(t, "SL_CK");
+  const board = async () => [
+    ...(await Promise.all([0, 1, 2, 3, 4].map((card) => digitsOf(game, `BonusTile${card}/Value`)))),
+    ...(await Promise.all([0, 1, 2].map((mark) => digitsOf(game, `Jackpot${mark}/Value`)))),
+  ];
+  await game.tap("BetPlus");
+  assert.deepEqual(await board(), ["2", "4", "6", "10", "16", "200", "20", "50"]);
+  game.server.push("game:init", { id: "initData", gameData: { bets: [3, 6] }, player: { balance: 7 } });
+  await game.frames(3);
+  assert.equal(await game.text("TotalBet/Value"), "3");
+  assert.deepEqual(await board(), ["3", "6", "9", "15", "24", "300", "30", "75"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await board(), ["6", "12", "18", "30", "48", "600", "60", "150"]);
+  // The next bonus opens on the prizes of the stake that it was won at.
+  await spin(game, "bonus of one offer");
+  await game.untilTappable("TakeOut", { within: 30 });
+  assert.deepEqual(await board(), ["6", "12", "18", "30", "48", "600", "60", "150"]);
+});
+
 test("the win after a bonus is the sum of the two wins as a plain number, without float noise", async (t) => {
   const game = await open(t, "SL_CK");
   game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0.1), times: 1 });

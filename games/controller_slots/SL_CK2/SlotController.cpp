@@ -20,11 +20,13 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
 }
 
 void SlotController::ShowJackpotValues() {
-    // A later init without the features leaves the values as they stand.
-    const Result<Features> features = InitialData["features"].As<Features>();
-    if (!features) return;
-    const std::vector<int>& values = features->bonusFeature.multiplierValues;
-    if (values.size() >= 6) ui->SetBonusInit(values[3], values[4], values[5], CurrentBet);
+    // A later init without the features keeps the multipliers of the last that had them: the jackpots are still those
+    // of the bet that the bar shows.
+    if (const Result<Features> features = InitialData["features"].As<Features>();
+        features && features->bonusFeature.multiplierValues.size() >= 6)
+        jackpotMultipliers = features->bonusFeature.multiplierValues;
+    if (jackpotMultipliers.size() >= 6)
+        ui->SetBonusInit(jackpotMultipliers[3], jackpotMultipliers[4], jackpotMultipliers[5], CurrentBet);
 }
 
 Routine SlotController::PresentWinFrame() {

@@ -624,3 +624,16 @@ test("at rest the bonus board above the reels stays out of sight in every window
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_CK2", { start: "Spin", bets: ["BetPlus", "BetMinus", "MaxBet"], bet: "TotalBet/Value" }));
+
+test("a later init without the features keeps their multipliers: the jackpots follow the bet it leaves", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const jackpots = () => Promise.all([0, 1, 2].map((mark) => digitsOf(game, `Jackpot${mark}/Value`)));
+  await game.tapThrough("BetPlus");
+  assert.deepEqual(await jackpots(), ["100", "20", "40"]);
+  game.server.push("game:init", { id: "initData", gameData: { bets: [3, 6] }, player: { balance: 70 } });
+  await game.frames(3);
+  assert.equal(await game.text("TotalBet/Value"), "3");
+  assert.deepEqual(await jackpots(), ["150", "30", "60"]);
+  await game.tapThrough("BetPlus");
+  assert.deepEqual(await jackpots(), ["300", "60", "120"]);
+});

@@ -358,6 +358,7 @@ void SlotFeatureController::SetPrizes(const std::vector<ZazuVudorPrizePlacement>
     prizes = newPrizes;
     if (!boxes || !boxes->IsInside(view->Overlay())) boxes = Group(view->Overlay(), "GoldBoxes", {});
     boxes->DestroyChildren();
+    boxesByPlace.clear();
     for (const ZazuVudorPrizePlacement& prize : prizes) {
         if (prize.columnCount != 1 || prize.startCol < 0 || prize.startCol >= view->ReelCount() || prize.startRow < 0 ||
             prize.startRow + prize.rowCount > boardRows || prize.amount < 0)
@@ -377,12 +378,14 @@ void SlotFeatureController::SetPrizes(const std::vector<ZazuVudorPrizePlacement>
                .fontSize = std::min(52.0f, view->CellSize().x * 0.3f),
                .color = Color::White});
         box.SetActive(false);
+        boxesByPlace[{prize.startRow, prize.startCol, prize.rowCount}] = box;
     }
 }
 
 Node* SlotFeatureController::GoldBox(const ZazuVudorPrizePlacement& prize) const {
-    if (!boxes) return nullptr;
-    return boxes->Find(fmt::format("GoldBox{}", prize.startRow * 2 * boardReels + prize.startCol));
+    if (prize.columnCount != 1) return nullptr;
+    const auto found = boxesByPlace.find({prize.startRow, prize.startCol, prize.rowCount});
+    return found == boxesByPlace.end() ? nullptr : found->second.Get();
 }
 
 void SlotFeatureController::BeginZazuVudorPrizeReveal() {
@@ -534,6 +537,7 @@ Routine SlotFeatureController::EndZazuVudorPresentation() {
     co_await PlayTrolley();
     const Matrix last = view->DisplayMatrix();
     if (boxes) boxes->DestroyChildren();
+    boxesByPlace.clear();
     prizes.clear();
     isZazuVudorPresentationActive = false;
     ResetFeatures();

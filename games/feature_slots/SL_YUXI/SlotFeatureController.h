@@ -118,6 +118,9 @@ private:
     Ref<SlotView> view;
     Ref<PrizeTrailController> trail;
     Ref<Node> pieces, boxes;
+    /// The box of each prize one reel wide, by its start row, its reel and its height: a prize of another shape, as a
+    /// train's cells read as a prize, has none.
+    std::map<std::tuple<int, int, int>, Ref<Node>> boxesByPlace;
     std::vector<Shown> shown;
     /// Barrels of the triggering spin, which merge into the respin board.
     Placements waitingBarrels;

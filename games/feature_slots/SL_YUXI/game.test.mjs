@@ -523,6 +523,98 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   await game.checkBalance();
 });
 
+test("a respin's collection takes each box and each train once, left to right, and ends on what the respins paid", async (t) => {
+  const game = await open(t);
+  // The last answer of the respins: its boxes, the train that stands over some of them, and its pay.
+  let last;
+  game.server.fault("SPIN", { edit: (answer) => (last = answer), times: 30 });
+  game.server.force("mega respin");
+  await game.tap("Spin");
+  await game.untilVisible("Train0/PressPlay", { within: 120 });
+  await game.step(2);
+  await game.tap("Train0/PressPlay");
+  const readout = [];
+  await game.until(
+    async () => {
+      const win = await game.text("WinReadout/Win");
+      if (win !== readout.at(-1)) readout.push(win);
+      return game.visible("RespinCollect/Collect");
+    },
+    { every: 0.05, within: 120 },
+  );
+  const { payload } = last;
+  const [train] = payload.features.filter(({ type }) => type === "TRAIN");
+  const boxes = payload.zazuVudor.goldBoxes;
+  // The train's own cells are no box of its: it brings its pay once.
+  const sums = readout.filter((text) => Number(text) > 0).map(Number);
+  assert.equal(sums.length, boxes.length + 1, readout.join());
+  const middle = (key) =>
+    train.coveredPositions.reduce((sum, cell) => sum + cell[key], 0) / train.coveredPositions.length;
+  const sources = [
+    ...boxes.map(({ row, col, amount }) => ({ col, row, amount })),
+    { col: middle("col"), row: middle("row"), amount: train.payout },
+  ];
+  sources.sort((a, b) => a.col - b.col || a.row - b.row);
+  let total = 0;
+  const expected = sources.map(({ amount }) => Math.round((total += amount) * 100) / 100);
+  assert.deepEqual(sums, expected);
+  assert.equal(sums.at(-1), payload.totalWin);
+  await game.step(2.5);
+  assert.equal(Number(await game.text("RespinCollect/Amount")), payload.totalWin);
+  await game.tap("RespinCollect/Collect");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a journey collects as many wagons as carry amounts, front first, and the last brings the win box to the pay", async (t) => {
+  // The amounts that the train carries, the pay that the server gives it; what the wagons show, front first, and
+  // what the win box counts through.
+  const cases = [
+    [[10, 20, 30, 40, 50], 0, ["10", "20", "30", "40"], ["10.00", "30.00", "60.00", "150.00"]],
+    [[10, 20], 45, ["10", "20", "", ""], ["10.00", "45.00"]],
+    [undefined, 25, ["", "", "", ""], ["25.00"]],
+  ];
+  for (const [journey, pay, wagons, counts] of cases) {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (!payload.isRoundOver || !payload.zazuVudor) return;
+        for (const train of (payload.features ?? []).filter(({ type }) => type === "TRAIN")) {
+          train.payout = pay;
+          if (journey) train.trainJourney = journey;
+          else delete train.trainJourney;
+        }
+      },
+      times: 30,
+    });
+    game.server.force("mega respin");
+    await game.tap("Spin");
+    await game.untilVisible("Train0/PressPlay", { within: 120 });
+    await game.step(2);
+    await game.tap("Train0/PressPlay");
+    await game.untilVisible("JourneyTrainGreen");
+    const [{ children }] = await game.tree("JourneyTrainGreen");
+    const carried = children
+      .filter(({ name }) => name.startsWith("Wagon"))
+      .map(({ children: parts }) => parts.find(({ name }) => name === "Winamount"))
+      .map((text) => (text?.active ? text.text : ""));
+    assert.deepEqual(carried, wagons, `${journey}`);
+    const counted = [];
+    await game.until(
+      async () => {
+        const text = await game.text("TrainJourneyWinBox/Amount");
+        if (text !== counted.at(-1)) counted.push(text);
+        return !(await game.visible("TrainJourneyWinBox"));
+      },
+      { every: 0.02, within: 10 },
+    );
+    const whole = counted.filter((text) => counts.includes(text));
+    assert.deepEqual(whole, counts, `${journey}: ${counted.join()}`);
+    await game.untilVisible("Train0/Payout");
+    assert.equal(Number(await game.text("Train0/Payout")), Number(counts.at(-1)));
+  }
+});
+
 test("the train journey's miner and donkey stay in a window that turns while the train rolls", async (t) => {
   const game = await open(t);
   await land(game, "mega respin");

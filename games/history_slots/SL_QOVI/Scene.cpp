@@ -51,6 +51,8 @@ Slot::ClientOptions Options() {
     options.interface = Slot::InterfaceOf<Interface>();
     // The sound switch is kept as 1 or 0; it is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
+    // Its settings have no sliders: it plays at levels of its own, whatever another game left in the shared levels.
+    options.audio.keepsLevels = false;
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.reportedError = "Unable to connect to the game server.";
     // Neither a disconnect, a pushed balance nor the background limit is told.

@@ -67,6 +67,8 @@ Slot::ClientOptions Options() {
     };
     // The music and effects switches are kept as 1 or 0; each is on only at 1.
     options.audio.switchOnOnlyAtOne = true;
+    // Its settings have no sliders: it plays at levels of its own, whatever another game left in the shared levels.
+    options.audio.keepsLevels = false;
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
     session.exitWait = 0;

@@ -113,6 +113,8 @@ JetsetControls BuildHud(Cabinet& cabinet) {
 
     jetset.Slider_Object = Panel(game, "FreeSpinBar", {.at = {815, 250}, .size = {220, 200}, .style = slab});
     jetset.Slider_Object->SetActive(false);
+    // The free-spin run shows its board here, in place of the template's.
+    cabinet.controls.FSBoard_Object = jetset.Slider_Object;
     Text(*jetset.Slider_Object, "Caption", {.at = {0, 72}, .size = {200, 34}, .text = "FREE SPINS", .fontSize = 26});
     jetset.TotalSpins_Text = Title(*jetset.Slider_Object, "Total", {.at = {0, 30}, .size = {200, 50}, .fontSize = 44});
     Node& track =

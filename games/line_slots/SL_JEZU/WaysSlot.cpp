@@ -92,6 +92,7 @@ SpinResult WaysSlot::ReadResult(const Json& message) {
     std::vector<WaysWin> combinations = ReadWaysWins(message["payload"]["wins"], reels->Shape(), "amount");
     const Json& features = message["features"]["freeSpin"];
     freeSpin = features.IsObject() ? ReadMessage<FreeSpinFeature>(features) : FreeSpinFeature{};
+    read.freeSpin = {.count = freeSpin.count, .isFreeSpin = freeSpin.isFreeSpin};
     winningCombinations = std::move(combinations);
     return read;
 }
@@ -232,31 +233,30 @@ Routine WaysSlot::StartFreeSpinFeature() {
     PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)
         co_await uiManager->ShowFreeSpinHitPopup(running ? freeSpin.extraSpinsTriggered : freeSpin.count);
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(freeSpin.count));
+    AwardFreeSpins();
 }
 
-Routine WaysSlot::FreeSpinRun(int spins) {
+// The run's look comes once the round that won it has ended; the board is the run's, from the template.
+Routine WaysSlot::AnnounceFreeSpins(int /*spins*/, int /*extra*/, bool /*retriggered*/) {
     co_await RoundEnd();
     uiManager->SwitchFreeSpinMode(true);
     jetset.NormalImage_Object->SetActive(false);
-    jetset.Slider_Object->SetActive(true);
-    jetset.TotalSpins_Text->SetText(std::to_string(spins));
-    jetset.SpinUtilised_Text->SetText(std::to_string(spins));
-    jetset.SpinLeft_Text->SetText("0");
-    jetset.FreeSpin_Slider->SetFillAmount(1);
-    for (int spin = 0; spin < spins; ++spin) {
-        uiManager->UpdateFreeSpinUI(freeSpin.mults);
-        jetset.SpinUtilised_Text->SetText(std::to_string(spins - spin - 1));
-        jetset.SpinLeft_Text->SetText(std::to_string(spin + 1));
-        Tweens::FillTo(*jetset.FreeSpin_Slider, 1 - float(spin + 1) / float(spins), 0.2f);
-        const int refused = SpinsRefused();
-        co_await SpinAndPause();
-        // The server has not played a spin it refused: the round keeps it, and it is played again.
-        if (SpinsRefused() != refused) --spin;
-    }
+}
+
+// Before each spin: its multipliers, the spins left and played, and the bar drawn down to those left.
+void WaysSlot::ShowFreeSpinsLeft(int left, int total) {
+    uiManager->UpdateFreeSpinUI(freeSpin.mults);
+    jetset.TotalSpins_Text->SetText(std::to_string(total));
+    jetset.SpinUtilised_Text->SetText(std::to_string(left));
+    jetset.SpinLeft_Text->SetText(std::to_string(total - left));
+    if (left == total) jetset.FreeSpin_Slider->SetFillAmount(1);
+    else Tweens::FillTo(*jetset.FreeSpin_Slider, float(left) / float(total), 0.2f);
+}
+
+void WaysSlot::EndFreeSpinRun() {
     LeaveFreeSpinLook();
     FlickerText("please place your bet", "betting on 243 win ways");
-    EndFreeSpinRun();
+    SlotBehaviour::EndFreeSpinRun();
 }
 
 void WaysSlot::LeaveFreeSpinLook() {
@@ -272,7 +272,7 @@ void WaysSlot::StopGameOnDisconnect() {
     // the base game back as it was.
     if (IsFreeSpin()) {
         LeaveFreeSpinLook();
-        EndFreeSpinRun();
+        SlotBehaviour::EndFreeSpinRun();
     }
     PlayStopAnimation(false);
     Textroutine.Stop();

@@ -72,7 +72,9 @@ private:
     void PlayStopAnimation(bool start);
     SlotScript& BoxesOf(Cell cell) const;
     Routine StartFreeSpinFeature();
-    Routine FreeSpinRun(int spins);
+    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    void ShowFreeSpinsLeft(int left, int total) override;
+    void EndFreeSpinRun() override;
     /// The title and the balance's plain frame back in place of the free spins' counts and multipliers.
     void LeaveFreeSpinLook();
     void StopGameOnDisconnect();

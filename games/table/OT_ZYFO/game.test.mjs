@@ -171,7 +171,10 @@ test("a lost stake comes back doubled, a won double has no popup, and three mult
   const game = await start(t);
   await deal(game, "dealer blackjack");
   await game.rest();
-  assert.deepEqual(await faces(game, "Dealer"), ["KH", "back"]);
+  // The dealer's 21 stands on the cards that make it.
+  assert.deepEqual(await faces(game, "Dealer"), ["KH", "AC"]);
+  assert.deepEqual([await game.text("Dealer/Total/Value"), await game.visible("Dealer/Blackjack")], ["21", true]);
+  assert.deepEqual([await game.visible("YouWin"), await game.text("Win/Value")], [false, "0.00"]);
   game.server.force("push");
   await game.tapThrough("RebetDouble", "Stand");
   await game.rest();

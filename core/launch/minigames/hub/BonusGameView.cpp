@@ -37,8 +37,8 @@ void BonusGameView::PreloadData() {
     if (userId.empty()) return;
     ApiManager::Instance()->GetBonusSpinStatus(userId).Then(
         Forever(),
-        [](const std::optional<BonusSpinStatusData>& status) {
-            cachedStatusData = status;
+        [userId](const std::optional<BonusSpinStatusData>& status) {
+            Remember(userId, status);
             if (instance && instance->IsShowing()) instance->ApplyCachedStatus();
         },
         [](const ApiError& error) {
@@ -49,7 +49,7 @@ void BonusGameView::PreloadData() {
 void BonusGameView::OnBeforeShow() {
     BaseCanvasView::OnBeforeShow();
     for (const Ref<BonusSpinSlot>& slot : slots) slot->Apply(std::nullopt);
-    SetLoadingActive(!cachedStatusData);
+    SetLoadingActive(!CachedStatus());
     ApplyCachedStatus();
     FetchStatus();
 }
@@ -65,8 +65,8 @@ void BonusGameView::FetchStatus() {
     PlatformLogger::Log(Tag, "Fetching bonus spin status for userId: " + userId);
     ApiManager::Instance()->GetBonusSpinStatus(userId).Then(
         this,
-        [this](const std::optional<BonusSpinStatusData>& status) {
-            cachedStatusData = status;
+        [this, userId](const std::optional<BonusSpinStatusData>& status) {
+            Remember(userId, status);
             HideLoadingSpinner();
             ApplyCachedStatus();
         },
@@ -76,9 +76,22 @@ void BonusGameView::FetchStatus() {
         });
 }
 
+void BonusGameView::Remember(const std::string& userId, const std::optional<BonusSpinStatusData>& status) {
+    if (userId != MiniGameUtils::GetUserId()) return;
+    if (status) cachedStatusData = PlayerStatus{userId, *status};
+    else cachedStatusData.reset();
+}
+
+const BonusSpinStatusData* BonusGameView::CachedStatus() {
+    // The hours of the player who signed out are not the next one's.
+    if (!cachedStatusData || cachedStatusData->userId != MiniGameUtils::GetUserId()) return nullptr;
+    return &cachedStatusData->status;
+}
+
 void BonusGameView::ApplyCachedStatus() {
-    if (!cachedStatusData) return;
-    for (const Ref<BonusSpinSlot>& slot : slots) slot->Apply(MiniGameUtils::TierOf(*cachedStatusData, slot->spinType));
+    const BonusSpinStatusData* status = CachedStatus();
+    if (!status) return;
+    for (const Ref<BonusSpinSlot>& slot : slots) slot->Apply(MiniGameUtils::TierOf(*status, slot->spinType));
 }
 
 void BonusGameView::OnPlayNowClicked(const BonusSpinSlot& slot) {

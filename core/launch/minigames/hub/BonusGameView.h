@@ -24,10 +24,18 @@ private:
 
     void FetchStatus();
     void ApplyCachedStatus();
+    /// Keeps what the server told about the player it was asked for.
+    static void Remember(const std::string& userId, const std::optional<BonusSpinStatusData>& status);
+    /// The last status of the player signed in now, if there is one.
+    static const BonusSpinStatusData* CachedStatus();
     void OnPlayNowClicked(const BonusSpinSlot& slot);
 
     static inline Ref<BonusGameView> instance;
-    static inline std::optional<BonusSpinStatusData> cachedStatusData;
+    struct PlayerStatus {
+        std::string userId;
+        BonusSpinStatusData status;
+    };
+    static inline std::optional<PlayerStatus> cachedStatusData;
 
     std::vector<Ref<BonusSpinSlot>> slots;
     Ref<Button> closeButton;

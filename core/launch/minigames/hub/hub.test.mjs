@@ -1,5 +1,5 @@
 import { chooseMiniGame, openMiniGame, tapWhenReady, untilBackInLobby } from "../../../../tests/support/miniGames.mjs";
-import { signIn } from "../../../../tests/support/player.mjs";
+import { signIn, submitLogin, untilInLobby } from "../../../../tests/support/player.mjs";
 import { assert, test } from "../../../../tests/support/scenario.mjs";
 
 const STATUS = "GET /features/bonusSpin/:userId";
@@ -68,4 +68,26 @@ test("back leaves a game that was not played, even when the profile never comes"
   await client.back();
   await client.untilTappable("BonusGameButton", { within: 5.5, every: 0.25 });
   assert.deepEqual(await client.scenes(), scenes);
+});
+
+test("the next player to sign in waits for their own tiers, not the last one's", async (t) => {
+  const client = await signIn(t);
+  const { server } = client;
+  server.arrange("bonus wait", "weekly", 150.5 * 3600_000);
+  await client.tap("BonusGameButton");
+  await client.untilVisible("weekly/Locked");
+  await client.back();
+  await client.step(1);
+  await client.send("askToLogOut");
+  await client.step(0.5);
+  await client.tap("ConfirmationCanvas/Confirm");
+
+  server.fault(STATUS, { silence: true });
+  await submitLogin(client, { ...server.demo, username: "guest" });
+  await untilInLobby(client);
+  await client.untilTappable("BonusGameButton", { within: 3 });
+  await client.tap("BonusGameButton");
+  await client.step(1);
+  assert.ok(await client.visible("BonusGameView/LoadingImg"));
+  assert.equal(await client.text("weekly/Hours/Value"), "00");
 });
