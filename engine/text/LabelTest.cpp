@@ -152,6 +152,16 @@ TEST_F(LabelTest, ItsInkIsWhatIsDrawnAndOverflowsWhereItLeavesTheBox) {
     }
 }
 
+TEST_F(LabelTest, ABoxThatHoldsOnlyTheLettersCentresTheLettersWhateverTheirSizes) {
+    Label& label = Make("<size=30>Free</size>\nG\nA", {},
+                        {.font = Font::Display, .size = 70, .outline = {0.09f}, .autoSize = false, .markup = true});
+    // Without the air above the small first line and below the large last one.
+    label.GetNode().SetSize({400, label.PreferredSize().y - 0.15f * (30 + 70)});
+    EXPECT_FALSE(label.Layout().Overflows());
+    EXPECT_NEAR(label.Layout().LetterBounds().Center().y, 0, 0.01);
+    EXPECT_FALSE(label.Overflows()) << label.InkOverhang();
+}
+
 TEST_F(LabelTest, WrapsAtWordsAndSplitsOnlyWhatCannotFit) {
     Label& label = Make("mmm mmm", {}, {.wrap = true, .autoSize = false});
     const Vec2 line = label.PreferredSize();

@@ -33,11 +33,14 @@ void TextLayout::Arrange(const TextStyle& style, const Rect& box, Vec2 inkMargin
     const Vec2 spareRoom = glm::max(glm::min(room, Vec2(1e9f)) - broken.TightSize() * fit, 0.0f);
     const Vec2 inset = glm::min(margins * fit, spareRoom) / 2.0f;
     const Rect inner{box.min + inset, box.max - inset};
-    // In a box that holds the letters but not the air around them, the text is centred whatever its alignment.
+    // In a box that holds the letters but not the air around them, the letters are centred whatever their alignment:
+    // the air of a small first line and a large last one differ.
     const float spare = inner.Height() - broken.size.y * fit;
     const bool snug = spare < 0 && box.Height() > 0 && !overflows;
     float top = inner.max.y;
-    if (style.verticalAlign == VerticalAlign::Middle || snug) top -= spare / 2;
+    if (snug)
+        top = inner.Center().y + (broken.TightSize().y / 2 + TextLines::air / 2 * broken.lines.front().size) * fit;
+    else if (style.verticalAlign == VerticalAlign::Middle) top -= spare / 2;
     else if (style.verticalAlign == VerticalAlign::Bottom) top -= spare;
 
     lines.clear();
