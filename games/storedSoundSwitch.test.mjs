@@ -31,6 +31,8 @@ for (const { code, key, onlyAtOne = true, outcome } of [
 const slideLevels = async (game, x) => {
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
+  const shown = [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value];
+  const opened = storedIn(game);
   await game.drag("SoundPanel/Music", { x });
   await game.drag("SoundPanel/Effects", { x });
   await game.tap("SoundPanel/Close");
@@ -39,8 +41,10 @@ const slideLevels = async (game, x) => {
   await game.step(0.5);
   // The menu's button, pressed again, is heard or not as the effects are.
   const effects = await effectsHeard(game, () => game.tap("SettingsOpen"));
-  return { stored: JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8")), effects };
+  return { shown, opened, stored: storedIn(game), effects };
 };
+
+const storedIn = (game) => JSON.parse(readFileSync(path.join(game.dataDir, "preferences.json"), "utf8"));
 
 // The effects that an action starts and that are heard: at their start, or while they play for a game whose effects
 // rise from silence.
@@ -84,6 +88,9 @@ const sliderOnly = [
   "SL_QADO",
   "SL_TIKO",
   "SL_RG",
+  "SL_KOMZ",
+  "SL_LOFA",
+  "SL_ZEKU",
 ];
 
 for (const code of sliderOnly) {
@@ -104,7 +111,8 @@ for (const code of sliderOnly) {
     assert.ok(effects.length > 0, "the menu's button is heard");
   });
 
-  // What a slot with switches leaves when its switches are off: the levels are where they were.
+  // What a slot with switches leaves when its switches are off: the levels are where they were. The sliders stand
+  // where they are heard, at nothing, and raised from there they are heard.
   test(`${code}: switches that another slot kept off beside levels at full stay off as it starts`, async (t) => {
     const dataDir = t.temporaryFolder();
     const switchedOff = { audio_music_enabled: 0, audio_sfx_enabled: 0, audio_music_volume: 1, audio_sfx_volume: 1 };
@@ -115,6 +123,18 @@ for (const code of sliderOnly) {
     assert.deepEqual([kept.audio_music_enabled, kept.audio_sfx_enabled], [0, 0]);
     assert.ok(!((await musicVolume(game)) > 0), "the music is silent");
     assert.deepEqual(await effectsHeard(game, () => game.tap("SettingsOpen")), [], "the menu's button is silent");
+    if (await game.tappable("SettingsClose")) await game.tap("SettingsClose");
+    await game.step(0.5);
+
+    const { shown, opened, stored, effects } = await slideLevels(game, 400);
+    assert.deepEqual(shown, [0, 0], "the sliders stand at nothing");
+    for (const [key, value] of Object.entries(switchedOff)) assert.equal(opened[key], value, `shown, ${key} stays`);
+    assert.deepEqual(
+      [stored.audio_music_enabled, stored.audio_sfx_enabled, stored.audio_music_volume, stored.audio_sfx_volume],
+      [1, 1, 1, 1],
+    );
+    assert.ok((await musicVolume(game)) > 0.9, "the music is heard at the slider's level");
+    assert.ok(effects.length > 0, "the menu's button is heard");
   });
 }
 
@@ -159,7 +179,7 @@ for (const { code, button, music } of [
   { code: "SL_QOVI", button: "SettingsOpen" },
   { code: "SL_MIRU", button: "BetPlus", music: 1 },
   { code: "SL_ZUQI", button: "BetPlus", music: 1 },
-  { code: "SL_ROMIX", button: "BetPlus", music: 0.5 },
+  { code: "SL_ROMIX", button: "BetPlus" },
 ]) {
   test(`${code}: levels that another slot left at nothing leave its switches heard`, async (t) => {
     const dataDir = t.temporaryFolder();

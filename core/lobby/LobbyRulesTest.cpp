@@ -96,6 +96,34 @@ TEST(FloatingNotificationBanner, LabelsFollowTheTypeExactly) {
         EXPECT_EQ(FloatingNotificationBanner::FormatNotificationTypeLabel(item), label);
 }
 
+TEST(FloatingNotificationBanner, StaysOnScreenAndStandsInTheMiddleOfARoomTooSmall) {
+    struct Case {
+        Rect room;
+        Vec2 wanted, placed;
+    };
+    // A panel 400 by 100, kept 20 from each edge.
+    const Vec2 half{200, 50};
+    const Case cases[] = {
+        {{{-500, -300}, {500, 300}}, {0, 0}, {0, 0}},
+        {{{-500, -300}, {500, 300}}, {400, -290}, {280, -230}},
+        {{{-220, -70}, {220, 70}}, {50, -50}, {0, 0}},
+        // Too narrow: the middle of the room. Too low: the height that it wanted.
+        {{{0, -300}, {300, 300}}, {290, 10}, {150, 10}},
+        {{{-500, -40}, {500, 40}}, {600, 70}, {280, 70}},
+        {{{0, 0}, {100, 50}}, {-30, -900}, {50, -900}},
+    };
+    for (const auto& [room, wanted, placed] : cases)
+        EXPECT_EQ(FloatingNotificationBanner::PanelPosition(wanted, room, half), placed)
+            << wanted.x << ", " << wanted.y << " in " << room.Width() << " by " << room.Height();
+
+    // The arrow keeps 24 from the panel's corners; a panel too narrow for that keeps it in the middle.
+    const std::tuple<float, float, float, float> arrows[] = {
+        {300, 200, 20, 156}, {-300, 200, 20, -156}, {10, 200, 20, 10}, {50, 30, 20, 0}, {-50, 30, 20, 0},
+    };
+    for (const auto& [offset, panel, arrow, x] : arrows)
+        EXPECT_EQ(FloatingNotificationBanner::ArrowX(offset, panel, arrow), x) << offset << " on " << panel;
+}
+
 TEST(LobbyHeader, AnAvatarIsFoundByNameThenByPlace) {
     std::vector<Sprite> sprites;
     for (const char* name : {"Lion", "tiger_01", "avatar7", "owl"})

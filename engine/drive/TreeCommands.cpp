@@ -80,6 +80,9 @@ Json Describe(const Node& node) {
     if (const auto* image = node.Get<Image>()) {
         about.Set("sprite", image->GetSprite().Name());
         about.Set("fill", image->FillAmount());
+        // A frame of a sequence: the picture in another pose, which the node's own scale and rotation leave out.
+        if (const SpritePose* pose = image->GetSprite().Pose())
+            about.Set("pose", {{"scale", Pair(pose->scale)}, {"rotation", pose->rotation}});
     }
     if (const auto* toggle = node.Get<Toggle>()) about.Set("on", toggle->IsOn());
     if (const auto* line = node.Get<Polyline>()) {

@@ -119,6 +119,10 @@ public:
     float SfxVolume() const { return effects.volume; }
     bool MusicEnabled() const { return music.enabled; }
     bool SfxEnabled() const { return effects.enabled; }
+    /// Where a slider of the level stands: at the level while its switch is on, at nothing while it is off, so that
+    /// it shows what is heard. Set without its callback, it changes nothing that is kept.
+    float MusicTargetVolume() const { return music.enabled ? music.volume : 0; }
+    float SfxTargetVolume() const { return effects.enabled ? effects.volume : 0; }
     void SetMusicVolume(float volume) { SetVolume(music, volume); }
     void SetSfxVolume(float volume) { SetVolume(effects, volume); }
     /// Music that is off plays on unheard; effects that are off are not started.

@@ -109,6 +109,39 @@ TEST_F(SceneTest, ALevelRaisedAboveNothingTurnsAKeptSwitchBackOnOnlyWhereTheGame
     for (const std::string& key : keys) Preferences::DeleteKey(key);
 }
 
+/// A slider stands where it is heard: a switch that another game kept off beside a level at full shows it at nothing,
+/// and raising it from there is heard.
+TEST_F(SceneTest, ASliderOfASwitchKeptOffStandsAtNothingUntilItIsRaised) {
+    const std::string prefix = "heardVolume.";
+    const std::vector<std::string> keys = {prefix + "audio_music_enabled", prefix + "audio_sfx_enabled",
+                                           prefix + "audio_music_volume", prefix + "audio_sfx_volume"};
+    Preferences::SetInt(keys[0], 0);
+    Preferences::SetInt(keys[1], 1);
+    Preferences::SetFloat(keys[2], 1);
+    Preferences::SetFloat(keys[3], 0.8f);
+    Node& game = root.AddChild("Game");
+    GameAudio& audio = game.Add<GameAudio>(AudioOptions{.storesLevels = true,
+                                                        .keyPrefix = prefix,
+                                                        .switchOnOnlyAtOne = true,
+                                                        .levelTurnsSwitchOn = true,
+                                                        .startsMusic = false});
+    EXPECT_FLOAT_EQ(audio.MusicTargetVolume(), 0) << "the music is silent";
+    EXPECT_FLOAT_EQ(audio.SfxTargetVolume(), 0.8f);
+    EXPECT_FLOAT_EQ(audio.MusicVolume(), 1) << "the kept level is read as it was";
+    EXPECT_EQ(Preferences::GetInt(keys[0], -1), 0);
+    EXPECT_FLOAT_EQ(Preferences::GetFloat(keys[2], -1), 1);
+
+    audio.SetMusicVolume(0.7f);
+    EXPECT_FLOAT_EQ(audio.MusicTargetVolume(), 0.7f);
+    EXPECT_EQ(Preferences::GetInt(keys[0], -1), 1);
+    audio.SetSfxEnabled(false);
+    EXPECT_FLOAT_EQ(audio.SfxTargetVolume(), 0);
+    EXPECT_FLOAT_EQ(audio.SfxVolume(), 0.8f);
+    game.Destroy();
+    Frames(1);
+    for (const std::string& key : keys) Preferences::DeleteKey(key);
+}
+
 /// Levels that another game left at nothing, read by a game whose settings have only switches.
 TEST_F(SceneTest, AGameThatKeepsOnlyItsSwitchesPlaysAtItsOwnLevelsAndLeavesTheStoredOnesAlone) {
     const std::string prefix = "keepsLevels.";

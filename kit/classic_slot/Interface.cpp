@@ -345,9 +345,9 @@ void Interface::Bind() {
         OpenPage(*guidePanel);
     });
     SetSettingsButtons(false);
-    // Shown as kept, without setting them again: a level set would turn back on a switch that another game kept off.
-    musicSlider->SetValueWithoutNotify(audio->MusicVolume());
-    sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
+    // Shown as heard, without setting them again: a level set would turn back on a switch that another game kept off.
+    musicSlider->SetValueWithoutNotify(audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(audio->SfxTargetVolume());
 }
 
 Routine Interface::WaitForInitialization() {

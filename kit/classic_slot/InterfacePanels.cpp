@@ -162,8 +162,8 @@ void Interface::OpenSoundPanel() {
     Tweens::Kill(soundPanelRect);
     soundPanel->SetActive(true);
     PopIn(*soundPanelRect, soundPanelScale);
-    musicSlider->SetValueWithoutNotify(audio->MusicVolume());
-    sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
+    musicSlider->SetValueWithoutNotify(audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(audio->SfxTargetVolume());
 }
 
 void Interface::CloseSoundPanel() {

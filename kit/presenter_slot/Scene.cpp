@@ -15,8 +15,6 @@ Slot::ClientOptions StandardClient(std::vector<Cue> cues) {
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.orientation.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay";
     options.audio.switchOnOnlyAtOne = true;
-    // The sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    options.audio.levelTurnsSwitchOn = true;
     // Every sound rises over a moment, but the reel's thud, and the base game's music and a feature's pass into each
     // other over a second; the sounds of the game and of its controls are those of its audio manager.
     AudioManager::Tune(options);

@@ -57,7 +57,13 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
         {"win-popup", {"win-loop", "big-win"}, Cue::Kind::Loop},
     };
     own.insert(own.end(), standard.begin(), standard.end());
-    return {.cues = std::move(own), .storesLevels = true, .switchOnOnlyAtOne = true, .startsMusic = false};
+    // The sound panel has sliders and no switches: raising one turns back on a switch that another game kept off. A
+    // game with switches in place of that panel sets no level, so that it changes nothing there.
+    return {.cues = std::move(own),
+            .storesLevels = true,
+            .switchOnOnlyAtOne = true,
+            .levelTurnsSwitchOn = true,
+            .startsMusic = false};
 }
 
 void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop) {

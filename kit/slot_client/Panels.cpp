@@ -262,8 +262,8 @@ void Panels::OpenSoundPanel() {
     if (options.soundPanelSettles) SettleIn(*soundPanelRect, *options.soundPanelSettles);
     else PopIn(*soundPanelRect, soundPanelRest);
     if (options.musicLevel) return;
-    musicSlider->SetValueWithoutNotify(audio->MusicVolume());
-    sfxSlider->SetValueWithoutNotify(audio->SfxVolume());
+    musicSlider->SetValueWithoutNotify(audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(audio->SfxTargetVolume());
 }
 
 void Panels::CloseSoundPanel() {

@@ -158,8 +158,7 @@ export async function initWhileCashIsHeld(game, finish) {
 }
 
 /** The free spins that a stand-in's open series (`state.free`) has left, 0 when none is open. */
-export function freeSpinsLeft(game) {
-  const free = game.server.session.state.free;
+export function freeSpinsLeft(game, free = game.server.session.state.free) {
   if (!free) return 0;
   return free.remaining ?? free.totalAwarded - free.played;
 }
@@ -170,7 +169,8 @@ export function freeSpinsLeft(game) {
  * server holds them open; `left()` reads the free spins that the server has left, 0 once none is open; `start()` sets
  * the free spins going where a press starts them; `halted()` checks the screen while the series waits for the press;
  * and `finish()` plays the series out and takes what ends it. Every spin after the trigger plays `loss`, where the
- * stand-in has such an outcome for free spins (`null`: they fall as they may).
+ * stand-in has such an outcome for free spins (`null`: they fall as they may). `series()` is the run as the stand-in
+ * holds it, its session's `state.free` by default.
  */
 export async function goesOnAfterARefusedFreeSpin(
   game,
@@ -182,7 +182,8 @@ export async function goesOnAfterARefusedFreeSpin(
       await game.until(() => left() > 0, { within: 30 });
     },
     finish,
-    left = () => freeSpinsLeft(game),
+    series = () => game.server.session.state.free,
+    left = () => freeSpinsLeft(game, series()),
     start = async () => {},
     halted = async () => {},
     spinButton = "Spin",
@@ -204,12 +205,12 @@ export async function goesOnAfterARefusedFreeSpin(
   await game.step(3);
   assert.equal(game.server.requests.length, before + 1, "the series waits for the press");
   const balance = game.server.balance;
-  const series = JSON.stringify(game.server.session.state.free);
+  const run = JSON.stringify(series());
   await game.tap(spinButton);
   await game.until(() => game.server.requests.length > before + 1, { within: 10 });
   assert.equal(await game.shownBalance(), held, "no stake is shown taken");
   // The server plays it as the series' next.
-  await game.until(() => JSON.stringify(game.server.session.state.free) !== series, { within: 30 });
+  await game.until(() => JSON.stringify(series()) !== run, { within: 30 });
   if (loss) assert.equal(game.server.balance, balance, "no stake is taken");
   else assert.ok(game.server.balance >= balance, "no stake is taken");
   await finish();

@@ -1,7 +1,7 @@
 import { openNamespace } from "../base/Channel.mjs";
 import { HOUR } from "../base/clock.mjs";
 import { Refusal } from "../base/Refusal.mjs";
-import { draw } from "./draw.mjs";
+import { draw, MOST_DEALS_AGAIN, UnlikelyOutcome } from "./draw.mjs";
 import { GameLibrary } from "./GameLibrary.mjs";
 import { GameLink } from "./GameLink.mjs";
 import { Vandal } from "../base/Vandal.mjs";
@@ -57,11 +57,26 @@ export class GameHost {
     return this.forced.filter((forced) => forced.code === undefined || forced.code === code);
   }
 
-  /** The next forced outcome as `{name, rig, when, edit}`, or nothing when the round is left to chance. */
-  takeForced(game) {
+  /**
+   * Deals a round with `deal(rig)`: the next forced outcome's, or by chance. An outcome that this round cannot have
+   * (a base-game one asked for in the middle of free spins, say) waits for a round that can, and this one is left to
+   * chance; the rounds after it try it with fewer deals, so that a run of free spins stays quick. Gives
+   * `{round, outcome}`, the outcome being the one dealt, if any.
+   */
+  dealForced(game, deal) {
     this.#dropForcedOfOthers(game);
-    const forced = this.forced.shift();
-    return forced && outcomeOf(game, forced);
+    const [forced] = this.forced;
+    if (!forced) return { round: draw(undefined, deal) };
+    const outcome = outcomeOf(game, forced);
+    try {
+      const round = draw(outcome, deal, forced.waiting ? MOST_DEALS_AGAIN : undefined);
+      this.forced.splice(this.forced.indexOf(forced), 1);
+      return { round, outcome };
+    } catch (error) {
+      if (!(error instanceof UnlikelyOutcome)) throw error;
+      forced.waiting = true;
+      return { round: draw(undefined, deal) };
+    }
   }
 
   /** The rigging of the next forced outcome, left in the queue; nothing when the round is left to chance. */
@@ -105,7 +120,7 @@ export class GameHost {
       const rules = this.library.get(code);
       const random = this.#world.random(code);
       const game = { code, rules, random };
-      game.draw = (deal) => draw(this.takeForced(game), deal);
+      game.draw = (deal) => this.dealForced(game, deal).round;
       const peek = () => this.peekForced(game);
       game.shared = rules.open?.({ clock, random, draw: game.draw, peek });
       this.#games.set(code, game);

@@ -1,5 +1,4 @@
 import { Refusal } from "../base/Refusal.mjs";
-import { draw } from "./draw.mjs";
 
 /** One player in one game, from connect to disconnect: all that a game's rules see of the server. */
 export class GameSession {
@@ -74,11 +73,14 @@ export class GameSession {
     return this.#visit.pay(amount);
   }
 
-  /** Gives `deal(rig)`: a round by chance, or the outcome that a test has forced. `deal` must change nothing. */
+  /**
+   * Gives `deal(rig)`: a round by chance, or the outcome that a test has forced. `deal` must change nothing. A forced
+   * outcome that this round cannot have is kept for a later one.
+   */
   draw(deal) {
-    const outcome = this.#world.host.takeForced(this.game);
+    const { round, outcome } = this.#world.host.dealForced(this.game, deal);
     if (outcome?.edit) this.#link.editNextAnswer(outcome.edit);
-    return draw(outcome, deal);
+    return round;
   }
 
   /** The rigging of the next forced outcome without taking it: for a step that uses only some outcomes. */

@@ -45,15 +45,17 @@ export const spinResult = (session, round, features = {}) => ({
 
 /**
  * Stakes a spin at the line bet of `betIndex` on every line, free while the session holds free spins; deals it with
- * `deal(random, bet, rig)`, whose round tells the `spins` it awards, and pays `paid(round)`.
+ * `deal(random, bet, rig)`, whose round tells the `spins` it awards, and pays `paid(round)`. With `keepsFreeSpins` the
+ * free spins are the player's (`session.saved.freeSpins`), and a player who leaves in them finds them again.
  */
-export function playSpin(session, { bets, lineCount, deal, paid = (round) => round.win }, betIndex) {
-  const { state } = session;
+export function playSpin(session, { bets, lineCount, deal, paid = (round) => round.win, keepsFreeSpins }, betIndex) {
+  const held = keepsFreeSpins ? session.saved : session.state;
+  held.freeSpins ??= 0;
   const bet = session.choose(bets, betIndex);
-  const isFree = state.freeSpins > 0;
+  const isFree = held.freeSpins > 0;
   session.stake(isFree ? 0 : money(bet * lineCount));
   const round = session.draw((rig) => deal(session.random, bet, rig));
-  state.freeSpins += round.spins - (isFree ? 1 : 0);
+  held.freeSpins += round.spins - (isFree ? 1 : 0);
   session.pay(money(paid(round)));
   return round;
 }

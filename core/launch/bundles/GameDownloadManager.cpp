@@ -9,6 +9,7 @@
 #include "core/launch/bundles/PlatformBundleUtils.h"
 #include "core/services/PlatformLogger.h"
 #include "core/services/api/ApiManager.h"
+#include "core/services/auth/UserSession.h"
 
 namespace Platform::Core {
 namespace {
@@ -38,6 +39,18 @@ Routine CheckVersion(std::string slug, IGameDownloadManager::VersionVerdict done
 }
 
 } // namespace
+
+void GameDownloadManager::Awake() {
+    Singleton::Awake();
+    if (IsInstance()) UserSession::OnSignedOut.Add(this, &GameDownloadManager::AbandonQueue);
+}
+
+void GameDownloadManager::AbandonQueue() {
+    if (tasks.empty()) return;
+    PlatformLogger::Log(Tag, fmt::format("Signed out: {} download(s) abandoned.", tasks.size()));
+    StopAllRoutines();
+    tasks.clear();
+}
 
 bool GameDownloadManager::IsDownloading(std::string_view slug) const {
     return !tasks.empty() && EqualsIgnoreCase(tasks.front().slug, slug);

@@ -39,6 +39,10 @@ private:
         float progress = 0;
     };
 
+    void Awake() override;
+    /// At a sign-out: the queue is the player's, so the next one is told nothing of it and opens none of its games.
+    void AbandonQueue();
+
     Routine Download(DownloadTask task);
     Task<Result<std::shared_ptr<Bundle>>> FetchBundle(std::string slug, std::string bundleUrl);
     Task<Result<std::shared_ptr<Bundle>>> DownloadBundle(std::string slug, std::string version, std::string url);

@@ -1,6 +1,7 @@
 #include "core/launch/catalogue/GameCatalogueRepository.h"
 
 #include "core/services/api/ApiManager.h"
+#include "core/services/auth/UserSession.h"
 
 namespace Platform::Core {
 namespace {
@@ -15,6 +16,18 @@ bool IsPlayable(const PlatformGameData& game) { return game.enabled && EqualsIgn
 Ref<GameCatalogueRepository> GameCatalogueRepository::Instance() {
     static GameCatalogueRepository shared;
     return shared;
+}
+
+GameCatalogueRepository::GameCatalogueRepository() {
+    UserSession::OnSignedOut.Add(this, &GameCatalogueRepository::Forget);
+}
+
+void GameCatalogueRepository::Forget() {
+    allGames.clear();
+    specialZoneGames.clear();
+    hotGames.clear();
+    vipGames.clear();
+    isLoaded = false;
 }
 
 bool GameCatalogueRepository::HasCategory(const PlatformGameData& game, std::string_view category) {

@@ -4,10 +4,14 @@
 
 namespace Platform::Core {
 
+/// The lists hold the signed-in player's favourites, so a sign-out empties them, and an answer asked for before it
+/// fails with the ended session.
 class GameCatalogueRepository final : public Object, public IGameCatalogueRepository {
 public:
     /// The shared one, which lives for the process.
     static Ref<GameCatalogueRepository> Instance();
+
+    GameCatalogueRepository();
 
     static bool HasCategory(const PlatformGameData& game, std::string_view category);
     static bool IsSlotGame(const PlatformGameData& game) { return HasCategory(game, "Slot"); }
@@ -33,6 +37,7 @@ public:
 
 private:
     void ProcessAndStoreGames(const std::vector<PlatformGameData>& games, bool filterOnlyActive);
+    void Forget();
     GameList Leading(std::size_t count) const;
 
     GameList allGames;

@@ -49,5 +49,37 @@ TEST_F(Catalogue, KeepsThePlayableGamesInOrderAndThroughAFailedFetch) {
     for (const auto& [tab, slugs] : tabs) EXPECT_EQ(Slugs(catalogue.GetFilteredGames(tab)), slugs);
 }
 
+TEST_F(Catalogue, KeepsNothingOfAPlayerWhoHasSignedOut) {
+    SignIn();
+    Server("arrange", {"catalogue", *Json::Parse(R"([{"slug": "a", "is_favorite": true}, {"slug": "b"}])")});
+    GameCatalogueRepository catalogue;
+    Texts heard;
+    const auto fetch = [&] {
+        heard.clear();
+        catalogue.FetchCatalogue(
+            root, [&](const GameList& games) { heard.push_back(Slugs(games)); },
+            [&](const ApiError& error) { heard.push_back(error.message); });
+    };
+    fetch();
+    EXPECT_TRUE(Until([&] { return !heard.empty(); }));
+    EXPECT_EQ(Slugs(catalogue.GetFilteredGames(GameCategoryFilter::Favorites)), "a");
+
+    session->Clear();
+    EXPECT_FALSE(catalogue.IsLoaded());
+    for (const GameList* list :
+         {&catalogue.AllGames(), &catalogue.SpecialZoneGames(), &catalogue.HotGames(), &catalogue.VipGames()})
+        EXPECT_TRUE(list->empty());
+
+    // An answer asked for by the last player comes after they have gone.
+    SignIn();
+    fetch();
+    session->Clear();
+    EXPECT_TRUE(Until([&] { return !heard.empty(); }));
+    EXPECT_EQ(heard, Texts{"The session has ended."});
+    SignIn();
+    EXPECT_FALSE(catalogue.IsLoaded());
+    EXPECT_TRUE(catalogue.AllGames().empty());
+}
+
 } // namespace
 } // namespace Platform::Core

@@ -20,7 +20,8 @@ public:
     virtual const GameList& VipGames() const = 0;
     virtual bool IsLoaded() const = 0;
 
-    /// One of the callbacks runs, unless `owner` is gone by then. A failure leaves the lists as they were.
+    /// One of the callbacks runs, unless `owner` is gone by then. A failure leaves the lists as they were; a sign-out
+    /// empties them.
     virtual void FetchCatalogue(Owner owner, std::function<void(const GameList&)> onSuccess,
                                 std::function<void(const ApiError&)> onError, bool filterOnlyActive = true) = 0;
     virtual GameList GetFilteredGames(GameCategoryFilter filter) const = 0;

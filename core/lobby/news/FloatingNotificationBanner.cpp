@@ -87,15 +87,25 @@ void FloatingNotificationBanner::PlaceAt(const Node& anchorTarget, bool isUpperA
     const float towardAnchor = isUpperAnchor ? 1 : -1;
 
     const Vec2 wanted{anchor.x, anchor.y - towardAnchor * (anchorHalfHeight + verticalAnchorPadding + half.y)};
-    const Rect room = parent.LocalRect();
-    const Vec2 position = glm::clamp(wanted, room.min + half + screenEdgePadding, room.max - half - screenEdgePadding);
+    const Vec2 position = PanelPosition(wanted, parent.LocalRect(), half);
     parts.panelRect->SetLocalPosition(position);
 
     const Vec2 arrowHalf = parts.arrowRect->Size() / 2.0f;
-    const float reach = half.x - arrowHalf.x - arrowEdgePadding;
     parts.arrowRect->SetLocalPosition(
-        {std::clamp(anchor.x - position.x, -reach, reach), towardAnchor * (half.y + arrowHalf.y - arrowOverlap)});
+        {ArrowX(anchor.x - position.x, half.x, arrowHalf.x), towardAnchor * (half.y + arrowHalf.y - arrowOverlap)});
     parts.arrowRect->SetScale({1, towardAnchor});
+}
+
+Vec2 FloatingNotificationBanner::PanelPosition(Vec2 wanted, const Rect& room, Vec2 half) {
+    const Vec2 low = room.min + half + screenEdgePadding;
+    const Vec2 high = room.max - half - screenEdgePadding;
+    return {low.x <= high.x ? std::clamp(wanted.x, low.x, high.x) : room.Center().x,
+            low.y <= high.y ? std::clamp(wanted.y, low.y, high.y) : wanted.y};
+}
+
+float FloatingNotificationBanner::ArrowX(float offset, float panelHalfWidth, float arrowHalfWidth) {
+    const float reach = std::max(0.0f, panelHalfWidth - arrowHalfWidth - arrowEdgePadding);
+    return std::clamp(offset, -reach, reach);
 }
 
 void FloatingNotificationBanner::Hide(std::function<void()> onHidden) {

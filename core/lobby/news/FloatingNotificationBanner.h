@@ -17,6 +17,11 @@ public:
     };
 
     static std::string FormatNotificationTypeLabel(const NotificationItemData& data);
+    /// The panel's place in its parent's `room`, as near `wanted` as the screen's edges allow. Across a room too
+    /// narrow for the panel it stands in the middle; in one too low, at the height it wanted.
+    static Vec2 PanelPosition(Vec2 wanted, const Rect& room, Vec2 half);
+    /// The arrow's place along the panel, toward an anchor `offset` from its centre, and never past its corners.
+    static float ArrowX(float offset, float panelHalfWidth, float arrowHalfWidth);
 
     explicit FloatingNotificationBanner(Parts parts) : parts(std::move(parts)) {}
 

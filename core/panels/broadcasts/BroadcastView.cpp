@@ -3,6 +3,7 @@
 #include "core/panels/broadcasts/BroadcastBanners.h"
 #include "core/panels/shared/PanelTexts.h"
 
+#include <map>
 #include <set>
 
 namespace Platform::Core {
@@ -23,11 +24,14 @@ float ResolveSlideDuration(const ActiveBroadcastData& broadcast) {
 }
 
 void SendBroadcastImpression(const std::string& id, const std::string& action) {
-    static std::set<std::string> sessionHttpSeenSent;
+    // A first sight goes by REST once in the process for each player: the read marks are the player's own.
+    static std::map<std::string, std::set<std::string>, std::less<>> sessionHttpSeenSent;
     if (id.empty()) return;
     const Ref<PlatformSocketIOManager> link = PlatformSocketIOManager::Instance();
     if (link->IsConnected()) link->Emit("broadcast-action", BroadcastActionPayload{id, action});
-    if (action == "seen" && !sessionHttpSeenSent.insert(id).second) return;
+    const Ref<UserSession> session = UserSession::Instance();
+    const std::string player = session ? session->UserId() : std::string();
+    if (action == "seen" && !sessionHttpSeenSent[player].insert(id).second) return;
     const auto failed = [id, action](const ApiError& error) {
         PlatformLogger::LogWarning(
             "BroadcastView", fmt::format("Broadcast impression '{}' failed for '{}': {}", action, id, error.ForLog()));

@@ -89,7 +89,10 @@ ApiCall<ApiResponse> IApiManager::UpdatePreferredMusic(std::string_view preferre
 // Games
 
 ApiCall<std::optional<std::vector<PlatformGameData>>> IApiManager::GetPlatformGames() {
-    return One<std::vector<PlatformGameData>>(*this, {"PlatformGamesRequest", "GET", "/games/platform-games"});
+    // The player's favourites come with the games.
+    ApiRequest row{"PlatformGamesRequest", "GET", "/games/platform-games"};
+    row.endsWithSession = true;
+    return One<std::vector<PlatformGameData>>(*this, std::move(row));
 }
 
 ApiCall<std::optional<GamePlayData>> IApiManager::GetGamePlay(std::string_view gameSlug, bool autoShowError) {

@@ -127,10 +127,12 @@ void UserSession::Clear() {
     ++generation;
     state = {};
     ClearPersistedAuthToken();
-    if (!PlatformSocketIOManager::HasInstance()) return;
-    const Ref<PlatformSocketIOManager> link = PlatformSocketIOManager::Instance();
-    link->Disconnect();
-    link->ForgetNotifications();
+    if (PlatformSocketIOManager::HasInstance()) {
+        const Ref<PlatformSocketIOManager> link = PlatformSocketIOManager::Instance();
+        link->Disconnect();
+        link->ForgetPlayerNews();
+    }
+    OnSignedOut.Raise();
 }
 
 void UserSession::ClearPersistedAuthToken() { SecureAuthStorage::ClearRefreshToken(GetEnvironmentKey()); }

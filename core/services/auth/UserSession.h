@@ -16,6 +16,8 @@ public:
     static inline Event<> OnUserIdentified;
     /// After `SetAvatar` and a successful `FetchUserMe`: the lobby's user panel and a showing profile panel redraw.
     static inline Event<> OnProfileChanged;
+    /// At the end of `Clear`: whatever else the process keeps of the player who has left goes with them.
+    static inline Event<> OnSignedOut;
 
     /// Names the credential store's entry.
     static std::string GetEnvironmentKey();

@@ -50,7 +50,7 @@ TEST_F(Feeds, TasksAndRewardsMatchTheServer) {
     EXPECT_NE(rewards.at(0).rewardValue, "");
 }
 
-TEST_F(Feeds, NotificationsEndWithTheSessionWhileBroadcastsAndJackpotsStay) {
+TEST_F(Feeds, TheNewsOfThePlayerEndsWithTheSessionWhileJackpotsStay) {
     Connect();
     Push("notification-counts", R"({"unread":"several","total":"4"})");
     Push("notifications", R"([{"_id":"n","campaignId":"c","metadata":{"targetPosition":"top"}}])");
@@ -64,7 +64,8 @@ TEST_F(Feeds, NotificationsEndWithTheSessionWhileBroadcastsAndJackpotsStay) {
     EXPECT_EQ(item.ResolvedId() + item.ResolvedCampaignId() + item.ResolvedTargetPosition(), "nctop");
     session->Clear();
     EXPECT_FALSE(link->CurrentNotifications());
-    EXPECT_TRUE(link->CurrentActiveBroadcasts() && link->CurrentJackpotPool() && link->LastJackpotWinners());
+    EXPECT_FALSE(link->CurrentActiveBroadcasts());
+    EXPECT_TRUE(link->CurrentJackpotPool() && link->LastJackpotWinners());
 }
 
 TEST_F(Feeds, JackpotAnswersReadTheSameWrappedOrBare) {

@@ -12,8 +12,8 @@ public:
     static inline Event<std::vector<NotificationItemData>> OnNotificationsReceived;
     static inline Event<std::vector<ActiveBroadcastData>> OnActiveBroadcastsReceived;
 
-    /// Each is nothing until the server has sent it. The counts end with the connection, the notifications with the
-    /// player's session, and the broadcasts stay.
+    /// Each is nothing until the server has sent it. The counts end with the connection; the notifications and the
+    /// broadcasts, which carry the player's read marks, with the player's session.
     const std::optional<NotificationCountsData>& CurrentNotificationCounts() const { return counts; }
     const std::optional<std::vector<NotificationItemData>>& CurrentNotifications() const { return notifications; }
     const std::optional<std::vector<ActiveBroadcastData>>& CurrentActiveBroadcasts() const { return broadcasts; }
@@ -21,7 +21,10 @@ public:
 
     /// Keeps what the player has read, or got back unread, in the latest lists until the server sends new ones.
     void SetRead(std::string_view id, bool isRead);
-    void ForgetNotifications() { notifications.reset(); }
+    void ForgetPlayerNews() {
+        notifications.reset();
+        broadcasts.reset();
+    }
 
 protected:
     void Attach(const Socket& socket);

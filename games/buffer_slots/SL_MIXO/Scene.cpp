@@ -37,8 +37,6 @@ Slot::ClientOptions Options() {
                .sounds = BufferRowSounds()},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 210, .autoCloseDuration = 2, .size = {300, 220}}};
-    // Its sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    options.audio.levelTurnsSwitchOn = true;
     return options;
 }
 

@@ -19,8 +19,6 @@ Slot::ClientOptions Options() {
                .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
-    // Its sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    options.audio.levelTurnsSwitchOn = true;
     options.session.connectTimeout = 3;
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";

@@ -9,8 +9,6 @@ namespace Platform::Games::SL_QADO {
 void BuildScene(Node& root) {
     Slot::ClientOptions options{.ui = {.soundPanelPeak = 1.5f},
                                 .card = {.xSpacing = 290, .size = {340, 220}, .opensWhenEmpty = true}};
-    // Its sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    options.audio.levelTurnsSwitchOn = true;
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";
     options.session.log.backgroundTimeout = "";

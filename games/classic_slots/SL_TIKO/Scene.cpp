@@ -23,8 +23,6 @@ Slot::ClientOptions Options() {
                .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
-    // Its sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    options.audio.levelTurnsSwitchOn = true;
     options.session.checksHandOff = false;
     options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
     options.session.connectTimeout = 3;

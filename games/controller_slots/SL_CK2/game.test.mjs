@@ -467,6 +467,7 @@ test("a bonus without jackpots: an empty card where nothing is won, and the win 
   await game.untilVisible("BonusWin");
   await game.rest();
   assert.equal(await game.text("Win/Value"), "32");
+  assert.equal(await game.text("Message"), "Pays 32", "the message line tells the same sum");
 });
 
 test("every jackpot: the major, the minor eight seconds later, then the popups close", async (t) => {
@@ -481,6 +482,10 @@ test("every jackpot: the major, the minor eight seconds later, then the popups c
   await game.step(8.2);
   assert.equal(await game.visible("JackpotPopup"), false);
   await game.rest();
+  // No line of the spin's own pays stays behind the bonus's sum.
+  const win = await game.text("Win/Value");
+  assert.notEqual(win, "20");
+  assert.equal(await game.text("Message"), `Pays ${win}`);
 });
 
 test("turbo never shows the stop button", async (t) => {

@@ -5,11 +5,15 @@
 
 namespace Platform::Games::SL_FOXI {
 
-constexpr Vec2 payoutRowSize{320, 74};
+constexpr Vec2 payoutRowSize{296, 74};
 constexpr float diamondPayoutRowWinWidthDelta = 40;
+/// How far a highlighted row's frame reaches past its plate, side to side and up and down.
+constexpr Vec2 highlightReach{32, 44};
 
 DiamondTable::DiamondTable(Node& board) {
-    Node& table = Panel(board, "DiamondTable", {.at = {-740, 0}, .size = {372, 780}, .style = PlateShape()});
+    // A widened row's frame stays clear of the table's border; the table keeps its left edge where the narrowest
+    // landscape window still shows it whole, and room on its right before the reels' frame.
+    Node& table = Panel(board, "DiamondTable", {.at = {-732, 0}, .size = {388, 780}, .style = PlateShape()});
     Title(table, "Heading", {.at = {0, 336}, .size = {330, 60}, .text = "DIAMONDS", .fontSize = 52});
     for (int count = fewestDiamonds; count <= mostDiamonds; ++count) {
         Node& row = table.AddChild(fmt::format("Diamonds{}", count), {.at = {0, -326 + (count - fewestDiamonds) * 83}});
@@ -20,15 +24,15 @@ DiamondTable::DiamondTable(Node& board) {
                                   .border = Rgb(0x8fd4ff, 0.6f),
                                   .borderWidth = 2});
         Image& highlight =
-            Picture(background, "Highlight", {.anchor = Anchor::Fill, .size = {44, 44}, .sprite = "win-box"});
+            Picture(background, "Highlight", {.anchor = Anchor::Fill, .size = highlightReach, .sprite = "win-box"});
         highlight.sliceScale = 0.7f;
         highlight.GetNode().SetActive(false);
         ImageAnimation::On(highlight, Frames::Named("border"), true, true);
-        Title(row, "Count", {.at = {-126, 0}, .size = {44, 56}, .text = std::to_string(count), .fontSize = 46});
-        Picture(row, "Diamond", {.at = {-72, 0}, .size = {64, 64}, .sprite = "diamond"});
+        Title(row, "Count", {.at = {-122, 0}, .size = {44, 56}, .text = std::to_string(count), .fontSize = 46});
+        Picture(row, "Diamond", {.at = {-70, 0}, .size = {64, 64}, .sprite = "diamond"});
         Label& text =
             Text(row, "Value",
-                 {.at = {56, 0}, .size = {176, 56}, .fontSize = 40, .font = Font::Bold, .align = Align::Right});
+                 {.at = {54, 0}, .size = {176, 56}, .fontSize = 40, .font = Font::Bold, .align = Align::Right});
         rows[count] = {background, highlight.GetNode(), text};
     }
     Node& window = Group(table, "Shine");

@@ -12,7 +12,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { dragPages } from "./player.mjs";
-import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { checkRaysWithinWindow, inside } from "../../../kit/widgets/testing.mjs";
 
 const lifted = async (game) => (await game.nodes("Lifted/Border")).map(({ path }) => path.split("/").at(-2)).sort();
 
@@ -202,6 +202,20 @@ test("three diamonds widen their row and loop until the next spin", async (t) =>
   await game.step(4);
   assert.ok(played(game, "diamond").length > 0);
   assert.deepEqual([await rowWidth(), (await game.nodes("Lifted/AnimLayer")).length], [width + 40, 3]);
+  // The widened row's frame stays within the table, clear of its border, and the table within a tablet's window.
+  assert.ok(await game.visible("DiamondTable/Diamonds3/Plate/Highlight"));
+  for (const [width, height] of [
+    [1560, 720],
+    [1024, 768],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const [frame, table] = await Promise.all(
+      ["DiamondTable/Diamonds3/Plate/Highlight", "DiamondTable"].map(async (name) => (await game.node(name)).box),
+    );
+    assert.ok(inside(frame, table, 2), JSON.stringify({ width, frame, table }));
+    assert.ok(inside(table, { x: 0, y: 0, width, height }, 8), JSON.stringify({ width, table }));
+  }
   await spin(game, "loss");
   assert.deepEqual([await rowWidth(), await game.visible("AnimLayer")], [width, false]);
   await game.rest();

@@ -61,7 +61,6 @@ const wheelOutcome = (name, shown, index) => ({
 const wheelFeature = (featureValues) => ({ featureValues, featureProbs: featureValues.map(() => 1 / 12) });
 
 export default {
-  state: { freeSpins: 0 },
   outcomes: {
     loss: (round) => isPlain(round) && round.win === 0,
     "one line": (round) => isPlain(round) && round.wins.length === 1,
@@ -90,16 +89,17 @@ export default {
     player,
   }),
   requests: {
+    /** The free spins are the player's: one who leaves in them finds them again, told by the next spin's answer. */
     SPIN(session, { betIndex }) {
-      const { state } = session;
-      const round = playSpin(session, { bets, lineCount: lines.length, deal }, betIndex);
+      const { saved } = session;
+      const round = playSpin(session, { bets, lineCount: lines.length, deal, keepsFreeSpins: true }, betIndex);
       return {
         id: "ResultData",
         success: true,
         matrix: asTexts(round.grid),
         payload: { winAmount: round.win, wins: winsMessage(round.wins) },
-        isFreeSpin: state.freeSpins > 0,
-        freeSpinCount: state.freeSpins,
+        isFreeSpin: saved.freeSpins > 0,
+        freeSpinCount: saved.freeSpins,
         issmallBonusTriggered: round.wheel === "small",
         ismediumBonusTriggered: round.wheel === "medium",
         islargeBonusTriggered: round.wheel === "large",

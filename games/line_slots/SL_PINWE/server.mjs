@@ -99,7 +99,11 @@ function pull(session) {
       payout: prize?.multiplier ?? 0,
       winAmount: win,
       hitDetails: { symbol, multiplier: prize?.multiplier ?? 0, win },
-      state: { mode: isLastSpin ? "base" : "bonus", freeSpinsLeft: state.freeSpins, bonusSpinsLeft: bonus.left },
+      state: {
+        mode: isLastSpin ? "base" : "bonus",
+        freeSpinsLeft: session.saved.freeSpins ?? 0,
+        bonusSpinsLeft: bonus.left,
+      },
       totalBonusWin: bonus.total.toFixed(2),
       spinsLeft: bonus.left,
       isLastSpin,
@@ -118,7 +122,7 @@ const lever = (rig = {}) => ({
 });
 
 export default {
-  state: { freeSpins: 0, jackpot: JACKPOT_SEED, bonus: null },
+  state: { jackpot: JACKPOT_SEED, bonus: null },
   outcomes: {
     loss: (round) => plain(round) && round.win === 0,
     "one line": (round) => plain(round) && round.wins.length === 1 && round.times < tiers[0],
@@ -160,17 +164,22 @@ export default {
     player,
   }),
   requests: {
+    /**
+     * The free spins are kept with the player, not the session: a player who leaves in them finds them again, and the
+     * next spin is the next of them, its state telling the spins still held.
+     */
     SPIN(session, { betIndex }) {
-      const { state, random } = session;
+      const { state, saved, random } = session;
       if (state.bonus) return pull(session);
       const bet = session.choose(bets, betIndex);
-      const isFree = state.freeSpins > 0;
+      saved.freeSpins ??= 0;
+      const isFree = saved.freeSpins > 0;
       const stake = isFree ? 0 : money(bet * LINES);
       session.stake(stake);
       state.jackpot = money(state.jackpot + stake * 0.02);
       const round = session.draw((rig) => deal(random, bet, rig, state.jackpot));
-      if (isFree) state.freeSpins -= 1;
-      if (round.freeSpins) state.freeSpins += FREE_SPINS;
+      if (isFree) saved.freeSpins -= 1;
+      if (round.freeSpins) saved.freeSpins += FREE_SPINS;
       const jackpotWin = round.jackpotHit ? state.jackpot : 0;
       if (round.jackpotHit) state.jackpot = JACKPOT_SEED;
       if (round.bonus) {
@@ -199,7 +208,7 @@ export default {
           })),
           state: {
             mode: isFree ? "freespin" : "base",
-            freeSpinsLeft: state.freeSpins,
+            freeSpinsLeft: saved.freeSpins,
             jackpotTotal: state.jackpot,
             jackpotWin,
             jackpotHit: round.jackpotHit,

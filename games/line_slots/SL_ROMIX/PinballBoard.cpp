@@ -480,7 +480,6 @@ Routine PinballBoard::EndBonus() {
     bonusStartButton->GetNode().SetActive(true);
     co_await TransitionFromBonus();
     audio->Stop("bonusMusic");
-    audio->Play("music");
     _featureActive = false;
     ended = true;
 }

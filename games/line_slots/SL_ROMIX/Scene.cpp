@@ -99,9 +99,9 @@ CabinetOptions RomixCabinet() {
                           // still clicks and turning it on does not.
                           .make = InterfaceOf<ClickingSwitchesUIManager>()},
             // The music and sound switches are kept from one launch to the next, and changing one lifts the mute of a
-            // lost focus.
+            // lost focus. The bonus's music, at full, is the only music: the base game is quiet.
             .audio = [](Node& root) -> AudioController& {
-                return root.Add<AudioController>(Cues(), true, true, true, true);
+                return root.Add<AudioController>(Cues(), true, true, false, true, 1);
             }};
 }
 

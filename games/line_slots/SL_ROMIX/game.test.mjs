@@ -199,6 +199,22 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   await game.checkBalance();
 });
 
+test("the bonus's music is the game's only music, heard at full: the base game is quiet before it and after it", async (t) => {
+  const game = await start(t);
+  const music = async () =>
+    (await game.playing()).filter(({ clip }) => clip.includes("music")).map(({ clip, volume }) => [clip, volume]);
+  await game.step(1);
+  assert.deepEqual(await music(), []);
+  await spin(game, "pinball bonus of no shots");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  assert.deepEqual(await music(), [["bonus-music", 1]]);
+  await game.tap("BonusStart/Start");
+  await game.untilVisible("BonusStart/Total", { within: 10 });
+  await game.untilHidden("PinballBoard", { within: 5 });
+  await game.rest();
+  assert.deepEqual(await music(), []);
+});
+
 test("a bonus of no shots, or one whose shots run out before it is over, ends with its total", async (t) => {
   const game = await start(t);
   await spin(game, "pinball bonus of no shots");

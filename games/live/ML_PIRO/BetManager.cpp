@@ -188,11 +188,16 @@ void BetManager::SpawnChipsForAmount(const std::string& betOption, double amount
 void BetManager::RemoveChipsByAmount(const std::string& betOption, double amount) {
     BetButton* spot = Find(betOption);
     if (!spot || amount <= 0) return;
-    for (double left = amount; left > 0.001 && !spot->chips.empty(); spot->chips.pop_back()) {
+    double left = amount;
+    for (; left > 0.001 && !spot->chips.empty(); spot->chips.pop_back()) {
         left -= spot->chips.back().value;
         ShrinkAway(spot->chips.back().node, 0.15f);
     }
-    spot->SetTotal(spot->total - amount);
+    const double stake = spot->total - amount;
+    // The chips taken off came to more than was taken back (a bet under them was): the change goes back on, so
+    // that the chips on the spot still add up to its stake.
+    if (left < -0.001) SpawnChipsForAmount(betOption, -left);
+    spot->SetTotal(stake);
 }
 
 void BetManager::ClearAllChips() {

@@ -82,6 +82,9 @@ void GameManager::OnCardResult(const StatEntry& card) {
 }
 
 void GameManager::OnCashout(double win, const Root& message) {
+    // A round pays once: a peer that tells its cash-out again before the round is over changes nothing.
+    if (std::exchange(paidRound, roundsEnded) == roundsEnded)
+        return Log::Warning("GameManager: Cashout again within the round - ignored");
     Log::Info("GameManager: Cashout → win:{0} balance:{1}", win, table.socketManager->playerdata.balance);
     SetPhase(GamePhase::Cashout);
     StartRoutine(Cashout(win, message));

@@ -32,6 +32,8 @@ private:
     std::string currentRoundId;
     /// Tells a waiting cash-out that its round is gone.
     int roundsEnded = 0;
+    /// The round whose cash-out has been taken.
+    int paidRound = -1;
 };
 
 } // namespace Platform::Games::ML_PIRO

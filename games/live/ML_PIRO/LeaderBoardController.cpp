@@ -68,8 +68,13 @@ Node* LeaderBoardController::GetOriginForUsername(const std::string& username) c
 
 const char* LeaderBoardController::MarkOf(const std::string& username) const {
     const std::string masked = MaskUsername(username);
-    if (masked == RichestRows.front().playerNameText->GetText()) return "richest-mark";
-    return masked == BiggestRows.front().playerNameText->GetText() ? "winner-mark" : nullptr;
+    // A list that has emptied keeps its first row's old name, hidden; only a row that is shown marks anybody.
+    const auto tops = [&masked](const std::vector<ListRow>& rows) {
+        const ListRow& first = rows.front();
+        return !first.RawUsername.empty() && masked == first.playerNameText->GetText();
+    };
+    if (tops(RichestRows)) return "richest-mark";
+    return tops(BiggestRows) ? "winner-mark" : nullptr;
 }
 
 } // namespace Platform::Games::ML_PIRO

@@ -345,6 +345,52 @@ test("other players' chips come from their rows and go back to them, or pop", as
   assert.deepEqual(await game.texts("Chips/K_spades/OtherChip"), []);
 });
 
+test("a player who no longer tops a list has his chips unmarked, and the one who tops it now has them marked", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:leaderboard_update", {
+    leaderboards: { richest: [{ username: "player7", balance: 12345 }], winners: [{ username: "bo", totalWins: 9 }] },
+  });
+  // The lists empty; then only the winners' list fills again, with somebody else.
+  await push("game:leaderboard_update", { leaderboards: { richest: [], winners: [] } });
+  await push("game:leaderboard_update", { leaderboards: { winners: [{ username: "carl", totalWins: 40 }] } });
+  await push("game:bet_placed", { username: "player7", betOption: "K_spades", amount: 33 });
+  await push("game:bet_placed", { username: "bo", betOption: "Q_hearts", amount: 3 });
+  await push("game:bet_placed", { username: "carl", betOption: "J_clubs", amount: 5 });
+  await game.step(1);
+  const marks = async (spot) => {
+    const found = [];
+    for (const mark of ["richest-mark", "winner-mark"])
+      if (await game.visible(`Chips/${spot}/OtherChip/${mark}`)) found.push(mark);
+    return found;
+  };
+  assert.deepEqual(
+    [await marks("K_spades"), await marks("Q_hearts"), await marks("J_clubs")],
+    [[], [], ["winner-mark"]],
+  );
+});
+
+test("a cash-out told twice in a round pays its chips once", async (t) => {
+  const { game, server, push } = await atTable(t);
+  await chooseChip(game, "10");
+  await game.tapThrough("Spots/K_spades");
+  await game.step(0.5);
+  await push("game:bonus", { bonus: {} });
+  await push("game:bet_placed", { username: "player7", betOption: "K", amount: 10 });
+  await game.step(1);
+  await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
+  const payouts = [
+    { username: server.session.username, win: 110, balance: 1100 },
+    { username: "player7", win: 28, balance: 50 },
+  ];
+  await push("game:cashout", { payouts });
+  await push("game:cashout", { payouts });
+  await game.step(13.25);
+  assert.deepEqual(await game.texts("Chips/K_spades/Rays/Chip"), ["10", "100"]);
+  assert.deepEqual(await game.texts("FlyingChips/OtherChip/Value"), ["25", "1", "1", "1"]);
+  assert.equal(await game.shownBalance(), 1100);
+  assert.ok(game.log.some(({ text }) => text === "GameManager: Cashout again within the round - ignored"));
+});
+
 test("another player's win is shown on each spot by what that spot pays on his stake", async (t) => {
   const { game, push } = await atTable(t);
   await push("game:bet_placed", { username: "player7", betOption: "K", amount: 100 });
@@ -542,6 +588,30 @@ test("missed pongs warn, and the twentieth ends the session", async (t) => {
   await game.untilVisible("DisconnectPopup", { within: 8 });
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("an undo that the spot's top chips overshoot puts the change back, so that its chips add up to its stake", async (t) => {
+  const { game, server } = await atTable(t);
+  await chooseChip(game, "5");
+  await game.tapThrough("Spots/Q");
+  await chooseChip(game, "10");
+  await game.tapThrough("Spots/Q");
+  await game.step(0.5);
+  assert.deepEqual(await chipsOn(game, "Q"), ["5", "10"]);
+  // The server takes back the first bet of 5, under the 10 on top.
+  server.fault("UNDO_BET", {
+    times: 1,
+    edit: ({ payload }) => Object.assign(payload, { bet: { ...payload.bet, amount: 5 }, totalBet: 10 }),
+  });
+  await game.tapThrough("Undo");
+  await game.step(1);
+  const chips = (await chipsOn(game, "Q")).map(Number);
+  assert.equal(await game.text("Marks/Q/Total"), "10");
+  assert.equal(
+    chips.reduce((sum, chip) => sum + chip, 0),
+    10,
+    JSON.stringify(chips),
+  );
 });
 
 test("a minute without focus, or minimized, closes the session", async (t) => {

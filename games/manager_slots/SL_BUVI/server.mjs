@@ -193,7 +193,7 @@ export default {
       golden: false,
     }),
     "golden change": rigged({ rows: [[0, 0, 0, 6, 7], ...twoLines.slice(1)], golden: true }),
-    board: rigged({ board: 3, golden: false }, ({ checkers }) => checkers.winInCash > 0),
+    board: rigged({ board: 3, golden: false }, ({ checkers }) => checkers?.winInCash > 0),
     "board reset": rigged({ board: 3, golden: false, look: { 6: "reset" }, sums: [7] }),
     "board add rolls": rigged({ board: 3, golden: false, look: { 4: "rolls" }, sums: [5] }),
     "board end": rigged({ board: 3, golden: false, look: { 7: "end" }, sums: [8] }),

@@ -150,7 +150,7 @@ Routine SlotManager::StartSpin() {
     co_await Managed::SlotManager::StartSpin();
 }
 
-// Each coin of the result shows its value, turns in its frames from the moment it lands, and goes to the rockets.
+// Each coin of the result shows its value, plays its frames from the moment it lands, and goes to the rockets.
 void SlotManager::OnResultLaid() {
     coins.clear();
     for (const Cell cell : reels->Cells()) {

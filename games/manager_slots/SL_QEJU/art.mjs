@@ -48,6 +48,7 @@ const cracker = (color, stage) =>
 
 const swell = (t) => Math.sin(Math.PI * t) ** 2;
 const once = { loop: false };
+const coinGleam = (t) => ({ scale: 1 + 0.06 * swell(t), flash: 0.15 * swell(t) });
 const colourNames = ["green", "blue", "red"];
 const coinIds = { green: 13, blue: 11, red: 12 };
 
@@ -192,8 +193,10 @@ export default {
     ...template.sequences,
     ...crackerSequences,
     "rocket-hit": art.sequence("fx/glow", "burst", { frames: 12 }),
+    // The bonus coins breathe face on: their values stand on them as labels of their own, which a face that turned
+    // edge-on would leave hanging in the air, and which a strong flash would wash out.
     frames: symbols.map((_, id) =>
-      art.sequence(`symbol/${id}`, id >= 11 && id <= 13 ? "flip" : "pulse", { frames: 12 }),
+      art.sequence(`symbol/${id}`, id >= 11 && id <= 13 ? coinGleam : "pulse", { frames: 12 }),
     ),
     "light-up": art.sequence(["light-off", "light-on"], (t) => ({ scale: 1 + 0.35 * swell(t), flash: swell(t) }), {
       frames: 10,

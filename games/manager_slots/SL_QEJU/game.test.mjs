@@ -133,6 +133,31 @@ test("coins fire rockets into their crackers, which climb a stage a unit and kee
   await game.checkBalance();
 });
 
+test("a landed coin plays its frames face on, so that its value always stands on the coin", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await spin(game, "three coins");
+  await game.rest();
+  // The blue, red and green coins, each under the value that the answer gave it.
+  const coins = ["Reels/Reel0/Symbol0", "Reels/Reel1/Symbol1", "Reels/Reel2/Symbol2"];
+  assert.deepEqual(await Promise.all(coins.map((coin) => game.text(`${coin}/Value`))), ["1", "2", "3"]);
+  const narrowest = new Map();
+  const frames = new Map();
+  // Longer than a loop of the coins' frames; a frame without a pose is the coin's own picture.
+  for (let sample = 0; sample < 40; sample++) {
+    for (const coin of coins) {
+      const { pose, frame } = await game.node(coin);
+      frames.set(coin, new Set(frames.get(coin)).add(frame));
+      narrowest.set(coin, Math.min(narrowest.get(coin) ?? 1, pose?.scale.x ?? 1));
+    }
+    await game.step(0.1);
+  }
+  for (const coin of coins) {
+    assert.ok(frames.get(coin).size > 4, `${coin} plays its frames at rest`);
+    const width = narrowest.get(coin);
+    assert.ok(width >= 0.9, `${coin} narrows to ${width.toFixed(2)} of its width behind a value that does not`);
+  }
+});
+
 test("the green bonus: the cracker bursts, the door's start button, the board, a light a spin, the payout", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "green bonus");

@@ -184,9 +184,16 @@ function respin(session, hold) {
   return { matrix, isBoost, boostPositions, isGrand };
 }
 
+/**
+ * The free spins and the hold and win under way, kept with the player rather than the session: a player who leaves
+ * in them finds them again, and the next spin goes on with them. The moon meter starts afresh with each visit.
+ */
+const featureOf = (session) => (session.saved.feature ??= { freeSpinsLeft: 0, totalFreeSpinWin: 0, hold: null });
+
 function startHold(session, round, bet, rig) {
   const queue = range(stackPlaces).map((index) => rig.queue?.[index] ?? prize(session.random, bet));
-  session.state.hold = {
+  const feature = featureOf(session);
+  feature.hold = {
     bet,
     locked: lockedFrom(round),
     queue,
@@ -195,7 +202,7 @@ function startHold(session, round, bet, rig) {
     paysAhead: Boolean(rig.paysAhead),
     paid: 0,
   };
-  return session.state.hold;
+  return feature.hold;
 }
 
 function holdState(hold, freeSpinsLeft, totalFreeSpinWin) {
@@ -215,7 +222,7 @@ const gridOf = (text, more = {}) => ({
 const player = (session) => session.player;
 
 export default {
-  state: { meter: 0, freeSpinsLeft: 0, totalFreeSpinWin: 0, hold: null },
+  state: { meter: 0 },
   outcomes: {
     loss: ({ win, holds, freeSpins, moonCount, boosts }) =>
       win === 0 && !holds && !freeSpins && moonCount === 0 && boosts.length === 0,
@@ -267,9 +274,11 @@ export default {
     SPIN(session, { betIndex }) {
       const bet = session.choose(bets, betIndex);
       const state = session.state;
-      if (state.hold) {
+      const feature = featureOf(session);
+      const figures = () => ({ meter: state.meter, ...feature });
+      if (feature.hold) {
         session.stake(0);
-        const hold = state.hold;
+        const hold = feature.hold;
         const step = respin(session, hold);
         const finished = hold.respinsLeft <= 0;
         const total = sum(hold.locked, ({ value }) => value);
@@ -280,45 +289,45 @@ export default {
         }
         if (finished) {
           session.pay(money((step.isGrand ? grandWin : total) - hold.paid));
-          state.hold = null;
+          feature.hold = null;
           state.meter = 0;
-          if (state.freeSpinsLeft > 0) state.totalFreeSpinWin = money(state.totalFreeSpinWin + total);
+          if (feature.freeSpinsLeft > 0) feature.totalFreeSpinWin = money(feature.totalFreeSpinWin + total);
         }
-        const payload = payloadOf({ moons: [], boosts: step.boostPositions }, state, {
+        const payload = payloadOf({ moons: [], boosts: step.boostPositions }, figures(), {
           is_boost: step.isBoost,
           boost_positions: step.boostPositions,
           is_grand: step.isGrand,
           grand_win: grandWin,
-          state: holdState(hold, state.freeSpinsLeft, state.totalFreeSpinWin),
+          state: holdState(hold, feature.freeSpinsLeft, feature.totalFreeSpinWin),
         });
-        if (finished) payload.state.mode = state.freeSpinsLeft > 0 ? "FREE_SPINS" : "BASE";
+        if (finished) payload.state.mode = feature.freeSpinsLeft > 0 ? "FREE_SPINS" : "BASE";
         return { id: "BonusResultData", success: true, matrix: step.matrix, payload, player: player(session) };
       }
 
-      const freeSpin = state.freeSpinsLeft > 0;
+      const freeSpin = feature.freeSpinsLeft > 0;
       session.stake(freeSpin ? 0 : bet * lines.length);
       const round = session.draw((rig) => ({ ...deal(session.random, bet, rig, freeSpin), rig }));
       state.meter += round.moonCount;
-      if (freeSpin) state.freeSpinsLeft -= 1;
-      else state.totalFreeSpinWin = 0;
-      if (round.freeSpins) state.freeSpinsLeft += freeSpinCount;
+      if (freeSpin) feature.freeSpinsLeft -= 1;
+      else feature.totalFreeSpinWin = 0;
+      if (round.freeSpins) feature.freeSpinsLeft += freeSpinCount;
       session.pay(round.win);
-      if (freeSpin || round.freeSpins) state.totalFreeSpinWin = money(state.totalFreeSpinWin + round.win);
+      if (freeSpin || round.freeSpins) feature.totalFreeSpinWin = money(feature.totalFreeSpinWin + round.win);
       const more = {};
       if (round.holds) {
         const hold = startHold(session, round, bet, round.rig);
-        more.state = holdState(hold, state.freeSpinsLeft, state.totalFreeSpinWin);
-      } else if (state.freeSpinsLeft > 0 || freeSpin) {
+        more.state = holdState(hold, feature.freeSpinsLeft, feature.totalFreeSpinWin);
+      } else if (feature.freeSpinsLeft > 0 || freeSpin) {
         more.state = {
           mode: "FREE_SPINS",
           respinsLeft: 0,
-          freeSpinsLeft: state.freeSpinsLeft,
-          totalFreeSpinWin: state.totalFreeSpinWin,
+          freeSpinsLeft: feature.freeSpinsLeft,
+          totalFreeSpinWin: feature.totalFreeSpinWin,
           lockedSymbols: [],
           fortuneSlideQueue: [],
         };
       }
-      const payload = payloadOf(round, state, more);
+      const payload = payloadOf(round, figures(), more);
       return { id: "ResultData", success: true, matrix: asTexts(round.grid), payload, player: player(session) };
     },
   },

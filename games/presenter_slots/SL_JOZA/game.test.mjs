@@ -1,4 +1,4 @@
-import { writeFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
   amountOn,
@@ -342,6 +342,7 @@ test("a free game that the server refuses leaves the free games open, and the sp
   const game = await open(t, 1000);
   await goesOnAfterARefusedFreeSpin(game, {
     trigger: "free spins",
+    series: () => game.server.session.saved.free,
     start: async () => {
       await game.untilTappable("SpinControls/Start", { within: 30 });
       await game.tap("SpinControls/Start");
@@ -695,7 +696,7 @@ test("the sound levels are kept under keys that any game shares, and the music c
   assert.deepEqual([...new Set(effects.map(({ volume }) => volume))], [0]);
 });
 
-test("stored switches are on only at 1: music that is off runs unheard, and effects that are off do not start", async (t) => {
+test("stored switches are on only at 1: music that is off runs unheard, its slider at nothing, and effects that are off do not start", async (t) => {
   const dataDir = t.temporaryFolder();
   writeFileSync(
     path.join(dataDir, "preferences.json"),
@@ -714,7 +715,9 @@ test("stored switches are on only at 1: music that is off runs unheard, and effe
   assert.deepEqual(game.sounds.slice(mark), []);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
   await game.step(0.5);
-  assert.equal((await game.node("SoundPanel/Music")).value, 0.8);
+  // The slider stands where the music is heard, at nothing, and the kept level waits for the player to move it.
+  assert.equal((await game.node("SoundPanel/Music")).value, 0);
+  assert.equal(JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8")).audio_music_volume, 0.8);
 });
 
 test("a bet step rings the max-bet sound on the highest bet alone, also when it wraps round to it", async (t) => {

@@ -61,7 +61,7 @@ function deal(random, { bet, isFree }, { scatters, gifts }) {
 const plain = (holds) => (round) => round.scatterCount < 3 && round.giftTotal < 3 && holds(round);
 
 export default {
-  state: { free: null, gifts: null },
+  state: { gifts: null },
 
   outcomes: {
     loss: plain(({ win }) => win === 0),
@@ -110,10 +110,17 @@ export default {
   }),
 
   requests: {
+    /**
+     * The free games are kept with the player, not the session: a player who leaves in them finds them again. The
+     * first paid spin of a visit that the free games wait for is played as ever, and its answer tells the games still
+     * open; from then on the spins must be the free ones.
+     */
     SPIN(session, request) {
-      const { state, random } = session;
-      const free = state.free;
-      if (Boolean(request.isFreeSpin) !== Boolean(free))
+      const { state, saved, random } = session;
+      const open = saved.free ?? null;
+      const resumes = Boolean(open) && !request.isFreeSpin && !state.toldFree;
+      const free = resumes ? null : open;
+      if (!resumes && Boolean(request.isFreeSpin) !== Boolean(free))
         throw new Refusal(free ? "Free games are due" : "No free games");
       const betIndex = free ? free.betIndex : request.betIndex;
       const bet = session.choose(bets, betIndex);
@@ -133,11 +140,16 @@ export default {
         free.remaining += awarded - 1;
         free.won = sum([free.won, round.win]);
         freeSpinsRemaining = free.remaining;
-        if (free.remaining <= 0) state.free = null;
+        if (free.remaining <= 0) saved.free = null;
+      } else if (resumes) {
+        // A trigger on this spin adds its games to those still open.
+        open.remaining += awarded;
+        freeSpinsRemaining = open.remaining;
       } else if (triggered) {
-        state.free = { betIndex, remaining: awarded, won: 0, trigger: round.win };
+        saved.free = { betIndex, remaining: awarded, won: 0, trigger: round.win };
         freeSpinsRemaining = awarded;
       }
+      state.toldFree = Boolean(saved.free);
       const gifts = round.giftTotal >= 3 && {
         triggered: true,
         pickCount,
@@ -162,7 +174,7 @@ export default {
           winInCredits: round.scatterWin,
         },
         gameWin: free ? free.trigger : round.win,
-        featureWin: free ? free.won : 0,
+        featureWin: (free ?? (resumes ? open : null))?.won ?? 0,
         giftsBonusActive: Boolean(gifts),
         ...(gifts && { christmasGifts: gifts }),
       };

@@ -30,8 +30,6 @@ Slot::ClientOptions Options() {
                                                   .symbolTap = "button",
                                                   .jackpotOpen = "button"}},
                                 .card = {.xSpacing = 160, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    // Its sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    options.audio.levelTurnsSwitchOn = true;
     options.session.checksHandOff = false;
     options.session.repeatedHandOff = RepeatedHandOff::SameLogin;
     options.session.connectTimeout = 3;

@@ -24,8 +24,6 @@ Slot::ClientOptions Options() {
                           .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
-    // Its sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    options.audio.levelTurnsSwitchOn = true;
     options.session.checksHandOff = false;
     options.session.connectTimeout = 3;
     options.session.entering = Entering::EveryInit;

@@ -49,10 +49,6 @@ void SetSfxFromSlider(GameAudio& audio, float value) {
     audio.SetSfxVolume(value);
 }
 
-float MusicSliderValue(const GameAudio& audio) { return audio.MusicEnabled() ? audio.MusicVolume() : 0; }
-
-float SfxSliderValue(const GameAudio& audio) { return audio.SfxEnabled() ? audio.SfxVolume() : 0; }
-
 float MagicalReelLineLength() { return std::max(0.0f, Assets::FindClip("tension").Length()); }
 
 } // namespace Platform::Games::SL_VUNO::AudioController

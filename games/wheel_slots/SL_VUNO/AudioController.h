@@ -18,9 +18,6 @@ constexpr float MutedThreshold = 0.0001f;
 /// A slider moved by the player: its channel is on exactly while it is above silence, and a forced mute ends.
 void SetMusicFromSlider(GameAudio& audio, float value);
 void SetSfxFromSlider(GameAudio& audio, float value);
-/// What a slider shows: the level, or 0 while its channel is off.
-float MusicSliderValue(const GameAudio& audio);
-float SfxSliderValue(const GameAudio& audio);
 
 /// How long the anticipation's sound lasts; 0 without one.
 float MagicalReelLineLength();

@@ -566,8 +566,8 @@ void UIManager::OpenSoundPanel() {
     guidePage.panel->SetActive(false);
     soundPanelTween.Kill();
     soundPanel->SetActive(true);
-    musicSlider->SetValueWithoutNotify(AudioController::MusicSliderValue(*game->parts.audio));
-    sfxSlider->SetValueWithoutNotify(AudioController::SfxSliderValue(*game->parts.audio));
+    musicSlider->SetValueWithoutNotify(game->parts.audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(game->parts.audio->SfxTargetVolume());
     // Only the scale: the layout may still be moving the card into its place.
     soundPanelTween = SettleIn(*soundPanelRect, 1,
                                {.overshoot = std::max(1.0f, soundPanelOvershootScale),

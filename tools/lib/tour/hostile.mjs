@@ -1,7 +1,6 @@
 // A game against a server that damages its messages. Errors may be logged and a round may end anyhow; the client must
 // neither crash nor freeze, and the player must get back to the lobby.
 import { assert, prepare, Scenario } from "../../../tests/support/game.mjs";
-import { UnlikelyOutcome } from "../../../server/host/draw.mjs";
 import { Album } from "./Album.mjs";
 import { deepPockets } from "./sound.mjs";
 
@@ -127,12 +126,9 @@ export async function hostileTour(report, { build, seed, road, repeat, shots, bo
         faults[kind] = (faults[kind] ?? 0) + 1;
       }
       // Damage reaches the client alone: whatever it then asks, the stand-in answers or refuses, and never throws. An
-      // outcome that the tour forced may not fit the round that the server is in, as when the client lost track of
-      // its free spins: that is the tour's doing.
-      const thrown = server.errors
-        .splice(0)
-        .filter((error) => !(error instanceof UnlikelyOutcome))
-        .map((error) => error?.stack ?? String(error));
+      // outcome that the tour forced and that does not fit the round that the server is in, as when the client lost
+      // track of its free spins, waits in the queue.
+      const thrown = server.errors.splice(0).map((error) => error?.stack ?? String(error));
       assert.deepEqual(thrown, [], `the server's rules threw in launch ${launch}`);
     }
     assert.ok(report.damaged > 0, "nothing was damaged");

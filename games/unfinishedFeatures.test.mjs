@@ -1,0 +1,146 @@
+// A player who leaves in the middle of a feature and opens the game again finds it where it stood: the server keeps
+// it for the player, and the game takes it back and plays it to its end, with the server's counts, on the server's
+// balance. For the games that take back a feature from the server's next answer.
+import { open, spins } from "../kit/slot_manager/scenarios.mjs";
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+const losses = (game, count) => {
+  for (let round = 0; round < count; round++) game.server.force("loss");
+};
+
+const GAMES = {
+  "SL_ZEXA free spins": {
+    open: (t) => open(t, "SL_ZEXA"),
+    async enter(game) {
+      game.server.force("free spins");
+      losses(game, 12);
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinIntroPage", { within: 15 });
+      await game.tap("FreeSpinIntroPage/TimerSkipButton");
+      await game.until(() => spins(game) >= 3, { within: 20 });
+    },
+    kept: (game) => game.server.session.saved.feature.freeSpinsLeft,
+    cleared: ({ server }) => server.session.saved.feature.freeSpinsLeft === 0,
+    // The spin that brings them back is the next of them, free as they all are.
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinCountPanel", { within: 10 });
+    },
+    async untilEnd(game) {
+      await game.until(
+        async () => (await game.visible("WinTextObject")) && (await game.node("WinTextObject")).sprite === "total-win",
+        { within: 200 },
+      );
+    },
+    spins: 9,
+    staked: 1,
+  },
+  "SL_ZEXA hold and win": {
+    open: (t) => open(t, "SL_ZEXA"),
+    async enter(game) {
+      game.server.force("hold and win");
+      await game.tap("Spin");
+      await game.untilVisible("BonusIntroPage", { within: 20 });
+      await game.untilHidden("BonusIntroPage", { within: 10 });
+      await game.until(() => spins(game) >= 3, { within: 30 });
+    },
+    kept: (game) => game.server.session.saved.feature.hold.respinsLeft,
+    cleared: ({ server }) => server.session.saved.feature.hold === null,
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilVisible("BonusSlotPanel", { within: 20 });
+    },
+    async untilEnd(game) {
+      await game.untilVisible("WinTextObject", { within: 120 });
+      await game.until(async () => (await game.node("WinTextObject")).sprite === "bonus-win", { within: 30 });
+    },
+    staked: 1,
+  },
+  "SL_PINWE free spins": {
+    open: (t) => launch(t, "SL_PINWE", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("free spins");
+      losses(game, 12);
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinBoard", { within: 20 });
+      await game.until(() => spins(game) >= 3, { within: 30 });
+    },
+    kept: ({ server }) => server.session.saved.freeSpins,
+    cleared: ({ server }) => server.session.saved.freeSpins === 0,
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinBoard", { within: 20 });
+    },
+    untilEnd: (game) => game.untilHidden("FreeSpinBoard", { within: 200 }),
+    spins: 11,
+    staked: 1,
+  },
+  "SL_KANU free spins": {
+    open: (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      // The wheel's sixth slice: five free spins.
+      game.server.force("free spins", { index: 5 });
+      losses(game, 12);
+      await game.tap("Spin");
+      // The wheel that awards them turns at a tap.
+      await game.until(
+        async () => spins(game) >= 3 || ((await game.tappable("WheelSpin")) && (await game.tap("WheelSpin"), false)),
+        { within: 60 },
+      );
+    },
+    kept: ({ server }) => server.session.saved.freeSpins,
+    cleared: ({ server }) => server.session.saved.freeSpins === 0,
+    comeBack: (game) => game.tap("Spin"),
+    untilEnd: (game) => game.until(() => game.server.session.saved.freeSpins === 0, { within: 200 }),
+    spins: 6,
+    staked: 1,
+  },
+  "SL_JOZA free games": {
+    open: (t) => launch(t, "SL_JOZA", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("free spins");
+      losses(game, 14);
+      await game.tap("Spin");
+      await game.untilTappable("SpinControls/Start", { within: 30 });
+      await game.tap("SpinControls/Start");
+      await game.until(() => spins(game) >= 3, { within: 30 });
+    },
+    kept: ({ server }) => server.session.saved.free.remaining,
+    cleared: ({ server }) => server.session.saved.free === null,
+    // A paid spin, played as ever, whose answer tells the free games still open.
+    async comeBack(game) {
+      await game.tap("Spin");
+      await game.untilTappable("SpinControls/Start", { within: 30 });
+      await game.tap("SpinControls/Start");
+    },
+    async untilEnd(game) {
+      await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+      await game.tap("FreeGamesEnd/Take");
+    },
+    spins: 12,
+    staked: 2,
+  },
+};
+
+for (const [name, entry] of Object.entries(GAMES))
+  test(`${name}: left part-way, the feature comes back with the next spin and goes on to its end`, async (t) => {
+    const game = await entry.open(t);
+    const start = game.server.balance;
+    await entry.enter(game);
+    const kept = entry.kept(game);
+    assert.ok(kept > 0, "the feature is under way as the player leaves");
+    const before = spins(game);
+    await game.leave();
+    await game.enter();
+    assert.equal(spins(game), before, "nothing is asked for before the player spins");
+    await entry.comeBack(game);
+    await entry.untilEnd(game);
+    await game.rest();
+    assert.ok(entry.cleared(game), "the server holds nothing more of the feature");
+    if (entry.spins) assert.equal(spins(game), entry.spins, "every free spin is played, and no more");
+    // Only the spin that started the feature was staked; the rest is the server's wins.
+    const rounds = game.server.world.ledger.rounds(game.server.account);
+    assert.equal(rounds.filter(({ bet }) => bet > 0).length, entry.staked);
+    await game.checkBalance();
+    assert.ok(game.server.balance !== start);
+  });
