@@ -121,3 +121,66 @@ test("SL_DUMO: every amount as short as it reads up to three decimals, 00.00 for
   assert.deepEqual(await game.overflows(), []);
   await game.screenshot(t.shot("SL_DUMO-most.png"));
 });
+
+test("SL_DUMO: at the most bet the coins, the cash collect, the bonus's counters and its win stay inside their boxes", async (t) => {
+  const game = await launch(t, "SL_DUMO", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [1000]) });
+    },
+  });
+  const amount = (value) => (value <= 0 ? "00.00" : String(Math.round(value * 1000) / 1000));
+  // The stand-in plays its own least bet, a total of 0.2: its amounts become those of a total of 20000.
+  const scaled = (value) => Math.round(value * 100000 * 100) / 100;
+  const answers = [];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const { payload, features } = answer;
+      payload.winAmount = scaled(payload.winAmount);
+      payload.cashCollectResult.totalValue = scaled(payload.cashCollectResult.totalValue);
+      for (const key of ["totalValue", "grandPrizeAmount"])
+        if (payload.linkFeatureResult?.[key]) payload.linkFeatureResult[key] = scaled(payload.linkFeatureResult[key]);
+      if (features?.featureWin) features.featureWin = scaled(features.featureWin);
+      answers.push(structuredClone(answer));
+    },
+  });
+  /** Plays out to rest, pressing the bonus's prompts, with no label out of its box; pictures as `shoot` asks. */
+  async function playOut(shoot = async () => {}) {
+    for (let step = 0; step < 600 && !(await game.member("SlotManager", "IsAtRest")); step++) {
+      assert.deepEqual(await game.overflows(), [], `at ${game.time.toFixed(1)} s`);
+      await shoot();
+      for (const prompt of ["FeatureStart", "FeatureSpin"]) if (await game.tappable(prompt)) await game.tap(prompt);
+      await game.step(0.2);
+    }
+    await game.rest();
+  }
+
+  game.server.force("cash collect");
+  await game.tap("Spin");
+  let collected;
+  await playOut(async () => {
+    if (!(await game.visible("CoinWinDisplay"))) return;
+    if (collected === undefined) await game.screenshot(t.shot("SL_DUMO-cash-collect.png"));
+    collected = await game.text("CoinWinDisplay/Amount");
+  });
+  const { totalValue } = answers.at(-1).payload.cashCollectResult;
+  assert.ok(totalValue >= 20000, `a cash collect of ${totalValue}`);
+  assert.equal(collected, amount(totalValue));
+
+  game.server.force("respin reset");
+  await game.tap("Spin");
+  let counted = false;
+  let won;
+  await playOut(async () => {
+    if (!counted && (await game.visible("SpinCounter")) && (await game.tappable("FeatureSpin"))) {
+      counted = true;
+      await game.screenshot(t.shot("SL_DUMO-bonus.png"));
+    }
+    if (!(await game.visible("FeaturePopup/FeatureWinFace"))) return;
+    if (won === undefined) await game.screenshot(t.shot("SL_DUMO-bonus-win.png"));
+    won = await game.text("FeatureWinFace/Amount");
+  });
+  const win = answers.at(-1).features?.featureWin ?? answers.at(-1).payload.winAmount;
+  assert.ok(win >= 20000, `a bonus win of ${win}`);
+  assert.equal(won, amount(win));
+});
