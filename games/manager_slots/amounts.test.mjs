@@ -130,6 +130,15 @@ test("SL_DUMO: at the most bet the coins, the cash collect, the bonus's counters
     },
   });
   const amount = (value) => (value <= 0 ? "00.00" : String(Math.round(value * 1000) / 1000));
+  // The paytable's pays, the bet's line share times each count's multiplier.
+  await game.tap("Info");
+  await game.step(0.5);
+  const pays = (await game.texts("InfoPanel")).filter((text) => text.startsWith("5x "));
+  assert.ok(pays.length > 0 && pays.every((text) => /^5x \d+(\.\d{1,3})?\n4x /.test(text)), pays.join(" | "));
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("SL_DUMO-paytable.png"));
+  await game.tap("InfoBack");
+  await game.step(0.5);
   // The stand-in plays its own least bet, a total of 0.2: its amounts become those of a total of 20000.
   const scaled = (value) => Math.round(value * 100000 * 100) / 100;
   const answers = [];
