@@ -79,16 +79,29 @@ test("the balance and wins read with three decimals, the bet and the jackpots wi
   );
   assert.equal(await popupAmountOf(game, 250000, { outcome: "loss", paying, amount: "SpinWin/Amount" }), "250000.000");
 
-  // Meters of 999 under thresholds as high, at the most bet with the widest jackpot and balance.
+  // Coins of 9999999.99 and 0.001 on plain cells, and meters of 999, at the most bet with the widest jackpot and
+  // balance.
   game.server.fault("SPIN", {
     edit: (answer) => {
       paying(0)(answer);
+      answer.matrix = [
+        ["0", "1", "1", "0", "0"],
+        ["1", "0", "2", "0", "1"],
+        ["0", "2", "0", "1", "0"],
+      ];
+      answer.payload.coinWins = [
+        { position: [1, 2], value: jackpot },
+        { position: [2, 1], value: 0.001 },
+      ];
       answer.payload.meters = { greenMeter: 999, redMeter: 999, blueMeter: 999 };
-      answer.payload.pendingFeatures = [];
     },
     times: 1,
   });
   await spin(game, "loss");
+  await game.until(() => game.visible("Coin1_2"), { within: 10 });
+  assert.deepEqual([await game.text("Coin1_2"), await game.text("Coin2_1")], ["9999999.99", "0.00"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("SL_MIRU-coins.png"));
   await game.rest();
   await game.tap("BetPlus");
   await game.frames(2);
