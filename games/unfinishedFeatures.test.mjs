@@ -34,6 +34,7 @@ const GAMES = {
     },
     spins: 9,
     staked: 1,
+    returnStake: 0,
   },
   "SL_ZEXA hold and win": {
     open: (t) => open(t, "SL_ZEXA"),
@@ -55,6 +56,7 @@ const GAMES = {
       await game.until(async () => (await game.node("WinTextObject")).sprite === "bonus-win", { within: 30 });
     },
     staked: 1,
+    returnStake: 0,
   },
   "SL_PINWE free spins": {
     open: (t) => launch(t, "SL_PINWE", { before: (server) => (server.balance = 1000) }),
@@ -98,7 +100,10 @@ const GAMES = {
   "SL_JOZA free games": {
     open: (t) => launch(t, "SL_JOZA", { before: (server) => (server.balance = 1000) }),
     async enter(game) {
+      // The free games played before the player leaves win, so that the run's win is more than the rest's.
       game.server.force("free spins");
+      game.server.force("lines");
+      game.server.force("lines");
       losses(game, 14);
       await game.tap("Spin");
       await game.untilTappable("SpinControls/Start", { within: 30 });
@@ -115,10 +120,17 @@ const GAMES = {
     },
     async untilEnd(game) {
       await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+      // The free games' win is the whole run's, the games before the player left included.
+      const free = game.server.world.ledger.rounds(game.server.account).filter(({ bet }) => bet === 0);
+      const featureWin = free.reduce((total, { win }) => total + win, 0);
+      assert.ok(featureWin > 0);
+      assert.equal(await game.text("FreeGamesEnd/Card/FeatureWin"), featureWin.toFixed(2));
       await game.tap("FreeGamesEnd/Take");
     },
     spins: 12,
     staked: 2,
+    // The first bet, twenty lines.
+    returnStake: 20,
   },
 };
 
@@ -133,7 +145,14 @@ for (const [name, entry] of Object.entries(GAMES))
     await game.leave();
     await game.enter();
     assert.equal(spins(game), before, "nothing is asked for before the player spins");
+    const held = game.server.balance;
     await entry.comeBack(game);
+    // Wins only add to it: the balance shown never drops by more than the return spin costs.
+    if (entry.returnStake !== undefined)
+      assert.ok(
+        (await game.shownBalance()) > held - entry.returnStake - 0.005,
+        `the game shows ${await game.shownBalance()} on the way back, from ${held}`,
+      );
     await entry.untilEnd(game);
     await game.rest();
     assert.ok(entry.cleared(game), "the server holds nothing more of the feature");
