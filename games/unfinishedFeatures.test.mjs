@@ -76,6 +76,7 @@ const GAMES = {
     untilEnd: (game) => game.untilHidden("FreeSpinBoard", { within: 200 }),
     spins: 11,
     staked: 1,
+    returnStake: 0,
   },
   "SL_KANU free spins": {
     open: (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) }),
@@ -92,10 +93,16 @@ const GAMES = {
     },
     kept: ({ server }) => server.session.saved.freeSpins,
     cleared: ({ server }) => server.session.saved.freeSpins === 0,
-    comeBack: (game) => game.tap("Spin"),
+    // Once the spin that brings them back has played out, and the next is asked for.
+    async comeBack(game) {
+      const before = spins(game);
+      await game.tap("Spin");
+      await game.until(() => spins(game) >= before + 2, { within: 30 });
+    },
     untilEnd: (game) => game.until(() => game.server.session.saved.freeSpins === 0, { within: 200 }),
     spins: 6,
     staked: 1,
+    returnStake: 0,
   },
   "SL_JOZA free games": {
     open: (t) => launch(t, "SL_JOZA", { before: (server) => (server.balance = 1000) }),
