@@ -163,6 +163,7 @@ for (const [name, entry] of Object.entries(GAMES))
         assert.equal(spins(game), before, "nothing is asked for before the player spins");
         const held = game.server.balance;
         await entry.comeBack(game);
+        await game.screenshot(t.shot(`${name.replaceAll(" ", "-")}-back-${leave}.png`));
         // Wins only add to it: the balance shown never drops by more than the return spin costs.
         assert.ok(
           (await game.shownBalance()) > held - entry.returnStake - 0.005,
