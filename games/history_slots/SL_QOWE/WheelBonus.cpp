@@ -179,6 +179,8 @@ Routine WheelBonus::Play(const WheelBonusConfig& config, const ServerWheelBonusR
     intro->StartAnimation();
     co_await Wait(1.5f);
     wheelBonusPanel->SetActive(true);
+    // The wheel's title takes the logo's place: the logo would show through the title and its shade.
+    client.logo->SetActive(false);
     PopIn(*title);
     co_await WaitUntil([intro] { return !intro || !intro->IsPlaying(); }, 6);
     if (intro) intro->GetNode().SetActive(false);

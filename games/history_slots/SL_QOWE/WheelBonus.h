@@ -28,6 +28,7 @@ public:
     bool IsOpen() const { return wheelBonusPanel->IsActiveSelf(); }
     void Hide() {
         wheelBonusPanel->SetActive(false);
+        client.logo->SetActive(true);
         wheelStartAnimation->GetNode().SetActive(false);
         miniWheelStartAnim->GetNode().SetActive(false);
         sparkleAnimObj->GetNode().SetActive(false);

@@ -222,6 +222,25 @@ test("the wheel's swipe hint stands where its amount will, clear of the bar and 
   await game.rest();
 });
 
+test("the wheel's title stands alone at the top: the game's logo shows through neither it nor its shade, and is back after", async (t) => {
+  const game = await open(t);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const window of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...window);
+    await game.step(1.5);
+    await spin(game, "wheel credits");
+    await game.untilVisible("SwipeArea", { within: 15 });
+    const title = (await game.node("WheelBonusPanel/Title")).box;
+    if (await game.visible("Logo"))
+      assert.ok(!overlaps((await game.node("Logo")).box, title), `the logo behind the wheel's title in ${window}`);
+    await game.drag("SwipeArea", { y: 200 });
+    await game.untilHidden("WheelBonusPanel", { within: 20 });
+    await game.rest();
+    assert.equal(await game.visible("Logo"), true, `the logo is back in ${window}`);
+  }
+  await game.resize(...LANDSCAPE);
+});
+
 test("in free games the mode's heading keeps the logo's margin from the top of a 16:9 window, over its count", async (t) => {
   const game = await open(t);
   await game.resize(1920, 1080);
