@@ -51,6 +51,8 @@ Slot::ClientOptions Options() {
                .autoPlayRounds = {10, 25, 50, 100, 250, 500},
                .showsSpeedButton = false,
                .autoPlayStartText = "START AUTOPLAY({0})",
+               // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
+               .autoPlayPanelClearsControls = true,
                // The menu pops open and, closing, swells before it shrinks away.
                .settingsPops = Slot::PanelPop{},
                .soundPanel = false,

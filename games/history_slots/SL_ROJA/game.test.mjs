@@ -1,6 +1,6 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
   heardWhile,
@@ -492,6 +492,24 @@ test("a choice of rounds only marks them; the start button starts that many once
   assert.equal(await game.visible("AutoPlayPanel"), false);
   await game.untilVisible("AutoStop");
   await game.tap("AutoStop");
+});
+
+test("the open autoplay panel leaves the bar's balance in view, in either window", async (t) => {
+  const game = await open(t);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const shown = async (selector) => (await game.nodes(selector)).find(({ visible }) => visible).box;
+  const covered = [];
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await openAutoPlay(game);
+    await game.step(0.5);
+    await game.screenshot(t.shot(`autoplay-${width}x${height}.png`));
+    if (overlaps(await shown("AutoPlayPanel"), await shown("Balance"))) covered.push(`${width}x${height}`);
+    await game.tap("AutoPlayPanel/Close");
+    await game.step(0.5);
+  }
+  assert.deepEqual(covered, []);
 });
 
 test("the autoplay panel closes heard as a popup's close, by its close button and by its start", async (t) => {
