@@ -660,6 +660,40 @@ test("the menu offers no guide: the history and the skip switch follow the payta
   assert.deepEqual(entries.slice(rules, rules + 4), ["PAYTABLE", "HISTORY", "SKIP SCREENS: OFF", "LOBBY"]);
 });
 
+test("every entry of the menu is drawn at one size, the skip switch on and off, in either window", async (t) => {
+  const game = await open(t);
+  const sizes = async () => {
+    const sized = [];
+    const walk = ({ text, fittedFontSize, children }) => {
+      if (text) sized.push(`${text} ${fittedFontSize.toFixed(1)}`);
+      children?.forEach(walk);
+    };
+    (await game.tree("SettingsPanel/Entries")).filter(({ visible }) => visible).forEach(walk);
+    return sized;
+  };
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await openMenu(game);
+    await game.screenshot(t.shot(`menu-${width}x${height}.png`));
+    const off = await sizes();
+    await game.tap("SettingsPanel/SkipScreens");
+    await game.step(0.2);
+    const on = await sizes();
+    await game.tap("SettingsPanel/SkipScreens");
+    await game.tap("SettingsClose");
+    await game.step(0.5);
+    for (const entries of [off, on]) {
+      const drawn = entries.map((entry) => entry.split(" ").at(-1));
+      assert.ok(
+        entries.some((entry) => entry.startsWith("SKIP SCREENS")),
+        `${width}x${height}: ${entries}`,
+      );
+      assert.deepEqual(new Set(drawn).size, 1, `${width}x${height}: ${entries.join(", ")}`);
+    }
+  }
+});
+
 test("a big win in free spins counts the bottom bar on from the series so far to its total, the popup its own win", async (t) => {
   const game = await open(t);
   await spin(game, "free spins");
