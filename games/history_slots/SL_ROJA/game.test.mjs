@@ -275,6 +275,61 @@ test("the history asks for its first page and shows each bet, the totals and the
   await game.untilHidden("HistoryPanel");
 });
 
+test("the history's rows, over every kind of round and all their pages, add up to the balance the game shows", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  for (const outcome of ["loss", "one line", "big win", "multiplier wild", "free spins", "two scatters"])
+    await game.play(outcome);
+  await game.tapThrough("BuyOpen", "BuyConfirm");
+  await game.rest();
+  // The lobby credits the player between two rounds: no bet of this game, so no row of its history.
+  const credit = 25;
+  game.server.syncBalance(game.server.balance + credit);
+  await game.step(1);
+  await game.play("loss");
+  const rounds = game.server.requests.filter(({ type }) => type === "SPIN" || type === "BUY_FEATURE").length;
+  const shown = await game.shownBalance();
+
+  const rows = [];
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  for (;;) {
+    await game.untilTappable("HistoryPanel/BackToGame");
+    await game.step(0.5);
+    for (let index = 0; index < 10 && (await game.visible(`HistoryRow${index}`)); index++) {
+      const [number, , , mode, start, bet, winLoss, balance] = await row(game, index);
+      rows.push({
+        number: Number(number),
+        mode,
+        start: Number(start),
+        bet: Number(bet),
+        winLoss: Number(winLoss),
+        balance: Number(balance),
+      });
+    }
+    if (!(await game.tappable("NextPage"))) break;
+    const page = await game.text("PageInfo");
+    await game.tap("NextPage");
+    await game.until(async () => (await game.text("PageInfo")) !== page);
+  }
+  await game.tap("HistoryPanel/BackToGame");
+
+  const cents = (amount) => Math.round(amount * 100);
+  assert.deepEqual(
+    rows.map(({ number }) => number),
+    Array.from({ length: rounds }, (_, index) => index + 1),
+  );
+  assert.deepEqual(
+    ["BASE", "FREE", "BUY"].map((mode) => rows.some((entry) => entry.mode === mode)),
+    [true, true, true],
+    "every kind of round has its rows",
+  );
+  for (const entry of rows)
+    assert.equal(cents(entry.start + entry.winLoss), cents(entry.balance), `row ${entry.number} adds up`);
+  // Newest first: each round starts where the one before it ended, but for the credit between the last two.
+  const gaps = rows.slice(0, -1).map((entry, index) => cents(entry.start - rows[index + 1].balance));
+  assert.deepEqual(gaps, [cents(credit), ...Array(rows.length - 2).fill(0)]);
+  assert.equal(cents(rows[0].balance), cents(shown), "the newest row ends at the balance shown");
+});
+
 test("a history answer that never comes is given up with the loading popup, and the history can be asked for again", async (t) => {
   const game = await open(t);
   const lift = game.server.fault("BET_HISTORY", { silence: true });
