@@ -155,7 +155,10 @@ const DriveCommand texts("texts", [](const Json& request) {
 const DriveCommand overflows("overflows", [](const Json& request) {
     Json all = Json::Array();
     for (const Ref<Label>& label : ShownLabels(request))
-        if (label->Overflows()) all.Push({{"path", label->GetNode().Path()}, {"text", label->PlainText()}});
+        if (label->Overflows())
+            all.Push({{"path", label->GetNode().Path()},
+                      {"text", label->PlainText()},
+                      {"inkPast", std::round(label->InkOverhang() * 10) / 10}});
     return all;
 });
 

@@ -24,9 +24,11 @@ std::vector<Entry> Entries() {
 } // namespace
 
 PayTable::PayTable(const Cabinet& cabinet) {
-    Node& table = Panel(*cabinet.game, "PayTable", {.at = {590, 40}, .size = {600, 800}});
+    // It stands low enough to leave the buttons of the top corner above it in a window of 16:9, where that corner
+    // comes over the pays' right, and high enough to keep the turbo button below it.
+    Node& table = Panel(*cabinet.game, "PayTable", {.at = {590, 0}, .size = {600, 780}});
     Title(table, "Title", {.anchor = Anchor::Top, .at = {0, -18}, .size = {520, 60}, .text = "PAYS", .fontSize = 48});
-    Node& rows = Grid(table, "Rows", {.at = {0, -40}, .cell = {276, 88}, .columns = 2, .spacing = {12, 8}});
+    Node& rows = Grid(table, "Rows", {.at = {0, -34}, .cell = {276, 88}, .columns = 2, .spacing = {12, 6}});
     const Vec2 size{276, 88};
     // A figure of the most bets, such as a jackpot of 250 of them, shrinks further than half size to stay in its row.
     TextStyle pay = ThemeOf(table).value;

@@ -13,7 +13,7 @@ import {
   timeToHide,
   tripAway,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
@@ -496,4 +496,25 @@ test("each row of the pays keeps its pictures clear of its figure, in a landscap
     }
   }
   assert.deepEqual(crowded, []);
+});
+
+test("the buttons of the top corners and the turbo stand clear of the pays, the title and the readouts", async (t) => {
+  const game = await start(t);
+  const BUTTONS = ["GameExit_Button", "Settings_Button", "Paytable_Button", "Turbo"];
+  const BESIDE = ["PayTable", "Title", "Balance", "Win", "Rows"];
+  const meet = (a, b) =>
+    Math.min(a.x + a.width, b.x + b.width) > Math.max(a.x, b.x) &&
+    Math.min(a.y + a.height, b.y + b.height) > Math.max(a.y, b.y);
+  const faults = [];
+  for (const [width, height] of [[1280, 720], [1280, 800], ...EDGE_WINDOWS, [1080, 2400]]) {
+    await game.resize(width, height);
+    await game.step(2);
+    for (const button of BUTTONS) {
+      const { box } = await game.node(button);
+      for (const name of BESIDE)
+        for (const other of await game.nodes(name))
+          if (meet(box, other.box)) faults.push(`${button} on ${other.path} in ${width}x${height}`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });
