@@ -76,6 +76,7 @@ Json Describe(const Node& node) {
         about.Set("text", label->PlainText());
         about.Set("markup", label->GetText());
         about.Set("fontSize", label->FontSize());
+        about.Set("fittedFontSize", label->FittedFontSize());
     }
     if (const auto* image = node.Get<Image>()) {
         about.Set("sprite", image->GetSprite().Name());
