@@ -21,6 +21,13 @@ Node& CoinSplash(Node& parent, Vec2 at, const Sprite& coin) {
     return splash;
 }
 
+Tween CountInSinglePrecision(Owner owner, Label& text, double to, float seconds, std::string_view format) {
+    text.SetText(FormatNumber(0, format));
+    return Tweens::Number(owner, 0, to, seconds,
+                          [&text, format](double value) { text.SetText(FormatNumber(float(value), format)); })
+        .OnComplete([&text, to, format] { text.SetText(FormatNumber(to, format)); });
+}
+
 SpinWinCountUp::SpinWinCountUp(Node& panel, SpriteDigits digits, Label& bar, GameAudio& audio,
                                SpinWinCountUpOptions options)
     : panel(panel), digits(std::move(digits)), bar(bar), audio(audio), options(std::move(options)),
