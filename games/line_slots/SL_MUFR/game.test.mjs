@@ -231,8 +231,10 @@ test("a win popup opens over the paytable or the settings, which give way", asyn
   await game.checkBalance();
 });
 
-test("a jackpot with a bonus opens the graves after the popup", async (t) => {
+test("a jackpot with a bonus opens the graves after the popup, and the win after them counts both", async (t) => {
   const game = await start(t);
+  let jackpot = 0;
+  game.server.fault("SPIN", { edit: (answer) => (jackpot = answer.jackpot.amount), times: 1 });
   await spin(game, "jackpot with bonus");
   await game.untilVisible("WinPopup", { within: 10 });
   assert.equal(await game.visible("GraveBonus/BonusGame"), false);
@@ -246,6 +248,9 @@ test("a jackpot with a bonus opens the graves after the popup", async (t) => {
   }
   await game.rest();
   await game.checkBalance();
+  const win = Number(await game.text("Win/Value"));
+  assert.ok(jackpot > 0 && win > jackpot, `win ${win}, jackpot ${jackpot}`);
+  near(Number(await game.balanceText()), 1000 - 2 + win, 0.0005);
 });
 
 test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then GAME OVER for 2 s", async (t) => {
