@@ -9,6 +9,8 @@ import {
   spin,
   switchOffMusicAndSound,
   timeToHide,
+  checkSwellingGambleClear,
+  checkGambleTableOverFrame,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -597,4 +599,12 @@ test("figures at their edges: balance and win in three decimals, the total bet t
   assert.deepEqual(await game.overflows(), []);
   await game.rest();
   assert.equal(await game.text("Win/Value"), "250000.500");
+});
+
+test("the offered gamble swells clear of the line buttons and the bar in every window on its side", async (t) => {
+  await checkSwellingGambleClear(await launch(t, "SL_MUFR"));
+});
+
+test("the gamble's table hides the whole reel frame", async (t) => {
+  await checkGambleTableOverFrame(await launch(t, "SL_MUFR"));
 });
