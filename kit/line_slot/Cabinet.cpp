@@ -30,7 +30,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
     if (layouts) cabinet.layouts = *layouts;
     if (!options.bareBackdrop.empty()) {
-        EdgeScenery& edges = EdgeScenery::Build(scenery, options.bareBackdrop);
+        EdgeScenery& edges = EdgeScenery::Build(scenery, options.bareBackdrop, options.sceneryAspect);
         for (const EdgeSprites& other : options.otherBackdrops) edges.Also(other.full, other.bare);
     }
     return cabinet;

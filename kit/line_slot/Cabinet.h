@@ -19,6 +19,9 @@ struct CabinetOptions {
     /// The sprite of "backdrop" without the pictures at its edges: a window narrower than the backdrop, which would cut
     /// them, shows it in the backdrop's place (`EdgeScenery`). Without it every window shows the backdrop's own.
     std::string bareBackdrop = {};
+    /// With `bareBackdrop`: the narrowest window, width over height, that shows the pictures; a wider one than the
+    /// backdrop's own where the game's pieces beside the reels would stand over them in a narrower window.
+    float sceneryAspect = 16.0f / 9;
     /// With `bareBackdrop`: the backdrop's other sprites that the game gives it in turn, such as a night's, each of
     /// which the window shows whole or bare as it fits.
     std::vector<EdgeSprites> otherBackdrops = {};

@@ -10,7 +10,9 @@ class WheelSlot : public SlotBehaviour {
 public:
     WheelSlot(const Cabinet& cabinet, SlotOptions options, const BonusWheelOptions& wheelOptions)
         : SlotBehaviour(cabinet, std::move(options)),
-          wheel(features->Add<BonusController>(*features, *audio, wheelOptions)), title(cabinet.game->Find("Title")) {}
+          wheel(features->Add<BonusController>(*features, *audio, wheelOptions)) {
+        if (Node* logo = cabinet.game->Find("Title")) wheel->SetLogo(*logo);
+    }
 
 protected:
     void ReadFeatures(const Json& init) override { Expect(init["gameData"]["spinBonus"].IsArray(), "spinBonus"); }
@@ -20,18 +22,12 @@ protected:
         wheel->PopulateWheel(initialData.gameData.spinBonus, LineBet());
     }
 
-    /// The wheel's screen dims the slot under its own title, which stands where the slot's does: the slot's is put
-    /// away meanwhile, so that it does not show through beside it.
     Routine PlayBonus() override {
-        if (title) title->SetActive(false);
-        co_await wheel->StartBonus(result.bonus.BonusSpinStopIndex, result.bonus.amount, IsAutoSpin() || IsFreeSpin());
-        if (title) title->SetActive(true);
+        return wheel->StartBonus(result.bonus.BonusSpinStopIndex, result.bonus.amount, IsAutoSpin() || IsFreeSpin());
     }
 
 private:
     Ref<BonusController> wheel;
-    /// The slot's title, if it has one.
-    Ref<Node> title;
 };
 
 } // namespace Kit::LineSlot

@@ -8,12 +8,13 @@ namespace Kit {
 /// a narrower one, which would cut them at its sides, shows the same backdrop without them.
 class EdgeScenery : public Component {
 public:
-    /// On the picture "backdrop", whose sprite without the pictures is `bare`.
-    static EdgeScenery& Build(Image& backdrop, std::string bare) {
-        return backdrop.GetNode().Add<EdgeScenery>(backdrop, "backdrop", std::move(bare));
+    /// On the picture "backdrop", whose sprite without the pictures is `bare`; `aspect` as below.
+    static EdgeScenery& Build(Image& backdrop, std::string bare, float aspect = 16.0f / 9) {
+        return backdrop.GetNode().Add<EdgeScenery>(backdrop, "backdrop", std::move(bare), aspect);
     }
 
-    /// `full` and `bare` are the backdrop's sprites with the pictures and without; `aspect` is the backdrop's own.
+    /// `full` and `bare` are the backdrop's sprites with the pictures and without; `aspect`, width over height, is the
+    /// narrowest window that shows the pictures: the backdrop's own, or more where the game's pieces would cover them.
     EdgeScenery(Image& backdrop, std::string full, std::string bare, float aspect = 16.0f / 9)
         : backdrop(backdrop), aspect(aspect) {
         Also(std::move(full), std::move(bare));

@@ -6,16 +6,17 @@ import { LANDSCAPE, ODD_WINDOWS } from "../../tests/support/Client.mjs";
 /**
  * In each window at least as wide as it is tall, the backdrop `selector` of an `EdgeScenery` shows its pictures where
  * the window is as wide as the backdrop, and its bare sprite where a narrower one would cut them. Ends on the usual
- * landscape window. `full` and `bare` name a backdrop's two sprites, for one that is not the picture "backdrop".
+ * landscape window. `full` and `bare` name a backdrop's two sprites, for one that is not the picture "backdrop";
+ * `aspect` the narrowest window, width over height, that shows the pictures, for a game that asks a wider one.
  */
 export async function checkEdgeScenery(
   game,
-  { selector = "Background", full = "backdrop", bare = "bare-backdrop" } = {},
+  { selector = "Background", full = "backdrop", bare = "bare-backdrop", aspect = 16 / 9 } = {},
 ) {
   for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h)) {
     await game.resize(width, height);
     await game.step(1.6);
-    const wide = width / height >= 16 / 9 - 0.01;
+    const wide = width / height >= aspect - 0.01;
     assert.equal((await game.node(selector)).sprite, wide ? full : bare, `${width}x${height}`);
   }
   await game.resize(...LANDSCAPE);

@@ -191,8 +191,6 @@ Routine GameManager::OnSpinEnd() {
     const RoutineHandle popup = StartRoutine(winPopup->WinPopupRoutine(
         ReachesMultiple(payload.winAmount, bigWinFactor, CurrentTotalBet()), payload.winAmount));
     SetGameState(fmt::format("you Won: {} ", FormatFixed(payload.winAmount, 3)));
-    // The bar tells the win and the credited balance while the popup counts to it, never the last round's zero.
-    UpdatePlayerInfo(payload.winAmount);
     ShowAllWinLinesAtOnce();
     if (!state->isAutoSpin && !state->isFreeSpin && !state->turboMode && !freeSpin.isTriggered) {
         co_await Wait(0.8);

@@ -141,12 +141,6 @@ test("a win shows its amount, then its lines one at a time", async (t) => {
   await untilResult(game);
   await game.untilVisible("WinPopup");
   assert.ok(await game.visible("WinPopup/Normal"), "below ten total bets the win is not big");
-  // While the popup holds its whole amount, the bar already tells that win and the credited balance.
-  await game.untilVisible("WinPopup/Amount");
-  await game.step(1);
-  assert.ok(await game.visible("WinPopup"));
-  assert.equal(await game.text("Win/Value"), await game.text("WinPopup/Amount"));
-  assert.equal(await game.shownBalance(), game.server.balance);
   await game.untilHidden("WinPopup");
   const shown = await state(game);
   assert.match(shown, /^you Won: \d+\.\d{3} $/);

@@ -48,6 +48,8 @@ Theme Carnival() {
 CabinetOptions CarnivalCabinet() {
     return {.theme = Carnival(),
             .bareBackdrop = "bare-backdrop", // The parrot and the maracas stand at the backdrop's edges.
+            // The wheel stands over the parrot in a window narrower than this.
+            .sceneryAspect = 2.05f,
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

@@ -11,7 +11,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -375,8 +375,31 @@ test("the low-balance and disconnection popups open over the paytable and leave 
   assert.equal(await game.visible("PaytablePopup"), true);
 });
 
+// The parrot's spot in the backdrop's picture, and the share of its square that the bird fills about its middle.
+const parrot = { spot: { x: 170, y: 1160, size: 300 }, reach: 0.4 };
+
 test("the parrot and the maracas stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_DUWA"), { selector: "Scenery" });
+  await checkEdgeScenery(await launch(t, "SL_DUWA"), { selector: "Scenery", aspect: 2.05 });
+});
+
+test("the parrot shows only where it stands clear of the wheel", async (t) => {
+  const game = await launch(t, "SL_DUWA");
+  const over = [];
+  for (const width of [1280, 1360, 1440, 1480, 1560, 1920]) {
+    await game.resize(width, 720);
+    await game.step(1.6);
+    const backdrop = await game.node("Scenery");
+    if (backdrop.sprite !== "backdrop") continue;
+    const bird = landscapeSpotBox(backdrop.box, parrot.spot);
+    const wheel = (await game.node("Bonus/WheelBorder")).box;
+    const apart = Math.hypot(
+      bird.x + bird.width / 2 - (wheel.x + wheel.width / 2),
+      bird.y + bird.height / 2 - (wheel.y + wheel.height / 2),
+    );
+    const gap = apart - wheel.width / 2 - bird.width * parrot.reach;
+    if (gap < 0) over.push(`${width}x720: ${Math.round(-gap)} px under the wheel`);
+  }
+  assert.deepEqual(over, []);
 });
 
 test("figures at their edges: balance in three decimals, bets and pays plain, the counted win to three places", async (t) => {

@@ -88,7 +88,7 @@ Button& BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0x7c3aed),
                                  .layout = {.lineBet = ControlLayout::Below(-690, {150, 108}),
                                             // Between the line numbers on the right of the reels and the bar's margin.
-                                            .freeSpins = {Anchor::Center, {826, 60}, {210, 250}},
+                                            .freeSpins = {Anchor::Center, {830, 60}, {186, 250}},
                                             .lineBetCaption = "LINES",
                                             .freeSpinsCaption = "THE BOOK"}});
     cabinet.controls.FSnum_text->SetWrap(true);

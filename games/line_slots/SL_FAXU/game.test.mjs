@@ -1,4 +1,5 @@
 import {
+  barMargin,
   checkFeatureExit,
   checkGambleTakenBack,
   checkSilentSkip,
@@ -541,12 +542,35 @@ test("the candle and the scroll stand at the backdrop's edges only in windows wi
   await checkEdgeScenery(await launch(t, "SL_FAXU"), { selector: "Scenery" });
 });
 
-test("the free spins' board keeps the bar's margin from the window's edges, its count whole under its caption", async (t) => {
+// How near the board comes to the nearest of the numbers of the lines beside it, in pixels.
+async function boardToLines(game) {
+  const plate = (await game.node("FreeSpinBoard")).box;
+  const [buttons] = await game.tree("LineButtons");
+  const gaps = buttons.children
+    .filter(({ visible }) => visible)
+    .map(({ box }) => {
+      const across = Math.max(box.x - plate.x - plate.width, plate.x - box.x - box.width, 0);
+      const down = Math.max(box.y - plate.y - plate.height, plate.y - box.y - box.height, 0);
+      return Math.hypot(across, down);
+    });
+  return Math.min(...gaps);
+}
+
+test("the free spins' board keeps the bar's margin from the window's edges and half of it from the line numbers, its count whole under its caption", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinBoard", { within: 10 });
   await game.untilHidden("FreeSpinBook", { within: 10 });
-  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", [...EDGE_WINDOWS, [1280, 720]]), []);
+  const windows = [...EDGE_WINDOWS, [1280, 720]];
+  assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows), []);
+  const crowded = [];
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(2);
+    const gap = await boardToLines(game);
+    if (gap < barMargin(width, height) / 2) crowded.push(`${width}x${height}: ${Math.round(gap)} px`);
+  }
+  assert.deepEqual(crowded, [], "the board stands clear of the line numbers");
   const caption = (await game.node("FreeSpinBoard/Caption")).box;
   const count = await game.node(board);
   assert.ok(count.box.y >= caption.y + caption.height - 1, "the count stands below its caption");

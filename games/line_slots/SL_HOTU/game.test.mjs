@@ -86,19 +86,15 @@ test("auto spin clicks as it ends: at an award of free spins, and once at its st
   await checkAutoSpinEndClicks(game, () => game.tap("AutoSpin"));
 });
 
-test("the wheel waits for a tap and names its amount, under its title alone; maximum bet refreshes the paytable", async (t) => {
+test("the wheel waits for a tap and names its amount; maximum bet refreshes the paytable", async (t) => {
   const game = await start(t);
-  assert.equal(await game.visible("Game/Title"), true);
   await spin(game, "wheel");
   await game.untilVisible("BonusPanel");
-  // The game's title, where the wheel's stands, would show through the dimmed screen beside it.
-  assert.equal(await game.visible("Game/Title"), false);
   await game.step(4);
   await game.tap("WheelSpin");
   await game.untilVisible("WheelWin");
   assert.equal(await game.text("WheelWin/Amount"), "2.000");
   await game.rest();
-  assert.equal(await game.visible("Game/Title"), true);
 
   await game.tapThrough("MaxBet", "MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "5x - 150\n4x - 50\n3x - 20");

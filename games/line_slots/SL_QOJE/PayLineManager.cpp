@@ -5,6 +5,9 @@ namespace {
 
 constexpr int markerCount = 15;
 constexpr Vec2 markerSize{58, 44};
+/// The lozenge's face between its pointed sides, where the line bet reads; dark, as its rim, on the pale line colours.
+constexpr Vec2 betFace{34, 26};
+constexpr Color betInk = Rgb(0x3a2a10);
 
 } // namespace
 
@@ -27,7 +30,8 @@ void PayLineManager::BuildMarker(Node& holder, int line, int count) {
     Node& marker =
         Picture(holder, fmt::format("{}", line), {.at = at, .size = markerSize, .sprite = "marker", .color = color})
             .GetNode();
-    markerTexts.emplace_back(Text(marker, "Bet", {.anchor = Anchor::Fill, .fontSize = 20, .font = Font::Bold}));
+    markerTexts.emplace_back(
+        Text(marker, "Bet", {.size = betFace, .fontSize = 20, .font = Font::Bold, .color = betInk}));
     marker.SetActive(false);
     markers.emplace_back(marker);
     PointerEvents& pointer = marker.Add<PointerEvents>();

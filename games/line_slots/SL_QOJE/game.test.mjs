@@ -421,6 +421,22 @@ test("the stake counts down from the press, in half a second; an answer that can
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
+test("a marker's line bet stands inside the lozenge's face, clear of its pointed sides, at every bet", async (t) => {
+  const game = await start(t);
+  // The lozenge's flanks slant in from its widest point: a figure wider than the middle three fifths touches them.
+  for (const bet of ["0.05", "0.1", "0.2", "0.5", "1", "2"]) {
+    for (const line of [0, 14]) {
+      const marker = (await game.node(`LineMarkers/${line}`)).box;
+      const { box, text } = await game.node(`LineMarkers/${line}/Bet`);
+      assert.equal(text, bet);
+      assert.ok(box.width <= marker.width * 0.6, `${bet}: ${box.width} of ${marker.width}`);
+      assert.ok(box.height <= marker.height * 0.6, `${bet}: ${box.height} of ${marker.height}`);
+    }
+    assert.deepEqual(await game.overflows("LineMarkers"), [], bet);
+    await game.tap("BetPlus");
+  }
+});
+
 test("a line marker previews its line in the marker's colour, one at a time", async (t) => {
   const game = await start(t);
   const previews = async () => {
