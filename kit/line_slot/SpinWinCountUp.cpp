@@ -55,6 +55,8 @@ Routine SpinWinCountUp::Play(double amount, std::optional<BarCount> barCount) {
     if (!options.loopCue.empty()) audio->Play(options.loopCue);
     co_await Tweens::Number(&Amount(), 0, amount, options.seconds,
                             [this](double value) { WriteAmount(FormatNumber(float(value), options.glyphFormat)); });
+    // The count steps in single precision, and stops on the win itself, which a float cannot always hold.
+    WriteAmount(FormatNumber(amount, options.glyphFormat));
     bar->SetText(FormatNumber(counted.to, barFormat));
     if (!options.loopCue.empty()) audio->Stop(options.loopCue);
     if (!options.stopCue.empty()) audio->Play(options.stopCue);
