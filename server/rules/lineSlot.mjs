@@ -161,15 +161,21 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
     requests: {
       SPIN(session, { betIndex }) {
         const { state } = session;
-        const paid = (round) => round.win + round.jackpot;
+        // The spin's win, as told and as offered to a gamble, holds its jackpot; `jackpot.amount` names that share.
+        const paid = (round) => money(round.win + round.jackpot);
         const round = playSpin(session, { bets, lineCount, deal, paid }, betIndex);
-        Object.assign(state, { lastWin: round.win, lastRig: round.rig });
-        return spinResult(session, round, {
-          bonus: { BonusSpinStopIndex: round.slice, amount: round.bonus },
-          jackpot: { isTriggered: round.jackpot > 0, amount: round.jackpot },
-          scatter: { amount: round.scatter },
-          freeSpin: { count: state.freeSpins, isFreeSpin: round.spins > 0 },
-        });
+        const win = paid(round);
+        Object.assign(state, { lastWin: win, lastRig: round.rig });
+        return spinResult(
+          session,
+          { ...round, win },
+          {
+            bonus: { BonusSpinStopIndex: round.slice, amount: round.bonus },
+            jackpot: { isTriggered: round.jackpot > 0, amount: round.jackpot },
+            scatter: { amount: round.scatter },
+            freeSpin: { count: state.freeSpins, isFreeSpin: round.spins > 0 },
+          },
+        );
       },
     },
   };

@@ -96,9 +96,10 @@ Paytable Paytable::Build(Node& page, OCController& layout) {
                 wilds, "Symbol",
                 {.anchor = Anchor::Left, .at = at, .size = {124, 124}, .sprite = fmt::format("symbol/{}", 8 + index)})
                 .GetNode();
-        layout.Arrange(wild, {.at = at, .size = Vec2(124)}, {.at = {30 + 106 * float(index), 0}, .size = Vec2(100)});
+        layout.Arrange(wild, {.at = at, .size = Vec2(124)}, {.at = {24 + 98 * float(index), 0}, .size = Vec2(90)});
     }
-    // In portrait the words keep their three lines, a little smaller, beside the four wilds.
+    // In portrait the words keep their three lines, a little smaller, beside the four wilds and as clear of them as
+    // the combinations' captions are of their pictures.
     Label& wildWords =
         Text(wilds, "Text",
              {.anchor = Anchor::Left,

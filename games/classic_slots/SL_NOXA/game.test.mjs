@@ -202,7 +202,7 @@ test("the rules read their payouts from the init, and a jackpot is asked for onc
   ]);
 });
 
-test("in the upright window every row of the rules holds its pictures and words within its band", async (t) => {
+test("in the upright window every row of the rules holds its pictures and words within its band, apart", async (t) => {
   const game = await open(t);
   const rows = [
     "Symbol1",
@@ -219,6 +219,13 @@ test("in the upright window every row of the rules holds its pictures and words 
     await rulesPartsOutsideTheirRows(game, [...rows, "Wilds"], ["Symbol", "Caption", "Pays", "Text"]),
     [],
   );
+  // The words begin a clear gap after the row's last picture, as far as the sevens' captions do.
+  for (const row of [...rows, "Wilds"]) {
+    const pictures = await game.nodes(`${row}/Symbol`);
+    const words = [...(await game.nodes(`${row}/Caption`)), ...(await game.nodes(`${row}/Text`))];
+    const gap = Math.min(...words.map(({ box }) => box.x)) - Math.max(...pictures.map(({ box }) => box.x + box.width));
+    assert.ok(gap >= 16, `${row}: its words stand ${gap} from its pictures`);
+  }
   // What a row pays is still the init's.
   assert.equal((await game.node("Symbol1/Pays")).text, "BET x 50");
 });

@@ -54,7 +54,9 @@ struct WheelChoice {
 TwinDials::TwinDials(const Slot::Client& client, CylinderReels& reels, Node& slot)
     : client(client), reels(reels), slotObject(slot) {
     Node& layer = *client.features;
-    wheelLayer = Group(layer, "TwinDials");
+    // Over the reels that they cross and the logo, under the controls: the menu opens over the wheels at rest.
+    wheelLayer = Group(*layer.Parent(), "TwinDials");
+    wheelLayer->SetSiblingIndex(client.logo->SiblingIndex() + 1);
     // Behind the reels, which slide away from it.
     wheelBackground = Picture(*client.scenery, "WheelBackdrop",
                               {.anchor = Anchor::Fill, .sprite = "bonus-backdrop", .fit = Fit::Cover})

@@ -307,6 +307,30 @@ test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) =>
   near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 0 }), 0.35, 0.04);
 });
 
+test("the open menu draws over the wheels at rest in every shape of window", async (t) => {
+  const game = await open(t);
+  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  for (const shape of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(...shape);
+    await game.step(1);
+    await game.tap("SettingsOpen");
+    await game.step(0.4);
+    // What a frame draws comes in the order of the tree: a later node covers an earlier one.
+    const drawn = [];
+    const walk = (node) => {
+      if (node.visible) drawn.push(node);
+      node.children.forEach(walk);
+    };
+    (await game.tree()).forEach(walk);
+    const menu = drawn.findIndex(({ name }) => name === "SettingsPanel");
+    assert.ok(menu >= 0, `${shape.join("x")}: the menu is not open`);
+    for (const wheel of drawn.slice(menu).filter(({ name }) => /^(Red|Green)Wheel$/.test(name)))
+      assert.ok(!overlap(wheel.box, drawn[menu].box), `${shape.join("x")}: ${wheel.path} covers the menu`);
+    await game.tap("SettingsClose");
+    await game.step(0.4);
+  }
+});
+
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t);
   await checkSoundPanelClosesThrough(game, 1.5);

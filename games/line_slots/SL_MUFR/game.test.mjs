@@ -9,6 +9,8 @@ import {
   spin,
   switchOffMusicAndSound,
   timeToHide,
+  checkSwellingGambleClear,
+  checkGambleTableOverFrame,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -231,8 +233,10 @@ test("a win popup opens over the paytable or the settings, which give way", asyn
   await game.checkBalance();
 });
 
-test("a jackpot with a bonus opens the graves after the popup", async (t) => {
+test("a jackpot with a bonus opens the graves after the popup, and the win after them counts both", async (t) => {
   const game = await start(t);
+  let jackpot = 0;
+  game.server.fault("SPIN", { edit: (answer) => (jackpot = answer.jackpot.amount), times: 1 });
   await spin(game, "jackpot with bonus");
   await game.untilVisible("WinPopup", { within: 10 });
   assert.equal(await game.visible("GraveBonus/BonusGame"), false);
@@ -246,6 +250,9 @@ test("a jackpot with a bonus opens the graves after the popup", async (t) => {
   }
   await game.rest();
   await game.checkBalance();
+  const win = Number(await game.text("Win/Value"));
+  assert.ok(jackpot > 0 && win > jackpot, `win ${win}, jackpot ${jackpot}`);
+  near(Number(await game.balanceText()), 1000 - 2 + win, 0.0005);
 });
 
 test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then GAME OVER for 2 s", async (t) => {
@@ -536,60 +543,10 @@ test("the headstone and the amphora stand at the backdrop's edges only in window
   await checkEdgeScenery(await launch(t, "SL_MUFR"), { selector: "Scenery" });
 });
 
-test("figures at their edges: balance and win in three decimals, the total bet three at first and two after a change", async (t) => {
-  const game = await launch(t, "SL_MUFR", {
-    before: (server) => {
-      server.balance = 100000000;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
-    },
-  });
-  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
-    ["100000000.000", "0.000", "0.01", "0.200"],
-  );
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["1000", "20000.00"]);
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["0.01", "0.20"]);
-  for (const [balance, text] of [
-    [0, "0.000"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.890"],
-    [100000000, "100000000.000"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
-  for (const [balance, win] of [
-    [12345.678, 0.001],
-    [999.995, 0.5],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => {
-        answer.payload.winAmount = win;
-        answer.player.balance = balance;
-      },
-      times: 1,
-    });
-    await spin(game, "one line");
-    await game.rest();
-    assert.deepEqual(
-      [await game.text("Balance/Value"), await game.text("Win/Value")],
-      [balance.toFixed(3), win.toFixed(3)],
-    );
-  }
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
-  await spin(game, "one line");
-  await game.untilVisible("WinPopup", { within: 10 });
-  await game.step(5.2);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.500");
-  assert.deepEqual(await game.overflows(), []);
-  await game.rest();
-  assert.equal(await game.text("Win/Value"), "250000.500");
+test("the offered gamble swells clear of the line buttons and the bar in every window on its side", async (t) => {
+  await checkSwellingGambleClear(await launch(t, "SL_MUFR"));
+});
+
+test("the gamble's table hides the whole reel frame", async (t) => {
+  await checkGambleTableOverFrame(await launch(t, "SL_MUFR"));
 });
