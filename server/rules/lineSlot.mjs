@@ -46,16 +46,21 @@ export const spinResult = (session, round, features = {}) => ({
 /**
  * Stakes a spin at the line bet of `betIndex` on every line, free while the session holds free spins; deals it with
  * `deal(random, bet, rig)`, whose round tells the `spins` it awards, and pays `paid(round)`. With `keepsFreeSpins` the
- * free spins are the player's (`session.saved.freeSpins`), and a player who leaves in them finds them again.
+ * free spins are the player's (`session.saved.freeSpins`), and a player who leaves in them finds them again. Free
+ * spins are played at the line bet of the spin that won them (`freeSpinBet` beside the count).
  */
 export function playSpin(session, { bets, lineCount, deal, paid = (round) => round.win, keepsFreeSpins }, betIndex) {
   const held = keepsFreeSpins ? session.saved : session.state;
   held.freeSpins ??= 0;
-  const bet = session.choose(bets, betIndex);
+  const asked = session.choose(bets, betIndex);
   const isFree = held.freeSpins > 0;
+  // Free spins are dealt at the line bet of the spin that won them, whatever a later request asks for.
+  const bet = isFree ? (held.freeSpinBet ?? asked) : asked;
   session.stake(isFree ? 0 : money(bet * lineCount));
   const round = session.draw((rig) => deal(session.random, bet, rig));
   held.freeSpins += round.spins - (isFree ? 1 : 0);
+  if (held.freeSpins > 0) held.freeSpinBet = bet;
+  else delete held.freeSpinBet;
   session.pay(money(paid(round)));
   return round;
 }
