@@ -40,7 +40,7 @@ void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     // Over the cards, until the server has opened the round.
     loadingScreen = LoadingCover::Build(cards, {.place = {Anchor::Center, {0, 0}, {1260, 240}}});
 
-    winamount = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .fontSize = 54});
+    winamount = Title(table, "Outcome", {.at = {0, -168}, .size = {900, 120}, .text = "0", .fontSize = 54});
 
     // Collect and double, laid over the offer button's row.
     Node& end = Group(table, "GambleEnd", {Anchor::Center, {0, -290}, {700, 100}});

@@ -46,7 +46,7 @@ void DrawGamble::Wire() {
     m_Double_Button->onClick.Clear();
     m_Double_Button->onClick.Add(this, [this] {
         NormalCollectFunction(DrawMoment::Reset);
-        if (options.repeatClearsOutcome) winamount->SetText("");
+        if (options.repeatClearsOutcome) winamount->SetText("0");
         StartGamblegame(true);
     });
     for (int index = 0; index < int(cardButtons.size()); ++index) {
@@ -76,7 +76,7 @@ void DrawGamble::StartGamblegame(bool repeat) {
         WasAutoSpinON = true;
         host.StopAutoSpin();
     }
-    if (!repeat) winamount->SetText("");
+    if (!repeat) winamount->SetText("0");
     audioController->Play(options.buttonCue);
     revealed = false;
     dealerTurned = false;

@@ -86,7 +86,7 @@ void GambleController::StartGamblegame(bool repeat) {
     // The gamble's own panel stands for the offer from here on.
     doubleButton.GetButton().SetInteractable(false);
     host.StopAutoSpin();
-    winamount->SetText("");
+    winamount->SetText("0");
     audioController->PlayButtonAudio();
     gamble_game->SetActive(true);
     loadingScreen->Show();
@@ -212,7 +212,7 @@ void GambleController::OpenFilling(bool repeat) {
     m_Double_Button->SetInteractable(false);
     m_Collect_Button->SetInteractable(false);
     doubleButton.Withdraw();
-    winamount->SetText("");
+    winamount->SetText("0");
     if (!repeat) {
         isAutoSpinOn = host.IsAutoSpin();
         if (isAutoSpinOn) host.StopAutoSpin();

@@ -210,7 +210,7 @@ test("the gamble opens without waiting for init; the bar fills, then 1 s; the pi
   // The init's answer arrives first and is not taken for the draw's.
   await game.step(1.5);
   assert.notEqual((await game.node(`${card(1)}/Card`)).rotation, 0);
-  assert.equal(await game.text("GambleGame/Table/Outcome"), "");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
   await game.step(0.5);
   assert.notEqual((await game.node(`${card(1)}/Card`)).rotation, 0);
   await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });

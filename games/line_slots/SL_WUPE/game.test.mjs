@@ -249,13 +249,13 @@ test("a collect takes the double away with it: no draw follows a collect that is
   await game.checkBalance();
 });
 
-test("a double asks nothing: the table covers its cards, clears its outcome and lifts the bar 1.9 s later; a loss then counts the win to nothing", async (t) => {
+test("a double asks nothing: the table covers its cards, shows 0 and lifts the bar 1.9 s later; a loss then counts the win to nothing", async (t) => {
   const game = await start(t);
   await openGamble(game);
   await winFirstPick(game);
   const asked = sent(game, "GAMBLE").length;
   await game.tap("GambleGame/Table/GambleEnd/Double");
-  assert.equal(await game.text("GambleGame/Table/Outcome"), "");
+  assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
   assert.deepEqual(
     [(await game.node(`${card(1)}/Card`)).sprite, (await game.node("Dealer/Card")).sprite],
     ["card/back", "card/back"],
