@@ -1,8 +1,11 @@
 // A panel that the player opens (a menu, the paytable, the settings, the rules, the history) is drawn over the game's
 // scenery and features in every shape of window: nothing that was on the screen before it opened is drawn over it.
-import { playableGames } from "../tools/lib/repository.mjs";
+import path from "node:path";
+import { pathToFileURL } from "node:url";
+import { playableGames, root } from "../tools/lib/repository.mjs";
 import { draws, drawOrder, over } from "../tests/support/drawOrder.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../tests/support/game.mjs";
+import { signIn } from "../tests/support/player.mjs";
 
 const SHAPES = { landscape: LANDSCAPE, portrait: PORTRAIT, square: ODD_WINDOWS.square };
 // What opens with a panel and covers less of the window than this is a button's look, not a panel.
@@ -64,6 +67,24 @@ for (const code of playableGames())
         for (const [path, told] of seen)
           if (!after.has(path)) faults.push(...told.map((over) => `${shapeName}, ${name}: ${over} covers ${path}`));
       }
+    }
+    assert.deepEqual(faults, []);
+  });
+
+// The lobby's panels, as its screens' walks open them from the lobby at rest, and close them again.
+for (const walk of ["core/panels/account.tour.mjs", "core/panels/rewards.tour.mjs"])
+  test(`${path.basename(walk, ".tour.mjs")}: the lobby's open panels are drawn over it in every shape of window`, async (t) => {
+    const { default: tour } = await import(pathToFileURL(path.join(root, walk)));
+    const client = await signIn(t);
+    const faults = [];
+    for (const [shapeName, shape] of Object.entries(SHAPES)) {
+      await client.resize(...shape);
+      await client.step(1);
+      const before = await shown(client);
+      await tour(client, async (name) => {
+        for (const [panel, told] of await covering(client, before, shape))
+          faults.push(...told.map((over) => `${shapeName}, ${name}: ${over} covers ${panel}`));
+      });
     }
     assert.deepEqual(faults, []);
   });
