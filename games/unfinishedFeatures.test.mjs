@@ -33,7 +33,7 @@ const GAMES = {
       );
     },
     spins: 9,
-    staked: 1,
+    returnStake: 0,
   },
   "SL_ZEXA hold and win": {
     open: (t) => open(t, "SL_ZEXA"),
@@ -54,7 +54,9 @@ const GAMES = {
       await game.untilVisible("WinTextObject", { within: 120 });
       await game.until(async () => (await game.node("WinTextObject")).sprite === "bonus-win", { within: 30 });
     },
-    staked: 1,
+    returnStake: 0,
+    // Its respins run out before a second return.
+    leaves: [1],
   },
   "SL_PINWE free spins": {
     open: (t) => launch(t, "SL_PINWE", { before: (server) => (server.balance = 1000) }),
@@ -73,7 +75,7 @@ const GAMES = {
     },
     untilEnd: (game) => game.untilHidden("FreeSpinBoard", { within: 200 }),
     spins: 11,
-    staked: 1,
+    returnStake: 0,
   },
   "SL_KANU free spins": {
     open: (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) }),
@@ -90,15 +92,27 @@ const GAMES = {
     },
     kept: ({ server }) => server.session.saved.freeSpins,
     cleared: ({ server }) => server.session.saved.freeSpins === 0,
-    comeBack: (game) => game.tap("Spin"),
+    // Once the spin that brings them back has played out: the next is asked for, or it was the last.
+    async comeBack(game) {
+      const before = spins(game);
+      await game.tap("Spin");
+      const last = () => game.server.session.saved.freeSpins === 0;
+      await game.until(() => spins(game) >= before + 2 || last(), { within: 30 });
+      if (last()) await game.step(2);
+    },
     untilEnd: (game) => game.until(() => game.server.session.saved.freeSpins === 0, { within: 200 }),
     spins: 6,
-    staked: 1,
+    // Its return plays two of its five; the third is already one too many to leave before.
+    between: 0,
+    returnStake: 0,
   },
   "SL_JOZA free games": {
     open: (t) => launch(t, "SL_JOZA", { before: (server) => (server.balance = 1000) }),
     async enter(game) {
+      // The free games played before the player leaves win, so that the run's win is more than the rest's.
       game.server.force("free spins");
+      game.server.force("lines");
+      game.server.force("lines");
       losses(game, 14);
       await game.tap("Spin");
       await game.untilTappable("SpinControls/Start", { within: 30 });
@@ -115,32 +129,56 @@ const GAMES = {
     },
     async untilEnd(game) {
       await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+      // The free games' win is the whole run's, the games before the player left included.
+      const free = game.server.world.ledger.rounds(game.server.account).filter(({ bet }) => bet === 0);
+      const featureWin = free.reduce((total, { win }) => total + win, 0);
+      assert.ok(featureWin > 0);
+      assert.equal(await game.text("FreeGamesEnd/Card/FeatureWin"), featureWin.toFixed(2));
       await game.tap("FreeGamesEnd/Take");
     },
-    spins: 12,
-    staked: 2,
+    spins: 11,
+    paidReturn: true,
+    // The first bet, twenty lines.
+    returnStake: 20,
   },
 };
 
 for (const [name, entry] of Object.entries(GAMES))
-  test(`${name}: left part-way, the feature comes back with the next spin and goes on to its end`, async (t) => {
-    const game = await entry.open(t);
-    const start = game.server.balance;
-    await entry.enter(game);
-    const kept = entry.kept(game);
-    assert.ok(kept > 0, "the feature is under way as the player leaves");
-    const before = spins(game);
-    await game.leave();
-    await game.enter();
-    assert.equal(spins(game), before, "nothing is asked for before the player spins");
-    await entry.comeBack(game);
-    await entry.untilEnd(game);
-    await game.rest();
-    assert.ok(entry.cleared(game), "the server holds nothing more of the feature");
-    if (entry.spins) assert.equal(spins(game), entry.spins, "every free spin is played, and no more");
-    // Only the spin that started the feature was staked; the rest is the server's wins.
-    const rounds = game.server.world.ledger.rounds(game.server.account);
-    assert.equal(rounds.filter(({ bet }) => bet > 0).length, entry.staked);
-    await game.checkBalance();
-    assert.ok(game.server.balance !== start);
-  });
+  for (const leaves of entry.leaves ?? [1, 2])
+    test(`${name}: left part-way ${leaves > 1 ? "twice" : "once"}, the feature comes back with the next spin and goes on to its end`, async (t) => {
+      const game = await entry.open(t);
+      const start = game.server.balance;
+      await entry.enter(game);
+      for (let leave = 1; leave <= leaves; leave++) {
+        if (leave > 1) {
+          // Away again, a few spins into the feature brought back.
+          const back = spins(game);
+          await game.until(() => spins(game) >= back + (entry.between ?? 2), { within: 60 });
+        }
+        const kept = entry.kept(game);
+        assert.ok(kept > 0, "the feature is under way as the player leaves");
+        const before = spins(game);
+        await game.leave();
+        await game.enter();
+        assert.equal(spins(game), before, "nothing is asked for before the player spins");
+        const held = game.server.balance;
+        await entry.comeBack(game);
+        await game.screenshot(t.shot(`${name.replaceAll(" ", "-")}-back-${leave}.png`));
+        // Wins only add to it: the balance shown never drops by more than the return spin costs.
+        assert.ok(
+          (await game.shownBalance()) > held - entry.returnStake - 0.005,
+          `the game shows ${await game.shownBalance()} on the way back, from ${held}`,
+        );
+      }
+      await entry.untilEnd(game);
+      await game.rest();
+      assert.ok(entry.cleared(game), "the server holds nothing more of the feature");
+      // A return that the server plays as a paid spin is one spin more.
+      const paidReturns = entry.paidReturn ? leaves : 0;
+      if (entry.spins) assert.equal(spins(game), entry.spins + paidReturns, "every free spin is played, and no more");
+      // Only the spin that started the feature was staked, and the paid returns; the rest is the server's wins.
+      const rounds = game.server.world.ledger.rounds(game.server.account);
+      assert.equal(rounds.filter(({ bet }) => bet > 0).length, 1 + paidReturns);
+      await game.checkBalance();
+      assert.ok(game.server.balance !== start);
+    });

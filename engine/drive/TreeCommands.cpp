@@ -76,6 +76,7 @@ Json Describe(const Node& node) {
         about.Set("text", label->PlainText());
         about.Set("markup", label->GetText());
         about.Set("fontSize", label->FontSize());
+        about.Set("fittedFontSize", label->FittedFontSize());
     }
     if (const auto* image = node.Get<Image>()) {
         about.Set("sprite", image->GetSprite().Name());
@@ -154,7 +155,10 @@ const DriveCommand texts("texts", [](const Json& request) {
 const DriveCommand overflows("overflows", [](const Json& request) {
     Json all = Json::Array();
     for (const Ref<Label>& label : ShownLabels(request))
-        if (label->Overflows()) all.Push({{"path", label->GetNode().Path()}, {"text", label->PlainText()}});
+        if (label->Overflows())
+            all.Push({{"path", label->GetNode().Path()},
+                      {"text", label->PlainText()},
+                      {"inkPast", std::round(label->InkOverhang() * 10) / 10}});
     return all;
 });
 

@@ -63,6 +63,14 @@ bool FontFace::Has(char32_t code) const {
 
 bool FontFace::IsColor() const { return FT_HAS_COLOR(face) && FT_HAS_FIXED_SIZES(face); }
 
+Rect FontFace::Bounds(std::uint32_t glyph) const {
+    hb_glyph_extents_t extents{};
+    if (!hb_font_get_glyph_extents(shaper, glyph, &extents)) return {};
+    const Vec2 topLeft = Vec2(extents.x_bearing, extents.y_bearing) * emsPerUnit;
+    const Vec2 size = Vec2(extents.width, extents.height) * emsPerUnit;
+    return {glm::min(topLeft, topLeft + size), glm::max(topLeft, topLeft + size)};
+}
+
 void FontFace::Shape(std::u32string_view run, bool evenDigits, std::vector<ShapedGlyph>& glyphs) const {
     hb_buffer_clear_contents(buffer);
     hb_buffer_add_utf32(buffer, reinterpret_cast<const std::uint32_t*>(run.data()), int(run.size()), 0, -1);

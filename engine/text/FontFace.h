@@ -45,6 +45,8 @@ public:
     bool IsColor() const;
     /// In ems.
     float CapHeight() const { return capHeight; }
+    /// The ink of a glyph around its pen, in ems, y up; empty for one that draws nothing.
+    Rect Bounds(std::uint32_t glyph) const;
 
     /// Replaces `glyphs` with those of `run`, from left to right. `evenDigits` gives all digits one width.
     void Shape(std::u32string_view run, bool evenDigits, std::vector<ShapedGlyph>& glyphs) const;

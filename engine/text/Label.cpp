@@ -9,7 +9,9 @@
 namespace Engine {
 namespace {
 constexpr float unlimited = std::numeric_limits<float>::infinity();
-}
+/// Ink closer than this to the box's edge still counts as inside, as it does for the laid-out letters.
+constexpr float inkTolerance = 0.5f;
+} // namespace
 
 struct Label::Cache {
     struct Measure {
@@ -66,9 +68,18 @@ void Label::SetStyle(const TextStyle& newStyle) {
     // Paint moves no letter, so it is taken over before the comparison.
     style.color = newStyle.color;
     style.gradient = newStyle.gradient;
-    style.outline = newStyle.outline;
-    style.shadow = newStyle.shadow;
+    ChangeCoat(style.outline, newStyle.outline);
+    ChangeCoat(style.shadow, newStyle.shadow);
     Change(style, newStyle);
+}
+
+void Label::SetOutline(TextOutline outline) { ChangeCoat(style.outline, outline); }
+void Label::SetShadow(TextShadow shadow) { ChangeCoat(style.shadow, shadow); }
+
+template <class T> void Label::ChangeCoat(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    cache->arrangedIn.reset();
 }
 
 template <class T> void Label::Change(T& field, const T& value) {
@@ -110,6 +121,7 @@ const TextLayout& Label::Layout() const {
     const Rect box = GetNode().LocalRect();
     if (cache->arrangedIn != box) {
         cache->layout.Arrange(style, box);
+        if (const Vec2 margin = InkMargin(); margin.x > 0 || margin.y > 0) cache->layout.Arrange(style, box, margin);
         cache->placedFor.reset();
     }
     cache->arrangedIn = box;
@@ -140,7 +152,35 @@ LayoutSize Label::LayoutHeight() const {
 float Label::FittedFontSize() const { return style.size * Layout().Fit(); }
 Rect Label::TextBounds() const { return Layout().Bounds(); }
 int Label::LineCount() const { return text.empty() ? 0 : int(Layout().Lines().size()); }
-bool Label::Overflows() const { return Layout().Overflows(); }
+
+Vec2 Label::InkMargin() const {
+    const TextLayout& layout = cache->layout;
+    if (text.empty() || layout.Fit() <= 0) return {0, 0};
+    const Rect ink = Engine::InkBounds(layout, style, sprites);
+    if (ink.IsEmpty()) return {0, 0};
+    const Rect letters = layout.LetterBounds();
+    const Vec2 past = glm::max(letters.min - ink.min, ink.max - letters.max);
+    return glm::max(past, 0.0f) / layout.Fit();
+}
+
+Rect Label::InkBounds() const {
+    if (text.empty()) return {};
+    return Engine::InkBounds(Layout(), GetStyle(), sprites);
+}
+
+float Label::InkOverhang() const {
+    const Rect ink = InkBounds();
+    if (ink.IsEmpty()) return 0;
+    const Rect box = GetNode().LocalRect();
+    float overhang = 0;
+    // A box without width or without height sets no limit that way.
+    if (box.Width() > 0) overhang = std::max({overhang, box.min.x - ink.min.x, ink.max.x - box.max.x});
+    if (box.Height() > 0) overhang = std::max({overhang, box.min.y - ink.min.y, ink.max.y - box.max.y});
+    return overhang;
+}
+
+bool Label::Overflows() const { return Layout().Overflows() || InkOverhang() > inkTolerance; }
+
 int Label::CharacterCount() const { return Shaped().Count(); }
 
 std::optional<std::string> Label::LinkAt(Vec2 world) const {

@@ -44,8 +44,8 @@ public:
     void SetWrap(bool on);
     void SetMarkup(bool on);
     void SetGradient(std::optional<TextGradient> gradient) { style.gradient = gradient; }
-    void SetOutline(TextOutline outline) { style.outline = outline; }
-    void SetShadow(TextShadow shadow) { style.shadow = shadow; }
+    void SetOutline(TextOutline outline);
+    void SetShadow(TextShadow shadow);
 
     /// The pictures of `<sprite=N>`; this switches markup on. `characters` says what each one reads as.
     void SetSprites(std::vector<Sprite> sheet, std::string characters = "0123456789.,+");
@@ -60,7 +60,11 @@ public:
     /// The box around the lines as they are drawn, in the node's units.
     Rect TextBounds() const;
     int LineCount() const;
-    /// Whether the text, after shrinking and cutting, still exceeds its box.
+    /// The box around what is drawn of the whole text: the glyphs' own ink, the pictures, the outline and the shadow.
+    Rect InkBounds() const;
+    /// How far that ink reaches past the box, or 0.
+    float InkOverhang() const;
+    /// Whether the text, after shrinking and cutting, still exceeds its box, or its ink reaches past it.
     bool Overflows() const;
 
     /// Characters as a reader counts them: spaces and line breaks too, tags not, a joined emoji as one.
@@ -85,6 +89,10 @@ private:
     struct Cache;
 
     template <class T> void Change(T& field, const T& value);
+    /// Paint that reaches past the letters takes room of the box.
+    template <class T> void ChangeCoat(T& field, const T& value);
+    /// How far the ink of the arranged text reaches past its letters on each side, at the full font size.
+    Vec2 InkMargin() const;
     const ShapedText& Shaped() const;
 
     std::string text;

@@ -81,6 +81,87 @@ TEST_F(LabelTest, ShrinksToItsMinimumThenOverflowsOrIsCut) {
     EXPECT_LE(label.TextBounds().Width(), width * 0.4f);
 }
 
+TEST_F(LabelTest, ItsInkIsWhatIsDrawnAndOverflowsWhereItLeavesTheBox) {
+    struct Case {
+        const char* name;
+        std::string text;
+        TextStyle style;
+        /// Whether its ink leaves a box as large as the laid-out letters.
+        bool overflows;
+    };
+    const TextStyle plain{.font = Font::Display, .size = 100, .autoSize = false, .markup = true};
+    const auto with = [&](auto change) {
+        TextStyle style = plain;
+        change(style);
+        return style;
+    };
+    const Case cases[] = {
+        {"plain", "1250", plain, false},
+        {"outlined", "1250", with([](TextStyle& s) { s.outline = {0.1f, Rgb(0xff0000)}; }), true},
+        {"shadowed", "1250", with([](TextStyle& s) { s.shadow = {Rgb(0x00ff00), {0.08f, -0.08f}, 0}; }), true},
+        {"outlined and shadowed", "1250", with([](TextStyle& s) {
+             s.outline = {0.05f, Rgb(0xff0000)};
+             s.shadow = {Rgb(0x00ff00), {-0.1f, -0.1f}, 0};
+         }),
+         true},
+        {"letters past their advance", "jiff", plain, true},
+        {"slanted letters", "<i>HIT</i>", plain, true},
+        {"sprite digits", "<sprite=1><sprite=0><sprite=0>", plain, true},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const Bitmap empty = *Renderer::Screenshot();
+        Label& label = Make(each.text, {900, 400}, each.style);
+        label.SetSprites(
+            {Sprite::FromBitmap(Bitmap(6, 11, Rgb(0x0000ff))), Sprite::FromBitmap(Bitmap(4, 11, Rgb(0x0000ff)))});
+        const Bitmap shot = *Renderer::Screenshot();
+        Rect drawn{Vec2(1e9f), Vec2(-1e9f)};
+        for (int y = 0; y < shot.height; ++y)
+            for (int x = 0; x < shot.width; ++x) {
+                const Color a = shot.At(x, y), b = empty.At(x, y);
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 0.1f)
+                    drawn = {glm::min(drawn.min, Vec2(x, y)), glm::max(drawn.max, Vec2(x + 1, y + 1))};
+            }
+        // The screen counts down from its top left corner; the scene up from its middle.
+        const Rect ink = label.InkBounds();
+        const Rect onScreen{{640 + ink.min.x, 360 - ink.max.y}, {640 + ink.max.x, 360 - ink.min.y}};
+        EXPECT_NEAR(onScreen.min.x, drawn.min.x, 2);
+        EXPECT_NEAR(onScreen.max.x, drawn.max.x, 2);
+        EXPECT_NEAR(onScreen.min.y, drawn.min.y, 2);
+        EXPECT_NEAR(onScreen.max.y, drawn.max.y, 2);
+        EXPECT_FALSE(label.Overflows()) << "in a box with room";
+
+        // A box that holds the letters as they are laid out, and no more.
+        const Vec2 letters = label.PreferredSize() - Vec2(0, 0.3f * 100);
+        label.GetNode().SetSize(letters);
+        EXPECT_FALSE(label.Layout().Overflows());
+        EXPECT_EQ(label.Overflows(), each.overflows);
+
+        // The shrink leaves the ink room, and so does the alignment, without shrinking what has room.
+        label.SetAutoSize(true);
+        EXPECT_FALSE(label.Overflows());
+        EXPECT_EQ(label.FittedFontSize() < 100, each.overflows) << label.FittedFontSize();
+        label.GetNode().SetWidth(letters.x + 100);
+        label.GetNode().SetHeight(letters.y + 100);
+        for (const Align align : {Align::Left, Align::Right}) {
+            label.SetAlign(align);
+            EXPECT_FALSE(label.Overflows());
+            EXPECT_EQ(label.FittedFontSize(), 100);
+        }
+        label.GetNode().SetActive(false);
+    }
+}
+
+TEST_F(LabelTest, ABoxThatHoldsOnlyTheLettersCentresTheLettersWhateverTheirSizes) {
+    Label& label = Make("<size=30>Free</size>\nG\nA", {},
+                        {.font = Font::Display, .size = 70, .outline = {0.09f}, .autoSize = false, .markup = true});
+    // Without the air above the small first line and below the large last one.
+    label.GetNode().SetSize({400, label.PreferredSize().y - 0.15f * (30 + 70)});
+    EXPECT_FALSE(label.Layout().Overflows());
+    EXPECT_NEAR(label.Layout().LetterBounds().Center().y, 0, 0.01);
+    EXPECT_FALSE(label.Overflows()) << label.InkOverhang();
+}
+
 TEST_F(LabelTest, WrapsAtWordsAndSplitsOnlyWhatCannotFit) {
     Label& label = Make("mmm mmm", {}, {.wrap = true, .autoSize = false});
     const Vec2 line = label.PreferredSize();

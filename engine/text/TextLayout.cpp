@@ -21,32 +21,41 @@ bool Exceeds(Vec2 size, Vec2 room) { return size.x > room.x + tolerance || size.
 
 } // namespace
 
-void TextLayout::Arrange(const TextStyle& style, const Rect& box) {
+void TextLayout::Arrange(const TextStyle& style, const Rect& box, Vec2 inkMargin) {
     const Vec2 room{box.Width() > 0 ? box.Width() : unlimited, box.Height() > 0 ? box.Height() : unlimited};
-    Shrink(style, room);
-    if (style.ellipsis) broken.Cut(text, style, room / fit);
+    // Both margins of an axis, at the full font size; a box without room that way keeps none.
+    const Vec2 margins{room.x < unlimited ? 2 * inkMargin.x : 0, room.y < unlimited ? 2 * inkMargin.y : 0};
+    Shrink(style, room, margins);
+    if (style.ellipsis) broken.Cut(text, style, glm::max(room / fit - margins, 0.0f));
     overflows = text.Count() > 0 && Exceeds(broken.TightSize() * fit, room);
 
-    // In a box that holds the letters but not the air around them, the text is centred whatever its alignment.
-    const float spare = box.Height() - broken.size.y * fit;
+    // The letters are aligned in the box less the room that their ink needs beyond them, as far as there is room.
+    const Vec2 spareRoom = glm::max(glm::min(room, Vec2(1e9f)) - broken.TightSize() * fit, 0.0f);
+    const Vec2 inset = glm::min(margins * fit, spareRoom) / 2.0f;
+    const Rect inner{box.min + inset, box.max - inset};
+    // In a box that holds the letters but not the air around them, the letters are centred whatever their alignment:
+    // the air of a small first line and a large last one differ.
+    const float spare = inner.Height() - broken.size.y * fit;
     const bool snug = spare < 0 && box.Height() > 0 && !overflows;
-    float top = box.max.y;
-    if (style.verticalAlign == VerticalAlign::Middle || snug) top -= spare / 2;
+    float top = inner.max.y;
+    if (snug)
+        top = inner.Center().y + (broken.TightSize().y / 2 + TextLines::air / 2 * broken.lines.front().size) * fit;
+    else if (style.verticalAlign == VerticalAlign::Middle) top -= spare / 2;
     else if (style.verticalAlign == VerticalAlign::Bottom) top -= spare;
 
     lines.clear();
     cells.assign(std::size_t(text.Count()), {});
     for (const TextLine& line : broken.lines) {
         if (!lines.empty()) top = lines.back().box.min.y - style.lineSpacing * line.size * fit;
-        PlaceLine(line, style, box, top);
+        PlaceLine(line, style, inner, top);
     }
 }
 
-void TextLayout::Shrink(const TextStyle& style, Vec2 room) {
+void TextLayout::Shrink(const TextStyle& style, Vec2 room, Vec2 margins) {
     const float least = LeastFit(style);
     if (!style.wrap) {
         broken.Break(text, style, unlimited);
-        const Vec2 fits = room / glm::max(broken.TightSize(), 1e-3f);
+        const Vec2 fits = room / glm::max(broken.TightSize() + margins, 1e-3f);
         fit = std::clamp(std::min(fits.x, fits.y), least, 1.0f);
         return;
     }
@@ -54,8 +63,8 @@ void TextLayout::Shrink(const TextStyle& style, Vec2 room) {
     bool keepWords = true;
     const auto fitsAt = [&](float factor) {
         fit = factor;
-        broken.Break(text, style, room.x / fit);
-        return !Exceeds(broken.TightSize() * fit, room) && !(keepWords && broken.splitsWord);
+        broken.Break(text, style, std::max(room.x / fit - margins.x, 0.0f));
+        return !Exceeds((broken.TightSize() + margins) * fit, room) && !(keepWords && broken.splitsWord);
     };
     if (fitsAt(1) || least == 1) return;
     fitsAt(std::max(least, leastFitForWord));
@@ -96,6 +105,13 @@ void TextLayout::PlaceLine(const TextLine& measured, const TextStyle& style, con
 Rect TextLayout::Bounds() const {
     Rect bounds = lines.front().box;
     for (const Line& line : lines) bounds = {glm::min(bounds.min, line.box.min), glm::max(bounds.max, line.box.max)};
+    return bounds;
+}
+
+Rect TextLayout::LetterBounds() const {
+    Rect bounds = Bounds();
+    bounds.min.y += TextLines::air / 2 * lines.back().size * fit;
+    bounds.max.y -= TextLines::air / 2 * lines.front().size * fit;
     return bounds;
 }
 

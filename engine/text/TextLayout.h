@@ -19,14 +19,18 @@ public:
         float right = 0;
     };
 
-    /// After a change of `text`, and whenever the box changes.
-    void Arrange(const TextStyle& style, const Rect& box);
+    /// After a change of `text`, and whenever the box changes. `inkMargin` is how far, at the full font size, the ink
+    /// reaches past the laid-out letters on each side: the shrink and the alignment keep that much room inside the box.
+    void Arrange(const TextStyle& style, const Rect& box, Vec2 inkMargin = {0, 0});
 
     std::span<const Line> Lines() const { return lines; }
     const Cell& CellOf(int character) const { return cells[std::size_t(character)]; }
     /// The factor that auto-size put on every size.
     float Fit() const { return fit; }
     Rect Bounds() const;
+    /// The least box around the letters: `Bounds` without the air above the first line and below the last.
+    Rect LetterBounds() const;
+    /// Whether the laid-out letters exceed the box.
     bool Overflows() const { return overflows; }
 
     /// The character under a point, or -1.
@@ -41,7 +45,7 @@ public:
     ShapedText text;
 
 private:
-    void Shrink(const TextStyle& style, Vec2 room);
+    void Shrink(const TextStyle& style, Vec2 room, Vec2 margins);
     void PlaceLine(const TextLine& measured, const TextStyle& style, const Rect& box, float top);
 
     TextLines broken;

@@ -5,8 +5,6 @@ namespace {
 
 /// So that a box made exactly as wide as the text holds it despite rounding.
 constexpr float slack = 0.02f;
-/// What a line box has above the capitals and below the descenders, in ems.
-constexpr float air = 0.3f;
 
 void Measure(TextLine& line, const ShapedText& text, const TextStyle& style) {
     while (line.inkEnd > line.first && text[line.inkEnd - 1].isSpace) --line.inkEnd;

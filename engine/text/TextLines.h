@@ -20,6 +20,9 @@ struct TextLine {
 
 /// Shaped text broken into lines, in design units at the full font size.
 struct TextLines {
+    /// What a line box has above the capitals and below the descenders, in ems.
+    static constexpr float air = 0.3f;
+
     /// Gives at least one line. A word that is wider than `width` by itself is split.
     void Break(const ShapedText& text, const TextStyle& style, float width);
     /// Drops the lines below `room`, shortens those wider than it, and marks where an ellipsis goes.

@@ -127,18 +127,104 @@ private:
     float pixel;
 };
 
+/// The shadow's coat spreads as far as the outline. The blur has to end inside the field: a wide one starts further in.
+Coat ShadowCoat(const TextStyle& style, float outline) {
+    const float reach = GlyphAtlas::reachOutside - 0.02f;
+    const float softness = std::clamp(style.shadow.softness, 0.0f, reach);
+    return {style.shadow.color, std::min(outline, reach - softness), softness, style.shadow.offset};
+}
+
+float OutlineWidth(const TextStyle& style) { return std::clamp(style.outline.width, 0.0f, widestOutline); }
+
+Rect Union(const Rect& a, const Rect& b) {
+    if (a.IsEmpty()) return b;
+    if (b.IsEmpty()) return a;
+    return {glm::min(a.min, b.min), glm::max(a.max, b.max)};
+}
+
+/// Gathers the ink of a layout, character by character, as the painter lays it down.
+class InkMeasure {
+public:
+    InkMeasure(const TextLayout& layout, const TextStyle& style, std::span<const Sprite> sheet)
+        : layout(layout), text(layout.text), sheet(sheet) {
+        coats.push_back({});
+        const float outline = OutlineWidth(style);
+        if (style.shadow.color.a > 0) coats.push_back(ShadowCoat(style, outline));
+        if (outline > 0 && style.outline.color.a > 0) coats.push_back({style.outline.color, outline});
+    }
+
+    Rect Measure() {
+        for (const TextLayout::Line& line : layout.Lines()) {
+            for (int i = line.first; i < line.inkEnd; ++i) Add(text[i], layout.CellOf(i).left, line.baseline);
+            if (!line.endsInEllipsis) continue;
+            ShapedText::Character ellipsis = text.Ellipsis();
+            if (line.inkEnd > line.first && !text.SpanOf(text[line.inkEnd - 1]).sprite)
+                ellipsis.span = text[line.inkEnd - 1].span;
+            Add(ellipsis, line.box.max.x - ellipsis.advance * layout.Fit(), line.baseline);
+        }
+        return ink;
+    }
+
+private:
+    void Add(const ShapedText::Character& character, float left, float baseline) {
+        const TextSpan& span = text.SpanOf(character);
+        const float size = character.size * layout.Fit();
+        if (size <= 0 || span.alpha <= 0) return;
+        // In ems from the pen: what takes the outline and the shadow, and what is drawn only once.
+        Rect letters{};
+        Rect plain{};
+        for (const ShapedText::Glyph& glyph : text.GlyphsOf(character)) {
+            const Rect bounds = glyph.face->Bounds(glyph.id);
+            if (bounds.IsEmpty()) continue;
+            const Rect placed{bounds.min + glyph.offset, bounds.max + glyph.offset};
+            if (glyph.face->IsColor()) plain = Union(plain, placed);
+            else letters = Union(letters, span.italic ? Slanted(placed) : placed);
+        }
+        if (const Sprite* sprite = FindInlineSprite(span, sheet)) {
+            const Vec2 drawn = sprite->Size() * (ShapedText::spriteHeight / sprite->Size().y);
+            const Vec2 corner{0, (text.CapHeight() - drawn.y) / 2};
+            plain = Union(plain, {corner, corner + drawn});
+        }
+        if (span.underlined) {
+            const float width = character.advance / character.size;
+            plain = Union(plain, {{0, -underlineDrop - underlineThickness}, {width, -underlineDrop}});
+        }
+
+        const Vec2 pen{left, baseline};
+        ink = Union(ink, Placed(plain, pen, size, {}));
+        for (const Coat& coat : coats) ink = Union(ink, Placed(letters, pen, size, coat));
+    }
+
+    Rect Slanted(const Rect& box) const {
+        const float bottom = (box.min.y - text.CapHeight() / 3) * italicSlant;
+        const float top = (box.max.y - text.CapHeight() / 3) * italicSlant;
+        return {{box.min.x + std::min(bottom, top), box.min.y}, {box.max.x + std::max(bottom, top), box.max.y}};
+    }
+
+    static Rect Placed(const Rect& ems, Vec2 pen, float size, const Coat& coat) {
+        if (ems.IsEmpty()) return {};
+        const Vec2 origin = pen + coat.offset * size;
+        return {origin + (ems.min - coat.spread) * size, origin + (ems.max + coat.spread) * size};
+    }
+
+    const TextLayout& layout;
+    const ShapedText& text;
+    std::span<const Sprite> sheet;
+    std::vector<Coat> coats;
+    Rect ink{};
+};
+
 } // namespace
+
+Rect InkBounds(const TextLayout& layout, const TextStyle& style, std::span<const Sprite> sheet) {
+    return InkMeasure(layout, style, sheet).Measure();
+}
 
 void PaintText(MeshBuilder& mesh, const TextLayout& layout, const TextStyle& style, std::span<const Sprite> sheet,
                int visibleCharacters) {
     Painter painter(mesh, layout, style, sheet, visibleCharacters);
-    const float outline = std::clamp(style.outline.width, 0.0f, widestOutline);
-    if (style.shadow.color.a > 0) {
-        // The blur has to end inside the field: a wide one starts further in.
-        const float reach = GlyphAtlas::reachOutside - 0.02f;
-        const float softness = std::clamp(style.shadow.softness, 0.0f, reach);
-        painter.Paint({style.shadow.color, std::min(outline, reach - softness), softness, style.shadow.offset});
-    }
+    const float outline = OutlineWidth(style);
+    if (style.shadow.color.a > 0) painter.Paint(ShadowCoat(style, outline));
     if (outline > 0 && style.outline.color.a > 0) painter.Paint({style.outline.color, outline});
     painter.Paint({});
 }

@@ -17,7 +17,8 @@ WheelScreen BuildScreen(Node& parent, const BonusWheelOptions& options) {
     parts.screen = panel;
     Backdrop(panel, "Backdrop", {.color = ThemeOf(parent).backdrop.WithAlpha(0.9f)});
     AddRays(panel, centre, 1700, Assets::GetColor("secondary").WithAlpha(0.6f));
-    Title(panel, "Title", {.at = {0, 466}, .size = {1000, 110}, .text = "BONUS WHEEL", .fontSize = 92});
+    parts.title =
+        Title(panel, "Title", {.at = {0, 466}, .size = {1000, 110}, .text = "BONUS WHEEL", .fontSize = 92}).GetNode();
     parts.face = BuildWheelFace(panel, centre, Kit::WheelOptions{.sliceCount = options.slices});
     parts.reach = FaceOptions().diameter / 2 - 50;
     parts.spin =
@@ -48,7 +49,7 @@ BonusController::BonusController(Node& parent, AudioController& audio, const Bon
 BonusController::BonusController(AudioController& audio, WheelScreen screen, const BonusWheelOptions& options)
     : options(options), audio(audio), Bonus_Object(screen.screen), PopupPanel(screen.outcome),
       Win_Transform(screen.win), Loose_Transform(screen.lose), amountText(screen.amount), Spin_Button(screen.spin),
-      face(std::move(screen.face)) {
+      title(screen.title), face(std::move(screen.face)) {
     Bonus_Object->SetActive(false);
     Spin_Button->onClick.Add(this, [this] { tapped = true; });
     BuildColliders(screen.reach);
@@ -86,6 +87,7 @@ Routine BonusController::StartBonus(int stop, double amount, bool isUnattended) 
     Spin_Button->SetInteractable(asks);
     PopupPanel->SetActive(false);
     Bonus_Object->SetActive(true);
+    const bool logoAside = HideLogoUnderTitle();
     audio->SwitchBGSound(true);
     if (asks) co_await WaitUntil([this] { return tapped; });
     else co_await WaitRealtime(1);
@@ -97,6 +99,7 @@ Routine BonusController::StartBonus(int stop, double amount, bool isUnattended) 
     co_await WaitRealtime(options.closeSeconds);
     audio->SwitchBGSound(false);
     Bonus_Object->SetActive(false);
+    if (logoAside && logo) logo->SetActive(true);
     if (options.afterSeconds > 0) co_await WaitRealtime(options.afterSeconds);
 }
 
@@ -119,6 +122,13 @@ Routine BonusController::TurnTo(int slice) {
     // After a long frame the wheel is past the place of the contact.
     const float exact = 360.0f * float(slice) / float(options.slices);
     Tweens::Rotate(wheel, exact + Random::Range(-elasticIntensity, elasticIntensity), 1).SetEase(Ease::OutElastic);
+}
+
+bool BonusController::HideLogoUnderTitle() {
+    if (!logo || !title || !logo->IsActiveSelf()) return false;
+    if (logo->WorldBounds().Intersection(title->WorldBounds()).IsEmpty()) return false;
+    logo->SetActive(false);
+    return true;
 }
 
 void BonusController::TurnCollider(int slice) { point_colliders.at(slice)->SetEnabled(true); }

@@ -37,6 +37,8 @@ struct WheelScreen {
     Ref<Node> outcome, win, lose;
     /// On the win sign, with `showsAmount`.
     Ref<Label> amount = {};
+    /// The screen's heading, which the game's logo steps aside for where it would stand behind it.
+    Ref<Node> title = {};
 };
 
 /// The prize wheel that is stopped by contact: it turns evenly until the server's slice touches the pointer.
@@ -50,6 +52,9 @@ public:
     void PopulateWheel(const std::vector<int>& values, double lineBet);
     /// Ends when the round may go on: at once for a slice that the wheel does not have.
     Routine StartBonus(int stop, double amount, bool isUnattended);
+    /// The game's logo: hidden while the wheel shows when it would show, dimmed, around and through the screen's
+    /// title, and back as the wheel closes.
+    void SetLogo(Node& gameLogo) { logo = gameLogo; }
 
 private:
     void BuildColliders(float reach);
@@ -58,12 +63,15 @@ private:
     void TurnCollider(int slice);
     void ResetColliders();
     void ShowOutcome(bool isWin, double amount);
+    /// Whether the logo steps aside, which it then does.
+    bool HideLogoUnderTitle();
 
     BonusWheelOptions options;
     Ref<AudioController> audio;
     Ref<Node> Bonus_Object, PopupPanel, Win_Transform, Loose_Transform;
     Ref<Label> amountText;
     Ref<Button> Spin_Button;
+    Ref<Node> title, logo;
     WheelFace face;
     std::vector<Ref<Collider>> point_colliders;
     bool tapped = false;

@@ -10,7 +10,9 @@ class WheelSlot : public SlotBehaviour {
 public:
     WheelSlot(const Cabinet& cabinet, SlotOptions options, const BonusWheelOptions& wheelOptions)
         : SlotBehaviour(cabinet, std::move(options)),
-          wheel(features->Add<BonusController>(*features, *audio, wheelOptions)) {}
+          wheel(features->Add<BonusController>(*features, *audio, wheelOptions)) {
+        if (Node* logo = cabinet.game->Find("Title")) wheel->SetLogo(*logo);
+    }
 
 protected:
     void ReadFeatures(const Json& init) override { Expect(init["gameData"]["spinBonus"].IsArray(), "spinBonus"); }

@@ -78,11 +78,12 @@ void SlotBehaviour::WinningsAnim(bool IsStart) {
                }).SetLoops(Tween::endless, Loop::Yoyo);
 }
 
-// A wide amount swells only as far as its plate holds it, so that its digits never run out over the plate's edges.
+// A wide amount swells only as far as its plate holds it, so that its digits, outline and shadow never run out over the
+// plate's edges.
 float SlotBehaviour::WinPulsePeak() const {
     const float peak = options.winPulseScale;
     const Node* plate = controls.TotalWin_text->GetNode().Parent();
-    const float width = controls.TotalWin_text->TextBounds().Width();
+    const float width = controls.TotalWin_text->InkBounds().Width();
     if (peak <= 1 || !plate || width <= 0) return peak;
     return std::clamp(plate->Size().x / width, 1.0f, peak);
 }

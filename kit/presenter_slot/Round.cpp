@@ -530,8 +530,16 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
         round = next;
     } else if (awarded > 0) {
         round = FreeGameRound::FromTrigger(awarded, result.winAmount, multiplier);
-        counts = {
-            .isTriggered = true, .spinsAwarded = awarded, .spinsRemaining = awarded, .totalRoundWin = result.winAmount};
+        // Free games that the server reports as still open go on from what their games won before.
+        if (!found.freeGamesTriggered && CountScatterSymbols(result.resultMatrix) < 3 && found.featureWin > 0 &&
+            std::isfinite(found.featureWin)) {
+            round.featureWins = found.featureWin;
+            round.accumulatedWin += found.featureWin;
+        }
+        counts = {.isTriggered = true,
+                  .spinsAwarded = awarded,
+                  .spinsRemaining = awarded,
+                  .totalRoundWin = round.accumulatedWin};
         // Free games that latch drop a bonus of the same result.
         found.bonusPicks = found.bonusPrizes = 0;
     }

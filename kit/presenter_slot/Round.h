@@ -43,7 +43,8 @@ struct ResultFeatures {
     /// The bonus that the result announces, with its picks and prizes on offer; 0 for none.
     int bonusPicks = 0;
     int bonusPrizes = 0;
-    /// The round's amounts by kind, when the server gives them.
+    /// The round's amounts by kind, when the server gives them. Free games that the server reports as still open
+    /// start from its feature win: what their games won before.
     double gameWin = 0, featureWin = 0, totalWin = 0;
     /// The free games' running total, for a game whose server sends one.
     std::optional<double> serverTotalRoundWin;

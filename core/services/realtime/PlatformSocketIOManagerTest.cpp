@@ -67,6 +67,8 @@ TEST_F(Connection, TwoMinutesInTheBackgroundEndIt) {
     EXPECT_EQ(ui.calls, Texts{ConnectionLost});
 
     Connect();
+    // The profile read again after the loss is answered before the player leaves, not on a clock that jumps ahead.
+    ASSERT_TRUE(Until([] { return Network::LiveRequestCount() == 0; }));
     Application::SetFocus(false);
     Seconds(122);
     EXPECT_EQ(Network::LiveSocketCount(), 0);

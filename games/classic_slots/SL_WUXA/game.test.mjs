@@ -285,6 +285,10 @@ test("free games left part-way come back with the next spin: Mid with the server
   assert.equal(freeSpins(), 10, "the free games go on to the last of the ten, and no further");
   assert.equal(game.server.session.saved.free, null);
   await game.untilTappable("FreeGames/End/TakeButton", { within: 10 });
+  // The free games' win at their end is that of all ten, those before the player left included.
+  const free = game.server.world.ledger.rounds(game.server.account).filter(({ bet }) => bet === 0);
+  const freeWin = free.reduce((sum, { win }) => sum + win, 0);
+  assert.equal((await game.node("FreeGames/End/FeatureWin")).text, freeWin.toFixed(2));
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
   // The spin that brought them back was paid; the free games were not.

@@ -175,7 +175,11 @@ void SlotView::BuildBoard(Node& parent, int firstColumn, int columns, Vec2 cell,
         for (int row = 0; row < boardRows; ++row) {
             Image& image = *reel.images[motion.travelSymbols + row];
             image.GetNode().SetName(fmt::format("Cell{}", row * GridOf(layout).reels + column));
-            cells.push_back({column, row, image});
+            Node& window = reelNode.AddChild(fmt::format("Turn{}", row * GridOf(layout).reels + column),
+                                             {.at = {0, (1 - float(row)) * cell.y}, .size = cell});
+            window.Add<RectMask>();
+            window.SetActive(false);
+            cells.push_back({column, row, image, Picture(window, "Picture", {.size = symbolSize})});
             const auto tapped = [this, column, row, node = Ref(image.GetNode())] {
                 if (layout != GridLayout::Base || isSpinning) return;
                 onSymbolTapped.Raise({column, row, currentDisplayMatrix.at(column).at(row), node});
@@ -553,26 +557,31 @@ void SlotView::StartZazuVudorRespin() {
         cell.motion.Kill();
         cell.spins = !IsLockedSymbol(currentDisplayMatrix.at(cell.column).at(cell.row));
         if (!cell.spins) continue;
-        Node& node = cell.image->GetNode();
-        const float rest = (1 - float(cell.row)) * Pitch();
-        node.SetY(rest + span);
-        // Each loop is one drop through its own cell, showing another picture.
-        cell.motion = Tweens::MoveY(node, rest, std::max(span / motion.normalReelSpeed * 4, 0.08f))
+        // The cell's picture waits unseen; a copy of it drops through the cell's window, another picture each loop.
+        Image& turning = *cell.turning;
+        turning.SetSprite(cell.image->GetSprite());
+        turning.SetAlpha(0.8f);
+        turning.GetNode().SetY(span);
+        turning.GetNode().Parent()->SetActive(true);
+        cell.image->SetAlpha(0);
+        cell.motion = Tweens::MoveY(turning.GetNode(), 0, std::max(span / motion.normalReelSpeed * 4, 0.08f))
                           .SetLoops(-1)
                           .SetRealTime()
-                          .OnLoop([this, image = cell.image] { image->SetSprite(GetSymbolSprite(RandomSymbol())); });
-        cell.image->SetAlpha(0.8f);
+                          .OnLoop([this, image = cell.turning] { image->SetSprite(GetSymbolSprite(RandomSymbol())); });
     }
+}
+
+void SlotView::EndCellTurning(Cell& cell) {
+    cell.motion.Kill();
+    cell.turning->GetNode().SetY(0);
+    cell.turning->GetNode().Parent()->SetActive(false);
+    cell.image->SetAlpha(1);
 }
 
 Routine SlotView::StopZazuVudorRespin(Matrix matrix) {
     if (!Fits(matrix)) {
         Log::Error("[SlotView] Zazu Vudor result matrix does not match the visible slots.");
-        for (Cell& cell : cells) {
-            cell.motion.Kill();
-            cell.image->GetNode().SetY((1 - float(cell.row)) * Pitch());
-            cell.image->SetAlpha(1);
-        }
+        for (Cell& cell : cells) EndCellTurning(cell);
         isSpinning = false;
         audio->Stop("spin-loop");
         throw std::invalid_argument("the respin board does not fit the grid");
@@ -585,16 +594,18 @@ Routine SlotView::StopZazuVudorRespin(Matrix matrix) {
         SetCell(cell.column, cell.row, currentDisplayMatrix[cell.column][cell.row]);
         if (!cell.spins) continue;
         cell.motion.Kill();
-        cell.image->SetAlpha(1);
-        Node& node = cell.image->GetNode();
-        const float rest = (1 - float(cell.row)) * Pitch();
-        const float duration = std::max(std::max(node.Position().y - rest, 0.0f) / motion.normalReelSpeed * 4, 0.08f);
-        settle.Join(Tweens::MoveY(node, rest, duration).SetEase(Ease::OutCubic));
+        Image& turning = *cell.turning;
+        turning.SetSprite(cell.image->GetSprite());
+        turning.SetAlpha(1);
+        Node& node = turning.GetNode();
+        const float duration = std::max(std::max(node.Position().y, 0.0f) / motion.normalReelSpeed * 4, 0.08f);
+        settle.Join(Tweens::MoveY(node, 0, duration).SetEase(Ease::OutCubic));
         anySpins = true;
     }
     if (anySpins) co_await settle;
     else settle.Kill();
-    for (Cell& cell : cells) cell.spins = false;
+    for (Cell& cell : cells)
+        if (std::exchange(cell.spins, false)) EndCellTurning(cell);
     for (int column = 0; column < ReelCount(); ++column) ApplyLoopCopies(column, currentDisplayMatrix[column]);
     isSpinning = false;
     audio->Stop("spin-loop");

@@ -159,6 +159,8 @@ private:
     struct Cell {
         int column = 0, row = 0;
         Ref<Image> image;
+        /// The cell's own window, in which a respin turns its picture: nothing of the turning shows in another cell.
+        Ref<Image> turning;
         Tween motion;
         bool spins = false;
         /// Above the reels, where the cell's animations draw.
@@ -219,6 +221,8 @@ private:
     void RandomizeCopies(int column);
     int RandomSymbol() const;
     bool IsLockedSymbol(int id) const { return id >= firstGoldId && id <= lastGoldId; }
+    /// A respin's turning cell comes to rest: its window goes and its own picture shows again.
+    void EndCellTurning(Cell& cell);
     bool IsTrigger(int id) const;
     Routine StartReelsSequentially();
     Routine StopReels(Matrix matrix, Landing landing);

@@ -468,16 +468,31 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
   assert.ok(await game.visible("Reel6"), "seven reels");
   await game.until(() => spins(game).length > 1);
   assert.deepEqual(spins(game)[1].payload, { betIndex: 0, isFreeSpin: true });
-  // While a respin turns, the gold stands still and every other cell turns in its place.
+  // While a respin turns, the gold stands still and every other cell turns in a window of its own, so that nothing
+  // that turns passes over the gold above or below it.
   await game.frames(2);
   const cells = await Promise.all(Array.from({ length: 21 }, (_, index) => game.node(`Reels/Cell${index}`)));
   const isGold = ({ sprite }) => ["symbol/11", "symbol/12", "symbol/13"].includes(sprite);
   assert.ok(cells.filter(isGold).length >= 6, "the gold of the trigger is on the board");
   const rests = ({ position }) => [172, 0, -172].includes(position.y);
-  assert.ok(
-    cells.every((cell) => isGold(cell) === rests(cell)),
-    "only the gold stands still",
-  );
+  assert.ok(cells.every(rests), "no cell's own picture leaves its place");
+  const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+  for (const [index, cell] of cells.entries()) {
+    const windows = (await game.nodes(`Reels/Turn${index}`)).filter(({ visible }) => visible);
+    if (isGold(cell)) {
+      assert.equal(windows.length, 0, `gold cell ${index} does not turn`);
+      assert.equal(cell.color.slice(7), "ff");
+      continue;
+    }
+    assert.equal(windows.length, 1, `cell ${index} turns in its own window`);
+    assert.equal(cell.color.slice(7), "00", `cell ${index} shows only what turns`);
+    const [window] = windows;
+    assert.deepEqual(centre(window).map(Math.round), centre(cell).map(Math.round));
+    // One cell high: the step from one row to the next.
+    near(window.box.height, centre(cells[7 + (index % 7)])[1] - centre(cells[index % 7])[1], 1);
+    const [picture] = await game.nodes(`Reels/Turn${index}/Picture`);
+    assert.ok(picture.position.y > 0, `cell ${index} is on its way down`);
+  }
   const before = await game.shownBalance();
   // The train waits for its press, rolls across, and each wagon counts into the win box as it passes.
   await game.untilVisible("Train0/PressPlay", { within: 120 });

@@ -37,15 +37,16 @@ Paytable::Paytable(const Slot::RulePages& pages) {
     Slot::Heading(combinations, "BLANKS");
     Slot::Illustrated(combinations, "symbol/8",
                       "<b>Blanks</b> pay nothing; the reel shows the gap between its symbols.");
+    // The pays at the bet come first and the page's words under them, so that the page stands whole in a wide
+    // window, with no card cut at the scroll's edge.
     Node& bets = pages.Page(2);
-    Slot::Heading(bets, "BETS");
-    ruleBetText = Slot::Paragraph(bets, "");
     Slot::Heading(bets, "AT YOUR BET");
     Node& main = Slot::PayGrid(bets, cardCell);
     mainCrownRubyText = Slot::PayCard(main, "MainSymbol0", {"symbol/0"});
     mainRoyalGarnetText = Slot::PayCard(main, "MainSymbol1", {"symbol/1"});
     mainWildText = Slot::PayCard(main, "MainSymbol2", {"symbol/2"});
     mainAnyWildText = Slot::PayCard(main, "MainAnyWild", {"symbol/2", "symbol/1", "symbol/0"});
+    ruleBetText = Slot::Paragraph(bets, "");
     Slot::Paragraph(bets, "A malfunction voids all pays and plays.");
 }
 

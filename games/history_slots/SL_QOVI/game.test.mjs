@@ -331,6 +331,27 @@ test("every card of the rules can be read whole, at the page's top or scrolled t
   assert.deepEqual(cut, []);
 });
 
+test("the page of pays at the bet stands whole in every window, no card cut at the scroll's edge", async (t) => {
+  const game = await open(t);
+  const cards = ["MainSymbol0", "MainSymbol1", "MainSymbol2", "MainAnyWild"];
+  const cut = [];
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.tap("RulesPanel/PrevPage");
+  await game.step(0.5);
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1.5);
+    await game.screenshot(t.shot(`bets-page-${width}x${height}.png`));
+    const frame = (await game.tree("RulesPanel/Pages/Scroll")).find(({ visible }) => visible).box;
+    for (const card of cards) {
+      const { box } = (await game.tree(`RulesPanel/${card}`))[0];
+      if (box.y < frame.y - 0.5 || box.y + box.height > frame.y + frame.height + 0.5)
+        cut.push(`${width}x${height}: ${card} ${JSON.stringify(box)} in ${JSON.stringify(frame)}`);
+    }
+  }
+  assert.deepEqual(cut, []);
+});
+
 test("the win meter shows its 0 at the start and after a loss, with no wish of good luck", async (t) => {
   const game = await open(t);
   const meter = [true, "0.00", false];

@@ -51,6 +51,8 @@ Slot::ClientOptions Options() {
                .autoPlayRounds = {10, 25, 50, 100, 250, 500},
                .showsSpeedButton = false,
                .autoPlayStartText = "START AUTOPLAY({0})",
+               // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
+               .autoPlayPanelClearsControls = true,
                // The menu pops open and, closing, swells before it shrinks away.
                .settingsPops = Slot::PanelPop{},
                .soundPanel = false,
@@ -154,6 +156,16 @@ void AddSpeedToggles(const Slot::Client& client, GameManager& game) {
             &toggles, [apply](bool on) { apply(on ? Slot::SpinSpeed::QuickSpin : Slot::SpinSpeed::Normal); });
 }
 
+/// The menu and its entries grow wider by as much as the skip switch's longer state needs to be drawn at the size of
+/// the other entries' words.
+void WidenMenu(const Slot::Client& client) {
+    constexpr float wider = 84;
+    for (const Ref<Node>& panel : client.ui->hud.settingsPanel) {
+        panel->SetWidth(panel->Size().x + wider);
+        for (const Ref<Node>& entry : (*panel)["Entries"].Children()) entry->SetWidth(entry->Size().x + wider);
+    }
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
@@ -184,6 +196,7 @@ void BuildScene(Node& root) {
     AddSpeedToggles(client, game);
     // The music and effects toggles join the speed toggles, showing the kept switches.
     Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 2);
+    WidenMenu(client);
 }
 
 } // namespace Platform::Games::SL_ROJA

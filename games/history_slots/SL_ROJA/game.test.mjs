@@ -1,6 +1,6 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
   heardWhile,
@@ -275,6 +275,61 @@ test("the history asks for its first page and shows each bet, the totals and the
   await game.untilHidden("HistoryPanel");
 });
 
+test("the history's rows, over every kind of round and all their pages, add up to the balance the game shows", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  for (const outcome of ["loss", "one line", "big win", "multiplier wild", "free spins", "two scatters"])
+    await game.play(outcome);
+  await game.tapThrough("BuyOpen", "BuyConfirm");
+  await game.rest();
+  // The lobby credits the player between two rounds: no bet of this game, so no row of its history.
+  const credit = 25;
+  game.server.syncBalance(game.server.balance + credit);
+  await game.step(1);
+  await game.play("loss");
+  const rounds = game.server.requests.filter(({ type }) => type === "SPIN" || type === "BUY_FEATURE").length;
+  const shown = await game.shownBalance();
+
+  const rows = [];
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  for (;;) {
+    await game.untilTappable("HistoryPanel/BackToGame");
+    await game.step(0.5);
+    for (let index = 0; index < 10 && (await game.visible(`HistoryRow${index}`)); index++) {
+      const [number, , , mode, start, bet, winLoss, balance] = await row(game, index);
+      rows.push({
+        number: Number(number),
+        mode,
+        start: Number(start),
+        bet: Number(bet),
+        winLoss: Number(winLoss),
+        balance: Number(balance),
+      });
+    }
+    if (!(await game.tappable("NextPage"))) break;
+    const page = await game.text("PageInfo");
+    await game.tap("NextPage");
+    await game.until(async () => (await game.text("PageInfo")) !== page);
+  }
+  await game.tap("HistoryPanel/BackToGame");
+
+  const cents = (amount) => Math.round(amount * 100);
+  assert.deepEqual(
+    rows.map(({ number }) => number),
+    Array.from({ length: rounds }, (_, index) => index + 1),
+  );
+  assert.deepEqual(
+    ["BASE", "FREE", "BUY"].map((mode) => rows.some((entry) => entry.mode === mode)),
+    [true, true, true],
+    "every kind of round has its rows",
+  );
+  for (const entry of rows)
+    assert.equal(cents(entry.start + entry.winLoss), cents(entry.balance), `row ${entry.number} adds up`);
+  // Newest first: each round starts where the one before it ended, but for the credit between the last two.
+  const gaps = rows.slice(0, -1).map((entry, index) => cents(entry.start - rows[index + 1].balance));
+  assert.deepEqual(gaps, [cents(credit), ...Array(rows.length - 2).fill(0)]);
+  assert.equal(cents(rows[0].balance), cents(shown), "the newest row ends at the balance shown");
+});
+
 test("a history answer that never comes is given up with the loading popup, and the history can be asked for again", async (t) => {
   const game = await open(t);
   const lift = game.server.fault("BET_HISTORY", { silence: true });
@@ -494,6 +549,24 @@ test("a choice of rounds only marks them; the start button starts that many once
   await game.tap("AutoStop");
 });
 
+test("the open autoplay panel leaves the bar's balance in view, in either window", async (t) => {
+  const game = await open(t);
+  const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+  const shown = async (selector) => (await game.nodes(selector)).find(({ visible }) => visible).box;
+  const covered = [];
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await openAutoPlay(game);
+    await game.step(0.5);
+    await game.screenshot(t.shot(`autoplay-${width}x${height}.png`));
+    if (overlaps(await shown("AutoPlayPanel"), await shown("Balance"))) covered.push(`${width}x${height}`);
+    await game.tap("AutoPlayPanel/Close");
+    await game.step(0.5);
+  }
+  assert.deepEqual(covered, []);
+});
+
 test("the autoplay panel closes heard as a popup's close, by its close button and by its start", async (t) => {
   const game = await open(t);
   await openAutoPlay(game);
@@ -640,6 +713,40 @@ test("the menu offers no guide: the history and the skip switch follow the payta
   const entries = await game.texts("SettingsPanel/Entries");
   const rules = entries.indexOf("PAYTABLE");
   assert.deepEqual(entries.slice(rules, rules + 4), ["PAYTABLE", "HISTORY", "SKIP SCREENS: OFF", "LOBBY"]);
+});
+
+test("every entry of the menu is drawn at one size, the skip switch on and off, in either window", async (t) => {
+  const game = await open(t);
+  const sizes = async () => {
+    const sized = [];
+    const walk = ({ text, fittedFontSize, children }) => {
+      if (text) sized.push(`${text} ${fittedFontSize.toFixed(1)}`);
+      children?.forEach(walk);
+    };
+    (await game.tree("SettingsPanel/Entries")).filter(({ visible }) => visible).forEach(walk);
+    return sized;
+  };
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1);
+    await openMenu(game);
+    await game.screenshot(t.shot(`menu-${width}x${height}.png`));
+    const off = await sizes();
+    await game.tap("SettingsPanel/SkipScreens");
+    await game.step(0.2);
+    const on = await sizes();
+    await game.tap("SettingsPanel/SkipScreens");
+    await game.tap("SettingsClose");
+    await game.step(0.5);
+    for (const entries of [off, on]) {
+      const drawn = entries.map((entry) => entry.split(" ").at(-1));
+      assert.ok(
+        entries.some((entry) => entry.startsWith("SKIP SCREENS")),
+        `${width}x${height}: ${entries}`,
+      );
+      assert.deepEqual(new Set(drawn).size, 1, `${width}x${height}: ${entries.join(", ")}`);
+    }
+  }
 });
 
 test("a big win in free spins counts the bottom bar on from the series so far to its total, the popup its own win", async (t) => {

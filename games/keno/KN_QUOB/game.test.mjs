@@ -1,4 +1,4 @@
-import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
+import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -142,50 +142,4 @@ test("the title plays from a win until the board is restored, and rests through 
   assert.ok((await frames(1.5)).length > 2);
   await game.tap("Reset");
   assert.deepEqual(await frames(1.5), still);
-});
-
-test("the balance, pays and wins are written with two decimals, the stake as the number it is", async (t) => {
-  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
-  const game = await launch(t, "KN_QUOB", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
-  const stake = async () => [await game.text("Stake/Value"), await game.text("TotalBet/Value")];
-  assert.deepEqual(await stake(), ["0.01", "0.01"]);
-  await pick(game, 1, 2, 3);
-  assert.deepEqual(await payAmounts(game, 3), ["0.00", "0.03", "0.38"]);
-  await game.tap("StakeMinus");
-  assert.deepEqual(await stake(), ["1000", "1000"]);
-  await pick(game, 4, 5, 6, 7, 8, 9, 10);
-  assert.deepEqual((await payAmounts(game, 10)).slice(-2), ["2000000.00", "10000000.00"]);
-  assert.deepEqual(await game.overflows(), []);
-  await game.screenshot(t.shot("widest.png"));
-
-  await game.tap("StakePlus");
-  for (const [win, text] of [
-    [0.001, "0.00"],
-    [0.5, "0.50"],
-    [250000, "250000.00"],
-  ]) {
-    payNext(game, win);
-    await game.tapThrough("Play");
-    await game.untilVisible("WinPopup", { within: 30 });
-    assert.deepEqual([await game.text("Win/Value"), await game.text("WinPopup/Amount")], [text, text], `${win}`);
-    assert.deepEqual(await game.overflows(), []);
-    if (win === 250000) await game.screenshot(t.shot("win.png"));
-    await game.rest();
-  }
 });

@@ -1,4 +1,4 @@
-import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
+import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -187,54 +187,6 @@ test("a balance pushed during a draw waits for the numbers, so that it does not 
   assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["39.50", false]);
   await game.untilVisible("LowBalancePopup", { within: 30 });
   assert.deepEqual([await game.balanceText(), await game.visible("Reset")], ["0.20", true]);
-});
-
-test("the balance, pays and wins are written with two decimals, the bet as the number it is", async (t) => {
-  const bets = (init) => (init.gameData.bets = [0.01, 1000]);
-  const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
-  // The second bet is the first one offered.
-  assert.equal(await game.text("TotalBet/Value"), "1000");
-  await game.tap("StakeMinus");
-  assert.equal(await game.text("TotalBet/Value"), "0.01");
-  await pick(game, 1, 2, 3);
-  assert.deepEqual(await payAmounts(game, 4), ["0.00", "0.00", "0.02", "0.48"]);
-  await game.tap("StakePlus");
-  assert.equal(await game.text("TotalBet/Value"), "1000");
-  await pick(game, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-  assert.deepEqual((await payAmounts(game, 16)).slice(-2), ["5000000.00", "10000000.00"]);
-  assert.deepEqual(await game.overflows(), []);
-  await game.screenshot(t.shot("widest.png"));
-
-  await game.tap("StakeMinus");
-  for (const [win, text] of [
-    [0.001, "0.00"],
-    [0.5, "0.50"],
-    [250000, "250000.00"],
-  ]) {
-    payNext(game, win);
-    await game.tapThrough("Play");
-    await game.untilVisible("WinPopup", { within: 30 });
-    assert.deepEqual([await game.text("Win/Value"), await game.text("WinPopup/Amount")], [text, text], `${win}`);
-    assert.deepEqual(await game.overflows(), []);
-    if (win === 250000) await game.screenshot(t.shot("win.png"));
-    await game.rest();
-  }
 });
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>

@@ -78,7 +78,8 @@ CabinetOptions HotlineCabinet() {
 
 void BuildBar(Cabinet& cabinet) {
     ControlBar bar = ControlBar::AlongBar(Rgb(0x2a1048, 0.94f), Rgb(0x0e0519, 0.96f), Rgb(0x35e0d0));
-    bar.layout.freeSpins = {Anchor::Center, {540, -292}, {330, 120}};
+    // Tall enough for its caption and count with the plate's own margins, midway between the wheel and the bar.
+    bar.layout.freeSpins = {Anchor::Center, {540, -308}, {330, 140}};
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xe0207f));
     bar.layout.freeSpinsCaption = "RESPINS";
     BuildControlBar(cabinet, bar);

@@ -135,6 +135,34 @@ test("respins play 1.5 s after their trigger, free and without a stop button, co
   await game.checkBalance();
 });
 
+test("the respin board holds its caption and count with room to spare, between the wheel and the bar", async (t) => {
+  const game = await start(t);
+  const box = async (path) => (await game.node(path)).box;
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const size of [null, PORTRAIT]) {
+    if (size) {
+      await game.resize(...size);
+      await game.step(1);
+    }
+    await spin(game, "respins");
+    await game.untilVisible("FreeSpinBoard", { within: 6 });
+    const [board, caption, count, wheel, bar, spinButton] = await Promise.all(
+      ["FreeSpinBoard", "FreeSpinBoard/Caption", "FreeSpinBoard/Value", "Bonus/Wheel", "Bar", "Spin"].map(box),
+    );
+    // The plate's rim and corners stay clear of the words: a third of the caption's height above and below.
+    const room = (size ? caption.width : caption.height) / 3;
+    const [above, below] = size
+      ? [board.x + board.width - (caption.x + caption.width), count.x - board.x]
+      : [caption.y - board.y, board.y + board.height - (count.y + count.height)];
+    assert.ok(above >= room && below >= room, JSON.stringify({ size, board, caption, count }));
+    for (const [name, other] of Object.entries({ wheel, bar, spinButton }))
+      assert.ok(apart(board, other), JSON.stringify({ size, name, board, other }));
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+    await game.rest();
+  }
+});
+
 test("auto spin pauses 1.2 s after a winning round and 0.2 s after a losing one", async (t) => {
   const game = await start(t);
   for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);

@@ -8,9 +8,10 @@ namespace Platform::Games::SL_ZEXA {
 namespace {
 
 struct Matrix {
+    std::string id;
     std::vector<std::vector<std::string>> matrix;
 };
-RECORD(Matrix, matrix)
+RECORD(Matrix, id, matrix)
 
 struct InitFeatures {
     Features features;
@@ -69,7 +70,9 @@ void SlotManager::ShowJackpots() {
 }
 
 Managed::SymbolGrid SlotManager::ReadGrid(const Json& message) {
-    matrix = ReadMessage<Matrix>(message).matrix;
+    Matrix read = ReadMessage<Matrix>(message);
+    isRespinAnswer = read.id == "BonusResultData";
+    matrix = std::move(read.matrix);
     return Managed::SymbolGrid(matrix);
 }
 
@@ -105,6 +108,13 @@ Routine SlotManager::BeforeRequest() {
 }
 
 void SlotManager::OnResultLaid() {
+    // The server plays a spin free that goes on with a feature kept from an earlier visit, a respin of the hold and
+    // win or the next of the free spins: the stake shown goes back onto the balance.
+    const bool keptFreeSpin = payload.state.mode == FreeSpinsMode && !payload.freeSpinTriggered;
+    if (!isFreeSpin && !isInFreeSpins && (isRespinAnswer || keptFreeSpin)) {
+        client.ui->currentBalance += client.ui->CurrentTotalBet();
+        client.ui->ShowCurrentBalance();
+    }
     parts.trails->ResetTrail();
     moonCount = 0;
     pendingTrails = finishedTrails = 0;

@@ -86,6 +86,8 @@ private:
     bool isFirstFreeSpin = false;
     bool continuesFreeSpins = false;
     bool timerSkipped = false;
+    /// The answer to the spin is a respin of the hold and win.
+    bool isRespinAnswer = false;
     int shownBet = -1;
 };
 

@@ -932,11 +932,15 @@ test("an init resumes free spins 0.3 s later without their popup, and the board 
 test("a game left in its free spins or on its board comes back to them in their look and music", async (t) => {
   const music = async (game) => (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
   const game = await open(t);
+  const won = () => game.server.world.ledger.rounds(game.server.account).reduce((sum, { win }) => sum + win, 0);
   await spin(game, "free spins");
+  game.server.force("lines");
+  game.server.force("lines");
   await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.until(() => spins(game).length >= 3, { within: 60 });
   await game.step(4);
+  assert.ok(won() > 0, "the spins before the player leaves win");
   await game.leave();
   await game.enter({ ready: false });
   await game.untilVisible("FreeSpinsCounter", { within: 2 });
@@ -944,6 +948,9 @@ test("a game left in its free spins or on its board comes back to them in their 
   assert.match(await game.text("FreeSpinsCounter"), /^FREE SPINS \d+ \/ \d+$/);
   assert.deepEqual(await music(game), ["free-spins-music"]);
   await game.untilTappable("Congratulations/Card/Collect", { within: 300 });
+  // The total, once counted up, is the whole run's, the spins before the player left and the trigger's win included.
+  await game.step(3.5);
+  near(Number(await game.text("Congratulations/Card/Amount")), won(), 0.0005);
   await game.tap("Congratulations/Card/Collect");
   await game.untilTappable("Spin", { within: 30 });
   assert.equal(await game.visible("FreeSpinsCounter"), false);

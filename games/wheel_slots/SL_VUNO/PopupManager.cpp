@@ -47,9 +47,10 @@ PopupManager::PopupManager(Node& stage, Node& panels, Kit::OCController& layout,
         Text(slot, "Caption", {.at = {0, 28}, .size = {300, 30}, .text = caption, .fontSize = 24, .font = Font::Bold});
         return Amount(slot, std::move(name), {0, -14}, 300, 48);
     };
+    // In the order in which the wheels stand above: green on the left, red in the middle, blue on the right.
     greenWheelWinText = wheelWin("GreenLabel", "GREEN WHEEL", -370, Rgb(0x15803d));
-    blueWheelWinText = wheelWin("BlueLabel", "BLUE WHEEL", 0, Rgb(0x1d4ed8));
-    redWheelWinText = wheelWin("RedLabel", "RED WHEEL", 370, Rgb(0xb91c1c));
+    redWheelWinText = wheelWin("RedLabel", "RED WHEEL", 0, Rgb(0xb91c1c));
+    blueWheelWinText = wheelWin("BlueLabel", "BLUE WHEEL", 370, Rgb(0x1d4ed8));
     ultraTotalWinText = Amount(*ultraWheelRewardPanel, "UltraTotal", {0, -92}, 900, 76);
 
     // The dialogs, over everything.

@@ -366,6 +366,32 @@ test("in upright windows the three ultra wheels fill the width whole, side by si
   }
 });
 
+test("the ultra reward names each wheel's win in the order in which the wheels stand above it", async (t) => {
+  const centre = async (game, path) => ((box) => box.x + box.width / 2)((await game.node(path)).box);
+  for (const size of [LANDSCAPE, PORTRAIT]) {
+    const game = await open(t);
+    await game.resize(...size);
+    await game.step(1);
+    await spinOnce(game, "ultra three wheels");
+    for (const press of [1, 2]) {
+      await game.untilTappable("Start", { within: 30 });
+      await game.tap("Start");
+    }
+    await game.untilVisible("UltraRewardPanel", { within: 60 });
+    await game.step(0.6);
+    const order = async (paths) => {
+      const xs = await Promise.all(paths.map((path) => centre(game, path)));
+      return paths.map((_, index) => index).sort((a, b) => xs[a] - xs[b]);
+    };
+    // Wheels 1, 2 and 3 are the green, the blue and the red.
+    assert.deepEqual(
+      await order(["GreenLabelSlot", "BlueLabelSlot", "RedLabelSlot"]),
+      await order(["UltraWheel1/Wheel", "UltraWheel2/Wheel", "UltraWheel3/Wheel"]),
+      `${size}`,
+    );
+  }
+});
+
 test("ultra wheels that rise in as the window turns upright come to rest in the upright row", async (t) => {
   const game = await open(t);
   await spinOnce(game, "ultra three wheels");
