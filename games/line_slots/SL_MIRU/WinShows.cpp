@@ -8,11 +8,9 @@ namespace {
 
 std::string Money(double amount) { return FormatNumber(amount, "F3"); }
 
+/// The popups count on single-precision numbers, in the bar's three decimals.
 Tween CountUp(Owner owner, Label& text, double to, float seconds) {
-    text.SetText(Money(0));
-    // The count runs on single-precision numbers, and ends on the amount itself.
-    return Tweens::Number(owner, 0, to, seconds, [&text](double value) { text.SetText(Money(float(value))); })
-        .OnComplete([&text, to] { text.SetText(Money(to)); });
+    return CountInSinglePrecision(owner, text, to, seconds, "F3");
 }
 
 Node& Celebration(Node& awards, std::string name) {

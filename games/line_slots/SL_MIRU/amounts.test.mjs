@@ -78,6 +78,11 @@ test("the balance and wins read with three decimals, the bet and the jackpots wi
     (game, name) => game.screenshot(t.shot(`SL_MIRU-${name}.png`)),
   );
   assert.equal(await popupAmountOf(game, 250000, { outcome: "loss", paying, amount: "SpinWin/Amount" }), "250000.000");
+  // The count runs in single precision, but it ends on the win itself.
+  assert.equal(
+    await popupAmountOf(game, 1234567.89, { outcome: "loss", paying, amount: "SpinWin/Amount" }),
+    "1234567.890",
+  );
 
   // Coins of 9999999.99 and 0.001 on plain cells, and meters of 999, at the most bet with the widest jackpot and
   // balance.
