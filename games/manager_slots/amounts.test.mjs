@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
 
 for (const code of ["SL_FUVI", "SL_QERN"]) {
   test(`${code}: the balance and win read with two decimals, the bet with up to three, none grouped, inside their plates`, async (t) => {
@@ -192,4 +192,48 @@ test("SL_DUMO: at the most bet the coins, the cash collect, the bonus's counters
   const win = answers.at(-1).features?.featureWin ?? answers.at(-1).payload.winAmount;
   assert.ok(win >= 20000, `a bonus win of ${win}`);
   assert.equal(won, amount(win));
+});
+
+test("SL_DUMO: the free-spin counter at 999 played and 999 left, and the longest autoplay's count, fit their plates", async (t) => {
+  for (const [shape, size] of [
+    ["landscape", LANDSCAPE],
+    ["portrait", PORTRAIT],
+  ]) {
+    const game = await launch(t, "SL_DUMO", { before: (server) => (server.balance = 1000) });
+    await game.resize(...size);
+    await game.step(1);
+    // The stand-in's first free spin leaves 1000 of 1998, so that the next one starts on 999 played and 999 left;
+    // the rest play as it deals.
+    let edited = false;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (edited || !payload.isFreeSpinActive || payload.isFreeSpinTriggered) return;
+        edited = true;
+        payload.totalFreeSpins = 1998;
+        payload.freeSpinsRemaining = 1000;
+      },
+    });
+    game.server.force("free-spin trigger");
+    await game.tap("Spin");
+    await game.untilTappable("FeatureStart", { within: 40 });
+    await game.tap("FeatureStart");
+    await game.until(async () => (await game.text("SpinCounter/Count")) === "999/1998", { within: 30 });
+    assert.deepEqual(await game.overflows(), [], shape);
+    await game.screenshot(t.shot(`SL_DUMO-free-spins-999-${shape}.png`));
+    await game.rest({ within: 300 });
+    await game.checkBalance();
+
+    // The autoplay panel's longest run, 100 spins, counts down from 99 once its first spin is out.
+    await game.hold("Spin", 1.2);
+    await game.step(0.2);
+    assert.equal(await game.text("AutoplayPanel/Option1"), "100 Spins");
+    await game.tap("AutoplayPanel/Option1");
+    await game.tap("AutoplayStart");
+    await game.frames(3);
+    assert.equal(await game.text("AutoplayCounter/Count"), "99");
+    assert.deepEqual(await game.overflows(), [], shape);
+    await game.screenshot(t.shot(`SL_DUMO-autoplay-100-${shape}.png`));
+    await game.tap("AutoStop");
+    await game.rest({ within: 60 });
+  }
 });
