@@ -42,6 +42,8 @@ const games = {
     swellsInPlate: true,
     // A win that the server keeps as it is, so that the double-up leaves it.
     outcome: "gamble refused",
+    // Its popups count for 1 s; the jackpot's, read later, would be the win's popup that follows it.
+    popupSeconds: 1.1,
     // The bets as short as they read.
     bets: [
       { "LineBet/Value": "0.01", "TotalBet/Value": "0.2" },

@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../kit/slot_client/player.mjs";
-import { launch, test } from "../../tests/support/game.mjs";
+import { assert, launch, test } from "../../tests/support/game.mjs";
 
 for (const code of ["SL_FUVI", "SL_QERN"]) {
   test(`${code}: the balance and win read with two decimals, the bet with up to three, none grouped, inside their plates`, async (t) => {
@@ -44,3 +44,152 @@ for (const code of ["SL_FUVI", "SL_QERN"]) {
     );
   });
 }
+
+test("SL_DUMO: every amount as short as it reads up to three decimals, 00.00 for nothing, inside its plate", async (t) => {
+  // The least and the most bet, and a grand jackpot of 9999999.99 at the most: the jackpots are the total bet, 20
+  // lines of the bet, times their tiers' payouts.
+  const grand = 9999999.99 / 20000;
+  const game = await launch(t, "SL_DUMO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          init.gameData.bets = [0.01, 1000];
+          init.features.jackpot.payout = [10, 20, 50, grand];
+        },
+      });
+    },
+  });
+  await checkAmounts(
+    game,
+    {
+      readouts: {
+        balance: "Balance",
+        balancePrefix: "",
+        win: "TotalWin",
+        portraitWin: "",
+        bet: ["TotalBet", "Jackpot0/Value", "Jackpot3/Value"],
+      },
+      betsAtLaunch: true,
+      lowBalancePopup: "ErrorPopup",
+      // A win of three total bets or more counts in the tier popup, which a tap brings to its end.
+      async settle(game, win) {
+        if (win >= 0.6) {
+          await game.untilVisible("WinTypePopup/Tier", { within: 20 });
+          await game.tap("WinTypePopup/Skip");
+          await game.frames(2);
+          assert.equal(await game.text("WinTypePopup/Amount/Value"), "250000", "the tier popup's count");
+          assert.deepEqual(await game.overflows(), []);
+          await game.screenshot(t.shot("SL_DUMO-tier.png"));
+          await game.tap("WinTypePopup/Skip");
+        }
+        await game.rest();
+      },
+      balances: [
+        [0, "00.00"],
+        [0.005, "0.005"],
+        [0.0004, "0"],
+        [999.995, "999.995"],
+        [12345.678, "12345.678"],
+        [1234567.89, "1234567.89"],
+        [100000000, "100000000"],
+      ],
+      bets: [
+        [0.01, "0.2", "2", "100"],
+        [1000, "20000", "200000", "9999999.99"],
+      ],
+      outcome: "lines",
+      paying:
+        (win) =>
+        ({ payload }) => {
+          payload.winAmount = win;
+          payload.lineWins.splice(1);
+          payload.lineWins[0].payout = win;
+        },
+      wins: [
+        [0.001, "0.001"],
+        [0.5, "0.5"],
+        [250000, "250000"],
+      ],
+    },
+    (game, name) => game.screenshot(t.shot(`SL_DUMO-${name}.png`)),
+  );
+  // The most bet, with the widest jackpot and balance.
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.equal(await game.text("Jackpot3/Value"), "9999999.99");
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("SL_DUMO-most.png"));
+});
+
+test("SL_DUMO: at the most bet the coins, the cash collect, the bonus's counters and its win stay inside their boxes", async (t) => {
+  const game = await launch(t, "SL_DUMO", {
+    before: (server) => {
+      server.balance = 100000000;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = [1000]) });
+    },
+  });
+  const amount = (value) => (value <= 0 ? "00.00" : String(Math.round(value * 1000) / 1000));
+  // The paytable's pays, the bet's line share times each count's multiplier.
+  await game.tap("Info");
+  await game.step(0.5);
+  const pays = (await game.texts("InfoPanel")).filter((text) => text.startsWith("5x "));
+  assert.ok(pays.length > 0 && pays.every((text) => /^5x \d+(\.\d{1,3})?\n4x /.test(text)), pays.join(" | "));
+  assert.deepEqual(await game.overflows(), []);
+  await game.screenshot(t.shot("SL_DUMO-paytable.png"));
+  await game.tap("InfoBack");
+  await game.step(0.5);
+  // The stand-in plays its own least bet, a total of 0.2: its amounts become those of a total of 20000.
+  const scaled = (value) => Math.round(value * 100000 * 100) / 100;
+  const answers = [];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const { payload, features } = answer;
+      payload.winAmount = scaled(payload.winAmount);
+      payload.cashCollectResult.totalValue = scaled(payload.cashCollectResult.totalValue);
+      for (const key of ["totalValue", "grandPrizeAmount"])
+        if (payload.linkFeatureResult?.[key]) payload.linkFeatureResult[key] = scaled(payload.linkFeatureResult[key]);
+      if (features?.featureWin) features.featureWin = scaled(features.featureWin);
+      answers.push(structuredClone(answer));
+    },
+  });
+  /** Plays out to rest, pressing the bonus's prompts, with no label out of its box; pictures as `shoot` asks. */
+  async function playOut(shoot = async () => {}) {
+    for (let step = 0; step < 600 && !(await game.member("SlotManager", "IsAtRest")); step++) {
+      assert.deepEqual(await game.overflows(), [], `at ${game.time.toFixed(1)} s`);
+      await shoot();
+      for (const prompt of ["FeatureStart", "FeatureSpin"]) if (await game.tappable(prompt)) await game.tap(prompt);
+      await game.step(0.2);
+    }
+    await game.rest();
+  }
+
+  game.server.force("cash collect");
+  await game.tap("Spin");
+  let collected;
+  await playOut(async () => {
+    if (!(await game.visible("CoinWinDisplay"))) return;
+    if (collected === undefined) await game.screenshot(t.shot("SL_DUMO-cash-collect.png"));
+    collected = await game.text("CoinWinDisplay/Amount");
+  });
+  const { totalValue } = answers.at(-1).payload.cashCollectResult;
+  assert.ok(totalValue >= 20000, `a cash collect of ${totalValue}`);
+  assert.equal(collected, amount(totalValue));
+
+  game.server.force("respin reset");
+  await game.tap("Spin");
+  let counted = false;
+  let won;
+  await playOut(async () => {
+    if (!counted && (await game.visible("SpinCounter")) && (await game.tappable("FeatureSpin"))) {
+      counted = true;
+      await game.screenshot(t.shot("SL_DUMO-bonus.png"));
+    }
+    if (!(await game.visible("FeaturePopup/FeatureWinFace"))) return;
+    if (won === undefined) await game.screenshot(t.shot("SL_DUMO-bonus-win.png"));
+    won = await game.text("FeatureWinFace/Amount");
+  });
+  const win = answers.at(-1).features?.featureWin ?? answers.at(-1).payload.winAmount;
+  assert.ok(win >= 20000, `a bonus win of ${win}`);
+  assert.equal(won, amount(win));
+});

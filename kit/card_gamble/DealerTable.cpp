@@ -5,7 +5,8 @@ namespace Kit::CardGamble {
 void DealerTable::BuildTable(Node& screen, const DealerTableLook& look) {
     gamble_game = screen;
     flip = look.flip;
-    Node& table = Panel(screen, "Table", {.at = look.at, .size = {1320, 720}, .blocksInput = true});
+    // Over the cabinet's usual reel window it hides the whole frame, 1292 x 738.
+    Node& table = Panel(screen, "Table", {.at = look.at, .size = {1320, 744}, .blocksInput = true});
     Title(table, "Heading", {.at = {0, 290}, .size = {1000, 80}, .text = look.heading, .fontSize = 60});
     Text(table, "Hint", {.at = {0, 225}, .size = {1000, 44}, .text = look.hint, .fontSize = 30});
 

@@ -60,8 +60,8 @@ struct DrawGambleOptions {
     /// A lost draw: until the cards may no longer turn, then until the table closes.
     float lostSeconds = 2;
     float closeSeconds = 1;
-    /// The table's centre on the screen.
-    Vec2 tableAt = {0, 0};
+    /// The table's centre on the screen: by default that of the cabinet's usual reel window, whose frame it hides.
+    Vec2 tableAt = {0, 22};
     float pulseScale = 1.18f;
     float pulseSeconds = 1;
     FlipTiming flip = {.seconds = 1, .faceAt = 0.3f, .ease = Ease::OutQuad};

@@ -42,8 +42,8 @@ struct CardGambleOptions {
     /// The screen takes every tap without dimming the slot: its buttons show as they stand beneath the table, and no
     /// round or bet starts under an open gamble.
     bool clearShade = false;
-    /// The table's centre on the screen.
-    Vec2 tableAt = {0, 0};
+    /// The table's centre on the screen: by default that of the cabinet's usual reel window, whose frame it hides.
+    Vec2 tableAt = {0, 22};
     /// The offer button's pulse.
     float pulseScale = 1.18f;
     float pulseSeconds = 1;

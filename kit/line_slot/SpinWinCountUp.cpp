@@ -21,6 +21,13 @@ Node& CoinSplash(Node& parent, Vec2 at, const Sprite& coin) {
     return splash;
 }
 
+Tween CountInSinglePrecision(Owner owner, Label& text, double to, float seconds, std::string_view format) {
+    text.SetText(FormatNumber(0, format));
+    return Tweens::Number(owner, 0, to, seconds,
+                          [&text, format](double value) { text.SetText(FormatNumber(float(value), format)); })
+        .OnComplete([&text, to, format] { text.SetText(FormatNumber(to, format)); });
+}
+
 SpinWinCountUp::SpinWinCountUp(Node& panel, SpriteDigits digits, Label& bar, GameAudio& audio,
                                SpinWinCountUpOptions options)
     : panel(panel), digits(std::move(digits)), bar(bar), audio(audio), options(std::move(options)),
@@ -55,6 +62,8 @@ Routine SpinWinCountUp::Play(double amount, std::optional<BarCount> barCount) {
     if (!options.loopCue.empty()) audio->Play(options.loopCue);
     co_await Tweens::Number(&Amount(), 0, amount, options.seconds,
                             [this](double value) { WriteAmount(FormatNumber(float(value), options.glyphFormat)); });
+    // The count steps in single precision, and stops on the win itself, which a float cannot always hold.
+    WriteAmount(FormatNumber(amount, options.glyphFormat));
     bar->SetText(FormatNumber(counted.to, barFormat));
     if (!options.loopCue.empty()) audio->Stop(options.loopCue);
     if (!options.stopCue.empty()) audio->Play(options.stopCue);

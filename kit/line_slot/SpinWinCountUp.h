@@ -25,6 +25,10 @@ struct SpinWinCountUpOptions {
 /// A burst of coins thrown up and falling away, once each time that it is shown; hidden until then.
 Node& CoinSplash(Node& parent, Vec2 at, const Sprite& coin);
 
+/// A win counted into `text` from 0 to `to`, each step written in `format` from a single-precision number, as the
+/// popups of these slots count, and the last on `to` itself, which a float cannot always hold.
+Tween CountInSinglePrecision(Owner owner, Label& text, double to, float seconds, std::string_view format);
+
 /// A spin's win counting up from 0, at once in the bar's win and, in a glyph sheet's digits, on a panel over the reels,
 /// which goes a while after the count. The counted values are single precision, as the panel shows them.
 ///

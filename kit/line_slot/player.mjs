@@ -1,6 +1,7 @@
 // How a player plays any line slot, and what its scenarios look at.
 import assert from "node:assert/strict";
-import { EDGE_WINDOWS } from "../../tests/support/Client.mjs";
+import { EDGE_WINDOWS, LANDSCAPE, ODD_WINDOWS } from "../../tests/support/Client.mjs";
+import { checkClearOf, inside } from "../widgets/testing.mjs";
 
 export { pictureFeatures } from "../slot_client/player.mjs";
 
@@ -1097,4 +1098,30 @@ export async function popupAmountOf(game, win, { outcome, paying, amount = "WinP
   }
   await game.rest();
   return shown;
+}
+
+/**
+ * After a win of `round`, the offered gamble button swells and sinks; at its widest it keeps a little room from every
+ * line button and from the bar's buttons, in each window on its side of the screen.
+ */
+export async function checkSwellingGambleClear(game, round = "one line") {
+  await game.play(round);
+  const [buttons] = await game.tree("LineButtons");
+  const lineButtons = buttons.children.map(({ name }) => name);
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(game, ["Gamble"], [...lineButtons, "MenuOpen", "Turbo", "AutoSpin", "Spin"], windows, {
+    gap: 2,
+    watch: 2.1,
+  });
+}
+
+/** The card gamble's table, opened after a win of `round`, hides the whole reel frame beneath it. */
+export async function checkGambleTableOverFrame(game, round = "one line") {
+  await game.play(round);
+  await game.tap("Gamble");
+  await game.untilVisible("GambleGame/Table", { within: 5 });
+  await game.step(1);
+  const { box: table } = await game.node("GambleGame/Table");
+  const { box: frame } = await game.node("Reels/Frame");
+  assert.ok(inside(frame, table), `the frame ${JSON.stringify(frame)} shows past the table ${JSON.stringify(table)}`);
 }

@@ -63,4 +63,28 @@ Tween SettleIn(Node& node, Vec2 scale, const Settle& settle) {
 
 Tween SettleIn(Node& node, float scale, const Settle& settle) { return SettleIn(node, Vec2(scale), settle); }
 
+float OvershootWithinWindow(Node& card, float scale, float overshoot) {
+    const Node* window = &card;
+    while (window->Parent()) window = window->Parent();
+    const Rect room = window->WorldBounds();
+    const Vec2 was = card.Scale();
+    card.SetScale(scale);
+    const Vec2 centre = card.WorldPosition();
+    float peak = overshoot;
+    // How far a side may grow: the room from the centre to the window's edge over the reach from the centre at rest.
+    const auto limit = [&peak](float space, float reach) {
+        if (reach > 0.5f) peak = std::min(peak, space / reach);
+    };
+    for (const Ref<Node>& part : card.Children()) {
+        if (!part->IsActive()) continue;
+        const Rect at = part->WorldBounds();
+        limit(room.max.x - centre.x, at.max.x - centre.x);
+        limit(centre.x - room.min.x, centre.x - at.min.x);
+        limit(room.max.y - centre.y, at.max.y - centre.y);
+        limit(centre.y - room.min.y, centre.y - at.min.y);
+    }
+    card.SetScale(was);
+    return std::max(peak, 1.0f);
+}
+
 } // namespace Kit

@@ -50,5 +50,8 @@ struct Settle {
 /// whatever else moves it, such as its layout, goes on. The sequence may be extended, by a hold and a way out.
 Tween SettleIn(Node& node, Vec2 scale, const Settle& settle = {});
 Tween SettleIn(Node& node, float scale, const Settle& settle = {});
+/// The overshoot, up to `overshoot` and not below 1, at which every shown child of `card`, grown about the card's
+/// centre from its rest `scale`, still ends inside the window: a narrow window gets a smaller peak.
+float OvershootWithinWindow(Node& card, float scale, float overshoot);
 
 } // namespace Kit

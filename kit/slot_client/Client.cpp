@@ -1,6 +1,9 @@
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/EdgeScenery.h"
 
+#include <array>
+#include <tuple>
+
 namespace Kit::Slot {
 
 SessionOptions StandardSession() {
@@ -78,6 +81,31 @@ void DressStage(Node& stage, OCController& layout, const std::string& bareBackdr
     backdrop(LayoutKind::Portrait, "backdrop-portrait");
 }
 
+namespace {
+
+/// Moves what the player opens from the controls, the menu and the autoplay panel, into a layer of each layout over
+/// the features, so that no feature at rest covers them. The menu's buttons stay with the controls, and the menu keeps
+/// a place of the same name where theirs is.
+void RaiseOverFeatures(Node& stage, OCController& layout, const Hud& hud) {
+    const std::array layers{std::tuple{LayoutKind::Landscape, hud.landscape, "LandscapeMenus"},
+                            std::tuple{LayoutKind::Portrait, hud.portrait, "PortraitMenus"}};
+    for (const auto& [kind, controls, name] : layers) {
+        Node& over = layout.ShowIn(kind, Group(stage, name));
+        for (const Ref<Node>& menu : hud.settingsPanel)
+            if (Node& spot = *menu->Parent(); spot.IsInside(*controls))
+                menu->SetParent(over.AddChild(spot.Name(), {.anchor = spot.GetAnchor(), .at = spot.Position()}),
+                                Keep::Local);
+        for (const Ref<Node>& panel : hud.autoPlayPanel)
+            if (panel->IsInside(*controls)) {
+                // A panel that stands in a place of its own goes with its place.
+                Node& moved = panel->Parent() == controls.Get() ? *panel : *panel->Parent();
+                moved.SetParent(over, Keep::Local);
+            }
+    }
+}
+
+} // namespace
+
 Client BuildClient(Node& root, const ClientOptions& options) {
     Client client;
     client.session = root.Add<Session>(options.session);
@@ -97,6 +125,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
 
     const Hud hud = BuildHud(stage, layout, options.ui);
     client.features = Group(stage, "Features");
+    RaiseOverFeatures(stage, layout, hud);
     Node& panelLayer = Group(stage, "Panels");
     Panels& panels = panelLayer.Add<Panels>(panelLayer, hud, *client.audio, *client.sounds, layout, options.ui);
     client.rules = panels.rules.scroll->Content();

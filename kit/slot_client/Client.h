@@ -65,7 +65,8 @@ struct Client {
     Ref<PopupManager> popups;
     Ref<SymbolInfoCard> card;
 
-    /// Back to front; the controls lie between `board` and `features`, and the system popups over everything.
+    /// Back to front; the controls lie between `board` and `features`, the menu and the autoplay panel that open from
+    /// them over `features`, and the system popups over everything.
     /// `scenery`, `features` and `celebrations` fill the stage; `board` and `logo` move with the layout.
     Ref<Node> scenery, board, logo, features, celebrations;
     /// The scrolling columns of the two pages; see InfoPage.h.

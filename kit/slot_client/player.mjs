@@ -399,6 +399,7 @@ export async function checkAmounts(
     settle = settleWin,
     betIndex = 0,
     betsAtLaunch = false,
+    lowBalancePopup = "LowBalancePopup",
     readouts: {
       balance = "Balance",
       balancePrefix = "BALANCE : ",
@@ -417,11 +418,11 @@ export async function checkAmounts(
     assert.equal(await game.text(balance), balancePrefix + text, `a balance of ${amount}`);
     await fits(`a balance of ${amount}`);
   }
-  // A balance short of the bet may have asked for more.
+  // A balance short of the bet may have asked for more, in `lowBalancePopup`.
   server.syncBalance(100);
   await game.frames(2);
-  while (await game.visible("LowBalancePopup")) {
-    await game.tap("LowBalancePopup/Ok");
+  while (await game.visible(lowBalancePopup)) {
+    await game.tap(`${lowBalancePopup}/Ok`);
     await game.step(0.5);
   }
   if (jackpots) {

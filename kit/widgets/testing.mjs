@@ -65,15 +65,24 @@ export async function checkGlowWithinWindow(game, selector) {
   await game.frames(2);
 }
 
-/** Whether two window boxes share no point inside both. */
-export function apart(one, other) {
+/** Whether two window boxes share no point inside both, and stand at least `gap` pixels apart. */
+export function apart(one, other, gap = 0) {
   return (
-    one.x + one.width <= other.x ||
-    other.x + other.width <= one.x ||
-    one.y + one.height <= other.y ||
-    other.y + other.height <= one.y
+    one.x + one.width + gap <= other.x ||
+    other.x + other.width + gap <= one.x ||
+    one.y + one.height + gap <= other.y ||
+    other.y + other.height + gap <= one.y
   );
 }
+
+/** The box that holds both boxes. */
+const union = (one, other) => {
+  const x = Math.min(one.x, other.x);
+  const y = Math.min(one.y, other.y);
+  const right = Math.max(one.x + one.width, other.x + other.width);
+  const bottom = Math.max(one.y + one.height, other.y + other.height);
+  return { x, y, width: right - x, height: bottom - y };
+};
 
 /**
  * In each window of `windows`, the middle of each of the nodes `names` stands within the height of the strip `strip`:
@@ -94,22 +103,31 @@ export async function checkOnStrip(game, strip, names, windows) {
 
 /**
  * In each window of `windows`, each node of `names` lies inside the window and shares no point with any shown match of
- * `others`: a plate or a button beside the reels that a window of another shape could push over its neighbours. Ends
- * on the usual landscape window.
+ * `others`, nor comes within `gap` pixels of one: a plate or a button beside the reels that a window of another shape
+ * could push over its neighbours. A node that swells and sinks is watched for `watch` seconds, all the room it takes
+ * in that time. Ends on the usual landscape window.
  */
-export async function checkClearOf(game, names, others, windows) {
+export async function checkClearOf(game, names, others, windows, { gap = 0, watch = 0 } = {}) {
   const over = [];
   const shown = ({ x, y, width, height }) => [x, y, width, height].map(Math.round).join(", ");
   for (const [width, height] of windows) {
     await game.resize(width, height);
     await game.step(3);
+    const boxes = new Map();
+    for (let time = 0; time <= watch; time += 0.1) {
+      for (const name of names) {
+        const { box } = await game.node(name);
+        boxes.set(name, boxes.has(name) ? union(boxes.get(name), box) : box);
+      }
+      if (watch > 0) await game.step(0.1);
+    }
     for (const name of names) {
-      const { box } = await game.node(name);
+      const box = boxes.get(name);
       if (!inside(box, { x: 0, y: 0, width, height }))
         over.push(`${name} (${shown(box)}) runs past ${width}x${height}`);
       for (const other of others)
         for (const { path, box: near } of await game.nodes(other))
-          if (!apart(box, near))
+          if (!apart(box, near, gap))
             over.push(`${name} (${shown(box)}) over ${path} (${shown(near)}) in ${width}x${height}`);
     }
   }

@@ -46,16 +46,21 @@ export const spinResult = (session, round, features = {}) => ({
 /**
  * Stakes a spin at the line bet of `betIndex` on every line, free while the session holds free spins; deals it with
  * `deal(random, bet, rig)`, whose round tells the `spins` it awards, and pays `paid(round)`. With `keepsFreeSpins` the
- * free spins are the player's (`session.saved.freeSpins`), and a player who leaves in them finds them again.
+ * free spins are the player's (`session.saved.freeSpins`), and a player who leaves in them finds them again. Free
+ * spins are played at the line bet of the spin that won them (`freeSpinBet` beside the count).
  */
 export function playSpin(session, { bets, lineCount, deal, paid = (round) => round.win, keepsFreeSpins }, betIndex) {
   const held = keepsFreeSpins ? session.saved : session.state;
   held.freeSpins ??= 0;
-  const bet = session.choose(bets, betIndex);
+  const asked = session.choose(bets, betIndex);
   const isFree = held.freeSpins > 0;
+  // Free spins are dealt at the line bet of the spin that won them, whatever a later request asks for.
+  const bet = isFree ? (held.freeSpinBet ?? asked) : asked;
   session.stake(isFree ? 0 : money(bet * lineCount));
   const round = session.draw((rig) => deal(session.random, bet, rig));
   held.freeSpins += round.spins - (isFree ? 1 : 0);
+  if (held.freeSpins > 0) held.freeSpinBet = bet;
+  else delete held.freeSpinBet;
   session.pay(money(paid(round)));
   return round;
 }
@@ -161,15 +166,21 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
     requests: {
       SPIN(session, { betIndex }) {
         const { state } = session;
-        const paid = (round) => round.win + round.jackpot;
+        // The spin's win, as told and as offered to a gamble, holds its jackpot; `jackpot.amount` names that share.
+        const paid = (round) => money(round.win + round.jackpot);
         const round = playSpin(session, { bets, lineCount, deal, paid }, betIndex);
-        Object.assign(state, { lastWin: round.win, lastRig: round.rig });
-        return spinResult(session, round, {
-          bonus: { BonusSpinStopIndex: round.slice, amount: round.bonus },
-          jackpot: { isTriggered: round.jackpot > 0, amount: round.jackpot },
-          scatter: { amount: round.scatter },
-          freeSpin: { count: state.freeSpins, isFreeSpin: round.spins > 0 },
-        });
+        const win = paid(round);
+        Object.assign(state, { lastWin: win, lastRig: round.rig });
+        return spinResult(
+          session,
+          { ...round, win },
+          {
+            bonus: { BonusSpinStopIndex: round.slice, amount: round.bonus },
+            jackpot: { isTriggered: round.jackpot > 0, amount: round.jackpot },
+            scatter: { amount: round.scatter },
+            freeSpin: { count: state.freeSpins, isFreeSpin: round.spins > 0 },
+          },
+        );
       },
     },
   };

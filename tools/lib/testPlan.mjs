@@ -36,12 +36,15 @@ function drivesClient(file, text, seen = new Set()) {
 }
 
 /**
- * What a scenario file, or a script that drives the client, plays: the games that its path or its text names, and the
- * client or the gallery. The server's and the content's own tests play nothing.
+ * What a scenario file, or a script that drives the client, plays: the games that its path or its text names, or all of
+ * the catalogue's for one that walks them all, and the client or the gallery. The server's and the content's own tests play nothing.
  */
 export function scenarioTargets(file, text, games = gameFolders()) {
   if (file.startsWith("server/") || file.startsWith("content/")) return [];
-  const targets = [...games.keys()].filter((code) => file.includes(code) || text.includes(code));
+  // A scenario over the whole catalogue plays every game in it.
+  const playsAll = /\bplayableGames\(\)/.test(text);
+  const playable = playsAll ? new Set(playableGames()) : new Set();
+  const targets = [...games.keys()].filter((code) => playable.has(code) || file.includes(code) || text.includes(code));
   if (/\bgallery\b/i.test(text)) targets.push("gallery");
   else if (drivesClient(file, text)) targets.push("casino");
   return targets;

@@ -4,7 +4,7 @@ import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { test } from "node:test";
-import { gameFolders, root, sourceFiles } from "./repository.mjs";
+import { gameFolders, playableGames, root, sourceFiles } from "./repository.mjs";
 import { planTests, presetOf, scenarioTargets } from "./testPlan.mjs";
 
 const games = gameFolders();
@@ -103,4 +103,17 @@ test("a scenario that reaches the client through modules of its own folder build
   }
   // The panels' scenarios start their clients through the panels' shared scenario module.
   assert.ok(planTests(["core/panels/levels/levels.test.mjs"]).targets.includes("casino"));
+});
+
+test("a scenario that walks the whole catalogue builds every game in it, and no fixture of the tests", () => {
+  const { targets } = planTests(["games/openPanelOnTop.test.mjs"]);
+  assert.deepEqual(
+    playableGames().filter((code) => !targets.includes(code)),
+    [],
+  );
+  const fixtures = [...gameFolders()].filter(([, folder]) => folder.startsWith("tests/")).map(([code]) => code);
+  assert.deepEqual(
+    fixtures.filter((code) => targets.includes(code)),
+    [],
+  );
 });

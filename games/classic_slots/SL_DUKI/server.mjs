@@ -150,9 +150,10 @@ export default {
 
   requests: {
     SPIN(session, { betIndex, isFreeSpin }) {
-      const bet = session.choose(bets, betIndex);
       const { state } = session;
       const free = isFreeSpin && state.free ? state.free : null;
+      // Free games are dealt at the bet of the spin that won them.
+      const bet = free ? free.bet : session.choose(bets, betIndex);
       session.stake(free ? 0 : bet);
       state.bet = bet;
       const multiplier = free ? free.multiplier : 1;
@@ -168,6 +169,7 @@ export default {
         else
           state.free = {
             remaining: round.award.spins,
+            bet,
             multiplier: 1,
             totalWin: 0,
             multipliers: round.award.multipliers,

@@ -13,6 +13,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -309,23 +310,17 @@ test("the settings panel fades in over 0.35 s and out over 0.35 s", async (t) =>
 
 test("the open menu draws over the wheels at rest in every shape of window", async (t) => {
   const game = await open(t);
-  const overlap = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
   for (const shape of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
     await game.resize(...shape);
     await game.step(1);
     await game.tap("SettingsOpen");
     await game.step(0.4);
-    // What a frame draws comes in the order of the tree: a later node covers an earlier one.
-    const drawn = [];
-    const walk = (node) => {
-      if (node.visible) drawn.push(node);
-      node.children.forEach(walk);
-    };
-    (await game.tree()).forEach(walk);
-    const menu = drawn.findIndex(({ name }) => name === "SettingsPanel");
-    assert.ok(menu >= 0, `${shape.join("x")}: the menu is not open`);
-    for (const wheel of drawn.slice(menu).filter(({ name }) => /^(Red|Green)Wheel$/.test(name)))
-      assert.ok(!overlap(wheel.box, drawn[menu].box), `${shape.join("x")}: ${wheel.path} covers the menu`);
+    const covers = await drawnOver(game, "SettingsPanel", { window: shape });
+    assert.deepEqual(
+      covers.map(({ path }) => path),
+      [],
+      `${shape.join("x")}: the menu is covered`,
+    );
     await game.tap("SettingsClose");
     await game.step(0.4);
   }

@@ -149,9 +149,10 @@ export default {
      * first paid spin after a return is played as ever, and its answer carries the free games still open.
      */
     SPIN(session, { betIndex, isFreeSpin }) {
-      const bet = session.choose(bets, betIndex);
       const { saved } = session;
       const free = isFreeSpin && saved.free ? saved.free : null;
+      // Free games are dealt at the bet of the spin that won them.
+      const bet = free?.bet ?? session.choose(bets, betIndex);
       session.stake(free ? 0 : bet * lines.length);
       const round = session.draw((rig) => deal(session.random, bet, rig));
       session.pay(round.win);
@@ -189,7 +190,7 @@ export default {
         }
         payload.freeGames = freeGamesState(saved.free);
       } else if (round.triggers) {
-        saved.free = { remaining: FREE_GAMES, total: FREE_GAMES, featureWin: 0, gameWin: round.win };
+        saved.free = { remaining: FREE_GAMES, total: FREE_GAMES, featureWin: 0, gameWin: round.win, bet };
         payload.freeGames = freeGamesState(saved.free, { triggered: true });
       }
       return { id: "ResultData", success: true, matrix: asTexts(round.grid), player: session.player, payload };

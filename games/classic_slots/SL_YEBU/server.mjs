@@ -99,9 +99,10 @@ export default {
 
   requests: {
     SPIN(session, { betIndex, isFreeSpin }) {
-      const bet = session.choose(bets, betIndex);
       const { state } = session;
       const free = isFreeSpin && state.free ? state.free : null;
+      // Free games are dealt at the bet of the spin that won them.
+      const bet = free ? free.bet : session.choose(bets, betIndex);
       session.stake(free ? 0 : bet * lines.length);
       const round = session.draw((rig) => deal(session.random, bet, rig));
       session.pay(round.win);
@@ -126,7 +127,7 @@ export default {
         payload.isFreeSpinActive = free.remaining > 0;
         if (free.remaining <= 0) state.free = null;
       } else if (round.triggers) {
-        state.free = { remaining: FREE_GAMES };
+        state.free = { remaining: FREE_GAMES, bet };
         payload.freeSpinsRemaining = FREE_GAMES;
         payload.isFreeSpinActive = true;
       }

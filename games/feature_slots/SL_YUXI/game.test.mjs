@@ -860,7 +860,13 @@ test("while respins turn, the stop button stands dimmed in the spin place, as in
     assert.equal(await game.tappable("SpinControls/Stop"), false);
     await game.step(0.25);
   }
-  await game.untilVisible("RespinCollect/Collect", { within: 120 });
+  // From the last landing to the collect, the spin button stands in its place in the dimmed look of one unusable.
+  for (let waited = 0; !(await game.visible("RespinCollect/Collect")); waited += 0.1) {
+    assert.ok(waited < 120, "the collect never came");
+    const spin = await game.node("SpinControls/Spin");
+    assert.deepEqual([spin.visible, spin.interactable, spin.tint], [true, false, "#999999ff"]);
+    await game.step(0.1);
+  }
   await game.step(2.5);
   await game.tap("RespinCollect/Collect");
   await game.rest();

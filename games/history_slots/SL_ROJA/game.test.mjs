@@ -584,7 +584,7 @@ test("the autoplay panel closes heard as a popup's close, by its close button an
 test("turbo and quick spin exclude each other, mirror between the autoplay panel and the menu, and set the speed", async (t) => {
   const game = await open(t);
   const toggles = ["AutoPlayTurbo", "SettingsTurbo", "AutoPlayQuickSpin", "SettingsQuickSpin"];
-  const states = async () => Promise.all(toggles.map(async (name) => (await game.node(`LandscapePanel/${name}`)).on));
+  const states = async () => Promise.all(toggles.map(async (name) => (await game.node(`LandscapeMenus/${name}`)).on));
   const landing = async () => {
     game.server.force("loss");
     await game.tap("Spin");

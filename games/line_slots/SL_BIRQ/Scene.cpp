@@ -74,7 +74,7 @@ Button& BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet,
                        {.spin = Rgb(0x65a30d), .layout = {.freeSpins = {Anchor::Center, {833, 20}, {186, 170}}}});
     // Right of the last pay-line button and below it, clear of the bar.
-    return TextButton(game, "Gamble", {.at = {810, -362}, .size = {200, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+    return TextButton(game, "Gamble", {.at = {832, -352}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }
 
 // Six pages, turned by the arrows or by a page's button: the pays in two, the specials, then the graves, the card

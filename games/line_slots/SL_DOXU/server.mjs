@@ -136,7 +136,7 @@ function stepAnswer(session, round, index, total) {
 }
 
 export default {
-  state: { freeSpins: 0, chain: null },
+  state: { freeSpins: 0, freeSpinBet: 0, chain: null },
   outcomes: {
     loss: (round) => plain(round) && round.win === 0,
     "one fall": (round) => plain(round) && round.steps.length === 2 && round.steps[0].wins.length === 1,
@@ -163,7 +163,7 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;
-      const bet = session.choose(bets, betIndex);
+      const asked = session.choose(bets, betIndex);
       // A spin after a grid that cascades is that spin's next fall, played at no stake.
       if (state.chain) {
         const { round, index, total } = state.chain;
@@ -177,6 +177,9 @@ export default {
         return stepAnswer(session, round, index, paid);
       }
       const isFree = state.freeSpins > 0;
+      // Free spins are dealt at the bet of the paid spin that won them.
+      const bet = isFree ? state.freeSpinBet : asked;
+      state.freeSpinBet = bet;
       session.stake(isFree ? 0 : money(bet * lineCount));
       if (isFree) state.freeSpins -= 1;
       const round = session.draw((rig) => deal(session.random, bet, rig, isFree));

@@ -93,7 +93,7 @@ Button& BuildHud(Cabinet& cabinet) {
                                             .freeSpinsCaption = "THE BOOK"}});
     cabinet.controls.FSnum_text->SetWrap(true);
     // Clear below the number of the last line.
-    return TextButton(game, "Gamble", {.at = {805, -322}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
+    return TextButton(game, "Gamble", {.at = {805, -330}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
 }
 
 } // namespace

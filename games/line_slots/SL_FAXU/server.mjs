@@ -123,7 +123,7 @@ function gamble(session, { Event, cardSelected }) {
 }
 
 export default {
-  state: { freeSpins: 0 },
+  state: { freeSpins: 0, freeSpinBet: 0 },
   outcomes: {
     loss: (round) => plain(round) && round.win === 0,
     "one line": (round) => plain(round) && round.wins.length === 1 && round.wins[0].count === 3,
@@ -151,8 +151,10 @@ export default {
     SPIN(session, { betIndex }) {
       const { state, random } = session;
       payStakeLeft(session);
-      const bet = session.choose(bets, betIndex);
       const isFree = state.freeSpins > 0;
+      // Free spins are dealt at the bet of the spin that won them.
+      const bet = isFree ? state.freeSpinBet : session.choose(bets, betIndex);
+      state.freeSpinBet = bet;
       session.stake(isFree ? 0 : money(bet * LINES));
       const next = isFree ? (state.nextRig ?? {}) : {};
       state.nextRig = null;

@@ -104,7 +104,7 @@ function flipCoin(session, [row, column]) {
 }
 
 export default {
-  state: { freeSpins: 0, pendingOptions: false, coins: undefined },
+  state: { freeSpins: 0, freeSpinBet: 0, pendingOptions: false, coins: undefined },
   outcomes: {
     loss: (round) => hasOnly(round) && round.win === 0,
     "one combination": (round) => hasOnly(round) && round.wins.length === 1 && small(round),
@@ -134,8 +134,10 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;
-      const bet = session.choose(bets, betIndex);
       const isFree = state.freeSpins > 0;
+      // Free spins are dealt at the bet of the spin that won them.
+      const bet = isFree ? state.freeSpinBet : session.choose(bets, betIndex);
+      state.freeSpinBet = bet;
       session.stake(isFree ? 0 : bet);
       const multipliers = isFree ? freespinOptions[state.option].multiplier : [1];
       const multiplier = multipliers[Math.floor(session.random.next() * multipliers.length)];

@@ -169,3 +169,21 @@ test("the link logs its hand-off, set-up and namespace, its notices in its words
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {
   await checkFreeSpinBoardInWindow(await start(t));
 });
+
+test("a jackpot is part of the spin's win: the bar and the offer name what the balance gained", async (t) => {
+  const game = await start(t);
+  let jackpot = 0;
+  game.server.fault("SPIN", { edit: (answer) => (jackpot = answer.jackpot.amount), times: 1 });
+  // The offer goes unanswered, so the jackpot stays as paid.
+  game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+  await spin(game, "jackpot");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1.1);
+  assert.equal(await game.text("WinPopup/Amount"), jackpot.toFixed(3));
+  await game.rest();
+  const [balance, win] = (await shown(game)).map(Number);
+  assert.ok(jackpot > 0 && win >= jackpot, `win ${win}, jackpot ${jackpot}`);
+  near(balance, 989.5 - 2 + win, 0.0005);
+  assert.equal(sentTexts(game).at(-1), `{"type":"GAMBLE_OFFER","payload":{"winning":${win}}}`);
+  await game.checkBalance();
+});

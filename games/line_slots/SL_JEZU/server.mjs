@@ -61,9 +61,11 @@ const plain = (round) => round.bottles < 3;
 
 function spin(session, { betIndex }) {
   const { state, random } = session;
-  const bet = session.choose(BETS, betIndex);
+  const asked = session.choose(BETS, betIndex);
   payStakeLeft(session);
   const free = state.freeSpins;
+  // Free spins are dealt at the bet of the spin that won them.
+  const bet = free ? free.bet : asked;
   const multiplier = free ? Math.max(...free.mults) : 1;
   session.stake(free ? 0 : bet);
   const round = session.draw((rig) => {
@@ -77,7 +79,7 @@ function spin(session, { betIndex }) {
     const extra = free ? (round.rig.noExtra ? 0 : EXTRA_SPINS) : 0;
     const count = free ? (extra ? free.left + extra : FREE_SPINS) : FREE_SPINS;
     const mults = range(5).map(() => MULTIPLIERS[random.int(0, MULTIPLIERS.length - 1)]);
-    state.freeSpins = { left: count, mults };
+    state.freeSpins = { left: count, mults, bet };
     Object.assign(freeSpin, { count, isFreeSpin: true, mults, extraSpinsTriggered: extra });
   } else if (free) {
     // Each free spin deals the multipliers of the next.

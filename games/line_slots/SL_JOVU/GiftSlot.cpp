@@ -17,8 +17,7 @@ void GiftSlot::Awake() {
                                      {.heading = "HIGHER CARD",
                                       .hint = "Draw a card higher than the dealer's to double your win",
                                       .shakePick = true,
-                                      .baseButtonsOn = true,
-                                      .tableAt = {0, 40}});
+                                      .baseButtonsOn = true});
 }
 
 // The bet stays live beside the table, but every request of a gamble names the bet of the spin whose win it stakes.

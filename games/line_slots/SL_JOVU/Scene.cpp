@@ -68,7 +68,7 @@ CabinetOptions Parlour() {
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48), .slabRadius = 26});
-    return TextButton(game, "Gamble", {.at = {825, -340}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0x0ea5e9)});
+    return TextButton(game, "Gamble", {.at = {845, -340}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0x0ea5e9)});
 }
 
 void BuildPaytable(Cabinet& cabinet) {

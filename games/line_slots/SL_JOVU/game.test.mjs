@@ -10,6 +10,8 @@ import {
   spin,
   tapBesideGamble,
   timeToHide,
+  checkSwellingGambleClear,
+  checkGambleTableOverFrame,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -384,4 +386,12 @@ test("a link lost while a gift's answer is out shows the balance with the gifts 
     await game.tap(`${gift(index)}/Pick`);
     if (opens) await game.untilVisible(`${gift(index)}/Opened`);
   });
+});
+
+test("the offered gamble swells clear of the line buttons and the bar in every window on its side", async (t) => {
+  await checkSwellingGambleClear(await launch(t, "SL_JOVU"));
+});
+
+test("the gamble's table hides the whole reel frame", async (t) => {
+  await checkGambleTableOverFrame(await launch(t, "SL_JOVU"));
 });

@@ -156,6 +156,20 @@ test("a jackpot counts its own amount up in 3 s, closes at 4 s, and no tier foll
   await game.checkBalance();
 });
 
+test("a jackpot round's win on the bar holds the jackpot, as the balance does", async (t) => {
+  const game = await start(t);
+  let jackpot;
+  shape(game, (answer) => ({ jackpot } = answer));
+  const before = game.server.balance;
+  const bet = Number(await game.text("TotalBet/Value"));
+  await spin(game, "jackpot");
+  await game.rest();
+  const won = game.server.balance - before + bet;
+  assert.ok(jackpot.amount > 0 && won > jackpot.amount, `a jackpot of ${jackpot.amount} in a win of ${won}`);
+  assert.equal(await game.text("Win/Value"), won.toFixed(2));
+  assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(2));
+});
+
 test("the win popup closes without a click, by its time or by a skip", async (t) => {
   const game = await start(t);
   for (const skips of [false, true]) {

@@ -78,7 +78,9 @@ export default {
       const { state } = session;
       const paid = (round) => round.win + round.jackpot;
       const round = playSpin(session, { bets, lineCount, deal, paid }, betIndex);
-      return spinResult(session, round, {
+      // The spin's total win holds its jackpot.
+      const total = { ...round, win: money(paid(round)) };
+      return spinResult(session, total, {
         jackpot: { isTriggered: round.jackpot > 0, amount: round.jackpot },
         freeSpin: { count: state.freeSpins, isFreeSpin: round.spins > 0 },
       });

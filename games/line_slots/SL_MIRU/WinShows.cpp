@@ -8,11 +8,9 @@ namespace {
 
 std::string Money(double amount) { return FormatNumber(amount, "F3"); }
 
+/// The popups count on single-precision numbers, in the bar's three decimals.
 Tween CountUp(Owner owner, Label& text, double to, float seconds) {
-    text.SetText(Money(0));
-    // The count runs on single-precision numbers, and ends on the amount itself.
-    return Tweens::Number(owner, 0, to, seconds, [&text](double value) { text.SetText(Money(float(value))); })
-        .OnComplete([&text, to] { text.SetText(Money(to)); });
+    return CountInSinglePrecision(owner, text, to, seconds, "F3");
 }
 
 Node& Celebration(Node& awards, std::string name) {
@@ -47,12 +45,17 @@ JackpotBoard::JackpotBoard(Node& node) {
         // Grand on top.
         Node& plate =
             Panel(node, names.at(tier), {.at = {0, (float(tier) - 2) * step}, .size = {node.Size().x, step - 14}});
+        const float badge = -node.Size().x / 2 + 52;
         Picture(plate, "Badge",
-                {.at = {-node.Size().x / 2 + 52, 0},
-                 .size = {84, 84},
-                 .sprite = fmt::format("jackpot/{}", jackpotOrder.at(tier))});
-        Text(plate, "Caption", {.at = {40, 24}, .size = {200, 30}, .text = captions.at(tier), .fontSize = 24});
-        values.at(tier) = Title(plate, "Value", {.at = {40, -14}, .size = {220, 52}, .text = "0.00", .fontSize = 46});
+                {.at = {badge, 0}, .size = {84, 84}, .sprite = fmt::format("jackpot/{}", jackpotOrder.at(tier))});
+        // The texts stand between the badge and the plate's rim, and a wide value shrinks to fit there.
+        const float left = badge + 42 + 4;
+        const float right = node.Size().x / 2 - 10;
+        const float middle = (left + right) / 2;
+        Text(plate, "Caption",
+             {.at = {middle, 24}, .size = {right - left, 30}, .text = captions.at(tier), .fontSize = 24});
+        values.at(tier) =
+            Title(plate, "Value", {.at = {middle, -14}, .size = {right - left, 52}, .text = "0.00", .fontSize = 46});
     }
 }
 
@@ -122,12 +125,13 @@ Routine WinShows::ShowJackpotWinSequence(std::string tier, double amount) {
     if (index >= 0) jackpotTier->SetSprite(fmt::format("jackpot/{}", tier));
     jackpotTier->GetNode().SetActive(index >= 0);
     onOpening.Raise();
+    // The amount starts from nothing before the panel shows, so that no frame shows the jackpot before.
+    jackpotWinText->GetNode().SetScale(0);
+    jackpotWinText->SetText(Money(0));
     jackpotWin->SetActive(true);
     co_await NextFrame();
     if (index >= 0) audio->Play(fmt::format("jackpot/{}", tier));
     Tweens::PunchScale(jackpotTier->GetNode(), 0.2f, 0.8f);
-    jackpotWinText->GetNode().SetScale(0);
-    jackpotWinText->SetText(Money(0));
     co_await Wait(1.8639);
     Tweens::Scale(jackpotWinText->GetNode(), 1, 0.4236f).SetEase(Ease::OutBack);
     co_await CountUp(this, *jackpotWinText, amount, 1.5f);

@@ -119,6 +119,7 @@ const freshState = () => ({
   meters: { green: 0, red: 0, blue: 0 },
   pending: [],
   freeSpins: 0,
+  freeSpinBet: 0,
   freeTotal: 0,
   link: null,
   grid: null,
@@ -257,8 +258,9 @@ export default {
       Object.assign(state, { ...freshState(), ...state });
       if (state.pending.length > 0) throw new Refusal("A feature is waiting");
       if (state.link) return playRespin(session);
-      const bet = session.choose(bets, betIndex);
       const isFree = state.freeSpins > 0;
+      // The pick's free spins are dealt at the bet of the spin that filled its meter.
+      const bet = isFree ? state.freeSpinBet : session.choose(bets, betIndex);
       session.stake(isFree ? 0 : bet);
       const nests = state.nests && isFree ? { fill: [state.nests] } : {};
       const round = session.draw((rig) => deal(random, bet, state.meters, { ...nests, ...rig }));
@@ -331,6 +333,7 @@ export default {
       session.stake(0);
       session.pay(award);
       state.freeSpins = freeSpins;
+      state.freeSpinBet = next.bet;
       state.freeTotal = 0;
       return answerOfFeature(
         session,

@@ -61,7 +61,7 @@ const quiet = [
 const withRow = (row, index = 1) => quiet.map((filler, at) => (at === index ? row : filler));
 
 export default {
-  state: { freeSpins: 0 },
+  state: { freeSpins: 0, freeSpinBet: 0 },
   outcomes: {
     loss: ({ win, awarded }) => win === 0 && !awarded,
     "three alike": { rig: { grid: withRow([4, 4, 4]) } },
@@ -107,8 +107,10 @@ export default {
   }),
   requests: {
     SPIN(session, { betIndex }) {
-      const bet = session.choose(bets, betIndex);
       const free = session.state.freeSpins > 0;
+      // Free spins are dealt at the bet of the spin that won them.
+      const bet = free ? session.state.freeSpinBet : session.choose(bets, betIndex);
+      session.state.freeSpinBet = bet;
       if (free) session.state.freeSpins -= 1;
       session.stake(free ? 0 : money(bet * lines.length));
       const round = session.draw((rig) => deal(session.random, bet, rig));

@@ -82,7 +82,7 @@ CabinetOptions Sunfall() {
 }
 
 // The column right of the line buttons, narrow enough to stay on a square screen.
-constexpr float column = 826;
+constexpr float column = 834;
 constexpr float columnWidth = 176;
 
 // Auto spin for a chosen count: minus, the count, plus, over the auto-spin button.

@@ -9,6 +9,8 @@ import {
   spin,
   switchOffMusicAndSound,
   timeToHide,
+  checkSwellingGambleClear,
+  checkGambleTableOverFrame,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -231,8 +233,10 @@ test("a win popup opens over the paytable or the settings, which give way", asyn
   await game.checkBalance();
 });
 
-test("a jackpot with a bonus opens the graves after the popup", async (t) => {
+test("a jackpot with a bonus opens the graves after the popup, and the win after them counts both", async (t) => {
   const game = await start(t);
+  let jackpot = 0;
+  game.server.fault("SPIN", { edit: (answer) => (jackpot = answer.jackpot.amount), times: 1 });
   await spin(game, "jackpot with bonus");
   await game.untilVisible("WinPopup", { within: 10 });
   assert.equal(await game.visible("GraveBonus/BonusGame"), false);
@@ -246,6 +250,9 @@ test("a jackpot with a bonus opens the graves after the popup", async (t) => {
   }
   await game.rest();
   await game.checkBalance();
+  const win = Number(await game.text("Win/Value"));
+  assert.ok(jackpot > 0 && win > jackpot, `win ${win}, jackpot ${jackpot}`);
+  near(Number(await game.balanceText()), 1000 - 2 + win, 0.0005);
 });
 
 test("graves pay until one is empty: +1.500, +2.000, +0.250, total 3.750, then GAME OVER for 2 s", async (t) => {
@@ -534,4 +541,12 @@ test("the link logs its hand-off, the init and its mark, a true socket state; no
 
 test("the headstone and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_MUFR"), { selector: "Scenery" });
+});
+
+test("the offered gamble swells clear of the line buttons and the bar in every window on its side", async (t) => {
+  await checkSwellingGambleClear(await launch(t, "SL_MUFR"));
+});
+
+test("the gamble's table hides the whole reel frame", async (t) => {
+  await checkGambleTableOverFrame(await launch(t, "SL_MUFR"));
 });

@@ -11,6 +11,7 @@ import {
   sentOf,
   spin,
   timeToHide,
+  checkGambleTableOverFrame,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -354,4 +355,8 @@ test("the link logs a true socket state; neither its connect, set-up, a pushed b
 
 test("the palm and the coconut stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_NUXO"), { selector: "Scenery" });
+});
+
+test("the gamble's table hides the whole reel frame", async (t) => {
+  await checkGambleTableOverFrame(await launch(t, "SL_NUXO"));
 });

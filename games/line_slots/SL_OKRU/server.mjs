@@ -45,7 +45,7 @@ const shows = (id, count, when = () => true, rig = {}) => ({
 });
 
 export default {
-  state: { freeSpins: 0 },
+  state: { freeSpins: 0, freeSpinBet: 0 },
   outcomes: {
     loss: (round) => plain(round) && round.win === 0,
     "one line": (round) => plain(round) && round.wins.length === 1 && round.wins[0].count === 3,
@@ -70,8 +70,10 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;
-      const bet = session.choose(bets, betIndex);
       const inRun = state.freeSpins > 0;
+      // A run is dealt at the bet of the spin that won it.
+      const bet = inRun ? state.freeSpinBet : session.choose(bets, betIndex);
+      state.freeSpinBet = bet;
       session.stake(inRun ? 0 : money(bet * lineCount));
       const planned = inRun && state.planned && --state.planned.after === 0 ? state.planned : null;
       // The planned spin of a run is dealt as it was asked for, without using up a forced outcome.

@@ -171,15 +171,18 @@ export default {
     SPIN(session, { betIndex }) {
       const { state, saved, random } = session;
       if (state.bonus) return pull(session);
-      const bet = session.choose(bets, betIndex);
       saved.freeSpins ??= 0;
       const isFree = saved.freeSpins > 0;
+      // Free spins are dealt at the bet of the spin that won them.
+      const asked = session.choose(bets, betIndex);
+      const bet = isFree ? (saved.freeSpinBet ?? asked) : asked;
       const stake = isFree ? 0 : money(bet * LINES);
       session.stake(stake);
       state.jackpot = money(state.jackpot + stake * 0.02);
       const round = session.draw((rig) => deal(random, bet, rig, state.jackpot));
       if (isFree) saved.freeSpins -= 1;
       if (round.freeSpins) saved.freeSpins += FREE_SPINS;
+      saved.freeSpinBet = saved.freeSpins > 0 ? bet : null;
       const jackpotWin = round.jackpotHit ? state.jackpot : 0;
       if (round.jackpotHit) state.jackpot = JACKPOT_SEED;
       if (round.bonus) {

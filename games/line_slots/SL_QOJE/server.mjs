@@ -98,7 +98,7 @@ const tier = (low, high) => ({
 });
 
 export default {
-  state: { freeSpinsLeft: 0, diamonds: 0, runWin: 0 },
+  state: { freeSpinsLeft: 0, freeSpinBet: 0, diamonds: 0, runWin: 0 },
   outcomes: {
     loss: (round) => !round.triggered && round.win === 0,
     "one line": (round) => plain(round) && round.wins.length === 1,
@@ -123,8 +123,10 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;
-      const bet = session.choose(bets, betIndex);
       const isFree = state.freeSpinsLeft > 0;
+      // A run is dealt at the bet of the spin that started it.
+      const bet = isFree ? state.freeSpinBet : session.choose(bets, betIndex);
+      state.freeSpinBet = bet;
       session.stake(isFree ? 0 : money(bet * lineCount));
       const round = session.draw((rig) => deal(session.random, bet, isFree ? multiplierOf(state.diamonds) : 1, rig));
       session.pay(round.win);

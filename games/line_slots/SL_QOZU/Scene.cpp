@@ -87,7 +87,7 @@ Button& BuildHud(Cabinet& cabinet) {
                                  // The side menu's entries slide out to the left, the farther ones for longer.
                                  .menuStep = {-130, 0}})
         .staggers = true;
-    return TextButton(game, "Gamble", {.at = {825, -356}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0xd97706)});
+    return TextButton(game, "Gamble", {.at = {832, -352}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0xd97706)});
 }
 
 void BuildPaytable(Cabinet& cabinet) {

@@ -133,7 +133,7 @@ function respin(session, rig) {
 }
 
 export default {
-  state: { freeSpins: 0, pendingOptions: false, option: 0, chain: undefined },
+  state: { freeSpins: 0, freeSpinBet: 0, pendingOptions: false, option: 0, chain: undefined },
   outcomes: {
     loss: (round) => plain(round) && round.win === 0 && round.suns.length === 0,
     "one line": (round) => plain(round) && round.wins.length === 1 && round.times < 10,
@@ -161,7 +161,7 @@ export default {
     SPIN(session, { betIndex }) {
       const { state } = session;
       if (state.pendingOptions) throw new Refusal("Choose the free spins first");
-      const bet = session.choose(bets, betIndex);
+      const asked = session.choose(bets, betIndex);
       if (state.chain) {
         session.stake(0);
         // Only a respin's own rigging is taken here; an outcome of the base game waits for the next base spin.
@@ -169,6 +169,9 @@ export default {
         return respin(session, shaped ? session.draw((rig) => rig) : {});
       }
       const isFree = state.freeSpins > 0;
+      // Free spins are dealt at the bet of the spin that won them.
+      const bet = isFree ? state.freeSpinBet : asked;
+      state.freeSpinBet = bet;
       session.stake(isFree ? 0 : money(bet * lineCount));
       const multipliers = isFree ? freespinOptions[state.option].multiplier : [1];
       const multiplier = session.random.pick(multipliers);

@@ -17,8 +17,7 @@ void WitchSlot::Awake() {
                                       .hint = "A higher card than the dealer's doubles your win",
                                       .loading = CardGamble::LoadingOrder::CardsUnderCover,
                                       .restSeconds = 0,
-                                      .clearShade = true,
-                                      .tableAt = {0, 40}});
+                                      .clearShade = true});
     ui->AddBonusExit(*features->Find("CoffinBonus/BonusGame"));
     GhostRoutine();
 }

@@ -53,7 +53,7 @@ const plain = (round) => !round.respin && !round.jackpot;
 const exactly = (times) => ({ rig: { times, respin: false }, when: plain });
 
 export default {
-  state: { respinsLeft: 0 },
+  state: { respinsLeft: 0, respinBet: 0 },
   outcomes: {
     loss: (round) => plain(round) && round.win === 0,
     "one line": (round) => plain(round) && round.wins.length === 1 && round.times < 5,
@@ -95,8 +95,10 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state } = session;
-      const bet = session.choose(bets, betIndex);
       const isRespin = state.respinsLeft > 0;
+      // Respins are dealt at the bet of the spin that won them.
+      const bet = isRespin ? state.respinBet : session.choose(bets, betIndex);
+      state.respinBet = bet;
       session.stake(isRespin ? 0 : money(bet * lineCount));
       const round = session.draw((rig) => deal(session.random, bet, rig));
       session.pay(round.win);

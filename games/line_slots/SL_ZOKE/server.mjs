@@ -83,7 +83,7 @@ function deal(random, bet, rig) {
 }
 
 export default {
-  state: { freeSpins: 0 },
+  state: { freeSpins: 0, freeSpinBet: 0 },
   outcomes: {
     loss: (round) => round.win === 0 && round.scatters < 3,
     "two ways": {
@@ -117,8 +117,10 @@ export default {
   requests: {
     SPIN(session, { betIndex }) {
       const { state, random } = session;
-      const bet = session.choose(bets, Math.round(betIndex));
       const isFree = state.freeSpins > 0;
+      // Free spins are dealt at the bet of the spin that won them.
+      const bet = isFree ? state.freeSpinBet : session.choose(bets, Math.round(betIndex));
+      state.freeSpinBet = bet;
       session.stake(isFree ? 0 : bet);
       const round = session.draw((rig) => deal(random, bet, { ...rig, isFree }));
       if (isFree) state.freeSpins -= 1;

@@ -1,6 +1,7 @@
 #include "Celebrations.h"
 
 #include "engine/base/Multiples.h"
+#include "kit/line_slot/SpinWinCountUp.h"
 #include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZUQI {
@@ -25,11 +26,9 @@ constexpr float freeSpinsSplitDistance = 250;
 constexpr float freeSpinsCountHoldDuration = 0.5f;
 constexpr float freeSpinsCountFadeDuration = 0.3f;
 
+/// The popups count on single-precision numbers, in the bar's three decimals.
 Tween CountUp(Owner owner, Label& text, double to, float seconds) {
-    text.SetText(Money(0));
-    // The count runs on single-precision numbers, and ends on the amount itself.
-    return Tweens::Number(owner, 0, to, seconds, [&text](double value) { text.SetText(Money(float(value))); })
-        .OnComplete([&text, to] { text.SetText(Money(to)); });
+    return CountInSinglePrecision(owner, text, to, seconds, "F3");
 }
 
 /// The big win does not hold the next spin up, which ends it: its dimming takes no presses.

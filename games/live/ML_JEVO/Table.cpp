@@ -231,6 +231,8 @@ void BuildTable(Room& room, Layers& layers) {
     BuildControls(bets, *layers.controls);
     BuildChipSelector(bets, *layers.gameScreen, *layers.controls);
     layers.controls->SetAsLastSibling();
+    // The side menu opens over the controls.
+    layers.sideMenu->SetAsLastSibling();
 
     BonusIndicatorController& bonuses = layers.bonusIndicators->Add<BonusIndicatorController>();
     // A multiplier is written as the server pays it, fraction and all, never cut to its whole part.

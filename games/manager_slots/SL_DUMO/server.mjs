@@ -477,11 +477,13 @@ export default {
       }
       if (session.state.free) {
         session.stake(0);
-        const { round, payload, featureWin } = freeSpin(session, bet);
+        // Free spins go at the bet of the paid spin that won them, whether on its own or through the link.
+        const { round, payload, featureWin } = freeSpin(session, session.state.paidBet);
         session.pay(round.win);
         return result(session, { grid: round.grid, payload, featureWin });
       }
       session.stake(bet * lines.length);
+      session.state.paidBet = bet;
       const round = session.draw((rig) => {
         const dealt = deal(session.random, bet, rig);
         return { ...dealt, plan: rig.plan, freePlan: rig.freePlan };

@@ -188,7 +188,8 @@ function respin(session, hold) {
  * The free spins and the hold and win under way, kept with the player rather than the session: a player who leaves
  * in them finds them again, and the next spin goes on with them. The moon meter starts afresh with each visit.
  */
-const featureOf = (session) => (session.saved.feature ??= { freeSpinsLeft: 0, totalFreeSpinWin: 0, hold: null });
+const featureOf = (session) =>
+  (session.saved.feature ??= { freeSpinsLeft: 0, totalFreeSpinWin: 0, freeSpinBet: null, hold: null });
 
 function startHold(session, round, bet, rig) {
   const queue = range(stackPlaces).map((index) => rig.queue?.[index] ?? prize(session.random, bet));
@@ -272,9 +273,11 @@ export default {
 
   requests: {
     SPIN(session, { betIndex }) {
-      const bet = session.choose(bets, betIndex);
       const state = session.state;
       const feature = featureOf(session);
+      // Free spins go on at the bet of the spin that won them.
+      const asked = session.choose(bets, betIndex);
+      const bet = feature.freeSpinsLeft > 0 ? (feature.freeSpinBet ?? asked) : asked;
       const figures = () => ({ meter: state.meter, ...feature });
       if (feature.hold) {
         session.stake(0);
@@ -311,6 +314,7 @@ export default {
       if (freeSpin) feature.freeSpinsLeft -= 1;
       else feature.totalFreeSpinWin = 0;
       if (round.freeSpins) feature.freeSpinsLeft += freeSpinCount;
+      feature.freeSpinBet = feature.freeSpinsLeft > 0 ? bet : null;
       session.pay(round.win);
       if (freeSpin || round.freeSpins) feature.totalFreeSpinWin = money(feature.totalFreeSpinWin + round.win);
       const more = {};

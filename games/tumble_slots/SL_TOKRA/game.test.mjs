@@ -476,6 +476,34 @@ test("too little balance refuses the ante spin and the buy, and sends nothing", 
   assert.equal(spins(game).length, 0);
 });
 
+test("a refused or failed spin's reason does not stand over the next round", async (t) => {
+  // With the ante on, a stake of 1 costs 1.25.
+  const cases = [
+    ["INSUFFICIENT BALANCE", (game) => game.tap("AnteBet").then(() => game.tap("Spin")), (game) => game.tap("AnteBet")],
+    [
+      "Server spin result unsuccessful or payload missing.",
+      async (game) => {
+        game.server.fault("SPIN", { times: 1, body: JSON.stringify({ success: false, id: "spinResult" }) });
+        await game.tap("Spin");
+        await game.until(async () => (await status(game)) !== "");
+      },
+      async () => {},
+    ],
+  ];
+  for (const [reason, refuse, undo] of cases) {
+    const game = await open(t, { balance: 1.2, betIndex: 4 });
+    await refuse(game);
+    assert.equal(await status(game), reason);
+    await undo(game);
+    game.server.force("bombs without a win");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.equal(spins(game).length, reason === "INSUFFICIENT BALANCE" ? 1 : 2);
+    assert.equal(await status(game), "", `${reason} stands over the next spin`);
+    await game.rest();
+  }
+});
+
 test("the bet panel makes level times coin times 20, and autoplay counts its rounds", async (t) => {
   const game = await open(t);
   await game.tap("BetPlus");

@@ -1,7 +1,7 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -73,6 +73,33 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await land(game, "one way", (payload) => (payload.winAmount = 500));
   await game.untilVisible(`${POPUP}/Rays`);
   await checkRaysWithinWindow(game, `${POPUP}/Rays`);
+});
+
+test("the win popup's title grows past its rest and back, and never past an upright window's edges", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  const cases = [
+    ["free spins", "Congratulations", () => {}],
+    ["one way", "BigWin", (payload) => (payload.winAmount = 500)],
+  ];
+  for (const [outcome, title, change] of cases) {
+    const shown = `${POPUP}/Card/${title}`;
+    await land(game, outcome, change);
+    await game.untilVisible(shown, { within: 30 });
+    let widest = 0;
+    // It grows for 0.5 s and settles for 0.3 s.
+    for (let frame = 0; frame < 60; frame++) {
+      const { box, scale } = await game.node(shown);
+      const [width] = PORTRAIT;
+      assert.ok(box.x >= -0.5 && box.x + box.width <= width + 0.5, `${title} at ${JSON.stringify(box)}`);
+      widest = Math.max(widest, (await game.node(`${POPUP}/Card`)).scale.x);
+      if (frame === 29 && title === "Congratulations") await game.screenshot(t.shot("upright-peak.png"));
+      await game.frames(1);
+    }
+    assert.ok(widest > 1.01, `${title} grew only to ${widest}`);
+    assert.equal((await game.node(`${POPUP}/Card`)).scale.x, 1);
+    await game.rest();
+  }
 });
 
 test("the wheel waits for the press, and its cash for the popup", async (t) => {

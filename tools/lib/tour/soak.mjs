@@ -71,7 +71,10 @@ class Soak {
     return game.player.isAtRest(game);
   }
 
-  /** Steps with random input until the game rests, and stops autoplay once the server has played `lastSpin`. */
+  /**
+   * Steps with random input until the game rests, and stops autoplay once the server has played `lastSpin`. A single
+   * spin passes none: where the stop is the autoplay toggle, a tap on it would start a run that nobody asked for.
+   */
   async #fidget(lastSpin) {
     const { game, random, controls, spins } = this;
     let progress = { count: spins.length, time: game.time };
@@ -125,7 +128,8 @@ class Soak {
     await (isSingle ? game.player.playRound(game) : startAutoPlay(game));
     await game.frames(2);
     if (!isSingle) await game.untilVisible(stopAutoPlay, { within: 1 });
-    await this.#fidget(first + random.int(1, Math.min(roundsLeft, 20)));
+    const lastSpin = first + random.int(1, Math.min(roundsLeft, 20));
+    await this.#fidget(isSingle ? Infinity : lastSpin);
     await this.#settle();
     liftDelay();
     this.#checkRequests(first, isSingle ? 1 : autoPlayRounds);

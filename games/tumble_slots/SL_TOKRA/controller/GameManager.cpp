@@ -247,8 +247,9 @@ void GameManager::ShowRoundStatus(const std::string& text) {
 
 void GameManager::SendSpinRequest(double bet, bool ante, bool bonusBuy) {
     gridView->ResetSlamStop();
-    // The last round's tumbles, scatters and multipliers are not this one's: a new spin starts without them.
-    if (!roundStatus.empty() && uiManager->StatusMessage() == roundStatus) uiManager->SetStatusMessage("");
+    // The last round's tumbles, scatters and multipliers are not this one's, nor the reason an earlier spin was refused
+    // or failed: a new spin starts without them. Autoplay's count of the rounds left, just set, stays.
+    if (!session.IsAutoplaying || uiManager->StatusMessage() == roundStatus) uiManager->SetStatusMessage("");
     roundStatus.clear();
     const double cost = RoundHalfAway(session.GetSpinCost(bet, ante, bonusBuy), 6);
     int counter = 0;
