@@ -1,4 +1,5 @@
 #include "Features.h"
+#include <cmath>
 
 #include "kit/presenter_slot/Screens.h"
 
@@ -402,7 +403,9 @@ Routine BonusManager::Pick(int index) {
     Expect(message["success"].AsBool(true), "a successful pick");
     const BonusResponse answer = ReadMessage<BonusResponse>(message);
     Expect(answer.payload.has_value(), "a payload");
-    if (answer.player && answer.player->balance) {
+    // A balance below zero or not a number is no balance: the last good one stands.
+    if (answer.player && answer.player->balance && std::isfinite(*answer.player->balance) &&
+        *answer.player->balance >= 0) {
         lastBalance = answer.player->balance;
         if (onBalance) onBalance(*lastBalance);
     }

@@ -1327,3 +1327,22 @@ test("in an upright window the free games stand on their upright backdrop, their
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_JOZA", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+test("a pick's answer with a balance below zero leaves the balance at the last good one, and the take shows that", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "gift pick");
+  let good;
+  let picks = 0;
+  game.server.fault("BONUS", {
+    edit: (answer) => {
+      // The first pick's answer is sound; the later ones say -5.
+      if (picks++ === 0) good = answer.player.balance;
+      else answer.player.balance = -5;
+    },
+  });
+  await pickThreeGifts(game);
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  assert.equal(picks, 3);
+  assert.equal(await game.shownBalance(), good);
+});

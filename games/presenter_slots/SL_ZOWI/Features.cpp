@@ -886,7 +886,9 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
             infoText->SetText("CONNECTION LOST");
             break;
         }
-        if (response->player && response->player->balance) lastBalance = response->player->balance;
+        // A balance below zero or not a number is no balance: the last good one stands.
+        if (response->player && response->player->balance && IsValidBalance(*response->player->balance))
+            lastBalance = response->player->balance;
         const BoardRoll& roll = *response->payload;
         const int dice = std::clamp(roll.dice, 1, 6);
         Log::Info(

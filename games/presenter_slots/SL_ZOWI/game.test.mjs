@@ -1360,3 +1360,24 @@ test("in an upright window the free spins stand on their upright backdrop, their
   await counterClearOfTheTop(game, "FreeSpinsCounter");
   await freeBackdropUpright(game);
 });
+
+test("a roll's answer with a balance below zero leaves the balance at the last good one, and the take shows that", async (t) => {
+  const game = await open(t);
+  await spin(game, "board bonus");
+  await game.untilVisible("BoardBonus", { within: 30 });
+  let good;
+  let rolls = 0;
+  game.server.fault("BONUS", {
+    edit: (answer) => {
+      // The first roll's answer is sound; every later one says -5.
+      if (rolls++ === 0) good = answer.player.balance;
+      else answer.player.balance = -5;
+    },
+  });
+  await rollOut(game);
+  assert.ok(rolls > 1, "the board took one roll");
+  await game.untilTappable("BoardWin/Take", { within: 3 });
+  await game.tap("BoardWin/Take");
+  await game.untilTappable("Spin", { within: 10 });
+  assert.equal(await game.text("Balance"), `BALANCE : ${good}`);
+});
