@@ -2,10 +2,15 @@
 
 // The parts of the presenter-style init and result that these games share, and what the client makes of them.
 
+#include <cmath>
+
 #include "kit/slot_client/Records.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
 namespace Kit::Presenter {
+
+/// A balance the server could have sent: a finite amount of 0 or more. Any other stands for none.
+inline bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
 
 struct ScatterFeature {
     std::optional<int> scatterSymbolId;

@@ -1,5 +1,4 @@
 #include "Features.h"
-#include <cmath>
 
 #include "kit/presenter_slot/Screens.h"
 
@@ -404,8 +403,7 @@ Routine BonusManager::Pick(int index) {
     const BonusResponse answer = ReadMessage<BonusResponse>(message);
     Expect(answer.payload.has_value(), "a payload");
     // A balance below zero or not a number is no balance: the last good one stands.
-    if (answer.player && answer.player->balance && std::isfinite(*answer.player->balance) &&
-        *answer.player->balance >= 0) {
+    if (answer.player && answer.player->balance && Presenter::IsValidBalance(*answer.player->balance)) {
         lastBalance = answer.player->balance;
         if (onBalance) onBalance(*lastBalance);
     }

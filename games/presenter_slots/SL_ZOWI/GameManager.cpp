@@ -268,6 +268,4 @@ Slot::ControlState GameManager::Controls() const {
     return Presenter::GameManager::Controls();
 }
 
-bool IsValidBalance(double value) { return std::isfinite(value) && value >= 0; }
-
 } // namespace Platform::Games::SL_ZOWI

@@ -9,8 +9,7 @@
 
 namespace Platform::Games::SL_ZOWI {
 
-/// A balance the server could have sent: a finite amount of 0 or more.
-bool IsValidBalance(double value);
+using Presenter::IsValidBalance;
 
 constexpr int wildId = 0;
 constexpr int catId = 9;
