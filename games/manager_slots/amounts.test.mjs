@@ -1,7 +1,15 @@
 import { checkAmounts } from "../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
 
-for (const code of ["SL_FUVI", "SL_QERN"]) {
+// The total bet at the least and the most bet, for the lines of each game.
+const TOTAL_BETS = {
+  SL_FUVI: ["0.1", "10000"],
+  SL_QERN: ["0.1", "10000"],
+  SL_BUVI: ["0.4", "40000"],
+  SL_KOJY: ["0.25", "25000"],
+};
+
+for (const [code, [least, most]] of Object.entries(TOTAL_BETS)) {
   test(`${code}: the balance and win read with two decimals, the bet with up to three, none grouped, inside their plates`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     await checkAmounts(
@@ -22,10 +30,9 @@ for (const code of ["SL_FUVI", "SL_QERN"]) {
           values: { grandJackpot: "9999999.99", majorJackpot: "", minorJackpot: "$1000", miniJackpot: "0.01" },
           texts: ["$9999999.99", "$0.00", "$1000", "$0.01"],
         },
-        // Ten lines of each bet.
         bets: [
-          [0.01, "0.1"],
-          [1000, "10000"],
+          [0.01, least],
+          [1000, most],
         ],
         outcome: "one line",
         paying:
