@@ -1,7 +1,37 @@
 import { checkAmounts } from "../../kit/slot_client/player.mjs";
 import { launch, test } from "../../tests/support/game.mjs";
 
-for (const code of ["SL_KIRO", "SL_TIKO"]) {
+/** The round that each game's win is forced on, and how its answer carries that win. */
+const drumPaying =
+  (win) =>
+  ({ payload }) => {
+    payload.winAmount = payload.totalWin = payload.grandTotalWin = win;
+    for (const line of payload.winningLines) line.payout = win;
+  };
+const ROUNDS = {
+  SL_KIRO: { outcome: "lines", paying: drumPaying },
+  SL_TIKO: { outcome: "lines", paying: drumPaying },
+  SL_QADO: {
+    outcome: "line win",
+    paying:
+      (win) =>
+      ({ payload }) => {
+        payload.winAmount = payload.grandTotalWin = win;
+        for (const line of payload.lineWins) line.totalWin = win;
+      },
+  },
+  SL_NOXA: {
+    outcome: "line win",
+    paying:
+      (win) =>
+      ({ payload }) => {
+        payload.totalWin = payload.winAmount = payload.grandTotalWin = win;
+        for (const line of payload.winningLines) line.winAmount = line.payout = win;
+      },
+  },
+};
+
+for (const [code, { outcome, paying }] of Object.entries(ROUNDS)) {
   test(`${code}: amounts far from the tours' read with up to three decimals, no grouping, inside their plates`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     await checkAmounts(
@@ -25,13 +55,8 @@ for (const code of ["SL_KIRO", "SL_TIKO"]) {
           [0.01, "0.01"],
           [1000, "1000"],
         ],
-        outcome: "lines",
-        paying:
-          (win) =>
-          ({ payload }) => {
-            payload.winAmount = payload.totalWin = payload.grandTotalWin = win;
-            for (const line of payload.winningLines) line.payout = win;
-          },
+        outcome,
+        paying,
         wins: [
           [0.001, "0.001"],
           [0.5, "0.5"],
