@@ -15,6 +15,8 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // Back in front with no spin under way, the lines' win sound stops.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A spin refused for the balance gives the buttons back at once, in auto spin too.
             .refusalLock = 0,
             // Turbo and free spins hold the reels a tenth of a second past the answer, as a plain spin's first wait.

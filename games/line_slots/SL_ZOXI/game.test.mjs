@@ -9,6 +9,8 @@ import {
   handOffLine,
   heardNow,
   heardSpinLoop,
+  isPlaying,
+  tripAway,
   litCells,
   checkRefusalGivesButtonsBack,
   near,
@@ -489,4 +491,21 @@ test("the free-spin board stands beside the line buttons, clear of them, its bar
   await checkClearOf(game, ["FreeSpinBoard"], [...lineButtons, "GameExit_Button"], windows);
   const board = (await game.node("FreeSpinBoard")).box;
   for (const part of ["Bar", "Handle"]) assert.ok(inside((await game.node(`FreeSpinBoard/${part}`)).box, board), part);
+});
+
+test("back in front after a won round, the lines' win sound has stopped; during a spin its loop plays on", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2] }] }),
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.step(0.3);
+  await tripAway(game);
+  assert.ok((await heardNow(game))["spin-loop"] > 0, "the reels are heard");
+  await game.until(() => isPlaying(game, "win"), { within: 5 });
+  await game.rest();
+  assert.equal(await isPlaying(game, "win"), true);
+  await tripAway(game);
+  assert.equal(await isPlaying(game, "win"), false);
 });
