@@ -249,6 +249,11 @@ void UIManager::Opens(Button& button, Node& popup) {
 
 void UIManager::HideConflicts(const Node& opened) {
     const bool isLinkTrouble = &opened == DisconnectPopup_Object.Get() || &opened == ReconnectPopup_Object.Get();
+    if (conflicts == PopupConflicts::Current) {
+        CloseAllBut(&opened);
+        if (isLinkTrouble && freeSpinPopup) freeSpinPopup->Hide();
+        return;
+    }
     if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
     const bool wasGivingWay = std::exchange(givingWay, true);
     if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
@@ -283,7 +288,16 @@ bool UIManager::IsAwardShown() const {
     return false;
 }
 
+void UIManager::CloseAllBut(const Node* kept) {
+    const bool wasGivingWay = std::exchange(givingWay, true);
+    // A copy: each close takes its popup out of the list.
+    for (const Ref<Node>& popup : std::vector(OpenPopups()))
+        if (popup.Get() != kept && popup != DisconnectPopup_Object) ClosePopup(*popup);
+    givingWay = wasGivingWay;
+}
+
 void UIManager::HideForFreeSpins() {
+    if (conflicts == PopupConflicts::Current) return CloseAllBut(nullptr);
     if (conflicts != PopupConflicts::None && SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
     if (conflicts == PopupConflicts::Strict || conflicts == PopupConflicts::Single) ClosePopup(*PaytablePopup_Object);
 }

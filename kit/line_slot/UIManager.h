@@ -20,6 +20,9 @@ enum class PopupConflicts {
     Strict,
     /// One popup at a time: as strict, and a win popup too takes the place of the paytable and the settings.
     Single,
+    /// One popup is current: each that opens, the free-spin award's too, closes whichever is up, but for the
+    /// disconnection popup, which stays to the end. The win popups show beside it.
+    Current,
 };
 
 struct InterfaceOptions {
@@ -214,6 +217,8 @@ private:
     void OnWayOutPressed(std::string_view button);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
+    /// With `PopupConflicts::Current`: every open popup but `kept` and the disconnection popup closes.
+    void CloseAllBut(const Node* kept);
     void HideForFreeSpins();
     void HideForWin();
     bool IsAwardShown() const;

@@ -69,7 +69,9 @@ CabinetOptions Cove() {
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.
             .settingsLiftMute = true,
-            .interface = {.logsWake = true,
+            // A popup that opens closes the one that was up.
+            .interface = {.conflicts = PopupConflicts::Current,
+                          .logsWake = true,
                           .about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",

@@ -509,3 +509,21 @@ test("back in front after a won round, the lines' win sound has stopped; during 
   await tripAway(game);
   assert.equal(await isPlaying(game, "win"), false);
 });
+
+test("one popup is up at a time: a low balance takes the quit popup's place, free spins the paytable's", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  game.server.syncBalance(1);
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.visible("Popups/Backdrop"), false);
+  game.server.syncBalance(1000);
+  await spin(game, "free spins");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+  await game.rest({ within: 120 });
+  await game.checkBalance();
+});
