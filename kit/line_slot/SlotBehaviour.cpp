@@ -60,6 +60,7 @@ void SlotBehaviour::WireButtons() {
     if (controls.AutoSpin_Button) controls.AutoSpin_Button->onClick.Add(this, &SlotBehaviour::AutoSpin);
     controls.AutoSpinStop_Button->onClick.Add(this, [this] {
         if (options.autoStopClicks) audio->PlayButtonAudio();
+        if (options.autoStopWaitsForRound && isSpinning) return StopAutoSpinAfterRound();
         StopAutoSpin();
     });
 }

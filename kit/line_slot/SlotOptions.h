@@ -143,6 +143,9 @@ struct SlotOptions {
     bool autoStopClicks = true;
     /// Auto spin that was on clicks as it ends, whatever ends it: the stop button, a refused spin, free spins.
     bool autoSpinEndClicks = false;
+    /// The auto-stop button, pressed while a round turns, stays where it is, unusable, until that round is over; only
+    /// then does auto spin's own button take its place.
+    bool autoStopWaitsForRound = false;
     /// Between the announcement and the first free spin.
     float freeSpinLead = 0;
     /// Before each free spin, once the board has counted it off.

@@ -25,7 +25,9 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1,
-            .pauseAfterLoss = 0.5f};
+            .pauseAfterLoss = 0.5f,
+            // Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
+            .autoStopWaitsForRound = true};
 }
 
 // Midnight violet, orchid rims and moonlit gold.

@@ -439,3 +439,25 @@ test("where a pillar's pale ring runs behind the balance or the win, their digit
   }
   assert.ok(covered > 0, "no window puts a ring behind the readouts");
 });
+
+test("auto spin stopped while the reels turn keeps its stop button, unusable, until the round is over", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  await game.tap("AutoSpinStop");
+  await game.frames(2);
+  assert.deepEqual(
+    [
+      await game.visible("AutoSpinStop"),
+      (await game.node("AutoSpinStop")).interactable,
+      await game.visible("AutoSpin"),
+    ],
+    [true, false, false],
+  );
+  await game.until(() => game.member("SlotBehaviour", "IsAtRest"), { within: 10 });
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoSpinStop"), await game.tappable("AutoSpin")], [false, true]);
+  await game.step(2);
+  assert.equal(spins(game).length, 1);
+});
