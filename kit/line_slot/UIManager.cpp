@@ -63,7 +63,8 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
-      lowBalanceCloseClicks(options.lowBalanceCloseClicks), exitClicks(options.exitClicks),
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
+      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
       logsCombinedFocus(options.logsCombinedFocus) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
@@ -117,10 +118,17 @@ void UIManager::OnWayOutPressed(std::string_view button) {
     else if (!BarsQuit()) Log::Info("quit event: pressed {} Button ", button == "No" ? "NO" : "Small_X");
 }
 
-void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(popup)); }
+void UIManager::PlayOpeningClick(const Ref<Node>& popup) {
+    if (selfOpeningClicks || !OpensByItself(popup)) audio->Play(ClickOf(popup));
+}
 
 void UIManager::PlayClosingClick(const Ref<Node>& popup) {
-    if (lowBalanceCloseClicks || popup != LBPopup_Object) audio->Play(ClickOf(popup));
+    if (closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object)) audio->Play(ClickOf(popup));
+}
+
+bool UIManager::OpensByItself(const Ref<Node>& popup) const {
+    return popup && (popup == LBPopup_Object || popup == ReconnectPopup_Object || popup == DisconnectPopup_Object ||
+                     popup == ADPopup_Object);
 }
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {

@@ -31,6 +31,11 @@ struct InterfaceOptions {
     std::string paytableCue = "button";
     /// The low-balance popup closes with the other popups' click; otherwise in silence.
     bool lowBalanceCloseClicks = true;
+    /// Popups close with their click; otherwise every popup closes in silence.
+    bool closeClicks = true;
+    /// The popups that open by themselves, low balance, link trouble and another device, open with their click;
+    /// otherwise in silence.
+    bool selfOpeningClicks = true;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;
@@ -186,7 +191,7 @@ protected:
     /// The clicks of a popup that opens; by default that popup's click.
     virtual void PlayOpeningClick(const Ref<Node>& popup);
     /// The click of a popup that closes; by default that popup's click, but for the low balance's without
-    /// `lowBalanceCloseClicks`.
+    /// `lowBalanceCloseClicks`, and none without `closeClicks`.
     virtual void PlayClosingClick(const Ref<Node>& popup);
     /// A popup that opens by itself is putting away the panels that it takes the place of.
     bool IsGivingWay() const { return givingWay; }
@@ -222,6 +227,8 @@ private:
     void HideForFreeSpins();
     void HideForWin();
     bool IsAwardShown() const;
+    /// Low balance, link trouble and another device: the popups that nobody's press opens.
+    bool OpensByItself(const Ref<Node>& popup) const;
     /// The click of that popup's opening and closing.
     std::string_view ClickOf(const Ref<Node>& popup) const;
 
@@ -246,6 +253,8 @@ private:
     std::function<void(float)> musicSlider, soundSlider;
     std::string paytableCue;
     bool lowBalanceCloseClicks;
+    bool closeClicks;
+    bool selfOpeningClicks;
     bool exitClicks;
     bool logsCombinedFocus;
     bool applicationFocused = true, applicationPaused = false;

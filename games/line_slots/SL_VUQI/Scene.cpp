@@ -64,7 +64,10 @@ CabinetOptions OracleCabinet() {
                      {"lose", {"lose"}, Cut, "wl"}},
             // A switch turned while the window was away brings the sound of both groups back as they are set.
             .settingsLiftMute = true,
-            .interface = {// The window's focus and pause join the host's message.
+            // Only the panels that the player opens click, as they open; every popup closes in silence.
+            .interface = {.closeClicks = false,
+                          .selfOpeningClicks = false,
+                          // The window's focus and pause join the host's message.
                           .combinesFocus = true,
                           .quitGuardedAfterExit = true,
                           .winPopup = {.countSeconds = OracleSlot::countSeconds,

@@ -1,5 +1,6 @@
 import {
   checkClipAfterReturns,
+  clipsOf,
   checkQuietLinkLog,
   near,
   openWinPopup,
@@ -460,4 +461,23 @@ test("auto spin stopped while the reels turn keeps its stop button, unusable, un
   assert.deepEqual([await game.visible("AutoSpinStop"), await game.tappable("AutoSpin")], [false, true]);
   await game.step(2);
   assert.equal(spins(game).length, 1);
+});
+
+test("the panels click as the player opens them; popups that open by themselves, and every close, are silent", async (t) => {
+  const game = await start(t);
+  const clicks = async (play) => (await clipsOf(game, play, { frames: 2 })).filter((clip) => clip === "click");
+  // The menu clicks as it opens and as the settings close it.
+  assert.deepEqual(await clicks(() => game.tapThrough("MenuOpen", "Menu/Settings")), ["click", "click", "click"]);
+  assert.deepEqual(await clicks(() => game.tap("SettingsPopup/Close")), []);
+  assert.deepEqual(await clicks(() => game.back()), ["click"], "the back key's quit popup");
+  await game.step(0.5);
+  assert.deepEqual(await clicks(() => game.tap("QuitPopup/No")), []);
+  game.server.syncBalance(0.5);
+  assert.deepEqual(await clicks(() => game.untilVisible("LowBalancePopup")), [], "a low balance");
+  assert.deepEqual(await clicks(() => game.tap("LowBalancePopup/Ok")), []);
+  game.server.fault("game:ping", { silence: true });
+  assert.deepEqual(await clicks(() => game.untilVisible("ReconnectPopup", { within: 10 })), [], "missed pongs");
+  game.server.anotherDevice();
+  assert.deepEqual(await clicks(() => game.untilVisible("AnotherDevicePopup")), [], "another device");
+  assert.deepEqual(await clicks(() => game.untilVisible("DisconnectPopup", { within: 6 })), [], "a lost link");
 });
