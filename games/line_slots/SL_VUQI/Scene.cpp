@@ -73,6 +73,7 @@ CabinetOptions OracleCabinet() {
                           .winPopup = {.countSeconds = OracleSlot::countSeconds,
                                        .closeSeconds = 3,
                                        .timedCloseClicks = false,
+                                       .skipClicks = false,
                                        .shower = "fx/star",
                                        .popsIn = false,
                                        .clock = TimeBase::Game,

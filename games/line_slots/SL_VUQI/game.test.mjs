@@ -481,3 +481,11 @@ test("the panels click as the player opens them; popups that open by themselves,
   assert.deepEqual(await clicks(() => game.untilVisible("AnotherDevicePopup")), [], "another device");
   assert.deepEqual(await clicks(() => game.untilVisible("DisconnectPopup", { within: 6 })), [], "a lost link");
 });
+
+test("a win popup's skip shrinks it away in silence", async (t) => {
+  const game = await start(t);
+  await openWinPopup(game, 10);
+  await game.step(1);
+  assert.deepEqual(await clipsOf(game, () => game.tap("WinPopup/Skip"), { frames: 30 }), []);
+  await game.rest();
+});
