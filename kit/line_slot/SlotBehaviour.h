@@ -96,6 +96,7 @@ protected:
 
     /// The sound of a press that starts a round; the default is the spin button's.
     virtual void PlaySpinPress() {
+        if (options.spinSoundOnPressOnly && (isAutoSpin || isFreeSpin)) return;
         if (options.spinPressClicks) audio->PlayButtonAudio();
         audio->PlaySpinButtonAudio();
     }

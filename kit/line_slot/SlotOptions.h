@@ -91,6 +91,9 @@ struct SlotOptions {
     SpinSound spinSound = SpinSound::AtLastStop;
     /// Every spin's press, an automatic one's too, clicks as a button before its spin sound.
     bool spinPressClicks = false;
+    /// The spin button's sound goes with a press alone, of spin or of auto spin: the rounds that auto spin and free
+    /// spins start by themselves play none.
+    bool spinSoundOnPressOnly = false;
     /// The lines count as shown once the template's `CheckPayoutLineBackend` has run, or a game's own step has called
     /// `LiftWinSoundGuard`.
     WinSoundOnReturn winSoundOnReturn = WinSoundOnReturn::PlaysOn;

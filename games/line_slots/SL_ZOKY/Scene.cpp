@@ -18,6 +18,8 @@ SlotOptions Rules() {
         .winClearsAtSpin = false,
         .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
         .payload = SpinPayload::SentDeta,
+        // The spin and auto-spin buttons sound as they are pressed; the rounds of auto spin go in silence.
+        .spinSoundOnPressOnly = true,
         // Turbo waits 0.1 s after the answer and then lands every reel without a gap, as the stop button does.
         .hold = {.hurried = 0.1f, .hurriesStops = true},
         // A spin refused for the balance gives the buttons back at once.

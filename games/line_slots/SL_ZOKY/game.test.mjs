@@ -1,5 +1,6 @@
 import {
   answerPick,
+  clipsOf,
   checkAnswerLog,
   checkLinkLog,
   checkLostInPick,
@@ -417,4 +418,19 @@ test("a link lost while a suitcase's answer is out shows the balance with the ca
     await game.tap(`${suitcase(index)}/Pick`);
     if (opens) await game.untilVisible(`${suitcase(index)}/Text`, { within: 3 });
   });
+});
+
+test("the spin button's sound goes with the presses of spin and auto spin, not with the rounds auto spin plays", async (t) => {
+  const game = await start(t);
+  const spinSounds = async (play) => (await clipsOf(game, play, { frames: 2 })).filter((clip) => clip === "spin");
+  game.server.force("loss");
+  assert.deepEqual(await spinSounds(() => game.tap("Spin")), ["spin"]);
+  await game.rest();
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  const before = game.sounds.length;
+  assert.deepEqual(await spinSounds(() => game.tap("AutoSpin")), ["spin"]);
+  await game.until(() => sentOf(game, "SPIN").length === 4, { within: 20 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "spin").length, 1);
 });

@@ -15,6 +15,8 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // The spin button sounds as it is pressed, and the rounds of auto spin and free spins in silence.
+            .spinSoundOnPressOnly = true,
             // Back in front with no spin under way, the lines' win sound stops.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A spin refused for the balance gives the buttons back at once, in auto spin too.

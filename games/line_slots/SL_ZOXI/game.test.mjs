@@ -527,3 +527,22 @@ test("one popup is up at a time: a low balance takes the quit popup's place, fre
   await game.rest({ within: 120 });
   await game.checkBalance();
 });
+
+test("the spin button's sound goes with its press alone: auto spin's and the free spins' rounds play none", async (t) => {
+  const game = await start(t);
+  const spinSounds = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
+  let from = game.sounds.length;
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  for (let round = 0; round < 2; round++) game.server.force("loss");
+  await game.rest({ within: 60 });
+  assert.equal(sentOf(game, "SPIN").length, 3);
+  assert.equal(spinSounds(from), 1);
+  from = game.sounds.length;
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => sentOf(game, "SPIN").length === 6, { within: 20 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(spinSounds(from), 0);
+});
