@@ -78,7 +78,9 @@ CabinetOptions Cove() {
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
                           .winPopup = {.plainEnds = true},
+                          // It opens and closes with the click of the other popups.
                           .freeSpinPopup = {.seconds = 1.2f,
+                                            .clicks = true,
                                             .awardText = " you Have bee Awarded + {0} Free spins",
                                             .retriggerText = " you Have bee Awarded extra + {0} Free spins"}}};
 }

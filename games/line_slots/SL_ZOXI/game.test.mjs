@@ -21,6 +21,7 @@ import {
   timeToHide,
   wayOutLines,
   checkLaterInitEchoedOnceLess,
+  clipsOf,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
@@ -545,4 +546,27 @@ test("the spin button's sound goes with its press alone: auto spin's and the fre
   await game.tap("AutoSpinStop");
   await game.rest();
   assert.equal(spinSounds(from), 0);
+});
+
+test("the free-spin popup clicks as it opens and as it closes, and a chest as it is picked", async (t) => {
+  const game = await start(t);
+  const clicksUntil = async (condition) => {
+    const from = game.sounds.length;
+    await game.until(condition, { within: 10 });
+    return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  };
+  await spin(game, "free spins", { spins: 1 });
+  assert.equal(await clicksUntil(() => game.visible("FreeSpinPopup")), 1);
+  assert.equal(await clicksUntil(async () => !(await game.visible("FreeSpinPopup"))), 1);
+  game.server.force("loss");
+  await game.rest({ within: 60 });
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 0, winAmount: 0 });
+  await game.until(() => game.tappable(`${chest(0)}/Pick`), { within: 3 });
+  assert.deepEqual(
+    (await clipsOf(game, () => game.tap(`${chest(0)}/Pick`))).filter((clip) => clip === "click"),
+    ["click"],
+  );
+  await game.rest();
 });
