@@ -26,6 +26,8 @@ SlotOptions Rules() {
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1,
             .pauseAfterLoss = 0.5f,
+            // Auto spin's stop ends it without a click.
+            .autoStopClicks = false,
             // Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
             .autoStopWaitsForRound = true};
 }

@@ -1,5 +1,6 @@
 import {
   checkClipAfterReturns,
+  checkSilentAutoStop,
   clipsOf,
   checkQuietLinkLog,
   near,
@@ -488,4 +489,8 @@ test("a win popup's skip shrinks it away in silence", async (t) => {
   await game.step(1);
   assert.deepEqual(await clipsOf(game, () => game.tap("WinPopup/Skip"), { frames: 30 }), []);
   await game.rest();
+});
+
+test("auto spin's stop ends it without a click", async (t) => {
+  await checkSilentAutoStop(await start(t));
 });

@@ -570,3 +570,15 @@ test("the free-spin popup clicks as it opens and as it closes, and a chest as it
   );
   await game.rest();
 });
+
+test("the line buttons click, and auto spin's stop ends it without a click", async (t) => {
+  const game = await start(t);
+  for (const button of ["LineMinus", "LinePlus"])
+    assert.deepEqual(await clipsOf(game, () => game.tap(button)), ["click"]);
+  game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => sentOf(game, "SPIN").length === 1, { within: 5 });
+  assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), []);
+  await game.rest();
+  assert.equal(sentOf(game, "SPIN").length, 1);
+});
