@@ -68,7 +68,9 @@ CabinetOptions Lounge() {
                     {"all",
                      {Sound::audioPlayer_wl, Sound::bg_adudio, Sound::audioPlayer_button, Sound::audioSpin_button}}},
         // Each report of the combined focus logs what it makes of it, as the host's message does.
-        .interface = {.combinesFocus = true,
+        // The way out is taken in silence.
+        .interface = {.exitClicks = false,
+                      .combinesFocus = true,
                       .logsCombinedFocus = true,
                       .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
                                "belt, compasses pay anywhere, and five boarding passes win the jackpot.",

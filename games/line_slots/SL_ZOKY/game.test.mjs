@@ -434,3 +434,16 @@ test("the spin button's sound goes with the presses of spin and auto spin, not w
   await game.rest();
   assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "spin").length, 1);
 });
+
+test("the way out is taken in silence, by the quit popup's yes or the lost link's button", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  assert.deepEqual(await clipsOf(game, () => game.tap("QuitPopup/Yes"), { frames: 2 }), []);
+  await game.untilLeft();
+  const again = await start(t);
+  again.server.drop();
+  await again.untilVisible("DisconnectPopup", { within: 15 });
+  assert.deepEqual(await clipsOf(again, () => again.tap("DisconnectPopup/Ok"), { frames: 2 }), []);
+  await again.untilLeft();
+});
