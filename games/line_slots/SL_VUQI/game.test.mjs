@@ -494,3 +494,18 @@ test("a win popup's skip shrinks it away in silence", async (t) => {
 test("auto spin's stop ends it without a click", async (t) => {
   await checkSilentAutoStop(await start(t));
 });
+
+test("a tap on the screen beside the open menu closes it, and the controls still take theirs", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  await game.step(0.3);
+  await game.tap("MenuCatcher");
+  await game.step(0.3);
+  assert.equal(await game.visible("Menu/Items"), false);
+  assert.equal(await game.visible("MenuCatcher"), false);
+  await game.tap("MenuOpen");
+  await game.step(0.3);
+  await game.tap("BetPlus");
+  await game.step(0.3);
+  assert.deepEqual([await game.visible("Menu/Items"), await game.text("TotalBet/Value")], [false, "2"]);
+});
