@@ -28,7 +28,9 @@ SlotOptions Rules() {
         .tiers = {10, 15, 20},
         .jackpotSkipsTiers = true,
         .pauseAfterWin = 2,
-        .pauseAfterLoss = 0.2f};
+        .pauseAfterLoss = 0.2f,
+        // Each spin logs its bet index before the request.
+        .spinLog = "{}"};
 }
 
 // A departure lounge after midnight: deep ink blue, runway coral and the brass of old luggage fittings.

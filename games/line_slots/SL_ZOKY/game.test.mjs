@@ -1,6 +1,7 @@
 import {
   answerPick,
   clipsOf,
+  numbersAndRequestsLogged,
   checkAnswerLog,
   checkLinkLog,
   checkLostInPick,
@@ -446,4 +447,12 @@ test("the way out is taken in silence, by the quit popup's yes or the lost link'
   await again.untilVisible("DisconnectPopup", { within: 15 });
   assert.deepEqual(await clipsOf(again, () => again.tap("DisconnectPopup/Ok"), { frames: 2 }), []);
   await again.untilLeft();
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });

@@ -35,7 +35,9 @@ SlotOptions Rules() {
             .pauseAfterLoss = 0.2f,
             // Auto spin's stop ends it without a click.
             .autoStopClicks = false,
-            .freeSpinPause = 0.2f};
+            .freeSpinPause = 0.2f,
+            // Each spin logs its bet index before the request.
+            .spinLog = "{}"};
 }
 
 // Dusk over the cove: violet water, coral light and a rim of moon-pale shell.

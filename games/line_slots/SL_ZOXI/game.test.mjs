@@ -22,6 +22,7 @@ import {
   wayOutLines,
   checkLaterInitEchoedOnceLess,
   clipsOf,
+  numbersAndRequestsLogged,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
@@ -581,4 +582,12 @@ test("the line buttons click, and auto spin's stop ends it without a click", asy
   assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), []);
   await game.rest();
   assert.equal(sentOf(game, "SPIN").length, 1);
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });
