@@ -53,6 +53,8 @@ Theme Runway() {
 SessionLog LoungeLog() {
     SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "{0}";
+    // The lounge does not listen to "alert".
+    log.alert = "";
     return log;
 }
 

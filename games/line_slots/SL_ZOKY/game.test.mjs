@@ -456,3 +456,18 @@ test("each spin logs its bet index alone, before the request that carries it", a
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
 });
+
+test("the lounge does not listen to an alert; an internal error is logged", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  game.server.push("alert", "hello");
+  game.server.push("internalError", "oops");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /hello|oops/.test(text)),
+    ["Received error with data: oops"],
+  );
+});
