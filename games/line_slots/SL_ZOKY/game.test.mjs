@@ -471,3 +471,21 @@ test("the lounge does not listen to an alert; an internal error is logged", asyn
     ["Received error with data: oops"],
   );
 });
+
+test("a suitcase's request is logged as it is made, then as it is sent", async (t) => {
+  const game = await start(t);
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  await game.until(() => game.tappable(`${suitcase(2)}/Pick`), { within: 3 });
+  const from = game.log.length;
+  await game.tap(`${suitcase(2)}/Pick`);
+  const request = '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":2}}';
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.includes('"type":"BONUS"')),
+    [request, `JSON data sent: ${request}`],
+  );
+  await game.rest();
+});
