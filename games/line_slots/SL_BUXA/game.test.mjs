@@ -351,6 +351,40 @@ test("the reels' stop sounds as the spin buttons, and is heard with the sound sw
   await game.checkBalance();
 });
 
+test("the reels run on 0.5 s after the answer and stop 0.2 s apart; the stop button and turbo stop them together", async (t) => {
+  const game = await start(t);
+  const turning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  /** When each reel stops, from the moment the answer comes. */
+  const stops = async (press = async () => {}) => {
+    const sent = spins(game).length;
+    await spin(game, "loss");
+    await game.until(() => spins(game).length > sent);
+    const answered = game.time;
+    await press();
+    const times = [];
+    for (let reel = 0; reel < 5; reel++) {
+      await game.until(async () => !(await turning(reel)), { within: 3 });
+      times.push(game.time - answered);
+    }
+    await game.rest();
+    return times;
+  };
+  const spread = (times) => times.at(-1) - times[0];
+
+  const unhurried = await stops();
+  near(unhurried[0], 0.5, 0.08);
+  near(spread(unhurried), 0.8, 0.08);
+  // Pressed at once, the stop ends the run-on at its first 0.1 s, and the reels follow one frame apart.
+  const pressed = await stops(() => game.tap("Stop"));
+  near(pressed[0], 0.1, 0.08);
+  assert.ok(spread(pressed) < 0.12, `the pressed reels stop over ${spread(pressed).toFixed(2)} s`);
+  await game.tap("Turbo");
+  const turbo = await stops();
+  near(turbo[0], 0, 0.06);
+  assert.ok(spread(turbo) < 0.12, `the reels in turbo stop over ${spread(turbo).toFixed(2)} s`);
+  await game.checkBalance();
+});
+
 test("the back key's quit popup puts the paytable away; pressed again it closes the quit popup", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
