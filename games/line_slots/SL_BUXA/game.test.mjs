@@ -243,6 +243,32 @@ test("a mega win skipped still leads to the ring", async (t) => {
   await game.checkBalance();
 });
 
+test("the mega and the scatter popup click as they open, and close without a sound by their time or by a tap", async (t) => {
+  const game = await start(t);
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  const cases = [
+    ["a mega win", "one line", (answer) => (answer.payload.winAmount = 30), "time"],
+    ["a mega win", "one line", (answer) => (answer.payload.winAmount = 30), "tap"],
+    ["a scatter win", "loss", (answer) => (answer.scatter.amount = 3), "time"],
+  ];
+  for (const [win, outcome, edit, closing] of cases) {
+    shape(game, edit);
+    await spin(game, outcome);
+    let from = game.sounds.length;
+    await game.until(async () => (await game.visible("WinPopup")) || ((from = game.sounds.length), false), {
+      within: 10,
+    });
+    assert.equal(clicks(from), 1, `${win} opens`);
+    from = game.sounds.length;
+    if (closing === "tap") await game.tap("megaWin_Disable");
+    else await game.untilHidden("WinPopup", { within: 3 });
+    await game.frames(1);
+    assert.equal(clicks(from), 0, `${win} closed by its ${closing}`);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
 test("a jelly scatter's popup holds the round 2.3 s", async (t) => {
   const game = await start(t);
   const [before, stake] = (await texts(game, "Balance", "TotalBet")).map(Number);
