@@ -125,15 +125,24 @@ const GAMES = {
     async comeBack(game) {
       await game.tap("Spin");
       await game.untilTappable("SpinControls/Start", { within: 30 });
+      // The counter is the run's: the games left of the ten that the trigger won.
+      const left = game.server.session.saved.free.remaining;
+      assert.equal(await game.text("FreeGamesCounter"), `FREE GAMES ${left} / 10`);
       await game.tap("SpinControls/Start");
     },
     async untilEnd(game) {
       await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+      const rounds = game.server.world.ledger.rounds(game.server.account);
       // The free games' win is the whole run's, the games before the player left included.
-      const free = game.server.world.ledger.rounds(game.server.account).filter(({ bet }) => bet === 0);
+      const free = rounds.filter(({ bet }) => bet === 0);
       const featureWin = free.reduce((total, { win }) => total + win, 0);
       assert.ok(featureWin > 0);
       assert.equal(await game.text("FreeGamesEnd/Card/FeatureWin"), featureWin.toFixed(2));
+      // The trigger's win is that of the spin that won the run, not of the spin that brought it back.
+      const trigger = rounds.filter(({ bet }) => bet > 0).at(-1);
+      assert.ok(trigger.win > 0);
+      assert.equal(await game.text("FreeGamesEnd/Card/GameWin"), trigger.win.toFixed(2));
+      assert.equal(await game.text("FreeGamesEnd/Card/TotalWin"), (trigger.win + featureWin).toFixed(2));
       await game.tap("FreeGamesEnd/Take");
     },
     spins: 11,
