@@ -77,6 +77,33 @@ const GAMES = {
     spins: 11,
     returnStake: 0,
   },
+  "SL_PINWE lever bonus": {
+    open: (t) => launch(t, "SL_PINWE", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("lever bonus");
+      await game.tap("Spin");
+      await pull(game);
+    },
+    kept: ({ server }) => (server.session.saved.bonus ?? server.session.state.bonus)?.left ?? 0,
+    cleared: ({ server }) => !server.session.saved.bonus,
+    // A paid spin, played as ever, whose answer opens the bonus again with the pulls still held.
+    async comeBack(game) {
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.untilTappable("LeverBonus/Lever", { within: 30 });
+      assert.equal(await game.text("LeverBonus/Pulls/Value"), String(game.server.session.saved.bonus.left));
+    },
+    async untilEnd(game) {
+      while (game.server.session.saved.bonus) await pull(game);
+      await game.untilTappable("FeatureEndBtn", { within: 15 });
+      await game.tap("FeatureEndBtn");
+    },
+    // The trigger and its three pulls, one before each time the player leaves.
+    spins: 4,
+    onward: pull,
+    paidReturn: true,
+    returnStake: 1.5,
+  },
   "SL_KANU free spins": {
     open: (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) }),
     async enter(game) {
@@ -150,7 +177,62 @@ const GAMES = {
     // The first bet, twenty lines.
     returnStake: 20,
   },
+  "SL_JOZA gift pick": {
+    open: (t) => launch(t, "SL_JOZA", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("gift pick");
+      await game.tap("Spin");
+      await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+      await game.tap("GiftPick/Table/Start");
+      await pick(game);
+    },
+    kept({ server }) {
+      const gifts = server.session.saved.gifts ?? server.session.state.gifts;
+      return gifts ? gifts.prizes.length - gifts.selected.length : 0;
+    },
+    cleared: ({ server }) => !server.session.saved.gifts,
+    // A paid spin, played as ever, whose answer offers the gifts again with the picks still held.
+    async comeBack(game) {
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+      await game.tap("GiftPick/Table/Start");
+      await game.untilVisible("Prompt/PickGift", { within: 10 });
+    },
+    async untilEnd(game) {
+      while (game.server.session.saved.gifts) await pick(game);
+      await game.untilTappable("GiftPick/TotalWin/Take", { within: 15 });
+      await game.tap("GiftPick/TotalWin/Take");
+    },
+    spins: 1,
+    // Between two returns, one more pick.
+    onward: pick,
+    paidReturn: true,
+    returnStake: 20,
+  },
 };
+
+/** One pull of the lever, until its answer has landed. */
+async function pull(game) {
+  const before = spins(game);
+  await game.untilTappable("LeverBonus/Lever", { within: 30 });
+  await game.tap("LeverBonus/Lever");
+  await game.until(() => spins(game) > before, { within: 10 });
+  await game.until(async () => (await game.tappable("LeverBonus/Lever")) || !game.server.session.saved.bonus, {
+    within: 30,
+  });
+}
+
+/** Opens the first gift still shut, until its prize shows. */
+async function pick(game) {
+  for (let gift = 0; ; gift++) {
+    if (await game.visible(`Prize${gift}`)) continue;
+    await game.untilTappable(`Gift${gift}`, { within: 10 });
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`, { within: 10 });
+    return;
+  }
+}
 
 for (const [name, entry] of Object.entries(GAMES))
   for (const leaves of entry.leaves ?? [1, 2])
@@ -159,7 +241,8 @@ for (const [name, entry] of Object.entries(GAMES))
       const start = game.server.balance;
       await entry.enter(game);
       for (let leave = 1; leave <= leaves; leave++) {
-        if (leave > 1) {
+        if (leave > 1 && entry.onward) await entry.onward(game);
+        else if (leave > 1) {
           // Away again, a few spins into the feature brought back.
           const back = spins(game);
           await game.until(() => spins(game) >= back + (entry.between ?? 2), { within: 60 });
