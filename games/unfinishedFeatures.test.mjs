@@ -91,7 +91,11 @@ const GAMES = {
       game.server.force("loss");
       await game.tap("Spin");
       await game.untilTappable("LeverBonus/Lever", { within: 30 });
-      assert.equal(await game.text("LeverBonus/Pulls/Value"), String(game.server.session.saved.bonus.left));
+      const { left, total } = game.server.session.saved.bonus;
+      assert.equal(await game.text("LeverBonus/Pulls/Value"), String(left));
+      // The bonus win is what its pulls won before.
+      assert.ok(total > 0);
+      assert.equal(await game.text("LeverBonus/Total/Value"), total.toFixed(2));
     },
     async untilEnd(game) {
       while (game.server.session.saved.bonus) await pull(game);

@@ -187,9 +187,10 @@ export default {
       saved.freeSpinBet = saved.freeSpins > 0 ? bet : null;
       const jackpotWin = round.jackpotHit ? state.jackpot : 0;
       if (round.jackpotHit) state.jackpot = JACKPOT_SEED;
+      const kept = saved.bonus;
       const pulls = round.rig.pulls ?? PULLS;
       // A bonus won while one is held adds its pulls to it.
-      if (round.bonus && saved.bonus) saved.bonus.left += pulls;
+      if (round.bonus && kept) kept.left += pulls;
       else if (round.bonus)
         saved.bonus = {
           left: pulls,
@@ -223,6 +224,8 @@ export default {
             bonusTriggered: Boolean(saved.bonus),
             bonusSpinsLeft: saved.bonus?.left ?? 0,
           },
+          // A bonus given again tells what its pulls won before.
+          ...(kept && { totalBonusWin: kept.total.toFixed(2) }),
         },
         player: session.player,
       };
