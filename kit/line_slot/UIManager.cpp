@@ -162,6 +162,7 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
     Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}),
           about);
+    openedFrom.emplace_back(about, SettingsPopup_Object);
 }
 
 void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
@@ -302,9 +303,13 @@ bool UIManager::IsAwardShown() const {
 
 void UIManager::CloseAllBut(const Node* kept) {
     const bool wasGivingWay = std::exchange(givingWay, true);
+    const auto isOpener = [&](const Ref<Node>& popup) {
+        return std::ranges::any_of(openedFrom,
+                                   [&](const auto& pair) { return pair.first.Get() == kept && pair.second == popup; });
+    };
     // A copy: each close takes its popup out of the list.
     for (const Ref<Node>& popup : std::vector(OpenPopups()))
-        if (popup.Get() != kept && popup != DisconnectPopup_Object) ClosePopup(*popup);
+        if (popup.Get() != kept && popup != DisconnectPopup_Object && !isOpener(popup)) ClosePopup(*popup);
     givingWay = wasGivingWay;
 }
 

@@ -21,7 +21,8 @@ enum class PopupConflicts {
     /// One popup at a time: as strict, and a win popup too takes the place of the paytable and the settings.
     Single,
     /// One popup is current: each that opens, the free-spin award's too, closes whichever is up, but for the
-    /// disconnection popup, which stays to the end. The win popups show beside it.
+    /// disconnection popup, which stays to the end, and for the popup that it was opened from (the settings under
+    /// their "About"). The win popups show beside it.
     Current,
 };
 
@@ -222,7 +223,8 @@ private:
     void OnWayOutPressed(std::string_view button);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
-    /// With `PopupConflicts::Current`: every open popup but `kept` and the disconnection popup closes.
+    /// With `PopupConflicts::Current`: every open popup closes but `kept`, the popup that `kept` is opened from, and
+    /// the disconnection popup.
     void CloseAllBut(const Node* kept);
     void HideForFreeSpins();
     void HideForWin();
@@ -239,6 +241,8 @@ private:
     Ref<AudioController> audio;
     Ref<Node> awards;
     std::vector<Ref<Node>> menuPopups;
+    /// Each popup that opens from inside another, with that other.
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> openedFrom;
     bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;

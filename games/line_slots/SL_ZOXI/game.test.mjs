@@ -521,6 +521,12 @@ test("one popup is up at a time: a low balance takes the quit popup's place, fre
   assert.equal(await game.visible("QuitPopup"), false);
   await game.tap("LowBalancePopup/Ok");
   assert.equal(await game.visible("Popups/Backdrop"), false);
+  // The settings stay under their own "About", and show again as it closes.
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+  assert.deepEqual([await game.visible("AboutPopup"), await game.visible("SettingsPopup")], [true, true]);
+  await game.tap("AboutPopup/Close");
+  assert.equal(await game.visible("SettingsPopup"), true);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
   game.server.syncBalance(1000);
   await spin(game, "free spins");
   await game.tapThrough("MenuOpen", "Menu/Paytable");
