@@ -72,16 +72,8 @@ export async function stepBets(game, steps, { bets = BETS, beside, wrapsAround =
   if (steps.length && !wrapsAround) await game.tap("BetPlus");
 }
 
-/** Pushes each of `balances`, [balance, text], and reads the balance; a low-balance popup it opens is closed. */
-export async function pushBalances(game, balances) {
-  for (const [balance, text] of balances) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
-}
+/** Pushes each of `balances`, [balance, text], and reads the balance at rest after it. */
+export const pushBalances = (game, balances) => game.checkPushedBalances(balances, { after: 0.2, rest: true });
 
 const wonOrLost = (win) => (win ? "one line" : "loss");
 

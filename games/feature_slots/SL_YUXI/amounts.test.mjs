@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { launch, test } from "../../../tests/support/game.mjs";
+import { farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 // Every amount has at most three decimals, without trailing zeros or grouping; the pools are the server's own texts
 // behind a "$".
@@ -19,16 +19,7 @@ test("the readouts write at most three decimals and no grouping, from a cent to 
     game,
     {
       readouts: { win: "WinReadout/Win" },
-      balances: [
-        [0, "0"],
-        [0.01, "0.01"],
-        [0.005, "0.005"],
-        [999.995, "999.995"],
-        [1000, "1000"],
-        [12345.678, "12345.678"],
-        [1234567.89, "1234567.89"],
-        [100000000, "100000000"],
-      ],
+      balances: farBalances.plain,
       // A tier the sync leaves out reads nothing, as an empty one does.
       jackpots: {
         values: { grandJackpot: "9999999.99", miniJackpot: "" },

@@ -1,5 +1,5 @@
 import { checkAmounts, settleWin } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 // Every amount has at most three decimals, without trailing zeros or grouping; the pools are the server's own texts
 // behind a "$".
@@ -19,16 +19,7 @@ test("the readouts write at most three decimals and no grouping, from a cent to 
     game,
     {
       readouts: { win: "WinReadout/Win" },
-      balances: [
-        [0, "0"],
-        [0.01, "0.01"],
-        [0.005, "0.005"],
-        [999.995, "999.995"],
-        [1000, "1000"],
-        [12345.678, "12345.678"],
-        [1234567.89, "1234567.89"],
-        [100000000, "100000000"],
-      ],
+      balances: farBalances.plain,
       jackpots: {
         values: { grandJackpot: "9999999.99", majorJackpot: "$12.50", miniJackpot: "" },
         texts: ["$9999999.99", "$12.50", "$0.00", "$0.00"],

@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { launch, test } from "../../../tests/support/game.mjs";
+import { farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 // Every amount of the readouts is cut, never rounded, to three decimals, without grouping or trailing zeros; the
 // pools alone are money, rounded to the cent and grouped.
@@ -19,14 +19,7 @@ test("the readouts cut each amount to three decimals without grouping, at the wi
     {
       readouts: { balancePrefix: "BALANCE:  ", win: "WinReadout/Won/Win", portraitWin: "", bet: "Bet" },
       balances: [
-        [0, "0"],
-        [0.01, "0.01"],
-        [0.005, "0.005"],
-        [999.995, "999.995"],
-        [1000, "1000"],
-        [12345.678, "12345.678"],
-        [1234567.89, "1234567.89"],
-        [100000000, "100000000"],
+        ...farBalances.plain,
         // Past ten million a thousandth is finer than a double's step once the amount is scaled for the cut; the
         // widest last, to stand in the pictures.
         [34196181.488, "34196181.488"],
