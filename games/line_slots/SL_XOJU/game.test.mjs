@@ -135,6 +135,32 @@ test("respins play 1.5 s after their trigger, free and without a stop button, co
   await game.checkBalance();
 });
 
+test("respins won during respins start again after a new 1.5 s; an answer with none left ends them", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpinBoard", { within: 6 });
+  const sent = spins(game).length;
+  const nextAsked = async () => {
+    const asked = spins(game).length;
+    await game.until(() => spins(game).length > asked, { within: 10, every: 1 / 60 });
+    return game.time;
+  };
+  game.server.force("loss");
+  const first = await nextAsked();
+  game.server.force("respins");
+  const second = await nextAsked();
+  const third = await nextAsked();
+  assert.equal(await game.visible("FreeSpinBoard"), true);
+  // A new lead of 1.5 s in place of the 0.2 s that follows a lost respin.
+  near(third - second - (second - first), 1.5 - 0.2, 0.1);
+  // The server counts three again from the retrigger; its next answer says none are left.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.respinBonus.respinRemaining = 0), times: 1 });
+  await nextAsked();
+  await game.untilHidden("FreeSpinBoard", { within: 8 });
+  await game.untilTappable("Spin", { within: 5 });
+  assert.equal(spins(game).length, sent + 4);
+});
+
 test("the respin board holds its caption and count with room to spare, between the wheel and the bar", async (t) => {
   const game = await start(t);
   const box = async (path) => (await game.node(path)).box;
