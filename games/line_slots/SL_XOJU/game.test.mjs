@@ -1,5 +1,6 @@
 import {
   autoSpinGoesOnAfterFreeSpins,
+  heardSpinLoop,
   checkNoticesLog,
   checkPageKept,
   litCells,
@@ -290,6 +291,38 @@ test("a socket state of true alone is logged; 60 s in the background, counted in
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
   assert.ok(!game.log.some(({ text }) => text === "Closing Socket"));
+});
+
+test("the host's focus message is logged as it reads; any text but 1 mutes every sound, and 1 keeps the sound switch's choice", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  for (const [message, heard] of [
+    ["0", false],
+    ["1", true],
+    ["", false],
+    ["1", true],
+  ]) {
+    await game.member("UIManager", "OnFocusChanged", message);
+    await game.frames(2);
+    assert.equal((await heardSpinLoop(game)) > 0, heard, `after "${message}"`);
+  }
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged")),
+    [
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+      "OnFocusChanged:  (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+    ],
+  );
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.equal(await heardSpinLoop(game), 0, "the sound switched off stays off");
 });
 
 test("the paytable names multiples of the bet on two pages; a later init refreshes it and the balance alone", async (t) => {
