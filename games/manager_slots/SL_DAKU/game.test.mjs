@@ -481,6 +481,22 @@ test("on a portrait screen the carousel's plate and spin button stand under the 
   }
 });
 
+test("a bet button that steps past the balance opens the low-balance popup; the coin panel's OK does not", async (t) => {
+  const game = await open(t, "SL_DAKU", { before: (server) => (server.balance = 3) });
+  const shown = async () => [await game.text("Bet/Value"), await game.visible("LowBalancePopup")];
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  assert.deepEqual(await shown(), ["2", false]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await shown(), ["5", true]);
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("BetMinus");
+  assert.deepEqual(await shown(), ["2", false]);
+  await game.tapThrough("CoinBtn", "CoinPanel/Plate/GridParent/Bet4", "CoinPanel/Plate/OkBtn");
+  await game.frames(2);
+  assert.deepEqual(await shown(), ["10", false]);
+});
+
 test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked", async (t) => {
   const game = await open(t, "SL_DAKU");
   const bet = await game.text("Bet/Value");
