@@ -419,13 +419,16 @@ export async function checkAmounts(
     assert.equal(await game.text(balance), balancePrefix + text, `a balance of ${amount}`);
     await fits(`a balance of ${amount}`);
   }
-  // A balance short of the bet may have asked for more, in `lowBalancePopup`.
+  // A balance short of the bet may have asked for more, in `lowBalancePopup`; so may a bet past it.
+  const dismissLowBalance = async () => {
+    while (await game.visible(lowBalancePopup)) {
+      await game.tap(`${lowBalancePopup}/Ok`);
+      await game.step(0.5);
+    }
+  };
   server.syncBalance(100);
   await game.frames(2);
-  while (await game.visible(lowBalancePopup)) {
-    await game.tap(`${lowBalancePopup}/Ok`);
-    await game.step(0.5);
-  }
+  await dismissLowBalance();
   if (jackpots) {
     const { gameId, values, readout = "Jackpots/Value" } = jackpots;
     server.push("jackpot:sync", { ...(gameId && { gameId }), values });
@@ -445,6 +448,7 @@ export async function checkAmounts(
       assert.equal(await game.text(readout), texts[index], `a bet of ${bet}, in ${readout}`);
     await fits(`a bet of ${bet}`);
     await game.tap("BetPlus");
+    await dismissLowBalance();
   }
   for (const [amount, text] of wins) {
     server.fault("SPIN", { edit: paying(amount), times: 1 });
