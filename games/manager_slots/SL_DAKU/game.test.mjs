@@ -195,13 +195,13 @@ test("a second gold spin turns the wheel on from where the first left it, and st
   await game.checkBalance();
 });
 
-test("the golden wheel names its multipliers as factors and its coins as they are", async (t) => {
+test("the golden wheel names each segment's value with an x, and a coin segment pays its coins at a tenth of the bet", async (t) => {
   const game = await open(t, "SL_DAKU");
   await spin(game, "gold spin coins");
   await game.untilVisible("GoldenWheelPanel", { within: 15 });
   const labels = [];
   for (let segment = 0; segment < 12; segment++) labels.push(await game.text(`GoldenWheel/Segment${segment}/Value`));
-  assert.deepEqual(labels, ["2x", "50", "5x", "100", "3x", "20", "10x", "250", "4x", "40", "25x", "500"]);
+  assert.deepEqual(labels, ["2x", "50x", "5x", "100x", "3x", "20x", "10x", "250x", "4x", "40x", "25x", "500x"]);
   // Segment 3 holds 100 coins: a tenth of the bet each, 5 at a bet of 0.5.
   await game.untilVisible("GoldWinPanel", { within: 10 });
   assert.equal(await game.text("GoldWinPanel/Value"), "5");
