@@ -9,16 +9,35 @@ const WINDOWS = [[1920, 1080], [1280, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]
 // The backdrop is painted on a square whose middle rows the landscape view shows, 16:9.
 const PAINTED = { width: 1920, top: 420, aspect: 16 / 9 };
 
-// Each game's pictures among the usual places (none for a backdrop that paints its own), the names of its line
-// buttons, and the pieces of its own that stand beside the reels.
+// Each game's pictures among the usual places, and the pieces of its own that stand beside the reels over none of
+// them; the other games that keep their reels clear of the pictures.
 const GAMES = {
-  SL_BIRQ: { pictures: 1, button: "LineButton", beside: ["Gamble"] },
-  SL_DOXU: { pictures: 4, button: "Button", beside: ["LineCount", "FreeSpinBoard"] },
-  SL_HOTU: { pictures: 0, button: "LineButton", beside: [] },
-  SL_JOVU: { pictures: 2, button: "LineButton", beside: ["Gamble"] },
-  SL_FIRO: { pictures: 3, button: "LineButton", beside: ["AutoCount"] },
-  SL_FAXU: { pictures: 2, button: "LineButton", beside: ["Gamble", "FreeSpinBoard"] },
+  SL_BIRQ: { pictures: 1, beside: ["Gamble"] },
+  SL_DOXU: { pictures: 4, beside: ["LineCount", "FreeSpinBoard"] },
+  SL_HOTU: {},
+  SL_JOVU: { pictures: 2, beside: ["Gamble"] },
+  SL_FIRO: { pictures: 3, beside: ["AutoCount"] },
+  SL_FAXU: { pictures: 2, beside: ["Gamble", "FreeSpinBoard"] },
+  ...Object.fromEntries(
+    ["GOKI", "KAPI", "MUFR", "NIRA", "NUXO", "OKRU", "PAVU", "QOJE", "QOXE", "QOZU", "QULA", "TRUV", "VUKO", "VUQI"]
+      .concat(["WIXO", "WUPE", "XOJU", "ZIJO", "ZOKY", "ZOXI"])
+      .map((code) => [`SL_${code}`, {}]),
+  ),
+  // Reels a little smaller than the cabinet's, which a wide window leaves so.
+  SL_ZOKE: { own: 0.92 },
 };
+
+/** The shown boxes of the buttons inside each "LineButtons" of the reels. */
+async function lineButtons(game) {
+  const boxes = [];
+  const walk = (node, inButtons) => {
+    if (!node.visible) return;
+    if (inButtons) boxes.push([node.path.slice(node.path.lastIndexOf("/") + 1), node.box]);
+    else for (const child of node.children) walk(child, node.path.endsWith("/LineButtons"));
+  };
+  for (const tree of await game.tree("Reels")) walk(tree, false);
+  return boxes;
+}
 
 const overlaps = (one, other) =>
   one.x < other.x + other.width &&
@@ -43,7 +62,7 @@ function pictureBoxes(backdrop, count) {
   });
 }
 
-for (const [code, { pictures, button, beside }] of Object.entries(GAMES)) {
+for (const [code, { pictures = 0, beside = [], own = 1 }] of Object.entries(GAMES)) {
   test(`${code}: the reels and the pieces beside them keep off the backdrop's pictures`, async (t) => {
     const game = await launch(t, code);
     const faults = [];
@@ -55,13 +74,8 @@ for (const [code, { pictures, button, beside }] of Object.entries(GAMES)) {
       assert.equal(scenery.sprite, "backdrop", `${width}x${height} shows the pictures`);
       const backdrop = drawnBackdrop(scenery.box);
       const [left, right] = [backdrop.centre - backdrop.width / 3, backdrop.centre + backdrop.width / 3];
-      const pieces = [["the frame", await shown("Reels/Frame")]];
-      for (let line = 1; ; ++line) {
-        const box = await shown(`Reels/LineButtons/${button}${line}`);
-        if (!box) break;
-        pieces.push([`line ${line}`, box]);
-      }
-      assert.ok(pieces.length > 5, `${width}x${height}: the line buttons show`);
+      const pieces = [["the frame", await shown("Reels/Frame")], ...(await lineButtons(game))];
+      assert.ok(pieces[0][1], `${width}x${height}: the frame shows`);
       for (const [name, box] of pieces)
         if (box.x < left - 0.5 || box.x + box.width > right + 0.5)
           faults.push(
@@ -76,7 +90,7 @@ for (const [code, { pictures, button, beside }] of Object.entries(GAMES)) {
       // Where the backdrop's middle has room, the reels keep their own size.
       const scale = (await game.node("Reels")).scale;
       const frame = pieces[0][1];
-      if (width / height >= 2.1) assert.equal(scale.x ?? scale, 1, `${width}x${height}: the reels at their own size`);
+      if (width / height >= 2.1) assert.equal(scale.x ?? scale, own, `${width}x${height}: the reels at their own size`);
       else assert.ok(frame.x > left && frame.x + frame.width < right, `${width}x${height}: the frame inside`);
     }
     assert.deepEqual(faults, []);

@@ -6,7 +6,7 @@ namespace Kit::LineSlot {
 namespace {
 
 /// On the picture "Scenery": scales the game's "Reels" by `SceneryClearance` while the picture shows a sprite with its
-/// pictures, and back to their own size while it shows a bare one.
+/// pictures, and back to the scale that the game built them with while it shows a bare one.
 class ReelsClearOfScenery : public Component {
 public:
     ReelsClearOfScenery(Image& scenery, Node& game, const SceneryClearance& clearance, std::vector<std::string> bare)
@@ -25,9 +25,10 @@ private:
             for (int index = 0; index < game->ChildCount() && !reels; ++index)
                 if (game->Child(index).Name() == "Reels") reels = game->Child(index);
             if (!reels) return;
+            own = reels->Scale().x;
         }
         const bool pictured = std::ranges::find(bare, scenery->GetSprite().Name()) == bare.end();
-        float scale = 1;
+        float scale = own;
         if (pictured) {
             const Node& backdrop = scenery->GetNode();
             const Vec2 size = backdrop.Size() * backdrop.Scale();
@@ -37,7 +38,7 @@ private:
                 measuredAt = version;
                 reach = Reach(*reels);
             }
-            scale = ScaleFor(clearance, width, reels->LocalPosition().x, reach);
+            scale *= ScaleFor(clearance, width, reels->LocalPosition().x, reach * own);
         }
         if (reels->Scale() != Vec2(scale)) reels->SetScale(scale);
     }
@@ -49,7 +50,7 @@ private:
         float reach = reels.LocalRect().max.x;
         for (int index = 0; index < reels.ChildCount(); ++index)
             if (const Node& piece = reels.Child(index); piece.Name() == "Frame") Take(piece, 0, reach);
-        TakeButtons(reels, 0, reach);
+        TakeButtons(reels, 0, reach, 2);
         return reach;
     }
     static void Take(const Node& piece, float offset, float& reach) {
@@ -58,11 +59,12 @@ private:
         reach =
             std::max({reach, std::abs(x + rect.max.x * piece.Scale().x), std::abs(x + rect.min.x * piece.Scale().x)});
     }
-    static void TakeButtons(const Node& holder, float offset, float& reach) {
-        for (int index = 0; index < holder.ChildCount(); ++index) {
+    /// The buttons stand in a "LineButtons" of the reels, or of a group of theirs: `depth` levels down at most.
+    static void TakeButtons(const Node& holder, float offset, float& reach, int depth) {
+        for (int index = 0; index < holder.ChildCount() && depth > 0; ++index) {
             const Node& piece = holder.Child(index);
             const float x = offset + piece.LocalPosition().x;
-            if (piece.Name() != "LineButtons") TakeButtons(piece, x, reach);
+            if (piece.Name() != "LineButtons") TakeButtons(piece, x, reach, depth - 1);
             else
                 for (int button = 0; button < piece.ChildCount(); ++button) Take(piece.Child(button), x, reach);
         }
@@ -73,6 +75,8 @@ private:
     SceneryClearance clearance;
     std::vector<std::string> bare;
     Ref<Node> reels = {};
+    /// The scale that the game gave the reels, which a window with room leaves them.
+    float own = 1;
     std::uint64_t measuredAt = 0;
     float reach = 0;
 };

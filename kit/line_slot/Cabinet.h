@@ -17,7 +17,8 @@ struct EdgeSprites {
 /// Reels that shrink, with their frame, lines and line buttons, in a window that shows the pictures at the backdrop's
 /// edges, until nothing of them stands over the pictures: a 16:9 window shows the backdrop edge to edge, its pictures
 /// inside its outer sixths, and reels with line buttons at both sides reach into them. A wider window, whose backdrop
-/// is wider, gives them their own size back; one that shows the bare sprite leaves them as they are.
+/// is wider, gives them their own size back; one that shows the bare sprite leaves them as they are. Their own size is
+/// the scale that the game built them with; a game that moves their scale later keeps to `sceneryAspect` instead.
 struct SceneryClearance {
     /// The part of the backdrop's width at each side that its pictures take, from its edge inwards.
     float edge = 1.0f / 6;
