@@ -18,9 +18,11 @@ const GAMES = {
   SL_JOVU: { pictures: 2, beside: ["Gamble"] },
   SL_FIRO: { pictures: 3, beside: ["AutoCount"] },
   SL_FAXU: { pictures: 2, beside: ["Gamble", "FreeSpinBoard"] },
+  SL_MUFR: { pictures: 2, beside: ["AutoCount", "BetOne", "Gamble"] },
+  SL_WIXO: { pictures: 2, beside: ["Lines", "BetOne", "Gamble"] },
   ...Object.fromEntries(
-    ["GOKI", "KAPI", "MUFR", "NIRA", "NUXO", "OKRU", "PAVU", "QOJE", "QOXE", "QOZU", "QULA", "TRUV", "VUKO", "VUQI"]
-      .concat(["WIXO", "WUPE", "XOJU", "ZIJO", "ZOKY", "ZOXI"])
+    ["GOKI", "KAPI", "NIRA", "NUXO", "OKRU", "PAVU", "QOJE", "QOXE", "QOZU", "QULA", "TRUV", "VUKO", "VUQI", "WUPE"]
+      .concat(["XOJU", "ZIJO", "ZOKY", "ZOXI"])
       .map((code) => [`SL_${code}`, {}]),
   ),
   // Reels a little smaller than the cabinet's, which a wide window leaves so.
