@@ -38,6 +38,29 @@ for (const { code, bet, win, loss } of [
   });
 }
 
+// The server may send its init again on the same link; during a round its balance already holds the round's win.
+for (const { code, bet, win } of [
+  { code: "OT_MIRAJ", bet: "BlueSide/Bet", win: "blue" },
+  { code: "OT_NUVEX", bet: "Bet", win: "one colour" },
+  { code: "OT_ZENTI", bet: "Bet", win: "win" },
+]) {
+  test(`${code}: an init during a round shows its balance once the result does`, async (t) => {
+    let first;
+    const before = (server) => server.fault("game:init", { edit: (init) => (first ??= init), times: 1 });
+    const game = await launch(t, code, { before });
+    game.server.force(win);
+    await game.tap(bet);
+    await game.frames(2);
+    const during = await game.shownBalance();
+    assert.ok(game.server.balance > during + 0.1, "the round wins more than its stake");
+    game.server.push("game:init", JSON.stringify({ ...first, player: { balance: game.server.balance } }));
+    await game.step(0.2);
+    assert.equal(await game.shownBalance(), during);
+    await game.rest();
+    await game.checkBalance();
+  });
+}
+
 test("OT_DRUMY: a balance pushed while a bet awaits its answer does not take the stake off it again", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   const start = await game.shownBalance();

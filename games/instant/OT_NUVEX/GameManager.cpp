@@ -27,7 +27,8 @@ void GameManager::SetInitialUI(const GameData& data) {
     bets.SetValues(data.bets);
     multipliers = data.multipliers;
     multipliers.resize(view.riskButtons.size());
-    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    // The balance of an init during a round may already hold its win: it waits for the result, as a pushed one does.
+    if (heldBalance.Push()) view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     ShowBet();
     ChangeRiskFactor(0);
 }

@@ -43,7 +43,8 @@ void GameManager::SetInitialUI(const GameData& data) {
     bets.SetValues(data.bets);
     targets.SetValues(data.multipliers);
     houseEdge = data.houseEdge;
-    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    // The balance of an init during a round may already hold its win: it waits for the result, as a pushed one does.
+    if (heldBalance.Push()) view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     view.win_text->SetText("WIN:0.00");
     ShowChoices();
 }
