@@ -1,5 +1,6 @@
 // A popup that a round answered just before the link was lost opens under the disconnection popup, never over its only
-// button: for the slot-controller games whose win and free-spin popups open among the system popups.
+// button: for the slot-controller games whose win and free-spin popups open among the system popups, or on the layer
+// of celebrations under them.
 import { open, popupsUnderLostLink } from "../../kit/slot_controller/scenarios.mjs";
 import { test } from "../../tests/support/game.mjs";
 
@@ -11,8 +12,13 @@ const GAMES = {
   SL_KOZU: [
     ["corvin spins", "FreeSpinPopup"],
     ["thunder spins", "FreeSpinPopup"],
+    ["big win", "WinPopup"],
   ],
-  SL_YOTR: [["free spins", "FreeSpinPopup"]],
+  SL_YOTR: [
+    ["free spins", "FreeSpinPopup"],
+    ["big win", "WinPopup"],
+  ],
+  SL_QAZU: [["big win", "WinPopup"]],
 };
 
 for (const [code, outcomes] of Object.entries(GAMES))

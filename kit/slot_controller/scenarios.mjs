@@ -147,3 +147,29 @@ export async function droppedAsAFreeSpinStarts(game, { enter, count, spins = 2, 
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 }
+
+/**
+ * A run of free spins that paused auto play, whose link falters between two free spins and comes back: once `spins`
+ * free spins have been asked for and the last has landed (`between(game, since)`), the pings go unanswered until the
+ * reconnecting popup shows, then are answered again. The popup closes, the link is kept, the run plays on to its last
+ * free spin (`last` requests after the first) and auto play is taken up again where it stood: the next spin is asked
+ * for, and `autoLeft`, the auto-spin count's label, shows `resumesAt`, the spins left after it.
+ */
+export async function unsteadyBetweenFreeSpins(game, { enter, between, autoLeft, resumesAt, last, spins = 2 }) {
+  const { server } = game;
+  await enter(game);
+  const first = server.requests.length;
+  await game.until(() => server.requests.length >= first + spins, { within: 120 });
+  const asked = game.time;
+  await game.until(() => between(game, asked), { within: 30, every: 0 });
+  const lift = server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  lift();
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 10 });
+  await game.until(() => server.requests.length > first + last, { within: 180, every: 0 });
+  await game.frames(2);
+  assert.equal(server.requests.length, first + last + 1);
+  assert.equal(await game.visible("DisconnectPopup"), false, "the link was given up");
+  assert.ok(await game.visible(autoLeft), "auto play was not taken up again after the run");
+  assert.equal(await game.text(autoLeft), String(resumesAt), "auto play's count after the run");
+}
