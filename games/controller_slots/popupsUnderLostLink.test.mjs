@@ -18,11 +18,17 @@ const GAMES = {
     ["free spins", "FreeSpinPopup"],
     ["big win", "WinPopup"],
   ],
-  SL_QAZU: [["big win", "WinPopup"]],
+  SL_QAZU: [
+    ["big win", "WinPopup"],
+    ["free spins", "FreeSpinPopup"],
+  ],
 };
+
+// The cascades that win free plays take longer than 15 s to play out before their popup.
+const SECONDS = { SL_QAZU: 40 };
 
 for (const [code, outcomes] of Object.entries(GAMES))
   test(`${code}: a popup that opens after the link is lost stays under the disconnection popup`, async (t) => {
     const game = await open(t, code);
-    await popupsUnderLostLink(game, outcomes);
+    await popupsUnderLostLink(game, outcomes, { seconds: SECONDS[code] });
   });
