@@ -90,16 +90,25 @@ export const quietLinkLog = {
 /**
  * A link lost for good just after a spin's answer, in each of `outcomes` (`[outcome, popup]`): the game's popup of that
  * outcome opens behind the lost link, under the disconnection popup, whose only button stays in reach all the while
- * and leaves the game.
+ * and leaves the game. With `late`, the pings go unanswered from the spin on and its answer comes over the link that
+ * stays open once the disconnection popup shows.
  */
-export async function popupsUnderLostLink(game, outcomes, { seconds = 15 } = {}) {
+export async function popupsUnderLostLink(game, outcomes, { seconds = 15, late = false } = {}) {
+  const { server } = game;
   for (const [outcome, popup] of outcomes) {
-    const spins = game.server.requests.length;
+    const spins = server.requests.length;
+    if (late) {
+      server.fault("game:ping", { silence: true });
+      server.fault("SPIN", { delay: 14000, times: 1 });
+    }
     await spin(game, outcome);
-    await game.until(() => game.server.requests.length > spins);
-    await game.frames(2);
-    game.server.drop();
-    await game.untilVisible("DisconnectPopup");
+    await game.until(() => server.requests.length > spins);
+    if (!late) {
+      await game.frames(2);
+      server.drop();
+    }
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    if (late) assert.equal(await game.visible(popup), false, `${outcome}: ${popup} opened before the answer`);
     let opened = false;
     for (let step = 0; step < seconds * 10; step++) {
       await game.step(0.1);
@@ -110,6 +119,7 @@ export async function popupsUnderLostLink(game, outcomes, { seconds = 15 } = {})
     await game.checkBalance();
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
+    server.clearFaults();
     await game.enter();
   }
 }
