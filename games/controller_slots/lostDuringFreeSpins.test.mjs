@@ -85,6 +85,7 @@ for (const code of ["SL_FOXI", "SL_PEXU"])
 for (const [code, options] of Object.entries(UNDER_AUTO_PLAY))
   for (const [when, loss, spins] of [
     ["between two free spins", freeSpinLosses[1], 2],
+    ["as the pings go unanswered in the run", freeSpinLosses[2], 2],
     ["as the last free spin's reels turn with its answer", freeSpinLosses[0], options.spins],
   ])
     test(`${code}: a link lost for good ${when} does not take auto play up again behind its popup`, async (t) => {
