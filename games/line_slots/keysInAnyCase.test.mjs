@@ -1,0 +1,83 @@
+// A server whose keys differ from the names the game reads only in letter case: the slots that read their messages in
+// any case play its rounds as ever, with the server's win, lines and balance; one that reads them exactly does not take
+// them for what they would be.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+
+/** "payload" becomes "Payload" and "BonusSpinStopIndex" "bonusSpinStopIndex", all the way down, in place. */
+function recase(value) {
+  if (Array.isArray(value)) return value.forEach(recase);
+  if (value === null || typeof value !== "object") return;
+  for (const [key, member] of Object.entries(value)) {
+    recase(member);
+    const first = key[0] === key[0].toUpperCase() ? key[0].toLowerCase() : key[0].toUpperCase();
+    delete value[key];
+    value[first + key.slice(1)] = member;
+  }
+}
+
+/** Whether the lines of the first win show as they do on each game's reels. */
+const linesShown = {
+  lineNode: (path) => async (game, answer) => game.visible(`${path}${answer.payload.wins[0].line + 1}`),
+};
+
+const games = {
+  SL_VUXO: {
+    lines: async (game) =>
+      (await game.nodes("LineContainerEnable/Line")).length + (await game.nodes("LineContainerEnable/Line2")).length >
+      0,
+  },
+  SL_NIRA: { lines: linesShown.lineNode("PayoutLine") },
+  SL_QULA: { lines: linesShown.lineNode("Lines/Line") },
+  // A spin that falls answers once for each grid; the first one's line win shows as it pays.
+  SL_DOXU: {
+    outcome: "one fall",
+    lines: (game) => game.visible("Cascades/LineWin"),
+    win: (answers) => answers.at(-1).features.totalCascadeWin,
+  },
+  SL_ZIPA: { lines: linesShown.lineNode("Lines/Line") },
+  SL_ZIJO: { lines: linesShown.lineNode("Lines/Line") },
+};
+
+for (const [code, table] of Object.entries(games))
+  test(`${code}: an init and results whose keys come in another letter case play as the server says`, async (t) => {
+    const answers = [];
+    const game = await launch(t, code, {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { edit: recase });
+        server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) && recase(answer) });
+      },
+    });
+    await game.checkBalance();
+    game.server.force(table.outcome ?? "one line");
+    await game.tap("Spin");
+    await game.until(async () => answers.length > 0 && (await table.lines(game, answers[0])), { within: 15 });
+    await game.rest();
+    const win = table.win?.(answers) ?? answers[0].payload.winAmount;
+    assert.ok(win > 0);
+    assert.equal(await game.text("Win/Value"), win.toFixed(3));
+    await game.checkBalance();
+    assert.equal(answers.at(-1).player.balance, game.server.balance);
+  });
+
+// Its keys are spelled exactly as its records name them: a result whose keys, but for its id, come in another letter case
+// shows no win, where the same result as written shows the server's.
+test("SL_FUVI: a result whose keys come in another letter case is not read as its win", async (t) => {
+  const game = await launch(t, "SL_FUVI", { before: (server) => (server.balance = 1000) });
+  const wins = [];
+  const played = (edit = () => {}) =>
+    game.server.fault("SPIN", { edit: (answer) => wins.push(answer.payload.winAmount) && edit(answer), times: 1 });
+  played();
+  await game.play("one line");
+  const shown = async () => ((await game.visible("Won/Win")) ? game.text("Won/Win") : null);
+  assert.equal(await shown(), wins[0].toFixed(2));
+  played((answer) => {
+    recase(answer);
+    answer.id = answer.Id;
+    delete answer.Id;
+  });
+  await game.play("one line");
+  assert.ok(wins[1] > 0);
+  assert.equal(await shown(), null);
+  await game.checkBalance();
+});
