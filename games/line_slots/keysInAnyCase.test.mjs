@@ -1,7 +1,7 @@
 // A server whose keys differ from the names the game reads only in letter case: the slots that read their messages in
 // any case play its rounds as ever, with the server's win, lines and balance; one that reads them exactly does not take
 // them for what they would be.
-import { assert, launch, test } from "../../tests/support/game.mjs";
+import { assert, launch, readAmount, test } from "../../tests/support/game.mjs";
 
 /** "payload" becomes "Payload" and "BonusSpinStopIndex" "bonusSpinStopIndex", all the way down, in place. */
 function recase(value) {
@@ -15,27 +15,38 @@ function recase(value) {
   }
 }
 
-/** Whether the lines of the first win show as they do on each game's reels. */
-const linesShown = {
-  lineNode: (path) => async (game, answer) => game.visible(`${path}${answer.payload.wins[0].line + 1}`),
-};
+/** The picture of the first won line, by the number from 1 that the game names it with. */
+const firstLine =
+  (path, wins = (payload) => payload.wins[0].line) =>
+  (game, answer) =>
+    game.visible(`${path}${wins(answer.payload) + 1}`);
+const byIndex = (key) => (payload) => payload[key][0].lineIndex;
 
+/** How each shows the lines of a won round, and the win when it is not the result's "payload.winAmount". */
 const games = {
+  SL_ZIJO: { lines: firstLine("Lines/Line") },
+  SL_ZIPA: { lines: firstLine("Lines/Line") },
+  SL_HOTU: { lines: firstLine("Lines/Line") },
+  // Its won cells are marked, line after line.
+  SL_KANU: { lines: (game) => game.visible("WinOverlay") },
+  // Its one line is traced over the cells that won.
+  SL_NAVO: { lines: (game) => game.visible("Lines/Trace") },
+  SL_NIRA: { lines: firstLine("PayoutLine") },
+  SL_QULA: { lines: firstLine("Lines/Line") },
   SL_VUXO: {
     lines: async (game) =>
       (await game.nodes("LineContainerEnable/Line")).length + (await game.nodes("LineContainerEnable/Line2")).length >
       0,
   },
-  SL_NIRA: { lines: linesShown.lineNode("PayoutLine") },
-  SL_QULA: { lines: linesShown.lineNode("Lines/Line") },
   // A spin that falls answers once for each grid; the first one's line win shows as it pays.
   SL_DOXU: {
     outcome: "one fall",
     lines: (game) => game.visible("Cascades/LineWin"),
     win: (answers) => answers.at(-1).features.totalCascadeWin,
   },
-  SL_ZIPA: { lines: linesShown.lineNode("Lines/Line") },
-  SL_ZIJO: { lines: linesShown.lineNode("Lines/Line") },
+  SL_ROMIX: { lines: firstLine("PayoutLine", byIndex("winningLines")), win: ([answer]) => answer.payload.totalWin },
+  SL_XOJU: { lines: firstLine("Payline", byIndex("lineWins")) },
+  SL_DUWA: { lines: firstLine("Payline") },
 };
 
 for (const [code, table] of Object.entries(games))
@@ -55,7 +66,7 @@ for (const [code, table] of Object.entries(games))
     await game.rest();
     const win = table.win?.(answers) ?? answers[0].payload.winAmount;
     assert.ok(win > 0);
-    assert.equal(await game.text("Win/Value"), win.toFixed(3));
+    assert.equal(readAmount(await game.text("Win/Value")).amount, win);
     await game.checkBalance();
     assert.equal(answers.at(-1).player.balance, game.server.balance);
   });
