@@ -47,6 +47,7 @@ const games = {
   SL_ROMIX: { lines: firstLine("PayoutLine", byIndex("winningLines")), win: ([answer]) => answer.payload.totalWin },
   SL_XOJU: { lines: firstLine("Payline", byIndex("lineWins")) },
   SL_DUWA: { lines: firstLine("Payline") },
+  SL_BIRQ: { lines: firstLine("Lines/Line") },
 };
 
 for (const [code, table] of Object.entries(games))
