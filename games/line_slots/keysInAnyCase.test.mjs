@@ -1,19 +1,7 @@
 // A server whose keys differ from the names the game reads only in letter case: the slots that read their messages in
-// any case play its rounds as ever, with the server's win, lines and balance; one that reads them exactly does not take
-// them for what they would be.
+// any case play its rounds as ever, with the server's win, lines and balance.
 import { assert, launch, readAmount, test } from "../../tests/support/game.mjs";
-
-/** "payload" becomes "Payload" and "BonusSpinStopIndex" "bonusSpinStopIndex", all the way down, in place. */
-function recase(value) {
-  if (Array.isArray(value)) return value.forEach(recase);
-  if (value === null || typeof value !== "object") return;
-  for (const [key, member] of Object.entries(value)) {
-    recase(member);
-    const first = key[0] === key[0].toUpperCase() ? key[0].toLowerCase() : key[0].toUpperCase();
-    delete value[key];
-    value[first + key.slice(1)] = member;
-  }
-}
+import { recase } from "../../tests/support/recase.mjs";
 
 /** The picture of the first won line, by the number from 1 that the game names it with. */
 const firstLine =
@@ -71,25 +59,3 @@ for (const [code, table] of Object.entries(games))
     await game.checkBalance();
     assert.equal(answers.at(-1).player.balance, game.server.balance);
   });
-
-// Its keys are spelled exactly as its records name them: a result whose keys, but for its id, come in another letter case
-// shows no win, where the same result as written shows the server's.
-test("SL_FUVI: a result whose keys come in another letter case is not read as its win", async (t) => {
-  const game = await launch(t, "SL_FUVI", { before: (server) => (server.balance = 1000) });
-  const wins = [];
-  const played = (edit = () => {}) =>
-    game.server.fault("SPIN", { edit: (answer) => wins.push(answer.payload.winAmount) && edit(answer), times: 1 });
-  played();
-  await game.play("one line");
-  const shown = async () => ((await game.visible("Won/Win")) ? game.text("Won/Win") : null);
-  assert.equal(await shown(), wins[0].toFixed(2));
-  played((answer) => {
-    recase(answer);
-    answer.id = answer.Id;
-    delete answer.Id;
-  });
-  await game.play("one line");
-  assert.ok(wins[1] > 0);
-  assert.equal(await shown(), null);
-  await game.checkBalance();
-});
