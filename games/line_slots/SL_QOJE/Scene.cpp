@@ -208,7 +208,8 @@ void BuildScene(Node& root) {
     BuildFreeSpinBoards(*cabinet.game, boards);
     BuildPaytable(cabinet, boards);
     root.Add<VaultSlot>(cabinet, Rules(), paylines, std::move(boards));
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    // A press gives a button only a slight dip.
+    cabinet.AnimateButtons({.pressed = 0.95f, .hovered = 1.08f});
 }
 
 } // namespace Platform::Games::SL_QOJE

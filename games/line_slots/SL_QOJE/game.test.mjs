@@ -467,3 +467,17 @@ test("the link logs its namespace and each socket state by its value; no pushed 
 test("the gem, the crown and the money bag stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOJE"), { selector: "Scenery" });
 });
+
+test("a pressed button shrinks to 0.95 in 0.2 s and springs back as it is let go", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  const point = await game.aim("BetPlus");
+  await game.hover("BetPlus");
+  await game.step(0.3);
+  await game.pointer("down", point);
+  await game.step(0.25);
+  near(await scale(), 0.95, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
+});
