@@ -359,6 +359,23 @@ test("a silent server warns at the third missed pong and is given up at the fift
   await game.untilLeft();
 });
 
+test("a new hand-off under the disconnection popup closes it and gives the back key its quit popup again", async (t) => {
+  const game = await start(t);
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.handOffAgain();
+  await game.untilHidden("DisconnectPopup", { within: 3 });
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 1 });
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 1 });
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("a sign-in elsewhere opens its popup, whose button leaves; ExitUser closes the link to the disconnection popup", async (t) => {
   const first = await start(t);
   first.server.anotherDevice();
