@@ -628,8 +628,8 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(!(await game.tappable("HistoryNext1")));
   });
 
-  test("the middle card's shares are those of its own rank's rounds, beside the shares of all rounds", async (t) => {
-    const { game, room } = await atLevelPage(t, code);
+  test("the middle card's shares are those of its own rank's rounds, beside the shares of all rounds, and both take in the round just ended", async (t) => {
+    const { game, room, server } = await atLevelPage(t, code);
     room.wake();
     const { rank } = room.state.middleCard;
     const other = rank === "K" ? "Q" : "K";
@@ -649,6 +649,13 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(
       [await game.text("RankShare/Andar/Value"), await game.text("RankShare/Bahar/Value")],
       ["67%", "33%"],
+    );
+    server.push("game:round_end", { matchSide: "bahar", middleCard: room.state.middleCard });
+    await game.frames(2);
+    assert.equal(await game.text("Shares"), "25% 75%");
+    assert.deepEqual(
+      [await game.text("RankShare/Andar/Value"), await game.text("RankShare/Bahar/Value")],
+      ["50%", "50%"],
     );
   });
 
