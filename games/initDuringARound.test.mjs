@@ -1,0 +1,169 @@
+// The server may send its init again on the same link, as after a resync; during a round its balance already holds
+// the round's win. The readout keeps what the round shows until the round shows its result, and then it is the
+// server's: for a round of each game, whose forced outcome wins more than its stake.
+import { assert, launch, test } from "../tests/support/game.mjs";
+
+/** The init that the server would send now, the newest balance in it, on the event that carries the game's init. */
+function initAgain(server) {
+  const { session } = server;
+  const { rules } = session.game;
+  const state = structuredClone(session.state);
+  const init = rules.init(session);
+  session.state = state;
+  session.send(rules.initEvent ?? "game:init", init);
+}
+
+const GAMES = {
+  // the buffer-row slots
+  SL_KOMZ: "ways",
+  SL_LOFA: "lines",
+  SL_MIXO: "lines",
+  SL_ZEKU: "ways",
+  // the classic slots
+  SL_DUKI: "two ways",
+  SL_KIRO: "lines",
+  SL_NOXA: "line win",
+  SL_QADO: "line win",
+  SL_TIKO: "lines",
+  SL_TOVU: "triple sevens",
+  SL_WUXA: "one line",
+  SL_YEBU: "one line",
+  // the slot-controller template, its row slots and its acknowledged link
+  SL_CK: "win of five bets",
+  SL_CK2: "win of five bets",
+  SL_DUVA: "win of five stakes",
+  SL_FOXI: "big win",
+  SL_GAVO: "win of seven bets",
+  SL_JOQE: "win of 5 bets",
+  SL_KOZU: "big win",
+  SL_PEXU: "big win",
+  SL_QAZU: "big win",
+  SL_YOTR: "big win",
+  // the slot client's rounds with features of their own
+  SL_YUXI: "big win",
+  SL_JAVU: "big win",
+  SL_QOVI: "big win",
+  SL_QOWE: "big win",
+  SL_ROJA: "big win",
+  SL_RG: "lines",
+  SL_ZUNO: "big win",
+  SL_VOZU: "big win",
+  SL_VUNO: "lines with wilds",
+  // the presenter slots
+  // every init starts afresh, the round given up, and shows its balance
+  SL_JOZA: ["lines", { restarts: true }],
+  SL_SV: "lines",
+  SL_ZOWI: ["big win", { restarts: true }],
+  // the line slots
+  SL_BIRQ: "big win",
+  SL_BUXA: "several lines",
+  SL_DOXU: "two lines fall",
+  SL_DUWA: "tier one",
+  SL_FAXU: "big win",
+  SL_FIRO: "big win",
+  SL_GOKI: "big win",
+  SL_HOTU: "big win",
+  SL_JEZU: "five bets",
+  SL_JOVU: "big win",
+  SL_JOXU: "big win",
+  SL_KANU: "several lines",
+  SL_KAPI: "big win",
+  SL_KOTI: "big win",
+  SL_MIRU: "ways win",
+  SL_MIVA: "big win",
+  SL_MUFR: "big win",
+  SL_NAVO: "several lines",
+  SL_NIRA: "big win",
+  SL_NUXO: "big win",
+  SL_OKRU: "big win",
+  SL_PAFO: "six of a kind",
+  SL_PAVU: "big win",
+  SL_PINWE: "big win",
+  SL_QOJE: "big win",
+  SL_QOXE: "big win",
+  SL_QOZU: "big win",
+  SL_QULA: "big win",
+  SL_QUZA: "big win",
+  SL_ROMIX: "two lines",
+  SL_TRAX: "plain win",
+  SL_TRUV: "big win",
+  SL_VUKO: "big win",
+  SL_VUQI: "big win",
+  SL_VUXO: "big win",
+  SL_WIXO: "big win",
+  SL_WUPE: "big win",
+  SL_XOJU: "big win",
+  SL_ZIJO: "big win",
+  SL_ZIPA: "big win",
+  SL_ZOKE: "big win",
+  SL_ZOKY: "big win",
+  SL_ZOXI: "big win",
+  SL_ZUQI: "two lines",
+  // the slot-manager template and the slots of their own
+  SL_BUVI: "big win",
+  SL_DAKU: "big win",
+  SL_DUMO: "five of a kind",
+  SL_FUVI: "five of a kind",
+  SL_KOJY: "two lines",
+  SL_QEJU: "big win",
+  SL_QERN: "lines sharing cells",
+  SL_WERN: "big win",
+  SL_ZEXA: "wild line win",
+  SL_TOKRA: "nice win",
+  // the instant games
+  OT_DRUMY: "win",
+  OT_MIRAJ: "blue",
+  OT_NUVEX: "one colour",
+  OT_WUMO: "cash out",
+  OT_ZENTI: "win",
+  // keno and the pick grids
+  KN_MUVO: "all hits",
+  KN_QUOB: "all hits",
+  KN_SOBE: "all diamonds",
+  KN_ZOTU: "all hits",
+  // the tables
+  OT_SOVIK: "win",
+  OT_ZYFO: "blackjack",
+  OT_ZYQE: "player natural",
+  // the live rooms
+  ML_JEVO: "small",
+  ML_KUV: "andar wins",
+  ML_KUVX: "andar wins",
+  ML_PIRO: "king of spades",
+};
+
+for (const [code, entry] of Object.entries(GAMES)) {
+  const [outcome, { restarts = false } = {}] = [entry].flat();
+  const name = restarts
+    ? "an init during a winning round starts afresh on the init's balance"
+    : "an init during a winning round shows its balance once the round's result does";
+  test(`${code}: ${name}`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 100) });
+    const { server } = game;
+    const before = server.balance;
+    server.force(outcome);
+    await game.player.playRound(game, outcome);
+    // The answer is in, and the server's balance is ahead of the one shown.
+    let during;
+    await game.until(
+      async () => server.balance !== before && server.balance > (during = await game.shownBalance()) + 0.005,
+      {
+        within: 60,
+      },
+    );
+    if (!process.env.NO_INIT) initAgain(server);
+    if (restarts) {
+      await game.frames(3);
+      await game.checkBalance();
+    }
+    for (const end = game.time + 0.3; !restarts && game.time < end; await game.frames(1)) {
+      const shown = await game.shownBalance();
+      assert.ok(
+        shown <= during + 0.005,
+        `the game shows the init's ${shown} while its round, at ${during}, still plays`,
+      );
+    }
+    await game.rest();
+    await game.checkBalance();
+  });
+}
