@@ -127,8 +127,8 @@ const GAMES = {
   OT_ZYQE: "player natural",
   // the live rooms
   ML_JEVO: "small",
-  ML_KUV: "andar wins",
-  ML_KUVX: "andar wins",
+  ML_KUV: "black middle card, andar wins",
+  ML_KUVX: "black middle card, andar wins",
   ML_PIRO: "king of spades",
 };
 
