@@ -13,6 +13,9 @@ function initAgain(server) {
   session.send(rules.initEvent ?? "game:init", init);
 }
 
+/** A game that starts afresh at every init shows the init's balance as it does. */
+const atOnce = () => {};
+
 const GAMES = {
   // the buffer-row slots
   SL_KOMZ: "ways",
@@ -48,12 +51,13 @@ const GAMES = {
   SL_RG: "lines",
   SL_ZUNO: "big win",
   SL_VOZU: "big win",
-  SL_VUNO: "lines with wilds",
+  // every init gives up the spin under way, its figures with it
+  SL_VUNO: ["lines with wilds", { restarts: atOnce }],
   // the presenter slots
   // every init starts afresh, the round given up, and shows its balance
-  SL_JOZA: ["lines", { restarts: true }],
+  SL_JOZA: ["lines", { restarts: atOnce }],
   SL_SV: "lines",
-  SL_ZOWI: ["big win", { restarts: true }],
+  SL_ZOWI: ["big win", { restarts: atOnce }],
   // the line slots
   SL_BIRQ: "big win",
   SL_BUXA: "several lines",
@@ -119,41 +123,47 @@ const GAMES = {
   // keno and the pick grids
   KN_MUVO: "all hits",
   KN_QUOB: "all hits",
-  KN_SOBE: "all diamonds",
+  // each dig's answer shows its balance with it: the init comes between two digs
+  KN_SOBE: ["all diamonds", { ahead: false }],
   KN_ZOTU: "all hits",
   // the tables
   OT_SOVIK: "win",
   OT_ZYFO: "blackjack",
   OT_ZYQE: "player natural",
   // the live rooms
-  ML_JEVO: "small",
+  // every init leaves the room for the home screen, from which the player joins again
+  ML_JEVO: ["small", { restarts: (game) => game.player.enter(game) }],
   ML_KUV: "black middle card, andar wins",
   ML_KUVX: "black middle card, andar wins",
-  ML_PIRO: "king of spades",
+  // every init joins the first room again
+  ML_PIRO: ["king of spades", { restarts: (game) => game.untilHidden("LoadingScreen") }],
 };
 
 for (const [code, entry] of Object.entries(GAMES)) {
-  const [outcome, { restarts = false } = {}] = [entry].flat();
+  const [outcome, { restarts, ahead = true } = {}] = [entry].flat();
   const name = restarts
     ? "an init during a winning round starts afresh on the init's balance"
     : "an init during a winning round shows its balance once the round's result does";
   test(`${code}: ${name}`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     const { server } = game;
-    const before = server.balance;
+    const [before, asked] = [server.balance, server.requests.length];
     server.force(outcome);
     await game.player.playRound(game, outcome);
-    // The answer is in, and the server's balance is ahead of the one shown.
+    // The answer is in, and the server's balance is ahead of the one shown; the player makes the round's choices.
     let during;
-    await game.until(
-      async () => server.balance !== before && server.balance > (during = await game.shownBalance()) + 0.005,
-      {
-        within: 60,
-      },
-    );
+    const isAnswered = () => server.requests.length > asked || server.balance !== before;
+    const isAhead = async () => isAnswered() && server.balance > (during = await game.shownBalance()) + 0.005;
+    for (const end = game.time + 60; !(await (ahead ? isAhead() : isAnswered())); await game.step(0.1)) {
+      assert.ok(game.time < end, `the server's ${server.balance} never ran ahead of the game's ${during}`);
+      await game.assist();
+    }
+    await game.frames(1);
+    during = await game.shownBalance();
     if (!process.env.NO_INIT) initAgain(server);
     if (restarts) {
       await game.frames(3);
+      await restarts(game);
       await game.checkBalance();
     }
     for (const end = game.time + 0.3; !restarts && game.time < end; await game.frames(1)) {
