@@ -1,6 +1,7 @@
 // The server may send its init again on the same link, as after a resync; during a round its balance already holds
 // the round's win. The readout keeps what the round shows until the round shows its result, and then it is the
-// server's: for a round of each game, whose forced outcome wins more than its stake.
+// server's: for a winning round of each game, the init sent once the server has settled the round and before the game
+// shows it. A game that starts afresh at every init shows the init's balance at once, as it gives the round up.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
 /** The init that the server would send now, the newest balance in it, on the event that carries the game's init. */
@@ -118,13 +119,14 @@ const GAMES = {
   OT_DRUMY: "win",
   OT_MIRAJ: "blue",
   OT_NUVEX: "one colour",
-  OT_WUMO: "cash out",
+  // the crossing's answer shows its balance with it
+  OT_WUMO: ["cash out", { answerShows: true }],
   OT_ZENTI: "win",
   // keno and the pick grids
-  KN_MUVO: "all hits",
+  KN_MUVO: ["all hits", { answerShows: true }],
   KN_QUOB: "all hits",
-  // each dig's answer shows its balance with it: the init comes between two digs
-  KN_SOBE: ["all diamonds", { ahead: false }],
+  // each dig's answer shows its balance with it
+  KN_SOBE: ["all diamonds", { answerShows: true }],
   KN_ZOTU: "all hits",
   // the tables
   OT_SOVIK: "win",
@@ -140,7 +142,7 @@ const GAMES = {
 };
 
 for (const [code, entry] of Object.entries(GAMES)) {
-  const [outcome, { restarts, ahead = true } = {}] = [entry].flat();
+  const [outcome, { restarts, answerShows = false } = {}] = [entry].flat();
   const name = restarts
     ? "an init during a winning round starts afresh on the init's balance"
     : "an init during a winning round shows its balance once the round's result does";
@@ -150,17 +152,20 @@ for (const [code, entry] of Object.entries(GAMES)) {
     const [before, asked] = [server.balance, server.requests.length];
     server.force(outcome);
     await game.player.playRound(game, outcome);
-    // The answer is in, and the server's balance is ahead of the one shown; the player makes the round's choices.
+    // The server has settled the round, its balance ahead of the one shown, and the init comes just after the answer;
+    // the player makes the round's choices. Where the answer shows its own balance, the init comes a frame after it.
     let during;
     const isAnswered = () => server.requests.length > asked || server.balance !== before;
     const isAhead = async () => isAnswered() && server.balance > (during = await game.shownBalance()) + 0.005;
-    for (const end = game.time + 60; !(await (ahead ? isAhead() : isAnswered())); await game.step(0.1)) {
+    for (const end = game.time + 60; !(await (answerShows ? isAnswered() : isAhead())); await game.step(0.1)) {
       assert.ok(game.time < end, `the server's ${server.balance} never ran ahead of the game's ${during}`);
       await game.assist();
     }
-    await game.frames(1);
-    during = await game.shownBalance();
-    if (!process.env.NO_INIT) initAgain(server);
+    if (answerShows) {
+      await game.frames(1);
+      during = await game.shownBalance();
+    }
+    initAgain(server);
     if (restarts) {
       await game.frames(3);
       await restarts(game);
