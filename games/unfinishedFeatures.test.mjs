@@ -77,6 +77,37 @@ const GAMES = {
     spins: 11,
     returnStake: 0,
   },
+  "SL_PINWE lever bonus": {
+    open: (t) => launch(t, "SL_PINWE", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("lever bonus");
+      await game.tap("Spin");
+      await pull(game);
+    },
+    kept: ({ server }) => (server.session.saved.bonus ?? server.session.state.bonus)?.left ?? 0,
+    cleared: ({ server }) => !server.session.saved.bonus,
+    // A paid spin, played as ever, whose answer opens the bonus again with the pulls still held.
+    async comeBack(game) {
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.untilTappable("LeverBonus/Lever", { within: 30 });
+      const { left, total } = game.server.session.saved.bonus;
+      assert.equal(await game.text("LeverBonus/Pulls/Value"), String(left));
+      // The bonus win is what its pulls won before.
+      assert.ok(total > 0);
+      assert.equal(await game.text("LeverBonus/Total/Value"), total.toFixed(2));
+    },
+    async untilEnd(game) {
+      while (game.server.session.saved.bonus) await pull(game);
+      await game.untilTappable("FeatureEndBtn", { within: 15 });
+      await game.tap("FeatureEndBtn");
+    },
+    // The trigger and its three pulls, one before each time the player leaves.
+    spins: 4,
+    onward: pull,
+    paidReturn: true,
+    returnStake: 1.5,
+  },
   "SL_KANU free spins": {
     open: (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) }),
     async enter(game) {
@@ -125,15 +156,24 @@ const GAMES = {
     async comeBack(game) {
       await game.tap("Spin");
       await game.untilTappable("SpinControls/Start", { within: 30 });
+      // The counter is the run's: the games left of the ten that the trigger won.
+      const left = game.server.session.saved.free.remaining;
+      assert.equal(await game.text("FreeGamesCounter"), `FREE GAMES ${left} / 10`);
       await game.tap("SpinControls/Start");
     },
     async untilEnd(game) {
       await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+      const rounds = game.server.world.ledger.rounds(game.server.account);
       // The free games' win is the whole run's, the games before the player left included.
-      const free = game.server.world.ledger.rounds(game.server.account).filter(({ bet }) => bet === 0);
+      const free = rounds.filter(({ bet }) => bet === 0);
       const featureWin = free.reduce((total, { win }) => total + win, 0);
       assert.ok(featureWin > 0);
       assert.equal(await game.text("FreeGamesEnd/Card/FeatureWin"), featureWin.toFixed(2));
+      // The trigger's win is that of the spin that won the run, not of the spin that brought it back.
+      const trigger = rounds.filter(({ bet }) => bet > 0).at(-1);
+      assert.ok(trigger.win > 0);
+      assert.equal(await game.text("FreeGamesEnd/Card/GameWin"), trigger.win.toFixed(2));
+      assert.equal(await game.text("FreeGamesEnd/Card/TotalWin"), (trigger.win + featureWin).toFixed(2));
       await game.tap("FreeGamesEnd/Take");
     },
     spins: 11,
@@ -141,7 +181,62 @@ const GAMES = {
     // The first bet, twenty lines.
     returnStake: 20,
   },
+  "SL_JOZA gift pick": {
+    open: (t) => launch(t, "SL_JOZA", { before: (server) => (server.balance = 1000) }),
+    async enter(game) {
+      game.server.force("gift pick");
+      await game.tap("Spin");
+      await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+      await game.tap("GiftPick/Table/Start");
+      await pick(game);
+    },
+    kept({ server }) {
+      const gifts = server.session.saved.gifts ?? server.session.state.gifts;
+      return gifts ? gifts.prizes.length - gifts.selected.length : 0;
+    },
+    cleared: ({ server }) => !server.session.saved.gifts,
+    // A paid spin, played as ever, whose answer offers the gifts again with the picks still held.
+    async comeBack(game) {
+      game.server.force("loss");
+      await game.tap("Spin");
+      await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+      await game.tap("GiftPick/Table/Start");
+      await game.untilVisible("Prompt/PickGift", { within: 10 });
+    },
+    async untilEnd(game) {
+      while (game.server.session.saved.gifts) await pick(game);
+      await game.untilTappable("GiftPick/TotalWin/Take", { within: 15 });
+      await game.tap("GiftPick/TotalWin/Take");
+    },
+    spins: 1,
+    // Between two returns, one more pick.
+    onward: pick,
+    paidReturn: true,
+    returnStake: 20,
+  },
 };
+
+/** One pull of the lever, until its answer has landed. */
+async function pull(game) {
+  const before = spins(game);
+  await game.untilTappable("LeverBonus/Lever", { within: 30 });
+  await game.tap("LeverBonus/Lever");
+  await game.until(() => spins(game) > before, { within: 10 });
+  await game.until(async () => (await game.tappable("LeverBonus/Lever")) || !game.server.session.saved.bonus, {
+    within: 30,
+  });
+}
+
+/** Opens the first gift still shut, until its prize shows. */
+async function pick(game) {
+  for (let gift = 0; ; gift++) {
+    if (await game.visible(`Prize${gift}`)) continue;
+    await game.untilTappable(`Gift${gift}`, { within: 10 });
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`, { within: 10 });
+    return;
+  }
+}
 
 for (const [name, entry] of Object.entries(GAMES))
   for (const leaves of entry.leaves ?? [1, 2])
@@ -150,7 +245,8 @@ for (const [name, entry] of Object.entries(GAMES))
       const start = game.server.balance;
       await entry.enter(game);
       for (let leave = 1; leave <= leaves; leave++) {
-        if (leave > 1) {
+        if (leave > 1 && entry.onward) await entry.onward(game);
+        else if (leave > 1) {
           // Away again, a few spins into the feature brought back.
           const back = spins(game);
           await game.until(() => spins(game) >= back + (entry.between ?? 2), { within: 60 });

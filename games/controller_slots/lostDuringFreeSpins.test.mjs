@@ -3,7 +3,7 @@
 // games whose runs of free spins step on their own, and those that take auto play up again after them: a run lost
 // after its last free spin was answered does not take it up behind the popup.
 import { freeSpinLosses, lostDuringFreeSpins } from "../../kit/session/scenarios.mjs";
-import { open, played } from "../../kit/slot_controller/scenarios.mjs";
+import { droppedAsAFreeSpinStarts, open, played } from "../../kit/slot_controller/scenarios.mjs";
 import { test } from "../../tests/support/game.mjs";
 
 const losses = Array(12).fill("loss");
@@ -69,6 +69,12 @@ for (const [code, options] of Object.entries(GAMES))
       const game = await open(t, code);
       await lostDuringFreeSpins(game, loss, options);
     });
+
+for (const code of ["SL_FOXI", "SL_PEXU"])
+  test(`${code}: a link dropped as a free spin starts, before it is asked for, takes the spin back behind its popup`, async (t) => {
+    const game = await open(t, code);
+    await droppedAsAFreeSpinStarts(game, GAMES[code]);
+  });
 
 for (const [code, options] of Object.entries(UNDER_AUTO_PLAY))
   for (const [when, loss, spins] of [

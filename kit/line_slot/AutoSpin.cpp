@@ -38,6 +38,21 @@ void SlotBehaviour::StopAutoSpin() {
     After(this, 0, [this] { ReleaseControls(); });
 }
 
+void SlotBehaviour::StopAutoSpinAfterRound() {
+    if (!std::exchange(isAutoSpin, false)) return;
+    if (options.autoSpinEndClicks) audio->PlayButtonAudio();
+    controls.AutoSpinStop_Button->SetInteractable(false);
+    StartRoutine(ShowAutoSpinAfterRound());
+}
+
+Routine SlotBehaviour::ShowAutoSpinAfterRound() {
+    co_await RoundEnd();
+    controls.AutoSpinStop_Button->SetInteractable(true);
+    // Unless the player has started it again since.
+    if (!isAutoSpin) controls.ShowAutoSpin(false);
+    ReleaseControls();
+}
+
 bool SlotBehaviour::EndAutoSpin() {
     if (!std::exchange(isAutoSpin, false)) return false;
     if (options.autoSpinEndClicks) audio->PlayButtonAudio();

@@ -28,6 +28,12 @@ FreeSpinPopup::FreeSpinPopup(Node& parent, const FreeSpinPopupOptions& options)
         .onClick.Add(this, [this] { started = true; });
 }
 
+void FreeSpinPopup::Hide() {
+    if (!FreeSpinPopup_Object->IsActiveSelf()) return;
+    FreeSpinPopup_Object->SetActive(false);
+    onClosed.Raise();
+}
+
 Routine FreeSpinPopup::Announce(int extra, bool retriggered) {
     started = false;
     if (extra > 0 || options.showsNoneAdded) {

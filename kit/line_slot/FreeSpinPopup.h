@@ -11,6 +11,8 @@ struct FreeSpinPopupOptions {
     /// After its time the card shrinks away (InBack) for this long before the spins start; with 0 it goes at once.
     float closeSeconds = 0;
     bool hasBackdrop = true;
+    /// It opens and closes with the buttons' click, as the popups of the menu do.
+    bool clicks = false;
     /// A button that starts the spins at once.
     bool hasStartButton = false;
     /// Otherwise a result that adds no spins only takes the time.
@@ -42,9 +44,13 @@ public:
     /// Ends when the spins are to start. `retriggered`: the spins add to a run under way.
     Routine Announce(int extra, bool retriggered = false);
     /// The spins start at their time all the same.
-    void Hide() { FreeSpinPopup_Object->SetActive(false); }
+    void Hide();
+
+    const FreeSpinPopupOptions& Options() const { return options; }
 
     Event<> onOpening;
+    /// As it goes, when it was up.
+    Event<> onClosed;
 
 private:
     FreeSpinPopupOptions options;

@@ -211,6 +211,7 @@ Routine PickBonus::DisplayBonusResult(int index) {
     if (!options.sentLog.empty())
         Log::Info("{}{}", options.sentLog, Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
     auto asked = session->Request<Json>("BONUS", std::move(payload), {.ids = {"bonusResult"}});
+    if (options.pickClicks) audio->Play("button");
     PlayCue(options.pickCue);
     if (item.idling) item.idling->StopAnimation();
     PlayShakeAnimation(item);

@@ -202,6 +202,8 @@ struct PickBonusOptions {
     std::string loseCue = "bonus/lose";
     /// A risen prize's cue stops as the prize goes.
     bool prizeCueEndsWithPrize = false;
+    /// A pick clicks as its item is pressed.
+    bool pickClicks = false;
     /// As a pick's request goes out.
     std::string pickCue = {};
     /// The pick's cue lasts only until the answer comes.

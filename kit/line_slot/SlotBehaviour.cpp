@@ -57,9 +57,15 @@ void SlotBehaviour::WireButtons() {
         StopSpinToggle = true;
         controls.StopSpin_Button->GetNode().SetActive(false);
     });
-    if (controls.AutoSpin_Button) controls.AutoSpin_Button->onClick.Add(this, &SlotBehaviour::AutoSpin);
+    if (controls.AutoSpin_Button) {
+        controls.AutoSpin_Button->onClick.Add(this, &SlotBehaviour::AutoSpin);
+        // The press has the sound that its rounds then go without.
+        if (options.spinSoundOnPressOnly)
+            controls.AutoSpin_Button->onClick.Add(this, [this] { audio->PlaySpinButtonAudio(); });
+    }
     controls.AutoSpinStop_Button->onClick.Add(this, [this] {
         if (options.autoStopClicks) audio->PlayButtonAudio();
+        if (options.autoStopWaitsForRound && isSpinning) return StopAutoSpinAfterRound();
         StopAutoSpin();
     });
 }

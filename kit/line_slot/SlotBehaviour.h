@@ -79,6 +79,9 @@ protected:
     virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
     /// Ends auto spin and puts its stop away, leaving the buttons as they are; whether it was on.
     bool EndAutoSpin();
+    /// With `SlotOptions::autoStopWaitsForRound`, the stop button's press during a round.
+    void StopAutoSpinAfterRound();
+    Routine ShowAutoSpinAfterRound();
     /// Auto spin plays another round while this holds; once it no longer does, auto spin stops after the pause that
     /// follows the last round. By default it plays on until it is stopped.
     virtual bool AutoSpinGoesOn() const { return true; }
@@ -93,6 +96,7 @@ protected:
 
     /// The sound of a press that starts a round; the default is the spin button's.
     virtual void PlaySpinPress() {
+        if (options.spinSoundOnPressOnly && (isAutoSpin || isFreeSpin)) return;
         if (options.spinPressClicks) audio->PlayButtonAudio();
         audio->PlaySpinButtonAudio();
     }

@@ -91,6 +91,9 @@ struct SlotOptions {
     SpinSound spinSound = SpinSound::AtLastStop;
     /// Every spin's press, an automatic one's too, clicks as a button before its spin sound.
     bool spinPressClicks = false;
+    /// The spin button's sound goes with a press alone, of spin or of auto spin: the rounds that auto spin and free
+    /// spins start by themselves play none.
+    bool spinSoundOnPressOnly = false;
     /// The lines count as shown once the template's `CheckPayoutLineBackend` has run, or a game's own step has called
     /// `LiftWinSoundGuard`.
     WinSoundOnReturn winSoundOnReturn = WinSoundOnReturn::PlaysOn;
@@ -143,6 +146,9 @@ struct SlotOptions {
     bool autoStopClicks = true;
     /// Auto spin that was on clicks as it ends, whatever ends it: the stop button, a refused spin, free spins.
     bool autoSpinEndClicks = false;
+    /// The auto-stop button, pressed while a round turns, stays where it is, unusable, until that round is over; only
+    /// then does auto spin's own button take its place.
+    bool autoStopWaitsForRound = false;
     /// Between the announcement and the first free spin.
     float freeSpinLead = 0;
     /// Before each free spin, once the board has counted it off.

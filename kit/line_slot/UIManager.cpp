@@ -34,6 +34,10 @@ void UIManager::BuildAwards(const InterfaceOptions& options) {
     freeSpinPopup = awards->Add<FreeSpinPopup>(*awards, options.freeSpinPopup);
     freeSpinPopup->onOpening.Add(this, &UIManager::RaiseAwards);
     freeSpinPopup->onOpening.Add(this, &UIManager::HideForFreeSpins);
+    if (options.freeSpinPopup.clicks) {
+        freeSpinPopup->onOpening.Add(this, [this] { audio->PlayButtonAudio(); });
+        freeSpinPopup->onClosed.Add(this, [this] { audio->PlayButtonAudio(); });
+    }
     winPopup->onOpening.Add(this, &UIManager::HideForWin);
 }
 
@@ -63,8 +67,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
-      lowBalanceCloseClicks(options.lowBalanceCloseClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus) {
+      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
+      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
+      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -117,10 +122,17 @@ void UIManager::OnWayOutPressed(std::string_view button) {
     else if (!BarsQuit()) Log::Info("quit event: pressed {} Button ", button == "No" ? "NO" : "Small_X");
 }
 
-void UIManager::PlayOpeningClick(const Ref<Node>& popup) { audio->Play(ClickOf(popup)); }
+void UIManager::PlayOpeningClick(const Ref<Node>& popup) {
+    if (selfOpeningClicks || !OpensByItself(popup)) audio->Play(ClickOf(popup));
+}
 
 void UIManager::PlayClosingClick(const Ref<Node>& popup) {
-    if (lowBalanceCloseClicks || popup != LBPopup_Object) audio->Play(ClickOf(popup));
+    if (closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object)) audio->Play(ClickOf(popup));
+}
+
+bool UIManager::OpensByItself(const Ref<Node>& popup) const {
+    return popup && (popup == LBPopup_Object || popup == ReconnectPopup_Object || popup == DisconnectPopup_Object ||
+                     popup == ADPopup_Object);
 }
 
 void UIManager::BuildSettings(const InterfaceOptions& options) {
@@ -150,6 +162,7 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
     Text(about, "Text", {.at = {0, -190}, .size = {840, 180}, .text = options.about, .fontSize = 36, .wrap = true});
     Opens(TextButton(*SettingsPopup_Object, "About", {.anchor = Anchor::Bottom, .at = {0, 50}, .text = "ABOUT"}),
           about);
+    openedFrom.emplace_back(about, SettingsPopup_Object);
 }
 
 void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
@@ -249,6 +262,11 @@ void UIManager::Opens(Button& button, Node& popup) {
 
 void UIManager::HideConflicts(const Node& opened) {
     const bool isLinkTrouble = &opened == DisconnectPopup_Object.Get() || &opened == ReconnectPopup_Object.Get();
+    if (conflicts == PopupConflicts::Current) {
+        CloseAllBut(&opened);
+        if (isLinkTrouble && freeSpinPopup) freeSpinPopup->Hide();
+        return;
+    }
     if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
     const bool wasGivingWay = std::exchange(givingWay, true);
     if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
@@ -283,7 +301,20 @@ bool UIManager::IsAwardShown() const {
     return false;
 }
 
+void UIManager::CloseAllBut(const Node* kept) {
+    const bool wasGivingWay = std::exchange(givingWay, true);
+    const auto isOpener = [&](const Ref<Node>& popup) {
+        return std::ranges::any_of(openedFrom,
+                                   [&](const auto& pair) { return pair.first.Get() == kept && pair.second == popup; });
+    };
+    // A copy: each close takes its popup out of the list.
+    for (const Ref<Node>& popup : std::vector(OpenPopups()))
+        if (popup.Get() != kept && popup != DisconnectPopup_Object && !isOpener(popup)) ClosePopup(*popup);
+    givingWay = wasGivingWay;
+}
+
 void UIManager::HideForFreeSpins() {
+    if (conflicts == PopupConflicts::Current) return CloseAllBut(nullptr);
     if (conflicts != PopupConflicts::None && SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
     if (conflicts == PopupConflicts::Strict || conflicts == PopupConflicts::Single) ClosePopup(*PaytablePopup_Object);
 }
@@ -336,6 +367,7 @@ void UIManager::LogFocus(std::string_view value, bool focused) {
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     if (combinesFocus) {
+        if (logsHostFocus) LogFocus(value, focused);
         applicationFocused = focused;
         return ApplyFocus();
     }

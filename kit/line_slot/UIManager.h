@@ -20,6 +20,10 @@ enum class PopupConflicts {
     Strict,
     /// One popup at a time: as strict, and a win popup too takes the place of the paytable and the settings.
     Single,
+    /// One popup is current: each that opens, the free-spin award's too, closes whichever is up, but for the
+    /// disconnection popup, which stays to the end, and for the popup that it was opened from (the settings under
+    /// their "About"). The win popups show beside it.
+    Current,
 };
 
 struct InterfaceOptions {
@@ -28,6 +32,11 @@ struct InterfaceOptions {
     std::string paytableCue = "button";
     /// The low-balance popup closes with the other popups' click; otherwise in silence.
     bool lowBalanceCloseClicks = true;
+    /// Popups close with their click; otherwise every popup closes in silence.
+    bool closeClicks = true;
+    /// The popups that open by themselves, low balance, link trouble and another device, open with their click;
+    /// otherwise in silence.
+    bool selfOpeningClicks = true;
     /// The way out (the quit popup's yes, the disconnection's button) clicks as the player takes it; otherwise it
     /// leaves in silence.
     bool exitClicks = true;
@@ -62,6 +71,9 @@ struct InterfaceOptions {
     /// With `combinesFocus`, each report of the focus logs what it makes of it, as the host's message is logged: "1"
     /// when the game is in front, "0" when it is not.
     bool logsCombinedFocus = false;
+    /// With `combinesFocus`, the host's focus message is still logged as it reads, whatever the window's state makes
+    /// of it.
+    bool logsHostFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
@@ -183,7 +195,7 @@ protected:
     /// The clicks of a popup that opens; by default that popup's click.
     virtual void PlayOpeningClick(const Ref<Node>& popup);
     /// The click of a popup that closes; by default that popup's click, but for the low balance's without
-    /// `lowBalanceCloseClicks`.
+    /// `lowBalanceCloseClicks`, and none without `closeClicks`.
     virtual void PlayClosingClick(const Ref<Node>& popup);
     /// A popup that opens by itself is putting away the panels that it takes the place of.
     bool IsGivingWay() const { return givingWay; }
@@ -214,9 +226,14 @@ private:
     void OnWayOutPressed(std::string_view button);
     void ApplyLevel(float value, void (GameAudio::*setLevel)(float), void (GameAudio::*setOn)(bool));
     void HideConflicts(const Node& opened);
+    /// With `PopupConflicts::Current`: every open popup closes but `kept`, the popup that `kept` is opened from, and
+    /// the disconnection popup.
+    void CloseAllBut(const Node* kept);
     void HideForFreeSpins();
     void HideForWin();
     bool IsAwardShown() const;
+    /// Low balance, link trouble and another device: the popups that nobody's press opens.
+    bool OpensByItself(const Ref<Node>& popup) const;
     /// The click of that popup's opening and closing.
     std::string_view ClickOf(const Ref<Node>& popup) const;
 
@@ -227,6 +244,8 @@ private:
     Ref<AudioController> audio;
     Ref<Node> awards;
     std::vector<Ref<Node>> menuPopups;
+    /// Each popup that opens from inside another, with that other.
+    std::vector<std::pair<Ref<Node>, Ref<Node>>> openedFrom;
     bool raisingAwards = false;
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
@@ -241,8 +260,11 @@ private:
     std::function<void(float)> musicSlider, soundSlider;
     std::string paytableCue;
     bool lowBalanceCloseClicks;
+    bool closeClicks;
+    bool selfOpeningClicks;
     bool exitClicks;
     bool logsCombinedFocus;
+    bool logsHostFocus;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

@@ -10,7 +10,7 @@ namespace Kit::Presenter {
 /// `ShowCount` writes. A game gives the announcement, the end and `CancelImmediate`.
 class FreeSpinPresenter : public Slot::FreeSpinPresenter {
 public:
-    void ShowCount(int played, int total) override { counter.Show(played, total); }
+    void ShowCount(int played, int total) override;
     /// Ends whatever shows at once, for an init that starts afresh.
     virtual void CancelImmediate() = 0;
 

@@ -508,18 +508,44 @@ int GameManager::AwardedSpins(const Slot::SpinResult& result, const ResultFeatur
     return !IsInFreeSpins() && found.serverSpinsRemaining >= 1 ? found.serverSpinsRemaining : 0;
 }
 
+FreeGameRound GameManager::TakeBack(int left, const ResultFeatures& found) const {
+    // The spin that brings the games back is not their trigger: its win is its own.
+    FreeGameRound taken = FreeGameRound::FromTrigger(left, 0, multiplier);
+    taken.takenBack = true;
+    // The server tells the games left, not how many the run had: it had at least those of one trigger.
+    if (retriggers) {
+        taken.totalSpins = std::max(left, spinsPerTrigger);
+        taken.spinsUsed = taken.totalSpins - left;
+    }
+    // They go on from what their games won before.
+    if (found.featureWin > 0 && std::isfinite(found.featureWin)) {
+        taken.featureWins = found.featureWin;
+        taken.accumulatedWin = found.featureWin;
+    }
+    return taken;
+}
+
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     ResultFeatures found;
     Slot::SpinResult result = ReadSpin(message, found);
     int awarded = std::max(AwardedSpins(result, found), 0);
+    // Free games that the server reports as still open, without a trigger on this board.
+    bool takenBack =
+        !IsInFreeSpins() && awarded > 0 && !found.freeGamesTriggered && CountScatterSymbols(result.resultMatrix) < 3;
     const bool announcesBonus = found.bonusPicks > 0 && found.bonusPrizes > 0;
-    if (!IsInFreeSpins() && deferredFreeGames > 0) awarded = std::exchange(deferredFreeGames, 0);
-    else if (!IsInFreeSpins() && awarded > 0 && announcesBonus && bonusGoesFirst)
+    if (!IsInFreeSpins() && deferredFreeGames > 0) {
+        awarded = std::exchange(deferredFreeGames, 0);
+        takenBack = false;
+    } else if (!IsInFreeSpins() && awarded > 0 && announcesBonus && bonusGoesFirst)
         deferredFreeGames = std::exchange(awarded, 0);
     Slot::FreeSpinData& counts = result.freeSpinData;
     if (IsInFreeSpins()) {
         FreeGameRound next = round;
         if (awarded > 0 && retriggers) next.AddSpins(awarded);
+        if (next.takenBack && next.triggerWin <= 0 && found.gameWin > 0 && std::isfinite(found.gameWin)) {
+            next.triggerWin = found.gameWin;
+            next.accumulatedWin += found.gameWin;
+        }
         next.RecordSpin(result.winAmount, found.serverSpinsRemaining, found.serverTotalRoundWin);
         counts = {.isTriggered = awarded > 0 && retriggers,
                   .spinsAwarded = next.totalSpins,
@@ -529,13 +555,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
                   .isRoundOver = next.Remaining() == 0};
         round = next;
     } else if (awarded > 0) {
-        round = FreeGameRound::FromTrigger(awarded, result.winAmount, multiplier);
-        // Free games that the server reports as still open go on from what their games won before.
-        if (!found.freeGamesTriggered && CountScatterSymbols(result.resultMatrix) < 3 && found.featureWin > 0 &&
-            std::isfinite(found.featureWin)) {
-            round.featureWins = found.featureWin;
-            round.accumulatedWin += found.featureWin;
-        }
+        if (takenBack) round = TakeBack(awarded, found);
+        else round = FreeGameRound::FromTrigger(awarded, result.winAmount, multiplier);
         counts = {.isTriggered = true,
                   .spinsAwarded = awarded,
                   .spinsRemaining = awarded,

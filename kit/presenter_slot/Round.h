@@ -31,6 +31,9 @@ struct FreeGameRound {
     double triggerWin = 0;
     /// The free spins' own wins, with those of any bonus played in them.
     double featureWins = 0;
+    /// Taken back from the server, which told only the games left and what the run had won: its trigger's win comes
+    /// with its first free game, as the answer's game win.
+    bool takenBack = false;
 };
 
 /// What one result starts beside its win.
@@ -274,6 +277,8 @@ protected:
     virtual Slot::SpinResult ReadSpin(const Json& message, ResultFeatures& found) = 0;
     /// The free games that a result gives, or 0: the server's word first, then three scatters or more.
     virtual int AwardedSpins(const Slot::SpinResult& result, const ResultFeatures& found) const;
+    /// The round of `left` free games that the server reports as still open.
+    FreeGameRound TakeBack(int left, const ResultFeatures& found) const;
 
     void SetFreeGameRules(int spinsAwarded, int retriggerSpins, int winMultiplier);
     /// Drops the round, its free games and its bonus, and every presentation, for an init that starts afresh.

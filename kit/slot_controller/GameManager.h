@@ -160,6 +160,9 @@ protected:
     Json initMessage;
     /// Whether the latest spin was answered with a result that could be used.
     bool hasResult = false;
+    /// Whether the latest spin was asked of the server: not one that a lost link kept from its request, before it or
+    /// as its reels started. Such a spin is not presented, and a run of the game's own takes back the count it gave it.
+    bool spinAsked = false;
     /// Auto spin was started without a count.
     bool autoUntilFeature = false;
 

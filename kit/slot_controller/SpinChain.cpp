@@ -33,6 +33,7 @@ bool GameManager::OnSpinStart() {
 Routine GameManager::OneSpinFlow() {
     // Behind the disconnection popup no spin starts, whichever run asks for it: it goes as a result that cannot be
     // used, so that a run that steps on its payload finds nothing to step on.
+    spinAsked = false;
     if (session->IsLost()) {
         hasResult = false;
         ReadPayload({});
@@ -40,6 +41,7 @@ Routine GameManager::OneSpinFlow() {
     }
     if (state->isFreeSpin) ResetWinAnimation();
     co_await OnSpin();
+    if (!spinAsked) co_return;
     co_await GuardRound(OnSpinEnd(), [this](const RoundFailure&) { ShowServerBalance(); });
 }
 
@@ -60,6 +62,14 @@ Routine GameManager::OnSpin() {
         co_await answer;
     } else {
         co_await reels->StartSpin();
+        // A link lost as the reels start leaves the spin unasked: it goes as a result that cannot be used, and its
+        // reels turn on behind the disconnection popup, as a spin's that no answer will reach.
+        if (session->IsLost()) {
+            hasResult = false;
+            ReadPayload({});
+            ShowStopButton(false);
+            co_return;
+        }
         co_await request();
     }
     co_await BeforeLanding();
@@ -76,6 +86,7 @@ Routine GameManager::OnSpin() {
 
 Routine GameManager::AccumulateResult() {
     hasResult = false;
+    spinAsked = true;
     const Json answer =
         co_await session->Request<Json>("SPIN", SpinPayload(), {.ids = {"ResultData"}, .acceptsRefusal = true});
     const ResultData result = ReadResult(answer);

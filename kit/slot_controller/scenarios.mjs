@@ -113,3 +113,37 @@ export async function popupsUnderLostLink(game, outcomes, { seconds = 15 } = {})
     await game.enter();
   }
 }
+
+/**
+ * A link dropped as a free spin of a run of the game's own starts, after the run has counted it and before its request
+ * has gone: once `spins` free spins have been asked for, the drop comes in the frame in which the run's count (the
+ * label `count`) steps on. The spin is never asked for or tried behind the disconnection popup (the server's requests,
+ * the game's "not connected" lines), no stake is taken, and the count goes back to the spins that the server played
+ * and stays there. `enter` brings a game just opened into the run.
+ */
+export async function droppedAsAFreeSpinStarts(game, { enter, count, spins = 2, within = 40 }) {
+  const { server } = game;
+  await enter(game);
+  const first = server.requests.length;
+  await game.until(() => server.requests.length >= first + spins, { within: 120 });
+  const played = await game.text(count);
+  await game.until(async () => (await game.text(count)) !== played, { within: 30, every: 0 });
+  const requests = server.requests.length;
+  const balance = server.balance;
+  const logged = game.log.length;
+  server.drop();
+  await game.untilVisible("DisconnectPopup", { within });
+  await game.step(30);
+  assert.equal(server.requests.length, requests, "the started spin was asked for behind the popup");
+  assert.equal(server.balance, balance, "the server took a stake behind the popup");
+  const tried = game.log.slice(logged).filter(({ text }) => /not connected/i.test(text));
+  assert.deepEqual(
+    tried.map(({ text }) => text),
+    [],
+    "the started spin was tried behind the popup",
+  );
+  assert.equal(await game.text(count), played, "the run's count is that of the spins the server played");
+  assert.ok(Math.abs((await game.shownBalance()) - server.balance) < 0.005, "the balance is the server's");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+}

@@ -14,7 +14,8 @@ import { Player } from "../testing/Player.mjs";
  * By game: the outcome that starts the feature (a name, or a name and its rigging), and whether the player leaves
  * after its first round and comes back. `wins` is an outcome forced in the feature so that it wins, where chance
  * alone may leave it dry; `chooses` the request that picks the free spins or the feature that brings them, where
- * the player picks.
+ * the player picks. `waits` is a bonus that plays first, one request at a time until its answer says it is over,
+ * after which the free spins begin with the next paid spin; that spin asks for the bet of the run.
  */
 const freeSpinOption = { Event: "FREESPINOPTION", option: 0 };
 const GAMES = [
@@ -40,6 +41,13 @@ const GAMES = [
   { code: "SL_GOKI", feature: "free spins", wins: "one combination", chooses: ["FREESPIN", freeSpinOption] },
   { code: "SL_QUZA", feature: "free spins", wins: "one line", chooses: ["FREESPIN", freeSpinOption] },
   { code: "SL_MIRU", feature: "jackpot pick", wins: "ways win", chooses: ["PICKJACKPOT", {}] },
+  {
+    code: "SL_ZOWI",
+    feature: "board bonus with free spins",
+    leaves: true,
+    wins: "lines",
+    waits: { request: "BONUS", over: (answer) => answer.payload.isOver },
+  },
 ];
 
 /** A higher bet than the least, which every game offers. */
@@ -56,7 +64,7 @@ async function eventsOf(code) {
 }
 
 /** Plays the trigger at the least bet and the feature to its end; gives the wins of the feature's free rounds. */
-async function featureWins(t, { code, feature, leaves, wins, chooses }, betIndex) {
+async function featureWins(t, { code, feature, leaves, wins, chooses, waits }, betIndex) {
   const server = await startServer({ stepped: true });
   const links = [];
   t.after(async () => {
@@ -75,13 +83,13 @@ async function featureWins(t, { code, feature, leaves, wins, chooses }, betIndex
   };
   let link = await open();
   const rounds = () => server.world.ledger.rounds(server.account);
+  const answersOf = async (event) =>
+    (await link.drain(event)).map((sent) => (typeof sent === "string" ? JSON.parse(sent) : sent));
   const spin = async (request) => {
     const before = rounds().length;
     link.send("SPIN", request);
     assert.deepEqual(await link.drain("internalError"), []);
-    const [answer] = (await link.drain(events.result)).map((sent) =>
-      typeof sent === "string" ? JSON.parse(sent) : sent,
-    );
+    const [answer] = await answersOf(events.result);
     assert.equal(rounds().length, answer.success === false ? before : before + 1);
     return answer.success === false ? null : rounds()[0];
   };
@@ -92,6 +100,16 @@ async function featureWins(t, { code, feature, leaves, wins, chooses }, betIndex
   if (chooses) {
     link.send(...chooses);
     await link.drain(events.result);
+  }
+  if (waits) {
+    for (let played = 0; ; played++) {
+      assert.ok(played < 80, "the bonus ends");
+      link.send(waits.request, {});
+      const [answer] = await answersOf(events.result);
+      assert.equal(answer.success, true);
+      if (waits.over(answer)) break;
+    }
+    assert.ok((await spin({ betIndex, isFreeSpin: false })).bet > 0);
   }
   const won = [];
   for (let played = 0; ; played++) {

@@ -47,6 +47,11 @@ void FreeSpinController::BeforeSpin() {
     RefreshTexts();
 }
 
+void FreeSpinController::TakeBackSpin() {
+    --spinsCompleted;
+    RefreshTexts();
+}
+
 void FreeSpinController::AccumulateWin(double winThisSpin) {
     totalWin += winThisSpin;
     RefreshTexts();

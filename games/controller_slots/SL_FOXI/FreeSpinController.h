@@ -16,6 +16,8 @@ public:
     void RegisterAward(int awarded);
     /// Takes one of the remaining spins.
     void BeforeSpin();
+    /// Gives back the spin that `BeforeSpin` took, for one that was never asked of the server.
+    void TakeBackSpin();
     void AccumulateWin(double winThisSpin);
     int SpinsRemaining() const { return spinsTotal - spinsCompleted; }
 

@@ -103,6 +103,12 @@ Routine GameManager::AfterSpin() {
         if (session->IsLost()) co_return;
         freeSpinController->BeforeSpin();
         co_await OneSpinFlow();
+        // The link was lost as the spin started, before it was asked for: it is not one of the run's, which ends where
+        // it stands with the count of the spins that the server played.
+        if (!spinAsked) {
+            freeSpinController->TakeBackSpin();
+            co_return;
+        }
         freeSpinController->AccumulateWin(payload.winAmount);
         if (freeSpinController->SpinsRemaining() > 0) co_await freeSpinController->InterSpinDelay();
     }

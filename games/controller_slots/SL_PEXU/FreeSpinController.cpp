@@ -68,7 +68,16 @@ Routine FreeSpinController::RunFreeSpins(int awarded, SpinFunction spinFn, std::
         --spinsRemaining;
         UpdateUiPanel();
         ConfigureButtons(true);
-        if (const std::optional<Payload> spin = co_await spinFn()) co_await Account(*spin);
+        const PlayedSpin spin = co_await spinFn();
+        if (!spin.asked) {
+            // The link was lost as the spin started, before it was asked for: it is not one of the run's, which ends
+            // where it stands with the count of the spins that the server played.
+            ++spinsRemaining;
+            UpdateUiPanel();
+            SetButtonsInteractable(false, false);
+            co_return;
+        }
+        if (spin.payload) co_await Account(*spin.payload);
         UpdateUiPanel();
         if (spinsRemaining <= 0) break;
         ConfigureButtons(false);

@@ -9,8 +9,14 @@ namespace Platform::Games::SL_PEXU {
 /// Runs a whole free-spin session, and keeps its count in step with the server's.
 class FreeSpinController : public Component {
 public:
-    /// Plays one spin, and gives its payload unless the result could not be used.
-    using SpinFunction = std::function<Task<std::optional<Payload>>()>;
+    /// One free spin: whether it was asked of the server (not when a lost link kept it from its request), and its
+    /// payload unless the result could not be used.
+    struct PlayedSpin {
+        bool asked = false;
+        std::optional<Payload> payload;
+    };
+    /// Plays one spin.
+    using SpinFunction = std::function<Task<PlayedSpin>()>;
 
     /// `mascot` gives its place to the counter during a session.
     FreeSpinController(const Cabinet& cabinet, Node& mascot);

@@ -160,9 +160,9 @@ void GameManager::SetAutoSpinUI(bool autoActive) {
     if (!autoActive && !state->isSpinning) parts.reels->QuietBoard();
 }
 
-Task<std::optional<Payload>> GameManager::PlayFreeSpin() {
+Task<FreeSpinController::PlayedSpin> GameManager::PlayFreeSpin() {
     co_await OneSpinFlow();
-    co_return hasResult ? std::optional(payload) : std::nullopt;
+    co_return {.asked = spinAsked, .payload = hasResult ? std::optional(payload) : std::nullopt};
 }
 
 } // namespace Platform::Games::SL_PEXU

@@ -49,7 +49,7 @@ private:
     Routine PresentWins();
     Routine WaitWinAnimOrSkip();
     Routine PlayFreeSpins();
-    Task<std::optional<Payload>> PlayFreeSpin();
+    Task<FreeSpinController::PlayedSpin> PlayFreeSpin();
     bool AnotherSpinFollows() const;
     void SetPlayerCurrentWinning(double amount);
 

@@ -103,7 +103,7 @@ struct BarrelWalk {
             // A cell that names its place in anything but whole numbers makes the whole result unreadable.
             const std::optional<int> rowIndex = row->IsInteger() ? row->ToInt() : std::nullopt;
             const std::optional<int> columnIndex = column->IsInteger() ? column->ToInt() : std::nullopt;
-            if (!rowIndex || !columnIndex) throw JsonError("a feature cell whose row or column is no integer");
+            Expect(rowIndex && columnIndex, "a feature cell whose row and column are integers");
             cells.emplace_back(*rowIndex, *columnIndex);
         }
         const std::optional<Block> block = BlockOf(cells, BoardOffset(holder));

@@ -584,7 +584,8 @@ Routine SlotView::StopZazuVudorRespin(Matrix matrix) {
         for (Cell& cell : cells) EndCellTurning(cell);
         isSpinning = false;
         audio->Stop("spin-loop");
-        throw std::invalid_argument("the respin board does not fit the grid");
+        // The server's answer is at fault: the round fails as on any answer that cannot be used.
+        throw RoundFailure(RoundFailure::Kind::Unusable, "expected a respin board that fits the grid");
     }
     currentDisplayMatrix.assign(matrix.begin(), matrix.begin() + ReelCount());
     for (auto& column : currentDisplayMatrix) column.resize(boardRows);

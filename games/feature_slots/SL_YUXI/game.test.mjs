@@ -247,7 +247,11 @@ test("trains are read under any of their keys, and a cell that is no number fail
   await land(game, "malformed cell");
   await game.untilVisible("ErrorPopup");
   assert.equal(await game.text("ErrorPopup/Message"), "Spin failed");
-  game.takeFaults();
+  // The server's fault, told as a result that could not be read, not as one of ours.
+  assert.ok(
+    game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Result parse failed: ")),
+  );
+  assert.deepEqual(game.takeFaults(), []);
   await game.checkBalance();
 });
 
@@ -881,6 +885,30 @@ test("respins without a usable board say so; free games won with respins follow 
     [await game.text("ErrorPopup/Title"), await game.text("ErrorPopup/Message")],
     ["Server Error", "The Zazu Vudor layout could not be displayed. Please reconnect and try again."],
   );
+});
+
+test("a respin answer whose board does not fit the grid fails the round as the server's fault", async (t) => {
+  const game = await open(t);
+  await land(game, "cold respin");
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.matrix = answer.matrix.map((row) => row.slice(0, 3))),
+    times: 1,
+  });
+  await game.untilVisible("ErrorPopup", { within: 30 });
+  assert.equal(spins(game).length, 2);
+  assert.deepEqual(
+    [await game.text("ErrorPopup/Title"), await game.text("ErrorPopup/Message")],
+    ["Server Error", "Spin failed"],
+  );
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.ok(
+    errors.includes("[SlotView] Zazu Vudor result matrix does not match the visible slots."),
+    errors.join("\n"),
+  );
+  assert.deepEqual(game.takeFaults(), []);
+  await game.checkBalance();
+  await game.tap("ErrorPopup/Ok");
+  await game.untilLeft();
 });
 
 test("free games that come with respins start once the respins have been collected", async (t) => {

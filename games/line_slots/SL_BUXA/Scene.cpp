@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             // The stake leaves the balance as the reels set off, not after them.
             .debitsAtPress = true,
+            // Turbo stops the reels at once, as a press of the stop button does.
+            .hold = {.hurried = 0, .hurriesStops = true},
             .restSeconds = 0.3f,
             .featureSymbols = {.scatter = Id::jelly, .bonus = Id::ringSymbol},
             .pauseAfterWin = 2,

@@ -25,12 +25,16 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
     BuildRules();
     BuildSettings();
     BuildMenu();
+    // The mega and the scatter win click as they open, and close without a sound, by their time or by a tap.
     winPopup = popups->AddWinPopup({.countSeconds = countSeconds,
                                     .closeSeconds = closeSeconds,
+                                    .timedCloseClicks = false,
+                                    .skipClicks = false,
                                     .rays = Rgb(0xffd166, 0.45f),
                                     .plateFill = Rgb(0x3a0d2e, 0.85f),
                                     .plateBorder = Rgb(0xffd166),
                                     .skipName = "megaWin_Disable"});
+    winPopup->onOpening.Add(this, [this] { audioController->PlaySource(AudioController::m_Click_Audio); });
     // The back key's quit popup first puts away the paytable, the rules and the settings.
     popups->onQuitOpening.Add(this, [this] { ResetPopups(); });
     // The game starts with everything heard, at the sliders' levels.

@@ -243,6 +243,32 @@ test("a mega win skipped still leads to the ring", async (t) => {
   await game.checkBalance();
 });
 
+test("the mega and the scatter popup click as they open, and close without a sound by their time or by a tap", async (t) => {
+  const game = await start(t);
+  const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  const cases = [
+    ["a mega win", "one line", (answer) => (answer.payload.winAmount = 30), "time"],
+    ["a mega win", "one line", (answer) => (answer.payload.winAmount = 30), "tap"],
+    ["a scatter win", "loss", (answer) => (answer.scatter.amount = 3), "time"],
+  ];
+  for (const [win, outcome, edit, closing] of cases) {
+    shape(game, edit);
+    await spin(game, outcome);
+    let from = game.sounds.length;
+    await game.until(async () => (await game.visible("WinPopup")) || ((from = game.sounds.length), false), {
+      within: 10,
+    });
+    assert.equal(clicks(from), 1, `${win} opens`);
+    from = game.sounds.length;
+    if (closing === "tap") await game.tap("megaWin_Disable");
+    else await game.untilHidden("WinPopup", { within: 3 });
+    await game.frames(1);
+    assert.equal(clicks(from), 0, `${win} closed by its ${closing}`);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
 test("a jelly scatter's popup holds the round 2.3 s", async (t) => {
   const game = await start(t);
   const [before, stake] = (await texts(game, "Balance", "TotalBet")).map(Number);
@@ -348,6 +374,40 @@ test("the reels' stop sounds as the spin buttons, and is heard with the sound sw
   assert.deepEqual(await stopHeard(), [["spin"], 1]);
   await game.tapThrough("MenuOpen", "Menu/Settings", "Sound_Button", "SettingsPopup/Close", "MenuClose");
   assert.deepEqual(await stopHeard(), [["spin"], 1]);
+  await game.checkBalance();
+});
+
+test("the reels run on 0.5 s after the answer and stop 0.2 s apart; the stop button and turbo stop them together", async (t) => {
+  const game = await start(t);
+  const turning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 400;
+  /** When each reel stops, from the moment the answer comes. */
+  const stops = async (press = async () => {}) => {
+    const sent = spins(game).length;
+    await spin(game, "loss");
+    await game.until(() => spins(game).length > sent);
+    const answered = game.time;
+    await press();
+    const times = [];
+    for (let reel = 0; reel < 5; reel++) {
+      await game.until(async () => !(await turning(reel)), { within: 3 });
+      times.push(game.time - answered);
+    }
+    await game.rest();
+    return times;
+  };
+  const spread = (times) => times.at(-1) - times[0];
+
+  const unhurried = await stops();
+  near(unhurried[0], 0.5, 0.08);
+  near(spread(unhurried), 0.8, 0.08);
+  // Pressed at once, the stop ends the run-on at its first 0.1 s, and the reels follow one frame apart.
+  const pressed = await stops(() => game.tap("Stop"));
+  near(pressed[0], 0.1, 0.08);
+  assert.ok(spread(pressed) < 0.12, `the pressed reels stop over ${spread(pressed).toFixed(2)} s`);
+  await game.tap("Turbo");
+  const turbo = await stops();
+  near(turbo[0], 0, 0.06);
+  assert.ok(spread(turbo) < 0.12, `the reels in turbo stop over ${spread(turbo).toFixed(2)} s`);
   await game.checkBalance();
 });
 

@@ -27,8 +27,7 @@ public:
 
 protected:
     void PlayOpeningClick(const Ref<Node>& popup) override {
-        if (IsBackKeys(popup) || popup == LBPopup_Object || IsLinkPopup(popup) || popup == ADPopup_Object) return;
-        UIManager::PlayOpeningClick(popup);
+        if (!IsBackKeys(popup)) UIManager::PlayOpeningClick(popup);
     }
     void PlayClosingClick(const Ref<Node>& popup) override {
         if (IsBackKeys(popup) || IsLinkPopup(popup)) return;
@@ -86,6 +85,8 @@ CabinetOptions ForgeCabinet() {
             // Each size reported is logged as it is read, and each match of the scaler as it starts to move.
             .orientation = sizeLoggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
+                          // The popups that open by themselves come in silence.
+                          .selfOpeningClicks = false,
                           // The way out is taken in silence.
                           .exitClicks = false,
                           .volumeSliders = true,

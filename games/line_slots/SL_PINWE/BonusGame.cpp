@@ -99,12 +99,12 @@ void BonusGame::InitPaytable(const std::vector<Paytable>& paytable, double bet) 
     }
 }
 
-Routine BonusGame::StartBonus(int pulls) {
+Routine BonusGame::StartBonus(int pulls, const std::string& total) {
     BonusGame_Screen->SetActive(true);
     SelectorItems.Reset();
     spinCount = pulls;
     times_text->SetText(std::to_string(spinCount));
-    Totalscore_text->SetText("0.00");
+    Totalscore_text->SetText(total);
     SetLeverReady(true);
     isOver = false;
     co_await WaitUntil([this] { return isOver; });

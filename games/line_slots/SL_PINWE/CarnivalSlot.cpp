@@ -116,6 +116,7 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > FreeSpinsLeft()};
     lineWins = std::move(wins);
     state = fresh;
+    bonusWonBefore = payload["totalBonusWin"].IsString() ? payload["totalBonusWin"].AsString() : std::string();
     return read;
 }
 
@@ -220,7 +221,7 @@ Routine CarnivalSlot::CheckWinPopups() {
 Routine CarnivalSlot::StartBonus() {
     audioController->PlayWLAudio("bonusgame");
     co_await uiManager->BonusWinStartSequence();
-    co_await _bonusManager->StartBonus(state.bonusSpinsLeft);
+    co_await _bonusManager->StartBonus(state.bonusSpinsLeft, bonusWonBefore.empty() ? "0.00" : bonusWonBefore);
     currentBalance = session->ServerBalance();
 }
 

@@ -69,6 +69,8 @@ private:
     /// Of the last result; none before the first.
     std::vector<LineWin> lineWins;
     State state;
+    /// What a bonus that the server gives again had won before, as the server wrote it; empty for a bonus just won.
+    std::string bonusWonBefore;
 };
 
 } // namespace Platform::Games::SL_PINWE

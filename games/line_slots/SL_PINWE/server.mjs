@@ -80,8 +80,8 @@ const plain = (round) => !round.bonus && !round.freeSpins && !round.jackpotHit &
 
 /** One pull of the lever: the prize the light lands on, by chance or as the trigger's rig named it. */
 function pull(session) {
-  const { state, random } = session;
-  const bonus = state.bonus;
+  const { saved, random } = session;
+  const bonus = saved.bonus;
   session.stake(0);
   const symbol = bonus.hits.shift() ?? random.pick(PRIZES).symbol;
   const prize = PRIZES.find((entry) => entry.symbol === symbol);
@@ -91,7 +91,7 @@ function pull(session) {
   session.pay(win);
   const isLastSpin = bonus.left <= 0;
   const onResult = bonus.onResult;
-  if (isLastSpin) state.bonus = null;
+  if (isLastSpin) saved.bonus = null;
   const answer = {
     id: "bonusResult",
     success: true,
@@ -122,7 +122,7 @@ const lever = (rig = {}) => ({
 });
 
 export default {
-  state: { jackpot: JACKPOT_SEED, bonus: null },
+  state: { jackpot: JACKPOT_SEED },
   outcomes: {
     loss: (round) => plain(round) && round.win === 0,
     "one line": (round) => plain(round) && round.wins.length === 1 && round.times < tiers[0],
@@ -165,12 +165,14 @@ export default {
   }),
   requests: {
     /**
-     * The free spins are kept with the player, not the session: a player who leaves in them finds them again, and the
-     * next spin is the next of them, its state telling the spins still held.
+     * The free spins and the lever bonus are kept with the player, not the session: a player who leaves in them finds
+     * them again. The next spin is the next of the free spins, its state telling the spins still held; a bonus left
+     * with pulls to go is started again by the next spin's answer, played as ever, with the pulls still held and its
+     * own bet, so that no prize won is lost.
      */
     SPIN(session, { betIndex }) {
       const { state, saved, random } = session;
-      if (state.bonus) return pull(session);
+      if (saved.bonus && state.toldBonus) return pull(session);
       saved.freeSpins ??= 0;
       const isFree = saved.freeSpins > 0;
       // Free spins are dealt at the bet of the spin that won them.
@@ -185,15 +187,19 @@ export default {
       saved.freeSpinBet = saved.freeSpins > 0 ? bet : null;
       const jackpotWin = round.jackpotHit ? state.jackpot : 0;
       if (round.jackpotHit) state.jackpot = JACKPOT_SEED;
-      if (round.bonus) {
-        state.bonus = {
-          left: round.rig.pulls ?? PULLS,
+      const kept = saved.bonus;
+      const pulls = round.rig.pulls ?? PULLS;
+      // A bonus won while one is held adds its pulls to it.
+      if (round.bonus && kept) kept.left += pulls;
+      else if (round.bonus)
+        saved.bonus = {
+          left: pulls,
           total: 0,
           bet,
           hits: [...(round.rig.hits ?? [])],
-          onResult: round.rig.onResult,
+          onResult: Boolean(round.rig.onResult),
         };
-      }
+      state.toldBonus = Boolean(saved.bonus);
       session.pay(round.win);
       return {
         id: "ResultData",
@@ -215,9 +221,11 @@ export default {
             jackpotTotal: state.jackpot,
             jackpotWin,
             jackpotHit: round.jackpotHit,
-            bonusTriggered: round.bonus,
-            bonusSpinsLeft: round.bonus ? state.bonus.left : 0,
+            bonusTriggered: Boolean(saved.bonus),
+            bonusSpinsLeft: saved.bonus?.left ?? 0,
           },
+          // A bonus given again tells what its pulls won before.
+          ...(kept && { totalBonusWin: kept.total.toFixed(2) }),
         },
         player: session.player,
       };

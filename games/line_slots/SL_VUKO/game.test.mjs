@@ -202,6 +202,27 @@ test("once the player leaves, the back key neither closes the quit popup nor ope
   await game.untilLeft();
 });
 
+test("the background counts in real time: back after 59.9 s the link holds, after 60 s it is given up at once; a pause outlasts focus", async (t) => {
+  const game = await start(t);
+  // A machine asleep moves the real clock alone.
+  const away = async (seconds, { paused = false } = {}) => {
+    if (paused) await game.minimize(true);
+    await game.focus(false);
+    await game.frames(1);
+    // Focus that comes back to a paused window does not bring the game back.
+    if (paused) await game.focus(true);
+    await game.suspend(seconds);
+    await (paused ? game.minimize(false) : game.focus(true));
+    await game.frames(1);
+    return game.visible("DisconnectPopup");
+  };
+  assert.equal(await away(59.9), false);
+  assert.equal(await away(59.9, { paused: true }), false);
+  assert.equal(await away(60, { paused: true }), true);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("ExitUser with an exit press leaves for the lobby once", async (t) => {
   const game = await start(t);
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));

@@ -25,7 +25,11 @@ SlotOptions Rules() {
             .stopCue = "spinStop",
             .tiers = {5, 10, 15},
             .pauseAfterWin = 1,
-            .pauseAfterLoss = 0.5f};
+            .pauseAfterLoss = 0.5f,
+            // Auto spin's stop ends it without a click.
+            .autoStopClicks = false,
+            // Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
+            .autoStopWaitsForRound = true};
 }
 
 // Midnight violet, orchid rims and moonlit gold.
@@ -62,12 +66,16 @@ CabinetOptions OracleCabinet() {
                      {"lose", {"lose"}, Cut, "wl"}},
             // A switch turned while the window was away brings the sound of both groups back as they are set.
             .settingsLiftMute = true,
-            .interface = {// The window's focus and pause join the host's message.
+            // Only the panels that the player opens click, as they open; every popup closes in silence.
+            .interface = {.closeClicks = false,
+                          .selfOpeningClicks = false,
+                          // The window's focus and pause join the host's message.
                           .combinesFocus = true,
                           .quitGuardedAfterExit = true,
                           .winPopup = {.countSeconds = OracleSlot::countSeconds,
                                        .closeSeconds = 3,
                                        .timedCloseClicks = false,
+                                       .skipClicks = false,
                                        .shower = "fx/star",
                                        .popsIn = false,
                                        .clock = TimeBase::Game,
@@ -86,6 +94,18 @@ std::vector<Color> LineColors() {
 
 constexpr float row = -452;
 
+/// Behind the whole game, a clear shade that is up while the side menu is open: a tap on anything that takes none
+/// closes the menu, while the controls over it still take theirs.
+void AddMenuCatcher(Node& game, Menu& menu) {
+    Node& catcher = Backdrop(game, "MenuCatcher", {.color = Color::Clear});
+    catcher.SetAsFirstSibling();
+    catcher.SetActive(false);
+    catcher.Add<PointerEvents>().onClick.Add(&menu, [&menu](const PointerEvent&) {
+        if (menu.IsOpen()) menu.CloseMenu();
+    });
+    menu.onToggled.Add(&catcher, [&catcher, &menu] { catcher.SetActive(menu.IsOpen()); });
+}
+
 // The bets at the left, the spin in the middle with auto spin and turbo beside it, the skip and the menu at the right.
 OracleParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
@@ -95,6 +115,7 @@ OracleParts BuildHud(Cabinet& cabinet) {
     bar.layout.autoSpin = ControlLayout::Below(-190, {92, 92});
     bar.layout.spinStyle = ButtonStyle::Main(Rgb(0xc23fa8));
     Menu& menu = BuildControlBar(cabinet, bar);
+    AddMenuCatcher(game, menu);
     // The pillars' pale rings run behind the balance and the win in one shape of window or another: a plate of night,
     // rimmed in orchid, keeps their digits clear of them, and a night rim the captions.
     for (const Ref<Label>& number : {cabinet.controls.Balance_text, cabinet.controls.TotalWin_text}) {

@@ -1,5 +1,7 @@
 import {
   checkClipAfterReturns,
+  checkSilentAutoStop,
+  clipsOf,
   checkQuietLinkLog,
   near,
   openWinPopup,
@@ -438,4 +440,72 @@ test("where a pillar's pale ring runs behind the balance or the win, their digit
     }
   }
   assert.ok(covered > 0, "no window puts a ring behind the readouts");
+});
+
+test("auto spin stopped while the reels turn keeps its stop button, unusable, until the round is over", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  await game.tap("AutoSpinStop");
+  await game.frames(2);
+  assert.deepEqual(
+    [
+      await game.visible("AutoSpinStop"),
+      (await game.node("AutoSpinStop")).interactable,
+      await game.visible("AutoSpin"),
+    ],
+    [true, false, false],
+  );
+  await game.until(() => game.member("SlotBehaviour", "IsAtRest"), { within: 10 });
+  await game.frames(1);
+  assert.deepEqual([await game.visible("AutoSpinStop"), await game.tappable("AutoSpin")], [false, true]);
+  await game.step(2);
+  assert.equal(spins(game).length, 1);
+});
+
+test("the panels click as the player opens them; popups that open by themselves, and every close, are silent", async (t) => {
+  const game = await start(t);
+  const clicks = async (play) => (await clipsOf(game, play, { frames: 2 })).filter((clip) => clip === "click");
+  // The menu clicks as it opens and as the settings close it.
+  assert.deepEqual(await clicks(() => game.tapThrough("MenuOpen", "Menu/Settings")), ["click", "click", "click"]);
+  assert.deepEqual(await clicks(() => game.tap("SettingsPopup/Close")), []);
+  assert.deepEqual(await clicks(() => game.back()), ["click"], "the back key's quit popup");
+  await game.step(0.5);
+  assert.deepEqual(await clicks(() => game.tap("QuitPopup/No")), []);
+  game.server.syncBalance(0.5);
+  assert.deepEqual(await clicks(() => game.untilVisible("LowBalancePopup")), [], "a low balance");
+  assert.deepEqual(await clicks(() => game.tap("LowBalancePopup/Ok")), []);
+  game.server.fault("game:ping", { silence: true });
+  assert.deepEqual(await clicks(() => game.untilVisible("ReconnectPopup", { within: 10 })), [], "missed pongs");
+  game.server.anotherDevice();
+  assert.deepEqual(await clicks(() => game.untilVisible("AnotherDevicePopup")), [], "another device");
+  assert.deepEqual(await clicks(() => game.untilVisible("DisconnectPopup", { within: 6 })), [], "a lost link");
+});
+
+test("a win popup's skip shrinks it away in silence", async (t) => {
+  const game = await start(t);
+  await openWinPopup(game, 10);
+  await game.step(1);
+  assert.deepEqual(await clipsOf(game, () => game.tap("WinPopup/Skip"), { frames: 30 }), []);
+  await game.rest();
+});
+
+test("auto spin's stop ends it without a click", async (t) => {
+  await checkSilentAutoStop(await start(t));
+});
+
+test("a tap on the screen beside the open menu closes it, and the controls still take theirs", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  await game.step(0.3);
+  await game.tap("MenuCatcher");
+  await game.step(0.3);
+  assert.equal(await game.visible("Menu/Items"), false);
+  assert.equal(await game.visible("MenuCatcher"), false);
+  await game.tap("MenuOpen");
+  await game.step(0.3);
+  await game.tap("BetPlus");
+  await game.step(0.3);
+  assert.deepEqual([await game.visible("Menu/Items"), await game.text("TotalBet/Value")], [false, "2"]);
 });

@@ -68,8 +68,9 @@ CabinetOptions HotlineCabinet() {
                             .handOff = handOffLine,
                             .socketStateTrue = "my state is True"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-        // The window's focus and pause join the host's focus message.
+        // The window's focus and pause join the host's focus message, which alone is logged.
         .interface = {.combinesFocus = true,
+                      .logsHostFocus = true,
                       .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
                                "top row light the lamps, and a ringing line can win respins, which play free."},
         // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes.

@@ -18,6 +18,8 @@ SlotOptions Rules() {
         .winClearsAtSpin = false,
         .initialMatrix = {{6, 10, 11, 11, 10}, {7, 9, 9, 9, 7}, {11, 11, 2, 10, 11}},
         .payload = SpinPayload::SentDeta,
+        // The spin and auto-spin buttons sound as they are pressed; the rounds of auto spin go in silence.
+        .spinSoundOnPressOnly = true,
         // Turbo waits 0.1 s after the answer and then lands every reel without a gap, as the stop button does.
         .hold = {.hurried = 0.1f, .hurriesStops = true},
         // A spin refused for the balance gives the buttons back at once.
@@ -26,7 +28,9 @@ SlotOptions Rules() {
         .tiers = {10, 15, 20},
         .jackpotSkipsTiers = true,
         .pauseAfterWin = 2,
-        .pauseAfterLoss = 0.2f};
+        .pauseAfterLoss = 0.2f,
+        // Each spin logs its bet index before the request.
+        .spinLog = "{}"};
 }
 
 // A departure lounge after midnight: deep ink blue, runway coral and the brass of old luggage fittings.
@@ -49,6 +53,8 @@ Theme Runway() {
 SessionLog LoungeLog() {
     SessionLog log = EchoedLinkLog();
     log.receivedAnswer = "{0}";
+    // The lounge does not listen to "alert".
+    log.alert = "";
     return log;
 }
 
@@ -66,7 +72,9 @@ CabinetOptions Lounge() {
                     {"all",
                      {Sound::audioPlayer_wl, Sound::bg_adudio, Sound::audioPlayer_button, Sound::audioSpin_button}}},
         // Each report of the combined focus logs what it makes of it, as the host's message does.
-        .interface = {.combinesFocus = true,
+        // The way out is taken in silence.
+        .interface = {.exitClicks = false,
+                      .combinesFocus = true,
                       .logsCombinedFocus = true,
                       .about = "Fifteen lines board every spin. Three suitcases anywhere open the lost-luggage "
                                "belt, compasses pay anywhere, and five boarding passes win the jackpot.",

@@ -51,6 +51,8 @@ void BonusGameSuitCase::OpenCase() {
 
 Routine BonusGameSuitCase::setCase() {
     const Json payload = WriteSentDeta({.Event = "tap", .index = index});
+    // The request is logged as it is made, before the session logs it going out.
+    Log::Info("{}", Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
     const Json bonusData = co_await socketManager->Request<Json>("BONUS", payload, {.ids = {"bonusResult"}});
     Expect(bonusData["payload"]["payout"].IsNumber() && bonusData["payload"]["winAmount"].IsNumber(),
            "the suitcase's payout");

@@ -1,5 +1,7 @@
 import {
   answerPick,
+  clipsOf,
+  numbersAndRequestsLogged,
   checkAnswerLog,
   checkLinkLog,
   checkLostInPick,
@@ -417,4 +419,73 @@ test("a link lost while a suitcase's answer is out shows the balance with the ca
     await game.tap(`${suitcase(index)}/Pick`);
     if (opens) await game.untilVisible(`${suitcase(index)}/Text`, { within: 3 });
   });
+});
+
+test("the spin button's sound goes with the presses of spin and auto spin, not with the rounds auto spin plays", async (t) => {
+  const game = await start(t);
+  const spinSounds = async (play) => (await clipsOf(game, play, { frames: 2 })).filter((clip) => clip === "spin");
+  game.server.force("loss");
+  assert.deepEqual(await spinSounds(() => game.tap("Spin")), ["spin"]);
+  await game.rest();
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  const before = game.sounds.length;
+  assert.deepEqual(await spinSounds(() => game.tap("AutoSpin")), ["spin"]);
+  await game.until(() => sentOf(game, "SPIN").length === 4, { within: 20 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(game.sounds.slice(before).filter(({ clip }) => clip === "spin").length, 1);
+});
+
+test("the way out is taken in silence, by the quit popup's yes or the lost link's button", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  assert.deepEqual(await clipsOf(game, () => game.tap("QuitPopup/Yes"), { frames: 2 }), []);
+  await game.untilLeft();
+  const again = await start(t);
+  again.server.drop();
+  await again.untilVisible("DisconnectPopup", { within: 15 });
+  assert.deepEqual(await clipsOf(again, () => again.tap("DisconnectPopup/Ok"), { frames: 2 }), []);
+  await again.untilLeft();
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
+});
+
+test("the lounge does not listen to an alert; an internal error is logged", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  game.server.push("alert", "hello");
+  game.server.push("internalError", "oops");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => /hello|oops/.test(text)),
+    ["Received error with data: oops"],
+  );
+});
+
+test("a suitcase's request is logged as it is made, then as it is sent", async (t) => {
+  const game = await start(t);
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  await game.until(() => game.tappable(`${suitcase(2)}/Pick`), { within: 3 });
+  const from = game.log.length;
+  await game.tap(`${suitcase(2)}/Pick`);
+  const request = '{"type":"BONUS","payload":{"betIndex":0,"Event":"tap","lastWinning":0,"index":2}}';
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.includes('"type":"BONUS"')),
+    [request, `JSON data sent: ${request}`],
+  );
+  await game.rest();
 });

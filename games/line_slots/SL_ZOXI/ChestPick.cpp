@@ -34,6 +34,8 @@ PickBonusOptions ChestPick() {
             .panelFormat = "F3",
             // A chest's sound ends as its text goes.
             .prizeCueEndsWithPrize = true,
+            // A pick clicks, and its drum rolls until the answer comes.
+            .pickClicks = true,
             .pickCue = "drum",
             .pickCueUntilAnswer = true};
 }

@@ -4,11 +4,13 @@ namespace Platform::Games::SL_ZOXI {
 
 LineChooser& LineChooser::Build(Cabinet& cabinet, Label& Lines_text, Vec2 at) {
     const LineSteppers steppers = AddLineSteppers(cabinet, at, 118);
-    return cabinet.game->Add<LineChooser>(*cabinet.PayCalculator, Lines_text, *steppers.minus, *steppers.plus);
+    return cabinet.game->Add<LineChooser>(*cabinet.PayCalculator, Lines_text, *steppers.minus, *steppers.plus,
+                                          *cabinet.audio);
 }
 
-LineChooser::LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& minus, Button& plus)
-    : lines(lines), Lines_text(Lines_text), LineMinus_Button(minus), LinePlus_Button(plus) {
+LineChooser::LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& minus, Button& plus,
+                         AudioController& audio)
+    : lines(lines), Lines_text(Lines_text), LineMinus_Button(minus), LinePlus_Button(plus), audio(audio) {
     minus.onClick.Add(this, [this] { ChangeLine(false); });
     plus.onClick.Add(this, [this] { ChangeLine(true); });
 }
@@ -20,6 +22,7 @@ void LineChooser::Reset(int count) {
 }
 
 void LineChooser::ChangeLine(bool IncDec) {
+    audio->PlayButtonAudio();
     linecounter = std::clamp(linecounter + (IncDec ? 1 : -1), 1, lineCount);
     Log::Info("run this code {}", linecounter);
     Apply(true);

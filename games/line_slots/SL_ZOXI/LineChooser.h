@@ -12,9 +12,9 @@ using namespace Kit::LineSlot;
 class LineChooser : public Component {
 public:
     static LineChooser& Build(Cabinet& cabinet, Label& Lines_text, Vec2 at);
-    LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& minus, Button& plus);
+    LineChooser(PayoutCalculation& lines, Label& Lines_text, Button& minus, Button& plus, AudioController& audio);
 
-    /// Within 1 and the number of lines, without wrapping.
+    /// Within 1 and the number of lines, without wrapping; it clicks as the other buttons do.
     void ChangeLine(bool IncDec);
     /// All lines active again, none drawn, as at the first init.
     void Reset(int lineCount);
@@ -25,6 +25,7 @@ private:
     Ref<PayoutCalculation> lines;
     Ref<Label> Lines_text;
     Ref<Button> LineMinus_Button, LinePlus_Button;
+    Ref<AudioController> audio;
     int lineCount = 20;
     int linecounter = 20;
 };

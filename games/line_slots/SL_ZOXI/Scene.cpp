@@ -15,6 +15,10 @@ SlotOptions Rules() {
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // The spin button sounds as it is pressed, and the rounds of auto spin and free spins in silence.
+            .spinSoundOnPressOnly = true,
+            // Back in front with no spin under way, the lines' win sound stops.
+            .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             // A spin refused for the balance gives the buttons back at once, in auto spin too.
             .refusalLock = 0,
             // Turbo and free spins hold the reels a tenth of a second past the answer, as a plain spin's first wait.
@@ -29,7 +33,11 @@ SlotOptions Rules() {
             .jackpotSkipsTiers = true,
             .pauseAfterWin = 0.5f,
             .pauseAfterLoss = 0.2f,
-            .freeSpinPause = 0.2f};
+            // Auto spin's stop ends it without a click.
+            .autoStopClicks = false,
+            .freeSpinPause = 0.2f,
+            // Each spin logs its bet index before the request.
+            .spinLog = "{}"};
 }
 
 // Dusk over the cove: violet water, coral light and a rim of moon-pale shell.
@@ -67,12 +75,16 @@ CabinetOptions Cove() {
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.
             .settingsLiftMute = true,
-            .interface = {.logsWake = true,
+            // A popup that opens closes the one that was up.
+            .interface = {.conflicts = PopupConflicts::Current,
+                          .logsWake = true,
                           .about = "Twenty lines along a cove at dusk, all of them staked on every spin. Three pearls "
                                    "open the tide's chests, corals on the reels award free spins, and holding SPIN "
                                    "for two seconds starts auto spin.",
                           .winPopup = {.plainEnds = true},
+                          // It opens and closes with the click of the other popups.
                           .freeSpinPopup = {.seconds = 1.2f,
+                                            .clicks = true,
                                             .awardText = " you Have bee Awarded + {0} Free spins",
                                             .retriggerText = " you Have bee Awarded extra + {0} Free spins"}}};
 }

@@ -9,6 +9,8 @@ import {
   handOffLine,
   heardNow,
   heardSpinLoop,
+  isPlaying,
+  tripAway,
   litCells,
   checkRefusalGivesButtonsBack,
   near,
@@ -19,6 +21,8 @@ import {
   timeToHide,
   wayOutLines,
   checkLaterInitEchoedOnceLess,
+  clipsOf,
+  numbersAndRequestsLogged,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
@@ -489,4 +493,107 @@ test("the free-spin board stands beside the line buttons, clear of them, its bar
   await checkClearOf(game, ["FreeSpinBoard"], [...lineButtons, "GameExit_Button"], windows);
   const board = (await game.node("FreeSpinBoard")).box;
   for (const part of ["Bar", "Handle"]) assert.ok(inside((await game.node(`FreeSpinBoard/${part}`)).box, board), part);
+});
+
+test("back in front after a won round, the lines' win sound has stopped; during a spin its loop plays on", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { winAmount: 1, wins: [{ line: 0, positions: [0, 1, 2] }] }),
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.step(0.3);
+  await tripAway(game);
+  assert.ok((await heardNow(game))["spin-loop"] > 0, "the reels are heard");
+  await game.until(() => isPlaying(game, "win"), { within: 5 });
+  await game.rest();
+  assert.equal(await isPlaying(game, "win"), true);
+  await tripAway(game);
+  assert.equal(await isPlaying(game, "win"), false);
+});
+
+test("one popup is up at a time: a low balance takes the quit popup's place, free spins the paytable's", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  game.server.syncBalance(1);
+  await game.untilVisible("LowBalancePopup");
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.tap("LowBalancePopup/Ok");
+  assert.equal(await game.visible("Popups/Backdrop"), false);
+  // The settings stay under their own "About", and show again as it closes.
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/About");
+  assert.deepEqual([await game.visible("AboutPopup"), await game.visible("SettingsPopup")], [true, true]);
+  await game.tap("AboutPopup/Close");
+  assert.equal(await game.visible("SettingsPopup"), true);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  game.server.syncBalance(1000);
+  await spin(game, "free spins");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+  await game.rest({ within: 120 });
+  await game.checkBalance();
+});
+
+test("the spin button's sound goes with its press alone: auto spin's and the free spins' rounds play none", async (t) => {
+  const game = await start(t);
+  const spinSounds = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
+  let from = game.sounds.length;
+  await spin(game, "free spins", { spins: 2 });
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  for (let round = 0; round < 2; round++) game.server.force("loss");
+  await game.rest({ within: 60 });
+  assert.equal(sentOf(game, "SPIN").length, 3);
+  assert.equal(spinSounds(from), 1);
+  from = game.sounds.length;
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => sentOf(game, "SPIN").length === 6, { within: 20 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(spinSounds(from), 0);
+});
+
+test("the free-spin popup clicks as it opens and as it closes, and a chest as it is picked", async (t) => {
+  const game = await start(t);
+  const clicksUntil = async (condition) => {
+    const from = game.sounds.length;
+    await game.until(condition, { within: 10 });
+    return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  };
+  await spin(game, "free spins", { spins: 1 });
+  assert.equal(await clicksUntil(() => game.visible("FreeSpinPopup")), 1);
+  assert.equal(await clicksUntil(async () => !(await game.visible("FreeSpinPopup"))), 1);
+  game.server.force("loss");
+  await game.rest({ within: 60 });
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  answerPick(game, { payout: 0, winAmount: 0 });
+  await game.until(() => game.tappable(`${chest(0)}/Pick`), { within: 3 });
+  assert.deepEqual(
+    (await clipsOf(game, () => game.tap(`${chest(0)}/Pick`))).filter((clip) => clip === "click"),
+    ["click"],
+  );
+  await game.rest();
+});
+
+test("the line buttons click, and auto spin's stop ends it without a click", async (t) => {
+  const game = await start(t);
+  for (const button of ["LineMinus", "LinePlus"])
+    assert.deepEqual(await clipsOf(game, () => game.tap(button)), ["click"]);
+  game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => sentOf(game, "SPIN").length === 1, { within: 5 });
+  assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), []);
+  await game.rest();
+  assert.equal(sentOf(game, "SPIN").length, 1);
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });

@@ -173,7 +173,8 @@ void WheelView::PopulateValues(const GoldSpin& goldSpin) {
                 wheelItems, [&type](const WheelItem& item) { return item.type == type && item.value == 0; });
             if (free == wheelItems.end()) return;
             free->value = value;
-            free->valueText->SetText(fmt::format("{}x", value));
+            // A multiplier reads as a factor; coins are a prize of their own, so they carry no "x".
+            free->valueText->SetText(type == "MULTIPLIERS" ? fmt::format("{}x", value) : std::to_string(value));
         }
     };
     fill(goldSpin.multiplierValues, "MULTIPLIERS");

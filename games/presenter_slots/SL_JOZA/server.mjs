@@ -58,11 +58,12 @@ function deal(random, { bet, isFree }, { scatters, gifts }) {
   };
 }
 
+/** The prizes of a gift pick that are still to be picked. */
+const unpicked = (gifts) => (gifts ? gifts.prizes.slice(gifts.selected.length) : []);
+
 const plain = (holds) => (round) => round.scatterCount < 3 && round.giftTotal < 3 && holds(round);
 
 export default {
-  state: { gifts: null },
-
   outcomes: {
     loss: plain(({ win }) => win === 0),
     lines: plain(({ wins }) => wins.length >= 2),
@@ -111,9 +112,10 @@ export default {
 
   requests: {
     /**
-     * The free games are kept with the player, not the session: a player who leaves in them finds them again. The
-     * first paid spin of a visit that the free games wait for is played as ever, and its answer tells the games still
-     * open; from then on the spins must be the free ones.
+     * The free games and the gift pick are kept with the player, not the session: a player who leaves in them finds
+     * them again. The first paid spin of a visit that the free games wait for is played as ever, and its answer tells
+     * the games still open; from then on the spins must be the free ones. Gifts left to pick are offered again, with
+     * the picks still held, by the next answer that starts no free games, so that no prize won is lost.
      */
     SPIN(session, request) {
       const { state, saved, random } = session;
@@ -127,7 +129,6 @@ export default {
       session.stake(free ? 0 : money(bet * creditDivisor));
       const round = session.draw((rig) => deal(random, { bet, isFree: Boolean(free) }, rig));
       session.pay(round.win);
-      state.gifts = null;
 
       let triggered = false;
       let awarded = 0;
@@ -150,15 +151,15 @@ export default {
         freeSpinsRemaining = awarded;
       }
       state.toldFree = Boolean(saved.free);
-      const gifts = round.giftTotal >= 3 && {
-        triggered: true,
-        pickCount,
-        giftCount,
-      };
-      if (gifts && !(triggered && !free)) {
+      // Free games that this answer starts drop a gift pick of the same board; kept gifts wait for the next answer.
+      const latches = (triggered && !free) || resumes;
+      if (round.giftTotal >= 3 && !(triggered && !free)) {
         const prizes = random.sample(giftPrizes, pickCount).map((times) => money(times * bet));
-        state.gifts = { prizes, selected: [] };
+        saved.gifts = { prizes: [...unpicked(saved.gifts), ...prizes], selected: [] };
       }
+      // Offered afresh: the gifts picked before are paid, the rest shut again.
+      if (saved.gifts && !latches) saved.gifts = { prizes: unpicked(saved.gifts), selected: [] };
+      const gifts = saved.gifts && !latches && { triggered: true, pickCount: saved.gifts.prizes.length, giftCount };
       const payload = {
         matrix: asTexts(round.grid),
         winAmount: round.win,
@@ -182,15 +183,15 @@ export default {
     },
 
     BONUS(session, { Event, index }) {
-      const gifts = session.state.gifts;
+      const { gifts } = session.saved;
       if (!gifts || Event !== "tap") throw new Refusal("No gift pick");
       if (!Number.isInteger(index) || index < 0 || index >= giftCount || gifts.selected.includes(index))
         throw new Refusal("That gift cannot be picked");
       const prizeWin = gifts.prizes[gifts.selected.length];
       gifts.selected.push(index);
       session.pay(prizeWin);
-      const isOver = gifts.selected.length >= pickCount;
-      if (isOver) session.state.gifts = null;
+      const isOver = gifts.selected.length >= gifts.prizes.length;
+      if (isOver) session.saved.gifts = null;
       return {
         id: "bonusResult",
         success: true,

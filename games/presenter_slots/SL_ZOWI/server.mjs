@@ -182,11 +182,12 @@ const rules = {
       const hunt = !free && !starts && round.huntOpens;
       let freeSpinsRemaining;
       if (starts) {
-        state.free = { betIndex, remaining: state.waiting, won: round.win };
-        freeSpinsRemaining = state.waiting;
+        // They were won at the bet of the spin that opened the board bonus, whatever bet this one asks for.
+        state.free = { betIndex: state.waiting.betIndex, remaining: state.waiting.remaining, won: round.win };
+        freeSpinsRemaining = state.waiting.remaining;
         state.waiting = null;
       } else if (hunt && awarded) {
-        state.waiting = awarded;
+        state.waiting = { betIndex, remaining: awarded };
       } else if (free) {
         free.remaining -= 1;
         free.won = sum([free.won, round.win]);
