@@ -24,7 +24,9 @@ SlotOptions Rules() {
             .tiers = {10, 15, 20},
             // Auto spin that was on clicks as it ends, by its stop button or by its count running out.
             .autoStopClicks = false,
-            .autoSpinEndClicks = true};
+            .autoSpinEndClicks = true,
+            // Each spin logs its bet index before the request.
+            .spinLog = "{}"};
 }
 
 // Night over the iron hills: navy steel, the red of a horseshoe magnet and a rim of polished silver.

@@ -6,6 +6,7 @@ import {
   checkTurboStops,
   checkWinTiers,
   clipsOf,
+  numbersAndRequestsLogged,
   echoedInitLines,
   handOffLine,
   litCells,
@@ -678,4 +679,12 @@ test("figures at their edges: the balance in two decimals until the server's fir
     assert.deepEqual([await game.text(`${chest(index)}/Text`), await game.text(total)], [text, sum]);
     assert.deepEqual(await game.overflows(), []);
   }
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });
