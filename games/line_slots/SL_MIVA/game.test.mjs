@@ -518,3 +518,24 @@ test("the buttons of the top corners and the turbo stand clear of the pays, the 
   }
   assert.deepEqual(faults, []);
 });
+
+test("the win and free-spin popups click as they open and as they close", async (t) => {
+  const game = await start(t);
+  const clicksUntil = async (condition) => {
+    const from = game.sounds.length;
+    await game.until(condition, { within: 10 });
+    return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  };
+  game.server.force("big win");
+  await game.tap("Spin");
+  assert.equal(await clicksUntil(() => game.visible("WinPopup")), 1, "the win popup opening");
+  assert.equal(await clicksUntil(async () => !(await game.visible("WinPopup"))), 1, "its timed close");
+  await game.rest();
+  game.server.force("free spins");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await clicksUntil(() => game.visible("FreeSpinPopup")), 1, "the free-spin popup opening");
+  assert.equal(await clicksUntil(async () => !(await game.visible("FreeSpinPopup"))), 1, "its close");
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});
