@@ -6,6 +6,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkWayOutLog,
+  clipsOf,
   echoedInitLines,
   handOffLine,
   wayOutLines,
@@ -505,4 +506,15 @@ test("figures at their edges: the balance in two decimals until a round's three,
     assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], [balance.toFixed(3), shown]);
     assert.deepEqual(await game.overflows(), []);
   }
+});
+
+test("auto spin's stop ends it without a click, after the round under way", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), []);
+  await game.rest();
+  assert.deepEqual([await game.visible("Spin"), spins(game).length], [true, 1]);
+  await game.checkBalance();
 });
