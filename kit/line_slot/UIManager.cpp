@@ -267,7 +267,9 @@ void UIManager::HideConflicts(const Node& opened) {
         if (isLinkTrouble && freeSpinPopup) freeSpinPopup->Hide();
         return;
     }
-    if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
+    if (conflicts == PopupConflicts::None || conflicts == PopupConflicts::WinOnly ||
+        (!isLinkTrouble && &opened != LBPopup_Object.Get()))
+        return;
     const bool wasGivingWay = std::exchange(givingWay, true);
     if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
     if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
@@ -315,13 +317,14 @@ void UIManager::CloseAllBut(const Node* kept) {
 
 void UIManager::HideForFreeSpins() {
     if (conflicts == PopupConflicts::Current) return CloseAllBut(nullptr);
-    if (conflicts != PopupConflicts::None && SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
+    if (conflicts == PopupConflicts::None || conflicts == PopupConflicts::WinOnly) return;
+    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
     if (conflicts == PopupConflicts::Strict || conflicts == PopupConflicts::Single) ClosePopup(*PaytablePopup_Object);
 }
 
 void UIManager::HideForWin() {
     const std::size_t open = OpenPopups().size();
-    if (conflicts == PopupConflicts::Single) {
+    if (conflicts == PopupConflicts::Single || conflicts == PopupConflicts::WinOnly) {
         if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
         if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
     }

@@ -65,9 +65,9 @@ CabinetOptions Lodestar() {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
-            // A win popup takes the place of the paytable and the settings.
+            // Popups open over each other, but a win popup takes the place of the paytable and the settings.
             .interface = {
-                .conflicts = PopupConflicts::Single,
+                .conflicts = PopupConflicts::WinOnly,
                 .combinesFocus = true,
                 .logsWake = true,
                 .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "

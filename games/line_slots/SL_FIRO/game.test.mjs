@@ -688,3 +688,23 @@ test("each spin logs its bet index alone, before the request that carries it", a
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
 });
+
+test("a low balance opens over the paytable and the settings, which stay up under it", async (t) => {
+  const game = await start(t);
+  for (const [item, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
+    await game.untilVisible(popup);
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup");
+    assert.equal(await game.visible(popup), true, popup);
+    await game.screenshot(t.shot(`low-balance-over-${popup}.png`));
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible(popup), await game.visible("Popups/Backdrop")], [true, true], popup);
+    await game.tap(`${popup}/Close`);
+    game.server.syncBalance(1000);
+    await game.rest();
+  }
+});
