@@ -1,18 +1,7 @@
 // The keno games' figures at amounts far from play's: balances from nothing to a hundred million, the pay table at
 // the least and the most stake, and tiny and large wins, each written with two decimals.
 import { payAmounts, payNext, pick } from "../../kit/keno/player.mjs";
-import { assert, launch, test } from "../../tests/support/game.mjs";
-
-const balances = [
-  [0, "0.00"],
-  [0.01, "0.01"],
-  [0.005, "0.01"],
-  [999.995, "1000.00"],
-  [1000, "1000.00"],
-  [12345.678, "12345.68"],
-  [1234567.89, "1234567.89"],
-  [100000000, "100000000.00"],
-];
+import { assert, farBalances, launch, test } from "../../tests/support/game.mjs";
 
 /**
  * Each game's stakes, from the one that it opens on, with the press that reaches each: the texts of its `stake`
@@ -58,12 +47,7 @@ for (const [code, row] of Object.entries(games))
   test(`${code}: the balance, pays and wins are written with two decimals, ${row.about}`, async (t) => {
     const bets = (init) => (init.gameData.bets = [0.01, 1000]);
     const game = await launch(t, code, { before: (server) => server.fault("game:init", { edit: bets }) });
-    for (const [balance, text] of balances) {
-      game.server.syncBalance(balance);
-      await game.step(0.1);
-      assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-      if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-    }
+    await game.checkPushedBalances(farBalances.twoDecimals);
     for (const { press, texts, picks, rows, pays } of row.stakes) {
       if (press) await game.tap(press);
       assert.deepEqual(await Promise.all(row.stake.map((readout) => game.text(readout))), texts, press);

@@ -1,25 +1,17 @@
 // The line slots' figures at their edges as the template's wire gives them: the least, a middling and the most line
 // bet, balances pushed from nothing to a hundred million, a round's tiny win and a settled balance, and a large win
 // counted in its popup.
-import { paytableText, spin } from "../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../tests/support/game.mjs";
-
-const threeDecimals = [
-  [0, "0.000"],
-  [0.005, "0.005"],
-  [999.995, "999.995"],
-  [1000, "1000.000"],
-  [12345.678, "12345.678"],
-  [1234567.89, "1234567.890"],
-  [100000000, "100000000.000"],
-];
+import { paytableText } from "../../kit/line_slot/player.mjs";
+import { assert, test } from "../../tests/support/game.mjs";
+import { playEdgeFigures, threeDecimals, twoDecimals } from "./edgeFigures.mjs";
 
 /**
- * Each game's figures: `lineBets` the bets of its init, `opening` the balance, the win and the two bets as it opens,
- * `steps` the bets (and what `beside` reads with them) after each press of the bet's plus, `balances` each pushed
- * balance with its text, `decimals` those of a round's settled balance and win, `large` the round of a large win: its
- * amount, its outcome, `noLines` for a win on no line, how long its popup counts (`popupSeconds`, or no popup), and the
- * texts of the popup and (`shown`) of the win readout after it.
+ * Each game's figures, as `playEdgeFigures` plays them: `lineBets` the bets of its init, `opening` the balance, the win
+ * and the two bets as it opens, `steps` the bets (and what `beside` reads with them) after each press of the bet's
+ * plus, `balances` each pushed balance with its text, `decimals` those of a round's settled balance and win, `rounds`
+ * its rounds ([balance, win, shown]) of the `outcome` given, `spinning` the win as their reels set off, and `large`
+ * the round of a large win: its amount, its outcome, `noLines` for a win on no line, its popup (`panel`, or none) and
+ * how long it counts (`seconds`), and the texts of the popup (`amount`) and (`shown`) of the win readout after it.
  */
 const games = {
   SL_KOTI: {
@@ -31,15 +23,9 @@ const games = {
       ["0.07", "1.4"],
       ["1000", "20000"],
     ],
-    balances: [
-      [0, "0.00"],
-      [0.005, "0.01"],
-      [999.995, "1000.00"],
-      [12345.678, "12345.68"],
-      [100000000, "100000000.00"],
-    ],
+    balances: twoDecimals,
     decimals: 2,
-    large: { popupSeconds: 3.2, shown: "250000.50" },
+    large: { seconds: 3.2, shown: "250000.50" },
   },
   SL_MUFR: {
     about: "balance and win in three decimals, the total bet three at first and two after a change",
@@ -77,7 +63,7 @@ const games = {
       ["1000", "9000", "50000X", "12000X", "8000X", "3000X", "200000X"],
     ],
     // No popup: the win readout alone.
-    large: { popupSeconds: null },
+    large: { panel: null },
   },
   SL_NIRA: {
     about: "balance and wins in three decimals, the bets plain without a double's noise",
@@ -87,71 +73,64 @@ const games = {
       ["0.3", "2.7"],
       ["1000", "9000"],
     ],
-    rounds: "loss",
+    outcome: "loss",
     // The banner counts in three decimals too.
-    large: { win: 250000, outcome: "loss", popup: "250000.000", shown: "250000.000" },
+    large: { win: 250000, outcome: "loss", amount: "250000.000", shown: "250000.000" },
+  },
+  SL_DUWA: {
+    about: "balance in three decimals, bets and pays plain, the counted win to three places",
+    lineBets: [0.01, 0.3, 1000],
+    opening: ["100000000.000", "0.000", "0.01", "0.05"],
+    // 0.3 times 12 and times 4 read as a player reckons them.
+    beside: async (game) => {
+      await game.tapThrough("MenuOpen", "Menu/Paytable");
+      const pays = await Promise.all(
+        Array.from({ length: 10 }, async (_, index) => (await game.node(`Pay${index}/Text`)).text),
+      );
+      assert.deepEqual(await game.overflows(), []);
+      await game.tapThrough("PaytablePopup/Close", "MenuClose");
+      return pays;
+    },
+    steps: [
+      ["0.3", "1.5", "18", "12", "6", "7.5", "4.5", "3.6", "3", "5", "1.2", "0.3"],
+      ["1000", "5000", "60000", "40000", "20000", "25000", "15000", "12000", "10000", "5", "4000", "1000"],
+    ],
+    // The win counts to at most three places without trailing zeros; a loss keeps "0.000".
+    rounds: [
+      [12345.678, 0.001, "0.001"],
+      [999.995, 0.5, "0.5"],
+      [1234567.89, 0.0125, "0.013"],
+      [100000000, 0, "0.000"],
+    ],
+    // The celebration's digits at their widest.
+    large: {
+      panel: "WinCelebration",
+      amountAt: "WinCelebration/Amount",
+      within: 15,
+      amount: "250000.5",
+      shown: "250000.5",
+    },
+  },
+  SL_KAPI: {
+    about: "the balance in two decimals until a round's three, the win's label in three, bets plain",
+    lineBets: [0.01, 0.3, 1000],
+    opening: ["100000000.00", "0.00", "0.01", "0.09"],
+    steps: [
+      ["0.3", "2.7"],
+      ["1000", "9000"],
+    ],
+    // A pushed balance keeps two decimals, rounded half away from zero.
+    balances: twoDecimals,
+    // The label reads two decimals while the reels turn, and a round's win in three or a loss in words once it ends.
+    spinning: "0.00",
+    rounds: [
+      [12345.678, 0.001, " Win\n0.001"],
+      [999.995, 0, "Better Luck Next Time"],
+      [100000000, 250000.5, " Win\n250000.500"],
+    ],
+    large: null,
   },
 };
 
-for (const [code, row] of Object.entries(games))
-  test(`${code}: figures at their edges: ${row.about}`, async (t) => {
-    const game = await launch(t, code, {
-      before: (server) => {
-        server.balance = 100000000;
-        server.fault("game:init", { edit: (answer) => (answer.gameData.bets = row.lineBets) });
-      },
-    });
-    const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
-    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())], row.opening);
-    for (const step of row.steps) {
-      await game.tap("BetPlus");
-      assert.deepEqual([...(await bets()), ...((await row.beside?.(game)) ?? [])], step);
-    }
-    assert.deepEqual(await game.overflows(), []);
-    if (!row.wrapsAround) await game.tap("BetPlus");
-
-    for (const [balance, text] of row.balances ?? threeDecimals) {
-      await game.server.syncBalance(balance);
-      await game.step(0.2);
-      assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-      if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-      await game.rest();
-    }
-
-    const decimals = row.decimals ?? 3;
-    for (const [balance, win] of [
-      [12345.678, 0.001],
-      [999.995, 0.5],
-    ]) {
-      game.server.fault("SPIN", {
-        edit: (answer) => {
-          answer.payload.winAmount = win;
-          answer.player.balance = balance;
-        },
-        times: 1,
-      });
-      await spin(game, row.rounds ?? "one line");
-      await game.rest();
-      assert.deepEqual(
-        [await game.text("Balance/Value"), await game.text("Win/Value")],
-        [balance.toFixed(decimals), win.toFixed(decimals)],
-      );
-    }
-
-    const large = { win: 250000.5, outcome: "one line", popupSeconds: 5.2, ...row.large };
-    const popup = large.popup ?? "250000.500";
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: large.win }, large.noLines && { wins: [] }),
-      times: 1,
-    });
-    await spin(game, large.outcome);
-    if (large.popupSeconds !== null) {
-      await game.untilVisible("WinPopup", { within: 10 });
-      await game.step(large.popupSeconds);
-      assert.equal(await game.text("WinPopup/Card/Plate/Amount"), popup);
-      assert.deepEqual(await game.overflows(), []);
-    }
-    await game.rest();
-    assert.equal(await game.text("Win/Value"), large.shown ?? "250000.500");
-    if (large.popupSeconds === null) assert.deepEqual(await game.overflows(), []);
-  });
+for (const [code, figures] of Object.entries(games))
+  test(`${code}: figures at their edges: ${figures.about}`, (t) => playEdgeFigures(t, code, figures));

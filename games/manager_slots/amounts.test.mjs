@@ -1,31 +1,65 @@
 import { checkAmounts } from "../../kit/slot_client/player.mjs";
-import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
+import { assert, farBalances, LANDSCAPE, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
 
-// The total bet at the least and the most bet, for the lines of each game.
-const TOTAL_BETS = {
-  SL_FUVI: ["0.1", "10000"],
-  SL_QERN: ["0.1", "10000"],
-  SL_BUVI: ["0.4", "40000"],
-  SL_KOJY: ["0.25", "25000"],
+/** A line win of the template's wire, the whole of it spread over the round's lines. */
+const lineWinsOf =
+  (win) =>
+  ({ payload }) => {
+    payload.winAmount = payload.grandTotalWin = win;
+    for (const line of payload.lineWins) line.winInCash = line.payout = win / payload.lineWins.length;
+  };
+
+/**
+ * Each game's total bet at the least and the most bet, for its lines (`totals`), the round that wins (`outcome`) and
+ * how its answer is made to pay a win (`paying`), and the jackpots' plates where the game has them.
+ */
+const games = {
+  SL_FUVI: { totals: ["0.1", "10000"] },
+  SL_QERN: { totals: ["0.1", "10000"] },
+  SL_BUVI: { totals: ["0.4", "40000"] },
+  SL_KOJY: { totals: ["0.25", "25000"] },
+  SL_WERN: {
+    about: "the bet as it is",
+    // Ten lines of each bet.
+    totals: ["0.1", "10000"],
+    paying:
+      (win) =>
+      ({ payload }) => {
+        payload.totalWin = win;
+        for (const line of payload.winningLines) line.payout = win / payload.winningLines.length;
+      },
+    jackpots: null,
+  },
+  SL_ZEXA: {
+    about: "the bet too",
+    // Twenty lines of each bet; the jackpots are so many bets.
+    totals: ["0.20", "20000.00"],
+    outcome: "line win",
+    paying:
+      (win) =>
+      ({ payload }) => {
+        payload.winAmount = win;
+        for (const line of payload.lineWins) line.amount = win / payload.lineWins.length;
+      },
+    jackpots: null,
+  },
 };
 
-for (const [code, [least, most]] of Object.entries(TOTAL_BETS)) {
-  test(`${code}: the balance and win read with two decimals, the bet with up to three, none grouped, inside their plates`, async (t) => {
+for (const [
+  code,
+  {
+    about = "the bet with up to three",
+    totals: [least, most],
+    ...row
+  },
+] of Object.entries(games)) {
+  test(`${code}: the balance and win read with two decimals, ${about}, none grouped, inside their plates`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 100) });
     await checkAmounts(
       game,
       {
         readouts: { balance: "Balance/Value", balancePrefix: "", win: "Won/Win", portraitWin: "" },
-        balances: [
-          [0, "0.00"],
-          [0.01, "0.01"],
-          [0.005, "0.01"],
-          [999.995, "1000.00"],
-          [1000, "1000.00"],
-          [12345.678, "12345.68"],
-          [1234567.89, "1234567.89"],
-          [100000000, "100000000.00"],
-        ],
+        balances: farBalances.twoDecimals,
         jackpots: {
           values: { grandJackpot: "9999999.99", majorJackpot: "", minorJackpot: "$1000", miniJackpot: "0.01" },
           texts: ["$9999999.99", "$0.00", "$1000", "$0.01"],
@@ -35,17 +69,13 @@ for (const [code, [least, most]] of Object.entries(TOTAL_BETS)) {
           [1000, most],
         ],
         outcome: "one line",
-        paying:
-          (win) =>
-          ({ payload }) => {
-            payload.winAmount = payload.grandTotalWin = win;
-            for (const line of payload.lineWins) line.winInCash = line.payout = win / payload.lineWins.length;
-          },
+        paying: lineWinsOf,
         wins: [
           [0.001, "0.00"],
           [0.5, "0.50"],
           [250000, "250000.00"],
         ],
+        ...row,
       },
       (game, name) => game.screenshot(t.shot(`${code}-${name}.png`)),
     );

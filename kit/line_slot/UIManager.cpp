@@ -69,7 +69,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
       lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
       selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus) {
+      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -370,6 +370,7 @@ void UIManager::LogFocus(std::string_view value, bool focused) {
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     if (combinesFocus) {
+        if (logsHostFocus) LogFocus(value, focused);
         applicationFocused = focused;
         return ApplyFocus();
     }

@@ -73,6 +73,9 @@ struct InterfaceOptions {
     /// With `combinesFocus`, each report of the focus logs what it makes of it, as the host's message is logged: "1"
     /// when the game is in front, "0" when it is not.
     bool logsCombinedFocus = false;
+    /// With `combinesFocus`, the host's focus message is still logged as it reads, whatever the window's state makes
+    /// of it.
+    bool logsHostFocus = false;
     /// A focus change while the sound switch is off mutes everything, the music too, also one that brings the game to
     /// the front.
     bool soundOffHoldsMute = false;
@@ -263,6 +266,7 @@ private:
     bool selfOpeningClicks;
     bool exitClicks;
     bool logsCombinedFocus;
+    bool logsHostFocus;
     bool applicationFocused = true, applicationPaused = false;
     bool isExit = false;
 };

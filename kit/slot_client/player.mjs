@@ -369,7 +369,7 @@ export const slotClientPlayer = {
  * A round to its rest, and the win readout's count after it; no label may run out of its box on the way, the
  * celebrations of a big win included.
  */
-async function settleWin(game) {
+export async function settleWin(game) {
   for (let step = 0; step < 100 && !(await game.player.isAtRest(game)); step++) {
     assert.deepEqual(await game.overflows(), [], `at ${game.time.toFixed(1)} s`);
     await game.step(0.2);
@@ -380,7 +380,8 @@ async function settleWin(game) {
 
 /**
  * The readouts at amounts far from a tour's: each `[balance, text]` of `balances` after a pushed balance, the jackpot
- * plates' texts `jackpots` after a pushed sync of the four tiers, the total bet of an init whose bets are `bets` (each
+ * plates' texts `jackpots.texts` after a pushed sync of the four tiers' `values` (with the `gameId` where the game
+ * asks for one), as the labels `jackpots.readout` read them ("Jackpots/Value" unless said), the total bet of an init whose bets are `bets` (each
  * `[bet, text]`, stepped through with the plus button from the one at `betIndex`; with `betsAtLaunch` the game was launched with them, for a game that keeps its first init), and the win readout after each `[win, text]` of `wins`, dealt
  * as `outcome` and edited to that win by `paying(win)`, which `settle(game, win)` waits out (a rest and the readout's count by default). No
  * label may run out of its box meanwhile. `readouts` names the balance and win readouts and what stands before their
@@ -418,17 +419,21 @@ export async function checkAmounts(
     assert.equal(await game.text(balance), balancePrefix + text, `a balance of ${amount}`);
     await fits(`a balance of ${amount}`);
   }
-  // A balance short of the bet may have asked for more, in `lowBalancePopup`.
+  // A balance short of the bet may have asked for more, in `lowBalancePopup`; so may a bet past it.
+  const dismissLowBalance = async () => {
+    while (await game.visible(lowBalancePopup)) {
+      await game.tap(`${lowBalancePopup}/Ok`);
+      await game.step(0.5);
+    }
+  };
   server.syncBalance(100);
   await game.frames(2);
-  while (await game.visible(lowBalancePopup)) {
-    await game.tap(`${lowBalancePopup}/Ok`);
-    await game.step(0.5);
-  }
+  await dismissLowBalance();
   if (jackpots) {
-    server.push("jackpot:sync", { values: jackpots.values });
+    const { gameId, values, readout = "Jackpots/Value" } = jackpots;
+    server.push("jackpot:sync", { ...(gameId && { gameId }), values });
     await game.frames(2);
-    assert.deepEqual(await game.texts("Jackpots/Value"), jackpots.texts);
+    assert.deepEqual(await game.texts(readout), jackpots.texts);
     await fits("a jackpot");
     await shots?.(game, "jackpots");
   }
@@ -443,6 +448,7 @@ export async function checkAmounts(
       assert.equal(await game.text(readout), texts[index], `a bet of ${bet}, in ${readout}`);
     await fits(`a bet of ${bet}`);
     await game.tap("BetPlus");
+    await dismissLowBalance();
   }
   for (const [amount, text] of wins) {
     server.fault("SPIN", { edit: paying(amount), times: 1 });

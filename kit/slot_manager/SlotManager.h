@@ -65,6 +65,9 @@ public:
     /// Whether the win readout shows the amount under its caption, or wishes good luck in its place; by default for a
     /// win above 0.
     virtual bool ShowsWinCaption(double amount) const { return amount > 0; }
+    /// After a bet button has stepped the bet and its total shows; a bet chosen otherwise (`UIManager::SelectBet`)
+    /// passes it by. By default nothing.
+    virtual void OnBetStepped() {}
 
     /// While it is set no stake is taken, and wins are not counted into the balance shown.
     bool isInFreeSpins = false;

@@ -68,6 +68,7 @@ void UIManager::ChangeBet(bool increase) {
     if (options.betClicks) client.audio->Play(betCounter == count - 1 ? "maxBet" : "uiButton");
     UpdateBetDisplay();
     if (client.card) client.card->RefreshCard();
+    if (slotManager) slotManager->OnBetStepped();
 }
 
 void UIManager::UpdateBetDisplay() {

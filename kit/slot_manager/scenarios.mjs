@@ -39,6 +39,40 @@ export async function stopGaps(game, reelCount, clip = "reelStop") {
 }
 
 /**
+ * A first round of `outcome`: the balance and the bet read `opening` before it, the stake leaves the balance, which
+ * reads `staked`, as it starts, the spin asks with its bet index alone, and the first reel stops 1 to 1.55 s on.
+ * Returns as it has.
+ */
+export async function checkStakeTakenAtOnce(game, { opening, outcome, staked }) {
+  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], opening);
+  await spin(game, outcome);
+  assert.equal(await game.balanceText(), staked);
+  const first = await untilPlayed(game, "reelStop");
+  assert.ok(first >= 1 && first <= 1.55, `the first reel stopped after ${first} s`);
+  assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}')));
+}
+
+/**
+ * From the least bet, `least`, the bet's minus turns round to the most, `most`, with the max bet's sound (its first),
+ * and the plus back, without it.
+ */
+export async function checkBetTurnsRound(game, [least, most]) {
+  await game.tap("BetMinus");
+  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], [most, 1]);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], [least, 1]);
+}
+
+/** From the normal speed, turbo stops the reels of a loss a frame apart, with no stop button on the way. */
+export async function checkTurboStops(game, reelCount = 5) {
+  await game.tapThrough("NormalSpeed");
+  await spin(game, "loss");
+  assert.equal(await game.visible("SpinControls/Stop"), false);
+  for (const gap of await stopGaps(game, reelCount)) near(gap, 0.017, 0.01);
+  await game.rest();
+}
+
+/**
  * `lineAmounts` are those of the quirk "two lines", which wins on the middle row and then the top one. `sent` is the
  * line that tells of a spin's request, or null for a game that writes none.
  */

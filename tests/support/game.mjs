@@ -19,6 +19,43 @@ export function readAmount(text) {
   return { amount, unit: scale / 10 ** fraction.length, isCompact: scale > 1 };
 }
 
+/** Balances far from play, from nothing to a hundred million, each with its text in the forms that games share. */
+export const farBalances = {
+  /** In two decimals, grouped by the thousand. */
+  grouped: [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1,000.00"],
+    [1000, "1,000.00"],
+    [12345.678, "12,345.68"],
+    [1234567.89, "1,234,567.89"],
+    [100000000, "100,000,000.00"],
+  ],
+  /** In two decimals. */
+  twoDecimals: [
+    [0, "0.00"],
+    [0.01, "0.01"],
+    [0.005, "0.01"],
+    [999.995, "1000.00"],
+    [1000, "1000.00"],
+    [12345.678, "12345.68"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000.00"],
+  ],
+  /** As the numbers they are. */
+  plain: [
+    [0, "0"],
+    [0.01, "0.01"],
+    [0.005, "0.005"],
+    [999.995, "999.995"],
+    [1000, "1000"],
+    [12345.678, "12345.678"],
+    [1234567.89, "1234567.89"],
+    [100000000, "100000000"],
+  ],
+};
+
 export async function playerOf(code) {
   const folder = gameFolders().get(code);
   assert.ok(folder, `there is no game ${code}`);
@@ -75,6 +112,20 @@ const gameCalls = {
 
   async shownBalance() {
     return readAmount(await this.balanceText()).amount;
+  },
+
+  /**
+   * Pushes each of `balances`, [amount, text], and reads the balance shown `after` seconds on; a low-balance popup that
+   * one opens is closed, and with `rest` the game comes to rest before the next.
+   */
+  async checkPushedBalances(balances, { after = 0.1, rest = false } = {}) {
+    for (const [balance, text] of balances) {
+      this.server.syncBalance(balance);
+      await this.step(after);
+      assert.equal(await this.balanceText(), text, `a balance of ${balance}`);
+      if (await this.visible("LowBalancePopup")) await this.tapThrough("LowBalancePopup/Ok");
+      if (rest) await this.rest();
+    }
   },
 
   /** Fails unless the balance shown is the server's, to the digits shown. */

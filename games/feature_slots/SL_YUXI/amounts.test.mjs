@@ -1,58 +1,43 @@
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkAmounts } from "../../../kit/slot_client/player.mjs";
+import { farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 // Every amount has at most three decimals, without trailing zeros or grouping; the pools are the server's own texts
 // behind a "$".
-const balances = [
-  [0, "0"],
-  [0.01, "0.01"],
-  [0.005, "0.005"],
-  [999.995, "999.995"],
-  [1000, "1000"],
-  [12345.678, "12345.678"],
-  [1234567.89, "1234567.89"],
-  [100000000, "100000000"],
-];
-/** Coin bets, of the total stakes 0.01 and 1000 at the divisor of 25. */
-const bets = [
-  [0.0004, "0.01"],
-  [40, "1000"],
-];
-const wins = [
-  [0.001, "0.001"],
-  [0.5, "0.5"],
-  [250000, "250000"],
-];
-
 test("the readouts write at most three decimals and no grouping, from a cent to a hundred million", async (t) => {
-  const edit = (init) => (init.gameData.bets = bets.map(([bet]) => bet));
-  const bare = await launch(t, "SL_YUXI", { before: (server) => server.fault("game:init", { edit, times: 1 }) });
-  for (const [index, [, shown]] of bets.entries()) {
-    if (index) await bare.tap("BetPlus");
-    assert.equal(await bare.text("Bet/Value"), shown);
-  }
-
-  const game = await launch(t, "SL_YUXI", { before: (server) => (server.balance = 1000) });
-  for (const [win, shown] of wins) {
-    game.server.force("ways win");
-    const change = ({ payload }) => Object.assign(payload, { winAmount: win, totalWin: win });
-    game.server.fault("SPIN", { edit: change, times: 1 });
-    await game.tap("Spin");
-    await game.rest();
-    assert.equal(await game.text("WinReadout/Win"), shown, `a win of ${win}`);
-  }
-  for (const [amount, shown] of balances) {
-    game.server.syncBalance(amount);
-    await game.frames(2);
-    assert.equal(await game.text("Balance"), `BALANCE : ${shown}`, `a balance of ${amount}`);
-  }
-  game.server.push("jackpot:sync", { values: { grandJackpot: "9999999.99", miniJackpot: "" } });
-  await game.frames(2);
-  const pools = await game.texts("Jackpots/Value");
-  assert.deepEqual([pools[0], pools.at(-1)], ["$9999999.99", "$0.00"]);
-  assert.deepEqual(await game.overflows(), []);
-  await game.screenshot(t.shot("wide-landscape.png"));
-  await game.resize(...PORTRAIT);
-  await game.step(1.5);
-  assert.deepEqual(await game.overflows(), []);
-  await game.screenshot(t.shot("wide-portrait.png"));
+  /** Coin bets, of the total stakes 0.01 and 1000 at the divisor of 25. */
+  const bets = [
+    [0.0004, "0.01"],
+    [40, "1000"],
+  ];
+  const game = await launch(t, "SL_YUXI", {
+    before: (server) => {
+      server.balance = 1000;
+      server.fault("game:init", { edit: (init) => (init.gameData.bets = bets.map(([bet]) => bet)), times: 1 });
+    },
+  });
+  await checkAmounts(
+    game,
+    {
+      readouts: { win: "WinReadout/Win" },
+      balances: farBalances.plain,
+      // A tier the sync leaves out reads nothing, as an empty one does.
+      jackpots: {
+        values: { grandJackpot: "9999999.99", miniJackpot: "" },
+        texts: ["$9999999.99", "$0.00", "$0.00", "$0.00"],
+      },
+      bets,
+      betsAtLaunch: true,
+      outcome: "ways win",
+      paying:
+        (win) =>
+        ({ payload }) =>
+          Object.assign(payload, { winAmount: win, totalWin: win }),
+      wins: [
+        [0.001, "0.001"],
+        [0.5, "0.5"],
+        [250000, "250000"],
+      ],
+    },
+    (game, name) => game.screenshot(t.shot(`wide-${name}.png`)),
+  );
 });

@@ -1,4 +1,4 @@
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
 
@@ -530,21 +530,7 @@ test("a change of layout tells the balls it carries, the choices it keeps and th
 test("the balance, the stake and the win are written with two decimals, the win's multiplier too", async (t) => {
   const bets = (init) => (init.gameData.bets = [0.01, 1000]);
   const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-  }
+  await game.checkPushedBalances(farBalances.twoDecimals);
   assert.equal(await game.text("Stake/Value"), "0.01");
   await game.tap("Stake/Plus");
   assert.equal(await game.text("Stake/Value"), "1000.00");

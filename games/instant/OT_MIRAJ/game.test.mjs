@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, enterWithoutBets, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -161,22 +161,7 @@ test("the ringed planet stands at the backdrop's edge only in windows wide enoug
 test("the balance, the stake, the previews and the win are written with two decimals", async (t) => {
   const bets = (init) => (init.gameData.bets = [0.01, 1000]);
   const game = await launch(t, "OT_MIRAJ", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
+  await game.checkPushedBalances(farBalances.twoDecimals);
   const stake = async () => [await game.text("Stake/Value"), await game.text("BlueSide/Preview")];
   assert.deepEqual(await stake(), ["0.01", "WIN 0.02"]);
   await game.tap("Stake/Plus");

@@ -1,5 +1,5 @@
 import { createHash } from "node:crypto";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
@@ -330,22 +330,7 @@ test("a low balance told over another device's notice leaves the notice standing
 test("the balance, the stakes, the step's prize and the win are written as the numbers they are", async (t) => {
   const bets = (init) => (init.gameData.bets = [0.01, 1000]);
   const game = await launch(t, "OT_WUMO", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0"],
-    [0.01, "0.01"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [1000, "1000"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
+  await game.checkPushedBalances(farBalances.plain);
   const stakes = ["Stake/Readout/Value", "Min/Value", "Max/Value", "BetOpt1", "BetOpt2", "BetOpt3"];
   assert.deepEqual(await Promise.all(stakes.map((name) => game.text(name))), [
     "0.01",

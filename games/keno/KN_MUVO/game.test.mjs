@@ -1,5 +1,5 @@
 import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -423,21 +423,7 @@ test("a bet chosen clicks for the choice and again as its popup closes, as leavi
 test("the readouts write every amount with two decimals, the pay table grouping from 1000 on", async (t) => {
   const bets = (init) => (init.gameData.bets = [0.01, 1000]);
   const game = await start(t, { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-  }
+  await game.checkPushedBalances(farBalances.twoDecimals);
   await game.tapThrough("Bet");
   await game.step(0.3);
   assert.deepEqual([await game.text("BetPopup/Choice[0]"), await game.text("BetPopup/Choice[1]")], ["0.01", "1000.00"]);

@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "KN_SOBE", { before: (server) => (server.balance = 100) });
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.1, `${value} for ${wanted}`);
@@ -169,22 +169,7 @@ test("a stop on profit ends the run on the round whose wins reach it to the cent
 test("the balance, the bets and the prize are written as the numbers they are, the stop limits to the cent", async (t) => {
   const bets = (init) => (init.gameData.bets = [0.01, 1000]);
   const game = await launch(t, "KN_SOBE", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0"],
-    [0.01, "0.01"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [1000, "1000"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
+  await game.checkPushedBalances(farBalances.plain);
   const options = async (list, count) => {
     await game.tapThrough(list);
     const texts = [];

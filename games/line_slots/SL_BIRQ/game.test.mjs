@@ -14,6 +14,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { largeWin, openAtEdges, pushBalances, texts, withCent } from "../edgeFigures.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_BIRQ", { before: (server) => (server.balance = balance) });
 const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
@@ -512,33 +513,11 @@ test("the free-spin board keeps as far in from the window's sides as the bar in 
 });
 
 test("figures at their edges: two decimals until the first update and three after, bets and a drawn win plain", async (t) => {
-  const game = await launch(t, "SL_BIRQ", {
-    before: (server) => {
-      server.balance = 100000000;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
-    },
+  const game = await openAtEdges(t, "SL_BIRQ", {
+    lineBets: [0.01, 1000],
+    opening: ["100000000.00", "0.00", "0.01", "0.2"],
   });
-  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
-    ["100000000.00", "0.00", "0.01", "0.2"],
-  );
-  for (const [balance, text] of [
-    [0, "0.000"],
-    [0.01, "0.010"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [1000, "1000.000"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.890"],
-    [100000000, "100000000.000"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
+  await pushBalances(game, withCent);
   for (const [win, shown] of [
     [0.001, "0.001"],
     [0.5, "0.500"],
@@ -566,11 +545,6 @@ test("figures at their edges: two decimals until the first update and three afte
   await game.tap("GambleGame/Table/GambleEnd/Collect");
   await game.rest();
   await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["1000", "20000"]);
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
-  await spin(game, "one line");
-  await game.untilVisible("WinPopup", { within: 10 });
-  await game.step(1.2);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.00");
-  assert.deepEqual(await game.overflows(), []);
+  assert.deepEqual(await texts(game, ["LineBet/Value", "TotalBet/Value"]), ["1000", "20000"]);
+  await largeWin(game, { win: 250000, seconds: 1.2, amount: "250000.00", shown: "250000.000" });
 });

@@ -15,6 +15,7 @@ import { assert, EDGE_WINDOWS, launch, prepare, test } from "../../../tests/supp
 import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
+import { openAtEdges, pushBalances, stepBets, threeDecimals } from "../edgeFigures.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_DOXU", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -453,18 +454,10 @@ test("the paytable's last row of pays keeps a row's gap above the page buttons i
 });
 
 test("figures at their edges: balance and wins in three decimals, bets and pays plain without a double's noise", async (t) => {
-  const game = await start(t, {
-    balance: 100000000,
-    before: (server) => {
-      server.balance = 100000000;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.3, 1000]) });
-    },
+  const game = await openAtEdges(t, "SL_DOXU", {
+    lineBets: [0.01, 0.3, 1000],
+    opening: ["100000000.000", "0.000", "0.01", "0.09"],
   });
-  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
-    ["100000000.000", "0.000", "0.01", "0.09"],
-  );
   // 0.3 on 9 lines, and 0.3 times 3, as a player reads them.
   const pays = async () => {
     await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Paytable");
@@ -473,28 +466,15 @@ test("figures at their edges: balance and wins in three decimals, bets and pays 
     await game.tap("PaytablePopup/Close");
     return text;
   };
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["0.3", "2.7"]);
-  assert.deepEqual(await pays(), ["5x - 7.5\n4x - 2.4\n3x - 0.9", "5x - 12\n4x - 3.6\n3x - 1.5"]);
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["1000", "9000"]);
-  assert.deepEqual(await pays(), ["5x - 25000\n4x - 8000\n3x - 3000", "5x - 40000\n4x - 12000\n3x - 5000"]);
-  await game.tap("BetPlus");
-  for (const [balance, text] of [
-    [0, "0.000"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [1000, "1000.000"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.890"],
-    [100000000, "100000000.000"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
+  await stepBets(
+    game,
+    [
+      ["0.3", "2.7", "5x - 7.5\n4x - 2.4\n3x - 0.9", "5x - 12\n4x - 3.6\n3x - 1.5"],
+      ["1000", "9000", "5x - 25000\n4x - 8000\n3x - 3000", "5x - 40000\n4x - 12000\n3x - 5000"],
+    ],
+    { beside: pays },
+  );
+  await pushBalances(game, threeDecimals);
   // A fall's line win over the reels and the spin's total at their widest.
   game.server.fault("SPIN", {
     edit: (answer) => {

@@ -16,6 +16,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { largeWin, openAtEdges, pushBalances, withCent } from "../edgeFigures.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_FAXU", { before: (server) => (server.balance = balance) });
 const gambleSent = (game) => sentTexts(game).filter((text) => text.includes('"GAMBLE"'));
@@ -578,31 +579,16 @@ test("the free spins' board keeps the bar's margin from the window's edges and h
 });
 
 test("figures at their edges: the balance opens in two decimals and then reads three, the bet and gamble stakes plain", async (t) => {
-  const game = await launch(t, "SL_FAXU", {
-    before: (server) => {
-      server.balance = 1234567.89;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
-    },
+  const game = await openAtEdges(t, "SL_FAXU", {
+    lineBets: [0.01, 1000],
+    balance: 1234567.89,
+    bets: ["TotalBet/Value"],
+    opening: ["1234567.89", "0.000", "0.1"],
   });
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("TotalBet/Value"), await game.text("Win/Value")],
-    ["1234567.89", "0.1", "0.000"],
+  await pushBalances(
+    game,
+    withCent.filter(([balance]) => balance !== 1234567.89),
   );
-  for (const [balance, text] of [
-    [0, "0.000"],
-    [0.01, "0.010"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [1000, "1000.000"],
-    [12345.678, "12345.678"],
-    [100000000, "100000000.000"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
   // The gamble's stakes are the win doubled and quadrupled in the plain form, free of a double's last-digit noise.
   for (const [win, shown, colour, suit] of [
     [0.001, "0.001", "0.002", "0.004"],
@@ -624,11 +610,5 @@ test("figures at their edges: the balance opens in two decimals and then reads t
   // The top bet's total, and a mega win's banner in two decimals once it has counted.
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "10000");
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
-  await spin(game, "one line");
-  await game.untilVisible("WinPopup", { within: 10 });
-  assert.equal(await game.text("WinPopup/Card/Header"), "Mega Win");
-  await game.step(2.5);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.00");
-  assert.deepEqual(await game.overflows(), []);
+  await largeWin(game, { win: 250000, header: "Mega Win", seconds: 2.5, amount: "250000.00", shown: "250000.000" });
 });

@@ -19,6 +19,7 @@ import {
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
+import { playEdgeFigures } from "../edgeFigures.mjs";
 
 const start = (t, balance = 1000, more = {}) =>
   launch(t, "SL_FIRO", { ...more, before: (server) => ((server.balance = balance), more.before?.(server)) });
@@ -597,62 +598,14 @@ test("an empty size from the platform is passed over as it comes, leaving a size
 });
 
 test("figures at their edges: the balance in two decimals until the server's first in three, a popup's count ending plain", async (t) => {
-  const game = await start(t, 100000000, {
-    before: (server) => server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) }),
+  const game = await playEdgeFigures(t, "SL_FIRO", {
+    lineBets: [0.01, 1000],
+    opening: ["100000000.00", "0", "0.01", "0.2"],
+    steps: [["1000", "20000"]],
+    spinning: "0.000",
+    // The popup counts in three decimals and rests on the amount as the server wrote it.
+    large: { counting: [2, /^\d+\.\d{3}$/], amount: "250000.5" },
   });
-  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
-    ["100000000.00", "0", "0.01", "0.2"],
-  );
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["1000", "20000"]);
-  await game.tap("BetPlus");
-  for (const [balance, text] of [
-    [0, "0.000"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [1000, "1000.000"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.890"],
-    [100000000, "100000000.000"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
-  for (const [balance, win] of [
-    [12345.678, 0.001],
-    [999.995, 0.5],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => {
-        answer.payload.winAmount = win;
-        answer.player.balance = balance;
-      },
-      times: 1,
-    });
-    await spin(game, "one line");
-    assert.equal(await game.text("Win/Value"), "0.000");
-    await game.rest();
-    assert.deepEqual(
-      [await game.text("Balance/Value"), await game.text("Win/Value")],
-      [balance.toFixed(3), win.toFixed(3)],
-    );
-  }
-  // The popup counts in three decimals and rests on the amount as the server wrote it.
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
-  await spin(game, "one line");
-  await game.untilVisible("WinPopup", { within: 10 });
-  await game.step(2);
-  assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{3}$/);
-  await game.step(3.2);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.5");
-  assert.deepEqual(await game.overflows(), []);
-  await game.rest();
-  assert.equal(await game.text("Win/Value"), "250000.500");
   // Its swell stays on the plate, the figure filling the plate's width as it is; the text's box reaches a little
   // past the figure it draws.
   let overhang = -Infinity;

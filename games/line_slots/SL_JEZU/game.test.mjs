@@ -9,6 +9,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { openAtEdges, pushBalances, settleRounds, tinyRounds, withCent } from "../edgeFigures.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JEZU", { before: (server) => (server.balance = balance) });
 const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).length;
@@ -713,49 +714,16 @@ test("the palm tree and the sun stand at the backdrop's edges only in windows wi
 });
 
 test("figures at their edges: the balance and win in three decimals, the bet and a gambled win in the plain form", async (t) => {
-  const game = await launch(t, "SL_JEZU", {
-    before: (server) => {
-      server.balance = 100000000;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
-    },
+  const game = await openAtEdges(t, "SL_JEZU", {
+    lineBets: [0.01, 1000],
+    bets: ["TotalBet/Value"],
+    opening: ["100000000.000", "0.000", "0.01"],
   });
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("TotalBet/Value"), await game.text("Win/Value")],
-    ["100000000.000", "0.01", "0.000"],
-  );
-  for (const [balance, text] of [
-    [0, "0.000"],
-    [0.01, "0.010"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [1000, "1000.000"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.890"],
-    [100000000, "100000000.000"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
-  for (const [balance, win, shown] of [
-    [12345.678, 0.001, "0.001"],
-    [999.995, 0.5, "0.500"],
-    [100000000, 250000, "250000.000"],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => {
-        answer.payload.winAmount = win;
-        answer.player.balance = balance;
-      },
-      times: 1,
-    });
-    await spin(game, "gamble won");
-    await game.untilTappable("Gamble", { within: 15 });
-    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], [balance.toFixed(3), shown]);
-    assert.deepEqual(await game.overflows(), []);
-  }
+  await pushBalances(game, withCent);
+  await settleRounds(game, [...tinyRounds, [100000000, 250000]], {
+    outcome: "gamble won",
+    settle: (played) => played.untilTappable("Gamble", { within: 15 }),
+  });
   // A drawn win shows as the server writes it, without fixed decimals.
   await game.tap("Gamble");
   await game.untilTappable("GamblePanel/Table/Red", { within: 3 });

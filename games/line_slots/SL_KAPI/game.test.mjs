@@ -457,57 +457,6 @@ test("the spin's hold hint and turbo stand whole inside every shape of window, a
   assert.deepEqual(await nearEdges(game, ["Spin/Hint", "Turbo"], [LANDSCAPE, ...Object.values(ODD_WINDOWS)]), []);
 });
 
-test("figures at their edges: the balance in two decimals until a round's three, the win's label in three, bets plain", async (t) => {
-  const game = await launch(t, "SL_KAPI", {
-    before: (server) => {
-      server.balance = 100000000;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.3, 1000]) });
-    },
-  });
-  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("Win/Value"), ...(await bets())],
-    ["100000000.00", "0.00", "0.01", "0.09"],
-  );
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["0.3", "2.7"]);
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["1000", "9000"]);
-  await game.tap("BetPlus");
-  // A pushed balance keeps two decimals, rounded half away from zero.
-  for (const [balance, text] of [
-    [0, "0.00"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [12345.678, "12345.68"],
-    [100000000, "100000000.00"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
-  for (const [balance, win, shown] of [
-    [12345.678, 0.001, " Win\n0.001"],
-    [999.995, 0, "Better Luck Next Time"],
-    [100000000, 250000.5, " Win\n250000.500"],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => {
-        answer.payload.winAmount = win;
-        answer.player.balance = balance;
-      },
-      times: 1,
-    });
-    await spin(game, win ? "one line" : "loss");
-    assert.equal(await game.text("Win/Value"), "0.00");
-    await game.rest();
-    assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], [balance.toFixed(3), shown]);
-    assert.deepEqual(await game.overflows(), []);
-  }
-});
-
 test("auto spin's stop ends it without a click, after the round under way", async (t) => {
   const game = await start(t);
   game.server.force("loss");

@@ -192,6 +192,27 @@ test("a low-balance error ends the spin and auto spin and opens the low-balance 
   game.takeFaults();
 });
 
+test("under the total bet a spin asks nothing and gives its buttons back a second later; a pushed balance is checked too", async (t) => {
+  const game = await start(t, 1);
+  await game.untilVisible("LowBalancePopup", { within: 3 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0, 0.05);
+  near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { within: 3 }), 1, 0.1);
+  assert.equal(spinsAsked(game), 0);
+  assert.equal(await game.text("Balance/Value"), "1.000");
+  await game.tap("LowBalancePopup/Ok");
+
+  game.server.syncBalance(1500.25);
+  await game.frames(2);
+  assert.equal(await game.text("Balance/Value"), "1500.250");
+  game.server.syncBalance(1.5);
+  await game.frames(2);
+  assert.equal(await game.text("Balance/Value"), "1.500");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
 test("a jackpot opens only its popup, counting 5 s in three decimals to a close at 6 s", async (t) => {
   const game = await start(t);
   const clips = await clipsOf(game, async () => {

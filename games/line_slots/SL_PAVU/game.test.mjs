@@ -19,6 +19,7 @@ import {
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
+import { playEdgeFigures, threeDecimals } from "../edgeFigures.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_PAVU", { before: (server) => (server.balance = balance) });
 const box = (index) => `VaultBonus/BonusGame/Yard/Strongbox${index}`;
@@ -387,59 +388,15 @@ test("the shield, the crossed swords, the chains and the candle stand at the bac
 });
 
 test("figures at their edges: balance and win in three decimals, bets plain, a vault's tenths summing as a player adds", async (t) => {
-  const game = await launch(t, "SL_PAVU", {
-    before: (server) => {
-      server.balance = 100000000;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 0.07, 1000]) });
-    },
+  const game = await playEdgeFigures(t, "SL_PAVU", {
+    lineBets: [0.01, 0.07, 1000],
+    bets: ["TotalBet/Value"],
+    opening: ["100000000.000", "0.000", "0.12"],
+    // 0.07 on 12 lines, as a player reckons it.
+    steps: [["0.84"], ["12000"]],
+    balances: threeDecimals.filter(([balance]) => balance !== 1000),
+    large: { panel: null },
   });
-  assert.deepEqual(
-    [await game.text("Balance/Value"), await game.text("Win/Value"), await game.text("TotalBet/Value")],
-    ["100000000.000", "0.000", "0.12"],
-  );
-  // 0.07 on 12 lines, as a player reckons it.
-  await game.tap("BetPlus");
-  assert.equal(await game.text("TotalBet/Value"), "0.84");
-  await game.tap("BetPlus");
-  assert.equal(await game.text("TotalBet/Value"), "12000");
-  await game.tap("BetPlus");
-  for (const [balance, text] of [
-    [0, "0.000"],
-    [0.005, "0.005"],
-    [999.995, "999.995"],
-    [12345.678, "12345.678"],
-    [1234567.89, "1234567.890"],
-    [100000000, "100000000.000"],
-  ]) {
-    await game.server.syncBalance(balance);
-    await game.step(0.2);
-    assert.deepEqual([balance, await game.text("Balance/Value")], [balance, text]);
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.rest();
-  }
-  for (const [balance, win] of [
-    [12345.678, 0.001],
-    [999.995, 0.5],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => {
-        answer.payload.winAmount = win;
-        answer.player.balance = balance;
-      },
-      times: 1,
-    });
-    await spin(game, "one line");
-    await game.rest();
-    assert.deepEqual(
-      [await game.text("Balance/Value"), await game.text("Win/Value")],
-      [balance.toFixed(3), win.toFixed(3)],
-    );
-  }
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000.5 }), times: 1 });
-  await spin(game, "one line");
-  await game.rest();
-  assert.equal(await game.text("Win/Value"), "250000.500");
-  assert.deepEqual(await game.overflows(), []);
   // A tenth and a fifth make three tenths, and the widest prize stays in its box.
   await spin(game, "vault of three prizes");
   await game.untilVisible("VaultBonus/BonusGame", { within: 10 });

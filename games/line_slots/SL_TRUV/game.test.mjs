@@ -205,6 +205,29 @@ test("free spins start 2 s after their announcement, or at its button; a retrigg
   await game.checkBalance();
 });
 
+test("under the total bet a paid spin asks nothing and waits 1 s, while a run of free spins plays on", async (t) => {
+  const game = await start(t, 1.5);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  game.server.syncBalance(0.5);
+  await game.frames(2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  const first = spins(game).length;
+  for (let played = 0; played < 8; played++) game.server.force("loss");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  await game.untilHidden("FreeSpinBoard", { within: 60 });
+  await game.rest();
+  assert.equal(spins(game).length, first + 8);
+  assert.equal(await game.text("Balance/Value"), "0.500");
+
+  await game.tap("LowBalancePopup/Ok");
+  await game.untilHidden("LowBalancePopup");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0, 0.05);
+  near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { within: 3 }), 1, 0.1);
+  assert.equal(spins(game).length, first + 8);
+});
+
 test("a free spin shows the stop button as a paid one does, and the button lands its reels together", async (t) => {
   const game = await start(t);
   await spin(game, "free spins");

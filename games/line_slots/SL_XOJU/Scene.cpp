@@ -9,7 +9,8 @@ namespace Platform::Games::SL_XOJU {
 namespace {
 
 constexpr Vec2 cell{230, 210};
-constexpr Vec2 reelsAt{-330, 24};
+// Far enough in from the left that the line numbers keep off the telephone, at full size in a 16:9 window.
+constexpr Vec2 reelsAt{-250, 24};
 constexpr Vec2 wheelAt{540, 96};
 constexpr int symbolCount = 12;
 
@@ -55,6 +56,7 @@ CabinetOptions HotlineCabinet() {
     return {
         .theme = Switchboard(),
         .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
+        .clearsScenery = SceneryClearance{},
         .session = {.emptyTokenTakesSetting = false,
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},
@@ -68,8 +70,9 @@ CabinetOptions HotlineCabinet() {
                             .handOff = handOffLine,
                             .socketStateTrue = "my state is True"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
-        // The window's focus and pause join the host's focus message.
+        // The window's focus and pause join the host's focus message, which alone is logged.
         .interface = {.combinesFocus = true,
+                      .logsHostFocus = true,
                       .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
                                "top row light the lamps, and a ringing line can win respins, which play free."},
         // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes.

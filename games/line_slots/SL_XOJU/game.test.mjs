@@ -1,5 +1,6 @@
 import {
   autoSpinGoesOnAfterFreeSpins,
+  heardSpinLoop,
   checkNoticesLog,
   checkPageKept,
   litCells,
@@ -135,6 +136,32 @@ test("respins play 1.5 s after their trigger, free and without a stop button, co
   await game.checkBalance();
 });
 
+test("respins won during respins start again after a new 1.5 s; an answer with none left ends them", async (t) => {
+  const game = await start(t);
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpinBoard", { within: 6 });
+  const sent = spins(game).length;
+  const nextAsked = async () => {
+    const asked = spins(game).length;
+    await game.until(() => spins(game).length > asked, { within: 10, every: 1 / 60 });
+    return game.time;
+  };
+  game.server.force("loss");
+  const first = await nextAsked();
+  game.server.force("respins");
+  const second = await nextAsked();
+  const third = await nextAsked();
+  assert.equal(await game.visible("FreeSpinBoard"), true);
+  // A new lead of 1.5 s in place of the 0.2 s that follows a lost respin.
+  near(third - second - (second - first), 1.5 - 0.2, 0.1);
+  // The server counts three again from the retrigger; its next answer says none are left.
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.respinBonus.respinRemaining = 0), times: 1 });
+  await nextAsked();
+  await game.untilHidden("FreeSpinBoard", { within: 8 });
+  await game.untilTappable("Spin", { within: 5 });
+  assert.equal(spins(game).length, sent + 4);
+});
+
 test("the respin board holds its caption and count with room to spare, between the wheel and the bar", async (t) => {
   const game = await start(t);
   const box = async (path) => (await game.node(path)).box;
@@ -264,6 +291,38 @@ test("a socket state of true alone is logged; 60 s in the background, counted in
   await game.tap("DisconnectPopup/Ok");
   near(await game.timeUntil(() => game.send("launching")), 0.5);
   assert.ok(!game.log.some(({ text }) => text === "Closing Socket"));
+});
+
+test("the host's focus message is logged as it reads; any text but 1 mutes every sound, and 1 keeps the sound switch's choice", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  for (const [message, heard] of [
+    ["0", false],
+    ["1", true],
+    ["", false],
+    ["1", true],
+  ]) {
+    await game.member("UIManager", "OnFocusChanged", message);
+    await game.frames(2);
+    assert.equal((await heardSpinLoop(game)) > 0, heard, `after "${message}"`);
+  }
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("OnFocusChanged")),
+    [
+      "OnFocusChanged: 0 (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+      "OnFocusChanged:  (focused: False)",
+      "OnFocusChanged: 1 (focused: True)",
+    ],
+  );
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.frames(2);
+  assert.equal(await heardSpinLoop(game), 0, "the sound switched off stays off");
 });
 
 test("the paytable names multiples of the bet on two pages; a later init refreshes it and the balance alone", async (t) => {

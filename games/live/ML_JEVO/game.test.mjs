@@ -734,11 +734,7 @@ test("the balance drops trailing zeros, chips and stacks are short from 10k on, 
     [1234567.89, "1234567.89"],
     [100000000, "100000000"],
   ];
-  for (const [balance, text] of balances) {
-    server.syncBalance(balance);
-    await game.step(0.2);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-  }
+  await game.checkPushedBalances(balances, { after: 0.2 });
   await game.tapThrough("MainChip");
   await game.untilTappable("ChipOption2");
   assert.deepEqual(await game.texts("ChipSelector/Options"), ["0.01", "1000", "25K"]);

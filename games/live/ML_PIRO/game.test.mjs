@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (value, wanted, within = 0.15) => assert.ok(Math.abs(value - wanted) < within, `${value}, not ${wanted}`);
 const sent = ({ server }, wanted) =>
@@ -760,21 +760,7 @@ test("the balance is written with two decimals, chips short from 10k on, and the
       },
     }),
   );
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    server.syncBalance(balance);
-    await game.step(0.2);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-  }
+  await game.checkPushedBalances(farBalances.twoDecimals, { after: 0.2 });
   assert.equal(await game.text("Limits"), "0.01 - 250k");
   await game.tapThrough("CoinSelector");
   await game.step(0.6);

@@ -1,4 +1,7 @@
 import {
+  checkBetTurnsRound,
+  checkStakeTakenAtOnce,
+  checkTurboStops,
   fountainScenario,
   lastPayload,
   linkScenarios,
@@ -22,30 +25,15 @@ const CODE = "SL_BUVI";
 
 test("the stake leaves the balance at once, and the reels stop from the left a second after the result", async (t) => {
   const game = await open(t, CODE);
-  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "4"]);
-  await spin(game, "loss");
-  assert.equal(await game.balanceText(), "96.00");
-  const first = await untilPlayed(game, "reelStop");
-  assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}')));
-  assert.ok(first >= 1 && first <= 1.55, `the first reel stopped after ${first} s`);
+  await checkStakeTakenAtOnce(game, { opening: ["100.00", "4"], outcome: "loss", staked: "96.00" });
   for (let reel = 1; reel < 5; reel++) {
     const gap = await untilPlayed(game, "reelStop");
     assert.ok(gap >= 0.2 && gap <= 0.5, `reel ${reel} stopped ${gap} s after the one before`);
   }
   await game.rest();
   await game.checkBalance();
-
-  await game.tap("BetMinus");
-  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["20", 1]);
-  await game.tap("BetPlus");
-  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["4", 1]);
-
-  await game.tapThrough("NormalSpeed");
-  await spin(game, "loss");
-  assert.equal(await game.visible("SpinControls/Stop"), false);
-  await untilPlayed(game, "reelStop");
-  for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0.017, 0.01);
-  await game.rest();
+  await checkBetTurnsRound(game, ["4", "20"]);
+  await checkTurboStops(game);
 });
 
 test("two bonus symbols zoom the reels in, and each later reel holds before it stops", async (t) => {

@@ -226,6 +226,10 @@ Routine GameManager::TellRefusal() {
     if (wasAutoSpin) co_await Wait(round.refusalWait);
 }
 
+void GameManager::OnBetStepped() {
+    if (client.ui->currentBalance < client.ui->CurrentTotalBet()) client.popups->LowBalPopup();
+}
+
 Routine GameManager::AfterRound() {
     if (!IsAutoSpin()) co_return;
     // The template waits its own pause between automatic rounds after this.

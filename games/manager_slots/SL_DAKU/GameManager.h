@@ -48,6 +48,8 @@ private:
     Routine PlayFeatures() override;
     Routine PresentWins() override;
     Routine AfterRound() override;
+    /// A bet button's step past the balance opens the low-balance popup; the coin panel's choice does not.
+    void OnBetStepped() override;
     /// The low-balance popup opens at once; a refused round of auto spin gives the controls back `refusalWait` later,
     /// one of the player's own at once.
     Routine TellRefusal() override;

@@ -195,6 +195,43 @@ test("a second gold spin turns the wheel on from where the first left it, and st
   await game.checkBalance();
 });
 
+test("the golden wheel names each segment's value with an x, and a coin segment pays its coins at a tenth of the bet", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "gold spin coins");
+  await game.untilVisible("GoldenWheelPanel", { within: 15 });
+  const labels = [];
+  for (let segment = 0; segment < 12; segment++) labels.push(await game.text(`GoldenWheel/Segment${segment}/Value`));
+  assert.deepEqual(labels, ["2x", "50x", "5x", "100x", "3x", "20x", "10x", "250x", "4x", "40x", "25x", "500x"]);
+  // Segment 3 holds 100 coins: a tenth of the bet each, 5 at a bet of 0.5.
+  await game.untilVisible("GoldWinPanel", { within: 10 });
+  assert.equal(await game.text("GoldWinPanel/Value"), "5");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("a carousel announced beside a gold spin plays alone, and a bonus round opens no tier whatever its win", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      Object.assign(payload.goldSpinBonus, { isTriggered: true, wheelStopIndex: 3, awardType: "coins" });
+      payload.totalWin = 100;
+    },
+    times: 1,
+  });
+  await spin(game, "prize carousel");
+  const seen = { gold: false, tier: false };
+  const watch = async () => {
+    seen.gold ||= await game.visible("GoldenWheelPanel");
+    seen.tier ||= await game.visible("WinPopup");
+  };
+  await game.until(async () => (await watch(), game.visible("CarouselPanel")), { within: 15 });
+  await game.tap("CarouselPanel/CarouselSide/SpinButton");
+  await game.until(async () => (await watch(), !(await game.visible("CarouselPanel"))), { within: 30 });
+  await game.until(async () => (await watch(), game.tappable("Spin")), { within: 10 });
+  assert.deepEqual(seen, { gold: false, tier: false });
+  await game.checkBalance();
+});
+
 test("the coin panel shows ten coins a bet, and OK takes the marked bet", async (t) => {
   const game = await open(t, "SL_DAKU");
   await game.tap("CoinBtn");
@@ -442,6 +479,22 @@ test("on a portrait screen the carousel's plate and spin button stand under the 
     );
     await game.rest();
   }
+});
+
+test("a bet button that steps past the balance opens the low-balance popup; the coin panel's OK does not", async (t) => {
+  const game = await open(t, "SL_DAKU", { before: (server) => (server.balance = 3) });
+  const shown = async () => [await game.text("Bet/Value"), await game.visible("LowBalancePopup")];
+  await game.tap("BetPlus");
+  await game.tap("BetPlus");
+  assert.deepEqual(await shown(), ["2", false]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await shown(), ["5", true]);
+  await game.tap("LowBalancePopup/Ok");
+  await game.tap("BetMinus");
+  assert.deepEqual(await shown(), ["2", false]);
+  await game.tapThrough("CoinBtn", "CoinPanel/Plate/GridParent/Bet4", "CoinPanel/Plate/OkBtn");
+  await game.frames(2);
+  assert.deepEqual(await shown(), ["10", false]);
 });
 
 test("the coin panel's CLOSE leaves the bet as it was, whatever coin was marked", async (t) => {

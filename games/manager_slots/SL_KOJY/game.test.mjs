@@ -1,4 +1,7 @@
 import {
+  checkBetTurnsRound,
+  checkStakeTakenAtOnce,
+  checkTurboStops,
   fountainScenario,
   lastPayload,
   linkScenarios,
@@ -31,12 +34,7 @@ const CODE = "SL_KOJY";
 
 test("the stake leaves the balance at once, a manual win loops its lines at once, and every sound cuts the last", async (t) => {
   const game = await open(t, CODE);
-  assert.deepEqual([await game.balanceText(), await game.text("Bet/Value")], ["100.00", "2.5"]);
-  await spin(game, "two lines");
-  assert.equal(await game.balanceText(), "97.50");
-  const first = await untilPlayed(game, "reelStop");
-  assert.ok(first >= 1 && first <= 1.55, `the first reel stopped after ${first} s`);
-  assert.ok(game.log.some(({ text }) => text.endsWith('{"type":"SPIN","payload":{"betIndex":0}}')));
+  await checkStakeTakenAtOnce(game, { opening: ["100.00", "2.5"], outcome: "two lines", staked: "97.50" });
   await game.untilVisible("PayLines/Line0", { within: 5 });
   assert.equal(await game.visible("BigAmount"), false);
   assert.equal(await game.visible("PayLines/Block0"), true);
@@ -44,9 +42,7 @@ test("the stake leaves the balance at once, a manual win loops its lines at once
   await game.rest();
   await game.checkBalance();
 
-  await game.tap("BetMinus");
-  assert.deepEqual([await game.text("Bet/Value"), played(game, "maxBet")], ["12.5", 1]);
-  await game.tap("BetPlus");
+  await checkBetTurnsRound(game, ["2.5", "12.5"]);
   const loops = async () => (await game.playing()).filter(({ clip }) => clip === "reelSpinning").length;
   await spin(game, "loss");
   await game.step(0.3);
@@ -56,12 +52,7 @@ test("the stake leaves the balance at once, a manual win loops its lines at once
   assert.equal(await loops(), 0, "the button's sound cuts the reels' loop");
   await game.rest();
   await game.tap("SettingsClose");
-
-  await game.tapThrough("NormalSpeed");
-  await spin(game, "loss");
-  await untilPlayed(game, "reelStop");
-  for (let reel = 1; reel < 5; reel++) near(await untilPlayed(game, "reelStop"), 0.017, 0.01);
-  await game.rest();
+  await checkTurboStops(game);
 });
 
 test("RIVE'VA ZE pays its heat-up into the balance and the win, with the fire of its count", async (t) => {

@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before = () => {}) => launch(t, "OT_SOVIK", { before });
 const withMax = (max) => (server) =>
@@ -362,21 +362,7 @@ test("the balance and the win are written with two decimals, the chips short, th
     init.gameData.bets = { available: [0.01, 0.5, 1000, 1500, 12345], limits: { min: 0.01, max: 100000 } };
   };
   const game = await start(t, (server) => server.fault("game:init", { edit }));
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-  }
+  await game.checkPushedBalances(farBalances.twoDecimals);
   const chips = ["Chip0.01", "Chip0.5", "Chip1000", "Chip1500", "Chip12345"];
   assert.deepEqual(await Promise.all(chips.map((chip) => game.text(chip))), ["0.01", "0.5", "1K", "1.5K", "12.3K"]);
   assert.deepEqual([await game.text("Min/Value"), await game.text("Max/Value")], ["0.01", "100000"]);

@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before) => launch(t, "OT_ZYFO", { before: (server) => ((server.balance = 1000), before?.(server)) });
 const sent = (game) => game.server.requests.map(({ type }) => type);
@@ -372,22 +372,7 @@ test("the sound switch silences the table's effects, and the music switch can go
 
 test("amounts are written with two decimals and grouped, the chips as the numbers they are", async (t) => {
   const game = await launch(t, "OT_ZYFO");
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1,000.00"],
-    [1000, "1,000.00"],
-    [12345.678, "12,345.68"],
-    [1234567.89, "1,234,567.89"],
-    [100000000, "100,000,000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
+  await game.checkPushedBalances(farBalances.grouped);
   assert.deepEqual([await game.text("Chip1"), await game.text("Chip1000")], ["1", "1000"]);
   await game.tapThrough("Chip1000", "MainBet");
   await game.step(0.4);

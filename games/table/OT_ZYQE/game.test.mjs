@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 function start(t, bets) {
@@ -295,22 +295,7 @@ test("in a window taller than the table the bet boxes and their buttons come dow
 
 test("the readouts are written with two decimals and grouped, the collected win as it is", async (t) => {
   const game = await launch(t, "OT_ZYQE");
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1,000.00"],
-    [1000, "1,000.00"],
-    [12345.678, "12,345.68"],
-    [1234567.89, "1,234,567.89"],
-    [100000000, "100,000,000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
+  await game.checkPushedBalances(farBalances.grouped);
   await game.tapThrough("Chip1000", "PlayerBet");
   await game.step(0.4);
   assert.equal(await game.text("TotalBet/Value"), "1,000.00");
