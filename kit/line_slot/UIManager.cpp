@@ -127,7 +127,8 @@ void UIManager::PlayOpeningClick(const Ref<Node>& popup) {
 }
 
 void UIManager::PlayClosingClick(const Ref<Node>& popup) {
-    if (closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object)) audio->Play(ClickOf(popup));
+    if (!closesInSilence && closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object))
+        audio->Play(ClickOf(popup));
 }
 
 bool UIManager::OpensByItself(const Ref<Node>& popup) const {
@@ -325,8 +326,10 @@ void UIManager::HideForFreeSpins() {
 void UIManager::HideForWin() {
     const std::size_t open = OpenPopups().size();
     if (conflicts == PopupConflicts::Single || conflicts == PopupConflicts::WinOnly) {
+        const bool wasSilent = std::exchange(closesInSilence, !winPopup->Options().putAwayClicks);
         if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
         if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+        closesInSilence = wasSilent;
     }
     // A panel that it closed has clicked already.
     if (winPopup->Options().openingClicks && OpenPopups().size() == open) audio->PlayButtonAudio();

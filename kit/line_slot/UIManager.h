@@ -243,6 +243,8 @@ private:
     /// Where the slot's own exit stands.
     Place wayOut = exitCorner;
     bool givingWay = false;
+    /// While a win popup puts the paytable and the settings away without `WinPopupOptions::putAwayClicks`.
+    bool closesInSilence = false;
     Ref<AudioController> audio;
     Ref<Node> awards;
     std::vector<Ref<Node>> menuPopups;

@@ -67,15 +67,18 @@ CabinetOptions Lodestar() {
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
             // Popups open over each other, but a win popup takes the place of the paytable and the settings.
-            .interface = {
-                .conflicts = PopupConflicts::WinOnly,
-                .combinesFocus = true,
-                .logsWake = true,
-                .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
-                         "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
-                // The win popup hides without the click of a closing popup, at its time and at a tap.
-                .winPopup = {
-                    .timedCloseClicks = false, .skipClicks = false, .plainEnds = true, .skipKeepsTimedClose = true}}};
+            .interface = {.conflicts = PopupConflicts::WinOnly,
+                          .combinesFocus = true,
+                          .logsWake = true,
+                          .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
+                                   "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
+                          // The win popup hides without the click of a closing popup, at its time and at a tap, and
+                          // puts the paytable and the settings away in silence too.
+                          .winPopup = {.timedCloseClicks = false,
+                                       .skipClicks = false,
+                                       .putAwayClicks = false,
+                                       .plainEnds = true,
+                                       .skipKeepsTimedClose = true}}};
 }
 
 // The count of auto spins, between its minus and plus, right of the auto-spin button.

@@ -661,3 +661,32 @@ test("a low balance opens over the paytable and the settings, which stay up unde
     await game.rest();
   }
 });
+
+test("a win popup puts the paytable and the settings away without a click", async (t) => {
+  const game = await start(t);
+  for (const [item, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
+    await game.untilVisible(popup);
+    const from = game.sounds.length;
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.visible(popup), false, popup);
+    assert.deepEqual(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip === "click"),
+      [],
+      popup,
+    );
+    await game.rest();
+  }
+  await game.checkBalance();
+});
