@@ -14,6 +14,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const shoot = (t, game, name) => game.screenshot(t.shot(`daku-${name}.png`));
 
@@ -242,6 +243,46 @@ test("the coin panel shows ten coins a bet, and OK takes the marked bet", async 
   await game.frames(2);
   assert.equal(await game.text("Bet/Value"), "5");
   assert.equal(await game.text("JackpotPlate/Value"), "5000");
+});
+
+test("the coin panel's title, bets, total and buttons stand within the plate's inner rim in every window", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.tap("CoinBtn");
+  // The plate's picture, 400 by 200, is stretched over the plate; the inside of its inner rim runs 17 in from each
+  // side, rounded 27.
+  const withinRim = (plate, { x, y, width, height }) => {
+    const sx = plate.width / 400;
+    const sy = plate.height / 200;
+    const [left, top] = [plate.x + 17 * sx, plate.y + 17 * sy];
+    const [right, bottom] = [plate.x + plate.width - 17 * sx, plate.y + plate.height - 17 * sy];
+    const [rx, ry] = [27 * sx, 27 * sy];
+    const inRim = (px, py) => {
+      if (px < left || px > right || py < top || py > bottom) return false;
+      const dx = Math.max(left + rx - px, px - (right - rx), 0) / rx;
+      const dy = Math.max(top + ry - py, py - (bottom - ry), 0) / ry;
+      return dx * dx + dy * dy <= 1;
+    };
+    return [x, x + width].every((px) => [y, y + height].every((py) => inRim(px, py)));
+  };
+  const held = [
+    "Title",
+    "TotalCaption",
+    "TotalValue",
+    "OkBtn",
+    "ExitCoinbtn",
+    ...[0, 1, 2, 3, 4].map((i) => `GridParent/Bet${i}`),
+  ];
+  const onRim = [];
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const plate = (await game.node("CoinPanel/Plate")).box;
+    for (const name of held)
+      if (!withinRim(plate, (await game.node(`CoinPanel/Plate/${name}`)).box))
+        onRim.push(`${name} in ${width}x${height}`);
+  }
+  assert.deepEqual(onRim, []);
+  assert.deepEqual(await game.overflows(), []);
 });
 
 test("in auto play the carousel starts itself after 2 s, and stops just past its segment's angle", async (t) => {
