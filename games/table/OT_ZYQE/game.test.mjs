@@ -328,3 +328,39 @@ test("a double press stakes once, bet presses while the round is out change noth
     clearsBets: true,
     outcome: "banker on five cards",
   }));
+
+test("details: the winnings chips are the server's amount rounded half to even, and each outcome has its sound", async (t) => {
+  const game = await start(t, [1, 5, 10, 25, 100, 500]);
+  const spawned = (from) => game.log.slice(from).some(({ text }) => text === "Spawning done");
+  const heard = (clip, from) => game.sounds.filter((sound) => sound.clip === clip && sound.time >= from).length;
+  for (const [taps, outcome, winAmount, area, grown, sound, pile] of [
+    [["Chip10", "BankerBet"], "banker on five cards", 18.5, "Banker", ["10", "5", "1", "1", "1"], "bankerWins", "18.5"],
+    [
+      ["Chip100", "BankerBet"],
+      "banker on five cards",
+      195,
+      "Banker",
+      ["100", "25", "25", "25", "10", "10"],
+      "bankerWins",
+      "195",
+    ],
+    [["Chip100", "PlayerBet"], "player natural", 200, "Player", ["100", "100"], "playerWins", "200"],
+    [["Chip10", "TieBet"], "tie", 90, "Tie", ["10", "25", "25", "25", "5"], "gameTie", "90"],
+  ]) {
+    const [from, since] = [game.log.length, game.time];
+    await game.tapThrough(...taps);
+    game.server.force(outcome);
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = winAmount) });
+    await game.tap("Deal");
+    await game.until(() => spawned(from), { within: 30, every: 0 });
+    assert.deepEqual(await stack(game, area), grown, `${area} with ${winAmount}`);
+    await game.rest();
+    assert.equal(await game.text("WinningsText/Value"), pile);
+    assert.equal(heard(sound, since), 1, sound);
+    // The next chip takes the pile and its text away before it lands.
+    await game.tap("Chip1");
+    await game.tap("PlayerBet");
+    assert.deepEqual([await game.visible("Winnings/Chip"), await game.visible("WinningsText")], [false, false]);
+    await game.tap("Clear");
+  }
+});
