@@ -364,3 +364,43 @@ test("details: the winnings chips are the server's amount rounded half to even, 
     await game.tap("Clear");
   }
 });
+
+test("details: the history strip puts the newest round first in its winner's colour, and focus keeps the sound switch", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["player natural", "banker on five cards", "tie"]) {
+    await game.tapThrough((await game.visible("RebetDeal")) ? "Rebet" : "Chip5", "PlayerBet");
+    game.server.force(outcome);
+    await game.tap("Deal");
+    await game.rest();
+  }
+  const entries = [];
+  for (let index = 0; index < 3; index++)
+    for (const marker of ["PlayerMarker", "BankerMarker"]) {
+      const path = `History/Round[${index}]/${marker}`;
+      entries.push(`${marker[0]}${await game.text(`${path}/Value`)} ${(await game.node(path)).color}`);
+    }
+  assert.deepEqual(entries, [
+    "P7 #00ff00ff",
+    "B7 #00ff00ff",
+    "P6 #ffffffff",
+    "B7 #dc2f3cff",
+    "P9 #0000ffff",
+    "B2 #ffffffff",
+  ]);
+
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await game.focus(false);
+  await game.focus(true);
+  const mark = game.sounds.length;
+  await game.tapThrough("Chip5", "PlayerBet");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.sounds.slice(mark).filter(({ loop, volume }) => !loop && volume > 0),
+    [],
+    "the game sounds stay off",
+  );
+  assert.ok(
+    (await game.playing()).some(({ loop, volume }) => loop && volume > 0),
+    "the music is back",
+  );
+});
