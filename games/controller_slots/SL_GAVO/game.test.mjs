@@ -253,3 +253,21 @@ test("details: a spin during the count-up fades the coins in 0.4 s and the panel
   assert.ok(await game.visible("WinPanel"), "the panel is still fading at 0.45 s");
   await game.rest();
 });
+
+test("details: in turbo the four reels land together with one sound, and a stop press mid-landing sounds once more", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await game.tap((await game.visible("TurboOn")) ? "TurboOn" : "TurboOff");
+  let before = played(game, "reelstop").length;
+  await spin(game, "blanks");
+  await game.rest();
+  const landings = played(game, "reelstop").slice(before);
+  assert.equal(landings.length, 1, JSON.stringify(landings));
+  await game.tap((await game.visible("TurboOn")) ? "TurboOn" : "TurboOff");
+
+  before = played(game, "reelstop").length;
+  await spin(game, "blanks");
+  await game.until(() => played(game, "reelstop").length === before + 2, { within: 10, every: 0 });
+  await game.tap("Stop");
+  await game.rest();
+  assert.equal(played(game, "reelstop").length - before, 3);
+});
