@@ -404,3 +404,37 @@ test("details: the history strip puts the newest round first in its winner's col
     "the music is back",
   );
 });
+
+test("details: a chip past the area's limit is refused silently, a double skips a full area, a repeat it cannot pay leaves the table clear", async (t) => {
+  const game = await launch(t, "OT_ZYQE", {
+    before: (server) => {
+      server.balance = 300;
+      server.fault("game:init", {
+        edit: (init) => (init.gameData.limits = { tieBet: 40, playerBet: 1000, bankerBet: 1000 }),
+      });
+    },
+  });
+  const sum = async (area) => (await stack(game, area)).reduce((total, chip) => total + Number(chip), 0);
+  await game.tapThrough("Chip100", "PlayerBet", "Chip25", "TieBet");
+  assert.ok(game.sounds.some(({ clip }) => clip === "chip"));
+  const chips = game.sounds.length;
+  // One that would take the tie past 40, and one above 40 on its own.
+  await game.tapThrough("TieBet", "Chip100", "TieBet");
+  assert.deepEqual([await sum("Tie"), await game.visible("LowBalancePopup")], [25, false]);
+  assert.equal(game.sounds.slice(chips).filter(({ clip }) => clip === "chip").length, 0, "no chip lands");
+  await game.tap("Undo");
+  assert.deepEqual([await sum("Player"), await sum("Tie")], [100, 0], "undo takes the last chip really placed");
+  await game.tapThrough("Chip25", "TieBet", "Double");
+  assert.deepEqual([await sum("Player"), await sum("Tie"), await game.visible("LowBalancePopup")], [200, 25, false]);
+  await game.tap("Double");
+  assert.deepEqual([await sum("Player"), await game.visible("LowBalancePopup")], [200, true]);
+  await game.tap("LowBalancePopup/Ok");
+
+  game.server.force("player natural");
+  await game.tap("Deal");
+  await game.rest();
+  game.server.syncBalance(200);
+  await game.step(0.2);
+  await game.tap("Rebet");
+  assert.deepEqual([await sum("Player"), await sum("Tie"), await game.visible("LowBalancePopup")], [0, 0, true]);
+});
