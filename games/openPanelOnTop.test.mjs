@@ -3,42 +3,15 @@
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { playableGames, root } from "../tools/lib/repository.mjs";
-import { draws, drawOrder, over } from "../tests/support/drawOrder.mjs";
+import { drawOrder, openedPanels, panelFaults, shownOnScreen } from "../tests/support/drawOrder.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../tests/support/game.mjs";
 import { signIn } from "../tests/support/player.mjs";
 
 const SHAPES = { landscape: LANDSCAPE, portrait: PORTRAIT, square: ODD_WINDOWS.square };
-// What opens with a panel and covers less of the window than this is a button's look, not a panel.
-const PANEL_SHARE = 0.04;
 
-const shown = async (game) => new Set(drawOrder(await game.tree()).map(({ path }) => path));
-const parent = (path) => path.slice(0, path.lastIndexOf("/"));
-
-/**
- * What covers the panels that are open now, by the panel: the nodes that were on the screen before they opened and are
- * drawn over them. A panel is what opened since `before`, of some size, and not a clear area that takes a press.
- */
-async function covering(game, before, [width, height]) {
-  const now = drawOrder(await game.tree());
-  const appeared = new Set(now.filter(({ path }) => !before.has(path)).map(({ path }) => path));
-  const panels = now.filter(
-    (node) =>
-      appeared.has(node.path) &&
-      !appeared.has(parent(node.path)) &&
-      (node.color === undefined || draws(node)) &&
-      node.box.width * node.box.height >= PANEL_SHARE * width * height,
-  );
-  const found = new Map();
-  for (const panel of panels) {
-    const covers = over(now, panel, { window: [width, height], besides: ({ path }) => appeared.has(path) }).map(
-      ({ path }) => path,
-    );
-    // A node that covers it is told, not each of its children.
-    const told = covers.filter((path) => !covers.some((outer) => path.startsWith(`${outer}/`)));
-    if (told.length) found.set(panel.path, told);
-  }
-  return found;
-}
+const shown = async (game, window) => shownOnScreen(await game.tree(), window);
+// Long enough for a panel to close, or for one that slides to come in.
+const SETTLE = 0.6;
 
 for (const code of playableGames())
   test(`${code}: an open panel is drawn over the game in every shape of window`, async (t) => {
@@ -48,11 +21,20 @@ for (const code of playableGames())
       await game.resize(...shape);
       await game.step(1);
       for (const [name, panel] of Object.entries(game.player.panels)) {
-        const before = await shown(game);
+        const before = await shown(game, shape);
         const seen = new Map();
+        // What the player taps after a look closes what it found.
+        let closers = [];
         const look = async () => {
-          await game.step(0.6);
-          for (const [path, told] of await covering(game, before, shape)) seen.set(path, told);
+          await game.step(SETTLE);
+          for (const opened of openedPanels(before, drawOrder(await game.tree()), shape)) seen.set(opened.path, opened);
+          closers = [];
+        };
+        const { tap } = game;
+        game.tap = async (selector, ...rest) => {
+          const found = typeof selector === "string" && (await game.nodes(selector))[0];
+          if (found) closers.push(found.path);
+          return tap.call(game, selector, ...rest);
         };
         if (typeof panel === "function") {
           await panel(game, look);
@@ -61,11 +43,10 @@ for (const code of playableGames())
           await look();
           await game.tapThrough(...[panel.close].flat());
         }
-        await game.step(0.6);
-        // What stays once the panel is closed came with the round, not with the panel.
-        const after = await shown(game);
-        for (const [path, told] of seen)
-          if (!after.has(path)) faults.push(...told.map((over) => `${shapeName}, ${name}: ${over} covers ${path}`));
+        game.tap = tap;
+        await game.step(SETTLE);
+        const after = await shown(game, shape);
+        faults.push(...panelFaults([...seen.values()], after, `${shapeName}, ${name}`, { closers, settle: SETTLE }));
       }
     }
     assert.deepEqual(faults, []);
@@ -80,10 +61,10 @@ for (const walk of ["core/panels/account.tour.mjs", "core/panels/rewards.tour.mj
     for (const [shapeName, shape] of Object.entries(SHAPES)) {
       await client.resize(...shape);
       await client.step(1);
-      const before = await shown(client);
+      const before = await shown(client, shape);
       await tour(client, async (name) => {
-        for (const [panel, told] of await covering(client, before, shape))
-          faults.push(...told.map((over) => `${shapeName}, ${name}: ${over} covers ${panel}`));
+        for (const { path: panel, covers } of openedPanels(before, drawOrder(await client.tree()), shape))
+          faults.push(...covers.map((over) => `${shapeName}, ${name}: ${over} covers ${panel}`));
       });
     }
     assert.deepEqual(faults, []);

@@ -1,9 +1,15 @@
 // A link lost for good in the middle of a run of free spins ends the run where it stands: behind the disconnection
 // popup no free spin starts, its count steps no further and the balance is the server's. For the slot-controller
 // games whose runs of free spins step on their own, and those that take auto play up again after them: a run lost
-// after its last free spin was answered does not take it up behind the popup.
+// after its last free spin was answered does not take it up behind the popup, and one whose link falters between two
+// free spins and comes back takes it up again after the run.
 import { freeSpinLosses, lostDuringFreeSpins } from "../../kit/session/scenarios.mjs";
-import { droppedAsAFreeSpinStarts, open, played } from "../../kit/slot_controller/scenarios.mjs";
+import {
+  droppedAsAFreeSpinStarts,
+  open,
+  played,
+  unsteadyBetweenFreeSpins,
+} from "../../kit/slot_controller/scenarios.mjs";
 import { test } from "../../tests/support/game.mjs";
 
 const losses = Array(12).fill("loss");
@@ -79,9 +85,18 @@ for (const code of ["SL_FOXI", "SL_PEXU"])
 for (const [code, options] of Object.entries(UNDER_AUTO_PLAY))
   for (const [when, loss, spins] of [
     ["between two free spins", freeSpinLosses[1], 2],
+    ["as the pings go unanswered in the run", freeSpinLosses[2], 2],
     ["as the last free spin's reels turn with its answer", freeSpinLosses[0], options.spins],
   ])
     test(`${code}: a link lost for good ${when} does not take auto play up again behind its popup`, async (t) => {
       const game = await open(t, code);
       await lostDuringFreeSpins(game, loss, { ...options, spins });
     });
+
+for (const [code, options] of Object.entries(UNDER_AUTO_PLAY))
+  test(`${code}: a link that falters between two free spins and comes back takes auto play up again after the run`, async (t) => {
+    const game = await open(t, code);
+    // Of the fifteen, the spin that won the free spins and the first after the run.
+    const { enter, between, spins } = options;
+    await unsteadyBetweenFreeSpins(game, { enter, between, autoLeft: "AutoStop/Left", resumesAt: 13, last: spins });
+  });

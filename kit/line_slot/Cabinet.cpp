@@ -3,6 +3,85 @@
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Kit::LineSlot {
+namespace {
+
+/// On the picture "Scenery": scales the game's "Reels" by `SceneryClearance` while the picture shows a sprite with its
+/// pictures, and back to the scale that the game built them with while it shows a bare one.
+class ReelsClearOfScenery : public Component {
+public:
+    ReelsClearOfScenery(Image& scenery, Node& game, const SceneryClearance& clearance, std::vector<std::string> bare)
+        : scenery(scenery), game(game), clearance(clearance), bare(std::move(bare)) {}
+
+    /// The scale that keeps reels whose centre is `x` from the backdrop's and whose pieces reach `reach` to either
+    /// side of it clear of the pictures of a backdrop `width` wide.
+    static float ScaleFor(const SceneryClearance& clearance, float width, float x, float reach) {
+        const float room = width * (0.5f - clearance.edge) - clearance.gap - std::abs(x);
+        return reach > 0 ? std::clamp(room / reach, 0.0f, 1.0f) : 1;
+    }
+
+private:
+    void LateUpdate() override {
+        if (!reels) {
+            for (int index = 0; index < game->ChildCount() && !reels; ++index)
+                if (game->Child(index).Name() == "Reels") reels = game->Child(index);
+            if (!reels) return;
+            own = reels->Scale().x;
+        }
+        const bool pictured = std::ranges::find(bare, scenery->GetSprite().Name()) == bare.end();
+        float scale = own;
+        if (pictured) {
+            const Node& backdrop = scenery->GetNode();
+            const Vec2 size = backdrop.Size() * backdrop.Scale();
+            const float width = std::max(size.x, size.y * clearance.backdropAspect);
+            // The pieces are measured again only once the tree has changed.
+            if (const std::uint64_t version = Node::TreeVersion(); version != measuredAt) {
+                measuredAt = version;
+                reach = Reach(*reels);
+            }
+            scale *= ScaleFor(clearance, width, reels->LocalPosition().x, reach * own);
+        }
+        if (reels->Scale() != Vec2(scale)) reels->SetScale(scale);
+    }
+
+    /// How far the reels' pieces reach to the farther side of their centre, in their own units: the cells, the frame
+    /// and the line buttons (of `PayoutCalculation` or `LineImages`), shown or not, so that the scale keeps still as
+    /// the init's lines show.
+    static float Reach(const Node& reels) {
+        float reach = reels.LocalRect().max.x;
+        for (int index = 0; index < reels.ChildCount(); ++index)
+            if (const Node& piece = reels.Child(index); piece.Name() == "Frame") Take(piece, 0, reach);
+        TakeButtons(reels, 0, reach, 2);
+        return reach;
+    }
+    static void Take(const Node& piece, float offset, float& reach) {
+        const Rect rect = piece.LocalRect();
+        const float x = offset + piece.LocalPosition().x;
+        reach =
+            std::max({reach, std::abs(x + rect.max.x * piece.Scale().x), std::abs(x + rect.min.x * piece.Scale().x)});
+    }
+    /// The buttons stand in a "LineButtons" of the reels, or of a group of theirs: `depth` levels down at most.
+    static void TakeButtons(const Node& holder, float offset, float& reach, int depth) {
+        for (int index = 0; index < holder.ChildCount() && depth > 0; ++index) {
+            const Node& piece = holder.Child(index);
+            const float x = offset + piece.LocalPosition().x;
+            if (piece.Name() != "LineButtons") TakeButtons(piece, x, reach, depth - 1);
+            else
+                for (int button = 0; button < piece.ChildCount(); ++button) Take(piece.Child(button), x, reach);
+        }
+    }
+
+    Ref<Image> scenery;
+    Ref<Node> game;
+    SceneryClearance clearance;
+    std::vector<std::string> bare;
+    Ref<Node> reels = {};
+    /// The scale that the game gave the reels, which a window with room leaves them.
+    float own = 1;
+    std::uint64_t measuredAt = 0;
+    float reach = 0;
+};
+
+} // namespace
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     OrientationChange* layouts =
@@ -32,6 +111,11 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     if (!options.bareBackdrop.empty()) {
         EdgeScenery& edges = EdgeScenery::Build(scenery, options.bareBackdrop, options.sceneryAspect);
         for (const EdgeSprites& other : options.otherBackdrops) edges.Also(other.full, other.bare);
+        if (options.clearsScenery) {
+            std::vector<std::string> bare{options.bareBackdrop};
+            for (const EdgeSprites& other : options.otherBackdrops) bare.push_back(other.bare);
+            scenery.GetNode().Add<ReelsClearOfScenery>(scenery, game, *options.clearsScenery, std::move(bare));
+        }
     }
     return cabinet;
 }

@@ -14,6 +14,20 @@ struct EdgeSprites {
     std::string full, bare;
 };
 
+/// Reels that shrink, with their frame, lines and line buttons, in a window that shows the pictures at the backdrop's
+/// edges, until nothing of them stands over the pictures: a 16:9 window shows the backdrop edge to edge, its pictures
+/// inside its outer sixths, and reels with line buttons at both sides reach into them. A wider window, whose backdrop
+/// is wider, gives them their own size back; one that shows the bare sprite leaves them as they are. Their own size is
+/// the scale that the game built them with; a game that moves their scale later keeps to `sceneryAspect` instead.
+struct SceneryClearance {
+    /// The part of the backdrop's width at each side that its pictures take, from its edge inwards.
+    float edge = 1.0f / 6;
+    /// Between the outermost of the reels' pieces and the pictures.
+    float gap = 14;
+    /// The width over height of the backdrop's sprite, which covers the window.
+    float backdropAspect = 16.0f / 9;
+};
+
 struct CabinetOptions {
     Theme theme;
     /// The sprite of "backdrop" without the pictures at its edges: a window narrower than the backdrop, which would cut
@@ -25,6 +39,8 @@ struct CabinetOptions {
     /// With `bareBackdrop`: the backdrop's other sprites that the game gives it in turn, such as a night's, each of
     /// which the window shows whole or bare as it fits.
     std::vector<EdgeSprites> otherBackdrops = {};
+    /// With `bareBackdrop`: reels that stand clear of the pictures in a window that shows them (`SceneryClearance`).
+    std::optional<SceneryClearance> clearsScenery = {};
     SessionOptions session = {};
     OrientationOptions orientation = TurningOrientation::standard;
     /// A portrait layout of the game's own (`OrientationChange`, which `Cabinet::layouts` gives) in place of the

@@ -90,16 +90,25 @@ export const quietLinkLog = {
 /**
  * A link lost for good just after a spin's answer, in each of `outcomes` (`[outcome, popup]`): the game's popup of that
  * outcome opens behind the lost link, under the disconnection popup, whose only button stays in reach all the while
- * and leaves the game.
+ * and leaves the game. With `late`, the pings go unanswered from the spin on and its answer comes over the link that
+ * stays open once the disconnection popup shows.
  */
-export async function popupsUnderLostLink(game, outcomes, { seconds = 15 } = {}) {
+export async function popupsUnderLostLink(game, outcomes, { seconds = 15, late = false } = {}) {
+  const { server } = game;
   for (const [outcome, popup] of outcomes) {
-    const spins = game.server.requests.length;
+    const spins = server.requests.length;
+    if (late) {
+      server.fault("game:ping", { silence: true });
+      server.fault("SPIN", { delay: 14000, times: 1 });
+    }
     await spin(game, outcome);
-    await game.until(() => game.server.requests.length > spins);
-    await game.frames(2);
-    game.server.drop();
-    await game.untilVisible("DisconnectPopup");
+    await game.until(() => server.requests.length > spins);
+    if (!late) {
+      await game.frames(2);
+      server.drop();
+    }
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    if (late) assert.equal(await game.visible(popup), false, `${outcome}: ${popup} opened before the answer`);
     let opened = false;
     for (let step = 0; step < seconds * 10; step++) {
       await game.step(0.1);
@@ -110,6 +119,7 @@ export async function popupsUnderLostLink(game, outcomes, { seconds = 15 } = {})
     await game.checkBalance();
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
+    server.clearFaults();
     await game.enter();
   }
 }
@@ -146,4 +156,30 @@ export async function droppedAsAFreeSpinStarts(game, { enter, count, spins = 2, 
   assert.ok(Math.abs((await game.shownBalance()) - server.balance) < 0.005, "the balance is the server's");
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+}
+
+/**
+ * A run of free spins that paused auto play, whose link falters between two free spins and comes back: once `spins`
+ * free spins have been asked for and the last has landed (`between(game, since)`), the pings go unanswered until the
+ * reconnecting popup shows, then are answered again. The popup closes, the link is kept, the run plays on to its last
+ * free spin (`last` requests after the first) and auto play is taken up again where it stood: the next spin is asked
+ * for, and `autoLeft`, the auto-spin count's label, shows `resumesAt`, the spins left after it.
+ */
+export async function unsteadyBetweenFreeSpins(game, { enter, between, autoLeft, resumesAt, last, spins = 2 }) {
+  const { server } = game;
+  await enter(game);
+  const first = server.requests.length;
+  await game.until(() => server.requests.length >= first + spins, { within: 120 });
+  const asked = game.time;
+  await game.until(() => between(game, asked), { within: 30, every: 0 });
+  const lift = server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  lift();
+  await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 10 });
+  await game.until(() => server.requests.length > first + last, { within: 180, every: 0 });
+  await game.frames(2);
+  assert.equal(server.requests.length, first + last + 1);
+  assert.equal(await game.visible("DisconnectPopup"), false, "the link was given up");
+  assert.ok(await game.visible(autoLeft), "auto play was not taken up again after the run");
+  assert.equal(await game.text(autoLeft), String(resumesAt), "auto play's count after the run");
 }

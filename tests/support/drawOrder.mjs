@@ -49,6 +49,47 @@ export function over(drawn, panel, { window: [width, height], besides = () => fa
   return covers;
 }
 
+/** Whether the box of `node` shares some area with the window `[width, height]`. */
+export const onScreen = ({ box }, [width, height]) =>
+  box.x < width && box.x + box.width > 0 && box.y < height && box.y + box.height > 0;
+
+/**
+ * The paths of the visible nodes that stand on the screen of a window `[width, height]`: a node parked out of sight,
+ * such as a panel that slides in from beyond an edge, is not on it until it comes in.
+ */
+export const shownOnScreen = (trees, window) =>
+  new Set(drawOrder(trees).flatMap((node) => (onScreen(node, window) ? [node.path] : [])));
+
+const parentOf = (path) => path.slice(0, path.lastIndexOf("/"));
+
+/**
+ * The panels that opened since `before` (the paths of `shownOnScreen` then) among the nodes `now` in draw order: each
+ * is a node that came on the screen since, whose parent did not, of at least `share` of the window, and not a clear area
+ * that takes a press. With each, what was on the screen before and is drawn over it (`over`), a covering node told for
+ * all of its children.
+ */
+export function openedPanels(before, now, window, { share = 0.04 } = {}) {
+  const [width, height] = window;
+  const appeared = new Set(
+    now.filter((node) => !before.has(node.path) && onScreen(node, window)).map(({ path }) => path),
+  );
+  return now
+    .filter(
+      (node) =>
+        appeared.has(node.path) &&
+        !appeared.has(parentOf(node.path)) &&
+        (node.color === undefined || draws(node)) &&
+        node.box.width * node.box.height >= share * width * height,
+    )
+    .map((panel) => {
+      const covers = over(now, panel, { window, besides: ({ path }) => appeared.has(path) }).map(({ path }) => path);
+      return {
+        path: panel.path,
+        covers: covers.filter((path) => !covers.some((outer) => path.startsWith(`${outer}/`))),
+      };
+    });
+}
+
 /** What covers the open panel that `selector` finds in a window `[width, height]`, as `over` tells. */
 export async function drawnOver(client, selector, options) {
   const { path } = await client.node(selector);
@@ -56,4 +97,18 @@ export async function drawnOver(client, selector, options) {
   const panel = drawn.find((node) => node.path === path);
   assert.ok(panel, `${selector} is not drawn`);
   return over(drawn, panel, options);
+}
+
+/**
+ * What is wrong with the panels that a look found open (`openedPanels`), once they were closed and the nodes on the
+ * screen are `after` (`shownOnScreen`): a panel still on it that holds one of the `closers` (the paths of what was
+ * tapped to close it), or else what covered it. A panel still on the screen that holds none of them came with the
+ * round, not with the player's tap, and is passed over. Each fault begins with `label`.
+ */
+export function panelFaults(panels, after, label, { closers = [], settle = 0.6 } = {}) {
+  const holds = (panel) => closers.some((path) => path === panel || path.startsWith(`${panel}/`));
+  return panels.flatMap(({ path, covers }) => {
+    if (!after.has(path)) return covers.map((over) => `${label}: ${over} covers ${path}`);
+    return holds(path) ? [`${label}: ${path} still shows ${settle} s after it closed`] : [];
+  });
 }

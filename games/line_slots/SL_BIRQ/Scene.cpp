@@ -45,6 +45,7 @@ Theme Granite() {
 CabinetOptions Hollow() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The coffin stands at the backdrop's edges.
+            .clearsScenery = SceneryClearance{},
             .session = {.exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",

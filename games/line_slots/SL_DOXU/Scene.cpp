@@ -52,6 +52,7 @@ CabinetOptions FallsCabinet() {
             // The tree, the panda, the swan and the butterfly stand at the backdrop's edges, by day and by night.
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
+            .clearsScenery = SceneryClearance{},
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
                         .connectTimeout = 30,
                         // The server's "ExitUser" closes the link and the game stays where it is.
@@ -79,8 +80,8 @@ CabinetOptions FallsCabinet() {
 
 void BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0x1f8f5a),
-                                 .layout = {.freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
-                                            .lines = {Anchor::Center, {-840, 40}, {170, 108}}},
+                                 .layout = {.freeSpins = {Anchor::Center, {-840, 305}, {170, 140}},
+                                            .lines = {Anchor::Center, {-840, 5}, {170, 100}}},
                                  .slabRim = {}});
 }
 

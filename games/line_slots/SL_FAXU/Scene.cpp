@@ -50,6 +50,7 @@ std::vector<Cue> Cues() {
 CabinetOptions Study(SessionOptions session) {
     return {.theme = Study(),
             .bareBackdrop = "bare-backdrop", // The candle and the scroll stand at the backdrop's edges.
+            .clearsScenery = SceneryClearance{},
             .session = std::move(session),
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .cues = Cues(),
@@ -88,12 +89,12 @@ Button& BuildHud(Cabinet& cabinet) {
     BuildPanelControls(cabinet, {.spin = Rgb(0x7c3aed),
                                  .layout = {.lineBet = ControlLayout::Below(-690, {150, 108}),
                                             // Between the line numbers on the right of the reels and the bar's margin.
-                                            .freeSpins = {Anchor::Center, {830, 60}, {186, 250}},
+                                            .freeSpins = {Anchor::Center, {830, 100}, {186, 250}},
                                             .lineBetCaption = "LINES",
                                             .freeSpinsCaption = "THE BOOK"}});
     cabinet.controls.FSnum_text->SetWrap(true);
     // Clear below the number of the last line.
-    return TextButton(game, "Gamble", {.at = {805, -330}, .size = {220, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
+    return TextButton(game, "Gamble", {.at = {735, -352}, .size = {170, 84}, .text = "GAMBLE", .color = Rgb(0xdc2626)});
 }
 
 } // namespace

@@ -39,6 +39,7 @@ Theme Frost() {
 CabinetOptions Parlour() {
     return {.theme = Frost(),
             .bareBackdrop = "bare-backdrop", // The wrapped gift and the teddy bear stand at the backdrop's edges.
+            .clearsScenery = SceneryClearance{},
             // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
             // exit are logged step by step.
             .session = {.trimsNameSpace = false,
@@ -68,7 +69,8 @@ CabinetOptions Parlour() {
 Button& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
     BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48), .slabRadius = 26});
-    return TextButton(game, "Gamble", {.at = {845, -340}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0x0ea5e9)});
+    // Beside the win that it stakes, clear of the teddy bear at the backdrop's edge and of the line numbers below.
+    return TextButton(game, "Gamble", {.at = {845, 456}, .size = {160, 84}, .text = "GAMBLE", .color = Rgb(0x0ea5e9)});
 }
 
 void BuildPaytable(Cabinet& cabinet) {

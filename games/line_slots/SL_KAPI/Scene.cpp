@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
+            // Auto spin's stop ends it without a click.
+            .autoStopClicks = false,
             .logsFreeSpinAward = true,
             .freeSpinTotalGrows = true,
             .freeSpinsLeftText = "{}/{}"};
@@ -56,6 +58,7 @@ CabinetOptions Festival() {
     return {.theme = Lacquer(),
             // The lantern, the crescent moon and the cherry blossom stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
+            .clearsScenery = SceneryClearance{},
             .session = {.messageEvents = {"message", "game:init", "result"},
                         .exitUser = ExitUser::LeaveGame,
                         .log = FestivalLog()},

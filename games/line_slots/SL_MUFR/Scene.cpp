@@ -54,6 +54,7 @@ std::vector<Cue> Cues() {
 CabinetOptions Sunfall() {
     return {.theme = Dusk(),
             .bareBackdrop = "bare-backdrop", // The headstone and the amphora stand at the backdrop's edges.
+            .clearsScenery = SceneryClearance{},
             // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
             .session = {.exitUser = ExitUser::DropLink,
                         .failedStartLosesLink = true,
@@ -88,7 +89,7 @@ constexpr float columnWidth = 176;
 // Auto spin for a chosen count: minus, the count, plus, over the auto-spin button.
 void AutoCount(Node& game, CryptControls& crypt) {
     Node& panel = Panel(game, "AutoCount",
-                        {.at = {column, 250}, .size = {columnWidth, 150}, .fill = Rgb(0, 0.45f), .radius = 18});
+                        {.at = {column, 300}, .size = {columnWidth, 150}, .fill = Rgb(0, 0.45f), .radius = 18});
     Text(panel, "Caption", {.at = {0, 44}, .size = {160, 40}, .text = "AUTO SPINS", .fontSize = 24});
     crypt.AutoSpin_Text = Title(panel, "Count", {.at = {0, -24}, .size = {72, 64}, .text = "0", .fontSize = 46});
     crypt.AutoStartMinus_Button = RoundButton(panel, "Minus", {.at = {-58, -24}, .size = {52, 52}, .icon = "minus"});
@@ -101,10 +102,11 @@ CryptControls BuildHud(Cabinet& cabinet) {
     CryptControls crypt{.lineColors = lineColors};
     AutoCount(game, crypt);
     crypt.BetOne_button =
-        TextButton(game, "BetOne", {.at = {column, 60}, .size = {columnWidth, 84}, .text = "BET ONE"});
+        TextButton(game, "BetOne", {.at = {column, 130}, .size = {columnWidth, 84}, .text = "BET ONE"});
+    // The column stands over the amphora at the backdrop's edge, clear of it.
     crypt.Gamble_Button = TextButton(
         game, "Gamble",
-        {.at = {column, -90}, .size = {columnWidth, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c), .radius = 20});
+        {.at = {column, 20}, .size = {columnWidth, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c), .radius = 20});
     Image& sun = Picture(game, "Sun", {.at = {-820, 90}, .size = {250, 250}, .sprite = "sun"});
     crypt.Sun_Anim = ImageAnimation::On(sun, Frames::Named("sun"));
     return crypt;

@@ -62,6 +62,7 @@ CabinetOptions ParadeCabinet() {
         // night.
         .bareBackdrop = "bare-backdrop",
         .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
+        .clearsScenery = SceneryClearance{},
         // The window's own focus counts towards the background limit, on the frame clock.
         .session = {.exitUser = ExitUser::LeaveGame,
                     .background = {.source = FocusSource::Application},

@@ -57,6 +57,7 @@ CabinetOptions Witching() {
     using Sound = AudioController;
     return {.theme = Manor(),
             .bareBackdrop = "bare-backdrop", // The lantern and the spider web stand at the backdrop's edges.
+            .clearsScenery = SceneryClearance{},
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},
@@ -100,7 +101,7 @@ CabinetOptions Witching() {
 }
 
 void Lines(Node& game, ManorControls& manor) {
-    Node& panel = Panel(game, "Lines", {.at = {835, 230}, .size = {190, 170}, .fill = Rgb(0, 0.45f), .radius = 16});
+    Node& panel = Panel(game, "Lines", {.at = {835, 270}, .size = {190, 170}, .fill = Rgb(0, 0.45f), .radius = 16});
     for (int row = 0; row < 3; ++row)
         for (int reel = 0; reel < 5; ++reel)
             manor.Lines_Image.emplace_back(Panel(panel, fmt::format("Cell{}{}", row, reel),
@@ -129,9 +130,10 @@ ManorControls BuildHud(Cabinet& cabinet) {
     cabinet.controls = BuildControls(game, {.plate = slab, .spinStyle = PanelSpin(game, Rgb(0x65a30d))});
     ManorControls manor;
     Lines(game, manor);
-    manor.BetOne_button = TextButton(game, "BetOne", {.at = {835, 60}, .size = {190, 84}, .text = "BET ONE"});
+    // The column stands over the spider web at the backdrop's edge, clear of it.
+    manor.BetOne_button = TextButton(game, "BetOne", {.at = {835, 120}, .size = {190, 84}, .text = "BET ONE"});
     manor.Gamble_Button =
-        TextButton(game, "Gamble", {.at = {835, -90}, .size = {190, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
+        TextButton(game, "Gamble", {.at = {835, 10}, .size = {190, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
     // The lines and bet-one buttons are locked with the template's group.
     cabinet.controls.lockedWithGroup = {manor.Lines_Button, manor.BetOne_button};
     Ghost(game, manor);

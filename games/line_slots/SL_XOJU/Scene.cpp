@@ -9,7 +9,8 @@ namespace Platform::Games::SL_XOJU {
 namespace {
 
 constexpr Vec2 cell{230, 210};
-constexpr Vec2 reelsAt{-330, 24};
+// Far enough in from the left that the line numbers keep off the telephone, at full size in a 16:9 window.
+constexpr Vec2 reelsAt{-250, 24};
 constexpr Vec2 wheelAt{540, 96};
 constexpr int symbolCount = 12;
 
@@ -55,6 +56,7 @@ CabinetOptions HotlineCabinet() {
     return {
         .theme = Switchboard(),
         .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
+        .clearsScenery = SceneryClearance{},
         .session = {.emptyTokenTakesSetting = false,
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},

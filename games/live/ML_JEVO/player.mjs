@@ -42,6 +42,8 @@ export default {
       await game.step(0.6);
       await shot();
       await game.tapThrough("MenuClose");
+      // Its buttons gather one after another before the panel slides away, which takes over half a second more.
+      await game.untilHidden("MenuPanel", { within: 3 });
     },
     rules: fromSideMenu("SettingsGame/Button"),
     history: fromSideMenu("HistoryGame/Button"),

@@ -461,6 +461,23 @@ linkScenarios("SL_QEJU", {
   betWrap: false,
 });
 
+test("a link made anew by a new hand-off is watched as the first was: the back key asks, and a second loss is told", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.handOffAgain();
+  await game.untilHidden("DisconnectPopup", { within: 3 });
+  await game.play("loss");
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 1 });
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 1 });
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
 test("auto play's stop button stands in the auto-play button's place, and once pressed waits out the round", async (t) => {
   const game = await open(t, "SL_QEJU");
   const shown = async (selector) => (await game.nodes(selector))[0];

@@ -40,6 +40,11 @@ Slot::ClientOptions Options() {
     return options;
 }
 
+/// The narrowest window, width over height, whose backdrop puts the pictures at its edges beyond the landscape meters:
+/// the pigs' column, with its cash bursts, and the tiers' reach in to about a sixth of the width at 16:9, where the
+/// pictures stand.
+constexpr float picturesBesideMeters = 2.7f;
+
 StripOptions ReelLook() {
     StripOptions look = Presenter::StandardReelLook();
     look.fillerCount = 11;
@@ -53,9 +58,14 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Presenter::Stage stage = Presenter::BuildStage(root, Options());
     const Slot::Client& client = stage.client;
-    // The money bag and the coins, and the free spins' pig, stand at their backdrops' edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
-    stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");
+    // The money bag and the coins, and the free spins' pig, stand at their backdrops' edges, where the landscape layout
+    // has the pigs and the jackpot tiers, which are drawn over the backdrop: a landscape window shows the backdrops
+    // bare until it is wide enough for the pictures to stand beyond the meters. The portrait view has them above and
+    // below the board, clear of the meters.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop",
+                       picturesBesideMeters);
+    stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free",
+                                                   picturesBesideMeters);
     SlotView& reels = Presenter::BuildReels<SlotView>(stage, ReelLook());
 
     PigMeterController& pigMeters = root.Add<PigMeterController>(client, client.features->AddChild("PigMeters"));

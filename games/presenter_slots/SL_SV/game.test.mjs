@@ -7,8 +7,9 @@ import {
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
-import { PORTRAIT, LANDSCAPE, assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { PORTRAIT, LANDSCAPE, ODD_WINDOWS, assert, launch, test } from "../../../tests/support/game.mjs";
+import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "../../../content/draw/backdrops.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -822,14 +823,50 @@ test("a line's amount fades in on its cell at its own size, without growing in",
   assert.deepEqual([...new Set(scales)], [1]);
 });
 
-test("the money bag, the coins and the free spins' pig stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+/**
+ * In each landscape window, the pigs and the jackpot tiers stand over none of the pictures at the edges of the backdrop
+ * `selector` (the usual places, the first two): it shows them only where they are clear of the meters.
+ */
+async function checkMetersClearOfPictures(game, selector, full) {
+  const faults = [];
+  for (const [width, height] of [LANDSCAPE, [1920, 1080], [1280, 720], ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const { box, sprite } = await game.node(selector);
+    if (sprite !== full) continue;
+    const drawn = Math.max(box.width, box.height * (16 / 9));
+    const scale = drawn / 1920;
+    const pictures = sceneryPlaces.slice(0, 2).map(({ size, spots: [spot] }) => {
+      const side = size * scale;
+      const x = box.x + box.width / 2 + (spot.x - 960) * scale;
+      const y = box.y + box.height / 2 + (spot.y - 420 - 540) * scale;
+      return { x: x - side / 2, y: y - side / 2, width: side, height: side };
+    });
+    for (const meter of ["BluePig", "YellowPig", "RedPig", "Mega", "Grand", "Major", "Maxi", "Minor", "Mini"]) {
+      const { box: over } = await game.node(`PigMeters/Landscape/${meter}/${meter.endsWith("Pig") ? "Pig" : "Plate"}`);
+      if (pictures.some((picture) => !apart(over, picture))) faults.push(`${width}x${height}: ${meter} over a picture`);
+    }
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
+  assert.deepEqual(faults, []);
+}
+
+test("the money bag, the coins and the free spins' pig stand at the backdrops' edges only where the meters leave them whole", async (t) => {
   const game = await open(t, { balance: 1000 });
-  await checkEdgeScenery(game);
+  await checkMetersClearOfPictures(game, "Background", "backdrop");
+  await checkEdgeScenery(game, { aspect: 2.7 });
   await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 9));
   await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
   await game.tap("FreeSpinsPopup/Card/Ok");
   await game.untilVisible("FreeBackdrop", { within: 10 });
-  await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+  await checkMetersClearOfPictures(game, "FreeBackdrop", "backdrop-free");
+  await checkEdgeScenery(game, {
+    selector: "FreeBackdrop",
+    full: "backdrop-free",
+    bare: "bare-backdrop-free",
+    aspect: 2.7,
+  });
 });
 
 test("the meters that a player has filled are there again when the game is entered anew", async (t) => {
