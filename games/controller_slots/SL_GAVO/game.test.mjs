@@ -271,3 +271,28 @@ test("details: in turbo the four reels land together with one sound, and a stop 
   await game.rest();
   assert.equal(played(game, "reelstop").length - before, 3);
 });
+
+test("details: the tournament's countdown counts part of a second as a whole one, and an unranked player reads #-", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const now = game.server.clock.now();
+  const message = structuredClone(rules.init({ player: { balance: game.server.balance } }));
+  game.server.push("game:init", {
+    ...message,
+    tournament: {
+      isActive: true,
+      startTime: now - 800,
+      endTime: now + 299_200,
+      serverTime: now,
+      durationSeconds: 300,
+      startPool: 0,
+      targetPool: 300,
+      topPlayers: [],
+      playerRank: 0,
+      playerWinAmount: 0,
+    },
+  });
+  await game.frames(2);
+  assert.deepEqual([await game.text("Timer/Value"), await game.texts("Tournament/Row/Rank")], ["05:00", ["#-"]]);
+  await game.step(0.3);
+  assert.equal(await game.text("Timer/Value"), "04:59");
+});
