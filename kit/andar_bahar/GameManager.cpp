@@ -27,7 +27,8 @@ void GameManager::HearRooms() {
     });
     session.onInitialData.Add(this, [this] {
         homepage->SetInitHomedata(socketManager->initialData);
-        SetPlayerData();
+        // So may the balance of an init again: it shows when the round has paid.
+        if (heldBalance.Push()) SetPlayerData();
     });
     session.OnBroadcast<Root>("game:lobby_count", this, [this](const Root& counts) {
         if (counts.lobby) homepage->UpdateHomeScreenPlayerCount(*counts.lobby, counts.totalCount);

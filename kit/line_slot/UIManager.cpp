@@ -127,7 +127,8 @@ void UIManager::PlayOpeningClick(const Ref<Node>& popup) {
 }
 
 void UIManager::PlayClosingClick(const Ref<Node>& popup) {
-    if (closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object)) audio->Play(ClickOf(popup));
+    if (!closesInSilence && closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object))
+        audio->Play(ClickOf(popup));
 }
 
 bool UIManager::OpensByItself(const Ref<Node>& popup) const {
@@ -267,7 +268,9 @@ void UIManager::HideConflicts(const Node& opened) {
         if (isLinkTrouble && freeSpinPopup) freeSpinPopup->Hide();
         return;
     }
-    if (conflicts == PopupConflicts::None || (!isLinkTrouble && &opened != LBPopup_Object.Get())) return;
+    if (conflicts == PopupConflicts::None || conflicts == PopupConflicts::WinOnly ||
+        (!isLinkTrouble && &opened != LBPopup_Object.Get()))
+        return;
     const bool wasGivingWay = std::exchange(givingWay, true);
     if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
     if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
@@ -315,15 +318,18 @@ void UIManager::CloseAllBut(const Node* kept) {
 
 void UIManager::HideForFreeSpins() {
     if (conflicts == PopupConflicts::Current) return CloseAllBut(nullptr);
-    if (conflicts != PopupConflicts::None && SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
+    if (conflicts == PopupConflicts::None || conflicts == PopupConflicts::WinOnly) return;
+    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
     if (conflicts == PopupConflicts::Strict || conflicts == PopupConflicts::Single) ClosePopup(*PaytablePopup_Object);
 }
 
 void UIManager::HideForWin() {
     const std::size_t open = OpenPopups().size();
-    if (conflicts == PopupConflicts::Single) {
+    if (conflicts == PopupConflicts::Single || conflicts == PopupConflicts::WinOnly) {
+        const bool wasSilent = std::exchange(closesInSilence, !winPopup->Options().putAwayClicks);
         if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
         if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
+        closesInSilence = wasSilent;
     }
     // A panel that it closed has clicked already.
     if (winPopup->Options().openingClicks && OpenPopups().size() == open) audio->PlayButtonAudio();

@@ -20,6 +20,8 @@ enum class PopupConflicts {
     Strict,
     /// One popup at a time: as strict, and a win popup too takes the place of the paytable and the settings.
     Single,
+    /// Popups open over each other, but for a win popup, which takes the place of the paytable and the settings.
+    WinOnly,
     /// One popup is current: each that opens, the free-spin award's too, closes whichever is up, but for the
     /// disconnection popup, which stays to the end, and for the popup that it was opened from (the settings under
     /// their "About"). The win popups show beside it.
@@ -241,6 +243,8 @@ private:
     /// Where the slot's own exit stands.
     Place wayOut = exitCorner;
     bool givingWay = false;
+    /// While a win popup puts the paytable and the settings away without `WinPopupOptions::putAwayClicks`.
+    bool closesInSilence = false;
     Ref<AudioController> audio;
     Ref<Node> awards;
     std::vector<Ref<Node>> menuPopups;

@@ -28,6 +28,8 @@ struct WinPopupOptions {
     bool skipClicks = true;
     /// Whether it clicks as it opens too, once, as a popup that first closes whatever panel was open does.
     bool openingClicks = false;
+    /// Whether the paytable and the settings whose place it takes close with their click; otherwise in silence.
+    bool putAwayClicks = true;
     /// What rains down behind the amount, none when empty; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};

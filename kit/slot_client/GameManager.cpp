@@ -35,9 +35,12 @@ void GameManager::Awake() {
 void GameManager::OnInitDataReceived(const GameInit& init) {
     Expect(!init.config.availableBets.empty(), "a bet");
     gameConfig = init.config;
-    // The init's balance is the server's, which already holds whatever a feature still has to pay.
-    stakeTaken = heldBack = 0;
-    SetBalance(init.balance);
+    // The init's balance is the server's, which already holds whatever a feature still has to pay. One that comes
+    // during a round may already hold its win: the round shows its own figures, and ends on the init's balance once
+    // its answer is in; an answer still to come brings a balance of its own.
+    const bool duringRound = bool(playing);
+    if (!duringRound) TakeInitBalance(init.balance);
+    else if (lastResult) lastResult->balance = init.balance;
     if (init.jackpots) client.ui->UpdateJackpotDisplay(*init.jackpots);
     // A repeated init must not pull the reels or the bet from under a round.
     if (playing) {
@@ -51,6 +54,13 @@ void GameManager::OnInitDataReceived(const GameInit& init) {
     }
     client.ui->ShowLineCount(gameConfig.paylineCount);
     OnInitialized();
+    // A game that starts afresh at every init has given the round up.
+    if (duringRound && !playing) TakeInitBalance(init.balance);
+}
+
+void GameManager::TakeInitBalance(double amount) {
+    stakeTaken = heldBack = 0;
+    SetBalance(amount);
 }
 
 Matrix GameManager::StartMatrix() const { return GenerateRandomMatrix(gameConfig, options.startIdCount); }

@@ -241,6 +241,7 @@ protected:
 
 private:
     void OnInitDataReceived(const GameInit& init);
+    void TakeInitBalance(double amount);
     void OnSymbolTapped(const SymbolTap& tap);
     void StepBet(int step, bool heard);
     bool IsLocked() const;

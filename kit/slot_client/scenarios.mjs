@@ -145,12 +145,17 @@ export async function pushedWhileCashIsHeld(game, finish) {
   await game.checkBalance();
 }
 
-/** An init pushed while a feature holds its cash back: its balance already holds that cash, which the payment adds to. */
+/**
+ * An init pushed while a feature holds its cash back: its balance already holds that cash, so the readout keeps the
+ * round's figure until `finish()` has the feature pay it, which adds nothing more, and the round ends on the init's.
+ */
 export async function initWhileCashIsHeld(game, finish) {
+  const shown = await game.shownBalance();
+  assert.ok(game.server.balance > shown, "the feature holds cash back");
   const init = structuredClone(game.server.session.game.rules.init(game.server.session));
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);
-  await game.checkBalance();
+  assert.equal(await game.shownBalance(), shown);
   await finish();
   await game.checkBalance();
   await game.rest();

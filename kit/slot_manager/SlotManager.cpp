@@ -22,13 +22,7 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
     client.ui->Attach(*this);
     client.controls->Attach(*this);
     client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
-    client.session->onBalanceSync.Add(this, [this](double balance) {
-        // Whatever the game counted on from since, the round ends on the newest figure, shown.
-        isPushedInRound = isPushedInRound || isSpinning;
-        if (!isOutcomeHeld) return;
-        outcome.balance = balance;
-        isBalancePushed = true;
-    });
+    client.session->onBalanceSync.Add(this, &SlotManager::NotePushedBalance);
     client.session->onLost.Add(this, [this] { OnLinkLost(); });
     if (client.card) reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
 }
@@ -38,8 +32,20 @@ void SlotManager::ApplyInit(const Json& message) {
     else TakeInit(message);
 }
 
+void SlotManager::NotePushedBalance(double balance) {
+    // Whatever the game counted on from since, the round ends on the newest figure, shown.
+    isPushedInRound = isPushedInRound || isSpinning;
+    if (!isOutcomeHeld) return;
+    outcome.balance = balance;
+    isBalancePushed = true;
+}
+
 void SlotManager::TakeInit(const Json& message) {
-    client.ui->InitialiseUIData(ReadMessage<InitData>(message));
+    InitData init = ReadMessage<InitData>(message);
+    // The balance of an init during a round may already hold its win: it waits for the round, as a pushed one does.
+    const std::optional<double> held = isSpinning ? std::exchange(init.player.balance, std::nullopt) : std::nullopt;
+    client.ui->InitialiseUIData(std::move(init));
+    if (held) NotePushedBalance(*held);
     OnInit(message);
     Session& session = *client.session;
     if (session.Options().entering != Entering::ByGame) return;

@@ -82,6 +82,8 @@ protected:
     /// The interface takes the init, then `OnInit`; a game that enters by itself reports it, or lifts the raycast
     /// blocker at a later init.
     void TakeInit(const Json& message);
+    /// A balance that the server pushed: during a round the round ends on it.
+    void NotePushedBalance(double balance);
     /// As a round begins, before its stake.
     virtual void OnRoundStart() {}
     /// The symbols of a result, which the template reads from its "matrix".

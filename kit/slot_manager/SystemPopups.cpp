@@ -74,6 +74,7 @@ void SystemPopups::CallOnExitFunction() {
 
 void SystemPopups::DisconnectionPopup() {
     if (std::exchange(isExit, true)) return;
+    barredByLoss = true;
     reconnectPopup->SetActive(false);
     OpenPopup(*disconnectPopup);
 }
@@ -81,6 +82,7 @@ void SystemPopups::DisconnectionPopup() {
 void SystemPopups::CheckAndClosePopups() {
     ClosePopup(*reconnectPopup);
     ClosePopup(*disconnectPopup);
+    if (std::exchange(barredByLoss, false) && !session->isExiting) isExit = false;
 }
 
 } // namespace Kit::Managed

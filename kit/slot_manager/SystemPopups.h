@@ -8,7 +8,8 @@ namespace Kit::Managed {
 
 /// The five popups over their shared backdrop, and the way out of the game. Once the game is leaving or its link is
 /// lost, the quit popup can no longer be declined (unless it stands over the disconnection popup, which declining
-/// shows again) and the disconnection popup does not open again.
+/// shows again) and the disconnection popup does not open again. A link that comes back (a new hand-off, or pongs
+/// answered again) closes the disconnection popup and lifts what its loss barred, so that a later loss is told too.
 class SystemPopups : public Component {
 public:
     SystemPopups(Node& holder, Session& session, GameAudio& audio);
@@ -34,6 +35,8 @@ private:
     Ref<GameAudio> audio;
     Ref<Node> mainPopupObject, quitPopup, disconnectPopup, reconnectPopup, adPopup, lowBalancePopup;
     bool isExit = false;
+    /// The bar of `isExit` comes from a lost link, not from the player's leaving.
+    bool barredByLoss = false;
 };
 
 } // namespace Kit::Managed

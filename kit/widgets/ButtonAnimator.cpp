@@ -23,11 +23,11 @@ bool ButtonAnimator::Hovers() {
 }
 
 void ButtonAnimator::OnPointerEnter(const PointerEvent&) {
-    if (Hovers()) ScaleTo(*originalScale * scaling.hovered, Ease::OutBack);
+    if (Hovers()) ScaleTo(*originalScale * scaling.hovered, scaling.hoverEase);
 }
 
 void ButtonAnimator::OnPointerExit(const PointerEvent&) {
-    if (Hovers()) ScaleTo(*originalScale, Ease::OutBack);
+    if (Hovers()) ScaleTo(*originalScale, scaling.hoverEase);
 }
 
 void ButtonAnimator::OnPointerDown(const PointerEvent&) {

@@ -13,6 +13,8 @@ struct PressScaling {
     float hovered = 1;
     /// A button that takes no input keeps its scale as the pointer comes and goes.
     bool hoversOnlyWhenInteractable = false;
+    /// Of the swell as the pointer comes and of the return as it goes.
+    Ease hoverEase = Ease::OutBack;
     float duration = 0.2f;
     /// Without it a press and its release leave the scale to the pointer's coming and going.
     bool followsPress = true;

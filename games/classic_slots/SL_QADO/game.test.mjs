@@ -328,7 +328,7 @@ test("a respin's win reaches the balance as the respin lands, and is never count
   }
 });
 
-test("an init while a respin waits already holds its win, which the respin does not add again", async (t) => {
+test("an init while a respin waits already holds its win, which shows as the respin pays it and is not added again", async (t) => {
   const game = await open(t);
   game.server.force("respin with a small win");
   await startAutoPlay(game, 10);

@@ -69,7 +69,8 @@ void GameManager::OnInitDataReceived(const PegDropGameData& received) {
 }
 
 void GameManager::OnDataRefreshed(const PegDropGameData& received) {
-    ShowBalance();
+    // While a bet awaits its answer the init's balance may already hold its win, as a pushed one may.
+    if (!isWaitingForResult) ShowBalance();
     multiplierService.GenerateMappings(received);
     if (!received.bets.empty()) bets.SetValues(received.bets);
     ui->UpdateBetDisplay(bets.Value());

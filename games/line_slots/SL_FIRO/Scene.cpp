@@ -24,7 +24,9 @@ SlotOptions Rules() {
             .tiers = {10, 15, 20},
             // Auto spin that was on clicks as it ends, by its stop button or by its count running out.
             .autoStopClicks = false,
-            .autoSpinEndClicks = true};
+            .autoSpinEndClicks = true,
+            // Each spin logs its bet index before the request.
+            .spinLog = "{}"};
 }
 
 // Night over the iron hills: navy steel, the red of a horseshoe magnet and a rim of polished silver.
@@ -64,16 +66,19 @@ CabinetOptions Lodestar() {
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             .cues = {{"chest", {"tension"}, Cut, "bonus"}},
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
-            // A win popup takes the place of the paytable and the settings.
-            .interface = {
-                .conflicts = PopupConflicts::Single,
-                .combinesFocus = true,
-                .logsWake = true,
-                .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
-                         "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
-                // The win popup hides without the click of a closing popup, at its time and at a tap.
-                .winPopup = {
-                    .timedCloseClicks = false, .skipClicks = false, .plainEnds = true, .skipKeepsTimedClose = true}}};
+            // Popups open over each other, but a win popup takes the place of the paytable and the settings.
+            .interface = {.conflicts = PopupConflicts::WinOnly,
+                          .combinesFocus = true,
+                          .logsWake = true,
+                          .about = "Twenty lines across the iron hills, all of them staked on every spin. Three "
+                                   "lodestones open the vault of five strongboxes, and AUTO plays up to fifty spins.",
+                          // The win popup hides without the click of a closing popup, at its time and at a tap, and
+                          // puts the paytable and the settings away in silence too.
+                          .winPopup = {.timedCloseClicks = false,
+                                       .skipClicks = false,
+                                       .putAwayClicks = false,
+                                       .plainEnds = true,
+                                       .skipKeepsTimedClose = true}}};
 }
 
 // The count of auto spins, between its minus and plus, right of the auto-spin button.

@@ -6,6 +6,7 @@ import {
   checkTurboStops,
   checkWinTiers,
   clipsOf,
+  numbersAndRequestsLogged,
   echoedInitLines,
   handOffLine,
   litCells,
@@ -631,4 +632,61 @@ test("figures at their edges: the balance in two decimals until the server's fir
     assert.deepEqual([await game.text(`${chest(index)}/Text`), await game.text(total)], [text, sum]);
     assert.deepEqual(await game.overflows(), []);
   }
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
+});
+
+test("a low balance opens over the paytable and the settings, which stay up under it", async (t) => {
+  const game = await start(t);
+  for (const [item, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
+    await game.untilVisible(popup);
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup");
+    assert.equal(await game.visible(popup), true, popup);
+    await game.screenshot(t.shot(`low-balance-over-${popup}.png`));
+    await game.tap("LowBalancePopup/Ok");
+    assert.deepEqual([await game.visible(popup), await game.visible("Popups/Backdrop")], [true, true], popup);
+    await game.tap(`${popup}/Close`);
+    game.server.syncBalance(1000);
+    await game.rest();
+  }
+});
+
+test("a win popup puts the paytable and the settings away without a click", async (t) => {
+  const game = await start(t);
+  for (const [item, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
+    await game.untilVisible(popup);
+    const from = game.sounds.length;
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.visible(popup), false, popup);
+    assert.deepEqual(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip === "click"),
+      [],
+      popup,
+    );
+    await game.rest();
+  }
+  await game.checkBalance();
 });

@@ -212,7 +212,8 @@ void BuildScene(Node& root) {
     TempleParts parts = BuildHud(cabinet);
     BuildPaytable(cabinet, parts);
     root.Add<TempleSlot>(cabinet, Rules(), std::move(parts));
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    // A button that takes input swells well under the pointer, without overshooting.
+    cabinet.AnimateButtons({.hovered = 1.2f, .hoversOnlyWhenInteractable = true, .hoverEase = Ease::OutQuad});
 }
 
 } // namespace Platform::Games::SL_GOKI

@@ -627,3 +627,37 @@ test("the coin game's coins keep a margin inside its card in every shape of wind
   }
   assert.deepEqual(tight, []);
 });
+
+test("a button swells to 1.2 under the pointer and shrinks to 0.8 when pressed; a locked one keeps its size", async (t) => {
+  const game = await start(t);
+  const scale = async (name) => (await game.node(name)).scale.x;
+  const point = await game.aim("BetPlus");
+  await game.hover("BetPlus");
+  // Out-quad: most of the way there at half its 0.2 s, without going past.
+  await game.step(0.1);
+  const halfway = await scale("BetPlus");
+  assert.ok(halfway > 1.12 && halfway < 1.2, `${halfway}`);
+  await game.step(0.15);
+  near(await scale("BetPlus"), 1.2, 0.001);
+  await game.pointer("down", point);
+  await game.step(0.25);
+  near(await scale("BetPlus"), 0.8, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.25);
+  near(await scale("BetPlus"), 1, 0.001);
+  await game.hover("Spin");
+  await game.step(0.25);
+  near(await scale("BetPlus"), 1, 0.001);
+
+  await spin(game, "loss");
+  await game.step(0.2);
+  assert.equal(await game.tappable("BetPlus"), false);
+  await game.hover("BetPlus");
+  await game.step(0.25);
+  near(await scale("BetPlus"), 1, 0.001);
+  await game.pointer("down", point);
+  await game.step(0.25);
+  near(await scale("BetPlus"), 1, 0.001);
+  await game.pointer("up", point);
+  await game.rest();
+});

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .featureSymbols = {.freeSpin = drum},
             .tiers = {5, 10, 15},
+            // Auto spin's stop ends it without a click.
+            .autoStopClicks = false,
             .logsFreeSpinAward = true,
             .freeSpinTotalGrows = true,
             .freeSpinsLeftText = "{}/{}"};

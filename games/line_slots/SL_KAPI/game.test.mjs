@@ -6,6 +6,7 @@ import {
   checkLinkLog,
   checkNoticesLog,
   checkWayOutLog,
+  clipsOf,
   echoedInitLines,
   handOffLine,
   wayOutLines,
@@ -454,4 +455,15 @@ test("the lantern, the crescent moon and the cherry blossom stand at the backdro
 test("the spin's hold hint and turbo stand whole inside every shape of window, as far in from its edges as the bar", async (t) => {
   const game = await start(t);
   assert.deepEqual(await nearEdges(game, ["Spin/Hint", "Turbo"], [LANDSCAPE, ...Object.values(ODD_WINDOWS)]), []);
+});
+
+test("auto spin's stop ends it without a click, after the round under way", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), []);
+  await game.rest();
+  assert.deepEqual([await game.visible("Spin"), spins(game).length], [true, 1]);
+  await game.checkBalance();
 });

@@ -40,8 +40,10 @@ CabinetOptions Summit() {
                           .soundOnClickHeard = true,
                           // The way out logs each press on its way.
                           .logsWayOut = true,
-                          // The amount counts up in 3 s; the popup closes 6 s after it opened.
-                          .winPopup = {.countSeconds = 3, .closeSeconds = 6},
+                          // The amount counts up in 3 s; the popup closes 6 s after it opened. It opens with the
+                          // click of the other popups, as does the free-spin award, which closes with it too.
+                          .winPopup = {.countSeconds = 3, .closeSeconds = 6, .openingClicks = true},
+                          .freeSpinPopup = {.clicks = true},
                           .about = "Three reels under the peaks, and each of the three rows is a line. Three alike pay "
                                    "their own amount, a pair from the left or a goat, eagle or ox in the middle pays "
                                    "the mixed amount. Three cowbells on a row award free spins under the night sky; "

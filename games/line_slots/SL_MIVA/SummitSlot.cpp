@@ -8,6 +8,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::Data,
             // The reels make no sound of their own while they turn, only as each lands.
             .spinSound = SpinSound::None,
+            // The spin button sounds as it is tapped; auto spin's and the free spins' rounds go in silence.
+            .spinSoundOnPressOnly = true,
             // Back in front, the win's sound stops, unless a spin has yet to show its winning rows; the focus and the
             // pause report one trip away and back each, and the first return acts alone.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnEitherReturn,

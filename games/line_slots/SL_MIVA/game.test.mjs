@@ -518,3 +518,45 @@ test("the buttons of the top corners and the turbo stand clear of the pays, the 
   }
   assert.deepEqual(faults, []);
 });
+
+test("the win and free-spin popups click as they open and as they close", async (t) => {
+  const game = await start(t);
+  const clicksUntil = async (condition) => {
+    const from = game.sounds.length;
+    await game.until(condition, { within: 10 });
+    return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  };
+  game.server.force("big win");
+  await game.tap("Spin");
+  assert.equal(await clicksUntil(() => game.visible("WinPopup")), 1, "the win popup opening");
+  assert.equal(await clicksUntil(async () => !(await game.visible("WinPopup"))), 1, "its timed close");
+  await game.rest();
+  game.server.force("free spins");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  assert.equal(await clicksUntil(() => game.visible("FreeSpinPopup")), 1, "the free-spin popup opening");
+  assert.equal(await clicksUntil(async () => !(await game.visible("FreeSpinPopup"))), 1, "its close");
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});
+
+test("the spin button's sound goes with its tap alone: auto spin's and the free spins' rounds play none", async (t) => {
+  const game = await start(t);
+  const spinSounds = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "spin").length;
+  const asked = () => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  let from = game.sounds.length;
+  game.server.force("free spins");
+  for (let round = 0; round < 10; round++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.rest({ within: 200 });
+  assert.equal(asked(), 11);
+  assert.equal(spinSounds(from), 1);
+  from = game.sounds.length;
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.hold("Spin", 2.1);
+  await game.until(() => asked() === 14, { within: 20 });
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  assert.equal(spinSounds(from), 0);
+});

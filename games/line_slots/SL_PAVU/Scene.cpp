@@ -20,7 +20,9 @@ SlotOptions Rules() {
             .featureSymbols = {.jackpot = Id::jackpot, .scatter = Id::scatter, .bonus = Id::bonus},
             .tiers = {5, 10, 15},
             // Auto spin's stop button makes no sound of its own.
-            .autoStopClicks = false};
+            .autoStopClicks = false,
+            // Each spin logs its bet index before the request.
+            .spinLog = "{}"};
 }
 
 // Soot and iron lit from below: ember orange, molten gold and a rim of hot brass.

@@ -10,6 +10,7 @@ import {
   echoedInitLines,
   litCells,
   near,
+  numbersAndRequestsLogged,
   sentOf,
   setUpLines,
   spin,
@@ -415,4 +416,12 @@ test("figures at their edges: balance and win in three decimals, bets plain, a v
   }
   await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 3 });
   assert.equal(await game.text("VaultBonus/BonusGame/TotalWin/Box/Amount"), "250000.305");
+});
+
+test("each spin logs its bet index alone, before the request that carries it", async (t) => {
+  const game = await start(t);
+  assert.deepEqual(await numbersAndRequestsLogged(game), [
+    "1",
+    'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
+  ]);
 });

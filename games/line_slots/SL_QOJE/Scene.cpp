@@ -6,19 +6,18 @@
 namespace Platform::Games::SL_QOJE {
 namespace {
 
-/// A lost link bars the quit popup, as leaving does: the disconnection popup's button is the way out.
+/// A lost link bars the quit popup, as leaving does: the disconnection popup's button is the way out. A link made anew
+/// by a new hand-off, which closes that popup, gives the back key its quit popup again.
 class VaultPopups final : public LineSlot::UIManager {
 public:
     VaultPopups(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-        : UIManager(holder, session, audio, options) {
-        session.onLost.Add(this, [this] { linkLost = true; });
-    }
+        : UIManager(holder, session, audio, options), link(session) {}
 
 protected:
-    bool BarsQuit() const override { return linkLost || UIManager::BarsQuit(); }
+    bool BarsQuit() const override { return link->IsLost() || UIManager::BarsQuit(); }
 
 private:
-    bool linkLost = false;
+    Ref<Session> link;
 };
 
 SlotOptions Rules() {
@@ -209,7 +208,8 @@ void BuildScene(Node& root) {
     BuildFreeSpinBoards(*cabinet.game, boards);
     BuildPaytable(cabinet, boards);
     root.Add<VaultSlot>(cabinet, Rules(), paylines, std::move(boards));
-    cabinet.AnimateButtons({.hovered = 1.08f});
+    // A press gives a button only a slight dip.
+    cabinet.AnimateButtons({.pressed = 0.95f, .hovered = 1.08f});
 }
 
 } // namespace Platform::Games::SL_QOJE

@@ -359,6 +359,23 @@ test("a silent server warns at the third missed pong and is given up at the fift
   await game.untilLeft();
 });
 
+test("a new hand-off under the disconnection popup closes it and gives the back key its quit popup again", async (t) => {
+  const game = await start(t);
+  game.server.disconnect();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.handOffAgain();
+  await game.untilHidden("DisconnectPopup", { within: 3 });
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 1 });
+  await game.tap("QuitPopup/No");
+  await game.untilHidden("QuitPopup", { within: 1 });
+  await game.play("loss");
+  await game.checkBalance();
+});
+
 test("a sign-in elsewhere opens its popup, whose button leaves; ExitUser closes the link to the disconnection popup", async (t) => {
   const first = await start(t);
   first.server.anotherDevice();
@@ -466,4 +483,18 @@ test("the link logs its namespace and each socket state by its value; no pushed 
 
 test("the gem, the crown and the money bag stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOJE"), { selector: "Scenery" });
+});
+
+test("a pressed button shrinks to 0.95 in 0.2 s and springs back as it is let go", async (t) => {
+  const game = await start(t);
+  const scale = async () => (await game.node("BetPlus")).scale.x;
+  const point = await game.aim("BetPlus");
+  await game.hover("BetPlus");
+  await game.step(0.3);
+  await game.pointer("down", point);
+  await game.step(0.25);
+  near(await scale(), 0.95, 0.001);
+  await game.pointer("up", point);
+  await game.step(0.25);
+  near(await scale(), 1, 0.001);
 });

@@ -55,7 +55,8 @@ double SlotManager::WinAmount() const { return Payload() ? Payload()->winAmount 
 void SlotManager::Initialize(const InitData& data) {
     InitialData = data;
     PlayerData = data.player;
-    UpdateBalance(data.player.balance);
+    // The balance of an init during a spin may already hold its win: the spin shows it as its own result does.
+    if (!IsSpinning) UpdateBalance(data.player.balance);
     // Every init goes back to the first bet.
     BetCounter = -1;
     SetBetIndex(0);

@@ -155,8 +155,8 @@ void UIManager::InitializeUIData(const GameData& data) {
     ShowInitData(data);
 }
 
-void UIManager::ShowInitData(const GameData& data) {
-    UpdateBalanceDisplay(room.session->ServerBalance());
+void UIManager::ShowInitData(const GameData& data, bool showsBalance) {
+    if (showsBalance) UpdateBalanceDisplay(room.session->ServerBalance());
     min_Text->SetText(FormatNumber(data.bets.limits.min));
     max_Text->SetText(FormatNumber(data.bets.limits.max));
     results.UpdateHotColdNumbers(data.hot_numbers, data.cold_numbers);

@@ -15,8 +15,9 @@ public:
 
     void InitializeUIData(const GameData& data);
     /// What every init brings to the screen: the balance, the hot and cold numbers, and the table's minimum and
-    /// maximum as the newest init gives them, so that the maximum shown is the one a bet is held to.
-    void ShowInitData(const GameData& data);
+    /// maximum as the newest init gives them, so that the maximum shown is the one a bet is held to. The balance
+    /// waits where a spin holds it.
+    void ShowInitData(const GameData& data, bool showsBalance = true);
     void UpdateBalanceDisplay(double balance) const { readouts.balance->SetText(FormatNumber(balance, "F2")); }
     /// During a spin the balance less the stake shows as a plain number, until the result brings the server's.
     void UpdateBalance(double balance) const { readouts.balance->SetText(FormatNumber(balance)); }

@@ -2,7 +2,7 @@
 
 namespace Platform::Games::OT_ZYFO {
 
-void BJController::HandleInit(const GameData& data) {
+void BJController::HandleInit(const GameData& data, bool showsBalance) {
     Expect(!data.bets.empty() && std::ranges::min(data.bets) > 0, "chip values above 0");
     // The init can come again, and the player's choice of chip outlives it.
     const auto chosen = std::ranges::find(bets, int(view.rail->GetSelectedChipValue()));
@@ -10,6 +10,8 @@ void BJController::HandleInit(const GameData& data) {
     bets = data.bets;
     maxBetAmount = bets.back();
     view.rail->SetChips({bets.begin(), bets.end()}, chipCounter);
+    // During a hand the readouts are the hand's until it settles.
+    if (!showsBalance) return;
     view.SetBalance(0);
     view.UpdateBalance(session.ServerBalance());
     view.UpdateWinnings(0);

@@ -10,7 +10,8 @@ class BJController : public Object {
 public:
     BJController(TableView& view, Session& session) : view(view), session(session) {}
 
-    void HandleInit(const GameData& data);
+    /// Every init: the chips, and the balance with its check unless a hand holds them (`showsBalance` off).
+    void HandleInit(const GameData& data, bool showsBalance = true);
     void BetOnButton();
     void MultiplierBetOnButton();
     void UndoBetButton();

@@ -4,7 +4,9 @@ namespace Platform::Games::OT_ZYFO {
 
 UIManager::UIManager(TableRoom& room)
     : session(room.session), audio(room.audio), view(room), controller(view, *room.session) {
-    session->OnInit<InitData>(this, [this](const InitData& init) { controller.HandleInit(init.gameData); });
+    // The balance of an init during a hand may already hold its payout: it shows as the hand settles, as a pushed one.
+    session->OnInit<InitData>(
+        this, [this](const InitData& init) { controller.HandleInit(init.gameData, heldBalance.Push()); });
     session->onBalanceSync.Add(this, [this](double balance) {
         if (!heldBalance.Push()) return;
         view.SetBalance(balance);

@@ -119,6 +119,12 @@ void GameManager::HandleInitDataReceived(const InitPayload& payload) {
     session.MaxWinMultiplier = payload.MaxWinMultiplier;
     if (session.State == GameState::Initializing) session.State = GameState::Idle;
     PushBetConfigToUI();
+    // During a round the balance may already hold its win, and the round shows its own readouts until its end, which
+    // shows the newest balance; the spin button stays with the round.
+    if (session.State != GameState::Idle) {
+        lastDeductedSpinCost = 0;
+        return;
+    }
     UpdateHUD(false);
 }
 
