@@ -53,11 +53,7 @@ test("SL_FUVI: a result whose keys come in another letter case is not read as it
   await game.play("one line");
   const shown = async () => ((await game.visible("Won/Win")) ? game.text("Won/Win") : null);
   assert.equal(await shown(), wins[0].toFixed(2));
-  played((answer) => {
-    recase(answer);
-    answer.id = answer.Id;
-    delete answer.Id;
-  });
+  played((answer) => recase(answer, { keeping: ["id"] }));
   await game.play("one line");
   assert.ok(wins[1] > 0);
   assert.equal(await shown(), null);
