@@ -16,6 +16,9 @@ const games = {
   },
   // Its ways wins light their cells alone.
   SL_JOQE: { outcome: "ways win", paid: ({ winAmount }) => winAmount },
+  // One line on three reels, whose win is the whole round.
+  SL_CK: { outcome: "small win", paid: ({ winAmount }) => winAmount },
+  SL_CK2: { outcome: "small win", paid: ({ winAmount }) => winAmount },
 };
 
 for (const [code, table] of Object.entries(games))
