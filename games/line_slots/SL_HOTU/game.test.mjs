@@ -8,6 +8,8 @@ import {
   heardNow,
   near,
   checkFreeSpinBoardInWindow,
+  checkWinTiers,
+  pushInitAgain,
   sentTexts,
   setUpLines,
   spin,
@@ -186,4 +188,51 @@ test("a jackpot is part of the spin's win: the bar and the offer name what the b
   near(balance, 989.5 - 2 + win, 0.0005);
   assert.equal(sentTexts(game).at(-1), `{"type":"GAMBLE_OFFER","payload":{"winning":${win}}}`);
   await game.checkBalance();
+});
+
+test("the reels open on the game's own start symbols; wins open the big, huge and mega popups from 5, 10 and 15 total bets", async (t) => {
+  const game = await start(t);
+  const rows = [];
+  for (let row = 0; row < 3; row++) {
+    const ids = [];
+    for (let reel = 0; reel < 5; reel++) ids.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+    rows.push(ids.map((sprite) => Number(sprite.replace("symbol/", ""))));
+  }
+  assert.deepEqual(rows, [
+    [8, 11, 11, 12, 8],
+    [11, 8, 8, 8, 12],
+    [12, 12, 12, 11, 11],
+  ]);
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+  await checkWinTiers(
+    game,
+    [
+      [9.99, null],
+      [10, "big"],
+      [19.99, "big"],
+      [20, "huge"],
+      [30, "mega"],
+    ],
+    { countSeconds: 1, closeSeconds: 2 },
+  );
+});
+
+test("a later init: a slice of 0 shows 0 beside the empty ones, and the wild's text needs its name exactly", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => {
+    init.gameData.spinBonus = [0, -1, 50, 30, 200, -1, 80, 120];
+    for (const symbol of init.uiData.paylines.symbols) if (symbol.name === "Wild") symbol.name = "wild";
+  });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("AboutWild/Text"), "");
+  assert.match(await game.text("AboutScatter/Text"), /axes/);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await spin(game, "wheel");
+  await game.untilVisible("BonusPanel");
+  const prizes = [];
+  for (const slice of [0, 1, 2]) prizes.push(await game.text(`BonusPanel/Slice${slice}/Prize`));
+  assert.deepEqual(prizes, ["0", "NO \nBONUS", "5"]);
+  await game.tap("WheelSpin");
+  await game.rest();
 });
