@@ -616,3 +616,21 @@ test("the free-spin board keeps the way out's margin from the window's edge, cle
   assert.ok(board.x >= exit.x - 1, `the board stands ${board.x} from the edge, the way out ${exit.x}`);
   for (const part of ["Bar", "Handle"]) assert.ok(inside((await game.node(`FreeSpinBoard/${part}`)).box, board), part);
 });
+
+test("a later init's special names fill their texts in any letter case", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 1000 } });
+  const rules = init.uiData.paylines.symbols;
+  const described = (name) => rules.find((symbol) => symbol.name.toUpperCase() === name).description;
+  for (const symbol of rules)
+    symbol.name = { JACKPOT: "jackpot", WILD: "Wild", FREESPIN: "FreeSpin" }[symbol.name] ?? symbol.name;
+  for (const symbol of rules) if (symbol.name !== symbol.name.toUpperCase()) symbol.description += " Again.";
+  game.server.push("message", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  for (const name of ["WILD", "JACKPOT", "FREESPIN"]) {
+    assert.match(described(name), / Again\.$/);
+    assert.equal(await game.text(`About${name}/Text`), described(name));
+  }
+});
