@@ -449,3 +449,33 @@ test("a respin trigger in auto spin waits out auto spin's pause before its run",
   await game.rest({ within: 15 });
   await game.checkBalance();
 });
+
+test("a win that does not split evenly is paid in shares of two decimals, and the run still ends on the server's balance", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { currentWinning: 10, respinCount: 2 }),
+    times: 1,
+  });
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  const server = game.server.balance;
+  const shown = [[await game.text("Win/Value"), await game.text("Balance/Value")]];
+  await game.until(
+    async () => {
+      const now = [await game.text("Win/Value"), await game.text("Balance/Value")];
+      if (now.join() !== shown.at(-1).join()) shown.push(now);
+      return !(await game.visible("FreeSpin_Panel"));
+    },
+    { within: 30, every: 0 },
+  );
+  // Each replay clears the win before it pays its share again.
+  assert.deepEqual(shown, [
+    ["3.33", (server - 10 + 10 / 3).toFixed(2)],
+    ["0.00", (server - 10 + 10 / 3).toFixed(2)],
+    ["3.33", (server - 10 / 3).toFixed(2)],
+    ["0.00", (server - 10 / 3).toFixed(2)],
+    ["3.33", server.toFixed(2)],
+  ]);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
