@@ -479,3 +479,32 @@ test("a win that does not split evenly is paid in shares of two decimals, and th
   await game.rest({ within: 10 });
   await game.checkBalance();
 });
+
+test("three of a kind beside a bonus face lights its row and the face to the fanfare; beside a blank, the row to the win sound", async (t) => {
+  const game = await start(t);
+  const rows = ["Triple7_Combo", "Double7_Combo", "Single7_Combo", "DoubleBar_Combo", "SingleBar_Combo"];
+  const faces = ["10X_Anim", "5X_Anim", "2X_Anim", "2Dollar_Anim", "1Dollar_Anim", "Respin_Anim"];
+  const cases = [
+    ["three bars times 10", "DoubleBar_Combo", "10X_Anim", "fanfare", "75.00"],
+    ["dollar", "Double7_Combo", "1Dollar_Anim", "fanfare", "27.50"],
+    ["double dollar", undefined, "2Dollar_Anim", "fanfare", "6.00"],
+    ["triple sevens", "Triple7_Combo", undefined, "win", "50.00"],
+    ["mixed bars", undefined, undefined, "win", "2.00"],
+  ];
+  for (const [outcome, row, face, sound, win] of cases) {
+    const clips = await clipsOf(game, async () => {
+      await spin(game, outcome);
+      await game.rest({ within: 15 });
+    });
+    const litRows = [];
+    for (const name of rows) if (await lit(game, name)) litRows.push(name);
+    const shownFaces = [];
+    for (const name of faces) if (await game.visible(name)) shownFaces.push(name);
+    assert.deepEqual(litRows, row ? [row] : [], outcome);
+    assert.deepEqual(shownFaces, face ? [face] : [], outcome);
+    assert.equal(await game.visible("Animated_Win_Line"), true, outcome);
+    assert.ok(clips.includes(sound) && !clips.includes(sound === "win" ? "fanfare" : "win"), `${outcome}: ${clips}`);
+    assert.equal(await game.text("Win/Value"), win, outcome);
+  }
+  await game.checkBalance();
+});
