@@ -236,3 +236,35 @@ test("a later init: a slice of 0 shows 0 beside the empty ones, and the wild's t
   await game.tap("WheelSpin");
   await game.rest();
 });
+
+test("a gamble answer is logged as it comes; a refusal or a text that is no answer changes nothing, a loss to a short balance stills the win", async (t) => {
+  const game = await start(t);
+  const logged = () => game.log.map(({ text, level }) => `${level}:${text}`);
+  const swell = async () => {
+    let highest = 0;
+    for (let step = 0; step < 44; step++, await game.step(0.05))
+      highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+    return highest;
+  };
+  game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+  await spin(game, "one line");
+  await game.rest();
+  const won = await shown(game);
+  const refusal = JSON.stringify({ success: false, balance: 1, winAmount: 0 });
+  game.server.push("gamble:result", refusal);
+  game.server.push("gamble:result", "not an answer");
+  await game.step(0.2);
+  assert.deepEqual(logged().slice(-3), [
+    `info:Gamble Result Event: ${refusal}`,
+    `error:Gamble result failed: ${refusal}`,
+    "info:Gamble Result Event: not an answer",
+  ]);
+  assert.deepEqual(await shown(game), won);
+  assert.ok((await swell()) > 1.01, "the win swells as the spin left it");
+
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 1.5, winAmount: 0 }));
+  await game.step(0.2);
+  assert.deepEqual(await shown(game), ["1.500", "0.000"]);
+  assert.equal(await swell(), 1);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
