@@ -1,4 +1,12 @@
-import { checkNoticesLog, checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  checkNoticesLog,
+  checkSilentServer,
+  clipsOf,
+  near,
+  nearEdges,
+  sentTexts,
+  spin,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -7,6 +15,7 @@ const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => 
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
 const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
 const lit = (game, selector) => game.visible(`${selector}/Glow`);
+const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
 test("a spin sends its five keys; three single sevens light their row of the glass, and a blank rests off the line", async (t) => {
   const game = await start(t);
@@ -506,5 +515,25 @@ test("three of a kind beside a bonus face lights its row and the face to the fan
     assert.ok(clips.includes(sound) && !clips.includes(sound === "win" ? "fanfare" : "win"), `${outcome}: ${clips}`);
     assert.equal(await game.text("Win/Value"), win, outcome);
   }
+  await game.checkBalance();
+});
+
+test("the respin board keeps the bar's margin from the window's sides, clear of the reels' frame, in every shape of window", async (t) => {
+  const game = await start(t);
+  // A run long enough to be looked at in every window.
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.respinCount = 5), times: 1 });
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  const windows = [LANDSCAPE, [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  assert.deepEqual(await nearEdges(game, "FreeSpin_Panel", windows, { settle: 1.6 }), []);
+  // A 4:3 window shows the whole width of the game, the board nearest its side.
+  await game.resize(...ODD_WINDOWS.tablet);
+  await game.step(1.6);
+  const board = (await game.node("FreeSpin_Panel")).box;
+  const frame = (await game.node("Frame")).box;
+  assert.equal(await game.visible("FreeSpin_Panel"), true);
+  await game.screenshot(t.shot("respin-board.png"));
+  assert.ok(!overlaps(board, frame), `${JSON.stringify(board)} on ${JSON.stringify(frame)}`);
+  await game.rest({ within: 60 });
   await game.checkBalance();
 });
