@@ -5,6 +5,7 @@ import {
   checkSizeLog,
   checkWinOverPaytable,
   clipsOf,
+  heardNow,
   near,
   sentTexts,
   spin,
@@ -633,4 +634,34 @@ test("a later init's special names fill their texts in any letter case", async (
     assert.match(described(name), / Again\.$/);
     assert.equal(await game.text(`About${name}/Text`), described(name));
   }
+});
+
+test("a music level set in the background leaves every other sound to come back with the window", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(0.2);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: 20 });
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.focus(true);
+  await game.step(0.2);
+  const from = game.sounds.length;
+  await game.tap("SettingsPopup/Close");
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip, volume }) => [clip, volume]),
+    [["click", 1]],
+  );
+  assert.ok((await heardNow(game)).music > 0);
+  const win = await clipsOf(
+    game,
+    async () => {
+      await spin(game, "one line");
+      await game.step(1);
+      assert.ok((await heardNow(game))["spin-loop"] > 0, "the spin loop is heard");
+      await game.rest();
+    },
+    { audible: true },
+  );
+  assert.ok(win.includes("win"), win.join());
 });
