@@ -268,3 +268,26 @@ test("a gamble answer is logged as it comes; a refusal or a text that is no answ
   assert.equal(await swell(), 1);
   assert.equal(await game.visible("LowBalancePopup"), true);
 });
+
+test("free spins won inside a run end it, and a run of the server's new count follows its popup, with no stake", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.force("free spins");
+  server.force("free spins");
+  for (let spin = 0; spin < 8; spin++) server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  const staked = await game.balanceText();
+  const seen = [];
+  while ((await game.visible("FreeSpinBoard")) || (await game.visible("FreeSpinPopup"))) {
+    const now = (await game.visible("FreeSpinPopup")) ? "popup" : await game.text("FreeSpinBoard/Value");
+    if (now !== seen.at(-1)) seen.push(now);
+    assert.equal(await game.balanceText(), staked);
+    await game.step(0.1);
+  }
+  // The server's count after the second award holds the three left of the first run.
+  assert.deepEqual(seen, ["4", "3", "popup", "7", "6", "5", "4", "3", "2", "1", "0"]);
+  assert.equal(server.requests.length, 9);
+  await game.rest();
+  await game.checkBalance();
+});
