@@ -269,6 +269,12 @@ test("a later init with other bets offers them on the bet buttons, and the bar a
   await game.tap("Bet");
   const buttons = [0, 1, 2, 3, 4].map((index) => `Bet_Panel/BetButton${index}`);
   assert.deepEqual(await Promise.all(buttons.map((button) => game.visible(button))), [true, true, true, false, false]);
+  // The row is as wide as the buttons it offers, with the same room at either end.
+  const panel = (await game.node("Bet_Panel")).box;
+  const first = (await game.node(buttons[0])).box;
+  const last = (await game.node(buttons[2])).box;
+  near(first.x - panel.x, panel.x + panel.width - (last.x + last.width), 0.5);
+  assert.ok(first.x - panel.x < first.width / 2, `${JSON.stringify(panel)} leaves room for more than it offers`);
   assert.deepEqual(await Promise.all(buttons.slice(0, 3).map((button) => game.texts(button))), [
     ["0.3"],
     ["0.6"],
