@@ -12,6 +12,7 @@ public:
     /// Each text is a `StatData`. The shares stay as they are until `CalculateAndShowPercentage`.
     void InitializeStatsFromServer(const std::vector<std::string>& stats);
     void UpdateStats(const std::string& rank, bool isAndar, int cardsDealt);
+    /// The shares of all rounds, and those of the rank shown.
     void CalculateAndShowPercentage();
     void CalculateStringProbability(const std::string& rank);
 
@@ -32,6 +33,8 @@ private:
 
     /// Oldest first.
     std::deque<PastRound> rounds;
+    /// The rank whose shares are shown: the middle card's.
+    std::string shownRank;
     std::vector<StatsRow> LineStats, gridStats;
     Ref<Image> FillAb;
     Ref<Label> AndarPercentage, BaharPercentage, cardProb, AndarProb, BaharProbab;

@@ -284,6 +284,29 @@ export function tableScenarios(code, interfaceClass) {
     near(await game.timeUntil(async () => !(await game.visible("FirstThree"))), 4);
   });
 
+  test("a card is drawn whatever the letter case of its rank and suit, and one of no named side is bahar's", async (t) => {
+    const { game, server } = await atTable(t, code);
+    server.push("game:card_dealt", { cardsDealt: 1, side: "andar", card: { rank: "a", suit: "hearts", color: "red" } });
+    server.push("game:card_dealt", { cardsDealt: 2, side: "", card: { rank: "10", suit: "Spades", color: "black" } });
+    await game.step(1.5);
+    assert.deepEqual([await spriteOf(game, "LeftCard"), await spriteOf(game, "RightCard")], ["card/AH", "card/10S"]);
+  });
+
+  test("a middle card of no colour pays the andar options as a red one does", async (t) => {
+    const { game, server } = await atTable(t, code, "black middle card, andar wins");
+    const ratios = async () => [await game.text("andar/Ratio"), await game.text("bahar/Ratio")];
+    assert.deepEqual(await ratios(), ["1 : 0.9", "1 : 1"]);
+    const middleCard = { rank: "7", suit: "SPADES" };
+    server.push("game:round_start", { roundId: "uncoloured", middleCard, playerCount: 3 });
+    await game.step(0.5);
+    const heardBefore = game.sounds.length;
+    // Joined a second late, the player sees the odds without the call to place bets.
+    server.push("game:betting_timer", { timeRemaining: 24, middleCard });
+    await game.step(0.5);
+    assert.deepEqual(await ratios(), ["1 : 1", "1 : 0.9"]);
+    assert.ok(!game.sounds.slice(heardBefore).some(({ clip }) => clip === "placeyourbet"));
+  });
+
   test("the side of the newest card stays lit, however fast the first cards come", async (t) => {
     const { game, server } = await atTable(t, code);
     const lit = async () => [await game.visible("AndarHighLight"), await game.visible("BaharHighLight")];
@@ -605,8 +628,8 @@ export function tableScenarios(code, interfaceClass) {
     assert.ok(!(await game.tappable("HistoryNext1")));
   });
 
-  test("the middle card's shares are those of its own rank's rounds, beside the shares of all rounds", async (t) => {
-    const { game, room } = await atLevelPage(t, code);
+  test("the middle card's shares are those of its own rank's rounds, beside the shares of all rounds, and both take in the round just ended", async (t) => {
+    const { game, room, server } = await atLevelPage(t, code);
     room.wake();
     const { rank } = room.state.middleCard;
     const other = rank === "K" ? "Q" : "K";
@@ -626,6 +649,13 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(
       [await game.text("RankShare/Andar/Value"), await game.text("RankShare/Bahar/Value")],
       ["67%", "33%"],
+    );
+    server.push("game:round_end", { matchSide: "bahar", middleCard: room.state.middleCard });
+    await game.frames(2);
+    assert.equal(await game.text("Shares"), "25% 75%");
+    assert.deepEqual(
+      [await game.text("RankShare/Andar/Value"), await game.text("RankShare/Bahar/Value")],
+      ["50%", "50%"],
     );
   });
 

@@ -594,3 +594,14 @@ test("the planet, the comet and the satellite stand at the backdrop's edges only
   const game = await open(t, "SL_DUVA");
   await checkEdgeScenery(game);
 });
+
+test("details: the low-balance notice puts the rules away, and the link's notices put the notice and the settings away", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  await game.tapThrough("Menu", "Rules");
+  game.server.syncBalance(0.5);
+  await game.untilVisible("LowBalancePopup");
+  assert.deepEqual(await shown(game, ["RulesPopup", "Backdrop"]), [false, true]);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup");
+  assert.deepEqual(await shown(game, ["LowBalancePopup", "AutoSpinPopup", "Backdrop"]), [false, false, true]);
+});

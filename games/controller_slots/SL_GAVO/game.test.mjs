@@ -209,3 +209,90 @@ linkLogScenario("SL_GAVO", quietLinkLog);
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_GAVO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "TotalBet" }));
+
+test("details: a small win sounds red then yellow and keeps its light, a big one yellow alone until the next spin", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const heard = (clip, from) => played(game, clip).filter((time) => time >= from).length;
+  let from = game.time;
+  await spin(game, "small win", { multiple: 6.99 });
+  await untilLanded(game);
+  await game.step(4);
+  assert.deepEqual([heard("redwin", from), heard("yellowwin", from)], [1, 1]);
+  assert.equal(await game.visible("RedLight"), true, "the red light stays until the next spin");
+  assert.equal(await digits(game, "Win"), "699");
+
+  from = game.time;
+  await spin(game, "win of seven bets");
+  await untilLanded(game);
+  assert.equal(await game.visible("RedLight"), false);
+  await game.step(1);
+  assert.deepEqual([heard("redwin", from), heard("yellowwin", from)], [0, 1]);
+  assert.ok((await game.playing()).some(({ clip }) => clip === "yellowwin"));
+  await spin(game, "loss");
+  await game.frames(2);
+  assert.ok(!(await game.playing()).some(({ clip }) => clip === "yellowwin"), "a spin start stops the big-win sound");
+  await game.rest();
+});
+
+test("details: a spin during the count-up fades the coins in 0.4 s and the panel in 0.5 s", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await spin(game, "win of seven bets");
+  await untilLanded(game);
+  await game.step(1.5);
+  assert.ok((await game.nodes("WinPanel/Coins/Coin")).length > 0);
+  await spin(game, "loss");
+  await game.step(0.3);
+  const coins = async () =>
+    (
+      await Promise.all((await game.nodes("WinPanel/Coins/Coin")).map((_, i) => game.node(`WinPanel/Coins/Coin[${i}]`)))
+    ).filter((coin) => coin.alpha > 0.01 && coin.on !== false);
+  assert.ok((await coins()).length > 0, "coins still fading at 0.3 s");
+  assert.ok(await game.visible("WinPanel"));
+  await game.step(0.15);
+  assert.equal((await coins()).length, 0, "the coins are gone at 0.45 s");
+  assert.ok(await game.visible("WinPanel"), "the panel is still fading at 0.45 s");
+  await game.rest();
+});
+
+test("details: in turbo the four reels land together with one sound, and a stop press mid-landing sounds once more", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await game.tap((await game.visible("TurboOn")) ? "TurboOn" : "TurboOff");
+  let before = played(game, "reelstop").length;
+  await spin(game, "blanks");
+  await game.rest();
+  const landings = played(game, "reelstop").slice(before);
+  assert.equal(landings.length, 1, JSON.stringify(landings));
+  await game.tap((await game.visible("TurboOn")) ? "TurboOn" : "TurboOff");
+
+  before = played(game, "reelstop").length;
+  await spin(game, "blanks");
+  await game.until(() => played(game, "reelstop").length === before + 2, { within: 10, every: 0 });
+  await game.tap("Stop");
+  await game.rest();
+  assert.equal(played(game, "reelstop").length - before, 3);
+});
+
+test("details: the tournament's countdown counts part of a second as a whole one, and an unranked player reads #-", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  const now = game.server.clock.now();
+  const message = structuredClone(rules.init({ player: { balance: game.server.balance } }));
+  game.server.push("game:init", {
+    ...message,
+    tournament: {
+      isActive: true,
+      startTime: now - 800,
+      endTime: now + 299_200,
+      serverTime: now,
+      durationSeconds: 300,
+      startPool: 0,
+      targetPool: 300,
+      topPlayers: [],
+      playerRank: 0,
+      playerWinAmount: 0,
+    },
+  });
+  await game.frames(2);
+  assert.deepEqual([await game.text("Timer/Value"), await game.texts("Tournament/Row/Rank")], ["05:00", ["#-"]]);
+  await game.step(0.3);
+  assert.equal(await game.text("Timer/Value"), "04:59");
+});

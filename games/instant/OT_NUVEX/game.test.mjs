@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
@@ -171,22 +171,7 @@ test("in turbo the next round starts as soon as Bet is back, and the last round'
 test("the balance, the stake and the win are written with two decimals, the table's pays as they are", async (t) => {
   const bets = (init) => (init.gameData.bets = [0.01, 1000]);
   const game = await launch(t, "OT_NUVEX", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
+  await game.checkPushedBalances(farBalances.twoDecimals);
   const pays = async (...rows) => Promise.all(rows.map((row) => game.text(`Pays[${row}]`)));
   assert.equal(await game.text("Stake/Value"), "0.01");
   assert.deepEqual(await pays(0, 1, 6), ["3\n0.005", "4\n0.015", "9\n10"]);

@@ -1,4 +1,4 @@
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
 
@@ -117,22 +117,7 @@ test("every init enters the game again, on the same link and after a new hand-of
 test("the balance, the stake, the count and the win are written with two decimals", async (t) => {
   const bets = (init) => (init.gameData.bets = [0.01, 1000]);
   const game = await launch(t, "OT_ZENTI", { before: (server) => server.fault("game:init", { edit: bets }) });
-  const balances = [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ];
-  for (const [balance, text] of balances) {
-    game.server.syncBalance(balance);
-    await game.step(0.1);
-    assert.equal(await game.balanceText(), text, `a balance of ${balance}`);
-    if (await game.visible("LowBalancePopup")) await game.tapThrough("LowBalancePopup/Ok");
-  }
+  await game.checkPushedBalances(farBalances.twoDecimals);
   assert.equal(await game.text("Stake/Value"), "0.01");
   await game.tapThrough("Max");
   assert.equal(await game.text("Stake/Value"), "1000.00");

@@ -143,3 +143,36 @@ test("the title plays from a win until the board is restored, and rests through 
   await game.tap("Reset");
   assert.deepEqual(await frames(1.5), still);
 });
+
+test("the stake is written as the bet stands, and fewer than two picks show the one-hit row of a single pick", async (t) => {
+  const game = await start(t);
+  const firstRow = async () => [await game.text("PayTable/Row0/Hits"), await game.text("PayTable/Row0/Amount")];
+  assert.deepEqual([await game.text("Stake/Value"), await game.text("TotalBet/Value")], ["0.5", "0.5"]);
+  await pick(game, 9);
+  assert.deepEqual([...(await firstRow()), await game.text("PayTable/Row1/Hits")], ["1", "1.90", ""]);
+  assert.ok((await game.visible("SelectionHint")) && !(await game.tappable("Random")));
+  await pick(game, 19);
+  assert.deepEqual(await payAmounts(game, 2), ["0.50", "4.75"]);
+  await game.tap("Delete");
+  assert.deepEqual([...(await firstRow()), await game.text("PayTable/Row1/Hits")], ["1", "1.90", ""]);
+});
+
+test("auto-play rests 1.5 s after each draw's balance and offers no reset until it is stopped", async (t) => {
+  const game = await start(t);
+  await pick(game, 5, 6);
+  for (let round = 0; round < 3; round++) game.server.force("no hit");
+  await game.tap("AutoPlay");
+  const starts = [];
+  let resetOffered = false;
+  while (starts.length < 3) {
+    if (game.server.requests.length > starts.length) starts.push(game.time);
+    resetOffered ||= await game.visible("Reset");
+    await game.step(0.05);
+  }
+  // Twenty balls of 0.3 s each, and the rest.
+  near(starts[2] - starts[1], 7.5, 0.15);
+  assert.ok(!resetOffered);
+  await game.tap("StopAutoPlay");
+  await game.rest();
+  assert.ok(await game.visible("Reset"));
+});

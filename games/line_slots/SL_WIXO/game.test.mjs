@@ -15,6 +15,7 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
+import { largeWin, openAtEdges, settleRounds, stepBets } from "../edgeFigures.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WIXO", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -443,47 +444,24 @@ test("the lines panel, bet one and gamble stand beside the line buttons, clear o
 });
 
 test("figures at their edges: three decimals for the balance and win, the opening total too, two in the coffins", async (t) => {
-  const game = await launch(t, "SL_WIXO", {
-    before: (server) => {
-      server.balance = 100000000;
-      server.fault("game:init", { edit: (answer) => (answer.gameData.bets = [0.01, 1000]) });
-    },
+  // The manor hears no pushed balance, so only rounds move it.
+  const game = await openAtEdges(t, "SL_WIXO", {
+    lineBets: [0.01, 1000],
+    opening: ["100000000.000", "0.000", "0.01", "0.200"],
   });
-  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
-  assert.equal(await game.text("Balance/Value"), "100000000.000");
-  assert.deepEqual(await bets(), ["0.01", "0.200"]);
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["1000", "20000"]);
-  await game.tap("BetPlus");
-  assert.deepEqual(await bets(), ["0.01", "0.2"]);
-  const spun = async (balance, win) => {
-    game.server.fault("SPIN", {
-      edit: (answer) => {
-        answer.payload.winAmount = win;
-        answer.player.balance = balance;
-      },
-      times: 1,
-    });
-    await spin(game, "one line");
-    await game.rest();
-    return [balance, await game.text("Balance/Value"), await game.text("Win/Value")];
-  };
-  for (const [balance, win] of [
+  const steps = [
+    ["1000", "20000"],
+    ["0.01", "0.2"],
+  ];
+  await stepBets(game, steps, { wrapsAround: true });
+  const rounds = [
     [999.995, 0.5],
     [12345.678, 0.5],
     [1234567.89, 0.001],
     [100000000, 0.5],
-  ]) {
-    assert.deepEqual(await spun(balance, win), [balance, balance.toFixed(3), win.toFixed(3)]);
-  }
-  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 250000 }), times: 1 });
-  await spin(game, "one line");
-  await game.untilVisible("WinPopup", { within: 10 });
-  await game.step(5.2);
-  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "250000.00");
-  assert.deepEqual(await game.overflows(), []);
-  await game.rest();
-  assert.equal(await game.text("Win/Value"), "250000.000");
+  ];
+  await settleRounds(game, rounds, { outcome: "one line" });
+  await largeWin(game, { win: 250000, amount: "250000.00", shown: "250000.000" });
   // A coffin's prize and the bonus total at their widest, inside the coffin and the plate.
   await spin(game, "coffins, then nothing");
   await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
@@ -498,5 +476,5 @@ test("figures at their edges: three decimals for the balance and win, the openin
   await game.untilHidden("CoffinBonus/BonusGame", { within: 10 });
   await game.rest();
   // Half a cent left, which no bet covers.
-  assert.deepEqual(await spun(0.005, 0.001), [0.005, "0.005", "0.001"]);
+  await settleRounds(game, [[0.005, 0.001]], { outcome: "one line" });
 });

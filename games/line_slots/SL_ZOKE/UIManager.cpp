@@ -64,18 +64,19 @@ void UIManager::Awake() {
     HideAtOnce();
 }
 
-// Each button shows its bet with three decimals, and passes that value back.
+// Each button shows its bet with three decimals, or all of them for a finer bet, and passes on the bet that it
+// stakes: one rounded to its third decimal would show the player a stake that is not taken.
 void UIManager::AssignBetButtons(const std::vector<double>& bets) {
     for (std::size_t button = 0; button < m_BetButtons.size(); ++button) {
         Button& bet = *m_BetButtons[button];
         bet.GetNode().SetActive(button < bets.size());
         if (button >= bets.size()) continue;
-        const std::string text = FormatNumber(bets[button], "F3");
-        bet.GetNode().GetInChildren<Label>(Search::All)->SetText(text);
+        const double value = bets[button];
+        bet.GetNode().GetInChildren<Label>(Search::All)->SetText(FormatNumber(value, "0.000############"));
         bet.onClick.RemoveAll(this);
-        bet.onClick.Add(this, [this, button, text] {
+        bet.onClick.Add(this, [this, button, value] {
             m_BetPanel->SetActive(false);
-            host.OnBetClicked(int(button), ParseDouble(text).value_or(0));
+            host.OnBetClicked(int(button), value);
         });
     }
 }

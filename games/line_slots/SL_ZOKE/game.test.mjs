@@ -276,6 +276,16 @@ test("a later init with other bets offers them on the bet panel, and the bar tak
   assert.match(sent(game)[0], /"betIndex":1(\.0)?,/);
 });
 
+test("a bet finer than a thousandth shows whole on the bet panel and on the bar, as the one it stakes", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => (init.gameData.bets = [0.3, 0.0125, 1.5]));
+  await game.tap("BetButton");
+  assert.deepEqual(await game.texts("BetPanel"), ["CHOOSE YOUR BET", "0.300", "0.0125", "1.500"]);
+  assert.deepEqual(await game.overflows(), []);
+  await game.tap("BetPanel/Bet1");
+  assert.equal(await game.text("TotalBet/Value"), "0.0125");
+});
+
 test("golden buffalo during the series: no stampede, the spins added, and the new series plays every spin owed", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "free spins");
@@ -616,4 +626,69 @@ test("the free spins' board stands clear of the reels' frame and of the window's
   }
   assert.deepEqual(touching, []);
   assert.deepEqual(await nearEdges(game, "FreeSpinBoard", windows, { settle: 0.5 }), []);
+});
+
+test("the banner takes a tier at exactly its multiple of the bet; the first tier counts where it stands, without coins", async (t) => {
+  const game = await start(t);
+  const won = (amount) =>
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: amount, winningCombinations: [] }));
+  const restY = (await game.node("WinBanner/Win_Text")).position.y;
+  // 25 and 50 bets: each image of the tier comes in turn and puts the one before away.
+  for (const [win, before, last] of [
+    [2.5, "tier-big", "tier-huge"],
+    [5, "tier-huge", "tier-mega"],
+  ]) {
+    won(win);
+    await spin(game, "loss");
+    await game.untilVisible(`WinBanner/${last}`, { within: 15 });
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.visible(`WinBanner/${before}`), await game.visible(`WinBanner/${last}`)],
+      [false, true],
+    );
+    await game.rest({ within: 15 });
+  }
+  won(0.1);
+  await spin(game, "loss");
+  await game.until(async () => (await game.text("WinBanner/Win_Text")) === "0.1", { within: 15, every: 0 });
+  assert.equal((await game.node("WinBanner/Win_Text")).position.y, restY);
+  assert.equal((await game.nodes("WinBanner/Coins/Coin")).length, 0);
+  await game.rest({ within: 15 });
+});
+
+test("regained focus leaves the music that the player switched off silent; of two sizes sent at once only the second is laid out", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.equal((await heard()).includes("music"), false);
+  const clicks = await clipsOf(game, () => game.tapThrough("MenuOpen"));
+  assert.ok(clicks.includes("click"), clicks.join(" "));
+
+  const applied = () => game.log.filter(({ text }) => text.startsWith("Dimensions ")).map(({ text }) => text);
+  const before = applied().length;
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.5);
+  assert.deepEqual(applied().slice(before), ["Dimensions 1080x1920, isLandscape: False, targetMatch calculated: 0.5"]);
+});
+
+test("the win readout adds up every free spin's win and keeps the sum once the series is over", async (t) => {
+  const game = await start(t, 1000);
+  const wins = [];
+  game.server.fault("SPIN", { edit: (answer) => wins.push(answer.payload.winAmount) });
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpin_Button", { within: 20 });
+  const owed = game.server.session.state.freeSpins;
+  for (let round = 0; round < owed; round++) game.server.force("two ways");
+  await game.tap("FreeSpin_Button");
+  await game.until(() => game.server.session.state.freeSpins === 0, { within: 300 });
+  await game.rest({ within: 60 });
+  const total = wins.slice(1).reduce((sum, win) => sum + win, 0);
+  assert.equal(await game.text("Win/Value"), String(Number(total.toFixed(3))));
+  await game.checkBalance();
 });

@@ -10,14 +10,15 @@ CoinPanel::CoinPanel(Node& layer, Node& opener, GameAudio& sounds) : audio(sound
     });
     panel = Group(layer, "CoinPanel");
     Panel(*panel, "Shade", {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x030820, 0.7f)), .blocksInput = true});
-    Node& plate = Panel(*panel, "Plate", {.size = {900, 640}, .sprite = "plate"});
-    Title(plate, "Title", {.at = {0, 240}, .size = {800, 80}, .text = "CHOOSE YOUR COINS", .fontSize = 60});
-    grid = plate.AddChild("GridParent", {.at = {0, 60}});
-    Text(plate, "TotalCaption", {.at = {0, -110}, .size = {600, 40}, .text = "TOTAL", .fontSize = 32});
+    // The plate's picture stretches over it, rim and all; what it holds stands clear inside the inner rim.
+    Node& plate = Panel(*panel, "Plate", {.size = {900, 700}, .sprite = "plate"});
+    Title(plate, "Title", {.at = {0, 225}, .size = {640, 80}, .text = "CHOOSE YOUR COINS", .fontSize = 60});
+    grid = plate.AddChild("GridParent", {.at = {0, 85}});
+    Text(plate, "TotalCaption", {.at = {0, -90}, .size = {600, 40}, .text = "TOTAL", .fontSize = 32});
     totalValue =
-        Title(plate, "TotalValue", {.at = {0, -160}, .size = {600, 70}, .fontSize = 60, .color = Rgb(0xffd84a)});
-    Button& ok = TextButton(plate, "OkBtn", {.at = {120, -250}, .size = {220, 84}, .text = "OK"});
-    Button& exit = TextButton(plate, "ExitCoinbtn", {.at = {-120, -250}, .size = {220, 84}, .text = "CLOSE"});
+        Title(plate, "TotalValue", {.at = {0, -145}, .size = {600, 70}, .fontSize = 60, .color = Rgb(0xffd84a)});
+    Button& ok = TextButton(plate, "OkBtn", {.at = {120, -235}, .size = {220, 84}, .text = "OK"});
+    Button& exit = TextButton(plate, "ExitCoinbtn", {.at = {-120, -235}, .size = {220, 84}, .text = "CLOSE"});
     ok.onClick.Add(this, [this] {
         audio->Play("uiButton");
         Close();

@@ -14,9 +14,9 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
-const shots = process.env.DAKU_SHOTS;
-const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
+const shoot = (t, game, name) => game.screenshot(t.shot(`daku-${name}.png`));
 
 test("the request leaves before the reels move, the balance counts down 0.5 s, and the reels keep their pace", async (t) => {
   const game = await open(t, "SL_DAKU");
@@ -46,7 +46,7 @@ test("the request leaves before the reels move, the balance counts down 0.5 s, a
   assert.equal((await game.node("Symbol3Text")).text, "10");
   assert.equal(await game.visible("LineContainer/Line0"), true);
   assert.equal(await game.visible("WinPopup"), false);
-  await shoot(game, "small-win");
+  await shoot(t, game, "small-win");
   await game.checkBalance();
 });
 
@@ -57,7 +57,7 @@ test("a third reel holding the gold coin is held; in turbo the reels stop faster
   // Its 24 frames play once, each 24 / 24 / 15 s, and the reel lands as they end.
   await game.step(0.7);
   near((await game.node("ThirdColAnticipation")).frame, 10, 1);
-  await shoot(game, "anticipation");
+  await shoot(t, game, "anticipation");
   near(await untilPlayed(game, "reelStop"), 0.9, 0.1);
   await game.rest({ within: 40 });
   await game.tap("NormalSpeed");
@@ -89,7 +89,7 @@ test("the tiers start at 10, 15 and 20 times the total bet, count 3 s, and close
     assert.equal(await game.text("WinPopup/Plate/Title"), title);
     await game.step(3.1);
     assert.equal(await game.text("WinPopup/Plate/Amount"), amount);
-    if (outcome === "mega win") await shoot(game, "mega-win");
+    if (outcome === "mega win") await shoot(t, game, "mega-win");
     near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.9, 0.15);
     await game.rest();
   }
@@ -151,7 +151,7 @@ test("the gold spin: two turns, on to the stopper, the award 6 s later, then the
   await spin(game, "gold spin with the carousel");
   await game.untilVisible("GoldenWheelPanel", { within: 15 });
   await game.step(0.5);
-  await shoot(game, "golden-wheel");
+  await shoot(t, game, "golden-wheel");
   await game.untilVisible("GoldWinPanel", { within: 10 });
   assert.equal(await game.text("GoldWinPanel/Value"), "3x");
   const angle = (((await game.node("GoldenWheel")).rotation % 360) + 360) % 360;
@@ -159,7 +159,7 @@ test("the gold spin: two turns, on to the stopper, the award 6 s later, then the
   const offTop = Math.min(Math.abs(angle - 120), 360 - Math.abs(angle - 120));
   assert.ok(offTop < 16, `${angle}`);
   await game.untilVisible("CarouselPanel", { within: 6 });
-  await shoot(game, "carousel");
+  await shoot(t, game, "carousel");
   await game.tap("CarouselPanel/CarouselSide/SpinButton");
   await game.step(1);
   assert.equal(await game.text("CarouselPanel/CarouselSide/Info/Win"), "7.500");
@@ -238,11 +238,51 @@ test("the coin panel shows ten coins a bet, and OK takes the marked bet", async 
   assert.equal(await game.text("CoinPanel/Plate/TotalValue"), "5");
   await game.tap("CoinPanel/Plate/GridParent/Bet3");
   assert.equal(await game.text("CoinPanel/Plate/TotalValue"), "50");
-  await shoot(game, "coin-panel");
+  await shoot(t, game, "coin-panel");
   await game.tap("CoinPanel/Plate/OkBtn");
   await game.frames(2);
   assert.equal(await game.text("Bet/Value"), "5");
   assert.equal(await game.text("JackpotPlate/Value"), "5000");
+});
+
+test("the coin panel's title, bets, total and buttons stand within the plate's inner rim in every window", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await game.tap("CoinBtn");
+  // The plate's picture, 400 by 200, is stretched over the plate; the inside of its inner rim runs 17 in from each
+  // side, rounded 27.
+  const withinRim = (plate, { x, y, width, height }) => {
+    const sx = plate.width / 400;
+    const sy = plate.height / 200;
+    const [left, top] = [plate.x + 17 * sx, plate.y + 17 * sy];
+    const [right, bottom] = [plate.x + plate.width - 17 * sx, plate.y + plate.height - 17 * sy];
+    const [rx, ry] = [27 * sx, 27 * sy];
+    const inRim = (px, py) => {
+      if (px < left || px > right || py < top || py > bottom) return false;
+      const dx = Math.max(left + rx - px, px - (right - rx), 0) / rx;
+      const dy = Math.max(top + ry - py, py - (bottom - ry), 0) / ry;
+      return dx * dx + dy * dy <= 1;
+    };
+    return [x, x + width].every((px) => [y, y + height].every((py) => inRim(px, py)));
+  };
+  const held = [
+    "Title",
+    "TotalCaption",
+    "TotalValue",
+    "OkBtn",
+    "ExitCoinbtn",
+    ...[0, 1, 2, 3, 4].map((i) => `GridParent/Bet${i}`),
+  ];
+  const onRim = [];
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const plate = (await game.node("CoinPanel/Plate")).box;
+    for (const name of held)
+      if (!withinRim(plate, (await game.node(`CoinPanel/Plate/${name}`)).box))
+        onRim.push(`${name} in ${width}x${height}`);
+  }
+  assert.deepEqual(onRim, []);
+  assert.deepEqual(await game.overflows(), []);
 });
 
 test("in auto play the carousel starts itself after 2 s, and stops just past its segment's angle", async (t) => {

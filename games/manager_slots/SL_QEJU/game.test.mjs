@@ -20,8 +20,7 @@ import { checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
-const shots = process.env.QEJU_SHOTS;
-const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
+const shoot = (t, game, name) => game.screenshot(t.shot(`qeju-${name}.png`));
 const answers = (game) =>
   game.log.filter(({ text }) => text.startsWith('{"id":"ResultData"')).map(({ text }) => JSON.parse(text));
 /** The stage that a cracker's frames show. */
@@ -124,7 +123,7 @@ test("coins fire rockets into their crackers, which climb a stage a unit and kee
   await spin(game, "three coins");
   await game.untilVisible("RocketParent/Rocket", { within: 10 });
   await game.step(0.5);
-  await shoot(game, "rockets");
+  await shoot(t, game, "rockets");
   await game.rest();
   assert.deepEqual([await stageOf(game, "Blue"), await stageOf(game, "Red"), await stageOf(game, "Green")], [1, 2, 3]);
   await spin(game, "three coins");
@@ -165,7 +164,7 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   assert.equal(await stageOf(game, "Green"), 0, "a triggered cracker starts again from nothing");
   assert.equal(await game.visible("BlueSpinPanel"), false);
   await game.step(0.8);
-  await shoot(game, "green-door");
+  await shoot(t, game, "green-door");
   // A door that waits for the player can be left, after a question.
   await game.tap("BonusPanel/BonusQuit");
   assert.equal(await game.visible("QuitPopup"), true);
@@ -173,14 +172,14 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   await game.tap("GreenSpinPanel/GreenSpinStartButton");
   const before = spins(game);
   await game.until(() => spins(game) > before, { within: 15 });
-  await shoot(game, "green-board");
+  await shoot(t, game, "green-board");
   near((await game.node("GreenSpinSlotPanel")).position.y, -400, 1);
   await game.untilVisible("GreenSpinSlotPanel/PayoutPanel", { within: 60 });
   await game.untilVisible("WinPopup_Object", { within: 30 });
   const last = answers(game).at(-1).payload;
   assert.equal(await game.text("PayoutPanel/TotalText"), last.win.toFixed(3));
   await game.until(async () => (await game.node("WinPopup_Object/Title")).sprite === "total-win", { within: 15 });
-  await shoot(game, "total-win");
+  await shoot(t, game, "total-win");
   await game.rest();
   assert.equal(await game.visible("BonusPanel"), false);
   await game.checkBalance();
@@ -274,7 +273,7 @@ test("a bonus spin's strips scroll behind their columns' windows and land one af
         `row ${row}, column ${column}`,
       );
   }
-  await shoot(game, "green-landed");
+  await shoot(t, game, "green-landed");
   await game.rest();
   await game.checkBalance();
 });
@@ -287,7 +286,7 @@ test("the blue bonus: the bird adds to a coin, which shows what it gained", asyn
   await game.tap("BlueSpinPanel/BlueSpinStartButton");
   await game.untilVisible("BlueBirdAnimationObject", { within: 30 });
   await game.untilVisible("BlueSpinSlotPanel/Added", { within: 5 });
-  await shoot(game, "blue-bird");
+  await shoot(t, game, "blue-bird");
   assert.match(await game.text("BlueSpinSlotPanel/Added"), /^\d+(\.\d+)?$/, "the amount added, as it is");
   await game.rest();
   // Each coin of each spin is logged as it is looked at, and each one that joins the multipliers as it does.
@@ -322,7 +321,7 @@ test("the red bonus spins its two boards on one request a round", async (t) => {
   await game.step(0.8);
   await game.tap("RedSpinPanel/RedSpinStartButton");
   await game.until(() => spins(game) > 1, { within: 15 });
-  await shoot(game, "red-boards");
+  await shoot(t, game, "red-boards");
   await game.rest();
   const rounds = answers(game).filter(({ payload }) => payload.bonusGame.doubleReel.topReel).length - 1;
   assert.equal(spins(game), 1 + rounds, "one request for every round of both boards");

@@ -311,3 +311,56 @@ test("a reported size that is not a width and a height is warned of in the game'
     Array(4).fill("Vorlit: Invalid format received in SwitchDisplay"),
   );
 });
+
+test("the cards pay at the bet in play and take no tap before they have come in; the counter reckons from its counts", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await game.tap("BetPlus");
+  game.server.fault("BONUS", {
+    times: 1,
+    edit: ({ payload }) =>
+      Object.assign(payload.freeGames, { spinsRemaining: 0, totalFreeGamesCount: 10, completedFreeGamesCount: 7 }),
+  });
+  await turnWheel(game, "free games");
+  await untilShown(game, "SelectPanel");
+  // The first card is in place, the last still on its way.
+  await game.step(2.1);
+  await game.tap("Card0");
+  await game.step(0.6);
+  assert.deepEqual(await game.texts("SelectPanel/Multiplier"), ["2.00", "4.00", "10.00"]);
+  await game.tap("Card1");
+  await untilStart(game);
+  await game.step(3);
+  assert.deepEqual(game.server.requests.at(-1), { type: "BONUS", payload: { choiceIndex: 1 } });
+  assert.deepEqual(
+    [await game.text("FreeSpinCounter/Remaining"), await game.text("FreeSpinCounter/Total")],
+    ["3", "8"],
+  );
+});
+
+test("a fishing prize in free games stays in the win until their end, and the balance takes it with their total", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "wheel and fishing in free games");
+  await untilShown(game, "SelectPanel");
+  await game.step(2.7);
+  await game.tap("Card2");
+  await untilStart(game);
+  for (let round = 0; round < 7; round++) game.server.force("loss");
+  await game.tap(START);
+  // The first free game turns the wheel for cash, the second for fishing.
+  while (!(await game.visible("Hook"))) {
+    if (await game.tappable(START)) await game.tap(START);
+    await game.step(0.5);
+  }
+  await game.untilTappable("Hook", { within: 20 });
+  const shown = await game.balanceText();
+  await game.tap("Hook");
+  await untilShown(game, "TotalWinPopup");
+  await game.step(0.5);
+  const [cash, fishing] = ["15.00", await game.text("TotalWinPopup/Amount")];
+  assert.equal(await game.text("Won/Win"), (Number(cash) + Number(fishing)).toFixed(2));
+  await game.tapThrough("Take");
+  await game.step(0.5);
+  assert.equal(await game.balanceText(), shown);
+  await game.rest({ within: 120 });
+  await game.checkBalance();
+});

@@ -10,7 +10,7 @@ import path from "node:path";
 import { inflateSync } from "node:zlib";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, pingsCountedToTheFifth } from "../../../kit/slot_client/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
@@ -555,4 +555,67 @@ test("the jackpot table's glow and its row's stay inside the window in every lan
   }
   assert.deepEqual(cut, []);
   await game.resize(...LANDSCAPE);
+});
+
+test("the inferno table turns to three decimals for all rows when one payout needs them, and leaves a row without a tier empty", async (t) => {
+  const game = await launch(t, "SL_RG", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (answer) => {
+          answer.gameData.bets = [0.00105, ...answer.gameData.bets.slice(1)];
+          answer.features.jackpotTiers = answer.features.jackpotTiers.filter(({ minScatters }) => minScatters !== 7);
+        },
+      });
+    },
+  });
+  const rows = async () => {
+    const texts = [];
+    for (let row = 0; row < 8; row++) texts.push(await game.text(`JackpotBoard/Row${row}/Payout`));
+    return texts;
+  };
+  // A total pay of 0.021: 75 times it is 1.575.
+  assert.deepEqual(await rows(), ["21.000", "12.600", "6.300", "3.150", "1.575", "", "0.420", "0.210"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await rows(), ["400.00", "240.00", "120.00", "60.00", "30.00", "", "8.00", "4.00"]);
+});
+
+test("pings unanswered from the second count on the reconnection popup, and the back key puts the exit popup over an error", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 0.5) });
+  await game.tapThrough("BetPlus", "BetPlus");
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup");
+  await game.back();
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("ErrorPopup"), await game.visible("QuitPopup")], [false, true]);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await pingsCountedToTheFifth(game, "Please restart the game.");
+});
+
+test("the wild's card tells what it stands for, and every card stands beside its symbol inside the window in every shape", async (t) => {
+  const game = await open(t);
+  const place = (payload, answer) => [1, 12, 13, 0, 5].forEach((id, reel) => (answer.matrix[0][reel] = String(id)));
+  await spin(game, "loss", place);
+  await game.rest();
+  await game.step(1.2);
+  await game.tap("Reel3/Row0");
+  assert.equal(
+    await game.text("SymbolInfoCard"),
+    "Substitutes for all symbols except Bonus Diamond and Jackpot Inferno.",
+  );
+  for (const size of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(...size);
+    await game.step(1);
+    for (const reel of [0, 1, 2, 3, 4]) {
+      await game.tap(`Reel${reel}/Row0`);
+      const { box: card } = await game.node("SymbolInfoCard");
+      const { box: cell } = await game.node(`Reel${reel}/Row0`);
+      const offset = card.x + card.width / 2 - (cell.x + cell.width / 2);
+      assert.ok(reel < 2 ? offset > 0 : offset < 0, `${size}: the card of reel ${reel} stands ${offset} px aside`);
+      const inside = card.x >= 0 && card.y >= 0 && card.x + card.width <= size[0] && card.y + card.height <= size[1];
+      assert.ok(inside, `${size}: the card of reel ${reel} leaves the window`);
+    }
+  }
 });

@@ -328,3 +328,113 @@ test("a double press stakes once, bet presses while the round is out change noth
     clearsBets: true,
     outcome: "banker on five cards",
   }));
+
+test("details: the winnings chips are the server's amount rounded half to even, and each outcome has its sound", async (t) => {
+  const game = await start(t, [1, 5, 10, 25, 100, 500]);
+  const spawned = (from) => game.log.slice(from).some(({ text }) => text === "Spawning done");
+  const heard = (clip, from) => game.sounds.filter((sound) => sound.clip === clip && sound.time >= from).length;
+  for (const [taps, outcome, winAmount, area, grown, sound, pile] of [
+    [["Chip10", "BankerBet"], "banker on five cards", 18.5, "Banker", ["10", "5", "1", "1", "1"], "bankerWins", "18.5"],
+    [
+      ["Chip100", "BankerBet"],
+      "banker on five cards",
+      195,
+      "Banker",
+      ["100", "25", "25", "25", "10", "10"],
+      "bankerWins",
+      "195",
+    ],
+    [["Chip100", "PlayerBet"], "player natural", 200, "Player", ["100", "100"], "playerWins", "200"],
+    [["Chip10", "TieBet"], "tie", 90, "Tie", ["10", "25", "25", "25", "5"], "gameTie", "90"],
+  ]) {
+    const [from, since] = [game.log.length, game.time];
+    await game.tapThrough(...taps);
+    game.server.force(outcome);
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = winAmount) });
+    await game.tap("Deal");
+    await game.until(() => spawned(from), { within: 30, every: 0 });
+    assert.deepEqual(await stack(game, area), grown, `${area} with ${winAmount}`);
+    await game.rest();
+    assert.equal(await game.text("WinningsText/Value"), pile);
+    assert.equal(heard(sound, since), 1, sound);
+    // The next chip takes the pile and its text away before it lands.
+    await game.tap("Chip1");
+    await game.tap("PlayerBet");
+    assert.deepEqual([await game.visible("Winnings/Chip"), await game.visible("WinningsText")], [false, false]);
+    await game.tap("Clear");
+  }
+});
+
+test("details: the history strip puts the newest round first in its winner's colour, and focus keeps the sound switch", async (t) => {
+  const game = await start(t);
+  for (const outcome of ["player natural", "banker on five cards", "tie"]) {
+    await game.tapThrough((await game.visible("RebetDeal")) ? "Rebet" : "Chip5", "PlayerBet");
+    game.server.force(outcome);
+    await game.tap("Deal");
+    await game.rest();
+  }
+  const entries = [];
+  for (let index = 0; index < 3; index++)
+    for (const marker of ["PlayerMarker", "BankerMarker"]) {
+      const path = `History/Round[${index}]/${marker}`;
+      entries.push(`${marker[0]}${await game.text(`${path}/Value`)} ${(await game.node(path)).color}`);
+    }
+  assert.deepEqual(entries, [
+    "P7 #00ff00ff",
+    "B7 #00ff00ff",
+    "P6 #ffffffff",
+    "B7 #dc2f3cff",
+    "P9 #0000ffff",
+    "B2 #ffffffff",
+  ]);
+
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await game.focus(false);
+  await game.focus(true);
+  const mark = game.sounds.length;
+  await game.tapThrough("Chip5", "PlayerBet");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.sounds.slice(mark).filter(({ loop, volume }) => !loop && volume > 0),
+    [],
+    "the game sounds stay off",
+  );
+  assert.ok(
+    (await game.playing()).some(({ loop, volume }) => loop && volume > 0),
+    "the music is back",
+  );
+});
+
+test("details: a chip past the area's limit is refused silently, a double skips a full area, a repeat it cannot pay leaves the table clear", async (t) => {
+  const game = await launch(t, "OT_ZYQE", {
+    before: (server) => {
+      server.balance = 300;
+      server.fault("game:init", {
+        edit: (init) => (init.gameData.limits = { tieBet: 40, playerBet: 1000, bankerBet: 1000 }),
+      });
+    },
+  });
+  const sum = async (area) => (await stack(game, area)).reduce((total, chip) => total + Number(chip), 0);
+  await game.tapThrough("Chip100", "PlayerBet", "Chip25", "TieBet");
+  assert.ok(game.sounds.some(({ clip }) => clip === "chip"));
+  const chips = game.sounds.length;
+  // One that would take the tie past 40, and one above 40 on its own.
+  await game.tapThrough("TieBet", "Chip100", "TieBet");
+  assert.deepEqual([await sum("Tie"), await game.visible("LowBalancePopup")], [25, false]);
+  assert.equal(game.sounds.slice(chips).filter(({ clip }) => clip === "chip").length, 0, "no chip lands");
+  await game.tap("Undo");
+  assert.deepEqual([await sum("Player"), await sum("Tie")], [100, 0], "undo takes the last chip really placed");
+  await game.tapThrough("Chip25", "TieBet", "Double");
+  assert.deepEqual([await sum("Player"), await sum("Tie"), await game.visible("LowBalancePopup")], [200, 25, false]);
+  await game.tap("Double");
+  assert.deepEqual([await sum("Player"), await game.visible("LowBalancePopup")], [200, true]);
+  await game.tap("LowBalancePopup/Ok");
+
+  game.server.force("player natural");
+  await game.tap("Deal");
+  await game.rest();
+  game.server.syncBalance(200);
+  await game.step(0.2);
+  await game.tap("Rebet");
+  assert.deepEqual([await sum("Player"), await sum("Tie"), await game.visible("LowBalancePopup")], [0, 0, true]);
+});
