@@ -540,3 +540,17 @@ test("a big win's take and the free games' collect sound as the spin button's ac
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_KOMZ", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+test("a press of 2.9 s on the spin button spins once, and one of 3 s opens autoplay without a spin", async (t) => {
+  const game = await open(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await game.hold("Spin", 2.9);
+  await game.step(0.4);
+  assert.equal(spins(), 1);
+  assert.equal(await game.visible("Auto10"), false);
+  await game.rest();
+  await game.hold("Spin", 3.05);
+  await game.step(0.4);
+  assert.equal(spins(), 1);
+  assert.equal(await game.visible("Auto10"), true);
+});

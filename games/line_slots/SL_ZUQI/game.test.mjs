@@ -434,3 +434,16 @@ test("with both switches on, the music, the reels' loop and the wild reel's loop
   await game.rest();
   assert.equal(await levelOf("music"), 1);
 });
+
+test("a spin during the big win ends it at once and sets the content back to its size", async (t) => {
+  const game = await start(t);
+  await spin(game, "all-wild line");
+  await game.untilVisible("BigWinSequence/Amount", { within: 10 });
+  await spin(game, "loss");
+  await game.step(1 / 30);
+  assert.equal(await game.visible("BigWinSequence"), false);
+  assert.equal(await game.visible("SpinWin"), false);
+  near(await scale(game, "GameContent"), 1, 0.001);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -417,3 +417,22 @@ test("the money bag and the coin stand at the backdrop's edges only in windows w
 test("the exit question over a lost link gives way to its notice again on No", async (t) => {
   await noticeBackAfterExitQuestion(await launch(t, "SL_VOZU"));
 });
+
+test("a minute in the background closes the link with a warning and the disconnection popup", async (t) => {
+  const game = await open(t);
+  await game.minimize(true);
+  await game.step(59);
+  await game.minimize(false);
+  await game.step(1.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  const from = game.log.length;
+  await game.minimize(true);
+  await game.step(61);
+  await game.minimize(false);
+  await game.untilVisible("DisconnectPopup", { within: 2 });
+  const warned = game.log.slice(from).filter(({ text }) => text.includes("Background timeout"));
+  assert.deepEqual(
+    warned.map(({ level, text }) => [level, text]),
+    [["warning", "[SOCKET] Background timeout - closing connection"]],
+  );
+});
