@@ -34,6 +34,21 @@ void GameManager::BindBetButtons(const std::vector<double>& bets, std::function<
             choose(index);
         });
     }
+    FitBetPanel(int(std::min(bets.size(), m_Bet_Buttons.size())));
+}
+
+void GameManager::FitBetPanel(int shown) {
+    Node* panel = m_UIManager->GetSceneObject("Bet_Panel");
+    if (!panel || m_Bet_Buttons.size() < 2 || shown <= 0) return;
+    if (!betRow) {
+        const float pitch = m_Bet_Buttons[1]->GetNode().Position().x - m_Bet_Buttons[0]->GetNode().Position().x;
+        betRow = BetRow{.pitch = pitch, .ends = panel->Size().x - pitch * float(m_Bet_Buttons.size())};
+    }
+    for (int index = 0; index < shown; ++index) {
+        Node& button = m_Bet_Buttons[std::size_t(index)]->GetNode();
+        button.SetPosition({(float(index) - float(shown - 1) / 2) * betRow->pitch, button.Position().y});
+    }
+    panel->SetWidth(betRow->pitch * float(shown) + betRow->ends);
 }
 
 void GameManager::CloseBetPanel() const {

@@ -40,11 +40,19 @@ private:
     /// A text of the glass or the paytable, whose scene text is kept the first time.
     void WritePay(std::string_view key, std::string text);
     void ShowAutoSpinCount() const;
+    /// The row of bets as wide as the buttons that it shows, centred where the scene put it.
+    void FitBetPanel(int shown);
 
     Ref<UIManager> m_UIManager;
     Ref<Kit::LineSlot::UIManager> m_Interface;
     /// The texts of the glass and the paytable as the scene set them, by key.
     std::map<std::string, std::string> sceneTexts;
+    /// The row of bets as the scene laid it out for every button: their spacing and the room at the row's ends.
+    struct BetRow {
+        float pitch;
+        float ends;
+    };
+    std::optional<BetRow> betRow;
 };
 
 } // namespace Platform::Games::SL_TOVU

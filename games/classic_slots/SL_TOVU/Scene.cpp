@@ -211,11 +211,11 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     cabinet.ui->AddMenu(game, {Anchor::BottomRight, {-40, 42}, {92, 92}}, {-125, 0});
     cabinet.ui->AddExitButton(game);
 
-    // The respin board, at the reels' left.
+    // The respin board, at the reels' left: as far in from the window's side as the bar's controls, clear of the frame.
     Node& board = Panel(game, "FreeSpin_Panel",
-                        {.at = {-842, 230}, .size = {220, 130}, .fill = Rgb(0x3a0a14, 0.94f), .border = Rgb(0xffd23f)});
-    Text(board, "Caption", {.at = {0, 30}, .size = {200, 44}, .text = "RESPINS", .fontSize = 34});
-    Label& left = Title(board, "FreeSpinCount", {.at = {0, -22}, .size = {200, 64}, .text = "0", .fontSize = 56});
+                        {.at = {-834, 230}, .size = {190, 130}, .fill = Rgb(0x3a0a14, 0.94f), .border = Rgb(0xffd23f)});
+    Text(board, "Caption", {.at = {0, 30}, .size = {174, 44}, .text = "RESPINS", .fontSize = 32});
+    Label& left = Title(board, "FreeSpinCount", {.at = {0, -22}, .size = {174, 64}, .text = "0", .fontSize = 56});
     board.SetActive(false);
     registry.uiText.push_back({"FreeSpinCount", left});
     registry.uiSceneObject.push_back({"FreeSpin_Panel", board});

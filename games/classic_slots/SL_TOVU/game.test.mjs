@@ -1,4 +1,12 @@
-import { checkNoticesLog, checkSilentServer, clipsOf, near, sentTexts, spin } from "../../../kit/line_slot/player.mjs";
+import {
+  checkNoticesLog,
+  checkSilentServer,
+  clipsOf,
+  near,
+  nearEdges,
+  sentTexts,
+  spin,
+} from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -7,6 +15,7 @@ const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => 
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
 const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
 const lit = (game, selector) => game.visible(`${selector}/Glow`);
+const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
 test("a spin sends its five keys; three single sevens light their row of the glass, and a blank rests off the line", async (t) => {
   const game = await start(t);
@@ -260,6 +269,12 @@ test("a later init with other bets offers them on the bet buttons, and the bar a
   await game.tap("Bet");
   const buttons = [0, 1, 2, 3, 4].map((index) => `Bet_Panel/BetButton${index}`);
   assert.deepEqual(await Promise.all(buttons.map((button) => game.visible(button))), [true, true, true, false, false]);
+  // The row is as wide as the buttons it offers, with the same room at either end.
+  const panel = (await game.node("Bet_Panel")).box;
+  const first = (await game.node(buttons[0])).box;
+  const last = (await game.node(buttons[2])).box;
+  near(first.x - panel.x, panel.x + panel.width - (last.x + last.width), 0.5);
+  assert.ok(first.x - panel.x < first.width / 2, `${JSON.stringify(panel)} leaves room for more than it offers`);
   assert.deepEqual(await Promise.all(buttons.slice(0, 3).map((button) => game.texts(button))), [
     ["0.3"],
     ["0.6"],
@@ -447,5 +462,84 @@ test("a respin trigger in auto spin waits out auto spin's pause before its run",
   await game.untilHidden("FreeSpin_Panel", { within: 40 });
   await game.tap("AutoSpinStop");
   await game.rest({ within: 15 });
+  await game.checkBalance();
+});
+
+test("a win that does not split evenly is paid in shares of two decimals, and the run still ends on the server's balance", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { currentWinning: 10, respinCount: 2 }),
+    times: 1,
+  });
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  const server = game.server.balance;
+  const shown = [[await game.text("Win/Value"), await game.text("Balance/Value")]];
+  await game.until(
+    async () => {
+      const now = [await game.text("Win/Value"), await game.text("Balance/Value")];
+      if (now.join() !== shown.at(-1).join()) shown.push(now);
+      return !(await game.visible("FreeSpin_Panel"));
+    },
+    { within: 30, every: 0 },
+  );
+  // Each replay clears the win before it pays its share again.
+  assert.deepEqual(shown, [
+    ["3.33", (server - 10 + 10 / 3).toFixed(2)],
+    ["0.00", (server - 10 + 10 / 3).toFixed(2)],
+    ["3.33", (server - 10 / 3).toFixed(2)],
+    ["0.00", (server - 10 / 3).toFixed(2)],
+    ["3.33", server.toFixed(2)],
+  ]);
+  await game.rest({ within: 10 });
+  await game.checkBalance();
+});
+
+test("three of a kind beside a bonus face lights its row and the face to the fanfare; beside a blank, the row to the win sound", async (t) => {
+  const game = await start(t);
+  const rows = ["Triple7_Combo", "Double7_Combo", "Single7_Combo", "DoubleBar_Combo", "SingleBar_Combo"];
+  const faces = ["10X_Anim", "5X_Anim", "2X_Anim", "2Dollar_Anim", "1Dollar_Anim", "Respin_Anim"];
+  const cases = [
+    ["three bars times 10", "DoubleBar_Combo", "10X_Anim", "fanfare", "75.00"],
+    ["dollar", "Double7_Combo", "1Dollar_Anim", "fanfare", "27.50"],
+    ["double dollar", undefined, "2Dollar_Anim", "fanfare", "6.00"],
+    ["triple sevens", "Triple7_Combo", undefined, "win", "50.00"],
+    ["mixed bars", undefined, undefined, "win", "2.00"],
+  ];
+  for (const [outcome, row, face, sound, win] of cases) {
+    const clips = await clipsOf(game, async () => {
+      await spin(game, outcome);
+      await game.rest({ within: 15 });
+    });
+    const litRows = [];
+    for (const name of rows) if (await lit(game, name)) litRows.push(name);
+    const shownFaces = [];
+    for (const name of faces) if (await game.visible(name)) shownFaces.push(name);
+    assert.deepEqual(litRows, row ? [row] : [], outcome);
+    assert.deepEqual(shownFaces, face ? [face] : [], outcome);
+    assert.equal(await game.visible("Animated_Win_Line"), true, outcome);
+    assert.ok(clips.includes(sound) && !clips.includes(sound === "win" ? "fanfare" : "win"), `${outcome}: ${clips}`);
+    assert.equal(await game.text("Win/Value"), win, outcome);
+  }
+  await game.checkBalance();
+});
+
+test("the respin board keeps the bar's margin from the window's sides, clear of the reels' frame, in every shape of window", async (t) => {
+  const game = await start(t);
+  // A run long enough to be looked at in every window.
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.respinCount = 5), times: 1 });
+  await spin(game, "respins");
+  await game.untilVisible("FreeSpin_Panel", { within: 10 });
+  const windows = [LANDSCAPE, [1920, 1080], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  assert.deepEqual(await nearEdges(game, "FreeSpin_Panel", windows, { settle: 1.6 }), []);
+  // A 4:3 window shows the whole width of the game, the board nearest its side.
+  await game.resize(...ODD_WINDOWS.tablet);
+  await game.step(1.6);
+  const board = (await game.node("FreeSpin_Panel")).box;
+  const frame = (await game.node("Frame")).box;
+  assert.equal(await game.visible("FreeSpin_Panel"), true);
+  await game.screenshot(t.shot("respin-board.png"));
+  assert.ok(!overlaps(board, frame), `${JSON.stringify(board)} on ${JSON.stringify(frame)}`);
+  await game.rest({ within: 60 });
   await game.checkBalance();
 });

@@ -8,6 +8,8 @@ import {
   heardNow,
   near,
   checkFreeSpinBoardInWindow,
+  checkWinTiers,
+  pushInitAgain,
   sentTexts,
   setUpLines,
   spin,
@@ -185,5 +187,107 @@ test("a jackpot is part of the spin's win: the bar and the offer name what the b
   assert.ok(jackpot > 0 && win >= jackpot, `win ${win}, jackpot ${jackpot}`);
   near(balance, 989.5 - 2 + win, 0.0005);
   assert.equal(sentTexts(game).at(-1), `{"type":"GAMBLE_OFFER","payload":{"winning":${win}}}`);
+  await game.checkBalance();
+});
+
+test("the reels open on the game's own start symbols; wins open the big, huge and mega popups from 5, 10 and 15 total bets", async (t) => {
+  const game = await start(t);
+  const rows = [];
+  for (let row = 0; row < 3; row++) {
+    const ids = [];
+    for (let reel = 0; reel < 5; reel++) ids.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+    rows.push(ids.map((sprite) => Number(sprite.replace("symbol/", ""))));
+  }
+  assert.deepEqual(rows, [
+    [8, 11, 11, 12, 8],
+    [11, 8, 8, 8, 12],
+    [12, 12, 12, 11, 11],
+  ]);
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+  await checkWinTiers(
+    game,
+    [
+      [9.99, null],
+      [10, "big"],
+      [19.99, "big"],
+      [20, "huge"],
+      [30, "mega"],
+    ],
+    { countSeconds: 1, closeSeconds: 2 },
+  );
+});
+
+test("a later init: a slice of 0 shows 0 beside the empty ones, and the wild's text needs its name exactly", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => {
+    init.gameData.spinBonus = [0, -1, 50, 30, 200, -1, 80, 120];
+    for (const symbol of init.uiData.paylines.symbols) if (symbol.name === "Wild") symbol.name = "wild";
+  });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("AboutWild/Text"), "");
+  assert.match(await game.text("AboutScatter/Text"), /axes/);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await spin(game, "wheel");
+  await game.untilVisible("BonusPanel");
+  const prizes = [];
+  for (const slice of [0, 1, 2]) prizes.push(await game.text(`BonusPanel/Slice${slice}/Prize`));
+  assert.deepEqual(prizes, ["0", "NO \nBONUS", "5"]);
+  await game.tap("WheelSpin");
+  await game.rest();
+});
+
+test("a gamble answer is logged as it comes; a refusal or a text that is no answer changes nothing, a loss to a short balance stills the win", async (t) => {
+  const game = await start(t);
+  const logged = () => game.log.map(({ text, level }) => `${level}:${text}`);
+  const swell = async () => {
+    let highest = 0;
+    for (let step = 0; step < 44; step++, await game.step(0.05))
+      highest = Math.max(highest, (await game.node("Win/Value")).scale.x);
+    return highest;
+  };
+  game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+  await spin(game, "one line");
+  await game.rest();
+  const won = await shown(game);
+  const refusal = JSON.stringify({ success: false, balance: 1, winAmount: 0 });
+  game.server.push("gamble:result", refusal);
+  game.server.push("gamble:result", "not an answer");
+  await game.step(0.2);
+  assert.deepEqual(logged().slice(-3), [
+    `info:Gamble Result Event: ${refusal}`,
+    `error:Gamble result failed: ${refusal}`,
+    "info:Gamble Result Event: not an answer",
+  ]);
+  assert.deepEqual(await shown(game), won);
+  assert.ok((await swell()) > 1.01, "the win swells as the spin left it");
+
+  game.server.push("gamble:result", JSON.stringify({ success: true, balance: 1.5, winAmount: 0 }));
+  await game.step(0.2);
+  assert.deepEqual(await shown(game), ["1.500", "0.000"]);
+  assert.equal(await swell(), 1);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+test("free spins won inside a run end it, and a run of the server's new count follows its popup, with no stake", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  server.force("free spins");
+  server.force("free spins");
+  for (let spin = 0; spin < 8; spin++) server.force("loss");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  const staked = await game.balanceText();
+  const seen = [];
+  while ((await game.visible("FreeSpinBoard")) || (await game.visible("FreeSpinPopup"))) {
+    const now = (await game.visible("FreeSpinPopup")) ? "popup" : await game.text("FreeSpinBoard/Value");
+    if (now !== seen.at(-1)) seen.push(now);
+    assert.equal(await game.balanceText(), staked);
+    await game.step(0.1);
+  }
+  // The server's count after the second award holds the three left of the first run.
+  assert.deepEqual(seen, ["4", "3", "popup", "7", "6", "5", "4", "3", "2", "1", "0"]);
+  assert.equal(server.requests.length, 9);
+  await game.rest();
   await game.checkBalance();
 });

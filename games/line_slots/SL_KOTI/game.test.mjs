@@ -5,6 +5,7 @@ import {
   checkSizeLog,
   checkWinOverPaytable,
   clipsOf,
+  heardNow,
   near,
   sentTexts,
   spin,
@@ -615,4 +616,52 @@ test("the free-spin board keeps the way out's margin from the window's edge, cle
   const exit = (await game.node("GameExit_Button")).box;
   assert.ok(board.x >= exit.x - 1, `the board stands ${board.x} from the edge, the way out ${exit.x}`);
   for (const part of ["Bar", "Handle"]) assert.ok(inside((await game.node(`FreeSpinBoard/${part}`)).box, board), part);
+});
+
+test("a later init's special names fill their texts in any letter case", async (t) => {
+  const game = await start(t);
+  const init = server.init({ player: { balance: 1000 } });
+  const rules = init.uiData.paylines.symbols;
+  const described = (name) => rules.find((symbol) => symbol.name.toUpperCase() === name).description;
+  for (const symbol of rules)
+    symbol.name = { JACKPOT: "jackpot", WILD: "Wild", FREESPIN: "FreeSpin" }[symbol.name] ?? symbol.name;
+  for (const symbol of rules) if (symbol.name !== symbol.name.toUpperCase()) symbol.description += " Again.";
+  game.server.push("message", JSON.stringify(init));
+  await game.step(0.1);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  for (const name of ["WILD", "JACKPOT", "FREESPIN"]) {
+    assert.match(described(name), / Again\.$/);
+    assert.equal(await game.text(`About${name}/Text`), described(name));
+  }
+});
+
+test("a music level set in the background leaves every other sound to come back with the window", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(0.2);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: 20 });
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  await game.focus(true);
+  await game.step(0.2);
+  const from = game.sounds.length;
+  await game.tap("SettingsPopup/Close");
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip, volume }) => [clip, volume]),
+    [["click", 1]],
+  );
+  assert.ok((await heardNow(game)).music > 0);
+  const win = await clipsOf(
+    game,
+    async () => {
+      await spin(game, "one line");
+      await game.step(1);
+      assert.ok((await heardNow(game))["spin-loop"] > 0, "the spin loop is heard");
+      await game.rest();
+    },
+    { audible: true },
+  );
+  assert.ok(win.includes("win"), win.join());
 });
