@@ -44,6 +44,7 @@ Json::~Json() = default;
 // By value, so that a document can be replaced by one of its own parts.
 Json& Json::operator=(Json other) noexcept {
     value = std::move(other.value);
+    keys = other.keys;
     return *this;
 }
 
@@ -141,12 +142,27 @@ const std::vector<JsonMember>& Json::Members() const {
     return members ? *members : none;
 }
 
+JsonKeys Json::Keys() const { return keys; }
+
+void Json::MatchKeys(JsonKeys match) {
+    keys = match;
+    if (auto* items = std::get_if<ItemList>(&value))
+        for (Json& item : *items) item.MatchKeys(match);
+    if (auto* members = std::get_if<MemberList>(&value))
+        for (JsonMember& member : *members) member.value.MatchKeys(match);
+}
+
 bool Json::Has(std::string_view key) const { return Find(key) != nullptr; }
 
 const Json* Json::Find(std::string_view key) const {
     // From the end: where a text repeats a key, the last one counts.
     for (const JsonMember& member : std::views::reverse(Members())) {
         if (member.key == key) return &member.value;
+    }
+    if (keys == JsonKeys::AnyCase) {
+        for (const JsonMember& member : Members()) {
+            if (EqualsIgnoreCase(member.key, key)) return &member.value;
+        }
     }
     return nullptr;
 }

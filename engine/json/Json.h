@@ -22,6 +22,10 @@ struct JsonError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+/// How a look-up by key matches the keys of an object: exactly, or exactly and, failing that, in any letter case,
+/// as a record reads its members.
+enum class JsonKeys : bool { Exact, AnyCase };
+
 /// How a C++ type becomes JSON and back. "engine/json/Record.h" provides it for records and containers.
 template <class T> struct JsonCodec;
 
@@ -106,6 +110,12 @@ public:
     /// Empty unless this is an object.
     const std::vector<JsonMember>& Members() const;
 
+    /// How `Find`, `Has`, `operator[]`, `At` and `Set` match keys here; exactly unless `MatchKeys` said otherwise.
+    JsonKeys Keys() const;
+    /// For this value and everything that it holds now, such as a server's message whose keys may come in another
+    /// letter case than its readers ask for. A value added later matches as it was made.
+    void MatchKeys(JsonKeys keys);
+
     bool Has(std::string_view key) const;
     const Json* Find(std::string_view key) const;
     Json* Find(std::string_view key);
@@ -133,6 +143,7 @@ private:
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, std::vector<Json>, std::vector<JsonMember>>
         value;
+    JsonKeys keys = JsonKeys::Exact;
 };
 
 struct JsonMember {

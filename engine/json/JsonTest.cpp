@@ -40,6 +40,31 @@ TEST(Json, ARepeatedKeyComparesInOrderAndKeysInAnyOrder) {
     EXPECT_FALSE(twice == *Json::Parse(R"({"a":3,"b":[2]})"));
 }
 
+TEST(Json, KeysInAnyCaseMatchOnlyWhereAskedForAndTheExactKeyWins) {
+    Json message = *Json::Parse(R"({"ID":"ResultData","Payload":{"WinAmount":2.5,"winamount":9,"WINS":[{"Line":3}]},)"
+                                R"("player":{"balance":7,"Balance":8}})");
+    EXPECT_TRUE(message["payload"].IsNull());
+    EXPECT_EQ(message.Keys(), JsonKeys::Exact);
+
+    message.MatchKeys(JsonKeys::AnyCase);
+    EXPECT_EQ(message["id"], "ResultData");
+    EXPECT_EQ(message.At("payload")["WinAmount"], 2.5); // the exact key, not the first in another case
+    EXPECT_EQ(message["payload"]["winAmount"], 2.5);    // the first in another case, as a record reads it
+    EXPECT_EQ(message["payload"]["wins"][0]["line"], 3);
+    EXPECT_EQ(message["player"]["Balance"], 8);
+    EXPECT_TRUE(message["player"].Has("BALANCE"));
+    EXPECT_TRUE(message["nothing"].IsNull());
+
+    // A copy matches as its source does; a part taken out of the document keeps its own matching.
+    const Json payload = message["payload"];
+    EXPECT_EQ(payload["WINS"][0]["LINE"], 3);
+    message = payload;
+    EXPECT_EQ(message["winAmount"], 2.5);
+    message.Set("WINAMOUNT", 1);
+    EXPECT_EQ(message.Size(), 3u);
+    EXPECT_EQ(message["WinAmount"], 1);
+}
+
 TEST(Json, ARawNulFailsTheWholeText) {
     using namespace std::string_view_literals;
     for (const std::string_view text : {"[1]\0garbage"sv, "\0[1]"sv, "[1]\0"sv, "{\"a\":\"b\0c\"}"sv, "[1,\0 2]"sv})

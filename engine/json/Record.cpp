@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 #include <utility>
 
 namespace Engine::Records {
@@ -63,8 +64,15 @@ void Fields::Read(const Json& object) const {
         }
         return nullptr;
     };
+    // Exactly first whatever the object's own `Keys`, so that the rule above holds for twins.
+    const auto findExactly = [&](std::string_view key) -> const Json* {
+        for (const JsonMember& member : std::views::reverse(object.Members())) {
+            if (member.key == key) return &member.value;
+        }
+        return nullptr;
+    };
     for (const Field& field : fields) {
-        const Json* value = object.Find(field.key);
+        const Json* value = findExactly(field.key);
         if (!value) value = findInAnyCase(field.key);
         if (value) Within(field.key, [&] { field.read(*value, field.target); });
     }

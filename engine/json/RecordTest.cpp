@@ -55,7 +55,10 @@ TEST(Record, ReadsLeniently) {
         {R"({"player-id":null,"balance":null,"level":""})", R"({"player-id":"","balance":5,"level":null})"},
     };
     for (const auto& [text, expected] : cases) EXPECT_EQ(Json(*ParseRecord<Player>(text)).Dump(), expected);
-    EXPECT_EQ(ParseRecord<Twins>(R"({"levelup":4})")->levelUp, 0);
+    Json twin = *Json::Parse(R"({"levelup":4})");
+    EXPECT_EQ(twin.As<Twins>()->levelUp, 0);
+    twin.MatchKeys(JsonKeys::AnyCase); // a document whose own look-ups match in any case keeps the twins apart too
+    EXPECT_EQ(twin.As<Twins>()->levelUp, 0);
 }
 
 TEST(Record, AMismatchFailsTheWholeRecordAndNamesItsPlace) {

@@ -5,6 +5,8 @@ namespace Kit::Ack {
 SessionOptions AckSession(const AckLinkOptions& options) {
     SessionOptions session = Controller::StandardSession();
     session.keepsEmptyNameSpace = false;
+    // The servers of these games may write their keys in another letter case than the records name them.
+    session.keys = JsonKeys::AnyCase;
     session.entering = options.entering;
     session.exitUser = options.exitUser;
     // A socket error is only logged, unless it says "Session expired"; a first connect that fails still loses the link.

@@ -9,6 +9,8 @@ const auto info = Reflect<SocketManager, Session>("Kit.Featured", "SocketManager
 
 SessionOptions FeatureSession() {
     SessionOptions options;
+    // The servers of these games may write their keys in another letter case than the records name them.
+    options.keys = JsonKeys::AnyCase;
     options.entering = Entering::ByGame;
     options.exitUser = ExitUser::LeaveGame;
     options.heartbeat = {.warnAtMiss = 6, .lostAtMiss = 10};

@@ -77,7 +77,7 @@ public:
     }
     /// Any other event that carries JSON.
     template <class Record, class Handler> void On(const std::string& event, Owner owner, Handler handler) {
-        TextEvent(event).Add(std::move(owner), [read = Reading<Record>(event, std::move(handler)),
+        TextEvent(event).Add(std::move(owner), [this, read = Reading<Record>(event, std::move(handler)),
                                                 event](const std::string& text) mutable {
             if (const std::optional<Json> message = ParseOrLog(event, text)) read(*message);
         });
@@ -172,7 +172,9 @@ private:
         };
     }
     static void HandleOrLog(std::string_view name, const std::function<void()>& handle);
-    static std::optional<Json> ParseOrLog(std::string_view name, std::string_view text);
+    /// A message of the server, its keys matched as `SessionOptions::keys` says.
+    Result<Json> Parse(std::string_view text) const;
+    std::optional<Json> ParseOrLog(std::string_view name, std::string_view text) const;
     void LogUnreadable(std::string_view event, std::string_view why) const;
     static Json Envelope(std::string_view type, const Json& payload);
     static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);

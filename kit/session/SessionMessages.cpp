@@ -29,7 +29,7 @@ void Session::HearStandardEvents() {
         });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {
         Write(Log::Level::Info, options.log.balanceSync, text);
-        const Result<Json> sync = Json::Parse(text);
+        const Result<Json> sync = Parse(text);
         const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
         if (!balance)
             return Write(options.log.balanceSyncFailedLevel, options.log.balanceSyncFailed,
@@ -86,7 +86,7 @@ void Session::Received(const std::string& event, const std::string& text) {
         Write(Log::Level::Info, event != "game:init" && answer ? *answer : options.log.received, text);
         ParseResponse(event, text);
     } else if (event != "pong") {
-        const Result<Json> message = Json::Parse(text);
+        const Result<Json> message = Parse(text);
         if (requests.Deliver({event, text, message}) && message) NoteBalance(*message);
     }
     events.at(event).Raise(text);
@@ -99,7 +99,7 @@ bool Session::IsInit(const std::string& event, const Result<Json>& message) cons
 }
 
 void Session::ParseResponse(const std::string& event, const std::string& text) {
-    const Result<Json> message = Json::Parse(text);
+    const Result<Json> message = Parse(text);
     if (IsInit(event, message)) {
         if (message) Write(Log::Level::Info, options.log.init, text);
         if (message) Write(Log::Level::Info, options.log.everyInit, text);
@@ -181,8 +181,14 @@ void Session::HandleOrLog(std::string_view name, const std::function<void()>& ha
     }
 }
 
-std::optional<Json> Session::ParseOrLog(std::string_view name, std::string_view text) {
+Result<Json> Session::Parse(std::string_view text) const {
     Result<Json> message = Json::Parse(text);
+    if (message) message->MatchKeys(options.keys);
+    return message;
+}
+
+std::optional<Json> Session::ParseOrLog(std::string_view name, std::string_view text) const {
+    Result<Json> message = Parse(text);
     if (message) return *std::move(message);
     Log::Error("[SocketIO] {} parse failed: {}", name, message.Error());
     return std::nullopt;
@@ -235,7 +241,7 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
         WriteSent(request->options, text);
         gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
             if (IsDeaf()) return;
-            const Result<Json> message = Json::Parse(answer);
+            const Result<Json> message = Parse(answer);
             // The round fails with a line of its own when it cannot read the answer.
             if (message) WriteAnswer(answer, *message);
             OpenRequests::Settle(*request, message);

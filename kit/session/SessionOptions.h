@@ -236,6 +236,9 @@ struct SessionOptions {
     std::vector<std::string> messageEvents = {"game:init", "result"};
     InitMark initMark = InitMark::Id;
     std::string initId = "initData";
+    /// How the keys of the server's messages meet the names that the session and the game read them by: `AnyCase` for
+    /// a server whose keys may differ from those names in letter case, as the records' own members already match.
+    JsonKeys keys = JsonKeys::Exact;
     /// An answer's id counts only when its text holds it without blanks, as `"id":"ResultData"`.
     bool rawIdFilter = false;
     /// Otherwise the parsed id of an answer must match in letter case too.

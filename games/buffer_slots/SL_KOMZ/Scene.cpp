@@ -9,6 +9,8 @@ namespace {
 
 Slot::ClientOptions Options() {
     Slot::ClientOptions options = BufferRowClientOptions("SL-KOMZ");
+    // Its server may write its keys in another letter case than the records name them.
+    options.session.keys = JsonKeys::AnyCase;
     options.audio = Slot::StandardAudio({{"anticipation", {"tension"}, Cue::Kind::Loop},
                                          {"trigger-land", {"scatter"}},
                                          {"big-win-loop", {"win-loop", "big-win"}, Cue::Kind::Loop},

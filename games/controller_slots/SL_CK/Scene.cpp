@@ -4,8 +4,16 @@
 namespace Platform::Games::SL_CK {
 namespace {
 
+/// Its server may write its keys in another letter case than the records name them.
+SessionOptions Link() {
+    SessionOptions session = StandardSession();
+    session.keys = JsonKeys::AnyCase;
+    return session;
+}
+
 CabinetOptions Options() {
-    return {.audio = {.hasSoundsGroup = false, .focus = FocusRule::StoredStates},
+    return {.session = Link(),
+            .audio = {.hasSoundsGroup = false, .focus = FocusRule::StoredStates},
             .countUpSeconds = 1.5,
             .title = std::string(gameTitle),
             .rules = {{"THE LINE", "Three reels turn on one line. Three of a kind pay their multiple of the bet; three "

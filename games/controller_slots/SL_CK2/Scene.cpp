@@ -4,8 +4,16 @@
 namespace Platform::Games::SL_CK2 {
 namespace {
 
+/// Its server may write its keys in another letter case than the records name them.
+SessionOptions Link() {
+    SessionOptions session = StandardSession();
+    session.keys = JsonKeys::AnyCase;
+    return session;
+}
+
 CabinetOptions Options() {
-    return {.orientation = {.ignoresEmptyText = true,
+    return {.session = Link(),
+            .orientation = {.ignoresEmptyText = true,
                             .appliedLog = "[OrientationChange] Applied {0}x{1}, landscape {2}, match {3:.4f}"},
             .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin", "bonus", "locked", "start", "yellow",
                                   "card", "cards", "bonusStart", "tryagain", "yellowbonus"}},

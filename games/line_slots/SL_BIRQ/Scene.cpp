@@ -46,7 +46,8 @@ CabinetOptions Hollow() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The coffin stands at the backdrop's edges.
             .clearsScenery = SceneryClearance{},
-            .session = {.exitUser = ExitUser::CloseLink,
+            .session = {.keys = JsonKeys::AnyCase,
+                        .exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",

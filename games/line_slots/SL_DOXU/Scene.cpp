@@ -55,6 +55,7 @@ CabinetOptions FallsCabinet() {
             .clearsScenery = SceneryClearance{},
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
                         .connectTimeout = 30,
+                        .keys = JsonKeys::AnyCase,
                         // The server's "ExitUser" closes the link and the game stays where it is.
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.

@@ -50,7 +50,8 @@ CabinetOptions CarnivalCabinet() {
             .bareBackdrop = "bare-backdrop", // The parrot and the maracas stand at the backdrop's edges.
             // The wheel stands over the parrot in a window narrower than this.
             .sceneryAspect = 2.05f,
-            .session = {.exitUser = ExitUser::OrdinaryMessage,
+            .session = {.keys = JsonKeys::AnyCase,
+                        .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // Missed pongs and the give-up pass without a word, and the background limit and the way

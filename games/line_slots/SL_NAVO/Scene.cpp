@@ -79,7 +79,8 @@ void BuildMenu(const Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
-                                          .session = {.log = {.balanceSync = "",
+                                          .session = {.keys = JsonKeys::AnyCase,
+                                                      .log = {.balanceSync = "",
                                                               .init = "Received some_event with data: {0}",
                                                               .handOff = handOffLine,
                                                               .setup = "Setup socket manager",

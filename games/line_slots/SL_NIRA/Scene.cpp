@@ -64,7 +64,8 @@ CabinetOptions ParadeCabinet() {
         .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
         .clearsScenery = SceneryClearance{},
         // The window's own focus counts towards the background limit, on the frame clock.
-        .session = {.exitUser = ExitUser::LeaveGame,
+        .session = {.keys = JsonKeys::AnyCase,
+                    .exitUser = ExitUser::LeaveGame,
                     .background = {.source = FocusSource::Application},
                     .log = ParadeLog()},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

@@ -46,7 +46,8 @@ CabinetOptions NovaCabinet() {
             .bareBackdrop = "bare-backdrop",
             .clearsScenery = SceneryClearance{},
             // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
-            .session = {.exitUser = ExitUser::OrdinaryMessage,
+            .session = {.keys = JsonKeys::AnyCase,
+                        .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         .log = {.backgroundTimeout = "[SocketIO] Background timeout - closing connection",

@@ -42,6 +42,7 @@ SessionOptions Link() {
                         .checksHandOff = true,
                         // An address that is not absolute is refused, and the game says that it cannot connect.
                         .schemes = {"http", "https", "ws", "wss"},
+                        .keys = JsonKeys::AnyCase,
                         .failedStartLosesLink = true,
                         .heartbeat = {.warnAtMiss = 2, .lostAtMiss = lostAtMiss, .repeatsWarning = true},
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},

@@ -52,7 +52,8 @@ CabinetOptions RegattaCabinet() {
     return {.theme = Skyward(),
             // The aeroplane, the kite, the parachute and the cloud stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.exitUser = ExitUser::OrdinaryMessage,
+            .session = {.keys = JsonKeys::AnyCase,
+                        .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,
                         .hearsAnotherDevice = false,
                         .background = {.clock = TimeBase::Real},
