@@ -11,9 +11,11 @@ namespace {
 /// Goes by the stage's shape and not by the layout, which may be the portrait one in a wide window.
 class ShapedBackground : public Component {
 public:
-    ShapedBackground(const std::string& sprite, const std::string& bare)
+    ShapedBackground(const std::string& sprite, const std::string& bare, bool bareWhenTall)
         : wide(Assets::GetSprite(sprite)), tall(Assets::GetSprite(sprite + "-portrait")) {
-        if (!bare.empty()) this->bare = Assets::GetSprite(bare);
+        if (bare.empty()) return;
+        this->bare = Assets::GetSprite(bare);
+        if (bareWhenTall) bareTall = Assets::GetSprite(bare + "-portrait");
     }
 
 private:
@@ -21,11 +23,12 @@ private:
         const Vec2 size = GetNode().Size();
         // A window at least as wide as tall but narrower than the wide sprite would cut the pictures at its edges.
         const bool narrow = bare && size.y > 0 && size.x >= size.y && size.x / size.y < 16.0f / 9 - 0.01f;
-        GetNode().Require<Image>().SetSprite(narrow ? *bare : size.x > size.y ? wide : tall);
+        const Sprite& shaped = size.x > size.y ? wide : bareTall ? *bareTall : tall;
+        GetNode().Require<Image>().SetSprite(narrow ? *bare : shaped);
     }
 
     Sprite wide, tall;
-    std::optional<Sprite> bare;
+    std::optional<Sprite> bare, bareTall;
 };
 
 AudioOptions AudioOf(const ClientOptions& options) {
@@ -93,10 +96,11 @@ SessionOptions StrictSession() {
     return options;
 }
 
-Node& BuildBackground(Node& parent, std::string name, const std::string& sprite, const std::string& bare) {
+Node& BuildBackground(Node& parent, std::string name, const std::string& sprite, const std::string& bare,
+                      bool bareWhenTall) {
     Node& node =
         Picture(parent, std::move(name), {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode();
-    node.Add<ShapedBackground>(sprite, bare);
+    node.Add<ShapedBackground>(sprite, bare, bareWhenTall);
     return node;
 }
 
@@ -113,7 +117,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     Client client{.session = session, .audio = audio, .layout = layout};
 
-    BuildBackground(stage, "Background", "backdrop", options.bareBackdrop);
+    BuildBackground(stage, "Background", "backdrop", options.bareBackdrop, options.bareWhenTall);
     client.scenery = Group(stage, "Scenery");
     const LayoutOptions& poses = options.layout;
     client.board = layout.Arrange(stage.AddChild("Board"), poses.landscapeBoard, poses.portraitBoard);

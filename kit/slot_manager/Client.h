@@ -106,6 +106,9 @@ struct ClientOptions {
     /// The backdrop's sprite without the pictures at its edges, for the windows that would cut them
     /// (`BuildBackground`'s `bare`); without it those windows show the backdrop's own.
     std::string bareBackdrop = {};
+    /// A window taller than wide shows `bareBackdrop`'s portrait sprite too, for a portrait board that stands over the
+    /// pictures of the backdrop's portrait view.
+    bool bareWhenTall = false;
 };
 
 /// The parts of a built client. All belong to the scene.
@@ -133,7 +136,9 @@ struct Client {
 Client BuildClient(Node& root, const ClientOptions& options);
 
 /// The sprites NAME and NAME-portrait, each covering the windows of its shape; with `bare`, the sprite without the
-/// pictures at NAME's edges in a window at least as wide as tall but narrower than NAME, which would cut them.
-Node& BuildBackground(Node& parent, std::string name, const std::string& sprite, const std::string& bare = {});
+/// pictures at NAME's edges in a window at least as wide as tall but narrower than NAME, which would cut them, and
+/// with `bareWhenTall` its portrait sprite in a window taller than wide as well.
+Node& BuildBackground(Node& parent, std::string name, const std::string& sprite, const std::string& bare = {},
+                      bool bareWhenTall = false);
 
 } // namespace Kit::Managed

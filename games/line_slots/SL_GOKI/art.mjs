@@ -84,6 +84,18 @@ const symbols = [
   lantern,
 ];
 
+// In landscape the pictures stand on the ground under the TEMPLE COINS and COMBINATION panels, which fill the sides
+// above it in every window from 16:9 to a wide phone's, small enough to keep between the panels and the bar, and the
+// firecracker clear of the reels' line numbers.
+export const underSidePanels = art.sceneryPlaces.map((place, index) => {
+  const ground = [
+    { x: 110, y: 1222, size: 104 },
+    { x: 1800, y: 1222, size: 104 },
+    { x: 268, y: 1226, size: 96 },
+  ];
+  return index < 3 ? { ...place, spots: [ground[index], place.spots[1]] } : place;
+});
+
 export default {
   title: "Golden Koi Temple",
   description:
@@ -94,8 +106,16 @@ export default {
   palette: { primary: "#8e1414", secondary: "#c8281e", accent: "#ffd25a", trim: "#ffe9a0" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("temple", { scenery: ["red-paper-lantern", "dragon", "firecracker"], dim: 0.2 }),
-    "backdrop-free": art.backdrop("orient", { scenery: ["dragon", "red-paper-lantern"], dim: 0.25 }),
+    backdrop: art.backdrop("temple", {
+      scenery: ["red-paper-lantern", "dragon", "firecracker"],
+      places: underSidePanels,
+      dim: 0.2,
+    }),
+    "backdrop-free": art.backdrop("orient", {
+      scenery: ["dragon", "red-paper-lantern"],
+      places: underSidePanels,
+      dim: 0.25,
+    }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("temple", { dim: 0.2 }),
     "bare-backdrop-free": art.backdrop("orient", { bare: true, high: art.highOverReadouts, dim: 0.25 }),

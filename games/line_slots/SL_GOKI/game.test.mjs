@@ -12,8 +12,9 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, EDGE_WINDOWS, FRAME, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, EDGE_WINDOWS, FRAME, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { apart, checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { underSidePanels } from "./art.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_GOKI", { before: (server) => (server.balance = balance) });
@@ -660,4 +661,26 @@ test("a button swells to 1.2 under the pointer and shrinks to 0.8 when pressed; 
   near(await scale("BetPlus"), 1, 0.001);
   await game.pointer("up", point);
   await game.rest();
+});
+
+test("the side panels stand clear of the backdrop's pictures in every window that shows them", async (t) => {
+  const game = await start(t);
+  const faults = [];
+  for (const [width, height] of [[1920, 1080], [1280, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const scenery = await game.node("Scenery");
+    assert.equal(scenery.sprite, "backdrop", `${width}x${height} shows the pictures`);
+    const pictures = underSidePanels
+      .slice(0, 3)
+      .map(({ size, spots: [spot] }) => landscapeSpotBox(scenery.box, { size, ...spot }));
+    // The combination's panel is there whenever a win shows it.
+    for (const name of ["Jackpots", "SymbolsToEmit"]) {
+      const box = (await game.node(name)).box;
+      for (const picture of pictures)
+        if (!apart(box, picture))
+          faults.push(`${width}x${height}: ${name} ${JSON.stringify(box)} over ${JSON.stringify(picture)}`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });

@@ -108,6 +108,12 @@ const spinDigit = (digit) =>
   art.svg([84, 128], () => [pen.lettering(String(digit), 42, 62, 102, { color: "#ffffff" })]);
 const cycle = (sprite, frames, pose) => art.sequence(sprite, pose, { frames, fps: 24, loop: false });
 
+// In landscape the second piece, the moon and the free spins' cactus, stands a little higher and smaller than in the
+// usual place, over the spin button, which is at the right under the reels in every window from 16:9 to a wide phone's.
+export const cantinaPlaces = art.sceneryPlaces.map((place, index) =>
+  index === 1 ? { ...place, spots: [{ x: 1760, y: 1040, size: 220 }, place.spots[1]] } : place,
+);
+
 export default {
   title: "Midnight Cantina Cash",
   description:
@@ -120,9 +126,14 @@ export default {
   palette: { primary: "#3b1c5a", secondary: "#14606b", accent: "#f3c53c", trim: "#d9a441", dark: "#1a0b29" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "pluck", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "crescent-moon", "cactus", "guitar"], dim: 0.35 }),
+    backdrop: art.backdrop("desert", {
+      scenery: ["cactus", "crescent-moon", "cactus", "guitar"],
+      places: cantinaPlaces,
+      dim: 0.35,
+    }),
     "backdrop-free": art.backdrop("desert", {
       scenery: ["maracas", "cactus", "trumpet", "cactus"],
+      places: cantinaPlaces,
       color: "#14606b",
       dim: 0.2,
     }),

@@ -80,13 +80,14 @@ const burst = art.svg(420, () => [
 
 // In portrait the lantern and the fireworks stand small in the corners between the jackpots and the reels, where the
 // buttons under the reels leave them room and a tall phone's narrower view still holds them whole; in landscape they
-// stand on the ground beside the reels.
+// stand on the ground beside the reels, the lantern a little smaller and further out, clear of the reels' rim of lights.
 export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) => {
+  const ground = [{ x: 150, y: 1170, size: 250 }, place.spots[0]];
   const raised = [
     { x: 610, y: 740, size: 130 },
     { x: 1310, y: 740, size: 130 },
   ];
-  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
+  return index < 2 ? { ...place, spots: [ground[index], raised[index]] } : place;
 });
 
 // The bare backdrop's moon, small over the middle of the top, between the jackpots and above the title, where a window

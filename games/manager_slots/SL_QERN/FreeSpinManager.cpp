@@ -17,8 +17,8 @@ constexpr float popInDuration = 0.4f;
 } // namespace
 
 FreeSpinManager::FreeSpinManager(const Managed::Client& client)
-    : client(client),
-      freeGamesBackground(Managed::BuildBackground(*client.scenery, "FreeGamesBackground", "sunset", "bare-sunset")) {
+    : client(client), freeGamesBackground(Managed::BuildBackground(*client.scenery, "FreeGamesBackground", "sunset",
+                                                                   "bare-sunset", true)) {
     freeGamesBackground->SetActive(false);
     // The beach of the free games covers the sea life that swims by the reels in the base game.
     freeGamesBackground->SetAsLastSibling();

@@ -31,7 +31,9 @@ Managed::ClientOptions GameOptions() {
             .gameSounds = {"wheelSpinning", "wheelStop"},
             // A "socketState" is logged as the server wrote it.
             .socketStateAsTrueFalse = false,
-            .bareBackdrop = "bare-backdrop"};
+            .bareBackdrop = "bare-backdrop",
+            // The coral and the shell of the upright view stand where the portrait board covers them.
+            .bareWhenTall = true};
 }
 
 /// Shows each piece of sea life beside the board only in a window that holds it whole: a narrower one would cut it at

@@ -8,8 +8,9 @@ const mapValues = (object, make) =>
   Object.fromEntries(Object.entries(object).map(([key, each]) => [key, make(each, key)]));
 
 // Upright, the board starts right under the jackpots and the swap button stands over the turbo one, so the two ground
-// pieces sit on the sea floor between the board and the line of text over the buttons.
-const seaFloor = art.clearOfSlotButtons.map((place, index) => {
+// pieces sit on the sea floor between the board and the line of text over the buttons: the deep water of the fishing
+// and of the pick shows them there, while the reels' board would stand over them and shows the bare sea and beach.
+export const seaFloor = art.clearOfSlotButtons.map((place, index) => {
   const floor = [
     { x: 632, y: 1428, size: 150 },
     { x: 1302, y: 1428, size: 150 },
