@@ -16,6 +16,15 @@ const games = {
       await game.tap("Collect");
       await game.untilVisible("WinPopup");
     },
+    // The crossing's row in the history, with the multiplier of its proof.
+    after: async (game) => {
+      await game.untilTappable("Play");
+      await game.tap("OpenMenu");
+      await game.step(0.2);
+      await game.tap("HistoryButton");
+      await game.untilVisible("History/Row");
+      assert.match((await game.nodes("History/Row/Multiplier"))[0].text, /^x\d+\.\d\d$/);
+    },
   },
 };
 
@@ -34,4 +43,5 @@ for (const [code, table] of Object.entries(games))
     await game.rest();
     assert.ok(game.server.balance > start, "the round is won");
     await game.checkBalance();
+    await table.after?.(game);
   });
