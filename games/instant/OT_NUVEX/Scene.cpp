@@ -81,6 +81,7 @@ void BuildCubes(Node& play, View& view) {
 
 void BuildScene(Node& root) {
     CabinetOptions options{.effects = {"bet", "win", "lose", "plusminus", "toggle"}};
+    options.session.keys = JsonKeys::AnyCase;
     options.session.messageEvents.emplace_back("message");
     const Cabinet cabinet = BuildCabinet(root, options);
     Node& play = *cabinet.play;

@@ -13,9 +13,11 @@ void BuildScene(Node& root) {
     log.disconnected = log.missedPong = log.gaveUp = "";
     log.setup = "Setup socket manager";
     log.alert = SessionLog{}.alert;
-    const Cabinet cabinet = BuildCabinet(
-        root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .log = log},
-               .effects = {"go", "crash", "cashout"}});
+    const Cabinet cabinet = BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+                                                            .entering = Entering::ByGame,
+                                                            .exitUser = ExitUser::OrdinaryMessage,
+                                                            .log = log},
+                                                .effects = {"go", "crash", "cashout"}});
     cabinet.ui->oneAtATime = true;
     Node& play = *cabinet.play;
     Road& road = Road::Build(play, *cabinet.audio);

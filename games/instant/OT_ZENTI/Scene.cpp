@@ -69,9 +69,11 @@ void BuildScene(Node& root) {
     log.received = "ParseResponse JSON: {0}";
     // A message that does not read is told by the game's own reader alone.
     log.dropped = "";
-    const Cabinet cabinet =
-        BuildCabinet(root, {.session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = log},
-                            .effects = {"car", "numberchange"}});
+    const Cabinet cabinet = BuildCabinet(root, {.session = {.keys = JsonKeys::AnyCase,
+                                                            .entering = Entering::ByGame,
+                                                            .exitUser = ExitUser::LeaveGame,
+                                                            .log = log},
+                                                .effects = {"car", "numberchange"}});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.car = Car::Build(play)};

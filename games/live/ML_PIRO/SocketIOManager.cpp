@@ -11,6 +11,7 @@ namespace Platform::Games::ML_PIRO {
 
 static SessionOptions WheelSession() {
     SessionOptions options = Live::StandardSession();
+    options.keys = JsonKeys::AnyCase;
     options.heartbeat.lostAtMiss = 20;
     // The game is entered before the init is applied, and the blocker comes down with it.
     options.entering = Entering::ByGame;

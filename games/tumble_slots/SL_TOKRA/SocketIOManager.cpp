@@ -23,6 +23,8 @@ SessionOptions SocketIOManager::Options() {
             .connectTimeout = 10,
             .messageEvents = {"game:init"},
             .initMark = InitMark::Event,
+            // The result's id is picked out of its text as written; every other key is read in any case.
+            .keys = JsonKeys::AnyCase,
             .entering = Entering::EveryInit,
             .errors = SocketErrors::Report,
             .logsNotices = false,
