@@ -1,7 +1,7 @@
 // A server whose keys differ from the names the game reads only in letter case: the slots that read their messages in
 // any case play its rounds as ever, with the server's win, lines and balance.
-import { assert, launch, readAmount, test } from "../../tests/support/game.mjs";
-import { recase } from "../../tests/support/recase.mjs";
+import { test } from "../../tests/support/game.mjs";
+import { checkRecasedRound, launchRecased } from "../../tests/support/recase.mjs";
 
 /** The picture of the first won line, by the number from 1 that the game names it with. */
 const firstLine =
@@ -40,22 +40,10 @@ const games = {
 
 for (const [code, table] of Object.entries(games))
   test(`${code}: an init and results whose keys come in another letter case play as the server says`, async (t) => {
-    const answers = [];
-    const game = await launch(t, code, {
-      before: (server) => {
-        server.balance = 1000;
-        server.fault("game:init", { edit: recase });
-        server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) && recase(answer) });
-      },
-    });
-    await game.checkBalance();
+    const { game, answers } = await launchRecased(t, code);
     game.server.force(table.outcome ?? "one line");
     await game.tap("Spin");
     await game.until(async () => answers.length > 0 && (await table.lines(game, answers[0])), { within: 15 });
     await game.rest();
-    const win = table.win?.(answers) ?? answers[0].payload.winAmount;
-    assert.ok(win > 0);
-    assert.equal(readAmount(await game.text("Win/Value")).amount, win);
-    await game.checkBalance();
-    assert.equal(answers.at(-1).player.balance, game.server.balance);
+    await checkRecasedRound(game, answers, table.win?.(answers) ?? answers[0].payload.winAmount);
   });

@@ -1,8 +1,8 @@
 // A server whose keys differ from the names the game reads only in letter case: the slots that read their messages in
 // any case play its rounds as ever, with the server's win, lines and balance; one that reads them exactly does not take
 // them for what they would be.
-import { assert, launch, readAmount, test } from "../../tests/support/game.mjs";
-import { recase } from "../../tests/support/recase.mjs";
+import { assert, launch, test } from "../../tests/support/game.mjs";
+import { checkRecasedRound, launchRecased, recase } from "../../tests/support/recase.mjs";
 
 /**
  * Each game's winning round, where its win shows and what the result calls it, and how its lines show where a line of
@@ -21,25 +21,13 @@ const games = {
 
 for (const [code, table] of Object.entries(games))
   test(`${code}: an init and results whose keys come in another letter case play as the server says`, async (t) => {
-    const answers = [];
-    const game = await launch(t, code, {
-      before: (server) => {
-        server.balance = 1000;
-        server.fault("game:init", { edit: recase });
-        server.fault("SPIN", { edit: (answer) => answers.push(structuredClone(answer)) && recase(answer) });
-      },
-    });
-    await game.checkBalance();
+    const { game, answers } = await launchRecased(t, code);
     game.server.force(table.outcome);
     await game.tap("Spin");
     if (table.lines)
       await game.until(async () => answers.length > 0 && (await table.lines(game, answers[0].payload)), { within: 20 });
     await game.rest();
-    const win = table.paid(answers[0].payload);
-    assert.ok(win > 0);
-    assert.equal(readAmount(await game.text(table.win ?? "Won/Win")).amount, win);
-    await game.checkBalance();
-    assert.equal(answers.at(-1).player.balance, game.server.balance);
+    await checkRecasedRound(game, answers, table.paid(answers[0].payload), table.win ?? "Won/Win");
   });
 
 // Its keys are spelled exactly as its records name them: a result whose keys, but for its id, come in another letter case
