@@ -5,7 +5,7 @@ import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../tests/suppor
 import { apart, landscapeSpotBox, portraitSpotBox } from "../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons as bankPlaces } from "./SL_BUVI/art.mjs";
 import { clearOfPortraitButtons as lanternPlaces } from "./SL_KOJY/art.mjs";
-import { cantinaPlaces } from "./SL_DUMO/art.mjs";
+import { cantinaPlaces, freeSpinPlaces } from "./SL_DUMO/art.mjs";
 import { seaFloor } from "./SL_QERN/art.mjs";
 
 const WINDOWS = [LANDSCAPE, [1920, 1080], [1280, 720], ...Object.values(ODD_WINDOWS)];
@@ -15,6 +15,14 @@ const WINDOWS = [LANDSCAPE, [1920, 1080], [1280, 720], ...Object.values(ODD_WIND
 const GAMES = {
   SL_BUVI: { places: bankPlaces, pictures: 2 },
   SL_DUMO: { places: cantinaPlaces, pictures: 4, backdrop: "Backdrop", beside: ["SpinHolder/Spin"] },
+  // The free spins' backdrop, under the plates of their count and win, which stand whether shown or not.
+  "SL_DUMO free spins": {
+    code: "SL_DUMO",
+    places: freeSpinPlaces,
+    pictures: 4,
+    backdrop: "Backdrop",
+    beside: ["SpinHolder/Spin", "SpinCounter", "FeatureWin"],
+  },
   SL_KOJY: { places: lanternPlaces, pictures: 2 },
   SL_QERN: { places: seaFloor, pictures: 2 },
 };
@@ -31,8 +39,8 @@ function pictureBoxes(box, portrait, places, count) {
   });
 }
 
-for (const [code, { places, pictures, backdrop = "Background", beside = [] }] of Object.entries(GAMES)) {
-  test(`${code}: the backdrop's pictures stand clear of the reels' frame and the pieces beside it in every shape of window`, async (t) => {
+for (const [row, { code = row, places, pictures, backdrop = "Background", beside = [] }] of Object.entries(GAMES)) {
+  test(`${row}: the backdrop's pictures stand clear of the reels' frame and the pieces beside it in every shape of window`, async (t) => {
     const game = await launch(t, code);
     const faults = [];
     for (const [width, height] of WINDOWS) {

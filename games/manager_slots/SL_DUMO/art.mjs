@@ -114,6 +114,17 @@ export const cantinaPlaces = art.sceneryPlaces.map((place, index) =>
   index === 1 ? { ...place, spots: [{ x: 1760, y: 1040, size: 220 }, place.spots[1]] } : place,
 );
 
+// Free spins put their count and their win on plates above the landscape view's upper pieces: the trumpet stands small
+// between the count and the maracas, and the cactus, for which the moon, the win and the jackpots over it leave no
+// room, stands only in the portrait view (its landscape spot lies above the rows that the view shows).
+export const freeSpinPlaces = cantinaPlaces.map((place, index) => {
+  const spots = [
+    [{ x: 170, y: 941, size: 110 }, place.spots[1]],
+    [{ x: 1790, y: 300 }, place.spots[1]],
+  ];
+  return index >= 2 ? { ...place, spots: spots[index - 2] } : place;
+});
+
 export default {
   title: "Midnight Cantina Cash",
   description:
@@ -133,7 +144,7 @@ export default {
     }),
     "backdrop-free": art.backdrop("desert", {
       scenery: ["maracas", "cactus", "trumpet", "cactus"],
-      places: cantinaPlaces,
+      places: freeSpinPlaces,
       color: "#14606b",
       dim: 0.2,
     }),
