@@ -39,8 +39,9 @@ struct CabinetOptions {
     /// With `bareBackdrop`: the backdrop's other sprites that the game gives it in turn, such as a night's, each of
     /// which the window shows whole or bare as it fits.
     std::vector<EdgeSprites> otherBackdrops = {};
-    /// With `bareBackdrop`: reels that stand clear of the pictures in a window that shows them (`SceneryClearance`).
-    std::optional<SceneryClearance> clearsScenery = {};
+    /// With `bareBackdrop`: reels that stand clear of the pictures in a window that shows them (`SceneryClearance`);
+    /// none for a game whose reels are never in their way or that moves their scale itself.
+    std::optional<SceneryClearance> clearsScenery = SceneryClearance{};
     SessionOptions session = {};
     OrientationOptions orientation = TurningOrientation::standard;
     /// A portrait layout of the game's own (`OrientationChange`, which `Cabinet::layouts` gives) in place of the

@@ -45,7 +45,6 @@ Theme Granite() {
 CabinetOptions Hollow() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The coffin stands at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = {.keys = JsonKeys::AnyCase,
                         .exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}",

@@ -52,7 +52,6 @@ CabinetOptions FallsCabinet() {
             // The tree, the panda, the swan and the butterfly stand at the backdrop's edges, by day and by night.
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
-            .clearsScenery = SceneryClearance{},
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
                         .connectTimeout = 30,
                         .keys = JsonKeys::AnyCase,

@@ -50,7 +50,6 @@ std::vector<Cue> Cues() {
 CabinetOptions Study(SessionOptions session) {
     return {.theme = Study(),
             .bareBackdrop = "bare-backdrop", // The candle and the scroll stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = std::move(session),
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .cues = Cues(),

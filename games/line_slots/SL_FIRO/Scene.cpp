@@ -48,7 +48,6 @@ CabinetOptions Lodestar() {
     using enum Kit::Cue::Kind;
     return {.theme = Steel(),
             .bareBackdrop = "bare-backdrop", // The magnet, the compass and the lightning stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             // "ExitUser" closes the link; the pings that follow go unanswered, until the link counts as lost.
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
                         .exitUser = ExitUser::DropLink,

@@ -52,7 +52,6 @@ CabinetOptions TempleCabinet() {
             // lantern at theirs.
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
-            .clearsScenery = SceneryClearance{},
             .session = {.initId = "InitData",
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},

@@ -42,6 +42,7 @@ CabinetOptions Jetset() {
     using Sound = AudioController;
     return {.theme = Riviera(),
             .bareBackdrop = "bare-backdrop", // The palm tree and the sun stand at the backdrop's edges.
+            .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
             .session = {.messageEvents = {"game:init", "result", "gamble:result"},
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},

@@ -39,7 +39,6 @@ Theme Frost() {
 CabinetOptions Parlour() {
     return {.theme = Frost(),
             .bareBackdrop = "bare-backdrop", // The wrapped gift and the teddy bear stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
             // exit are logged step by step.
             .session = {.trimsNameSpace = false,

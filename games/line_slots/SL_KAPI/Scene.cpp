@@ -58,7 +58,6 @@ CabinetOptions Festival() {
     return {.theme = Lacquer(),
             // The lantern, the crescent moon and the cherry blossom stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .clearsScenery = SceneryClearance{},
             .session = {.messageEvents = {"message", "game:init", "result"},
                         .exitUser = ExitUser::LeaveGame,
                         .log = FestivalLog()},

@@ -77,6 +77,7 @@ CabinetOptions ForgeCabinet() {
     return {.theme = Forge(),
             // The hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
+            .clearsScenery = std::nullopt, // Its reels stand clear of them in every window.
             // A true socket state is logged; missed pongs, the give-up, a pushed balance, the background's limit and
             // the way out are not.
             .session = {.messageEvents = {"game:init", "result", "message"},

@@ -54,7 +54,6 @@ std::vector<Cue> Cues() {
 CabinetOptions Sunfall() {
     return {.theme = Dusk(),
             .bareBackdrop = "bare-backdrop", // The headstone and the amphora stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
             .session = {.exitUser = ExitUser::DropLink,
                         .failedStartLosesLink = true,

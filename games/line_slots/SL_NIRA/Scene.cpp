@@ -62,7 +62,6 @@ CabinetOptions ParadeCabinet() {
         // night.
         .bareBackdrop = "bare-backdrop",
         .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
-        .clearsScenery = SceneryClearance{},
         // The window's own focus counts towards the background limit, on the frame clock.
         .session = {.keys = JsonKeys::AnyCase,
                     .exitUser = ExitUser::LeaveGame,

@@ -38,7 +38,6 @@ Theme Canopy() {
 CabinetOptions Grove() {
     return {.theme = Canopy(),
             .bareBackdrop = "bare-backdrop", // The palm and the coconut stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = {.exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

@@ -45,7 +45,6 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
     return {.theme = Rally(),
             // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .clearsScenery = SceneryClearance{},
             .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .exitUser = ExitUser::CloseLink,
                         .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},

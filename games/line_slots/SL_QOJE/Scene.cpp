@@ -49,7 +49,6 @@ CabinetOptions VaultCabinet() {
     using enum Cue::Kind;
     return {.theme = Velvet(),
             .bareBackdrop = "bare-backdrop", // The gem, the crown and the money bag stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = {.exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

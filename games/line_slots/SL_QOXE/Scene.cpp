@@ -44,7 +44,6 @@ Theme Lily() {
 CabinetOptions Pond() {
     return {.theme = Lily(),
             .bareBackdrop = "bare-backdrop", // The frog, the lotus and the seedling stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             // Neither the background's limit nor the way out logs a line of its own.
             .session = {.background = {.clock = TimeBase::Real},
                         .log = QuietLinkLog({.handOff = handOffLine,

@@ -51,7 +51,6 @@ CabinetOptions Reef() {
     auto sound = std::make_shared<Ref<AudioController>>();
     return {.theme = Lagoon(),
             .bareBackdrop = "bare-backdrop", // The squid and the crab stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",

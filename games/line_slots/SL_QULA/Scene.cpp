@@ -44,7 +44,6 @@ CabinetOptions NovaCabinet() {
     return {.theme = Prism(),
             // The gem, the glowing star, the sparkles and the ringed planet stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .clearsScenery = SceneryClearance{},
             // The server's "ExitUser" is no message of this game; the background limit runs on the real clock.
             .session = {.keys = JsonKeys::AnyCase,
                         .exitUser = ExitUser::OrdinaryMessage,

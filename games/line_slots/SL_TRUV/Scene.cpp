@@ -50,7 +50,6 @@ Theme Lapis() {
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .bareBackdrop = "bare-backdrop", // The lotus, the camel and the sun stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = {.exitUser = ExitUser::CloseLink,
                         // A message is read without a word.
                         .log = {.balanceSync = "",

@@ -52,7 +52,6 @@ CabinetOptions OracleCabinet() {
     return {.theme = Orchid(),
             // The crescent moon, the candle and the crystal ball stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .clearsScenery = SceneryClearance{},
             .session = {.exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

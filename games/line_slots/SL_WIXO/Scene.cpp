@@ -57,7 +57,6 @@ CabinetOptions Witching() {
     using Sound = AudioController;
     return {.theme = Manor(),
             .bareBackdrop = "bare-backdrop", // The lantern and the spider web stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             // Only these answers carry the balance; a message of another id leaves it as it is.
             .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},

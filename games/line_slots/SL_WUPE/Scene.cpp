@@ -51,7 +51,6 @@ Theme Grotto() {
 CabinetOptions Mine() {
     return {.theme = Grotto(),
             .bareBackdrop = "bare-backdrop", // The gem stands at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = {.failedStartLosesLink = true,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

@@ -56,7 +56,6 @@ CabinetOptions HotlineCabinet() {
     return {
         .theme = Switchboard(),
         .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
-        .clearsScenery = SceneryClearance{},
         .session = {.emptyTokenTakesSetting = false,
                     .keys = JsonKeys::AnyCase,
                     .exitUser = ExitUser::OrdinaryMessage,

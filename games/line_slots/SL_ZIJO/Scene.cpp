@@ -74,7 +74,6 @@ void BuildPaytable(Paytable& paytable) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(),
                                           .bareBackdrop = "bare-backdrop", // The dragon stands at the backdrop's edges.
-                                          .clearsScenery = SceneryClearance{},
                                           .session = Link(),
                                           .orientation = turning,
                                           .interface = {.freeSpinPopup = {.hasStartButton = true}}});

@@ -41,7 +41,6 @@ CabinetOptions CanyonCabinet() {
     using enum Cue::Kind;
     return {.theme = Canyon(),
             .bareBackdrop = "bare-backdrop", // The cactus, the bison and the eagle stand at the backdrop's edges.
-            .clearsScenery = SceneryClearance{},
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .failedStartLosesLink = true,
                         .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},

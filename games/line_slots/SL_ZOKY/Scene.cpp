@@ -63,7 +63,6 @@ CabinetOptions Lounge() {
     return {
         .theme = Runway(),
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
-        .clearsScenery = SceneryClearance{},
         .session = {.exitUser = ExitUser::CloseLink, .log = LoungeLog()},
         .orientation = sizeLoggedQuickTurn,
         // The types that the switches mute; the suitcases' source is in none.

@@ -70,7 +70,6 @@ CabinetOptions Cove() {
     return {.theme = Dusk(),
             // The crescent moon, the spiral shell and the coral stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .clearsScenery = SceneryClearance{},
             .session = {.exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
             .orientation = sizeLoggedQuickTurn,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
