@@ -1,18 +1,9 @@
 // The readouts of the buffer-row slots at values that play never meets: the least and most stakes, tiny and large
 // wins, balances from nothing to a hundred million and a jackpot of nearly ten million.
-import { assert, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
+import { assert, farBalances, launch, PORTRAIT, test } from "../../tests/support/game.mjs";
 
 // Every amount with two decimals, rounded, never grouped; the pools are the server's texts behind a "$".
-const balances = [
-  [0, "0.00"],
-  [0.01, "0.01"],
-  [0.005, "0.01"],
-  [999.995, "1000.00"],
-  [1000, "1000.00"],
-  [12345.678, "12345.68"],
-  [1234567.89, "1234567.89"],
-  [100000000, "100000000.00"],
-];
+const balances = farBalances.twoDecimals;
 const wins = [
   [0.001, "0.00"],
   [0.5, "0.50"],

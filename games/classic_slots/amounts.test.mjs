@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../kit/slot_client/player.mjs";
-import { launch, test } from "../../tests/support/game.mjs";
+import { farBalances, launch, test } from "../../tests/support/game.mjs";
 
 const drumPaying =
   (win) =>
@@ -49,16 +49,7 @@ for (const [code, { outcome, paying, bets: [least, most] = ["0.01", "1000"] }] o
     await checkAmounts(
       game,
       {
-        balances: [
-          [0, "0"],
-          [0.01, "0.01"],
-          [0.005, "0.005"],
-          [999.995, "999.995"],
-          [1000, "1000"],
-          [12345.678, "12345.678"],
-          [1234567.89, "1234567.89"],
-          [100000000, "100000000"],
-        ],
+        balances: farBalances.plain,
         jackpots: {
           values: { grandJackpot: "9999999.99", majorJackpot: "", minorJackpot: "$1000", miniJackpot: "0.01" },
           texts: ["$9999999.99", "$0.00", "$1000", "$0.01"],

@@ -1,5 +1,5 @@
 import { checkAmounts } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 /** What a label of glyphs shows, one character for each glyph. */
 const shown = async (game, selector) => (await game.node(selector)).text;
@@ -7,16 +7,7 @@ const shown = async (game, selector) => (await game.node(selector)).text;
 test("amounts far from the tours' read with two decimals and no grouping, and stay inside their plates", async (t) => {
   const game = await launch(t, "SL_DUKI", { before: (server) => (server.balance = 100) });
   await checkAmounts(game, {
-    balances: [
-      [0, "0.00"],
-      [0.01, "0.01"],
-      [0.005, "0.01"],
-      [999.995, "1000.00"],
-      [1000, "1000.00"],
-      [12345.678, "12345.68"],
-      [1234567.89, "1234567.89"],
-      [100000000, "100000000.00"],
-    ],
+    balances: farBalances.twoDecimals,
     jackpots: {
       values: { grandJackpot: "9999999.99", majorJackpot: "", minorJackpot: "$1000", miniJackpot: "0.01" },
       texts: ["$9999999.99", "$0.00", "$1000", "$0.01"],

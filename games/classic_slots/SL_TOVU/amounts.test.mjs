@@ -1,20 +1,11 @@
 import { spin } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, farBalances, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 test("amounts far from the tours' read with two decimals and the bets as they are, inside their plates", async (t) => {
   const game = await launch(t, "SL_TOVU", { before: (server) => (server.balance = 100) });
   const { server } = game;
   const fits = async (what) => assert.deepEqual(await game.overflows(), [], `${what} runs out of its box`);
-  for (const [balance, text] of [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ]) {
+  for (const [balance, text] of farBalances.twoDecimals) {
     server.syncBalance(balance);
     await game.frames(2);
     assert.equal(await game.text("Balance/Value"), text, `a balance of ${balance}`);

@@ -12,7 +12,15 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, EDGE_WINDOWS, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import {
+  assert,
+  EDGE_WINDOWS,
+  farBalances,
+  launch,
+  ODD_WINDOWS,
+  PORTRAIT,
+  test,
+} from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, { balance = 1000, before } = {}) =>
@@ -763,16 +771,7 @@ test("figures at their edges: each text in its own form, from a cent to a hundre
   );
   // A pushed balance in two decimals, rounded half away from zero.
   const pushed = [];
-  for (const [balance, text] of [
-    [0, "0.00"],
-    [0.01, "0.01"],
-    [0.005, "0.01"],
-    [999.995, "1000.00"],
-    [1000, "1000.00"],
-    [12345.678, "12345.68"],
-    [1234567.89, "1234567.89"],
-    [100000000, "100000000.00"],
-  ]) {
+  for (const [balance, text] of farBalances.twoDecimals) {
     await game.server.syncBalance(balance);
     await game.step(0.2);
     pushed.push([balance, await game.text("Balance/Value")]);
