@@ -278,7 +278,7 @@ test("at a total bet of 2, wins of 19.98, 20 and 40 open nothing, big and mega, 
   );
 });
 
-test("a win popup takes the place of the paytable and the settings, which stay closed after it", async (t) => {
+test("a win popup takes the place of the paytable and the settings without a click, and they stay closed after it", async (t) => {
   const game = await start(t);
   for (const [item, popup] of [
     ["Menu/Paytable", "PaytablePopup"],
@@ -291,8 +291,17 @@ test("a win popup takes the place of the paytable and the settings, which stay c
     await spin(game, "loss");
     await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
     await game.untilVisible(popup);
+    const from = game.sounds.length;
     await game.untilVisible("WinPopup", { within: 10 });
     assert.equal(await game.visible(popup), false, popup);
+    assert.deepEqual(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip === "click"),
+      [],
+      popup,
+    );
     await game.rest();
     assert.equal(await game.visible(popup), false, popup);
   }
@@ -660,33 +669,4 @@ test("a low balance opens over the paytable and the settings, which stay up unde
     game.server.syncBalance(1000);
     await game.rest();
   }
-});
-
-test("a win popup puts the paytable and the settings away without a click", async (t) => {
-  const game = await start(t);
-  for (const [item, popup] of [
-    ["Menu/Paytable", "PaytablePopup"],
-    ["Menu/Settings", "SettingsPopup"],
-  ]) {
-    game.server.fault("SPIN", {
-      edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }),
-      times: 1,
-    });
-    await spin(game, "loss");
-    await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), item);
-    await game.untilVisible(popup);
-    const from = game.sounds.length;
-    await game.untilVisible("WinPopup", { within: 10 });
-    assert.equal(await game.visible(popup), false, popup);
-    assert.deepEqual(
-      game.sounds
-        .slice(from)
-        .map(({ clip }) => clip)
-        .filter((clip) => clip === "click"),
-      [],
-      popup,
-    );
-    await game.rest();
-  }
-  await game.checkBalance();
 });
