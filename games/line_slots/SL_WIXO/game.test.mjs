@@ -443,6 +443,12 @@ test("the lines panel, bet one and gamble stand beside the line buttons, clear o
   await checkClearOf(await launch(t, "SL_WIXO"), ["Lines", "BetOne", "Gamble"], [...lineButtons, "MenuOpen"], windows);
 });
 
+test("the ghost floats beside the line buttons at the left, clear of them, in every window on its side", async (t) => {
+  const lineButtons = Array.from({ length: 10 }, (_, index) => `LineButton${index + 1}`);
+  const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
+  await checkClearOf(await launch(t, "SL_WIXO"), ["Ghost/Idle", "Ghost/Laugh"], lineButtons, windows);
+});
+
 test("figures at their edges: three decimals for the balance and win, the opening total too, two in the coffins", async (t) => {
   // The manor hears no pushed balance, so only rounds move it.
   const game = await openAtEdges(t, "SL_WIXO", {
