@@ -1,0 +1,38 @@
+// A free spin that the server refuses is told as the server's refusal, not as an answer that cannot be read, and the
+// run of free spins is not lost by it: the server did not play that spin, so the run asks for it again and plays on to
+// its end, and the next paid spin after it is staked, as the server owes no free spin any more.
+import { logged, open, spin } from "../../kit/slot_controller/scenarios.mjs";
+import { assert, test } from "../../tests/support/game.mjs";
+
+const losses = Array(14).fill("loss");
+
+const GAMES = {
+  SL_YOTR: { trigger: "free spins" },
+  SL_JOQE: { trigger: "free spins" },
+  SL_QAZU: { trigger: "free spins" },
+  SL_KOZU: { trigger: "corvin spins" },
+};
+
+for (const [code, { trigger }] of Object.entries(GAMES))
+  test(`${code}: a refused free spin is logged as the server's refusal and the run plays on to its end`, async (t) => {
+    const game = await open(t, code);
+    for (const outcome of [trigger, ...losses]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length === 1, { within: 30 });
+    // The first free spin is refused.
+    game.server.fault("SPIN", { refuse: "Bet is locked", times: 1 });
+    await game.until(() => game.server.requests.length === 3, { within: 60 });
+    await game.untilTappable("Spin", { within: 240 });
+    const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
+    assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
+    assert.ok(!logged(game, "expected a matrix"));
+    const played = game.server.requests.length;
+    assert.ok(played >= 4, `the run played on after its refused spin: ${played} requests`);
+
+    const before = game.server.balance;
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > played, { within: 30 });
+    assert.ok(game.server.balance < before, "the run left no free spin with the server: the next spin is staked");
+    await game.untilTappable("Spin", { within: 30 });
+    await game.checkBalance();
+  });
