@@ -1,4 +1,4 @@
-// A free spin that the server refuses is told as the server's refusal, not as an answer that cannot be read, and the
+// A spin that the server refuses is told as its refusal. A free spin that the server refuses is told as the server's refusal, not as an answer that cannot be read, and the
 // run of free spins is not lost by it: the server did not play that spin, so the run asks for it again and plays on to
 // its end, and the next paid spin after it is staked, as the server owes no free spin any more.
 import { logged, open, spin } from "../../kit/slot_controller/scenarios.mjs";
@@ -34,5 +34,23 @@ for (const [code, { trigger }] of Object.entries(GAMES))
     await game.until(() => game.server.requests.length > played, { within: 30 });
     assert.ok(game.server.balance < before, "the run left no free spin with the server: the next spin is staked");
     await game.untilTappable("Spin", { within: 30 });
+    await game.checkBalance();
+  });
+
+for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"])
+  test(`${code}: a refused spin logs the server's refusal, costs nothing and leaves the next spin to play as usual`, async (t) => {
+    const game = await open(t, code);
+    const before = game.server.balance;
+    game.server.fault("SPIN", { refuse: "Bet is locked", times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("Spin", { within: 30 });
+    const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
+    assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
+    assert.equal(game.server.balance, before, "a refusal costs nothing");
+    await game.checkBalance();
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length === 2, { within: 30 });
+    await game.untilTappable("Spin", { within: 30 });
+    assert.ok(game.server.balance < before, "the next spin is staked");
     await game.checkBalance();
   });
