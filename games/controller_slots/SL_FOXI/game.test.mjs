@@ -274,3 +274,23 @@ test("the free spins panel's rays end before the window's edges in every shape o
   await game.untilTappable("StartPanel/Ok");
   await checkRaysWithinWindow(game, "StartPanel/Card/Rays");
 });
+
+test("details: a win from half a bet shows at once in as few decimals as it needs; one of five bets is big, in two", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const [multiple, shown, sound] of [
+    [0.5, "0.5", "normalwin"],
+    [3, "3", "normalwin"],
+    [5, "5.00", "bigwin"],
+  ]) {
+    const heard = played(game, sound).length;
+    await spin(game, "one line", { multiple });
+    await untilLanded(game);
+    await game.untilVisible("WinPanel", { within: 1 });
+    if (multiple < 5) assert.equal(await game.text("WinText"), shown, `${multiple} bets`);
+    else await game.untilVisible(`WinPanel/text=${shown}`, { within: 4 });
+    assert.equal(await game.visible("WinPanel/big"), multiple >= 5, `${multiple} bets`);
+    assert.equal(played(game, sound).length, heard + 1, `${multiple} bets sound ${sound}`);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
