@@ -4,19 +4,18 @@
 import { logged, open, spin } from "../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../tests/support/game.mjs";
 
-const losses = Array(14).fill("loss");
+const RUNS = [
+  ["SL_YOTR", "free spin", "free spins"],
+  ["SL_JOQE", "free spin", "free spins"],
+  ["SL_QAZU", "free spin", "free spins"],
+  ["SL_KOZU", "free spin", "corvin spins"],
+  ["SL_KOZU", "thunder spin", "thunder spins", "no coin"],
+];
 
-const GAMES = {
-  SL_YOTR: { trigger: "free spins" },
-  SL_JOQE: { trigger: "free spins" },
-  SL_QAZU: { trigger: "free spins" },
-  SL_KOZU: { trigger: "corvin spins" },
-};
-
-for (const [code, { trigger }] of Object.entries(GAMES))
-  test(`${code}: a refused free spin is logged as the server's refusal and the run plays on to its end`, async (t) => {
+for (const [code, kind, trigger, filler = "loss"] of RUNS)
+  test(`${code}: a refused ${kind} is logged as the server's refusal and the run plays on to its end`, async (t) => {
     const game = await open(t, code);
-    for (const outcome of [trigger, ...losses]) game.server.force(outcome);
+    for (const outcome of [trigger, ...Array(14).fill(filler)]) game.server.force(outcome);
     await game.tap("Spin");
     await game.until(() => game.server.requests.length === 1, { within: 30 });
     // The first free spin is refused.
