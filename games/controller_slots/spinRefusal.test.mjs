@@ -1,6 +1,6 @@
-// A spin that the server refuses is told as its refusal. A free spin that the server refuses is told as the server's refusal, not as an answer that cannot be read, and the
-// run of free spins is not lost by it: the server did not play that spin, so the run asks for it again and plays on to
-// its end, and the next paid spin after it is staked, as the server owes no free spin any more.
+// A spin that the server refuses is told as its refusal, not as an answer that cannot be read. A run of free spins is
+// not lost by one: the server did not play that spin, so the run asks for it again and plays on to its end, and the
+// next paid spin after it is staked, as the server owes no free spin any more.
 import { logged, open, spin } from "../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../tests/support/game.mjs";
 
@@ -10,7 +10,20 @@ const RUNS = [
   ["SL_QAZU", "free spin", "free spins"],
   ["SL_KOZU", "free spin", "corvin spins"],
   ["SL_KOZU", "thunder spin", "thunder spins", "no coin"],
+  ["SL_FOXI", "free spin", "free spins"],
+  ["SL_PEXU", "free spin", "free spins"],
 ];
+
+/** Plays on to rest, through the panels that open and close a run. */
+async function untilRest(game) {
+  await game.until(
+    async () => {
+      for (const panel of ["StartPanel/Ok", "EndPanel/Ok"]) if (await game.tappable(panel)) await game.tap(panel);
+      return game.tappable("Spin");
+    },
+    { within: 240, every: 0.2 },
+  );
+}
 
 for (const [code, kind, trigger, filler = "loss"] of RUNS)
   test(`${code}: a refused ${kind} is logged as the server's refusal and the run plays on to its end`, async (t) => {
@@ -20,8 +33,7 @@ for (const [code, kind, trigger, filler = "loss"] of RUNS)
     await game.until(() => game.server.requests.length === 1, { within: 30 });
     // The first free spin is refused.
     game.server.fault("SPIN", { refuse: "Bet is locked", times: 1 });
-    await game.until(() => game.server.requests.length === 3, { within: 60 });
-    await game.untilTappable("Spin", { within: 240 });
+    await untilRest(game);
     const told = game.log.filter(({ text }) => text.startsWith("[Round]")).map(({ level, text }) => `${level} ${text}`);
     assert.deepEqual(told, ["error [Round] Failed: Bet is locked"]);
     assert.ok(!logged(game, "expected a matrix"));
