@@ -294,3 +294,22 @@ test("details: a win from half a bet shows at once in as few decimals as it need
   }
   await game.checkBalance();
 });
+
+test("details: a second tap on a free-spin panel's OK does nothing, and the click sounds once", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+  await game.tap("Spin");
+  for (const panel of ["StartPanel", "EndPanel"]) {
+    await game.untilTappable(`${panel}/Ok`, { within: 120 });
+    const clicks = played(game, "button").length;
+    const asked = game.server.requests.length;
+    await game.tap(`${panel}/Ok`);
+    assert.equal(await game.tappable(`${panel}/Ok`), false, panel);
+    await game.tap(`${panel}/Ok`);
+    await game.step(0.3);
+    assert.equal(played(game, "button").length, clicks + 1, `${panel}: one click`);
+    assert.ok(game.server.requests.length <= asked + 1, `${panel}: one press`);
+  }
+  await game.rest();
+  await game.checkBalance();
+});
