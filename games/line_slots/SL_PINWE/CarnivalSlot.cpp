@@ -117,6 +117,9 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     lineWins = std::move(wins);
     state = fresh;
     bonusWonBefore = payload["totalBonusWin"].IsString() ? payload["totalBonusWin"].AsString() : std::string();
+    bonusBet = payload["bonusBet"].IsNumber() && payload["bonusBet"].AsDouble() > 0
+                   ? std::optional(payload["bonusBet"].AsDouble())
+                   : std::nullopt;
     return read;
 }
 
@@ -221,7 +224,10 @@ Routine CarnivalSlot::CheckWinPopups() {
 Routine CarnivalSlot::StartBonus() {
     audioController->PlayWLAudio("bonusgame");
     co_await uiManager->BonusWinStartSequence();
+    // A bonus given again goes on paying at the bet it was won at, which need not be the bar's.
+    if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, *bonusBet);
     co_await _bonusManager->StartBonus(state.bonusSpinsLeft, bonusWonBefore.empty() ? "0.00" : bonusWonBefore);
+    if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
     currentBalance = session->ServerBalance();
 }
 
