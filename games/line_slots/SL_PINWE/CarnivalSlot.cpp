@@ -75,11 +75,11 @@ void CarnivalSlot::ReadFeatures(const Json& init) {
 
 void CarnivalSlot::ShowFirstTexts() { scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount)); }
 
-// A later init refreshes the symbols' pays alone: the bet, the jackpot and the lever's prizes keep what they show until
-// a spin or a bet change, unless that bet is no longer offered.
+// A later init is the server's latest word: its pays, its lever prizes and its jackpot show at once, and the bet is set
+// again where it no longer stakes what the bar shows.
 void CarnivalSlot::TakeLaterInit() {
-    if (BetCounter >= std::ssize(initialData.gameData.bets)) return SlotBehaviour::TakeLaterInit();
-    uiManager->PopulateSymbolsPayout(initialData, BetCounter);
+    SlotBehaviour::TakeLaterInit();
+    ShowFirstTexts();
 }
 
 void CarnivalSlot::RefreshPays() {
