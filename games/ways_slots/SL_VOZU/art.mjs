@@ -190,6 +190,19 @@ const symbols = [
   art.symbol("money-bag", { plate: "glow", plateColor: "gold", ribbon: "COLLECT" }),
 ];
 
+/**
+ * Where the money bag and the coin stand: in the landscape view clear of the spin button; in the upright one low in
+ * the corners beside the win readout, between the board and the buttons, which every upright shape of window leaves
+ * free (above the board a 9:16 window leaves them no room between it and the jackpots).
+ */
+const upright = [
+  { x: 660, y: 1480, size: 210 },
+  { x: 1260, y: 1480, size: 204 },
+];
+export const sceneryPlaces = art.clearOfSlotButtons.map((place, index) =>
+  index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place,
+);
+
 export default {
   title: "Lantern Luck",
   description: "243 ways under the festival lanterns, with a prize wheel, money bags and free games.",
@@ -202,7 +215,7 @@ export default {
   pictures: {
     backdrop: art.backdrop(festivalRiver, {
       scenery: ["money-bag", (size) => cashCoin(0, 0, size / 210, 14)],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(festivalRiver),
