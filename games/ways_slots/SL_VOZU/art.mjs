@@ -190,18 +190,8 @@ const symbols = [
   art.symbol("money-bag", { plate: "glow", plateColor: "gold", ribbon: "COLLECT" }),
 ];
 
-/**
- * Where the money bag and the coin stand: in the landscape view clear of the spin button; in the upright one low in
- * the corners beside the win readout, between the board and the buttons, which every upright shape of window leaves
- * free (above the board a 9:16 window leaves them no room between it and the jackpots).
- */
-const upright = [
-  { x: 660, y: 1480, size: 210 },
-  { x: 1260, y: 1480, size: 204 },
-];
-export const sceneryPlaces = art.clearOfSlotButtons.map((place, index) =>
-  index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place,
-);
+/** Where the money bag and the coin stand: in the landscape view clear of the spin button, upright beside the win. */
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
 export default {
   title: "Lantern Luck",

@@ -1,7 +1,12 @@
-import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkUprightSceneryClear,
+  startAutoPlay,
+  winReadout,
+} from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
-import { ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -416,41 +421,10 @@ test("the money bag and the coin stand at the backdrop's edges only in windows w
 });
 
 test("in every upright window the money bag and the coin stand whole, clear of the board, the jackpots and the buttons", async (t) => {
-  const game = await launch(t, "SL_VOZU");
-  // The upright view is the middle 1080 of the backdrop's 1920 square, drawn to cover the window.
-  const view = { left: 420, width: 1080, height: 1920 };
-  const overlaps = (one, other) =>
-    one.x < other.x + other.width &&
-    other.x < one.x + one.width &&
-    one.y < other.y + other.height &&
-    other.y < one.y + one.height;
-  const faults = [];
-  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
-    assert.equal(backdrop.sprite, "backdrop-portrait", `${width}x${height}`);
-    const scale = Math.max(backdrop.box.width / view.width, backdrop.box.height / view.height);
-    const [centre, middle] = [backdrop.box.x + backdrop.box.width / 2, backdrop.box.y + backdrop.box.height / 2];
-    const pieces = sceneryPlaces.slice(0, 2).map(({ size, spots: [, spot] }, index) => {
-      const side = (spot.size ?? size) * scale;
-      const x = centre + (spot.x - view.left - view.width / 2) * scale;
-      const y = middle + (spot.y - view.height / 2) * scale;
-      return [["the money bag", "the coin"][index], { x: x - side / 2, y: y - side / 2, width: side, height: side }];
-    });
-    const others = [["the board", (await game.node("Board/Frame")).box]];
-    for (const plate of ["grand", "major", "minor", "mini"])
-      others.push([plate, (await game.node(`PortraitPanel/Jackpots/${plate}`)).box]);
-    for (const button of ["SettingsOpen", "BetMinus", "BetPlus", "NormalSpeed", "Spin"])
-      others.push([button, (await game.node(`PortraitPanel/${button}`)).box]);
-    for (const [piece, box] of pieces) {
-      if (box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height)
-        faults.push(`${width}x${height}: ${piece} runs past the window's edge`);
-      for (const [other, otherBox] of others)
-        if (overlaps(box, otherBox)) faults.push(`${width}x${height}: ${piece} stands behind ${other}`);
-    }
-  }
-  assert.deepEqual(faults, []);
+  await checkUprightSceneryClear(await launch(t, "SL_VOZU"), sceneryPlaces, {
+    board: "Board/Frame",
+    names: ["the money bag", "the coin"],
+  });
 });
 
 test("the exit question over a lost link gives way to its notice again on No", async (t) => {
