@@ -1244,6 +1244,24 @@ test("the pick and the mine railway stand at the backdrop's edges only in window
   await checkEdgeScenery(await launch(t, "SL_YUXI"));
 });
 
+test("the rules and the guide, scrolled down and closed, open again at their top", async (t) => {
+  const game = await open(t);
+  // The page's top is where its first line stands.
+  const firstLine = (node) => (node.children.length > 0 ? firstLine(node.children[0]) : node.box.y);
+  for (const page of ["Rules", "Guide"]) {
+    const top = async () => firstLine((await game.tree(`${page}Panel/Scroll`))[0]);
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    const atTop = await top();
+    await game.wheel(`${page}Panel/Scroll`, -60);
+    await game.step(1);
+    assert.ok((await top()) < atTop - 50, `${page}: the page did not scroll`);
+    await game.tap(`${page}Panel/Back`);
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    assert.equal(await top(), atTop, page);
+    await game.tap(`${page}Panel/Back`);
+  }
+});
+
 test("in every upright window the pick and the railway stand whole, clear of the board, the jackpots and the buttons", async (t) => {
   await checkUprightSceneryClear(await open(t), sceneryPlaces, {
     board: "Board/Frame",
