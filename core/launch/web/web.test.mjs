@@ -3,6 +3,7 @@ import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
 import { createServer } from "node:http";
 import { after } from "node:test";
+import { setTimeout as sleep } from "node:timers/promises";
 import { tapTile } from "../../../tests/support/lobby.mjs";
 import { untilBackInLobby } from "../../../tests/support/miniGames.mjs";
 import { signIn } from "../../../tests/support/player.mjs";
@@ -37,11 +38,22 @@ after(() => {
 const PLAY = "GET /games/slug/:slug/play";
 const logged = (client, text) => client.log.some((line) => line.text.includes(text));
 
-/** The browser lives in real time, so only that can tell that it is stuck. */
+/** How far the client's clock may run ahead of the real one while the browser works. */
+const LEAD_MS = 2000;
+
+/**
+ * The browser lives in real time, so only that can tell that it is stuck; and meanwhile the client's clock keeps near
+ * it, as it does for a player. Left to race, it would run through the launch's patience with the page, and through
+ * hours of the server's day, in the moments that a busy machine gives the browser to load a page.
+ */
 async function untilLogged(client, text) {
-  const deadline = performance.now() + 120_000;
+  const started = performance.now();
+  const clockAt = client.time;
   while (!logged(client, text)) {
-    assert.ok(performance.now() < deadline, `never logged: ${text}`);
+    const elapsed = performance.now() - started;
+    assert.ok(elapsed < 120_000, `never logged: ${text}`);
+    const ahead = (client.time - clockAt) * 1000 - elapsed - LEAD_MS;
+    if (ahead > 0) await sleep(ahead);
     await client.frames();
   }
 }
