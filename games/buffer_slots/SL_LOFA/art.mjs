@@ -23,8 +23,8 @@ const moved = {
   1: (spots) => [{ ...spots[0], x: 1765 }, spots[1]],
   2: (spots) => [spots[0], { x: 720, y: 140, size: 130 }],
 };
-const scenery = art.clearOfSlotButtons.map((place, index) =>
-  moved[index] ? { ...place, spots: moved[index](place.spots) } : place,
+export const sceneryPlaces = art.besideSlotWinReadout(
+  art.clearOfSlotButtons.map((place, index) => (moved[index] ? { ...place, spots: moved[index](place.spots) } : place)),
 );
 
 export default {
@@ -39,7 +39,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("beach", {
       scenery: ["ring-buoy", "passenger-ship", "seal"],
-      places: scenery,
+      places: sceneryPlaces,
     }),
     "bare-backdrop": art.backdrop("beach", { bare: true }),
     title: art.title(),
