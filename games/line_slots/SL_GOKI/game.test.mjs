@@ -663,7 +663,7 @@ test("a button swells to 1.2 under the pointer and shrinks to 0.8 when pressed; 
   await game.rest();
 });
 
-test("the side panels stand clear of the backdrop's pictures in every window that shows them", async (t) => {
+test("the side panels and the bar stand clear of the backdrop's pictures in every window that shows them", async (t) => {
   const game = await start(t);
   const faults = [];
   for (const [width, height] of [[1920, 1080], [1280, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]]) {
@@ -675,10 +675,15 @@ test("the side panels stand clear of the backdrop's pictures in every window tha
       .slice(0, 3)
       .map(({ size, spots: [spot] }) => landscapeSpotBox(scenery.box, { size, ...spot }));
     // The combination's panel is there whenever a win shows it.
-    for (const name of ["Jackpots", "SymbolsToEmit"]) {
+    // The ground pieces stand on the floor over the bar, not against it.
+    for (const [name, gap] of [
+      ["Jackpots", 0],
+      ["SymbolsToEmit", 0],
+      ["Bar", 8],
+    ]) {
       const box = (await game.node(name)).box;
       for (const picture of pictures)
-        if (!apart(box, picture))
+        if (!apart(box, picture, gap))
           faults.push(`${width}x${height}: ${name} ${JSON.stringify(box)} over ${JSON.stringify(picture)}`);
     }
   }
