@@ -548,3 +548,25 @@ test("figures at their edges: two decimals until the first update and three afte
   assert.deepEqual(await texts(game, ["LineBet/Value", "TotalBet/Value"]), ["1000", "20000"]);
   await largeWin(game, { win: 250000, seconds: 1.2, amount: "250000.00", shown: "250000.000" });
 });
+
+test("a draw's cards at the ends of the deck: 13 is the king, 1 the ace, and 0 some face of any rank", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  for (const [index, [dealerCard, playerCard, dealer, player]] of [
+    [13, 1, /^card\/K[CDHS]$/, /^card\/A[CDHS]$/],
+    [0, 13, /^card\/([AJQK2-9]|10)[CDHS]$/, /^card\/K[CDHS]$/],
+  ].entries()) {
+    await game.until(() => cardsPickable(game));
+    const drawn = { playerWon: true, winAmount: 6 * 2 ** index, cards: { dealerCard, playerCard } };
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.payload = drawn), times: 1 });
+    await game.tap(`GambleGame/Table/Cards/Player/Card${index}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd");
+    await game.step(1);
+    assert.match((await game.node("GambleGame/Table/Cards/Dealer/Card")).sprite, dealer);
+    assert.match((await game.node(`GambleGame/Table/Cards/Player/Card${index}/Card`)).sprite, player);
+    if (index === 0) await game.tap("GambleGame/Table/GambleEnd/Double");
+  }
+});
