@@ -612,3 +612,13 @@ test("figures at their edges: the balance opens in two decimals and then reads t
   assert.equal(await game.text("TotalBet/Value"), "10000");
   await largeWin(game, { win: 250000, header: "Mega Win", seconds: 2.5, amount: "250000.00", shown: "250000.000" });
 });
+
+test("a huge win's banner is headed as one, and its count ends on the win in two decimals", async (t) => {
+  const game = await start(t);
+  await spin(game, "huge win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.text("WinPopup/Card/Header"), "Huge Win");
+  await game.step(2.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), Number(await game.text("Win/Value")).toFixed(2));
+  await game.rest();
+});

@@ -395,3 +395,26 @@ test("the offered gamble swells clear of the line buttons and the bar in every w
 test("the gamble's table hides the whole reel frame", async (t) => {
   await checkGambleTableOverFrame(await launch(t, "SL_JOVU"));
 });
+
+test("a second gift pick starts with every gift closed, no prize shown and the total at 0", async (t) => {
+  const game = await start(t);
+  for (const run of [1, 2]) {
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "0", `run ${run}`);
+    for (const index of [0, 1, 2]) {
+      assert.equal(await game.visible(`${gift(index)}/Opened`), false, `run ${run}: gift ${index} opened`);
+      assert.equal(await game.visible(`${gift(index)}/Text`), false, `run ${run}: gift ${index} shows a prize`);
+      assert.equal(await game.tappable(`${gift(index)}/Pick`), true, `run ${run}: gift ${index}`);
+    }
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+    await game.tap(`${gift(1)}/Pick`);
+    await game.untilVisible(`${gift(1)}/Opened`);
+    await game.step(1);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 1.5 });
+    await game.until(() => game.tappable(`${gift(0)}/Pick`));
+    await game.tap(`${gift(0)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    await game.rest();
+  }
+});
