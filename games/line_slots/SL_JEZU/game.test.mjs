@@ -740,3 +740,27 @@ test("figures at their edges: the balance and win in three decimals, the bet and
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "1000");
 });
+
+test("the strip of drawn suits keeps its six places: each draw comes in first and the oldest drops out", async (t) => {
+  const game = await start(t);
+  const strip = async () => {
+    const shown = [];
+    for (let place = 0; place < 6; place++)
+      shown.push((await game.node(`GamblePanel/Table/History/Suit${place}`)).sprite.replace("suit-mini/", ""));
+    return shown.join(" ");
+  };
+  await spin(game, "gamble diamonds", { suits: ["DIAMONDS", "hearts"] });
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  assert.equal(await strip(), "0 1 2 3 0 1");
+  await game.tap("GamblePanel/Table/Red");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  assert.equal(await strip(), "0 0 1 2 3 0");
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Black", { within: 2 });
+  await game.tap("GamblePanel/Table/Black");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  assert.equal(await strip(), "1 0 0 1 2 3");
+  await game.rest();
+});

@@ -467,3 +467,18 @@ test("auto spin's stop ends it without a click, after the round under way", asyn
   assert.deepEqual([await game.visible("Spin"), spins(game).length], [true, 1]);
   await game.checkBalance();
 });
+
+test("the bet steps round: minus at the first bet gives the last, plus at the last gives the first", async (t) => {
+  const game = await start(t);
+  const first = [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "18");
+  const last = await game.text("LineBet/Value");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("LineBet/Value"), last);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], first);
+  await spin(game, "loss");
+  await game.rest();
+  assert.match(spins(game).at(-1), /"betIndex":0\b/);
+});
