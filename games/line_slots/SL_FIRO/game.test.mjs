@@ -670,3 +670,19 @@ test("a low balance opens over the paytable and the settings, which stay up unde
     await game.rest();
   }
 });
+
+test("the paytable's two pages stop at either end, and it opens again at the first", async (t) => {
+  const game = await start(t);
+  const state = async () => [
+    await game.visible("PaytablePopup/Pages/Page0"),
+    await game.tappable("PaytablePopup/Previous"),
+    await game.tappable("PaytablePopup/Next"),
+  ];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await state(), [true, false, true]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await state(), [false, true, false]);
+  assert.equal(await game.visible("PaytablePopup/Pages/Page1"), true);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await state(), [true, false, true]);
+});
