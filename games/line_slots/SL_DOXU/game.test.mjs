@@ -492,3 +492,28 @@ test("figures at their edges: balance and wins in three decimals, bets and pays 
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["100000000.000", "250000.500"]);
   assert.deepEqual(await game.overflows(), []);
 });
+
+test("a wild on a line that shows stands out of its cell, and stays so until the next grid lands", async (t) => {
+  const game = await start(t);
+  let wild;
+  const seen = answers(game, (answer) => {
+    const { lineIndex, positions } = answer.payload.lineWins[0];
+    const reel = positions.at(-1);
+    wild = { row: lines[lineIndex][reel], reel };
+    answer.matrix[wild.row][reel] = 9;
+  });
+  const scaleOf = async (row, reel) => {
+    const { scale } = await game.node(`Window/Reel${reel}/Cell${row}`);
+    return scale.x ?? scale;
+  };
+  game.server.force("one fall");
+  await game.tap("Spin");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  assert.equal(await symbolOf(game, wild.row, wild.reel), "symbol/9");
+  assert.ok((await scaleOf(wild.row, wild.reel)) > 1.1, "the wild grows with its line");
+  await game.untilHidden("Cascades/LineWin", { within: 3 });
+  assert.ok((await scaleOf(wild.row, wild.reel)) > 1.1, "the wild keeps its size after its line");
+  await game.rest();
+  assert.equal(seen.length, 2);
+  for (let row = 0; row < 3; row++) near(await scaleOf(row, wild.reel), 1, 0.001);
+});
