@@ -401,3 +401,30 @@ test("the parrot shows only where it stands clear of the wheel", async (t) => {
   }
   assert.deepEqual(over, []);
 });
+
+test("pointing at a line button and leaving it puts its line out, a winning line too, and leaves the others", async (t) => {
+  const game = await start(t);
+  const shown = async () => {
+    const lines = [];
+    for (let line = 1; line <= 5; line++) if (await game.visible(`Payline${line}`)) lines.push(line);
+    return lines;
+  };
+  await game.hover("LineButton3");
+  assert.deepEqual(await shown(), [3]);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), []);
+  await spin(game, "any bars");
+  await game.rest();
+  const won = await shown();
+  assert.ok(won.length > 0, "the round's lines stay drawn");
+  const other = [1, 2, 3, 4, 5].find((line) => !won.includes(line));
+  if (other) {
+    await game.hover(`LineButton${other}`);
+    assert.deepEqual(await shown(), [...won, other].sort());
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), won);
+  }
+  await game.hover(`LineButton${won[0]}`);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), won.slice(1));
+});
