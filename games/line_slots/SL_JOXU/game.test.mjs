@@ -470,3 +470,25 @@ test("the balance and the win keep clear of the title and of the corner buttons 
   const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
   await checkClearOf(await launch(t, "SL_JOXU"), ["Balance", "Win"], corners, windows);
 });
+
+test("the paytable's pages turn round at either end, and every opening starts at the first", async (t) => {
+  const game = await start(t);
+  const page = async () => {
+    const shown = [];
+    for (let index = 0; index < 8; index++)
+      if (await game.visible(`PaytablePopup/Pages/Page${index}`)) shown.push(index);
+    return shown;
+  };
+  await game.tap("Info_button");
+  assert.deepEqual(await page(), [0]);
+  await game.tap("PaytablePopup/Previous");
+  const [last] = await page();
+  assert.ok(last > 0, `the previous page of the first is ${last}`);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await page(), [0]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await page(), [1]);
+  await game.tap("PaytablePopup/Close");
+  await game.tap("Info_button");
+  assert.deepEqual(await page(), [0]);
+});
