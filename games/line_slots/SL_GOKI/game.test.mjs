@@ -689,3 +689,37 @@ test("the side panels and the bar stand clear of the backdrop's pictures in ever
   }
   assert.deepEqual(faults, []);
 });
+
+test("a coin turns the grand's or the major's face as its answer names it, and the minor's for any other name or none", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  const coins = ["Row1Column1", "Row1Column2", "Row1Column3", "Row1Column4"];
+  await game.untilTappable(`${coins[0]}_Button`, { within: 15 });
+  for (const [index, [jackpotType, face]] of [
+    ["GRAND", "grand"],
+    ["MAJOR", "major"],
+    ["grand", "minor"],
+    [undefined, "minor"],
+  ].entries()) {
+    game.server.fault("BONUS", {
+      edit: (answer) => {
+        Object.assign(answer.payload, { selectedIndex: [0, index], isOver: false });
+        if (jackpotType === undefined) delete answer.payload.jackpotType;
+        else answer.payload.jackpotType = jackpotType;
+      },
+      times: 1,
+    });
+    await game.untilTappable(`${coins[index]}_Button`, { within: 3 });
+    await game.tap(`${coins[index]}_Button`);
+    await game.until(async () => (await game.text("MiniBonus_Game/Chances")) === `${4 - index} Chances Left`, {
+      within: 3,
+    });
+    await game.step(1);
+    assert.match(
+      (await game.node(`${coins[index]}_Button/Coin`)).sprite,
+      new RegExp(`^coin-face/${face}`),
+      `${jackpotType}`,
+    );
+  }
+  await game.rest();
+});
