@@ -234,3 +234,13 @@ test("in free spins, in every shape of window, the readouts stand off the reels'
   assert.ok(await game.visible("FreeSpinBoard"), "the run goes on through every window");
   assert.deepEqual(near, []);
 });
+
+test("a press let go after 1.9 s spins once; one held for 2 s starts auto spin, which its release leaves on", async (t) => {
+  const game = await start(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await game.hold("Game/Spin", 1.9);
+  await game.rest();
+  assert.equal(spins(), 1);
+  await game.hold("Game/Spin", 2);
+  await game.until(() => spins() >= 4, { within: 30 });
+});
