@@ -665,3 +665,14 @@ test("a music level set in the background leaves every other sound to come back 
   );
   assert.ok(win.includes("win"), win.join());
 });
+
+test("a namespace of blanks links to the server's default one, and an empty one keeps the game's own", async (t) => {
+  for (const [nameSpace, road] of [
+    ["  ", "connect /"],
+    ["", "connect /playground"],
+  ]) {
+    const game = await launch(t, "SL_KOTI", { nameSpace });
+    assert.equal(game.server.received(road).length, 1, JSON.stringify(nameSpace));
+    assert.ok(await game.isInGame());
+  }
+});
