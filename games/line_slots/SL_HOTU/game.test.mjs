@@ -291,3 +291,13 @@ test("free spins won inside a run end it, and a run of the server's new count fo
   await game.rest();
   await game.checkBalance();
 });
+
+test("a result whose wheel stop is -1 opens no wheel, whatever amount it names", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.bonus = { BonusSpinStopIndex: -1, amount: 5 }), times: 1 });
+  await spin(game, "loss");
+  for (let step = 0; step < 40; step++, await game.step(0.1)) assert.equal(await game.visible("BonusPanel"), false);
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});
