@@ -622,3 +622,29 @@ test("a huge win's banner is headed as one, and its count ends on the win in two
   assert.equal(await game.text("WinPopup/Card/Plate/Amount"), Number(await game.text("Win/Value")).toFixed(2));
   await game.rest();
 });
+
+test("the strip of suits drawn fills from the start, and the sixth draw moves every mark one place along", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won", { total: 3 });
+  await game.rest();
+  await game.tap("Gamble");
+  const marks = async () => {
+    const shown = [];
+    for (let place = 0; place < 5; place++) shown.push((await game.node(`${table}/History/Mark${place}`)).sprite);
+    return shown;
+  };
+  const suits = ["HEARTS", "CLUBS", "HEARTS", "CLUBS", "HEARTS", "DIAMONDS"];
+  for (const [draw, suit] of suits.entries()) {
+    await game.until(() => game.tappable(red), { within: 5 });
+    game.server.fault("GAMBLE", {
+      edit: (answer) => Object.assign(answer.payload, { playerWon: true, card: { suit, value: "7" } }),
+      times: 1,
+    });
+    await game.tap(red);
+    await game.until(async () => (await game.text(`${table}/Outcome`)).startsWith("You Won"), { within: 5 });
+    await game.step(0.5);
+    if (draw === 0) assert.equal((await marks())[0], "mark/0");
+    if (draw === 4) assert.deepEqual(await marks(), ["mark/0", "mark/2", "mark/0", "mark/2", "mark/0"]);
+  }
+  assert.deepEqual(await marks(), ["mark/2", "mark/0", "mark/2", "mark/0", "mark/1"]);
+});
