@@ -764,3 +764,17 @@ test("the strip of drawn suits keeps its six places: each draw comes in first an
   assert.equal(await strip(), "1 0 0 1 2 3");
   await game.rest();
 });
+
+test("a symbol without pays, its list empty or missing, leaves its pay text to the next symbol", async (t) => {
+  const usual = await launch(t, "SL_JEZU");
+  await usual.tap("Paytable");
+  const [first, second] = [await usual.text("PaytablePopup/Pays1"), await usual.text("PaytablePopup/Pays2")];
+  for (const edit of [
+    (init) => (init.uiData.paylines.symbols[0].multiplier = []),
+    (init) => delete init.uiData.paylines.symbols[0].multiplier,
+  ]) {
+    const game = await launch(t, "SL_JEZU", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tap("Paytable");
+    assert.deepEqual([await game.text("PaytablePopup/Pays0"), await game.text("PaytablePopup/Pays1")], [first, second]);
+  }
+});
