@@ -418,3 +418,21 @@ test("a second gift pick starts with every gift closed, no prize shown and the t
     await game.rest();
   }
 });
+
+test("a big win hidden after 1 s leaves no timed close behind: the next one stays its own 3.5 s", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup/Skip");
+  game.server.force("big win");
+  await game.until(() => game.tappable("Spin"), { within: 2 });
+  await game.tap("Spin");
+  // The next popup opens before the first one's close was due, 2.5 s after the hide.
+  const opened = await game.timeUntil(() => game.visible("WinPopup"), { within: 10 });
+  assert.ok(opened < 2.3, `the next popup opened ${opened} s after the hide`);
+  near(await timeToHide(game, "WinPopup"), 3.5, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
