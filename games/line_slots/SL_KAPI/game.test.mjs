@@ -482,3 +482,30 @@ test("the bet steps round: minus at the first bet gives the last, plus at the la
   await game.rest();
   assert.match(spins(game).at(-1), /"betIndex":0\b/);
 });
+
+test("a line button pointed at after a win shows its line over the won ones, and leaving takes only it away", async (t) => {
+  const game = await start(t);
+  const lineCount = server.init({ player: {} }).gameData.lines.length;
+  const shown = async () => {
+    const lines = [];
+    for (let line = 1; line <= lineCount; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
+    return lines;
+  };
+  let wins;
+  shape(game, (answer) => (wins = answer.payload.wins));
+  await spin(game, "three lines");
+  await game.rest();
+  const won = [...new Set(wins.map(({ line }) => line + 1))].sort((a, b) => a - b);
+  assert.deepEqual(await shown(), won);
+  const other = Array.from({ length: lineCount }, (_, index) => index + 1).find((line) => !won.includes(line));
+  await game.hover(`LineButton${other}`);
+  assert.deepEqual(
+    await shown(),
+    [...won, other].sort((a, b) => a - b),
+  );
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), won);
+  await game.hover(`LineButton${won[0]}`);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), won);
+});
