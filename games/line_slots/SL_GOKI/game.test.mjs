@@ -723,3 +723,23 @@ test("a coin turns the grand's or the major's face as its answer names it, and t
   }
   await game.rest();
 });
+
+test("a combination of three after one of five shows three copies, the two left over hidden", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    const [five, three] = answer.payload.wins;
+    Object.assign(five, { payout: 0.011, positions: [0, 1, 2, 3, 4].map((col) => [0, col]) });
+    Object.assign(three, { payout: 0.022, positions: [0, 1, 2].map((col) => [1, col]) });
+  });
+  await spin(game, "two combinations");
+  await game.rest();
+  const copies = async () => {
+    const shown = await Promise.all([0, 1, 2, 3, 4].map((slot) => game.visible(`SymbolsToEmit/Symbol${slot}`)));
+    return shown.map(Number).join("");
+  };
+  const showing = (payout) => async () => (await game.text("SymbolsToEmit/Payout")) === payout;
+  await game.until(showing("0.011"), { within: 3 });
+  assert.equal(await copies(), "11111");
+  await game.until(showing("0.022"), { within: 3 });
+  assert.equal(await copies(), "11100");
+});
