@@ -492,3 +492,17 @@ test("the paytable's pages turn round at either end, and every opening starts at
   await game.tap("Info_button");
   assert.deepEqual(await page(), [0]);
 });
+
+test("a message of another kind, or of none, is read and passed over: the balance and the next round stand", async (t) => {
+  const game = await start(t);
+  for (const message of [{ id: "Other", player: { balance: 5 } }, { player: { balance: 5 } }]) {
+    game.server.push("result", JSON.stringify(message));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "1000.000", JSON.stringify(message));
+  }
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  await game.checkBalance();
+});
