@@ -428,3 +428,18 @@ test("pointing at a line button and leaving it puts its line out, a winning line
   await game.hover("Spin");
   assert.deepEqual(await shown(), won.slice(1));
 });
+
+test("the celebration's digits end on a large win without grouping, and on a finer one rounded to three places", async (t) => {
+  const game = await start(t);
+  for (const [winAmount, shown] of [
+    [1000000, "1000000"],
+    [12.0625, "12.062"],
+    [7.5, "7.5"],
+  ]) {
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = winAmount), times: 1 });
+    await spin(game, "tier three");
+    await game.untilVisible("WinCelebration", { within: 8 });
+    await game.until(async () => (await game.text("WinCelebration/Plate/Amount")) === shown, { within: 10 });
+    await game.rest();
+  }
+});
