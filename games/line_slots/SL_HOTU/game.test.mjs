@@ -301,3 +301,13 @@ test("a result whose wheel stop is -1 opens no wheel, whatever amount it names",
   assert.equal(await game.tappable("Spin"), true);
   await game.checkBalance();
 });
+
+test("a pushed balance below the stake opens the low-balance popup between rounds; one above it does not", async (t) => {
+  const game = await start(t);
+  await game.server.syncBalance(2.5);
+  await game.step(0.3);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.server.syncBalance(1.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.equal(await game.shownBalance(), 1.5);
+});
