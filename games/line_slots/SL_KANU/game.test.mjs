@@ -244,3 +244,17 @@ test("a press let go after 1.9 s spins once; one held for 2 s starts auto spin, 
   await game.hold("Game/Spin", 2);
   await game.until(() => spins() >= 4, { within: 30 });
 });
+
+test("a lost link's popup puts away the paytable and the settings standing open, and keeps its dim", async (t) => {
+  for (const panel of ["paytable", "settings"]) {
+    const game = await start(t);
+    const popup = panel === "paytable" ? "PaytablePopup" : "SettingsPopup";
+    await game.tapThrough("MenuOpen", `Menu/${panel === "paytable" ? "Paytable" : "Settings"}`);
+    await game.untilVisible(popup);
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    await game.step(0.5);
+    assert.equal(await game.visible(popup), false, `${popup} under the lost link's popup`);
+    assert.equal(await game.visible("Popups/Backdrop"), true);
+  }
+});
