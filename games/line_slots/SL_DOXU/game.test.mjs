@@ -517,3 +517,22 @@ test("a wild on a line that shows stands out of its cell, and stays so until the
   assert.equal(seen.length, 2);
   for (let row = 0; row < 3; row++) near(await scaleOf(row, wild.reel), 1, 0.001);
 });
+
+test("a cell on two winning lines is framed with each, and falls away once", async (t) => {
+  const game = await start(t);
+  // The top line and the V share the top cell of the first reel.
+  answers(game, (answer) => {
+    const [first] = answer.payload.lineWins;
+    answer.payload.lineWins = [1, 3].map((lineIndex) => ({ ...first, lineIndex, positions: [0, 1, 2] }));
+  });
+  game.server.force("two lines fall");
+  await game.tap("Spin");
+  for (const line of [1, 3]) {
+    await game.until(() => game.visible(`Lines/Line${line + 1}`), { within: 5 });
+    assert.ok((await litCells(game)).includes("0,0"), `line ${line + 1} frames the shared cell`);
+  }
+  await game.rest();
+  const fallen = (reel) =>
+    game.log.filter(({ text }) => text.startsWith(`  eliminated symbol  downwordd : col ${reel} `)).length;
+  assert.deepEqual([0, 1, 2, 3, 4].map(fallen), [1, 2, 2, 0, 0]);
+});
