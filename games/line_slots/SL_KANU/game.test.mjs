@@ -258,3 +258,16 @@ test("a lost link's popup puts away the paytable and the settings standing open,
     assert.equal(await game.visible("Popups/Backdrop"), true);
   }
 });
+
+test("the wild's card takes the description of a symbol named wild in any letter case", async (t) => {
+  const edit = (init) => {
+    const wild = init.uiData.paylines.symbols.find(({ name }) => name === "Wild");
+    Object.assign(wild, { name: "wILD", description: "The sunrise, named in another case." });
+  };
+  const game = await launch(t, "SL_KANU", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.tap("Dot1");
+  await game.step(0.5);
+  assert.equal(await game.text("AboutWild/Text"), "The sunrise, named in another case.");
+});
