@@ -506,3 +506,12 @@ test("a message of another kind, or of none, is read and passed over: the balanc
   assert.equal(spins(game).length, 1);
   await game.checkBalance();
 });
+
+test("a symbol that pays nothing for five starts its pays with the four, at the line bet", async (t) => {
+  const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 20, 5]);
+  const game = await launch(t, "SL_JOXU", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("TotalBet/BetPlus", "LineBet/LinePlus");
+  assert.equal(await game.text("LineBet/Value"), "0.5");
+  await game.tap("Info_button");
+  assert.equal(await game.text("Pays0/Text"), "\n4x = 10\n3x = 2.5");
+});
