@@ -743,3 +743,21 @@ test("a combination of three after one of five shows three copies, the two left 
   await game.until(showing("0.022"), { within: 3 });
   assert.equal(await copies(), "11100");
 });
+
+test("a focus message other than 1 counts as the focus lost, and only 1 brings the sound back", async (t) => {
+  const game = await start(t);
+  const heard = async () => {
+    const before = game.sounds.length;
+    await game.tap("LineBetPlus");
+    const clicks = game.sounds.slice(before).filter(({ clip }) => clip === "click");
+    return clicks.length === 1 && clicks[0].volume > 0;
+  };
+  for (const message of ["0", "true", ""]) {
+    await game.member("UIManager", "OnFocusChanged", message);
+    await game.step(0.1);
+    assert.equal(await heard(), false, JSON.stringify(message));
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.1);
+    assert.equal(await heard(), true, `after ${JSON.stringify(message)}`);
+  }
+});
