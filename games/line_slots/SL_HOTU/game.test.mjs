@@ -9,6 +9,7 @@ import {
   near,
   checkFreeSpinBoardInWindow,
   checkWinTiers,
+  clipsOf,
   pushInitAgain,
   sentTexts,
   setUpLines,
@@ -310,4 +311,26 @@ test("a pushed balance below the stake opens the low-balance popup between round
   await game.server.syncBalance(1.5);
   await game.untilVisible("LowBalancePopup", { within: 2 });
   assert.equal(await game.shownBalance(), 1.5);
+});
+
+test("a big win's popup closes by its time without a click, unlike a tapped one", async (t) => {
+  const game = await start(t);
+  for (const [closing, clicks] of [
+    [() => game.rest(), 0],
+    [() => game.tap("WinPopup"), 1],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 12, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(0.5);
+    const heard = await clipsOf(game, async () => {
+      await closing();
+      await game.untilHidden("WinPopup", { within: 3 });
+    });
+    assert.equal(heard.filter((clip) => clip === "click").length, clicks, `${heard}`);
+    await game.rest();
+  }
 });
