@@ -443,3 +443,26 @@ test("the celebration's digits end on a large win without grouping, and on a fin
     await game.rest();
   }
 });
+
+test("a wheel list as long as its segments fills every one with a number; a shorter one leaves the rest as they stood", async (t) => {
+  const prizes = async (game) => {
+    const shown = [];
+    for (let slice = 0; slice < 8; slice++) shown.push(await game.text(`Slice${slice}/Prize`));
+    return shown;
+  };
+  // The wheel's own segments are blank but for the last, which reads NO BONUS.
+  for (const [multipliers, expected] of [
+    [
+      [2, 3, 5, 10, 25, 8, 15, 40],
+      ["2", "3", "5", "10", "25", "8", "15", "40"],
+    ],
+    [
+      [4, 6],
+      ["4", "6", "", "", "", "", "", "NO \nBONUS"],
+    ],
+  ]) {
+    const edit = (init) => (init.features.wheelBonus.multipliers = multipliers);
+    const game = await launch(t, "SL_DUWA", { before: (server) => server.fault("game:init", { edit }) });
+    assert.deepEqual(await prizes(game), expected);
+  }
+});
