@@ -778,3 +778,47 @@ test("a symbol without pays, its list empty or missing, leaves its pay text to t
     assert.deepEqual([await game.text("PaytablePopup/Pays0"), await game.text("PaytablePopup/Pays1")], [first, second]);
   }
 });
+
+test("between free spins only a multiplier that changed jumps; those that stay keep still", async (t) => {
+  const game = await start(t);
+  const plan = [null, [7, 8, 9], [7, 8, 9], [7, 6, 9]];
+  let answered = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const mults = plan[answered++];
+      if (mults) answer.features.freeSpin.mults.splice(0, 3, ...mults);
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinHolder", { within: 15 });
+  const look = async () => {
+    const icons = [];
+    for (const index of [0, 1, 2]) {
+      const { box, scale } = await game.node(`FreeSpinHolder/Icon${index}`);
+      icons.push(JSON.stringify([Math.round(box.y), scale.x ?? scale]));
+    }
+    return icons;
+  };
+  const texts = async () => {
+    const shown = [];
+    for (const index of [0, 1, 2]) shown.push(await game.text(`FreeSpinHolder/Icon${index}/Text`));
+    return shown.join(" ");
+  };
+  /** The icons that move from now until the server has given `answers` answers. */
+  const movedUntil = async (answers) => {
+    const still = await look();
+    const changed = new Set();
+    while (answered < answers) {
+      (await look()).forEach((icon, index) => icon !== still[index] && changed.add(index));
+      await game.step(0.05);
+    }
+    return [...changed];
+  };
+  await game.until(async () => (await texts()) === "X7 X8 X9", { within: 20 });
+  await game.step(1.2);
+  assert.deepEqual(await movedUntil(4), [], "the same multipliers again");
+  assert.equal(await texts(), "X7 X8 X9");
+  assert.deepEqual(await movedUntil(5), [1], "one changed");
+  assert.equal(await texts(), "X7 X6 X9");
+  await game.rest({ within: 200 });
+});
