@@ -466,3 +466,14 @@ test("a wheel list as long as its segments fills every one with a number; a shor
     assert.deepEqual(await prizes(game), expected);
   }
 });
+
+test("the paytable's amounts follow the maximum bet as they follow the bet's steps", async (t) => {
+  const game = await start(t);
+  const pays = () =>
+    Promise.all(Array.from({ length: 10 }, async (_, index) => (await game.node(`Pay${index}/Text`)).text));
+  await game.tap("MaxBet");
+  const lineBet = Number(await game.text("LineBet/Value"));
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const [first] = await pays();
+  assert.equal(Number(first), 60 * lineBet, `the first pay at a line bet of ${lineBet}`);
+});
