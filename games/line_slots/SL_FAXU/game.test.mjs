@@ -648,3 +648,35 @@ test("the strip of suits drawn fills from the start, and the sixth draw moves ev
   }
   assert.deepEqual(await marks(), ["mark/2", "mark/0", "mark/2", "mark/0", "mark/1"]);
 });
+
+test("two almanacs on one reel hold back only the reels after it; a lone one holds back none", async (t) => {
+  const game = await start(t);
+  const place = (cells) =>
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) === 9 ? 0 : id)));
+        for (const [row, reel] of cells)
+          answer.matrix[row][reel] = typeof answer.matrix[row][reel] === "string" ? "9" : 9;
+      },
+      times: 1,
+    });
+  for (const [cells, held] of [
+    [
+      [
+        [0, 3],
+        [2, 3],
+      ],
+      [4],
+    ],
+    [[[1, 2]], []],
+  ]) {
+    place(cells);
+    await spin(game, "loss");
+    const shown = new Set();
+    await game.until(async () => {
+      for (const reel of [1, 2, 3, 4]) if (await game.visible(`ReelOverlays/Overlay${reel}`)) shown.add(reel);
+      return game.member("SlotBehaviour", "IsAtRest");
+    });
+    assert.deepEqual([...shown], held, JSON.stringify(cells));
+  }
+});
