@@ -436,3 +436,22 @@ test("a big win hidden after 1 s leaves no timed close behind: the next one stay
   await game.rest();
   await game.checkBalance();
 });
+
+test("while a gift's answer is out the others take no tap, and they take one again 0.2 s after a prize comes", async (t) => {
+  const game = await start(t);
+  await spin(game, "gifts, then nothing");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", {
+    delay: 500,
+    edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }),
+    times: 1,
+  });
+  await game.tap(`${gift(1)}/Pick`);
+  await game.step(0.3);
+  assert.equal(await game.tappable(`${gift(2)}/Pick`), false);
+  near(await game.timeUntil(() => game.tappable(`${gift(2)}/Pick`)), 0.2 + 0.2, 0.08);
+  answerNext(game, "BONUS", { payout: 0, winAmount: 1.5 });
+  await game.tap(`${gift(2)}/Pick`);
+  await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+  await game.rest();
+});
