@@ -1,6 +1,12 @@
 // Everything that an art file can say; it is imported as "#art". docs/content.md describes the words.
 export { times } from "./asset.mjs";
-export { backdrop, clearOfSlotButtons, highOverReadouts, sceneryPlaces } from "./draw/backdrops.mjs";
+export {
+  backdrop,
+  besideSlotWinReadout,
+  clearOfSlotButtons,
+  highOverReadouts,
+  sceneryPlaces,
+} from "./draw/backdrops.mjs";
 export { card, cardBack, deck, suit } from "./draw/cards.mjs";
 export { button, frame, winBox } from "./draw/chrome.mjs";
 export * as pen from "./draw/pen.mjs";

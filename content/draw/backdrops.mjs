@@ -67,6 +67,17 @@ export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: spots[index] } : place;
 });
 
+// The two ground pieces of `places` low in an upright window's corners instead, beside a slot client's win readout,
+// between its board and its buttons: whole, and clear of both, in every upright shape from 9:16 to 9:20.
+export const besideSlotWinReadout = (places = sceneryPlaces) =>
+  places.map((place, index) => {
+    const upright = [
+      { x: 660, y: 1480, size: 210 },
+      { x: 1260, y: 1480, size: 204 },
+    ];
+    return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
+  });
+
 // A `high` sun or moon small enough, and high enough, to rise over the readouts along the top of a window a little
 // narrower than 16:9, such as 16:10, where a line slot's balance and win stand.
 export const highOverReadouts = { y: 458, radius: 30 };
@@ -86,9 +97,10 @@ function drawScenery(names, places, light, night) {
 /**
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
- * (one for each view, either with a size of its own), as in `sceneryPlaces` or `clearOfSlotButtons`; `raisedInPortrait`
- * lifts the two ground pieces clear of the portrait controls. `bare` paints the style without the pieces at its sides
- * that a window narrower than 16:9 would cut in half: some are left out, some moved in where the view shows them whole;
+ * (one for each view, either with a size of its own), as in `sceneryPlaces`, `clearOfSlotButtons` or
+ * `besideSlotWinReadout(places)`; `raisedInPortrait` lifts the two ground pieces clear of the portrait controls.
+ * `bare` paints the style without the pieces at its sides that a window narrower than 16:9 would cut in half: some are
+ * left out, some moved in where the view shows them whole;
  * `high` (any of `x`, `y` and `radius`) sets where its sun or moon rises instead, for readouts or buttons that fill the
  * top of such a window. `planet` (`x` and `y`, and `scale`) moves the space style's ringed planet; `shore` (`sun`, its
  * x, and `lean`) the beach style's sun and the crowns of its palms.

@@ -318,6 +318,11 @@ const meadow = ({ main, second, accent, bare, high: spot }, random) => [
 // corners and above its title, emblems and jackpots, small enough for a phone's; the landscape view does not show it.
 // `size` spans its body.
 export const orientTopLantern = { x: 960, y: 40, scale: 0.65, size: 70 };
+// The lanterns that hang at the left edge of the landscape view, and mirrored at its right; `size` spans each body.
+export const orientSideLanterns = [
+  { x: 90, y: 640, scale: 1, size: 108 },
+  { x: 250, y: 570, scale: 0.7, size: 76 },
+];
 
 function orient(colors, random) {
   const { main, accent, bare } = colors;
@@ -346,7 +351,7 @@ function orient(colors, random) {
     clouds(random, tone(accent, 0.8), 0.16),
     !bare && place({ x: 1750, y: 1290 }, times(4, storey)),
     layers(random, main, 1270),
-    !bare && bothSides(lantern(90, 640, 1), lantern(250, 570, 0.7)),
+    !bare && bothSides(...orientSideLanterns.map(({ x, y, scale }) => lantern(x, y, scale))),
     !bare && lantern(orientTopLantern.x, orientTopLantern.y, orientTopLantern.scale),
   ];
 }

@@ -48,6 +48,19 @@ test("a failed download is told, and the queue goes on", async (t) => {
   );
 });
 
+test("the queue tells an empty bundle and a launch answer without a bundle address in its own words", async (t) => {
+  const client = await enterLobby(t);
+  for (const [route, effect, told] of [
+    [bundleRoute(), { body: "" }, "Downloaded file failed integrity verification."],
+    [PLAY, { body: { success: true } }, "Could not resolve game bundle URL"],
+  ]) {
+    client.server.fault(route, { ...effect, times: 1 });
+    await client.tap("Tile_SL_ABC");
+    assert.equal(await client.takeError(), `Download Error Failed to download Alpha: ${told}`);
+    assert.ok(await client.visible("Tile_SL_ABC/NotDownloaded"));
+  }
+});
+
 test("a download that stops sending is given up after half a minute, and the next try plays", async (t) => {
   const client = await enterLobby(t);
   const stalled = "The connection stalled. Please try again.";

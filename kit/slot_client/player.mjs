@@ -164,6 +164,51 @@ export async function checkBoardBetweenJackpotsAndWin(game, part) {
 }
 
 /**
+ * In every upright shape of window, the two ground pieces that the backdrop's `places` give the upright view (as a
+ * game's art passes them to `art.backdrop`) stand whole inside the window and clear of the `board` (a selector), the
+ * jackpots and the buttons along the bottom. Ends on the usual landscape window.
+ */
+export async function checkUprightSceneryClear(game, places, { board, names = ["the first piece", "the second"] }) {
+  // The upright view is the middle 1080 of the backdrop's 1920 square, drawn to cover the window.
+  const view = { left: 420, width: 1080, height: 1920 };
+  const overlaps = (one, other) =>
+    one.x < other.x + other.width &&
+    other.x < one.x + one.width &&
+    one.y < other.y + other.height &&
+    other.y < one.y + one.height;
+  const faults = [];
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Background");
+    assert.equal(backdrop.sprite, "backdrop-portrait", `${width}x${height}`);
+    const { box } = backdrop;
+    const scale = Math.max(box.width / view.width, box.height / view.height);
+    const [centre, middle] = [box.x + box.width / 2, box.y + box.height / 2];
+    const pieces = places.slice(0, 2).map(({ size, spots: [, spot] }, index) => {
+      const side = (spot.size ?? size) * scale;
+      const x = centre + (spot.x - view.left - view.width / 2) * scale;
+      const y = middle + (spot.y - view.height / 2) * scale;
+      return [names[index], { x: x - side / 2, y: y - side / 2, width: side, height: side }];
+    });
+    const others = [["the board", (await game.node(board)).box]];
+    for (const plate of ["grand", "major", "minor", "mini"])
+      others.push([plate, (await game.node(`PortraitPanel/Jackpots/${plate}`)).box]);
+    for (const button of ["SettingsOpen", "BetMinus", "BetPlus", "NormalSpeed", "Spin"])
+      others.push([button, (await game.node(`PortraitPanel/${button}`)).box]);
+    for (const [piece, area] of pieces) {
+      if (area.x < 0 || area.y < 0 || area.x + area.width > width || area.y + area.height > height)
+        faults.push(`${width}x${height}: ${piece} runs past the window's edge`);
+      for (const [other, otherArea] of others)
+        if (overlaps(area, otherArea)) faults.push(`${width}x${height}: ${piece} stands behind ${other}`);
+    }
+  }
+  assert.deepEqual(faults, []);
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
+}
+
+/**
  * Opens the sound panel from the menu: it pops in to 1.4 in 0.3 s, and its close swells it to `peak` in 0.1 s before
  * it shrinks away in 0.2 s.
  */

@@ -163,6 +163,8 @@ protected:
     /// Whether the latest spin was asked of the server: not one that a lost link kept from its request, before it or
     /// as its reels started. Such a spin is not presented, and a run of the game's own takes back the count it gave it.
     bool spinAsked = false;
+    /// Whether the server said no to the latest spin: it did not play it, so a run of the game's own still owes it.
+    bool spinRefused = false;
     /// Auto spin was started without a count.
     bool autoUntilFeature = false;
 

@@ -34,6 +34,7 @@ Routine GameManager::OneSpinFlow() {
     // Behind the disconnection popup no spin starts, whichever run asks for it: it goes as a result that cannot be
     // used, so that a run that steps on its payload finds nothing to step on.
     spinAsked = false;
+    spinRefused = false;
     if (session->IsLost()) {
         hasResult = false;
         ReadPayload({});
@@ -51,7 +52,8 @@ Routine GameManager::OnSpin() {
     ShowStopButton(ShowsStopButton());
     if (!options.stopPressHides) hud.StopSpin_Button->SetInteractable(true);
     const auto request = [this] {
-        return GuardRound(AccumulateResult(), [this](const RoundFailure&) {
+        return GuardRound(AccumulateResult(), [this](const RoundFailure& failure) {
+            spinRefused = failure.kind == RoundFailure::Kind::Refused;
             ReadPayload({});
             EndAutoSpin();
         });
@@ -87,8 +89,7 @@ Routine GameManager::OnSpin() {
 Routine GameManager::AccumulateResult() {
     hasResult = false;
     spinAsked = true;
-    const Json answer =
-        co_await session->Request<Json>("SPIN", SpinPayload(), {.ids = {"ResultData"}, .acceptsRefusal = true});
+    const Json answer = co_await session->Request<Json>("SPIN", SpinPayload(), {.ids = {"ResultData"}});
     const ResultData result = ReadResult(answer);
     Expect(result.player.has_value(), "a player");
     reels->Check(result.matrix);

@@ -14,6 +14,11 @@ export { EDGE_WINDOWS, FRAME, LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "./Client.
 
 let runPictures;
 
+/** Where $SHOTS keeps pictures: the folder that it names, or for a mere switch ("SHOTS=1") one in the temporary folder. */
+export function picturesFolder(shots) {
+  return /^(1|true|yes|on)$/i.test(shots) ? path.join(tmpdir(), "shots") : path.resolve(shots);
+}
+
 /**
  * A new folder under $SHOTS for the pictures of this run, named after the file it runs, so that runs side by side keep
  * theirs apart. It is told once, and kept.
@@ -22,8 +27,9 @@ function picturesOfThisRun() {
   if (!runPictures) {
     const file = process.argv[1] ?? "scenario";
     const name = `${path.basename(path.dirname(file))}-${path.basename(file).replace(/(\.test)?\.mjs$/, "")}`;
-    mkdirSync(process.env.SHOTS, { recursive: true });
-    runPictures = mkdtempSync(path.join(path.resolve(process.env.SHOTS), `${name}-`));
+    const folder = picturesFolder(process.env.SHOTS);
+    mkdirSync(folder, { recursive: true });
+    runPictures = mkdtempSync(path.join(folder, `${name}-`));
     console.log(`Pictures in ${runPictures}`);
   }
   return runPictures;

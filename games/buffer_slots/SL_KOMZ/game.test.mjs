@@ -41,14 +41,17 @@ test("the reels turn to their spin loop, and it ends as they land", async (t) =>
 
 test("it joins with the token alone, shows the init's bet, ways and jackpots, and stakes on the press", async (t) => {
   const game = await launch(t, "SL_KOMZ", { road: "lobby", before: (server) => (server.balance = 100) });
-  game.server.push("jackpot:sync", { values: { grandJackpot: "1250.50", miniJackpot: "$7" } });
+  game.server.push("jackpot:sync", {
+    values: { grandJackpot: "1250.50", majorJackpot: "$1,250.00", miniJackpot: "$7" },
+  });
   await game.frames(2);
   assert.deepEqual(Object.keys(connects(game)[0].auth), ["token"]);
   assert.ok(!game.log.some(({ text }) => text.includes(connects(game)[0].auth.token)), "the token was logged");
   assert.equal(await game.text("Balance"), "BALANCE : 100.00");
   assert.equal(await game.text("Bet/Value"), "10.00");
   assert.match(await game.text("Lines"), /243/);
-  assert.equal((await game.texts("Jackpots/Value"))[0], "$1250.50");
+  // A pool's text is the server's, behind a "$" where it has none, its grouping kept.
+  assert.deepEqual((await game.texts("Jackpots/Value")).slice(0, 2), ["$1250.50", "$1,250.00"]);
 
   game.server.force("loss");
   await game.tap("Spin");
@@ -553,4 +556,24 @@ test("a press of 2.9 s on the spin button spins once, and one of 3 s opens autop
   await game.step(0.4);
   assert.equal(spins(), 1);
   assert.equal(await game.visible("Auto10"), true);
+});
+
+test("details: a server's free-games total within half a cent of the win box is taken without a warning", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 60 });
+  let total;
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      if (!freeGames?.isCompleted) return;
+      freeGames.totalFreeGamesWin += 0.004;
+      total = freeGames.totalFreeGamesWin;
+    },
+  });
+  await game.tap("FreeGamesStart");
+  await game.untilTappable("Congratulations/Card/Collect", { within: 200 });
+  assert.ok(total !== undefined);
+  assert.ok(!game.log.some(({ text }) => text.includes("the win box reached")), "no warning");
+  assert.equal(await game.text("WinReadout/Win"), total.toFixed(2));
 });

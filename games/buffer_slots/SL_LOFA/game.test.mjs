@@ -811,3 +811,22 @@ test("upright, the free-spin counter stands a margin below the line count and th
 
 test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
   checkSpinStartHeardAsItsLoop(await open(t)));
+
+test("details: the free spins' total counts up from 0.00 in glyphs and stands on the server's total at 2 s", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("Spin", { within: 40 });
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeSpins } }) => freeSpins && !freeSpins.active && (freeSpins.totalWinCash = 125.5),
+  });
+  await game.tap("Spin");
+  await game.until(() => game.visible("TotalWin"), { within: 200, every: 0 });
+  const amount = () => glyphs(game, "TotalWin/Card/Amount");
+  assert.equal(await amount(), "0.00");
+  await game.step(1);
+  near(Number(await amount()), 62.75, 3);
+  assert.match(await amount(), /^\d+\.\d\d$/);
+  await game.step(1.05);
+  assert.equal(await amount(), "125.50");
+});

@@ -962,3 +962,15 @@ test("the free games' take and the hold-and-spin's take sound as the spin button
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: an init of no lines reads 0 lines, and stakes the bet on 27 of them", async (t) => {
+  const edit = (init) => Object.assign(init.gameData, { totalLines: 0, lines: [] });
+  const game = await launch(t, "SL_MIXO", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit, times: 1 });
+    },
+  });
+  assert.equal(await game.text("Lines/Count"), "0");
+  assert.equal(await game.text("Bet/Value"), "0.54");
+});

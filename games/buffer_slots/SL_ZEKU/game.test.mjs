@@ -691,3 +691,23 @@ test("a big win's take and the winner panel's take sound as the spin button's ac
   await game.tap("GenieWheelStart");
   assert.deepEqual(await heardAtPress(game, "WinnerTake", { within: 30 }), ["spin"]);
 });
+
+test("details: a win a cent short of ten stakes opens no big win", async (t) => {
+  const game = await open(t);
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 24.99;
+    payload.genieWheel = { triggered: false };
+    answer.player.balance = game.server.balance;
+  });
+  await game.untilVisible("WinAnimations");
+  let opened = false;
+  for (let look = 0; look < 40; look++) {
+    opened ||= await game.visible("BigWin");
+    await game.step(0.1);
+  }
+  assert.equal(opened, false);
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Win"), "24.99");
+  await game.checkBalance();
+});

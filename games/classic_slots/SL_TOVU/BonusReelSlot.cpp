@@ -9,6 +9,19 @@ constexpr int symbolReels = 3;
 bool OnSymbolReel(int id) { return id >= blank && id <= singleBar; }
 bool OnBonusReel(int id) { return id == blank || (id >= times10 && id <= respin); }
 
+// The server writes each face as a text; one that is no whole number reads as the blank, so that one odd face costs
+// the player a symbol on the reels rather than the round.
+Json ToIntList(const Json& matrix) {
+    Json read = Json::Array();
+    for (const Json& row : matrix.Items()) {
+        Expect(row.IsArray(), "rows of faces");
+        Json ids = Json::Array();
+        for (const Json& face : row.Items()) ids.Push(face.AsInt(blank));
+        read.Push(std::move(ids));
+    }
+    return read;
+}
+
 } // namespace
 
 BonusReelSlot::BonusReelSlot(const Cabinet& cabinet, SlotOptions options, GameManager& manager, WinParts parts)
@@ -75,7 +88,9 @@ Routine BonusReelSlot::StartReels() {
 }
 
 SpinResult BonusReelSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
+    Json faces = message;
+    faces.Set("matrix", ToIntList(message["matrix"]));
+    SpinResult read = ReadSpin(faces, reels->Shape());
     const SL_TOVU::Payload paid = Required<SL_TOVU::Payload>(message, "payload");
     Expect(paid.currentWinning >= 0 && paid.respinCount >= 0, "a win and a respin count");
     for (const std::vector<int>& row : read.matrix) {

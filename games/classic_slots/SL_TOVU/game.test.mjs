@@ -13,6 +13,7 @@ import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
+const bonusReel = 3;
 const reelY = async (game, reel) => (await game.node(`Window/Reel${reel}`)).position.y;
 const lit = (game, selector) => game.visible(`${selector}/Glow`);
 const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -541,5 +542,27 @@ test("the respin board keeps the bar's margin from the window's sides, clear of 
   await game.screenshot(t.shot("respin-board.png"));
   assert.ok(!overlaps(board, frame), `${JSON.stringify(board)} on ${JSON.stringify(frame)}`);
   await game.rest({ within: 60 });
+  await game.checkBalance();
+});
+
+test("a face that the server writes as no number is the blank, and the round plays on", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.matrix[1][bonusReel] = "x";
+      answer.matrix[0][0] = "";
+    },
+    times: 1,
+  });
+  await spin(game, "single sevens");
+  await game.rest({ within: 15 });
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[Round]")),
+    [],
+  );
+  // The bonus reel rests off the line, as on a blank, and the row of the glass lights as beside one.
+  near(await reelY(game, bonusReel), 220 / 2, 0.5);
+  assert.equal(await lit(game, "Single7_Combo"), true);
+  assert.equal(await game.text("Win/Value"), "12.50");
   await game.checkBalance();
 });

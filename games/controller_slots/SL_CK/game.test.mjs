@@ -364,3 +364,15 @@ test("at rest the bonus board above the reels stays out of sight in every window
     windows: [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, [1000, 1000]],
   });
 });
+
+test("details: the max bet shows the last bet, and the next spin stakes it and sends its index", async (t) => {
+  const game = await open(t, "SL_CK");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("TotalBet/Value"), "25");
+  await spin(game, "loss");
+  await game.until(() => game.server.requests.length === 1, { within: 5 });
+  assert.equal(game.server.requests[0].payload.betIndex, 4);
+  await game.rest();
+  assert.equal(game.server.balance, 75);
+  await game.checkBalance();
+});

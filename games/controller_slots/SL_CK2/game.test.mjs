@@ -642,3 +642,15 @@ test("a later init without the features keeps their multipliers: the jackpots fo
   await game.tapThrough("BetPlus");
   assert.deepEqual(await jackpots(), ["300", "60", "120"]);
 });
+
+test("details: a bonus win below five bets still opens the bonus-win popup, with its amount", async (t) => {
+  const game = await open(t, "SL_CK2");
+  game.server.fault("BONUS_DECISION", { edit: (answer) => (answer.payload.winAmount = 2), times: 1 });
+  await spin(game, "bonus of one offer");
+  await game.untilTappable("TakeOut", { within: 30 });
+  await game.tap("TakeOut");
+  await game.untilVisible("BonusWin", { within: 10 });
+  await game.until(async () => (await digitsOf(game, "BonusWin/AmountPlate/Amount")) === "2", { within: 5 });
+  await game.rest();
+  await game.checkBalance();
+});

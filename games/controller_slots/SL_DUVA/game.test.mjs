@@ -605,3 +605,11 @@ test("details: the low-balance notice puts the rules away, and the link's notice
   await game.untilVisible("ReconnectPopup");
   assert.deepEqual(await shown(game, ["LowBalancePopup", "AutoSpinPopup", "Backdrop"]), [false, false, true]);
 });
+
+test("details: a hand-off with an empty namespace plays on the default one", async (t) => {
+  const game = await launch(t, "SL_DUVA", { nameSpace: "", before: (server) => (server.balance = 100) });
+  assert.equal(game.server.received("connect /playground").length, 1);
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});

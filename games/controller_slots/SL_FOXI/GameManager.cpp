@@ -109,6 +109,8 @@ Routine GameManager::AfterSpin() {
             freeSpinController->TakeBackSpin();
             co_return;
         }
+        // One that the server refused was not played either: the run still owes it, and goes on.
+        if (spinRefused) freeSpinController->TakeBackSpin();
         freeSpinController->AccumulateWin(payload.winAmount);
         if (freeSpinController->SpinsRemaining() > 0) co_await freeSpinController->InterSpinDelay();
     }

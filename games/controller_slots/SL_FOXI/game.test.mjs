@@ -274,3 +274,42 @@ test("the free spins panel's rays end before the window's edges in every shape o
   await game.untilTappable("StartPanel/Ok");
   await checkRaysWithinWindow(game, "StartPanel/Card/Rays");
 });
+
+test("details: a win from half a bet shows at once in as few decimals as it needs; one of five bets is big, in two", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const [multiple, shown, sound] of [
+    [0.5, "0.5", "normalwin"],
+    [3, "3", "normalwin"],
+    [5, "5.00", "bigwin"],
+  ]) {
+    const heard = played(game, sound).length;
+    await spin(game, "one line", { multiple });
+    await untilLanded(game);
+    await game.untilVisible("WinPanel", { within: 1 });
+    if (multiple < 5) assert.equal(await game.text("WinText"), shown, `${multiple} bets`);
+    else await game.untilVisible(`WinPanel/text=${shown}`, { within: 4 });
+    assert.equal(await game.visible("WinPanel/big"), multiple >= 5, `${multiple} bets`);
+    assert.equal(played(game, sound).length, heard + 1, `${multiple} bets sound ${sound}`);
+    await game.rest();
+  }
+  await game.checkBalance();
+});
+
+test("details: a second tap on a free-spin panel's OK does nothing, and the click sounds once", async (t) => {
+  const game = await open(t, "SL_FOXI");
+  for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+  await game.tap("Spin");
+  for (const panel of ["StartPanel", "EndPanel"]) {
+    await game.untilTappable(`${panel}/Ok`, { within: 120 });
+    const clicks = played(game, "button").length;
+    const asked = game.server.requests.length;
+    await game.tap(`${panel}/Ok`);
+    assert.equal(await game.tappable(`${panel}/Ok`), false, panel);
+    await game.tap(`${panel}/Ok`);
+    await game.step(0.3);
+    assert.equal(played(game, "button").length, clicks + 1, `${panel}: one click`);
+    assert.ok(game.server.requests.length <= asked + 1, `${panel}: one press`);
+  }
+  await game.rest();
+  await game.checkBalance();
+});

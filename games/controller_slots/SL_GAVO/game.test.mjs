@@ -296,3 +296,16 @@ test("details: the tournament's countdown counts part of a second as a whole one
   await game.step(0.3);
   assert.equal(await game.text("Timer/Value"), "04:59");
 });
+
+test("details: unhurried, the four reels land 0.6 s apart, each with its sound, on blanks too", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  for (const outcome of ["loss", "blanks"]) {
+    const before = played(game, "reelstop").length;
+    await spin(game, outcome);
+    await game.rest();
+    const landings = played(game, "reelstop").slice(before);
+    assert.equal(landings.length, 4, `${outcome}: ${landings}`);
+    for (let reel = 1; reel < 4; reel++) near(landings[reel] - landings[reel - 1], 0.6, 0.05);
+  }
+  await game.checkBalance();
+});

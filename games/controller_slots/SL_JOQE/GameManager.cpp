@@ -204,11 +204,13 @@ Routine GameManager::FreeSpinRoutine() {
     uIManager->ToggleFreeSpinPanel(true);
     uIManager->EnablePurplebar(true);
     uIManager->UpdateFreeSpinInfo(-1, 0);
-    // A lost link ends the run where it stands: behind the disconnection popup nothing more is played or counted.
-    while (freeSpinCount >= 1 && hasResult && !session->IsLost()) {
+    // A lost link ends the run where it stands: behind the disconnection popup nothing more is played or counted. A
+    // free spin that the server refused was not played, and the run still owes it.
+    while (freeSpinCount >= 1 && !session->IsLost()) {
         --freeSpinCount;
         uIManager->UpdateFreeSpinInfo(freeSpinCount, -1);
         co_await OneSpinFlow();
+        if (spinRefused) uIManager->UpdateFreeSpinInfo(++freeSpinCount, -1);
         // A retrigger starts the run of free spins over: its popup is the pause before the next spin.
         const bool retriggered = hasResult && result.features.freeSpin.isFreeSpin;
         co_await AfterSpin();

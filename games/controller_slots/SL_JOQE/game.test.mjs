@@ -450,3 +450,20 @@ test("a win's or free spins' popup that opens behind a lost link closes on its o
     await game.enter();
   }
 });
+
+test("details: a tap on the win popup closes it at once and silently, and the spin ends with it", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  await spin(game, "win of 5 bets");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const shownAt = game.time;
+  const clicks = played(game, "button").length;
+  await game.step(0.5);
+  await game.tap("WinPopup/Skip");
+  assert.equal(await game.visible("WinPopup"), false, "closed at once");
+  assert.equal(played(game, "button").length, clicks, "the close plays no button sound");
+  await game.until(() => game.tappable("Spin"), { within: 2 });
+  assert.ok(game.time - shownAt < 1.5, `the spin ended ${game.time - shownAt} s after the popup opened`);
+  await game.tap("BetPlus");
+  assert.equal(played(game, "button").length, clicks + 1, "where a button does sound");
+  await game.checkBalance();
+});

@@ -36,6 +36,13 @@ Routine PlaySpins(GameManager& game, int count, ModeLoop loop) {
         --count;
         ui.UpdateFreeSpinInfo(count, -1);
         co_await game.SpinRoutine(loop.hooks);
+        if (!game.HasResult()) {
+            // A spin that the server refused was not played, and the run still owes it; one whose answer could not
+            // be used tells nothing to go on.
+            if (game.SpinRefused()) ui.UpdateFreeSpinInfo(++count, -1);
+            co_await Wait(1);
+            continue;
+        }
         const Root& result = game.Result();
         ui.UpdateFreeSpinInfo(-1, result.payload.currentWinning);
         if (loop.afterSpin) loop.afterSpin();

@@ -21,6 +21,9 @@ public:
     /// One spin of a mode, with what it adds.
     Routine SpinRoutine(SpinHooks hooks);
     const Root& Result() const { return result; }
+    /// Whether the latest spin was answered with a result that could be used, and whether the server refused it.
+    bool HasResult() const { return hasResult; }
+    bool SpinRefused() const { return spinRefused; }
     Matrix ResultMatrix() const { return Ack::ConvertStringListsToInt(result.matrix); }
     SlotController& Slots() const { return *slotManager; }
     FreeSpinUi& FreeUi() const { return *freeSpins; }

@@ -87,6 +87,12 @@ Routine ThunderFreeSpins::StartFP(std::vector<FrozenIndex> froxenIndeces, int co
                                    .playBeforeEnd = true,
                                    .delay = 0.2f,
                                    .delay1 = totalDelay});
+        if (!game.HasResult()) {
+            // A refused spin still belongs to the run; the held coins stay as they were.
+            if (game.SpinRefused()) thundeSpinInfo_Text->SetText(std::to_string(++count));
+            co_await Wait(1);
+            continue;
+        }
         const Root& result = game.Result();
         totalDelay = 0.15f * float(result.features.bonus.frozenIndices.size());
         if (result.features.bonus.thunderSpinAdded) {

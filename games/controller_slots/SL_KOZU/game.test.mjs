@@ -438,6 +438,7 @@ test("thunder spins hold the coins, start again on a new coin, and collect them 
   near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 2.5, 0.1);
   await game.rest();
   assert.equal(await game.visible("ThunderLayer"), false);
+  assert.equal((await game.node("ThunderInfo/Total/Value")).text, "0.000", "the next thunder spins count from nothing");
   for (const [row, texts] of matrix.entries())
     for (const [reel, id] of texts.entries())
       assert.equal((await game.node(`Reel${reel}Row${row}/Icon`)).sprite, `symbol/${id}`, "the trigger's grid is back");

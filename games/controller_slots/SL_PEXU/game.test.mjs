@@ -447,3 +447,22 @@ test("a later init's pay lines are the ones its pay lines page draws", async (t)
 test("the lanterns and the pagoda at the backdrop's edges show only in a window wide enough for them", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PEXU"));
 });
+
+test("details: the free spins' count says games while two or more are left, and game at one and at none", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+  await game.tap("Spin");
+  await game.untilTappable("StartPanel/Ok", { within: 60 });
+  await game.tap("StartPanel/Ok");
+  const seen = new Map();
+  await game.until(
+    async () => {
+      if (await game.visible("FreeSpinPanel/Count"))
+        seen.set(await game.text("FreeSpinPanel/Count"), await game.text("FreeSpinPanel/CountCaption"));
+      return game.visible("EndPanel");
+    },
+    { within: 200, every: 0.1 },
+  );
+  assert.ok(seen.size >= 3 && seen.has("1") && seen.has("0"), JSON.stringify([...seen]));
+  for (const [count, caption] of seen) assert.equal(caption, Number(count) < 2 ? "GAME LEFT" : "GAMES LEFT", count);
+});

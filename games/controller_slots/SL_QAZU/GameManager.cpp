@@ -270,11 +270,14 @@ Routine Slot_Manager::AfterSpin() {
 Routine Slot_Manager::FreeSpinRoutine() {
     audio->Play("fp");
     face->SetFreeSpinUI();
-    while (freeSpinCount > 0) {
+    // A lost link ends the run where it stands; a free spin that the server refused was not played, and the run still
+    // owes it.
+    while (freeSpinCount > 0 && !session->IsLost()) {
         --freeSpinCount;
         co_await OneSpinFlow();
+        if (spinRefused) ++freeSpinCount;
         co_await AfterSpin();
-        if (!hasResult) break;
+        if (session->IsLost()) break;
         co_await Wait(1);
     }
     state->isFreeSpin = false;

@@ -622,3 +622,23 @@ test("the starting grid draws from the whole symbol list, its last pictures too"
   const ids = [...seen].sort((a, b) => a - b);
   assert.deepEqual(ids, [0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13]);
 });
+
+test("details: cascades past the fifth leave all five lamps lit, neither put out nor wrapped", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  await spin(game, "free spins", { grid: middle([4, 4, 4, 9, 10]), cascades: 7 });
+  await untilResult(game);
+  assert.equal(loggedResult(game).payload.cascades.length, 7);
+  const seen = [];
+  await game.until(
+    async () => {
+      const lit = JSON.stringify(await lampsLit(game));
+      if (seen.at(-1) !== lit) seen.push(lit);
+      return (await info(game)).startsWith("Total Winnings");
+    },
+    { every: 0, within: 60 },
+  );
+  assert.deepEqual(
+    seen.map((lit) => JSON.parse(lit).length),
+    [0, 1, 2, 3, 4, 5],
+  );
+});

@@ -278,8 +278,9 @@ Routine GameManager::AfterSpin() {
             if (int(flat.size()) / 2 < slotManager->ActiveVHCount) slotManager->CheckForVH(flat);
             slotManager->ActiveVHCount = int(flat.size()) / 2;
             co_await OneSpinFlow();
+            // A free spin that the server refused was not played: the run still owes it, and goes on.
+            if (spinRefused) ++freeSpinCount;
             co_await AfterSpin();
-            if (!hasResult) break;
         }
         slotManager->HideMarkers();
         state->isFreeSpin = false;

@@ -36,7 +36,7 @@ Slot::ClientOptions Options() {
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"respin-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},
-        .ui = {.linesCaption = "LINES", .readsFullscreen = true, .pagesRewind = false},
+        .ui = {.linesCaption = "LINES", .readsFullscreen = true},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.connectTimeout = 3;

@@ -219,6 +219,9 @@ const rigs = {
   "rig/Symbol_Train/Symbol_2": art.sequence("symbol/10", whistle, { frames: 36, loop: false }),
 };
 
+/** Where the pick and the mine railway stand: upright, beside the win readout. */
+export const sceneryPlaces = art.besideSlotWinReadout();
+
 export default {
   title: "Gold Line Express",
   description:
@@ -233,7 +236,7 @@ export default {
     backdrop: art.backdrop("cave", {
       second: "primary",
       scenery: ["pick", "mountain-railway"],
-      raisedInPortrait: true,
+      places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("cave", { second: "primary" }),

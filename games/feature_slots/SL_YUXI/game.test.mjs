@@ -1,8 +1,14 @@
-import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkUprightSceneryClear,
+  startAutoPlay,
+  winReadout,
+} from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1236,6 +1242,31 @@ test("the portrait jackpots swing 4 above and below where they rest, once each 5
 
 test("the pick and the mine railway stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_YUXI"));
+});
+
+test("the rules and the guide, scrolled down and closed, open again at their top", async (t) => {
+  const game = await open(t);
+  // The page's top is where its first line stands.
+  const firstLine = (node) => (node.children.length > 0 ? firstLine(node.children[0]) : node.box.y);
+  for (const page of ["Rules", "Guide"]) {
+    const top = async () => firstLine((await game.tree(`${page}Panel/Scroll`))[0]);
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    const atTop = await top();
+    await game.wheel(`${page}Panel/Scroll`, -60);
+    await game.step(1);
+    assert.ok((await top()) < atTop - 50, `${page}: the page did not scroll`);
+    await game.tap(`${page}Panel/Back`);
+    await game.tapThrough("SettingsOpen", `SettingsPanel/${page}`);
+    assert.equal(await top(), atTop, page);
+    await game.tap(`${page}Panel/Back`);
+  }
+});
+
+test("in every upright window the pick and the railway stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await open(t), sceneryPlaces, {
+    board: "Board/Frame",
+    names: ["the pick", "the railway"],
+  });
 });
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>

@@ -30,7 +30,8 @@ Slot::ClientOptions Options() {
                                       {"free-games-start", {"fanfare"}},
                                       {"drumon-music", {}, Cue::Kind::Music},
                                       {"velvet-music", {}, Cue::Kind::Music}}),
-        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
+        // Upright, the wide marquee frame is scaled to leave a margin at the window's sides.
+        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.78f}},
         // The menu's quit entry clicks as every button of the interface does.
         .ui = {.sounds = {.quit = "button"},
                .formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); },

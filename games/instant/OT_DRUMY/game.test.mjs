@@ -554,3 +554,36 @@ test("the balance, the stake and the win are written with two decimals, the win'
     await game.untilHidden("WinPopup");
   }
 });
+
+test("the help's tables: a thousand and more in K, the sixteen rows' best in bold, a level beyond the rows' lists", async (t) => {
+  const edit = (init) => {
+    init.gameData.risks = [
+      { id: 0, name: "LOW", description: "calm" },
+      { id: 2, name: "WILD", description: "beyond the rows' lists" },
+    ];
+    init.gameData.rows = [
+      { id: "8", risks: [{ multipliers: [2.5, 0.5, 2.5, 0.5, 1, 0.5, 2.5, 0.5, 2.5], probability: [1, 2, 3] }] },
+      { id: "16", risks: [{ multipliers: [1500, 0.2, 1000], probability: [0.00015, 1, 2] }] },
+    ];
+  };
+  const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tap("InfoButton");
+  const { markup } = await game.node("Info/Text");
+  const table = (level) => markup.slice(markup.indexOf(`${level} Options`)).split("\n\n\n")[0];
+  assert.equal(
+    table("Low-Risk"),
+    [
+      "Low-Risk Options</size></b>",
+      "",
+      "<b>Rows     Destinations      Min    Max</b>",
+      "    8            9            0.5x    2.5x",
+      "   16           17            0.2x    <b>1.5Kx</b>",
+      "",
+      "<b>Max Payout: 1.5Kx (0.00015% chance)</b>",
+    ].join("\n"),
+  );
+  assert.equal(
+    table("<noparse>WILD</noparse>"),
+    "<noparse>WILD</noparse> Options</size></b>\n\n<b>Rows     Destinations      Min    Max</b>\n\n<b>Max Payout: 0x (0% chance)</b>",
+  );
+});

@@ -185,3 +185,18 @@ test("the balance, the stake, the previews and the win are written with two deci
     if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
   }
 });
+
+test("a later init sets the split back to the middle, and keeps the player's stake", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  await game.tapThrough("Split/Minus", "Stake/Plus", "Stake/Plus");
+  const stake = await game.text("Stake/Value");
+  game.server.push("game:init", {
+    id: "initData",
+    gameData: { bets: [0.1, 0.5, 1, 2, 5], houseEdge: 5, targetRTP: 95 },
+    player: { balance: 50 },
+  });
+  await game.step(0.5);
+  assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.00", "2.00"]);
+  assert.equal(await game.text("Stake/Value"), stake);
+  assert.equal(await game.text("BlueSide/Preview"), `WIN ${(Number(stake) * 2).toFixed(2)}`);
+});

@@ -140,3 +140,19 @@ test("the balance, the stake, the count and the win are written with two decimal
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "OT_ZENTI", { start: "Bet", bets: ["Max", "Min"], bet: "Stake/Value" }));
+
+test("the count's extra time takes each band's upper edge into that band", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  const white = await colorOf(game);
+  for (const [crashPoint, seconds] of [
+    [1.3, 6],
+    [25, 6],
+    [50, 6.5],
+    [1000, 16],
+  ]) {
+    game.server.force({ crashPoint });
+    await game.tap("Bet");
+    near(await game.timeUntil(async () => (await colorOf(game)) !== white), seconds);
+    await game.untilTappable("Bet");
+  }
+});

@@ -8,22 +8,7 @@ CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManage
                            WinCaptions captions)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {}
 
-void CampaignSlot::ShowFirstTexts() {
-    Log::Info(" Dict count :{}", initialData.gameData.lines.size());
-    currentTotalBet = SlotBehaviour::TotalBet();
-}
-
-// A later init refreshes the paytable alone: the bet, its texts and its total stay until the next bet change, unless
-// the new bets end before it.
-void CampaignSlot::TakeLaterInit() {
-    keepsTotalBet = BetCounter < std::ssize(initialData.gameData.bets);
-    SlotBehaviour::TakeLaterInit();
-    if (!keepsTotalBet) currentTotalBet = SlotBehaviour::TotalBet();
-}
-
-// The stake, the balance check and the win tiers count the total bet that the player last chose, not one that a
-// later init's bets would make of it.
-double CampaignSlot::TotalBet() const { return keepsTotalBet ? currentTotalBet : SlotBehaviour::TotalBet(); }
+void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
 
 void CampaignSlot::AutoSpin() {
     if (!IsAutoSpin()) Log::Info("Auto Spin Started");
@@ -32,9 +17,7 @@ void CampaignSlot::AutoSpin() {
 
 void CampaignSlot::ChangeBet(bool IncDec) {
     if (ResumesAutoSpin()) return;
-    keepsTotalBet = false;
     SlotBehaviour::ChangeBet(IncDec);
-    currentTotalBet = SlotBehaviour::TotalBet();
 }
 
 void CampaignSlot::ClearWins() {

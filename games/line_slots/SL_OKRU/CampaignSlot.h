@@ -24,9 +24,7 @@ public:
 
 private:
     void ShowFirstTexts() override;
-    void TakeLaterInit() override;
     void AutoSpin() override;
-    double TotalBet() const override;
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
@@ -52,9 +50,6 @@ private:
     WinCaptions captions;
     /// Of the result held.
     bool isOrvelSpin = false;
-    /// Set with each bet; a later init that keeps the bet keeps it too, until the next bet change.
-    double currentTotalBet = 0;
-    bool keepsTotalBet = false;
 };
 
 } // namespace Platform::Games::SL_OKRU

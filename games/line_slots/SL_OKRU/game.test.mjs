@@ -389,7 +389,7 @@ test("each message is logged as it comes and again as it is read, the first init
   await checkFocusLog(game);
 });
 
-test("a later init refreshes the paytable and shows its balance: the bet and its total stay, and the win tiers count that total", async (t) => {
+test("a later init refreshes the paytable and shows its balance, and the bar the stake that its bets now make", async (t) => {
   const game = await start(t);
   await game.tap("BetPlus");
   const init = server.init({ player: { balance: 5 } });
@@ -398,19 +398,22 @@ test("a later init refreshes the paytable and shows its balance: the bet and its
   init.uiData.paylines.symbols[1].multiplier = [10, 0, 1];
   game.server.push("game:init", JSON.stringify(init));
   await game.frames(3);
-  assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["5", "5.000"]);
+  // The second step is now 8 on each of the 25 lines.
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["200", "5.000"]);
+  // Which the balance it brings cannot cover.
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tapThrough("LowBalancePopup/Ok");
   await game.tap("PaytableEntry_Button");
   assert.equal((await game.node("Pays0/Text")).text, "");
   assert.equal(await game.text("Pays1/Text"), "5x - 80\n3x - 8");
   await game.tap("PaytablePopup/Close");
   await game.step(0.3);
-  // 25 is a big win on the total bet of 5 that still stands, far below the new steps' 8 times the lines.
-  wins(game, 25);
-  await spin(game, "loss");
-  await game.untilVisible("WinPopup", { within: 10 });
-  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/big");
-  await game.tap("WinPopup");
-  await game.rest();
+  // A spin is checked against that stake too: nothing is asked.
+  const asked = spins(game).length;
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  await game.step(1.2);
+  assert.equal(spins(game).length, asked);
 });
 
 test("each missed pong is a warning, and the fifth gives the link up with an error", async (t) => {

@@ -75,11 +75,11 @@ void CarnivalSlot::ReadFeatures(const Json& init) {
 
 void CarnivalSlot::ShowFirstTexts() { scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount)); }
 
-// A later init refreshes the symbols' pays alone: the bet, the jackpot and the lever's prizes keep what they show until
-// a spin or a bet change, unless that bet is no longer offered.
+// A later init is the server's latest word: its pays, its lever prizes and its jackpot show at once, and the bet is set
+// again where it no longer stakes what the bar shows.
 void CarnivalSlot::TakeLaterInit() {
-    if (BetCounter >= std::ssize(initialData.gameData.bets)) return SlotBehaviour::TakeLaterInit();
-    uiManager->PopulateSymbolsPayout(initialData, BetCounter);
+    SlotBehaviour::TakeLaterInit();
+    ShowFirstTexts();
 }
 
 void CarnivalSlot::RefreshPays() {
@@ -117,6 +117,9 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     lineWins = std::move(wins);
     state = fresh;
     bonusWonBefore = payload["totalBonusWin"].IsString() ? payload["totalBonusWin"].AsString() : std::string();
+    bonusBet = payload["bonusBet"].IsNumber() && payload["bonusBet"].AsDouble() > 0
+                   ? std::optional(payload["bonusBet"].AsDouble())
+                   : std::nullopt;
     return read;
 }
 
@@ -221,7 +224,10 @@ Routine CarnivalSlot::CheckWinPopups() {
 Routine CarnivalSlot::StartBonus() {
     audioController->PlayWLAudio("bonusgame");
     co_await uiManager->BonusWinStartSequence();
+    // A bonus given again goes on paying at the bet it was won at, which need not be the bar's.
+    if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, *bonusBet);
     co_await _bonusManager->StartBonus(state.bonusSpinsLeft, bonusWonBefore.empty() ? "0.00" : bonusWonBefore);
+    if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
     currentBalance = session->ServerBalance();
 }
 

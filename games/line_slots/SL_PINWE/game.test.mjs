@@ -476,20 +476,54 @@ test("bets: a bet the balance cannot cover says so at once; max bet refreshes th
   assert.equal(await game.text("Balance/Value"), "970.000");
 });
 
-test("a second init refreshes the pays alone; the jackpot waits for a spin and the lever's prizes for a bet", async (t) => {
+test("a lever bonus left part-way and opened again shows the prizes of its own bet, then the bar's again", async (t) => {
+  const game = await start(t);
+  await game.tap("MaxBet");
+  await spin(game, "lever hits");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  await game.tap("LeverBonus/Lever");
+  await game.untilTappable("LeverBonus/Lever", { within: 10 });
+  await game.leave();
+  await game.enter();
+  // Back on the first bet, the answer to its spin opens the bonus won at the highest.
+  assert.equal(await game.text("TotalBet/Value"), "1.5");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
+  await spin(game, "loss");
+  await game.untilTappable("LeverBonus/Lever", { within: 15 });
+  assert.equal(await game.text("Ring/Prizes/Prize0/Amount"), "10.00");
+  assert.equal(await game.text("Ring/Prizes/Prize5/Amount"), "100.00");
+  while (game.server.session.saved.bonus) {
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    await game.tap("LeverBonus/Lever");
+    await game.until(async () => (await game.tappable("LeverBonus/Lever")) || !game.server.session.saved.bonus, {
+      within: 15,
+    });
+  }
+  await game.untilTappable("FeatureEndBtn", { within: 15 });
+  await game.tap("FeatureEndBtn");
+  await game.untilHidden("LeverBonus", { within: 1 });
+  await game.step(0.1);
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a second init shows its pays, jackpot and lever prizes at once, and a first bet that now stakes otherwise", async (t) => {
   const game = await start(t);
   await pushInitAgain(game, (init) => {
     init.uiData.paylines.symbols[0].multiplier = [90, 30, 9];
     init.features.jackpot.amount = 1234;
     for (const prize of init.features.bonus.paytable) prize.multiplier *= 2;
   });
-  assert.equal(await game.text("Jackpot/Value"), "2500");
-  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
+  assert.equal(await game.text("Jackpot/Value"), "1234");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
   assert.equal(await game.text("TotalBet/Value"), "1.5");
   await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
   assert.equal(await game.text("Pays0/Text"), "5x - 4.5\n4x - 1.5\n3x - 0.45");
   await game.tap("PaytablePopup/Close");
-  await game.tapThrough("BetPlus", "BetMinus");
+  // The bar tells what the next spin would stake, the lever what it would pay.
+  await pushInitAgain(game, (init) => (init.gameData.bets = [0.1, 0.2, 0.5, 1, 2]));
+  assert.equal(await game.text("TotalBet/Value"), "3");
   assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
 });
 

@@ -681,12 +681,13 @@ test("a low balance that the server sends during a spin or the flare opens no po
     game.server.force(outcome);
     await game.tap("Spin");
     await game.step(after);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+    game.server.syncBalance(0.5);
     await game.step(0.5);
     assert.equal(await game.text("Balance/Value"), "0.500");
     assert.equal(await game.visible("LowBalancePopup"), false, outcome);
     await game.rest();
-    game.server.push("balance:sync", JSON.stringify({ balance: 1000 }));
+    await game.checkBalance();
+    game.server.syncBalance(1000);
     await game.step(0.5);
   }
 });

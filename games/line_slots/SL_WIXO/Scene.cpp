@@ -114,9 +114,10 @@ void Lines(Node& game, ManorControls& manor) {
 }
 
 void Ghost(Node& game, ManorControls& manor) {
-    Node& ghost = Group(game, "Ghost", {Anchor::Center, {-810, 80}, {260, 260}});
-    Image& idle = Picture(ghost, "Idle", {.size = {230, 230}, .sprite = "ghost"});
-    Image& laugh = Picture(ghost, "Laugh", {.size = {250, 250}, .sprite = "ghost"});
+    // Between the window's left side and the line buttons, with room for its laugh even in a 4:3 window.
+    Node& ghost = Group(game, "Ghost", {Anchor::Center, {-845, 80}, {200, 200}});
+    Image& idle = Picture(ghost, "Idle", {.size = {184, 184}, .sprite = "ghost"});
+    Image& laugh = Picture(ghost, "Laugh", {.size = {200, 200}, .sprite = "ghost"});
     manor.GhostIdle_Object = idle.GetNode();
     manor.GhostLaughing_Object = laugh.GetNode();
     manor.GhostIdle_Anim = ImageAnimation::On(idle, Frames::Named("ghost/idle"));

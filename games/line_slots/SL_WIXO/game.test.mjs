@@ -437,10 +437,12 @@ test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's m
   await checkHighOrbClear(await launch(t, "SL_WIXO"), { high: highOverReadouts });
 });
 
-test("the lines panel, bet one and gamble stand beside the line buttons, clear of them, in every window on its side", async (t) => {
+test("the ghost at the left and the lines panel, bet one and gamble at the right stand clear of the line buttons, in every window on its side", async (t) => {
   const lineButtons = Array.from({ length: 20 }, (_, index) => `LineButton${index + 1}`);
   const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
-  await checkClearOf(await launch(t, "SL_WIXO"), ["Lines", "BetOne", "Gamble"], [...lineButtons, "MenuOpen"], windows);
+  const game = await launch(t, "SL_WIXO");
+  await checkClearOf(game, ["Lines", "BetOne", "Gamble"], [...lineButtons, "MenuOpen"], windows);
+  await checkClearOf(game, ["Ghost/Idle", "Ghost/Laugh"], lineButtons, windows);
 });
 
 test("figures at their edges: three decimals for the balance and win, the opening total too, two in the coffins", async (t) => {

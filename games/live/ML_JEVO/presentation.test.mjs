@@ -198,6 +198,25 @@ test("the bet history pages through the player's rounds, and a lost answer does 
   assert.equal(sent(game, "BET_HISTORY").at(-1), '{"page":1}');
 });
 
+test("five pages on goes as far as the last page, and five back only from past the fifth", async (t) => {
+  const { game, server } = await seated(t);
+  server.session.shared.fillHistory(server.session, 70);
+  await game.tapThrough("MenuOpen", "HistoryGame/Button");
+  await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+  const pager = async () => [
+    await game.text("PageInfo"),
+    ...(await Promise.all(["Prev5", "Next5"].map((name) => game.tappable(`HistoryPanel/${name}`)))),
+  ];
+  assert.deepEqual(await pager(), ["1 / 7", false, true]);
+  await game.tap("HistoryPanel/Next5");
+  await game.step(0.5);
+  assert.deepEqual(await pager(), ["6 / 7", true, false]);
+  await game.tap("HistoryPanel/Prev5");
+  await game.step(0.5);
+  assert.deepEqual(await pager(), ["1 / 7", false, true]);
+  assert.deepEqual(sent(game, "BET_HISTORY"), ['{"page":1}', '{"page":6}', '{"page":1}']);
+});
+
 test("round ids and names from the server show as they are written", async (t) => {
   const { game, server } = await seated(t);
   server.session.shared.fillHistory(server.session, 3);

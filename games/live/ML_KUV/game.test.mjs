@@ -39,3 +39,26 @@ test("a payout row that wins less than 1 pays no chips and shows no float, and s
     assert.equal(await game.shownBalance(), 990 + win);
   }
 });
+
+test("a history row writes its time on the player's clock, and its result with its sign", async (t) => {
+  const { game, server } = await atLevelPage(t, "ML_KUV", { zone: "Asia/Kolkata" });
+  await join(game);
+  server.session.shared.fillHistory(server.session, 4);
+  const rows = [
+    { bet_amount: 50, win_amount: 50, created_at: "2026-01-04T17:05:09Z" },
+    { bet_amount: 50, win_amount: 0, created_at: "2026-01-04 17:05:09" },
+    { bet_amount: 100, win_amount: 12600, created_at: "" },
+    { bet_amount: 12.5, win_amount: 25, created_at: "yesterday" },
+  ];
+  rows.forEach((row, index) => Object.assign(server.session.saved.history[index], row));
+  await game.tapThrough("Menu", "MenuPanel/History");
+  await game.untilVisible("HistoryPopup/Index");
+  const column = async (name) => (await game.nodes(`HistoryPopup/${name}`)).map(({ text }) => text);
+  assert.deepEqual(await column("PL"), ["+0", "-50", "+12.5k", "+12.50"]);
+  assert.deepEqual(await column("BetTime"), [
+    "04/01/2026\n22:35:09",
+    "04/01/2026\n17:05:09",
+    "Invalid Date\nInvalid Time",
+    "Invalid Date\nInvalid Time",
+  ]);
+});

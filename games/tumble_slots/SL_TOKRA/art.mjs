@@ -126,12 +126,13 @@ const promo = (words, emoji, color) =>
     ),
   );
 
+/** Seven puffs, the outer ones a puff's largest radius in from the ends, so that the cloud rounds off whole. */
 const cloud = (seed) =>
   art.svg([560, 220], () => {
     const random = art.seeded(seed);
     return pen.withDefinitions(
       ...Array.from({ length: 7 }, (_, i) =>
-        pen.circle(70 + i * 70, 130 - 40 * Math.sin((i / 6) * Math.PI) * (0.7 + 0.5 * random()), 60 + 20 * random(), {
+        pen.circle(82 + i * 66, 130 - 40 * Math.sin((i / 6) * Math.PI) * (0.7 + 0.5 * random()), 60 + 20 * random(), {
           fill: "#fff",
           opacity: 0.9,
         }),

@@ -190,6 +190,9 @@ const symbols = [
   art.symbol("money-bag", { plate: "glow", plateColor: "gold", ribbon: "COLLECT" }),
 ];
 
+/** Where the money bag and the coin stand: in the landscape view clear of the spin button, upright beside the win. */
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+
 export default {
   title: "Lantern Luck",
   description: "243 ways under the festival lanterns, with a prize wheel, money bags and free games.",
@@ -202,7 +205,7 @@ export default {
   pictures: {
     backdrop: art.backdrop(festivalRiver, {
       scenery: ["money-bag", (size) => cashCoin(0, 0, size / 210, 14)],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(festivalRiver),

@@ -1,8 +1,14 @@
-import { checkSoundPanelClosesThrough, startAutoPlay, winReadout } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  checkUprightSceneryClear,
+  startAutoPlay,
+  winReadout,
+} from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -412,6 +418,13 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s b
 
 test("the money bag and the coin stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VOZU"));
+});
+
+test("in every upright window the money bag and the coin stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_VOZU"), sceneryPlaces, {
+    board: "Board/Frame",
+    names: ["the money bag", "the coin"],
+  });
 });
 
 test("the exit question over a lost link gives way to its notice again on No", async (t) => {
