@@ -105,7 +105,8 @@ function drawScenery(names, places, light, night) {
  * `bare` paints the style without the pieces at its sides that a window narrower than 16:9 would cut in half: some are
  * left out, some moved in where the view shows them whole;
  * `high` (any of `x`, `y` and `radius`) sets where its sun or moon rises instead, for readouts or buttons that fill the
- * top of such a window. `planet` (`x` and `y`, and `scale`) moves the space style's ringed planet.
+ * top of such a window. `planet` (`x` and `y`, and `scale`) moves the space style's ringed planet; `shore` (`sun`, its
+ * x, and `lean`) the beach style's sun and the crowns of its palms.
  * `style` may be a painter of your own: `(colors, random) => drawing`, with `bare` beside the colours, which the lobby
  * tile borrows too with `onTile`.
  */
@@ -121,13 +122,14 @@ export function backdrop(style = "rays", options = {}) {
     bare = false,
     high,
     planet,
+    shore,
     onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme, bareForm = bare) => {
     const { accent, trim } = theme.palette;
     return painter(
-      { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm, high, planet },
+      { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm, high, planet, shore },
       seeded(theme.seed, style.name ?? style),
     );
   };

@@ -53,7 +53,8 @@ Managed::ClientOptions GameOptions() {
                  {"doorOpen", {}, Cue::Kind::Effect},
                  {"bird", {}, Cue::Kind::Effect},
                  // The last bet clicks as every other does.
-                 {"maxBet", {"uiButton"}, Cue::Kind::Effect}}};
+                 {"maxBet", {"uiButton"}, Cue::Kind::Effect}},
+        .bareBackdrop = "bare-backdrop"};
 }
 
 int StartSymbol(int) { return Random::Range(0, 10); }

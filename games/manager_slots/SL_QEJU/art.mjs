@@ -165,6 +165,8 @@ export default {
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop("orient", { dim: 0.2 }),
+    // Without the lanterns at the sides and the pagoda, which a window narrower than 16:9 would cut.
+    "bare-backdrop": art.backdrop("orient", { dim: 0.2, bare: true }),
     frame: art.frame({ style: "jewelled", size: [1060, 640], columns: 5 }),
     symbol: symbols,
     tile: tileEmoji.map((name) => around(120, () => [pen.emoji(name, 0, 0, 96, { opacity: 0.55 })])),

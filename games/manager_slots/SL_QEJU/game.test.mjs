@@ -16,9 +16,9 @@ import {
   stopThroughManualSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
-import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
-import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { orientSideLanterns, orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const shoot = (t, game, name) => game.screenshot(t.shot(`qeju-${name}.png`));
 const answers = (game) =>
@@ -538,4 +538,29 @@ test("in every portrait window the backdrop's top lantern hangs whole over the t
   const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
   await checkPortraitSpotClear(await open(t, "SL_QEJU"), orientTopLantern, windows, { piece: "lantern" });
 });
+test("in every window at least as wide as tall the side lanterns hang whole, or the backdrop shows none", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const lanterns = orientSideLanterns.flatMap((spot) => [spot, { ...spot, x: 1920 - spot.x }]);
+  const cut = [];
+  for (const [width, height] of [
+    LANDSCAPE,
+    [1280, 720],
+    ODD_WINDOWS["wide phone"],
+    ODD_WINDOWS.tablet,
+    ODD_WINDOWS.square,
+  ]) {
+    await game.resize(width, height);
+    await game.step(2);
+    const background = await game.node("Background");
+    if (background.sprite !== "backdrop") {
+      assert.equal(background.sprite, "bare-backdrop", `${width}x${height}`);
+      continue;
+    }
+    for (const spot of lanterns)
+      if (!inside(landscapeSpotBox(background.box, spot), { x: 0, y: 0, width, height }))
+        cut.push(`${width}x${height}: the lantern at ${spot.x}`);
+  }
+  assert.deepEqual(cut, []);
+});
+
 serverBalanceScenario("SL_QEJU", { win: "big win", showsServer: true });

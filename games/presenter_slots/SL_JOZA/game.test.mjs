@@ -470,6 +470,73 @@ test("a gift pick in free games adds its total to theirs, and they go on after i
   near(Number(await game.text("FreeGamesEnd/Card/FeatureWin")), won, 0.011);
 });
 
+test("a gift pick left part-way in free games comes back on return with the picks still held, and pays in full", async (t) => {
+  const game = await open(t, 1000);
+  await spin(game, "free spins");
+  // What the free games win, their spins' and their gifts', before the leave and after.
+  let won = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => (won += game.server.requests.at(-1).payload.isFreeSpin ? answer.payload.totalWin : 0),
+  });
+  game.server.fault("BONUS", { edit: (answer) => (won += answer.payload.prizeWin) });
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.force("gift pick");
+  await game.tap("SpinControls/Start");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  const { prizes } = game.server.session.saved.gifts;
+  await game.tap("GiftPick/Table/Start");
+  await game.untilTappable("Gift0");
+  await game.tap("Gift0");
+  await game.untilVisible("Prize0");
+  await game.step(1);
+  const remaining = game.server.session.saved.free.remaining;
+  await game.back();
+  await game.untilTappable(game.player.quit, { within: 2 });
+  await game.tap(game.player.quit);
+  await game.untilLeft();
+  await game.step(1);
+  await game.enter();
+  await game.checkBalance();
+  assert.equal(await game.visible("GiftPick"), false);
+  // The visit's first spin is paid, and its answer tells the free games still open.
+  const picked = [];
+  game.server.fault("BONUS", {
+    edit: (answer) => {
+      won += answer.payload.prizeWin;
+      picked.push(answer.payload.prizeWin);
+    },
+  });
+  const before = game.server.requests.length;
+  await game.untilTappable("Spin", { within: 5 });
+  game.server.force("loss");
+  await game.tap("Spin");
+  assert.deepEqual(game.server.requests.at(before).payload, { betIndex: 0, isFreeSpin: false });
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  // The gifts come back with the next answer, the two picks still held.
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
+  await game.tap("GiftPick/Table/Start");
+  await game.untilVisible("PicksLeft", { within: 5 });
+  assert.equal(await game.text("PicksLeft/Count"), "2");
+  for (const gift of [3, 5]) {
+    await game.untilTappable(`Gift${gift}`);
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`);
+  }
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  assert.deepEqual(picked, prizes.slice(1));
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  assert.equal(await game.text("FreeGamesCounter"), `FREE GAMES ${remaining - 1} / 10`);
+  await game.untilTappable("FreeGamesEnd/Take", { within: 200 });
+  near(Number(await game.text("FreeGamesEnd/Card/FeatureWin")), won, 0.011);
+  await game.tap("FreeGamesEnd/Take");
+  await game.untilHidden("FreeGamesEnd");
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("a gift pick in free games gives the music back to theirs at its take, in the base game to the base game's", async (t) => {
   const game = await open(t, 1000);
   const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);

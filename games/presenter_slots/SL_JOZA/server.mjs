@@ -190,6 +190,9 @@ export default {
       const prizeWin = gifts.prizes[gifts.selected.length];
       gifts.selected.push(index);
       session.pay(prizeWin);
+      // A gift picked in free games is a win of theirs, which a player who comes back to them finds in their total.
+      const { free } = session.saved;
+      if (free) free.won = sum([free.won, prizeWin]);
       const isOver = gifts.selected.length >= gifts.prizes.length;
       if (isOver) session.saved.gifts = null;
       return {

@@ -7,7 +7,13 @@ const { pen } = art;
  * Over the rooftops at night, where the cats walk: a low full moon, a ridge of tiled roofs with chimneys and lit
  * attic windows, a string of bunting from chimney to chimney, and the near roof's tiles underfoot.
  */
-const rooftops = ({ main, second, accent }, random) => {
+// The landscape view's low full moon at its right, under the mini jackpot and clear of the window's top in the widest
+// windows, in the picture's 1920 square; `size` spans it. Bare, for a window narrower than 16:9 that would cut it, a
+// small moon stands high over the middle instead, between the jackpots and above the title.
+export const moon = { x: 1700, y: 740, size: 220 };
+export const bareMoon = { x: 960, y: 500, size: 80 };
+
+const rooftops = ({ main, second, accent, bare }, random) => {
   const { tone, mix, fade } = pen;
   const roof = tone(second, 0.3);
   const house = (x, ridge, width, level) => {
@@ -82,8 +88,12 @@ const rooftops = ({ main, second, accent }, random) => {
     Array.from({ length: 150 }, () =>
       pen.circle(random(0, 1920), random(0, 1000), random(1, 2.6), { fill: fade("#fff", random(0.3, 0.85)) }),
     ),
-    pen.glow(1700, 620, 420, "#fff4d6", 0.4),
-    pen.circle(1700, 620, 120, { fill: pen.radial(["#fffdf0", "#f6e7b4"], { cx: 0.42, cy: 0.4 }) }),
+    [bare ? bareMoon : moon].map(({ x, y, size }) =>
+      pen.join(
+        pen.glow(x, y, size * 1.75, "#fff4d6", 0.4),
+        pen.circle(x, y, size / 2, { fill: pen.radial(["#fffdf0", "#f6e7b4"], { cx: 0.42, cy: 0.4 }) }),
+      ),
+    ),
     pen.glow(960, 160, 380, "#fff4d6", 0.35),
     pen.circle(960, 160, 96, { fill: pen.radial(["#fffdf0", "#f6e7b4"], { cx: 0.42, cy: 0.4 }) }),
     far,
@@ -150,7 +160,7 @@ export default {
     backdrop: art.backdrop(rooftops, { scenery: ["cat", "yarn"], places: art.clearOfSlotButtons }),
     "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"], places: art.clearOfSlotButtons }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop(rooftops),
+    "bare-backdrop": art.backdrop(rooftops, { bare: true }),
     "bare-backdrop-free": art.backdrop("neon"),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),

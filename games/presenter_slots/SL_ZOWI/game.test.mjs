@@ -11,8 +11,15 @@ import {
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
-import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import {
+  apart,
+  checkEdgeScenery,
+  checkGlowWithinWindow,
+  inside,
+  landscapeSpotBox,
+} from "../../../kit/widgets/testing.mjs";
+import { bareMoon, moon } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1292,6 +1299,21 @@ test("the cats and the yarn stand at the backdrops' edges only in windows wide e
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+});
+
+test("the moon over the rooftops stands whole in every window at least as wide as tall, clear of the title and the jackpots", async (t) => {
+  const game = await open(t);
+  const faults = [];
+  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h)) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Background");
+    const box = landscapeSpotBox(backdrop.box, backdrop.sprite === "bare-backdrop" ? bareMoon : moon);
+    if (!inside(box, { x: 0, y: 0, width, height })) faults.push(`${width}x${height}: cut at the window's edge`);
+    for (const piece of ["Logo", ...["grand", "major", "minor", "mini"].map((tier) => `Jackpots/${tier}`)])
+      if (!apart(box, (await game.node(piece)).box)) faults.push(`${width}x${height}: under ${piece}`);
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("the big-win popup's glow ends inside the window in every shape of window", async (t) => {
