@@ -57,6 +57,7 @@ const symbols = [
 /** The sky of the free games. */
 const night = { color: "#312e81", second: "#7c3aed" };
 
+/** Where the ground pieces of both skies stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
 export default {

@@ -16,7 +16,7 @@ const symbols = [
 /**
  * The ring buoy a little smaller and further out in landscape, clear of the reels' frame; the seal above the title in
  * portrait, where the usual place would cut it at the edge; the ship, longer than the usual piece, a little further in
- * from the right edge, which its bow would touch.
+ * from the right edge, which its bow would touch; upright, the buoy and the ship beside the win readout.
  */
 const moved = {
   0: (spots) => [{ ...spots[0], x: 140, size: 260 }, spots[1]],

@@ -43,6 +43,7 @@ const symbols = [
   art.letter("10", { color: "orange" }),
 ];
 
+/** Where the shrine and the castle stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
 export default {

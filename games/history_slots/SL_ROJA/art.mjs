@@ -37,6 +37,7 @@ const symbols = [
 /** A title card for a tier of big wins. */
 const tier = (text) => art.title({ text, size: [960, 270] });
 
+/** Where the desert's ground pieces stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
 export default {

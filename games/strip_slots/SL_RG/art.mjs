@@ -17,6 +17,7 @@ const symbols = {
 const ids = Object.keys(symbols).map(Number);
 const motionOf = (id) => (id === 13 ? "flash" : id === 12 || id === 0 ? "pulse" : id < 3 ? "swing" : "shake");
 
+/** Where the ground pieces of both backdrops stand: upright beside the win, clear of the board and the buttons. */
 export const sceneryPlaces = art.besideSlotWinReadout();
 
 export default {

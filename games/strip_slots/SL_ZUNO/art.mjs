@@ -180,6 +180,7 @@ const cover = art.svg(256, () =>
   ),
 );
 
+/** Where the aeroplane and the parachute stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
 export default {
