@@ -101,9 +101,9 @@ function drawScenery(names, places, light, night) {
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
  * (one for each view, either with a size of its own), as in `sceneryPlaces`, `clearOfSlotButtons` or
- * `besideSlotWinReadout(places, options)`; `raisedInPortrait` lifts the two ground pieces clear of the portrait controls.
- * `bare` paints the style without the pieces at its sides that a window narrower than 16:9 would cut in half: some are
- * left out, some moved in where the view shows them whole;
+ * `besideSlotWinReadout(places, options)`; `raisedInPortrait` lifts the two ground pieces clear of the portrait
+ * controls. `bare` paints the style without the pieces at its sides that a window narrower than 16:9 would cut in
+ * half: some are left out, some moved in where the view shows them whole;
  * `high` (any of `x`, `y` and `radius`) sets where its sun or moon rises instead, for readouts or buttons that fill the
  * top of such a window. `planet` (`x` and `y`, and `scale`) moves the space style's ringed planet; `shore` (`sun`, its
  * x, and `lean`) the beach style's sun and the crowns of its palms.

@@ -57,7 +57,7 @@ const symbols = [
   art.symbol("diya-lamp", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
 ];
 
-/** Where the pieces of the desert and the wheel stand: in landscape clear of the spin button, upright beside the win. */
+/** Where the desert's and the wheel's pieces stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
 export default {
