@@ -40,7 +40,8 @@ export class Client {
   #exit;
   #isRunning = true;
   #wasKilled = false;
-  #faultsTaken = 0;
+  /** The faults not yet taken, gathered as they come, so that a test that trims `log` cannot hide one. */
+  #faults = [];
 
   constructor({ program = "casino", args = [], build = process.env.BUILD ?? "check", env = {} } = {}) {
     buildForDirectRun(program, build);
@@ -64,6 +65,7 @@ export class Client {
   #receive(answer) {
     for (const list of ["log", "sounds", "opened", "entered"])
       for (const entry of answer[list] ?? []) this[list].push(entry);
+    for (const line of answer.log ?? []) if (line.level === "fault") this.#faults.push(line.text);
     this.time = answer.time ?? this.time;
     if (!answer.ended) this.#pending.shift().settle(answer);
   }
@@ -290,9 +292,7 @@ export class Client {
 
   /** The faults logged since the last call. One that is never taken fails the test. */
   takeFaults() {
-    const fresh = this.log.slice(this.#faultsTaken);
-    this.#faultsTaken = this.log.length;
-    return fresh.filter((line) => line.level === "fault").map((line) => line.text);
+    return this.#faults.splice(0);
   }
 }
 

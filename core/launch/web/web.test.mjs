@@ -36,7 +36,12 @@ after(() => {
 });
 
 const PLAY = "GET /games/slug/:slug/play";
-const logged = (client, text) => client.log.some((line) => line.text.includes(text));
+/** Where each client's latest launch begins in its log: what a scenario waits for, it looks for from there. */
+const launchedAt = new WeakMap();
+const sinceLaunch = (client) => client.log.slice(launchedAt.get(client) ?? 0);
+const logged = (client, text) => sinceLaunch(client).some((line) => line.text.includes(text));
+/** Anywhere in the client's log, since it started. */
+const everLogged = (client, text) => client.log.some((line) => line.text.includes(text));
 
 /** How far the client's clock may run ahead of the real one while the browser works. */
 const LEAD_MS = 2000;
@@ -67,7 +72,7 @@ async function enterLobby(t, options = { env }) {
 async function launch(client, { iframeUrl, url } = {}) {
   if (iframeUrl) client.server.fault(PLAY, { edit: ({ data }) => (data.iframeUrl = iframeUrl) });
   if (url) client.server.fault("game:init", { edit: ({ gameData }) => (gameData.url = url) });
-  client.log.length = 0;
+  launchedAt.set(client, client.log.length);
   await tapTile(client, "WB_CUPS");
 }
 
@@ -101,7 +106,7 @@ test("a server-opened page gets a Lobby button that comes back when removed, and
   await untilLogged(client, "Closing web game");
   await untilBackInLobby(client);
   assert.deepEqual(client.server.requests, [{ type: "EXIT", payload: {} }]);
-  assert.equal(logged(client, "SECRET"), false);
+  assert.equal(everLogged(client, "SECRET"), false);
 });
 
 test("each form of exit message closes a page opened by address, and no other message does", async (t) => {
@@ -120,7 +125,7 @@ test("each form of exit message closes a page opened by address, and no other me
     // A page is never on the device, and there is nothing to fetch for it.
     assert.equal(await client.visible("Tile_WB_CUPS/NotDownloaded"), false);
   }
-  assert.equal(logged(client, "SECRET"), false);
+  assert.equal(everLogged(client, "SECRET"), false);
 });
 
 test("a page behind a skeleton is not ready until that is gone; back closes it", async (t) => {
@@ -131,7 +136,9 @@ test("a page behind a skeleton is not ready until that is gone; back closes it",
       setInterval(() => { if (++polls === 4) { say("unveiled"); document.body.className = ""; } }, 150);`),
   });
   await untilLogged(client, "Page message: ready");
-  const order = client.log.map(({ text }) => text.match(/Page message: (\w+)/)?.[1]).filter(Boolean);
+  const order = sinceLaunch(client)
+    .map(({ text }) => text.match(/Page message: (\w+)/)?.[1])
+    .filter(Boolean);
   assert.deepEqual(order, ["unveiled", "ready"]);
   await client.back();
   await untilBackInLobby(client);
@@ -177,7 +184,7 @@ test("a server that does not open the game ends in Launch Failed", async (t) => 
     client.server.fault(target, { ...effect, times: 1 });
     await launch(client);
     await assertPopup(client, "Launch Failed", message);
-    assert.equal(logged(client, "SECRET"), false);
+    assert.equal(everLogged(client, "SECRET"), false);
   }
 });
 
