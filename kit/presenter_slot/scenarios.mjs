@@ -3,6 +3,7 @@
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog } from "../line_slot/player.mjs";
 import { checkHandOffAndSpinLog, renewedLinkLine, startAutoPlay } from "../slot_client/player.mjs";
+import { drawnOver, landscapeSpotBox, portraitSpotBox } from "../widgets/testing.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -291,6 +292,51 @@ export async function freeBackdropUpright(game) {
   await game.resize(...LANDSCAPE);
   await game.step(1);
   assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free");
+}
+
+/**
+ * In every upright shape of window, the two ground pieces that a backdrop's `places` give the upright view (as the
+ * game's art passes them to `art.backdrop`) stand whole across the window and under nothing drawn: not the board, the
+ * jackpots nor a button. They may stand beside the win readout, inside its wide box, and under the soft shade over the
+ * buttons. Nor do they show in the wide windows that show the backdrop's pieces at its sides. `names` names the two;
+ * `selector` is the backdrop shown, "Background" or, in free games, "FreeBackdrop". Ends on the usual landscape window.
+ */
+export async function uprightPiecesClear(game, places, names, { selector = "Background" } = {}) {
+  const faults = [];
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    assert.equal(backdrop.sprite.endsWith("-portrait"), true, `${width}x${height}: ${backdrop.sprite}`);
+    // The reels' strips run on past their window, which hides them there; the board's frame holds that window.
+    const except = [backdrop.path];
+    for (const over of ["PortraitPanel/Shade", "PortraitPanel/WinReadout", "Board/Reels"])
+      except.push((await game.node(over)).path);
+    for (const [index, piece] of names.entries()) {
+      const { size, spots } = places[index];
+      const square = portraitSpotBox(backdrop.box, { size, ...spots[1] });
+      const shape = `${width}x${height}: the ${piece}`;
+      if (square.x < 0 || square.y < 0 || square.x + square.width > width || square.y + square.height > height)
+        faults.push(`${shape} runs past the window's edge`);
+      for (const path of await drawnOver(game, square, { except })) faults.push(`${shape} stands behind ${path}`);
+    }
+  }
+  // The square's middle shows in both views: a wide window that shows the pieces at its sides must not show these.
+  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    if (backdrop.sprite.startsWith("bare")) continue;
+    for (const [index, piece] of names.entries()) {
+      const { size, spots } = places[index];
+      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
+      if (x < width && y < height && x + side > 0 && y + side > 0)
+        faults.push(`${width}x${height}: the ${piece} of the upright view shows in the wide one`);
+    }
+  }
+  assert.deepEqual(faults, []);
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
 }
 
 /**

@@ -80,9 +80,14 @@ const burst = art.svg(420, () => [
 
 // In portrait the lantern and the fireworks stand small in the corners between the jackpots and the reels, where the
 // buttons under the reels leave them room and a tall phone's narrower view still holds them whole; in landscape they
-// stand on the ground beside the reels, the lantern a little smaller and further out, clear of the reels' rim of lights.
+// stand beside the reels, the lantern a little smaller and further out, clear of the reels' rim of lights, and the
+// fireworks high over the spin button: both whole over the bar even in a wide phone's window, which shows less of the
+// picture's height.
 export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) => {
-  const ground = [{ x: 150, y: 1170, size: 250 }, place.spots[0]];
+  const ground = [
+    { x: 150, y: 1150, size: 240 },
+    { x: 1775, y: 1040, size: 220 },
+  ];
   const raised = [
     { x: 610, y: 740, size: 130 },
     { x: 1310, y: 740, size: 130 },

@@ -23,11 +23,12 @@ import {
   apart,
   checkEdgeScenery,
   checkHighOrbClear,
+  checkLandscapeSpotClear,
   checkPortraitSpotClear,
   portraitSpotBox,
 } from "../../../kit/widgets/testing.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
-import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { bareMoon, clearOfPortraitButtons } from "./art.mjs";
 
 const CODE = "SL_KOJY";
@@ -483,6 +484,15 @@ test("spins won again in a run keep the run's count and total under their popup 
 
 test("the lantern and the fireworks stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t, CODE));
+});
+
+test("in the windows wide enough to show them the lantern and the fireworks stand whole beside the reels, under nothing", async (t) => {
+  const game = await open(t, CODE);
+  for (const [piece, { size, spots }] of [
+    ["lantern", clearOfPortraitButtons[0]],
+    ["fireworks", clearOfPortraitButtons[1]],
+  ])
+    await checkLandscapeSpotClear(game, { size, ...spots[0] }, [LANDSCAPE, ODD_WINDOWS["wide phone"]], { piece });
 });
 
 test("on a portrait screen the backdrop's lantern and fireworks stand whole, clear of the jackpots, the reels and the buttons", async (t) => {

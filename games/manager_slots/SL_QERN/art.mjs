@@ -8,12 +8,13 @@ const mapValues = (object, make) =>
   Object.fromEntries(Object.entries(object).map(([key, each]) => [key, make(each, key)]));
 
 // Upright, the board starts right under the jackpots and the swap button stands over the turbo one, so the two ground
-// pieces sit on the sea floor between the board and the line of text over the buttons: the deep water of the fishing
-// and of the pick shows them there, while the reels' board would stand over them and shows the bare sea and beach.
+// pieces sit small on the sea floor one each side of the win readout, over the buttons and clear of the swap one, and
+// below the rows that the wide view shows behind its bar: the deep water of the fishing and of the pick shows them
+// there, while the reels' board would stand over them and shows the bare sea and beach.
 export const seaFloor = art.clearOfSlotButtons.map((place, index) => {
   const floor = [
-    { x: 632, y: 1428, size: 150 },
-    { x: 1302, y: 1428, size: 150 },
+    { x: 640, y: 1563, size: 124 },
+    { x: 1192, y: 1566, size: 96 },
   ];
   return index < 2 ? { ...place, spots: [place.spots[0], floor[index]] } : place;
 });

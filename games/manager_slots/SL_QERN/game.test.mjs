@@ -1,8 +1,15 @@
 import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import {
+  apart,
+  checkEdgeScenery,
+  checkRaysWithinWindow,
+  landscapeSpotBox,
+  portraitSpotBox,
+} from "../../../kit/widgets/testing.mjs";
+import { seaFloor } from "./art.mjs";
 
 const START = "SpinControls/Start";
 const untilStart = (game) => game.untilTappable(START, { within: 30, every: 0.1 });
@@ -286,6 +293,60 @@ test("the fishing's water drops its side pictures in narrow windows", async (t) 
   await untilShown(fishing, "FishingLogo");
   await untilStart(fishing);
   await checkEdgeScenery(fishing, { selector: "FishingScene/Water", full: "deep", bare: "bare-deep" });
+});
+
+/**
+ * The deep water's two corals (`selector`, its backdrop): in every upright window whole and clear of the jackpots and
+ * the buttons, and in the wide windows that show the pieces at its sides not shown at all. Ends on the usual window.
+ */
+async function checkSeaFloorClear(game, selector) {
+  const faults = [];
+  const pieces = [
+    ["first coral", seaFloor[0]],
+    ["second coral", seaFloor[1]],
+  ];
+  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    const boxes = [];
+    for (const name of ["SettingsOpen", "BetMinus", "BetPlus", "NormalSpeed", "AutoSpin", START])
+      boxes.push([name, (await game.node(`PortraitPanel/${name}`)).box]);
+    for (const tier of ["grand", "major", "minor", "mini"])
+      boxes.push([tier, (await game.node(`PortraitPanel/Jackpots/${tier}`)).box]);
+    for (const [piece, { size, spots }] of pieces) {
+      const square = portraitSpotBox(backdrop.box, { size, ...spots[1] });
+      const shape = `${width}x${height}: the ${piece}`;
+      if (square.x < 0 || square.y < 0 || square.x + square.width > width || square.y + square.height > height)
+        faults.push(`${shape} runs past the window's edge`);
+      for (const [name, box] of boxes) if (!apart(square, box)) faults.push(`${shape} stands behind ${name}`);
+    }
+  }
+  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    for (const [piece, { size, spots }] of pieces) {
+      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
+      if (x < width && y < height && x + side > 0 && y + side > 0)
+        faults.push(`${width}x${height}: the upright ${piece} shows in the wide view`);
+    }
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
+  assert.deepEqual(faults, []);
+}
+
+test("the deep water's corals stand whole and clear of the buttons upright, and only there, in the fishing and the pick", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await turnWheel(game, "fishing");
+  await untilShown(game, "FishingLogo");
+  await untilStart(game);
+  await checkSeaFloorClear(game, "FishingScene/Water");
+  const pick = await open(t, "SL_QERN");
+  await turnWheel(pick, "free games");
+  await untilShown(pick, "SelectPanel");
+  await checkSeaFloorClear(pick, "SelectPanel/Water");
 });
 
 test("the total popup's rays end before the window's edges in every shape of window", async (t) => {

@@ -28,6 +28,16 @@ const symbols = {
 };
 const ids = Object.keys(symbols).map(Number);
 
+// Upright, the tree and the snowman stand small on the snow one each side of the win readout and over the buttons, below
+// the rows that the landscape view shows behind its bar; the free games' star and snowflake stand there too.
+export const snowPlaces = art.sceneryPlaces.map((place, index) => {
+  const upright = [
+    { x: 640, y: 1563, size: 124 },
+    { x: 1280, y: 1563, size: 124 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
+});
+
 export default {
   title: "Frostbell Gifts",
   description:
@@ -39,12 +49,12 @@ export default {
   palette: { primary: "#0f2a5c", secondary: "#1d6fa5", accent: "#ffd36b" },
   tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"], raisedInPortrait: true }),
+    backdrop: art.backdrop("arctic", { scenery: ["christmas-tree", "snowman"], places: snowPlaces }),
     "backdrop-free": art.backdrop("arctic", {
       second: "primary",
       dim: 0.35,
       scenery: ["glowing-star", "snowflake"],
-      raisedInPortrait: true,
+      places: snowPlaces,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("arctic"),

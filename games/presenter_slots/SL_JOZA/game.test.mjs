@@ -12,12 +12,14 @@ import {
   settlingFrames,
   spin,
   spinCutsWinSound,
+  uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, slideLevelsToEnds, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { snowPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1390,6 +1392,16 @@ test("in an upright window the free games stand on their upright backdrop, their
   await game.untilVisible("FreeGamesCounter", { within: 10 });
   await counterClearOfTheTop(game, "FreeGamesCounter");
   await freeBackdropUpright(game);
+});
+
+test("in every upright window the tree and the snowman stand whole beside the win readout, and the free games' star and snowflake", async (t) => {
+  const game = await open(t, 1000);
+  await uprightPiecesClear(game, snowPlaces, ["tree", "snowman"]);
+  await spin(game, "free spins");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  await game.untilVisible("FreeBackdrop", { within: 10 });
+  await uprightPiecesClear(game, snowPlaces, ["star", "snowflake"], { selector: "FreeBackdrop" });
 });
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>

@@ -25,6 +25,16 @@ const symbols = {
   ),
 };
 
+// Upright, the money bag and the coin stand one each side of the win readout, in the low strip that the board, smaller
+// here and lower under the pig meters, leaves over the buttons; in landscape at their usual places.
+export const vaultPlaces = art.sceneryPlaces.map((place, index) => {
+  const upright = [
+    { x: 650, y: 1534, size: 176 },
+    { x: 1270, y: 1534, size: 176 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
+});
+
 export default {
   title: "Piggy Vault Meters",
   description:
@@ -36,12 +46,12 @@ export default {
   palette: { primary: "#5a1a6e", secondary: "#b0367d", accent: "#ffd24a" },
   tune: { key: "F", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("velvet", { scenery: ["money-bag", "coin"], raisedInPortrait: true }),
+    backdrop: art.backdrop("velvet", { scenery: ["money-bag", "coin"], places: vaultPlaces }),
     "backdrop-free": art.backdrop("rays", {
       second: "primary",
       dim: 0.3,
       scenery: ["pig-face", "coin"],
-      raisedInPortrait: true,
+      places: vaultPlaces,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("velvet"),

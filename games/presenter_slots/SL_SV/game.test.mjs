@@ -4,12 +4,14 @@ import {
   rulesWithPayout,
   settlingFrames,
   spin,
+  uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
 import { PORTRAIT, LANDSCAPE, ODD_WINDOWS, assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "../../../content/draw/backdrops.mjs";
+import { vaultPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -851,6 +853,16 @@ async function checkMetersClearOfPictures(game, selector, full) {
   await game.step(1.6);
   assert.deepEqual(faults, []);
 }
+
+test("in every upright window the money bag and the coin stand whole beside the win readout, and the free spins' pig", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  await uprightPiecesClear(game, vaultPlaces, ["money bag", "coin"]);
+  await spin(game, "blue and red pigs", (answer) => (answer.payload.freeSpinsRemaining = 9));
+  await game.untilVisible("FreeSpinsPopup/Card/Ok", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Ok");
+  await game.untilVisible("FreeBackdrop", { within: 10 });
+  await uprightPiecesClear(game, vaultPlaces, ["pig", "coin"], { selector: "FreeBackdrop" });
+});
 
 test("the money bag, the coins and the free spins' pig stand at the backdrops' edges only where the meters leave them whole", async (t) => {
   const game = await open(t, { balance: 1000 });

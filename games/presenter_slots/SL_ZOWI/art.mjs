@@ -12,6 +12,15 @@ const { pen } = art;
 // small moon stands high over the middle instead, between the jackpots and above the title.
 export const moon = { x: 1700, y: 740, size: 220 };
 export const bareMoon = { x: 960, y: 500, size: 80 };
+// The cat and the yarn: in landscape where a slot's buttons leave them room; upright small on the roofs, one each side
+// of the win readout and over the buttons, below the rows that the landscape view shows behind its bar.
+export const roofPlaces = art.clearOfSlotButtons.map((place, index) => {
+  const upright = [
+    { x: 640, y: 1563, size: 124 },
+    { x: 1280, y: 1563, size: 124 },
+  ];
+  return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
+});
 
 const rooftops = ({ main, second, accent, bare }, random) => {
   const { tone, mix, fade } = pen;
@@ -157,8 +166,8 @@ export default {
   palette: { primary: "#3b1363", secondary: "#c2410c", accent: "#fcd34d" },
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop(rooftops, { scenery: ["cat", "yarn"], places: art.clearOfSlotButtons }),
-    "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"], places: art.clearOfSlotButtons }),
+    backdrop: art.backdrop(rooftops, { scenery: ["cat", "yarn"], places: roofPlaces }),
+    "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"], places: roofPlaces }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop(rooftops, { bare: true }),
     "bare-backdrop-free": art.backdrop("neon"),

@@ -8,6 +8,7 @@ import {
   rulesWithPayout,
   spin,
   spinCutsWinSound,
+  uprightPiecesClear,
 } from "../../../kit/presenter_slot/scenarios.mjs";
 import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
@@ -19,7 +20,7 @@ import {
   inside,
   landscapeSpotBox,
 } from "../../../kit/widgets/testing.mjs";
-import { bareMoon, moon } from "./art.mjs";
+import { bareMoon, moon, roofPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1381,6 +1382,16 @@ test("in an upright window the free spins stand on their upright backdrop, their
   await game.untilVisible("FreeSpinsCounter", { within: 10 });
   await counterClearOfTheTop(game, "FreeSpinsCounter");
   await freeBackdropUpright(game);
+});
+
+test("in every upright window the cat and the yarn stand whole and under nothing, over the rooftops and in the free spins", async (t) => {
+  const game = await open(t, 1000);
+  await uprightPiecesClear(game, roofPlaces, ["cat", "yarn"]);
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("FreeSpinsCounter", { within: 10 });
+  await uprightPiecesClear(game, roofPlaces, ["golden cat", "yarn"], { selector: "FreeBackdrop" });
 });
 
 test("a roll's answer with a balance below zero leaves the balance at the last good one, and the take shows that", async (t) => {
