@@ -68,13 +68,16 @@ export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
 });
 
 // The two ground pieces of `places` low in an upright window's corners instead, beside a slot client's win readout,
-// between its board and its buttons: whole, and clear of both, in every upright shape from 9:16 to 9:20.
-export const besideSlotWinReadout = (places = sceneryPlaces) =>
+// between its board and its buttons: whole, and clear of both, in every upright shape from 9:16 to 9:20, and out of
+// the landscape view in the usual wide window. Where the client's autoplay toggle takes the right corner
+// (`rightCornerTaken`), the second piece stands in the landscape view alone.
+export const besideSlotWinReadout = (places = sceneryPlaces, { rightCornerTaken = false } = {}) =>
   places.map((place, index) => {
     const upright = [
-      { x: 660, y: 1480, size: 210 },
-      { x: 1260, y: 1480, size: 204 },
+      { x: 660, y: 1505, size: 200 },
+      { x: 1260, y: 1505, size: 194 },
     ];
+    if (index === 1 && rightCornerTaken) return { ...place, spots: [place.spots[0]] };
     return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
   });
 
@@ -98,11 +101,12 @@ function drawScenery(names, places, light, night) {
  * A lit scene, as the sprites NAME and NAME-portrait. `scenery` is up to four emoji that stand around the play area,
  * the first two large and on the ground. `places` puts them elsewhere: for each, its size, its turn and its spots
  * (one for each view, either with a size of its own), as in `sceneryPlaces`, `clearOfSlotButtons` or
- * `besideSlotWinReadout(places)`; `raisedInPortrait` lifts the two ground pieces clear of the portrait controls.
- * `bare` paints the style without the pieces at its sides that a window narrower than 16:9 would cut in half: some are
- * left out, some moved in where the view shows them whole;
+ * `besideSlotWinReadout(places, options)`; `raisedInPortrait` lifts the two ground pieces clear of the portrait
+ * controls. `bare` paints the style without the pieces at its sides that a window narrower than 16:9 would cut in
+ * half: some are left out, some moved in where the view shows them whole;
  * `high` (any of `x`, `y` and `radius`) sets where its sun or moon rises instead, for readouts or buttons that fill the
- * top of such a window. `planet` (`x` and `y`, and `scale`) moves the space style's ringed planet.
+ * top of such a window. `planet` (`x` and `y`, and `scale`) moves the space style's ringed planet; `shore` (`sun`, its
+ * x, and `lean`) the beach style's sun and the crowns of its palms.
  * `style` may be a painter of your own: `(colors, random) => drawing`, with `bare` beside the colours, which the lobby
  * tile borrows too with `onTile`.
  */
@@ -118,13 +122,14 @@ export function backdrop(style = "rays", options = {}) {
     bare = false,
     high,
     planet,
+    shore,
     onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
   const paint = (theme, bareForm = bare) => {
     const { accent, trim } = theme.palette;
     return painter(
-      { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm, high, planet },
+      { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm, high, planet, shore },
       seeded(theme.seed, style.name ?? style),
     );
   };

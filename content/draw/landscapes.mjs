@@ -193,23 +193,28 @@ function sea({ main, second }, random) {
   ];
 }
 
-const beach = (colors, random, sun = 1640) => [
-  dusk(colors),
-  colors.bare ? highOrb(colors, "right", colors.accent) : orb(sun, 1060, 120, colors.accent),
-  clouds(random, tone(colors.second, 0.8), 0.3),
-  rect(0, 1110, side, 810, {
-    fill: linear([tone(colors.main, 0.44), tone(colors.main, 0.16), tone(colors.main, 0.1)]),
-  }),
-  // The sun's path on the water, which a sun high in the sky leaves out.
-  times(26, (index) =>
-    ellipse(sun + random(-70, 70), 1118 + index * 9, random(30, 130), 2.5, {
-      fill: fade(colors.accent, 0.7 - index / 40),
+// A game whose line numbers or readouts stand where the sun or the palms' crowns would gives the shore its own: `shore`
+// (`sun`, the sun's x; `lean`, how far each palm's crown leans in over its foot, out past the edge below 0).
+const beach = (colors, random) => {
+  const { sun = 1640, lean = 110 } = colors.shore ?? {};
+  return [
+    dusk(colors),
+    colors.bare ? highOrb(colors, "right", colors.accent) : orb(sun, 1060, 120, colors.accent),
+    clouds(random, tone(colors.second, 0.8), 0.3),
+    rect(0, 1110, side, 810, {
+      fill: linear([tone(colors.main, 0.44), tone(colors.main, 0.16), tone(colors.main, 0.1)]),
     }),
-  ).filter(() => !colors.bare),
-  times(60, () => ellipse(random(0, side), random(1120, 1450), random(20, 90), 2, { fill: "#ffffff26" })),
-  hills(random, 1420, 30, tone(colors.accent, 0.55), tone(colors.accent, 0.2)),
-  bothSides(palm(30, 1500, 800, 110, tone(colors.main, 0.08))),
-];
+    // The sun's path on the water, which a sun high in the sky leaves out.
+    times(26, (index) =>
+      ellipse(sun + random(-70, 70), 1118 + index * 9, random(30, 130), 2.5, {
+        fill: fade(colors.accent, 0.7 - index / 40),
+      }),
+    ).filter(() => !colors.bare),
+    times(60, () => ellipse(random(0, side), random(1120, 1450), random(20, 90), 2, { fill: "#ffffff26" })),
+    hills(random, 1420, 30, tone(colors.accent, 0.55), tone(colors.accent, 0.2)),
+    bothSides(palm(30, 1500, 800, lean, tone(colors.main, 0.08))),
+  ];
+};
 
 // A game whose readouts or buttons stand where the ringed planet would gives it a spot of its own (`planet`: `x`, `y`),
 // and a smaller planet (`scale`) where the gap between them is narrow.

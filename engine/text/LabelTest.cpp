@@ -79,6 +79,17 @@ TEST_F(LabelTest, ShrinksToItsMinimumThenOverflowsOrIsCut) {
     EXPECT_FALSE(label.Overflows());
     EXPECT_THAT(LinesOf(label), testing::ElementsAre(testing::MatchesRegex("Insuf.*…")));
     EXPECT_LE(label.TextBounds().Width(), width * 0.4f);
+
+    // Wrapped in two lines, whatever the height of its box: what the shrink takes as fitting is shown whole.
+    Label& wrapped = Make("Network error: Server returned nothing (no headers, no data)", {},
+                          {.size = 30, .wrap = true, .ellipsis = true});
+    const Vec2 box{wrapped.PreferredSize().x * 0.6f, 0};
+    for (float height = 40; height <= 80; height += 0.25f) {
+        wrapped.GetNode().SetSize({box.x, height});
+        const bool cut = LinesOf(wrapped).back().ends_with("…");
+        if (cut) EXPECT_NEAR(wrapped.FittedFontSize(), 24, 0.01) << "cut in a box " << height << " high";
+        EXPECT_FALSE(wrapped.Overflows()) << height;
+    }
 }
 
 TEST_F(LabelTest, ItsInkIsWhatIsDrawnAndOverflowsWhereItLeavesTheBox) {

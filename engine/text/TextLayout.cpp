@@ -26,7 +26,8 @@ void TextLayout::Arrange(const TextStyle& style, const Rect& box, Vec2 inkMargin
     // Both margins of an axis, at the full font size; a box without room that way keeps none.
     const Vec2 margins{room.x < unlimited ? 2 * inkMargin.x : 0, room.y < unlimited ? 2 * inkMargin.y : 0};
     Shrink(style, room, margins);
-    if (style.ellipsis) broken.Cut(text, style, glm::max(room / fit - margins, 0.0f));
+    // Within the shrink's own tolerance, so that a size that the shrink took as fitting is never cut.
+    if (style.ellipsis) broken.Cut(text, style, glm::max((room + tolerance) / fit - margins, 0.0f));
     overflows = text.Count() > 0 && Exceeds(broken.TightSize() * fit, room);
 
     // The letters are aligned in the box less the room that their ink needs beyond them, as far as there is room.

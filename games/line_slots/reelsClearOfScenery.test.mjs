@@ -3,6 +3,7 @@
 // reach into its outer sixths, and the pieces that the game puts beside them keep off the pictures. A wider window
 // gives the reels their own size back.
 import { sceneryPlaces } from "../../content/draw/backdrops.mjs";
+import { shore } from "./SL_BUXA/art.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../tests/support/game.mjs";
 
 const WINDOWS = [[1920, 1080], [1280, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]];
@@ -13,6 +14,14 @@ const PAINTED = { width: 1920, top: 420, aspect: 16 / 9 };
 // them; the other games that keep their reels clear of the pictures.
 const GAMES = {
   SL_BIRQ: { pictures: 1, beside: ["Gamble"] },
+  // The setting sun, with its glow, and the inner tips of the right palm's fronds, painted beside the line numbers:
+  // its foot stands at 1890, its crown leans in by `lean` from 800 up, and its fronds are 352 long.
+  SL_BUXA: {
+    painted: [
+      { x: shore.sun - 150, y: 910, width: 300, height: 300 },
+      { x: 1890 - shore.lean - 352, y: 620, width: 160, height: 200 },
+    ],
+  },
   SL_DOXU: { pictures: 4, beside: ["LineCount", "FreeSpinBoard"] },
   SL_HOTU: {},
   SL_JOVU: { pictures: 2, beside: ["Gamble"] },
@@ -64,7 +73,14 @@ function pictureBoxes(backdrop, count) {
   });
 }
 
-for (const [code, { pictures = 0, beside = [], own = 1 }] of Object.entries(GAMES)) {
+/** A box of the painting, in the window. */
+function paintedBox(backdrop, { x, y, width, height }) {
+  const left = backdrop.centre + (x - PAINTED.width / 2) * backdrop.scale;
+  const top = backdrop.middle + (y - PAINTED.top - PAINTED.width / PAINTED.aspect / 2) * backdrop.scale;
+  return { x: left, y: top, width: width * backdrop.scale, height: height * backdrop.scale };
+}
+
+for (const [code, { pictures = 0, beside = [], painted = [], own = 1 }] of Object.entries(GAMES)) {
   test(`${code}: the reels and the pieces beside them keep off the backdrop's pictures`, async (t) => {
     const game = await launch(t, code);
     const faults = [];
@@ -83,6 +99,9 @@ for (const [code, { pictures = 0, beside = [], own = 1 }] of Object.entries(GAME
           faults.push(
             `${width}x${height}: ${name} (${round(box)}) reaches past ${Math.round(left)}..${Math.round(right)}`,
           );
+      for (const [name, box] of pieces)
+        for (const piece of painted.map((spot) => paintedBox(backdrop, spot)))
+          if (overlaps(box, piece)) faults.push(`${width}x${height}: ${name} (${round(box)}) over ${round(piece)}`);
       for (const name of beside) {
         const box = await shown(name);
         if (!box) continue;

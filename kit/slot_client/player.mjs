@@ -166,9 +166,14 @@ export async function checkBoardBetweenJackpotsAndWin(game, part) {
 /**
  * In every upright shape of window, the two ground pieces that the backdrop's `places` give the upright view (as a
  * game's art passes them to `art.backdrop`) stand whole inside the window and clear of the `board` (a selector), the
- * jackpots and the buttons along the bottom. Ends on the usual landscape window.
+ * jackpots and the buttons that the portrait panel shows, and the game's `others` (selectors of what it shows there
+ * besides). Ends on the usual landscape window.
  */
-export async function checkUprightSceneryClear(game, places, { board, names = ["the first piece", "the second"] }) {
+export async function checkUprightSceneryClear(
+  game,
+  places,
+  { board, others: own = [], names = ["the first piece", "the second"] },
+) {
   // The upright view is the middle 1080 of the backdrop's 1920 square, drawn to cover the window.
   const view = { left: 420, width: 1080, height: 1920 };
   const overlaps = (one, other) =>
@@ -185,17 +190,24 @@ export async function checkUprightSceneryClear(game, places, { board, names = ["
     const { box } = backdrop;
     const scale = Math.max(box.width / view.width, box.height / view.height);
     const [centre, middle] = [box.x + box.width / 2, box.y + box.height / 2];
-    const pieces = places.slice(0, 2).map(({ size, spots: [, spot] }, index) => {
+    // A piece with a spot in the landscape view alone is not in the upright one.
+    const pieces = places.slice(0, 2).flatMap(({ size, spots: [, spot] }, index) => {
+      if (!spot) return [];
       const side = (spot.size ?? size) * scale;
       const x = centre + (spot.x - view.left - view.width / 2) * scale;
       const y = middle + (spot.y - view.height / 2) * scale;
-      return [names[index], { x: x - side / 2, y: y - side / 2, width: side, height: side }];
+      return [[names[index], { x: x - side / 2, y: y - side / 2, width: side, height: side }]];
     });
     const others = [["the board", (await game.node(board)).box]];
-    for (const plate of ["grand", "major", "minor", "mini"])
-      others.push([plate, (await game.node(`PortraitPanel/Jackpots/${plate}`)).box]);
-    for (const button of ["SettingsOpen", "BetMinus", "BetPlus", "NormalSpeed", "Spin"])
+    for (const selector of own) others.push([selector, (await game.node(selector)).box]);
+    for (const button of ["SettingsOpen", "Spin"])
       others.push([button, (await game.node(`PortraitPanel/${button}`)).box]);
+    // The jackpots, the bet buttons, the speed and the autoplay toggle stand only in a game that has them.
+    const shown = ["grand", "major", "minor", "mini"].map((plate) => [plate, `Jackpots/${plate}`]);
+    for (const button of ["BetMinus", "BetPlus", "NormalSpeed"]) shown.push([button, button]);
+    shown.push(["the autoplay toggle", "AutoPlayToggle/AutoPlay"]);
+    for (const [name, selector] of shown)
+      for (const { box } of await game.nodes(`PortraitPanel/${selector}`)) others.push([name, box]);
     for (const [piece, area] of pieces) {
       if (area.x < 0 || area.y < 0 || area.x + area.width > width || area.y + area.height > height)
         faults.push(`${width}x${height}: ${piece} runs past the window's edge`);

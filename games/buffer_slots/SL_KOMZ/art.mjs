@@ -57,6 +57,9 @@ const symbols = [
 /** The sky of the free games. */
 const night = { color: "#312e81", second: "#7c3aed" };
 
+/** Where the ground pieces of both skies stand: in landscape clear of the spin button, upright beside the win. */
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+
 export default {
   title: "Moonlit Glade",
   description: "243 ways in a fairy glade: free games whose frames grow from blue to orange and open into prizes.",
@@ -69,12 +72,12 @@ export default {
   pictures: {
     backdrop: art.backdrop("forest", {
       scenery: ["mushroom", "owl"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
     }),
     "bare-backdrop": art.backdrop("forest"),
     "free-backdrop": art.backdrop("space", {
       scenery: ["crescent-moon", "sparkles"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
       ...night,
     }),
     "bare-free-backdrop": art.backdrop("space", { ...night, bare: true }),

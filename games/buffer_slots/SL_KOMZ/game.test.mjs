@@ -11,7 +11,11 @@ import {
   walksWhenAutoPlayStops,
   winEveryRound,
 } from "../../../kit/buffer_reels/scenarios.mjs";
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkUprightSceneryClear,
+  checkSoundPanelClosesThrough,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import {
   goesOnAfterARefusedFreeSpin,
   land,
@@ -21,6 +25,7 @@ import {
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -576,4 +581,11 @@ test("details: a server's free-games total within half a cent of the win box is 
   assert.ok(total !== undefined);
   assert.ok(!game.log.some(({ text }) => text.includes("the win box reached")), "no warning");
   assert.equal(await game.text("WinReadout/Win"), total.toFixed(2));
+});
+
+test("in every upright window the mushroom and the owl stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_KOMZ"), sceneryPlaces, {
+    board: "Board/Frame",
+    names: ["the mushroom", "the owl"],
+  });
 });

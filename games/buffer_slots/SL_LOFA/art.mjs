@@ -16,15 +16,15 @@ const symbols = [
 /**
  * The ring buoy a little smaller and further out in landscape, clear of the reels' frame; the seal above the title in
  * portrait, where the usual place would cut it at the edge; the ship, longer than the usual piece, a little further in
- * from the right edge, which its bow would touch.
+ * from the right edge, which its bow would touch; upright, the buoy and the ship beside the win readout.
  */
 const moved = {
   0: (spots) => [{ ...spots[0], x: 140, size: 260 }, spots[1]],
   1: (spots) => [{ ...spots[0], x: 1765 }, spots[1]],
   2: (spots) => [spots[0], { x: 720, y: 140, size: 130 }],
 };
-const scenery = art.clearOfSlotButtons.map((place, index) =>
-  moved[index] ? { ...place, spots: moved[index](place.spots) } : place,
+export const sceneryPlaces = art.besideSlotWinReadout(
+  art.clearOfSlotButtons.map((place, index) => (moved[index] ? { ...place, spots: moved[index](place.spots) } : place)),
 );
 
 export default {
@@ -39,7 +39,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("beach", {
       scenery: ["ring-buoy", "passenger-ship", "seal"],
-      places: scenery,
+      places: sceneryPlaces,
     }),
     "bare-backdrop": art.backdrop("beach", { bare: true }),
     title: art.title(),

@@ -8,6 +8,7 @@ import {
   winEveryRound,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
+  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
   renewedLinkLine,
@@ -20,6 +21,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -829,4 +831,11 @@ test("details: the free spins' total counts up from 0.00 in glyphs and stands on
   assert.match(await amount(), /^\d+\.\d\d$/);
   await game.step(1.05);
   assert.equal(await amount(), "125.50");
+});
+
+test("in every upright window the ring buoy and the passenger ship stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_LOFA"), sceneryPlaces, {
+    board: "Board/Slot/Frame",
+    names: ["the ring buoy", "the passenger ship"],
+  });
 });

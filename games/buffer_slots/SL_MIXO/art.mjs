@@ -43,6 +43,9 @@ const symbols = [
   art.letter("10", { color: "orange" }),
 ];
 
+/** Where the shrine and the castle stand: in landscape clear of the spin button, upright beside the win. */
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+
 export default {
   title: "Jade Dragon Gate",
   description: "50 lines at the dragon's gate: mystery gates, pearls with prizes and free spins that grow.",
@@ -55,14 +58,14 @@ export default {
   pictures: {
     backdrop: art.backdrop("temple", {
       scenery: ["shinto-shrine", "japanese-castle"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("temple"),
     // The hold-and-spin's: the same temple at dusk, in the lanterns' red.
     "hold-backdrop": art.backdrop("temple", {
       scenery: ["shinto-shrine", "japanese-castle"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
       second: "secondary",
       dim: 0.35,
     }),

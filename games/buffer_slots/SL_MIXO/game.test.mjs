@@ -1,4 +1,5 @@
 import {
+  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
   renewedLinkLine,
@@ -20,6 +21,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -973,4 +975,11 @@ test("details: an init of no lines reads 0 lines, and stakes the bet on 27 of th
   });
   assert.equal(await game.text("Lines/Count"), "0");
   assert.equal(await game.text("Bet/Value"), "0.54");
+});
+
+test("in every upright window the shrine and the castle stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_MIXO"), sceneryPlaces, {
+    board: "Board/Frame",
+    names: ["the shrine", "the castle"],
+  });
 });

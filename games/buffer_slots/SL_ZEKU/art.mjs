@@ -57,6 +57,9 @@ const symbols = [
   art.symbol("diya-lamp", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
 ];
 
+/** Where the desert's and the wheel's pieces stand: in landscape clear of the spin button, upright beside the win. */
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+
 export default {
   title: "Genie's Fortune Wheel",
   description: "Ways across the desert: genie wilds that multiply, and a lamp-lit wheel of coins and free games.",
@@ -69,13 +72,13 @@ export default {
   pictures: {
     backdrop: art.backdrop("desert", {
       scenery: ["mosque", "palm-tree"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("desert", { bare: true }),
     "wheel-backdrop": art.backdrop("space", {
       scenery: ["star-and-crescent", "sparkles"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
       // Below the jackpots and the corner's readouts, right of the wheel.
       planet: { x: 1720, y: 840 },
       color: "#3b0764",

@@ -7,7 +7,11 @@ import {
   checkSpinButtonKeptThrough,
   heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkUprightSceneryClear,
+  checkSoundPanelClosesThrough,
+  startAutoPlay,
+} from "../../../kit/slot_client/player.mjs";
 import {
   goesOnAfterARefusedFreeSpin,
   land,
@@ -16,6 +20,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -710,4 +715,11 @@ test("details: a win a cent short of ten stakes opens no big win", async (t) => 
   await game.rest();
   assert.equal(await game.text("WinReadout/Win"), "24.99");
   await game.checkBalance();
+});
+
+test("in every upright window the mosque and the palm tree stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_ZEKU"), sceneryPlaces, {
+    board: "Board/Slot/Frame",
+    names: ["the mosque", "the palm tree"],
+  });
 });

@@ -99,6 +99,9 @@ function nightStrip({ main, second, accent, bare }, random) {
   ];
 }
 
+// Upright the slot machine stands beside the win readout and the die is left out, for the autoplay toggle.
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons, { rightCornerTaken: true });
+
 export default {
   title: "Neon Triple Seven",
   description: "Three reels of classic sevens and bars under the neon, where the blanks leave their gaps.",
@@ -111,7 +114,7 @@ export default {
   pictures: {
     backdrop: art.backdrop(nightStrip, {
       scenery: ["slot-machine", "game-die"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
       onTile: true,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -113,11 +113,15 @@ const velvetMoves = [
   ["bounce", 48],
 ].map(([motion, count]) => art.sequence("zeph", motion, { frames: count }));
 
-// Where the dancers and the mirror ball stand; in portrait the ball hangs a little further in and smaller, whole at
-// the top left of the narrowest windows, under the lines' readout and over the title where the window is tall enough.
-export const danceFloorPlaces = art.clearOfSlotButtons.map((place, index) =>
-  index === 2 ? { ...place, spots: [place.spots[0], { x: 625, y: 170, size: 130 }] } : place,
-);
+// Where the dancers and the mirror ball stand; in portrait one dancer beside the win readout, the other left out for
+// the autoplay toggle, and the ball a little further in and smaller, whole at the top left of the narrowest windows,
+// under the lines' readout and over the title where the window is tall enough.
+export const danceFloorPlaces = art
+  .besideSlotWinReadout(art.clearOfSlotButtons, { rightCornerTaken: true })
+  .map((place, index) => (index === 2 ? { ...place, spots: [place.spots[0], { x: 625, y: 170, size: 130 }] } : place));
+
+// The free games' drum and dancer: in portrait the drum alone, beside the win readout.
+export const stagePlaces = art.besideSlotWinReadout(art.clearOfSlotButtons, { rightCornerTaken: true });
 
 export default {
   title: "Disco Drift",
@@ -137,7 +141,7 @@ export default {
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(danceFloor),
-    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], places: art.clearOfSlotButtons }),
+    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], places: stagePlaces }),
     "bare-free-backdrop": art.backdrop("stage"),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1330, 770], columns: 5 }),

@@ -1,6 +1,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
+  checkUprightSceneryClear,
   heardWhile,
   musicVolume,
   openMenu,
@@ -25,7 +26,7 @@ import {
   checkPortraitSpotClear,
   portraitSpotBox,
 } from "../../../kit/widgets/testing.mjs";
-import { danceFloorPlaces } from "./art.mjs";
+import { danceFloorPlaces, stagePlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -944,4 +945,18 @@ test("in portrait the mirror ball hangs whole at the top left, over the title wh
   await game.step(1.6);
   const box = portraitSpotBox((await game.node("Background")).box, ball);
   assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width, JSON.stringify(box));
+});
+
+test("in every upright window a dancer, and on the free games' stage the drum, stands whole beside the win readout, clear of the board and the buttons", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  await checkUprightSceneryClear(game, danceFloorPlaces, {
+    board: "Board/Frame",
+    others: ["Logo"],
+    names: ["the dancer", "the other"],
+  });
+  await checkUprightSceneryClear(game, stagePlaces, {
+    board: "Board/Frame",
+    others: ["Logo"],
+    names: ["the drum", "the dancer"],
+  });
 });

@@ -37,6 +37,9 @@ const symbols = [
 /** A title card for a tier of big wins. */
 const tier = (text) => art.title({ text, size: [960, 270] });
 
+/** Where the desert's ground pieces stand: in landscape clear of the spin button, upright beside the win. */
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+
 export default {
   title: "Tumbleweed Bounty",
   description: "Forty lines on the frontier, with multiplier wilds that stick through free spins, and a bet history.",
@@ -47,14 +50,14 @@ export default {
   palette: { primary: "#b45309", secondary: "#9a3412" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: art.clearOfSlotButtons }),
+    backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: sceneryPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("desert", { bare: true }),
     "free-backdrop": art.backdrop("desert", {
       second: "primary",
       scenery: ["glowing-star", "cactus"],
       dim: 0.35,
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
     }),
     "bare-free-backdrop": art.backdrop("desert", { bare: true, second: "primary", dim: 0.35 }),
     title: art.title(),

@@ -3,6 +3,7 @@ import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
+  checkUprightSceneryClear,
   heardWhile,
   musicVolume,
   openAutoPlay,
@@ -14,6 +15,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { checkNoGuide, goesOnAfterARefusedFreeSpin, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
 import { watchUncover } from "../../../kit/reels/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1056,3 +1058,11 @@ for (const [buttons, where] of [
       ["20.00", ["bet"]],
     ]);
   });
+
+test("in every upright window the cactus and the horse stand whole, clear of the board and the buttons, the buy button among them", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_ROJA"), sceneryPlaces, {
+    board: "Board/Frame",
+    others: ["BuyFreeSpin/BuyOpen"],
+    names: ["the cactus", "the horse"],
+  });
+});

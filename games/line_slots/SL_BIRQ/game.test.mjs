@@ -548,3 +548,63 @@ test("figures at their edges: two decimals until the first update and three afte
   assert.deepEqual(await texts(game, ["LineBet/Value", "TotalBet/Value"]), ["1000", "20000"]);
   await largeWin(game, { win: 250000, seconds: 1.2, amount: "250000.00", shown: "250000.000" });
 });
+
+test("a draw's cards at the ends of the deck: 13 is the king, 1 the ace, and 0 some face of any rank", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  for (const [index, [dealerCard, playerCard, dealer, player]] of [
+    [13, 1, /^card\/K[CDHS]$/, /^card\/A[CDHS]$/],
+    [0, 13, /^card\/([AJQK2-9]|10)[CDHS]$/, /^card\/K[CDHS]$/],
+  ].entries()) {
+    await game.until(() => cardsPickable(game));
+    const drawn = { playerWon: true, winAmount: 6 * 2 ** index, cards: { dealerCard, playerCard } };
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.payload = drawn), times: 1 });
+    await game.tap(`GambleGame/Table/Cards/Player/Card${index}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd");
+    await game.step(1);
+    assert.match((await game.node("GambleGame/Table/Cards/Dealer/Card")).sprite, dealer);
+    assert.match((await game.node(`GambleGame/Table/Cards/Player/Card${index}/Card`)).sprite, player);
+    if (index === 0) await game.tap("GambleGame/Table/GambleEnd/Double");
+  }
+});
+
+test("a second visit to the graves finds every grave closed, free to pick and without a word on it", async (t) => {
+  const game = await start(t);
+  for (const visit of [1, 2]) {
+    await spin(game, "graves, then nothing");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+    for (const index of [0, 1, 2, 3, 4]) {
+      assert.equal(await game.tappable(`${grave(index)}/Pick`), true, `visit ${visit}: grave ${index}`);
+      assert.equal(await game.visible(`${grave(index)}/Text`), false, `visit ${visit}: grave ${index} has a word`);
+    }
+    answerPick(game, { payout: 2, winAmount: 1.5 });
+    await game.tap(`${grave(1)}/Pick`);
+    await game.untilVisible(`${grave(1)}/Text`);
+    answerPick(game, { payout: 0, winAmount: 1.5 });
+    await game.until(() => game.tappable(`${grave(2)}/Pick`));
+    await game.tap(`${grave(2)}/Pick`);
+    await game.untilHidden("GraveBonus/BonusGame", { within: 5 });
+    await game.rest();
+  }
+});
+
+test("three paying graves open on three different prizes", async (t) => {
+  const game = await start(t);
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  const prizes = [];
+  for (const index of [0, 3, 5]) {
+    answerPick(game, { payout: 2, winAmount: 1.5 * (prizes.length + 1) });
+    await game.until(() => game.tappable(`${grave(index)}/Pick`));
+    await game.tap(`${grave(index)}/Pick`);
+    await game.untilVisible(`${grave(index)}/Text`);
+    await game.step(1);
+    prizes.push((await game.node(`${grave(index)}/Opened`)).sprite);
+  }
+  const kinds = prizes.map((sprite) => sprite.match(/^prize\/(\d)/)?.[1]);
+  assert.ok(kinds.every(Boolean), `prizes ${prizes}`);
+  assert.equal(new Set(kinds).size, 3, `prizes ${prizes}`);
+});

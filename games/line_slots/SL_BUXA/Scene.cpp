@@ -42,6 +42,7 @@ Theme JuiceBar() {
 CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
     using Sound = AudioController;
     return {.theme = JuiceBar(),
+            .bareBackdrop = "bare-backdrop", // The setting sun stands at the backdrop's edge.
             // A pushed balance is not logged, nor a socket state of false.
             .session = {.exitUser = ExitUser::OrdinaryMessage,
                         .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},

@@ -84,6 +84,7 @@ const symbols = [
   art.symbol("coconut", { plate: "tile", plateColor: "blue" }),
   art.symbol("custard", { plate: "medal", plateColor: "pink", ribbon: "SCATTER", ribbonColor: "gold" }),
 ];
+export const shore = { sun: 1760, lean: -60 };
 const motions = symbols.map((_, id) =>
   art.sequence(`symbol/${id}`, id < 8 ? "swing" : id === 8 ? "heartbeat" : "pulse", { frames: id < 8 ? 16 : 24 }),
 );
@@ -98,7 +99,10 @@ export default {
   palette: { primary: "#5b1446", secondary: mango, accent: "#ffe8a3", trim: sea },
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("beach", { dim: 0.15 }),
+    // The sun sets and the palms lean out beyond the line numbers at the reels' sides.
+    backdrop: art.backdrop("beach", { dim: 0.15, shore }),
+    // For a window narrower than the backdrop, whose sun would stand behind the numbers.
+    "bare-backdrop": art.backdrop("beach", { bare: true, dim: 0.15, shore }),
     "backdrop-ring": art.backdrop("sea", { dim: 0.3 }),
     title: art.title(),
     "title-ring": art.title({ text: "JUICE RING", rim: "gold" }),

@@ -472,3 +472,27 @@ test("a reported size is logged as it is read, and each match of the scaler as i
     warns: true,
   });
 });
+
+test("a fruit that pays nothing for five starts its gold lines with the break of the four", async (t) => {
+  const game = await start(t, { init: (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 20, 5]) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const apple = await game.node("Fruits/Pays0/Text");
+  assert.equal(apple.markup, "<color=#F8D229>\n4x - 20x</color><color=#F8D229>\n3x - 5x</color>");
+});
+
+test("a balance of just the stake spins without the reels' loop; one above it hears the loop", async (t) => {
+  for (const [balance, heard] of [
+    [2, false],
+    [2.001, true],
+  ]) {
+    const game = await start(t, { balance });
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.step(0.5);
+    });
+    assert.equal(clips.includes("spin-loop"), heard, `a balance of ${balance}: ${clips}`);
+    await game.rest();
+    assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+    await game.checkBalance();
+  }
+});

@@ -492,3 +492,47 @@ test("figures at their edges: balance and wins in three decimals, bets and pays 
   assert.deepEqual([await game.text("Balance/Value"), await game.text("Win/Value")], ["100000000.000", "250000.500"]);
   assert.deepEqual(await game.overflows(), []);
 });
+
+test("a wild on a line that shows stands out of its cell, and stays so until the next grid lands", async (t) => {
+  const game = await start(t);
+  let wild;
+  const seen = answers(game, (answer) => {
+    const { lineIndex, positions } = answer.payload.lineWins[0];
+    const reel = positions.at(-1);
+    wild = { row: lines[lineIndex][reel], reel };
+    answer.matrix[wild.row][reel] = 9;
+  });
+  const scaleOf = async (row, reel) => {
+    const { scale } = await game.node(`Window/Reel${reel}/Cell${row}`);
+    return scale.x ?? scale;
+  };
+  game.server.force("one fall");
+  await game.tap("Spin");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  assert.equal(await symbolOf(game, wild.row, wild.reel), "symbol/9");
+  assert.ok((await scaleOf(wild.row, wild.reel)) > 1.1, "the wild grows with its line");
+  await game.untilHidden("Cascades/LineWin", { within: 3 });
+  assert.ok((await scaleOf(wild.row, wild.reel)) > 1.1, "the wild keeps its size after its line");
+  await game.rest();
+  assert.equal(seen.length, 2);
+  for (let row = 0; row < 3; row++) near(await scaleOf(row, wild.reel), 1, 0.001);
+});
+
+test("a cell on two winning lines is framed with each, and falls away once", async (t) => {
+  const game = await start(t);
+  // The top line and the V share the top cell of the first reel.
+  answers(game, (answer) => {
+    const [first] = answer.payload.lineWins;
+    answer.payload.lineWins = [1, 3].map((lineIndex) => ({ ...first, lineIndex, positions: [0, 1, 2] }));
+  });
+  game.server.force("two lines fall");
+  await game.tap("Spin");
+  for (const line of [1, 3]) {
+    await game.until(() => game.visible(`Lines/Line${line + 1}`), { within: 5 });
+    assert.ok((await litCells(game)).includes("0,0"), `line ${line + 1} frames the shared cell`);
+  }
+  await game.rest();
+  const fallen = (reel) =>
+    game.log.filter(({ text }) => text.startsWith(`  eliminated symbol  downwordd : col ${reel} `)).length;
+  assert.deepEqual([0, 1, 2, 3, 4].map(fallen), [1, 2, 2, 0, 0]);
+});

@@ -401,3 +401,79 @@ test("the parrot shows only where it stands clear of the wheel", async (t) => {
   }
   assert.deepEqual(over, []);
 });
+
+test("pointing at a line button and leaving it puts its line out, a winning line too, and leaves the others", async (t) => {
+  const game = await start(t);
+  const shown = async () => {
+    const lines = [];
+    for (let line = 1; line <= 5; line++) if (await game.visible(`Payline${line}`)) lines.push(line);
+    return lines;
+  };
+  await game.hover("LineButton3");
+  assert.deepEqual(await shown(), [3]);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), []);
+  await spin(game, "any bars");
+  await game.rest();
+  const won = await shown();
+  assert.ok(won.length > 0, "the round's lines stay drawn");
+  const other = [1, 2, 3, 4, 5].find((line) => !won.includes(line));
+  if (other) {
+    await game.hover(`LineButton${other}`);
+    assert.deepEqual(await shown(), [...won, other].sort());
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), won);
+  }
+  await game.hover(`LineButton${won[0]}`);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), won.slice(1));
+});
+
+test("the celebration's digits end on a large win without grouping, and on a finer one rounded to three places", async (t) => {
+  const game = await start(t);
+  for (const [winAmount, shown] of [
+    [1000000, "1000000"],
+    [12.0625, "12.062"],
+    [7.5, "7.5"],
+  ]) {
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = winAmount), times: 1 });
+    await spin(game, "tier three");
+    await game.untilVisible("WinCelebration", { within: 8 });
+    await game.until(async () => (await game.text("WinCelebration/Plate/Amount")) === shown, { within: 10 });
+    await game.rest();
+  }
+});
+
+test("a wheel list as long as its segments fills every one with a number; a shorter one leaves the rest as they stood", async (t) => {
+  const prizes = async (game) => {
+    const shown = [];
+    for (let slice = 0; slice < 8; slice++) shown.push(await game.text(`Slice${slice}/Prize`));
+    return shown;
+  };
+  // The wheel's own segments are blank but for the last, which reads NO BONUS.
+  for (const [multipliers, expected] of [
+    [
+      [2, 3, 5, 10, 25, 8, 15, 40],
+      ["2", "3", "5", "10", "25", "8", "15", "40"],
+    ],
+    [
+      [4, 6],
+      ["4", "6", "", "", "", "", "", "NO \nBONUS"],
+    ],
+  ]) {
+    const edit = (init) => (init.features.wheelBonus.multipliers = multipliers);
+    const game = await launch(t, "SL_DUWA", { before: (server) => server.fault("game:init", { edit }) });
+    assert.deepEqual(await prizes(game), expected);
+  }
+});
+
+test("the paytable's amounts follow the maximum bet as they follow the bet's steps", async (t) => {
+  const game = await start(t);
+  const pays = () =>
+    Promise.all(Array.from({ length: 10 }, async (_, index) => (await game.node(`Pay${index}/Text`)).text));
+  await game.tap("MaxBet");
+  const lineBet = Number(await game.text("LineBet/Value"));
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  const [first] = await pays();
+  assert.equal(Number(first), 60 * lineBet, `the first pay at a line bet of ${lineBet}`);
+});

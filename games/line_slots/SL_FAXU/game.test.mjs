@@ -612,3 +612,71 @@ test("figures at their edges: the balance opens in two decimals and then reads t
   assert.equal(await game.text("TotalBet/Value"), "10000");
   await largeWin(game, { win: 250000, header: "Mega Win", seconds: 2.5, amount: "250000.00", shown: "250000.000" });
 });
+
+test("a huge win's banner is headed as one, and its count ends on the win in two decimals", async (t) => {
+  const game = await start(t);
+  await spin(game, "huge win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.text("WinPopup/Card/Header"), "Huge Win");
+  await game.step(2.2);
+  assert.equal(await game.text("WinPopup/Card/Plate/Amount"), Number(await game.text("Win/Value")).toFixed(2));
+  await game.rest();
+});
+
+test("the strip of suits drawn fills from the start, and the sixth draw moves every mark one place along", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won", { total: 3 });
+  await game.rest();
+  await game.tap("Gamble");
+  const marks = async () => {
+    const shown = [];
+    for (let place = 0; place < 5; place++) shown.push((await game.node(`${table}/History/Mark${place}`)).sprite);
+    return shown;
+  };
+  const suits = ["HEARTS", "CLUBS", "HEARTS", "CLUBS", "HEARTS", "DIAMONDS"];
+  for (const [draw, suit] of suits.entries()) {
+    await game.until(() => game.tappable(red), { within: 5 });
+    game.server.fault("GAMBLE", {
+      edit: (answer) => Object.assign(answer.payload, { playerWon: true, card: { suit, value: "7" } }),
+      times: 1,
+    });
+    await game.tap(red);
+    await game.until(async () => (await game.text(`${table}/Outcome`)).startsWith("You Won"), { within: 5 });
+    await game.step(0.5);
+    if (draw === 0) assert.equal((await marks())[0], "mark/0");
+    if (draw === 4) assert.deepEqual(await marks(), ["mark/0", "mark/2", "mark/0", "mark/2", "mark/0"]);
+  }
+  assert.deepEqual(await marks(), ["mark/2", "mark/0", "mark/2", "mark/0", "mark/1"]);
+});
+
+test("two almanacs on one reel hold back only the reels after it; a lone one holds back none", async (t) => {
+  const game = await start(t);
+  const place = (cells) =>
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) === 9 ? 0 : id)));
+        for (const [row, reel] of cells)
+          answer.matrix[row][reel] = typeof answer.matrix[row][reel] === "string" ? "9" : 9;
+      },
+      times: 1,
+    });
+  for (const [cells, held] of [
+    [
+      [
+        [0, 3],
+        [2, 3],
+      ],
+      [4],
+    ],
+    [[[1, 2]], []],
+  ]) {
+    place(cells);
+    await spin(game, "loss");
+    const shown = new Set();
+    await game.until(async () => {
+      for (const reel of [1, 2, 3, 4]) if (await game.visible(`ReelOverlays/Overlay${reel}`)) shown.add(reel);
+      return game.member("SlotBehaviour", "IsAtRest");
+    });
+    assert.deepEqual([...shown], held, JSON.stringify(cells));
+  }
+});

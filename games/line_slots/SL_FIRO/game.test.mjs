@@ -670,3 +670,39 @@ test("a low balance opens over the paytable and the settings, which stay up unde
     await game.rest();
   }
 });
+
+test("the paytable's two pages stop at either end, and it opens again at the first", async (t) => {
+  const game = await start(t);
+  const state = async () => [
+    await game.visible("PaytablePopup/Pages/Page0"),
+    await game.tappable("PaytablePopup/Previous"),
+    await game.tappable("PaytablePopup/Next"),
+  ];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await state(), [true, false, true]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await state(), [false, true, false]);
+  assert.equal(await game.visible("PaytablePopup/Pages/Page1"), true);
+  await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await state(), [true, false, true]);
+});
+
+test("the sound switched off while the game is away keeps the clicks and the wins silent after its return", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tap("SettingsPopup/Sound");
+  assert.equal((await game.node("SettingsPopup/Sound")).on, false);
+  await game.focus(true);
+  await game.step(0.3);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  const heard = await clipsOf(game, async () => {
+    await spin(game, "one line");
+    await game.rest();
+  });
+  assert.deepEqual(
+    heard.filter((clip) => clip !== "music"),
+    [],
+  );
+});

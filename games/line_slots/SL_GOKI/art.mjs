@@ -89,9 +89,9 @@ const symbols = [
 // firecracker clear of the reels' line numbers.
 export const underSidePanels = art.sceneryPlaces.map((place, index) => {
   const ground = [
-    { x: 110, y: 1222, size: 104 },
-    { x: 1800, y: 1222, size: 104 },
-    { x: 268, y: 1226, size: 96 },
+    { x: 110, y: 1210, size: 96 },
+    { x: 1800, y: 1210, size: 96 },
+    { x: 268, y: 1210, size: 90 },
   ];
   return index < 3 ? { ...place, spots: [ground[index], place.spots[1]] } : place;
 });

@@ -663,7 +663,7 @@ test("a button swells to 1.2 under the pointer and shrinks to 0.8 when pressed; 
   await game.rest();
 });
 
-test("the side panels stand clear of the backdrop's pictures in every window that shows them", async (t) => {
+test("the side panels and the bar stand clear of the backdrop's pictures in every window that shows them", async (t) => {
   const game = await start(t);
   const faults = [];
   for (const [width, height] of [[1920, 1080], [1280, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]]) {
@@ -675,12 +675,89 @@ test("the side panels stand clear of the backdrop's pictures in every window tha
       .slice(0, 3)
       .map(({ size, spots: [spot] }) => landscapeSpotBox(scenery.box, { size, ...spot }));
     // The combination's panel is there whenever a win shows it.
-    for (const name of ["Jackpots", "SymbolsToEmit"]) {
+    // The ground pieces stand on the floor over the bar, not against it.
+    for (const [name, gap] of [
+      ["Jackpots", 0],
+      ["SymbolsToEmit", 0],
+      ["Bar", 8],
+    ]) {
       const box = (await game.node(name)).box;
       for (const picture of pictures)
-        if (!apart(box, picture))
+        if (!apart(box, picture, gap))
           faults.push(`${width}x${height}: ${name} ${JSON.stringify(box)} over ${JSON.stringify(picture)}`);
     }
   }
   assert.deepEqual(faults, []);
+});
+
+test("a coin turns the grand's or the major's face as its answer names it, and the minor's for any other name or none", async (t) => {
+  const game = await start(t);
+  await spin(game, "coin game");
+  const coins = ["Row1Column1", "Row1Column2", "Row1Column3", "Row1Column4"];
+  await game.untilTappable(`${coins[0]}_Button`, { within: 15 });
+  for (const [index, [jackpotType, face]] of [
+    ["GRAND", "grand"],
+    ["MAJOR", "major"],
+    ["grand", "minor"],
+    [undefined, "minor"],
+  ].entries()) {
+    game.server.fault("BONUS", {
+      edit: (answer) => {
+        Object.assign(answer.payload, { selectedIndex: [0, index], isOver: false });
+        if (jackpotType === undefined) delete answer.payload.jackpotType;
+        else answer.payload.jackpotType = jackpotType;
+      },
+      times: 1,
+    });
+    await game.untilTappable(`${coins[index]}_Button`, { within: 3 });
+    await game.tap(`${coins[index]}_Button`);
+    await game.until(async () => (await game.text("MiniBonus_Game/Chances")) === `${4 - index} Chances Left`, {
+      within: 3,
+    });
+    await game.step(1);
+    assert.match(
+      (await game.node(`${coins[index]}_Button/Coin`)).sprite,
+      new RegExp(`^coin-face/${face}`),
+      `${jackpotType}`,
+    );
+  }
+  await game.rest();
+});
+
+test("a combination of three after one of five shows three copies, the two left over hidden", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    const [five, three] = answer.payload.wins;
+    Object.assign(five, { payout: 0.011, positions: [0, 1, 2, 3, 4].map((col) => [0, col]) });
+    Object.assign(three, { payout: 0.022, positions: [0, 1, 2].map((col) => [1, col]) });
+  });
+  await spin(game, "two combinations");
+  await game.rest();
+  const copies = async () => {
+    const shown = await Promise.all([0, 1, 2, 3, 4].map((slot) => game.visible(`SymbolsToEmit/Symbol${slot}`)));
+    return shown.map(Number).join("");
+  };
+  const showing = (payout) => async () => (await game.text("SymbolsToEmit/Payout")) === payout;
+  await game.until(showing("0.011"), { within: 3 });
+  assert.equal(await copies(), "11111");
+  await game.until(showing("0.022"), { within: 3 });
+  assert.equal(await copies(), "11100");
+});
+
+test("a focus message other than 1 counts as the focus lost, and only 1 brings the sound back", async (t) => {
+  const game = await start(t);
+  const heard = async () => {
+    const before = game.sounds.length;
+    await game.tap("LineBetPlus");
+    const clicks = game.sounds.slice(before).filter(({ clip }) => clip === "click");
+    return clicks.length === 1 && clicks[0].volume > 0;
+  };
+  for (const message of ["0", "true", ""]) {
+    await game.member("UIManager", "OnFocusChanged", message);
+    await game.step(0.1);
+    assert.equal(await heard(), false, JSON.stringify(message));
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.1);
+    assert.equal(await heard(), true, `after ${JSON.stringify(message)}`);
+  }
 });

@@ -9,6 +9,7 @@ import {
   near,
   checkFreeSpinBoardInWindow,
   checkWinTiers,
+  clipsOf,
   pushInitAgain,
   sentTexts,
   setUpLines,
@@ -290,4 +291,46 @@ test("free spins won inside a run end it, and a run of the server's new count fo
   assert.equal(server.requests.length, 9);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a result whose wheel stop is -1 opens no wheel, whatever amount it names", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.bonus = { BonusSpinStopIndex: -1, amount: 5 }), times: 1 });
+  await spin(game, "loss");
+  for (let step = 0; step < 40; step++, await game.step(0.1)) assert.equal(await game.visible("BonusPanel"), false);
+  await game.rest();
+  assert.equal(await game.tappable("Spin"), true);
+  await game.checkBalance();
+});
+
+test("a pushed balance below the stake opens the low-balance popup between rounds; one above it does not", async (t) => {
+  const game = await start(t);
+  await game.server.syncBalance(2.5);
+  await game.step(0.3);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await game.server.syncBalance(1.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.equal(await game.shownBalance(), 1.5);
+});
+
+test("a big win's popup closes by its time without a click, unlike a tapped one", async (t) => {
+  const game = await start(t);
+  for (const [closing, clicks] of [
+    [() => game.rest(), 0],
+    [() => game.tap("WinPopup"), 1],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 12, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(0.5);
+    const heard = await clipsOf(game, async () => {
+      await closing();
+      await game.untilHidden("WinPopup", { within: 3 });
+    });
+    assert.equal(heard.filter((clip) => clip === "click").length, clicks, `${heard}`);
+    await game.rest();
+  }
 });

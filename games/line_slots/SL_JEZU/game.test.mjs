@@ -740,3 +740,85 @@ test("figures at their edges: the balance and win in three decimals, the bet and
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "1000");
 });
+
+test("the strip of drawn suits keeps its six places: each draw comes in first and the oldest drops out", async (t) => {
+  const game = await start(t);
+  const strip = async () => {
+    const shown = [];
+    for (let place = 0; place < 6; place++)
+      shown.push((await game.node(`GamblePanel/Table/History/Suit${place}`)).sprite.replace("suit-mini/", ""));
+    return shown.join(" ");
+  };
+  await spin(game, "gamble diamonds", { suits: ["DIAMONDS", "hearts"] });
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  assert.equal(await strip(), "0 1 2 3 0 1");
+  await game.tap("GamblePanel/Table/Red");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  assert.equal(await strip(), "0 0 1 2 3 0");
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Black", { within: 2 });
+  await game.tap("GamblePanel/Table/Black");
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 4 });
+  assert.equal(await strip(), "1 0 0 1 2 3");
+  await game.rest();
+});
+
+test("a symbol without pays, its list empty or missing, leaves its pay text to the next symbol", async (t) => {
+  const usual = await launch(t, "SL_JEZU");
+  await usual.tap("Paytable");
+  const [first, second] = [await usual.text("PaytablePopup/Pays1"), await usual.text("PaytablePopup/Pays2")];
+  for (const edit of [
+    (init) => (init.uiData.paylines.symbols[0].multiplier = []),
+    (init) => delete init.uiData.paylines.symbols[0].multiplier,
+  ]) {
+    const game = await launch(t, "SL_JEZU", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tap("Paytable");
+    assert.deepEqual([await game.text("PaytablePopup/Pays0"), await game.text("PaytablePopup/Pays1")], [first, second]);
+  }
+});
+
+test("between free spins only a multiplier that changed jumps; those that stay keep still", async (t) => {
+  const game = await start(t);
+  const plan = [null, [7, 8, 9], [7, 8, 9], [7, 6, 9]];
+  let answered = 0;
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      const mults = plan[answered++];
+      if (mults) answer.features.freeSpin.mults.splice(0, 3, ...mults);
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinHolder", { within: 15 });
+  const look = async () => {
+    const icons = [];
+    for (const index of [0, 1, 2]) {
+      const { box, scale } = await game.node(`FreeSpinHolder/Icon${index}`);
+      icons.push(JSON.stringify([Math.round(box.y), scale.x ?? scale]));
+    }
+    return icons;
+  };
+  const texts = async () => {
+    const shown = [];
+    for (const index of [0, 1, 2]) shown.push(await game.text(`FreeSpinHolder/Icon${index}/Text`));
+    return shown.join(" ");
+  };
+  /** The icons that move from now until the server has given `answers` answers. */
+  const movedUntil = async (answers) => {
+    const still = await look();
+    const changed = new Set();
+    while (answered < answers) {
+      (await look()).forEach((icon, index) => icon !== still[index] && changed.add(index));
+      await game.step(0.05);
+    }
+    return [...changed];
+  };
+  await game.until(async () => (await texts()) === "X7 X8 X9", { within: 20 });
+  await game.step(1.2);
+  assert.deepEqual(await movedUntil(4), [], "the same multipliers again");
+  assert.equal(await texts(), "X7 X8 X9");
+  assert.deepEqual(await movedUntil(5), [1], "one changed");
+  assert.equal(await texts(), "X7 X6 X9");
+  await game.rest({ within: 200 });
+});

@@ -395,3 +395,63 @@ test("the offered gamble swells clear of the line buttons and the bar in every w
 test("the gamble's table hides the whole reel frame", async (t) => {
   await checkGambleTableOverFrame(await launch(t, "SL_JOVU"));
 });
+
+test("a second gift pick starts with every gift closed, no prize shown and the total at 0", async (t) => {
+  const game = await start(t);
+  for (const run of [1, 2]) {
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "0", `run ${run}`);
+    for (const index of [0, 1, 2]) {
+      assert.equal(await game.visible(`${gift(index)}/Opened`), false, `run ${run}: gift ${index} opened`);
+      assert.equal(await game.visible(`${gift(index)}/Text`), false, `run ${run}: gift ${index} shows a prize`);
+      assert.equal(await game.tappable(`${gift(index)}/Pick`), true, `run ${run}: gift ${index}`);
+    }
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+    await game.tap(`${gift(1)}/Pick`);
+    await game.untilVisible(`${gift(1)}/Opened`);
+    await game.step(1);
+    answerNext(game, "BONUS", { payout: 0, winAmount: 1.5 });
+    await game.until(() => game.tappable(`${gift(0)}/Pick`));
+    await game.tap(`${gift(0)}/Pick`);
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    await game.rest();
+  }
+});
+
+test("a big win hidden after 1 s leaves no timed close behind: the next one stays its own 3.5 s", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.step(1);
+  await game.tap("WinPopup/Skip");
+  game.server.force("big win");
+  await game.until(() => game.tappable("Spin"), { within: 2 });
+  await game.tap("Spin");
+  // The next popup opens before the first one's close was due, 2.5 s after the hide.
+  const opened = await game.timeUntil(() => game.visible("WinPopup"), { within: 10 });
+  assert.ok(opened < 2.3, `the next popup opened ${opened} s after the hide`);
+  near(await timeToHide(game, "WinPopup"), 3.5, 0.15);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("while a gift's answer is out the others take no tap, and they take one again 0.2 s after a prize comes", async (t) => {
+  const game = await start(t);
+  await spin(game, "gifts, then nothing");
+  await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+  game.server.fault("BONUS", {
+    delay: 500,
+    edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }),
+    times: 1,
+  });
+  await game.tap(`${gift(1)}/Pick`);
+  await game.step(0.3);
+  assert.equal(await game.tappable(`${gift(2)}/Pick`), false);
+  near(await game.timeUntil(() => game.tappable(`${gift(2)}/Pick`)), 0.2 + 0.2, 0.08);
+  answerNext(game, "BONUS", { payout: 0, winAmount: 1.5 });
+  await game.tap(`${gift(2)}/Pick`);
+  await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+  await game.rest();
+});

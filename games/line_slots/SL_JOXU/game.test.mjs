@@ -470,3 +470,48 @@ test("the balance and the win keep clear of the title and of the corner buttons 
   const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
   await checkClearOf(await launch(t, "SL_JOXU"), ["Balance", "Win"], corners, windows);
 });
+
+test("the paytable's pages turn round at either end, and every opening starts at the first", async (t) => {
+  const game = await start(t);
+  const page = async () => {
+    const shown = [];
+    for (let index = 0; index < 8; index++)
+      if (await game.visible(`PaytablePopup/Pages/Page${index}`)) shown.push(index);
+    return shown;
+  };
+  await game.tap("Info_button");
+  assert.deepEqual(await page(), [0]);
+  await game.tap("PaytablePopup/Previous");
+  const [last] = await page();
+  assert.ok(last > 0, `the previous page of the first is ${last}`);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await page(), [0]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await page(), [1]);
+  await game.tap("PaytablePopup/Close");
+  await game.tap("Info_button");
+  assert.deepEqual(await page(), [0]);
+});
+
+test("a message of another kind, or of none, is read and passed over: the balance and the next round stand", async (t) => {
+  const game = await start(t);
+  for (const message of [{ id: "Other", player: { balance: 5 } }, { player: { balance: 5 } }]) {
+    game.server.push("result", JSON.stringify(message));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "1000.000", JSON.stringify(message));
+  }
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(spins(game).length, 1);
+  await game.checkBalance();
+});
+
+test("a symbol that pays nothing for five starts its pays with the four, at the line bet", async (t) => {
+  const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 20, 5]);
+  const game = await launch(t, "SL_JOXU", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("TotalBet/BetPlus", "LineBet/LinePlus");
+  assert.equal(await game.text("LineBet/Value"), "0.5");
+  await game.tap("Info_button");
+  assert.equal(await game.text("Pays0/Text"), "\n4x = 10\n3x = 2.5");
+});

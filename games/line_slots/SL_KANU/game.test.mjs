@@ -234,3 +234,40 @@ test("in free spins, in every shape of window, the readouts stand off the reels'
   assert.ok(await game.visible("FreeSpinBoard"), "the run goes on through every window");
   assert.deepEqual(near, []);
 });
+
+test("a press let go after 1.9 s spins once; one held for 2 s starts auto spin, which its release leaves on", async (t) => {
+  const game = await start(t);
+  const spins = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await game.hold("Game/Spin", 1.9);
+  await game.rest();
+  assert.equal(spins(), 1);
+  await game.hold("Game/Spin", 2);
+  await game.until(() => spins() >= 4, { within: 30 });
+});
+
+test("a lost link's popup puts away the paytable and the settings standing open, and keeps its dim", async (t) => {
+  for (const panel of ["paytable", "settings"]) {
+    const game = await start(t);
+    const popup = panel === "paytable" ? "PaytablePopup" : "SettingsPopup";
+    await game.tapThrough("MenuOpen", `Menu/${panel === "paytable" ? "Paytable" : "Settings"}`);
+    await game.untilVisible(popup);
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    await game.step(0.5);
+    assert.equal(await game.visible(popup), false, `${popup} under the lost link's popup`);
+    assert.equal(await game.visible("Popups/Backdrop"), true);
+  }
+});
+
+test("the wild's card takes the description of a symbol named wild in any letter case", async (t) => {
+  const edit = (init) => {
+    const wild = init.uiData.paylines.symbols.find(({ name }) => name === "Wild");
+    Object.assign(wild, { name: "wILD", description: "The sunrise, named in another case." });
+  };
+  const game = await launch(t, "SL_KANU", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.tap("Dot1");
+  await game.step(0.5);
+  assert.equal(await game.text("AboutWild/Text"), "The sunrise, named in another case.");
+});

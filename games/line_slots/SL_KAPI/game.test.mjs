@@ -467,3 +467,69 @@ test("auto spin's stop ends it without a click, after the round under way", asyn
   assert.deepEqual([await game.visible("Spin"), spins(game).length], [true, 1]);
   await game.checkBalance();
 });
+
+test("the bet steps round: minus at the first bet gives the last, plus at the last gives the first", async (t) => {
+  const game = await start(t);
+  const first = [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  await game.tap("BetMinus");
+  assert.equal(await game.text("TotalBet/Value"), "18");
+  const last = await game.text("LineBet/Value");
+  await game.tap("MaxBet");
+  assert.equal(await game.text("LineBet/Value"), last);
+  await game.tap("BetPlus");
+  assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], first);
+  await spin(game, "loss");
+  await game.rest();
+  assert.match(spins(game).at(-1), /"betIndex":0\b/);
+});
+
+test("a line button pointed at after a win shows its line over the won ones, and leaving takes only it away", async (t) => {
+  const game = await start(t);
+  const lineCount = server.init({ player: {} }).gameData.lines.length;
+  const shown = async () => {
+    const lines = [];
+    for (let line = 1; line <= lineCount; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
+    return lines;
+  };
+  let wins;
+  shape(game, (answer) => (wins = answer.payload.wins));
+  await spin(game, "three lines");
+  await game.rest();
+  const won = [...new Set(wins.map(({ line }) => line + 1))].sort((a, b) => a - b);
+  assert.deepEqual(await shown(), won);
+  const other = Array.from({ length: lineCount }, (_, index) => index + 1).find((line) => !won.includes(line));
+  await game.hover(`LineButton${other}`);
+  assert.deepEqual(
+    await shown(),
+    [...won, other].sort((a, b) => a - b),
+  );
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), won);
+  await game.hover(`LineButton${won[0]}`);
+  await game.hover("Spin");
+  assert.deepEqual(await shown(), won);
+});
+
+test("the music slider silences the music below a tenth and sets its level from a tenth up", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const slide = async (x) => {
+    await game.drag("MusicSlider", { x });
+    return (await game.node("MusicSlider")).value;
+  };
+  const full = await music();
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const level = (await game.node("MusicSlider")).value;
+  // A drag ends at its distance from the slider's middle.
+  const middle = await slide(0);
+  const perPixel = ((await slide(100)) - middle) / 100;
+  for (const [wanted, heard] of [
+    [0.06, false],
+    [0.14, true],
+  ]) {
+    const value = await slide((wanted - middle) / perPixel);
+    near(value, wanted, 0.03);
+    assert.equal((await music()) > 0, heard, `the music at ${value}`);
+    if (heard) near(await music(), (full * value) / level, 0.01);
+  }
+});

@@ -665,3 +665,22 @@ test("a music level set in the background leaves every other sound to come back 
   );
   assert.ok(win.includes("win"), win.join());
 });
+
+test("a namespace of blanks links to the server's default one, and an empty one keeps the game's own", async (t) => {
+  for (const [nameSpace, road] of [
+    ["  ", "connect /"],
+    ["", "connect /playground"],
+  ]) {
+    const game = await launch(t, "SL_KOTI", { nameSpace });
+    assert.equal(game.server.received(road).length, 1, JSON.stringify(nameSpace));
+    assert.ok(await game.isInGame());
+  }
+});
+
+test("an entry that pays nothing for five starts with the break of its four", async (t) => {
+  const edit = (init) => (init.uiData.paylines.symbols[8].multiplier = [0, 40, 10]);
+  const game = await launch(t, "SL_KOTI", { before: (server) => server.fault("game:init", { edit }) });
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays8/Text"), "\n4x - 40X\n3x - 10X");
+});

@@ -17,6 +17,9 @@ const symbols = {
 const ids = Object.keys(symbols).map(Number);
 const motionOf = (id) => (id === 13 ? "flash" : id === 12 || id === 0 ? "pulse" : id < 3 ? "swing" : "shake");
 
+/** Where the ground pieces of both backdrops stand: upright beside the win, clear of the board and the buttons. */
+export const sceneryPlaces = art.besideSlotWinReadout();
+
 export default {
   title: "Garnet Blaze",
   description: "Five reels of gems on twenty lines, with Bonus Diamond free spins and the Inferno jackpot tiers.",
@@ -27,11 +30,11 @@ export default {
   palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("volcano", { scenery: ["gem-stone", "fire"], raisedInPortrait: true }),
+    backdrop: art.backdrop("volcano", { scenery: ["gem-stone", "fire"], places: sceneryPlaces }),
     "backdrop-free": art.backdrop("cave", {
       second: "primary",
       scenery: ["gem-stone", "gem-stone"],
-      raisedInPortrait: true,
+      places: sceneryPlaces,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("volcano", { bare: true }),

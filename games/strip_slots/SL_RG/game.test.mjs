@@ -1,4 +1,5 @@
 import {
+  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
   renewedLinkLine,
@@ -12,6 +13,7 @@ import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { goesOnAfterARefusedFreeSpin, pingsCountedToTheFifth } from "../../../kit/slot_client/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -618,4 +620,11 @@ test("the wild's card tells what it stands for, and every card stands beside its
       assert.ok(inside, `${size}: the card of reel ${reel} leaves the window`);
     }
   }
+});
+
+test("in every upright window the gem and the fire stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_RG"), sceneryPlaces, {
+    board: "Board/Frame",
+    names: ["the gem", "the fire"],
+  });
 });

@@ -180,6 +180,9 @@ const cover = art.svg(256, () =>
   ),
 );
 
+/** Where the aeroplane and the parachute stand: in landscape clear of the spin button, upright beside the win. */
+export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+
 export default {
   title: "Diamond Shot",
   description:
@@ -193,7 +196,7 @@ export default {
   pictures: {
     backdrop: art.backdrop(airfield, {
       scenery: ["small-airplane", "parachute"],
-      places: art.clearOfSlotButtons,
+      places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(airfield),

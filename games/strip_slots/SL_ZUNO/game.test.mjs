@@ -1,4 +1,5 @@
 import {
+  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   spinRequestLines,
   startAutoPlay,
@@ -7,6 +8,7 @@ import {
 import { goesOnAfterARefusedFreeSpin, land } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1355,4 +1357,11 @@ test("rounds that start by themselves, in autoplay and in free spins, turn to th
   const free = await heardOver(3, () => game.tap("WinPopup/Take"));
   assert.equal(free.filter((clip) => clip === "spin").length, 0, `free spins were heard as ${free}`);
   assert.ok(free.filter((clip) => clip === "spin-loop").length >= 3, `free spins' reels turned to ${free}`);
+});
+
+test("in every upright window the aeroplane and the parachute stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+  await checkUprightSceneryClear(await launch(t, "SL_ZUNO"), sceneryPlaces, {
+    board: "Board/Frame",
+    names: ["the aeroplane", "the parachute"],
+  });
 });
