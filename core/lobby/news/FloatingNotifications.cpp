@@ -123,11 +123,24 @@ void FloatingNotifications::EnqueueFloatingNotification(NotificationItemData ite
 }
 
 void FloatingNotifications::ShowNextFloatingNotification() {
-    if (floatingQueue.empty()) return;
+    if (floatingQueue.empty() || !IsLobbyInFront()) return;
     const NotificationItemData item = std::move(floatingQueue.front());
     floatingQueue.pop_front();
     const Target target = ResolveFloatingAnchor(item);
     banner->Show(item, *target.anchor, target.isUpper);
+}
+
+bool FloatingNotifications::IsLobbyInFront() const {
+    const Ref<BaseCanvasView> current = UIManager::Instance()->CurrentOpenedView();
+    return !current || current.Get() == lobby.Get();
+}
+
+void FloatingNotifications::StepAside() {
+    if (std::optional<NotificationItemData> shown = banner->Withdraw()) floatingQueue.push_front(std::move(*shown));
+}
+
+void FloatingNotifications::StepBack() {
+    if (!banner->IsShowing()) ShowNextFloatingNotification();
 }
 
 FloatingNotifications::Target FloatingNotifications::ResolveFloatingAnchor(const NotificationItemData& item) const {
