@@ -123,7 +123,10 @@ void FloatingNotifications::EnqueueFloatingNotification(NotificationItemData ite
 }
 
 void FloatingNotifications::ShowNextFloatingNotification() {
-    if (floatingQueue.empty() || !IsLobbyInFront()) return;
+    if (!IsLobbyInFront()) return;
+    // One that the player has read in the meantime, in the notifications, would ask again for what is done.
+    while (!floatingQueue.empty() && IsReadSinceQueued(floatingQueue.front())) floatingQueue.pop_front();
+    if (floatingQueue.empty()) return;
     const NotificationItemData item = std::move(floatingQueue.front());
     floatingQueue.pop_front();
     const Target target = ResolveFloatingAnchor(item);
@@ -133,6 +136,14 @@ void FloatingNotifications::ShowNextFloatingNotification() {
 bool FloatingNotifications::IsLobbyInFront() const {
     const Ref<BaseCanvasView> current = UIManager::Instance()->CurrentOpenedView();
     return !current || current.Get() == lobby.Get();
+}
+
+bool FloatingNotifications::IsReadSinceQueued(const NotificationItemData& item) {
+    const auto link = LobbyLink::Existing();
+    if (item.is_read || !link || !link->CurrentNotifications()) return false;
+    return std::ranges::any_of(*link->CurrentNotifications(), [&](const NotificationItemData& latest) {
+        return latest.is_read && latest.ResolvedId() == item.ResolvedId();
+    });
 }
 
 void FloatingNotifications::StepAside() {

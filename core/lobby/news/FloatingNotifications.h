@@ -47,6 +47,7 @@ private:
     void ShowNextFloatingNotification();
     Target ResolveFloatingAnchor(const NotificationItemData& item) const;
     bool IsLobbyInFront() const;
+    static bool IsReadSinceQueued(const NotificationItemData& item);
 
     void HandleFloatingClaimClicked(const NotificationItemData& item);
     void HandleFloatingCloseClicked(const NotificationItemData& item);

@@ -215,3 +215,21 @@ test("a banner waits while a panel covers the lobby, and one that is up steps as
   await client.step(2.5);
   assert.equal(await client.visible(BANNER), false);
 });
+
+test("a notification read in the notifications while its banner waited gets no banner once they close", async (t) => {
+  const client = await lobbyOf(t);
+  const { server } = client;
+  await client.step(1);
+  await client.tap("NotificationButton");
+  await client.untilVisible("NotificationView");
+  server.arrange("notification", task);
+  server.arrange("notification", { type: "level-up", level: 5 });
+  await client.tap("NotificationTab");
+  await client.step(1);
+  await client.tap("MarkAllRead");
+  await client.step(0.5);
+  await client.tap("NotificationView/Close");
+  await client.untilHidden("NotificationView");
+  await client.step(1);
+  assert.equal(await client.visible(BANNER), false);
+});
