@@ -39,7 +39,8 @@ void LobbyController::BuildScreen(Node& content) {
     whatsNewPrompt = node.Add<WhatsNewPrompt>(*this, screen.whatsNew);
     startUp = node.Add<LobbyStartUp>(*this, *sections);
 
-    FloatingNotifications& notifications = node.Add<FloatingNotifications>(*screen.banner, screen.anchors);
+    FloatingNotifications& notifications = node.Add<FloatingNotifications>(*screen.banner, screen.anchors, *this);
+    floatingNotifications = notifications;
     for (const Ref<Button>& button : screen.broadcastButtons)
         button->onClick.Add(&notifications, &FloatingNotifications::OpenBroadcastView);
     for (const auto& [button, viewName] : screen.panelButtons)
@@ -106,6 +107,7 @@ void LobbyController::CancelLobbyInitialization() {
 
 void LobbyController::PauseBackgroundAnimations() {
     ambient->SetPausedForModal(true);
+    floatingNotifications->StepAside();
     StopMotion();
 }
 
@@ -114,6 +116,7 @@ void LobbyController::ResumeBackgroundAnimations() {
     if (!GetNode().IsActive() || (current && current.Get() != this)) return;
     ambient->SetPausedForModal(false);
     whatsNewPrompt->TryShowWhatsNewPrompt();
+    floatingNotifications->StepBack();
     ticker->StartJackpotAnimation();
     ambient->StartSequentialAnimationsDeferred();
 }

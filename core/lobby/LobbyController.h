@@ -5,6 +5,7 @@
 namespace Platform::Core {
 
 class AmbientAnimations;
+class FloatingNotifications;
 class JackpotTicker;
 class LobbyHeader;
 class LobbySections;
@@ -57,6 +58,7 @@ private:
     Ref<LobbySections> sections;
     Ref<AmbientAnimations> ambient;
     Ref<WhatsNewPrompt> whatsNewPrompt;
+    Ref<FloatingNotifications> floatingNotifications;
     Ref<LobbyStartUp> startUp;
 };
 

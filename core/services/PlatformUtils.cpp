@@ -29,10 +29,8 @@ std::string PlatformCurrencyUtils::FormatCompact(double amount) {
 
 std::string PlatformDateUtils::FormatIsoDate(std::string_view text, std::string_view format) {
     if (text.empty()) return "-";
-    if (const auto time = ParseIsoTime(text)) {
-        const bool statesOffset = time->offset && !EndsWithIgnoreCase(Trim(text), "Z");
-        return FormatDate(statesOffset ? TimeZone::Local().ToLocal(time->utc) : time->utc, format);
-    }
+    // A time that names its zone, "Z" included, reads on the player's clock; one without stands as written.
+    if (const auto time = ParseIsoTime(text)) return FormatDate(TimeZone::Local().ToLocal(*time), format);
     const std::size_t timeMark = text.find('T');
     return std::string(timeMark > 0 && EqualsIgnoreCase(format, DateAlone) ? text.substr(0, timeMark) : text);
 }

@@ -18,8 +18,8 @@ std::string FormatCompact(double amount);
 
 namespace Platform::Core::PlatformDateUtils {
 
-/// A time in UTC or without a zone is shown as it stands, and one with an offset on the device's clock. An empty text
-/// gives "-", and one that is no time is shown unchanged.
+/// A time that names its zone (UTC or an offset) is shown on the device's clock, one without as it stands. An empty
+/// text gives "-", and one that is no time is shown unchanged.
 std::string FormatIsoDate(std::string_view text, std::string_view format = "yyyy-MM-dd HH:mm");
 /// The date alone.
 std::string FormatIsoDateShort(std::string_view text);

@@ -11,9 +11,14 @@ TEST(PlatformUtils, WritesAmounts) {
     EXPECT_EQ(PlatformCurrencyUtils::FormatCurrency(-1234.5), "$-1,234.50");
 }
 
-TEST(PlatformUtils, WritesDatesAndPassesOnWhatIsNoDate) {
+TEST(PlatformUtils, WritesDatesOnThePlayersClockAndPassesOnWhatIsNoDate) {
     using namespace PlatformDateUtils;
-    EXPECT_EQ(FormatIsoDate("2025-01-31T23:59:00Z"), "2025-01-31 23:59");
+    Clock::Replace(Clock::Now(), "Asia/Kolkata");
+    EXPECT_EQ(FormatIsoDate("2025-01-31T23:59:00Z"), "2025-02-01 05:29");
+    EXPECT_EQ(FormatIsoDate("2025-01-31T23:59:00-05:00"), "2025-02-01 10:29");
+    EXPECT_EQ(FormatIsoDate("2025-01-31T23:59:00"), "2025-01-31 23:59");
+    EXPECT_EQ(FormatIsoDateShort("2025-01-31T20:00:00Z"), "2025-02-01");
+    Clock::Replace(Clock::Now(), "UTC");
     EXPECT_EQ(FormatIsoDate(""), "-");
     EXPECT_EQ(FormatIsoDate("abcTdef"), "abcTdef");
     EXPECT_EQ(FormatIsoDateShort("abcTdef"), "abc");

@@ -125,6 +125,14 @@ void FloatingNotificationBanner::HideImmediate() {
     GetNode().SetActive(false);
 }
 
+std::optional<NotificationItemData> FloatingNotificationBanner::Withdraw() {
+    const bool isClaiming = parts.claimButton->GetNode().IsActiveSelf() && !parts.claimButton->IsInteractable();
+    if (!currentData || isHiding || isClaiming) return std::nullopt;
+    std::optional<NotificationItemData> data = std::move(currentData);
+    HideImmediate();
+    return data;
+}
+
 void FloatingNotificationBanner::StopTimers() {
     autoHide.Cancel();
     fade.Kill();

@@ -29,6 +29,9 @@ public:
     void Show(const NotificationItemData& data, const Node& anchorTarget, bool isUpperAnchor);
     void Hide(std::function<void()> onHidden);
     void HideImmediate();
+    /// Takes the notification off the screen at once and hands it back, to be shown again later; nothing once the
+    /// player has made a choice on it, whose answer the banner awaits or is fading out for.
+    std::optional<NotificationItemData> Withdraw();
     /// Also while it fades out.
     bool IsShowing() const { return currentData.has_value(); }
     /// Whether this notification is the one up, also while it fades out.

@@ -123,11 +123,35 @@ void FloatingNotifications::EnqueueFloatingNotification(NotificationItemData ite
 }
 
 void FloatingNotifications::ShowNextFloatingNotification() {
+    if (!IsLobbyInFront()) return;
+    // One that the player has read in the meantime, in the notifications, would ask again for what is done.
+    while (!floatingQueue.empty() && IsReadSinceQueued(floatingQueue.front())) floatingQueue.pop_front();
     if (floatingQueue.empty()) return;
     const NotificationItemData item = std::move(floatingQueue.front());
     floatingQueue.pop_front();
     const Target target = ResolveFloatingAnchor(item);
     banner->Show(item, *target.anchor, target.isUpper);
+}
+
+bool FloatingNotifications::IsLobbyInFront() const {
+    const Ref<BaseCanvasView> current = UIManager::Instance()->CurrentOpenedView();
+    return !current || current.Get() == lobby.Get();
+}
+
+bool FloatingNotifications::IsReadSinceQueued(const NotificationItemData& item) {
+    const auto link = LobbyLink::Existing();
+    if (item.is_read || !link || !link->CurrentNotifications()) return false;
+    return std::ranges::any_of(*link->CurrentNotifications(), [&](const NotificationItemData& latest) {
+        return latest.is_read && latest.ResolvedId() == item.ResolvedId();
+    });
+}
+
+void FloatingNotifications::StepAside() {
+    if (std::optional<NotificationItemData> shown = banner->Withdraw()) floatingQueue.push_front(std::move(*shown));
+}
+
+void FloatingNotifications::StepBack() {
+    if (!banner->IsShowing()) ShowNextFloatingNotification();
 }
 
 FloatingNotifications::Target FloatingNotifications::ResolveFloatingAnchor(const NotificationItemData& item) const {

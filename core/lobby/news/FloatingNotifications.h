@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/lobby/news/FloatingNotificationBanner.h"
+#include "core/ui/BaseCanvasView.h"
 
 #include <deque>
 #include <set>
@@ -20,10 +21,15 @@ public:
         Ref<Node> cashbackAnchor, rankingAnchor, notificationAnchor;
     };
 
-    FloatingNotifications(FloatingNotificationBanner& banner, Anchors anchors)
-        : banner(banner), anchors(std::move(anchors)) {}
+    FloatingNotifications(FloatingNotificationBanner& banner, Anchors anchors, BaseCanvasView& lobby)
+        : banner(banner), anchors(std::move(anchors)), lobby(lobby) {}
 
     void OpenBroadcastView();
+    /// A view has come over the lobby: the banner up makes way and waits at the head of the queue, and the next ones
+    /// wait behind it, so that none stands under the view.
+    void StepAside();
+    /// The lobby is in front again: the banners that waited come in turn.
+    void StepBack();
 
 private:
     struct Target {
@@ -40,6 +46,8 @@ private:
     void EnqueueFloatingNotification(NotificationItemData item);
     void ShowNextFloatingNotification();
     Target ResolveFloatingAnchor(const NotificationItemData& item) const;
+    bool IsLobbyInFront() const;
+    static bool IsReadSinceQueued(const NotificationItemData& item);
 
     void HandleFloatingClaimClicked(const NotificationItemData& item);
     void HandleFloatingCloseClicked(const NotificationItemData& item);
@@ -49,6 +57,7 @@ private:
 
     Ref<FloatingNotificationBanner> banner;
     Anchors anchors;
+    Ref<BaseCanvasView> lobby;
     std::deque<NotificationItemData> floatingQueue;
     std::set<std::string> seenFloatingIds;
     std::vector<ActiveBroadcastData> cachedActiveBroadcasts;

@@ -186,3 +186,50 @@ test("a level reached in the lobby shows in the header as its banner points at i
     [],
   );
 });
+
+test("a banner waits while a panel covers the lobby, and one that is up steps aside for it until it closes", async (t) => {
+  const client = await lobbyOf(t);
+  const { server } = client;
+  await client.step(1);
+  const shown = async () => (await client.visible(BANNER)) && (await client.texts(BANNER));
+  await client.tap("NotificationButton");
+  await client.untilVisible("NotificationView");
+  server.arrange("notification", task);
+  await client.step(1);
+  assert.equal(await shown(), false, "the banner stands under the notifications");
+  await client.tap("NotificationView/Close");
+  await client.untilVisible(BANNER, { within: 1 });
+  assert.deepEqual(await shown(), ["1 Task Complete", task.title, "Done!", "+50 XP", "Claim"]);
+
+  // Up already, it makes way for a panel, and comes back with its full time once the lobby is in front again.
+  await client.step(5);
+  await client.tap("NotificationButton");
+  await client.untilVisible("NotificationView");
+  await client.step(0.3);
+  assert.equal(await shown(), false, "the banner stays up under the notifications");
+  await client.step(20);
+  await client.tap("NotificationView/Close");
+  await client.untilVisible(BANNER, { within: 1 });
+  await client.step(8);
+  assert.equal(await client.text(`${BANNER}/Title`), task.title);
+  await client.step(2.5);
+  assert.equal(await client.visible(BANNER), false);
+});
+
+test("a notification read in the notifications while its banner waited gets no banner once they close", async (t) => {
+  const client = await lobbyOf(t);
+  const { server } = client;
+  await client.step(1);
+  await client.tap("NotificationButton");
+  await client.untilVisible("NotificationView");
+  server.arrange("notification", task);
+  server.arrange("notification", { type: "level-up", level: 5 });
+  await client.tap("NotificationTab");
+  await client.step(1);
+  await client.tap("MarkAllRead");
+  await client.step(0.5);
+  await client.tap("NotificationView/Close");
+  await client.untilHidden("NotificationView");
+  await client.step(1);
+  assert.equal(await client.visible(BANNER), false);
+});

@@ -157,7 +157,10 @@ void LeaderboardView::UpdateRewardDistributionInfo(const std::string& nextResult
     if (nextResult.empty()) return;
     const std::optional<IsoTime> next = ParseIsoTime(nextResult);
     if (!next) return PlatformLogger::LogWarning(tag, "Could not parse nextLeaderboardResult: " + nextResult);
-    const std::string time = FormatDate(TimeZone::Local().ToLocal(next->utc), "hh:mm tt");
+    // A time that names no zone is the player's own wall clock.
+    const TimeZone local = TimeZone::Local();
+    const TimePoint at = next->offset ? next->utc : local.ToUtc(next->utc);
+    const std::string time = FormatDate(local.ToLocal(at), "hh:mm tt");
     rewardDistributionText->SetText("rewards are distributed daily at " + time +
                                     ". rankings are based on total winnings.");
     const auto show = [this](const TimeLeft& left) {
@@ -165,8 +168,8 @@ void LeaderboardView::UpdateRewardDistributionInfo(const std::string& nextResult
     };
     // Once the day's rewards have gone out, the server knows the next distribution and the new board; a time that
     // has passed already is not asked about again.
-    const bool isAhead = next->utc > Clock::Now();
-    RestartRoutine(countdown, CountDown(next->utc, show, TimeBase::Real, [this, isAhead] {
+    const bool isAhead = at > Clock::Now();
+    RestartRoutine(countdown, CountDown(at, show, TimeBase::Real, [this, isAhead] {
                        if (isAhead) FetchRank();
                    }));
 }

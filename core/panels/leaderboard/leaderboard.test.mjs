@@ -108,3 +108,33 @@ test("a countdown that runs out asks for the next distribution once, also when t
   assert.equal(answers, 4);
   assert.match(await client.text("Rewards/Timer"), /^23 : 59 : 5\d$/);
 });
+
+test("the hour of the rewards reads on the player's clock, also from a time that names no zone", async (t) => {
+  const text = (time) => `rewards are distributed daily at ${time}. rankings are based on total winnings.`;
+  // The stand-in's next result is midnight UTC, half past five in Kolkata; the second is Kolkata's own midnight.
+  for (const [written, hour, shift] of [
+    [undefined, "05:30 AM", 0],
+    ["T00:00:00", "12:00 AM", -5.5 * HOUR],
+  ]) {
+    let next;
+    const client = await inLobby(
+      t,
+      (server) => {
+        next = new Date(server.clock.now() + 24 * HOUR).setUTCHours(0, 0, 0, 0) + shift;
+        const nextLeaderboardResult = new Date(next + 5.5 * HOUR).toISOString().slice(0, 10) + written;
+        if (written) server.fault(RANK, { edit: (answer) => Object.assign(answer.data, { nextLeaderboardResult }) });
+      },
+      { zone: "Asia/Kolkata" },
+    );
+    await press(client, "LeaderboardButton");
+    await press(client, "RewardInfoTab");
+    const seconds = Math.round((next - client.server.clock.now()) / 1000);
+    const left = [seconds / 3600, (seconds / 60) % 60, seconds % 60].map((part) =>
+      String(Math.floor(part)).padStart(2, "0"),
+    );
+    assert.deepEqual(
+      [await client.text("Rewards/Timer"), await client.text("Rewards/Distribution")],
+      [left.join(" : "), text(hour)],
+    );
+  }
+});

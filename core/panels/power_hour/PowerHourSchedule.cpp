@@ -85,11 +85,11 @@ std::optional<TimePoint> CalculateNextScheduleUtc(const PowerHourScheduleData& s
                                                   TimePoint nowUtc) {
     const auto startTime = ParseTimeOfDay(schedule.startTime);
     if (!startTime) return std::nullopt;
-    const seconds offset = zone.OffsetAt(nowUtc);
-    const sys_days today = floor<days>(nowUtc + offset);
+    const sys_days today = floor<days>(zone.ToLocal(nowUtc));
     for (sys_days day = today; day < today + days(daysSearched); day += days(1)) {
         const bool runsThatDay = std::ranges::count(schedule.daysOfWeek, int(weekday(day).c_encoding())) > 0;
-        const TimePoint start = day + *startTime - offset;
+        // Each day on the zone's own clock, so that a start across a change of summer time keeps its hour.
+        const TimePoint start = zone.ToUtc(day + *startTime);
         if (runsThatDay && start > nowUtc) return start;
     }
     return std::nullopt;
@@ -98,8 +98,8 @@ std::optional<TimePoint> CalculateNextScheduleUtc(const PowerHourScheduleData& s
 std::string FormatScheduleHours(const PowerHourScheduleData& schedule, const TimeZone& device, TimePoint nowUtc) {
     const auto startTime = ParseTimeOfDay(schedule.startTime);
     if (!startTime) return "12:00 pm - 01:00 pm";
-    const seconds offset = ResolveTimeZone(schedule.timezone).OffsetAt(nowUtc);
-    const TimePoint start = device.ToLocal(floor<days>(nowUtc + offset) + *startTime - offset);
+    const TimeZone zone = ResolveTimeZone(schedule.timezone);
+    const TimePoint start = device.ToLocal(zone.ToUtc(floor<days>(zone.ToLocal(nowUtc)) + *startTime));
     const TimePoint end = start + minutes(schedule.durationMins);
     return ToLower(FormatDate(start, "h:mm tt") + " - " + FormatDate(end, "h:mm tt"));
 }

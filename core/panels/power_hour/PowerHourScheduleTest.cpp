@@ -30,8 +30,10 @@ TEST(PowerHourSchedule, FindsTheNextStart) {
         {Schedule("21:00", "Asia/Dubai", {1}), "2026-01-12T18:00Z", "2026-01-19T17:00Z"},
         {Schedule("02:00", "Asia/Dubai", {2}), "2026-01-12T21:00Z", "2026-01-12T22:00Z"},
         {Schedule("21:00", "Old/Calcutta", {1}), "2026-01-12T00:00Z", "2026-01-12T15:30Z"},
-        // Summer time begins on the 8th, and is not followed.
-        {Schedule("12:00", "America/New_York", {1}), "2026-03-07T00:00Z", "2026-03-09T17:00Z"},
+        // Summer time begins on the 8th: noon on the 9th is an hour nearer than the offset of the 7th makes it.
+        {Schedule("12:00", "America/New_York", {1}), "2026-03-07T00:00Z", "2026-03-09T16:00Z"},
+        // and the clock skips 02:30 that day, which starts on its far side.
+        {Schedule("02:30", "America/New_York", {0}), "2026-03-07T12:00Z", "2026-03-08T07:30Z"},
         {Schedule("21:00", "UTC", {7, -1}), "2026-01-12T00:00Z", nullptr},
         {Schedule("21:00", "UTC"), "2026-01-12T00:00Z", nullptr},
         {Schedule("25:00", "UTC", {1}), "2026-01-12T00:00Z", nullptr},

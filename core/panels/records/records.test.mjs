@@ -66,13 +66,14 @@ test("a late first page is dropped and asked for again, a failed one is not", as
   assert.equal((await client.nodes("RecordView/First")).length, 3);
 });
 
-test("cells read as they should, under their headers", async (t) => {
-  const client = await signIn(t);
+test("cells read as they should, under their headers, with times on the player's clock", async (t) => {
+  const client = await signIn(t, { zone: "Asia/Kolkata" });
   const answer = (route, item) => client.server.fault(route, { body: { success: true, data: [item] } });
   answer(SESSIONS, { betsCount: 7 });
   answer(SPINS, { gameName: "Cups", betAmount: "10", inBalance: "100", totalWin: "25" });
   answer("GET /transactions/user/me", { type: "bonus_credit", amount: 5, createdAt: "2026-01-02T03:04:05Z" });
-  answer("GET /transactions/user/me/bonus", { type: "DEPOSIT", originalAmount: "1.5" });
+  const expiresAt = "2026-01-02T23:50:00-05:00";
+  answer("GET /transactions/user/me/bonus", { type: "DEPOSIT", originalAmount: "1.5", expiresAt });
   await open(client);
 
   const centre = async (name) => {
@@ -82,8 +83,8 @@ test("cells read as they should, under their headers", async (t) => {
   for (const [tab, header, cells] of [
     ["SessionTab", "HeaderOutBalance", ["-", "0.00", "0.00", "7"]],
     ["SpinTab", "HeaderInBalance", ["Cups", "10", "100", "115.00", "25"]],
-    ["TransactionsTab", "HeaderPowerHour", ["Bonus Credit", "5.00", "N/A", "2026-01-02 03:04"]],
-    ["RecordView/BonusTab", "HeaderExpires", ["DEPOSIT", "1.50", "-", "-"]],
+    ["TransactionsTab", "HeaderPowerHour", ["Bonus Credit", "5.00", "N/A", "2026-01-02 08:34"]],
+    ["RecordView/BonusTab", "HeaderExpires", ["DEPOSIT", "1.50", "2026-01-03 10:20", "-"]],
   ]) {
     await tapThrough(client, tab);
     assert.deepEqual(await client.texts("TextRow_Pooled_0"), cells);

@@ -92,8 +92,13 @@ void BuildHud(Cabinet& cabinet) {
 
 void BuildPaytable(Paytable& paytable) {
     paytable.showsAmounts = false;
-    paytable.AddPays(paytable.GetNode(), 0, wild, {.anchor = Anchor::Top, .cell = {320, 180}, .columns = 5});
-    paytable.AddSpecials(paytable.GetNode(), {.anchor = Anchor::Bottom, .cell = {700, 190}, .columns = 2},
+    // Two rows of pays, the second centred under the first, and the wild and the scatter a little way below them.
+    const GridOptions pays{
+        .anchor = Anchor::Top, .cell = {320, 230}, .spacing = {16, 24}, .columns = 5, .centresLastLine = true};
+    const float paysHeight = 2 * pays.cell.y + pays.spacing.y;
+    paytable.AddPays(paytable.GetNode(), 0, wild, pays);
+    paytable.AddSpecials(paytable.GetNode(),
+                         {.anchor = Anchor::Top, .at = {0, -paysHeight - 60}, .cell = {700, 200}, .columns = 2},
                          {{"WILD", wild}, {"SCATTER", scatter}});
 }
 

@@ -332,3 +332,30 @@ test("the round spin button keeps a gap from every line button in every window o
   }
   assert.deepEqual(near, []);
 });
+
+test("the paytable's pays and its wild and scatter boxes fill the plate evenly in every window", async (t) => {
+  const game = await start(t);
+  for (const window of [LANDSCAPE, [1024, 768]]) {
+    await game.resize(...window);
+    await game.step(1.5);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const box = async (name) => (await game.node(name)).box;
+    const [plate, first, below, last] = [
+      await box("PaytablePopup"),
+      await box("Pays0"),
+      await box("Pays5"),
+      await box("Pays8"),
+    ];
+    const specials = await Promise.all(["WILD", "SCATTER"].map((name) => box(`Specials/About${name}`)));
+    const rowGap = below.y - (first.y + first.height);
+    const band = Math.min(...specials.map(({ y }) => y)) - (last.y + last.height);
+    const under = plate.y + plate.height - Math.max(...specials.map(({ y, height }) => y + height));
+    assert.ok(band > 0 && band <= 3 * rowGap, `${window}: a band of ${band} between pays a row gap of ${rowGap} apart`);
+    assert.ok(under > 0 && under <= 2 * band, `${window}: ${under} left under the boxes, ${band} over them`);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    await game.tapThrough("MenuClose");
+    await game.step(0.5);
+  }
+});
