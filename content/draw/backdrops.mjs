@@ -44,15 +44,6 @@ export const sceneryPlaces = [
   },
 ];
 
-// The two ground pieces raised clear of the portrait controls, smaller, one each side of the line of text over them.
-const raisedInPortraitPlaces = sceneryPlaces.map((place, index) => {
-  const raised = [
-    { x: 620, y: 1540, size: place.size * 0.7 },
-    { x: 1290, y: 1540, size: place.size * 0.85 },
-  ];
-  return index < 2 ? { ...place, spots: [place.spots[0], raised[index]] } : place;
-});
-
 // The two ground pieces where a slot client's buttons leave room: in portrait smaller, at the corners between the
 // jackpots and a board that starts about two fifths down, where the landscape view has its reels over them; in
 // landscape the second higher and smaller, clear of the spin button at the bottom right.
@@ -67,19 +58,33 @@ export const clearOfSlotButtons = sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: spots[index] } : place;
 });
 
+// Where a slot client's upright window leaves its two ground pieces room, on the square: their middles across, and the
+// rows below the landscape view's down to the buttons of a 9:16 window, the shortest.
+const uprightRoom = { x: [640, 1280], top: 1500, height: 130 };
+
+/** How much wider than its side a square turned by `degrees` stands. */
+const turnedSpan = (degrees = 0) => {
+  const turn = (degrees * Math.PI) / 180;
+  return Math.abs(Math.cos(turn)) + Math.abs(Math.sin(turn));
+};
+
 // The two ground pieces of `places` low in an upright window's corners instead, beside a slot client's win readout,
-// between its board and its buttons: whole, and clear of both, in every upright shape from 9:16 to 9:20, and out of
-// the landscape view in the usual wide window. Where the client's autoplay toggle takes the right corner
+// between its board and its buttons: whole, and clear of both, in every upright shape from 9:16 to 9:20, and wholly
+// below the rows that the landscape view shows, where a wide window's translucent bar would let them through: each
+// as large as that room allows it, turned. Where the client's autoplay toggle takes the right corner
 // (`rightCornerTaken`), the second piece stands in the landscape view alone.
 export const besideSlotWinReadout = (places = sceneryPlaces, { rightCornerTaken = false } = {}) =>
   places.map((place, index) => {
-    const upright = [
-      { x: 660, y: 1505, size: 200 },
-      { x: 1260, y: 1505, size: 194 },
-    ];
+    if (index >= 2) return place;
     if (index === 1 && rightCornerTaken) return { ...place, spots: [place.spots[0]] };
-    return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
+    const size = Math.floor(uprightRoom.height / turnedSpan(place.rotate));
+    const upright = { x: uprightRoom.x[index], y: uprightRoom.top + uprightRoom.height / 2, size };
+    return { ...place, spots: [place.spots[0], upright] };
   });
+
+// The two ground pieces raised clear of the portrait controls, one each side of the line of text over them: where
+// a slot client's win readout stands, and as far below the landscape view's rows.
+const raisedInPortraitPlaces = besideSlotWinReadout();
 
 // A `high` sun or moon small enough, and high enough, to rise over the readouts along the top of a window a little
 // narrower than 16:9, such as 16:10, where a line slot's balance and win stand.

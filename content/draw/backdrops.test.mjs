@@ -2,7 +2,7 @@ import assert from "node:assert/strict";
 import { test } from "node:test";
 import { pixelSize, rasterize } from "../pipeline/raster.mjs";
 import { makeTheme } from "../theme.mjs";
-import { backdrop } from "./backdrops.mjs";
+import { backdrop, besideSlotWinReadout, clearOfSlotButtons, sceneryPlaces } from "./backdrops.mjs";
 
 /** A backdrop painted at a quarter of its size, read back as the colour at a point of the full painting. */
 async function paintedAt(style, options, theme) {
@@ -104,4 +104,49 @@ test("the space style's ringed planet stands where a game places it, and the res
     [600, 900],
   ])
     assert.ok(apart(usual(spot), moved(spot)) <= 4, `the painting at ${spot} differs`);
+});
+
+test("the upright spots of the shared places stand below the landscape view's rows and whole in every upright one", async () => {
+  const theme = makeTheme({ title: "Test", palette: { primary: "#1e1b4b", secondary: "#b45309", accent: "#fbbf24" } });
+  const scenery = ["mushroom", "owl"];
+  const landscapeAlone = (places) => places.map((place) => ({ ...place, spots: place.spots.slice(0, 1) }));
+  const shared = {
+    "beside the win readout": besideSlotWinReadout(),
+    "beside the win readout, clear of the buttons": besideSlotWinReadout(clearOfSlotButtons),
+    "beside the win readout, the right corner taken": besideSlotWinReadout(clearOfSlotButtons, {
+      rightCornerTaken: true,
+    }),
+  };
+  // The landscape sprite is rows 420 to 1500 of the square; at 9:20 the portrait one shows columns 528 to 1392 of it.
+  const faults = [];
+  for (const [name, places] of Object.entries(shared))
+    for (const [index, { size, rotate, spots }] of places.slice(0, 2).entries()) {
+      if (!spots[1]) continue;
+      // A turned square stands wider and taller than its side.
+      const turn = (rotate * Math.PI) / 180;
+      const { x, y, size: square = size } = spots[1];
+      const side = square * (Math.abs(Math.cos(turn)) + Math.abs(Math.sin(turn)));
+      if (y - side / 2 < 1500) faults.push(`${name}: piece ${index} reaches row ${y - side / 2}`);
+      if (y + side / 2 > 1920) faults.push(`${name}: piece ${index} runs off the bottom`);
+      if (x - side / 2 < 528 || x + side / 2 > 1392) faults.push(`${name}: piece ${index} is cut in a 9:20 window`);
+    }
+  // Painted, nothing of the upright pieces shows in the landscape view: not their own pictures nor their glow.
+  const landscapeRows = async (options) => {
+    const scale = 0.25;
+    const picture = { ...backdrop("city", { scenery, ...options }).make(theme), scale };
+    const [width] = pixelSize(picture);
+    const pixels = await rasterize(picture);
+    return pixels.subarray(105 * width * 4, 374 * width * 4);
+  };
+  const painted = {
+    ...Object.fromEntries(Object.entries(shared).map(([name, places]) => [name, [{ places }, landscapeAlone(places)]])),
+    "raised in portrait": [{ raisedInPortrait: true }, landscapeAlone(sceneryPlaces)],
+  };
+  for (const [name, [options, alone]] of Object.entries(painted)) {
+    const [both, landscapeOnly] = await Promise.all([landscapeRows(options), landscapeRows({ places: alone })]);
+    let most = 0;
+    for (let at = 0; at < both.length; at += 1) most = Math.max(most, Math.abs(both[at] - landscapeOnly[at]));
+    if (most > 16) faults.push(`${name}: the upright pieces show in the landscape view, by ${most}`);
+  }
+  assert.deepEqual(faults, []);
 });

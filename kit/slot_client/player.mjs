@@ -3,6 +3,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
+import { landscapeSpotBox } from "../widgets/testing.mjs";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
 
@@ -167,7 +168,8 @@ export async function checkBoardBetweenJackpotsAndWin(game, part) {
  * In every upright shape of window, the two ground pieces that the backdrop's `places` give the upright view (as a
  * game's art passes them to `art.backdrop`) stand whole inside the window and clear of the `board` (a selector), the
  * jackpots and the buttons that the portrait panel shows, and the game's `others` (selectors of what it shows there
- * besides). Ends on the usual landscape window.
+ * besides); nor do they show in the wide windows that show the backdrop's pieces at its sides. Ends on the usual
+ * landscape window.
  */
 export async function checkUprightSceneryClear(
   game,
@@ -213,6 +215,20 @@ export async function checkUprightSceneryClear(
         faults.push(`${width}x${height}: ${piece} runs past the window's edge`);
       for (const [other, otherArea] of others)
         if (overlaps(area, otherArea)) faults.push(`${width}x${height}: ${piece} stands behind ${other}`);
+    }
+  }
+  // The middle of the square shows in both views: a wide window that shows the pieces at its sides, behind its
+  // translucent bar too, must show nothing of these.
+  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Background");
+    if (backdrop.sprite.startsWith("bare")) continue;
+    for (const [index, { size, spots }] of places.slice(0, 2).entries()) {
+      if (!spots[1]) continue;
+      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
+      if (x < width && y < height && x + side > 0 && y + side > 0)
+        faults.push(`${width}x${height}: ${names[index]} of the upright view shows in the wide one`);
     }
   }
   assert.deepEqual(faults, []);

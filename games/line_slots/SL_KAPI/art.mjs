@@ -46,6 +46,13 @@ const symbols = [
 ];
 const motions = ["pulse", "pulse", "pulse", "pulse", "pulse", "swing", "swing", "bounce", "shake", "heartbeat"];
 
+// The pieces stand in the wide painting alone, which an upright window shows turned: the moon high at the right, over
+// the spin button rather than behind it.
+export const templePlaces = art.clearOfSlotButtons.map((place, index) => ({
+  ...place,
+  spots: [index === 1 ? { x: 1790, y: 740, size: 170 } : place.spots[0]],
+}));
+
 export default {
   title: "Taiko Lantern Night",
   description: "Nine lines under the lanterns of a summer shrine festival, where every drum on the reels rings out.",
@@ -59,10 +66,7 @@ export default {
       color: "#1e1b4b",
       second: "#b91c1c",
       scenery: ["red-paper-lantern", "crescent-moon", "cherry-blossom"],
-      // The moon hangs high at the right, over the spin button rather than behind it.
-      places: art.clearOfSlotButtons.map((place, index) =>
-        index === 1 ? { ...place, spots: [{ x: 1790, y: 740, size: 170 }, place.spots[1]] } : place,
-      ),
+      places: templePlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("temple", { color: "#1e1b4b", second: "#b91c1c" }),

@@ -20,7 +20,8 @@ import {
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { templePlaces } from "./art.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_KAPI", { before: (server) => (server.balance = balance) });
@@ -450,6 +451,37 @@ test("the link logs its hand-off, each message as it came and as read, an answer
 
 test("the lantern, the crescent moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
+});
+
+test("upright, the scene turns its wide painting, and no piece of an upright one peeks past the reels in a wide window", async (t) => {
+  const game = await launch(t, "SL_KAPI");
+  const faults = [];
+  for (const [width, height] of [ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const { sprite } = await game.node("Scenery");
+    if (sprite !== "backdrop") faults.push(`${width}x${height}: the scene shows ${sprite}`);
+  }
+  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const scenery = await game.node("Scenery");
+    if (scenery.sprite !== "backdrop") continue;
+    const frame = (await game.node("Frame")).box;
+    for (const [index, { size, spots }] of templePlaces.entries()) {
+      if (!spots[1]) continue;
+      const piece = landscapeSpotBox(scenery.box, { size, ...spots[1] });
+      const inWindow = piece.x < width && piece.y < height && piece.x + piece.width > 0 && piece.y + piece.height > 0;
+      const behind =
+        !inWindow ||
+        (piece.x >= frame.x &&
+          piece.y >= frame.y &&
+          piece.x + piece.width <= frame.x + frame.width &&
+          piece.y + piece.height <= frame.y + frame.height);
+      if (!behind) faults.push(`${width}x${height}: piece ${index} of the upright painting shows past the reels`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("the spin's hold hint and turbo stand whole inside every shape of window, as far in from its edges as the bar", async (t) => {

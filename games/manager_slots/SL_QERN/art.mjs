@@ -8,16 +8,12 @@ const mapValues = (object, make) =>
   Object.fromEntries(Object.entries(object).map(([key, each]) => [key, make(each, key)]));
 
 // Upright, the board starts right under the jackpots and the swap button stands over the turbo one, so the two ground
-// pieces sit small on the sea floor one each side of the win readout, over the buttons and clear of the swap one, and
-// below the rows that the wide view shows behind its bar: the deep water of the fishing and of the pick shows them
-// there, while the reels' board would stand over them and shows the bare sea and beach.
-export const seaFloor = art.clearOfSlotButtons.map((place, index) => {
-  const floor = [
-    { x: 640, y: 1563, size: 124 },
-    { x: 1192, y: 1566, size: 96 },
-  ];
-  return index < 2 ? { ...place, spots: [place.spots[0], floor[index]] } : place;
-});
+// pieces sit small on the sea floor one each side of the win readout and over the buttons, the second smaller and
+// nearer the middle, clear of the swap one: the deep water of the fishing and of the pick shows them there, while the
+// reels' board would stand over them and shows the bare sea and beach.
+export const seaFloor = art
+  .besideSlotWinReadout(art.clearOfSlotButtons)
+  .map((place, index) => (index === 1 ? { ...place, spots: [place.spots[0], { x: 1192, y: 1566, size: 96 }] } : place));
 
 // The free games' beach and the fishing's deep water, which narrow windows show without their side pictures.
 const sunset = { color: "#b0306f", second: "#ff9a3d" };

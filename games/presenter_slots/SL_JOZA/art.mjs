@@ -28,15 +28,9 @@ const symbols = {
 };
 const ids = Object.keys(symbols).map(Number);
 
-// Upright, the tree and the snowman stand small on the snow one each side of the win readout and over the buttons, below
-// the rows that the landscape view shows behind its bar; the free games' star and snowflake stand there too.
-export const snowPlaces = art.sceneryPlaces.map((place, index) => {
-  const upright = [
-    { x: 640, y: 1563, size: 124 },
-    { x: 1280, y: 1563, size: 124 },
-  ];
-  return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
-});
+// Upright, the tree and the snowman stand small on the snow one each side of the win readout and over the buttons; the
+// free games' star and snowflake stand there too.
+export const snowPlaces = art.besideSlotWinReadout();
 
 export default {
   title: "Frostbell Gifts",

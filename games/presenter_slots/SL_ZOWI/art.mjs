@@ -13,14 +13,8 @@ const { pen } = art;
 export const moon = { x: 1700, y: 740, size: 220 };
 export const bareMoon = { x: 960, y: 500, size: 80 };
 // The cat and the yarn: in landscape where a slot's buttons leave them room; upright small on the roofs, one each side
-// of the win readout and over the buttons, below the rows that the landscape view shows behind its bar.
-export const roofPlaces = art.clearOfSlotButtons.map((place, index) => {
-  const upright = [
-    { x: 640, y: 1563, size: 124 },
-    { x: 1280, y: 1563, size: 124 },
-  ];
-  return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
-});
+// of the win readout and over the buttons.
+export const roofPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
 const rooftops = ({ main, second, accent, bare }, random) => {
   const { tone, mix, fade } = pen;
