@@ -3,7 +3,7 @@
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog } from "../line_slot/player.mjs";
 import { checkHandOffAndSpinLog, renewedLinkLine, startAutoPlay } from "../slot_client/player.mjs";
-import { drawnOver, landscapeSpotBox, portraitSpotBox } from "../widgets/testing.mjs";
+import { drawnOver, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -321,19 +321,14 @@ export async function uprightPiecesClear(game, places, names, { selector = "Back
       for (const path of await drawnOver(game, square, { except })) faults.push(`${shape} stands behind ${path}`);
     }
   }
-  // The square's middle shows in both views: a wide window that shows the pieces at its sides must not show these.
-  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node(selector);
-    if (backdrop.sprite.startsWith("bare")) continue;
-    for (const [index, piece] of names.entries()) {
-      const { size, spots } = places[index];
-      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
-      if (x < width && y < height && x + side > 0 && y + side > 0)
-        faults.push(`${width}x${height}: the ${piece} of the upright view shows in the wide one`);
-    }
-  }
+  faults.push(
+    ...(await uprightSpotsInWideViews(
+      game,
+      places,
+      names.map((piece) => `the ${piece}`),
+      { selector },
+    )),
+  );
   assert.deepEqual(faults, []);
   await game.resize(...LANDSCAPE);
   await game.step(1.6);

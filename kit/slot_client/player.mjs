@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
-import { landscapeSpotBox } from "../widgets/testing.mjs";
+import { portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
 
@@ -176,8 +176,6 @@ export async function checkUprightSceneryClear(
   places,
   { board, others: own = [], names = ["the first piece", "the second"] },
 ) {
-  // The upright view is the middle 1080 of the backdrop's 1920 square, drawn to cover the window.
-  const view = { left: 420, width: 1080, height: 1920 };
   const overlaps = (one, other) =>
     one.x < other.x + other.width &&
     other.x < one.x + one.width &&
@@ -189,17 +187,12 @@ export async function checkUprightSceneryClear(
     await game.step(1.6);
     const backdrop = await game.node("Background");
     assert.equal(backdrop.sprite, "backdrop-portrait", `${width}x${height}`);
-    const { box } = backdrop;
-    const scale = Math.max(box.width / view.width, box.height / view.height);
-    const [centre, middle] = [box.x + box.width / 2, box.y + box.height / 2];
     // A piece with a spot in the landscape view alone is not in the upright one.
-    const pieces = places.slice(0, 2).flatMap(({ size, spots: [, spot] }, index) => {
-      if (!spot) return [];
-      const side = (spot.size ?? size) * scale;
-      const x = centre + (spot.x - view.left - view.width / 2) * scale;
-      const y = middle + (spot.y - view.height / 2) * scale;
-      return [[names[index], { x: x - side / 2, y: y - side / 2, width: side, height: side }]];
-    });
+    const pieces = places
+      .slice(0, 2)
+      .flatMap(({ size, spots: [, spot] }, index) =>
+        spot ? [[names[index], portraitSpotBox(backdrop.box, { size, ...spot })]] : [],
+      );
     const others = [["the board", (await game.node(board)).box]];
     for (const selector of own) others.push([selector, (await game.node(selector)).box]);
     for (const button of ["SettingsOpen", "Spin"])
@@ -217,20 +210,7 @@ export async function checkUprightSceneryClear(
         if (overlaps(area, otherArea)) faults.push(`${width}x${height}: ${piece} stands behind ${other}`);
     }
   }
-  // The middle of the square shows in both views: a wide window that shows the pieces at its sides, behind its
-  // translucent bar too, must show nothing of these.
-  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
-    if (backdrop.sprite.startsWith("bare")) continue;
-    for (const [index, { size, spots }] of places.slice(0, 2).entries()) {
-      if (!spots[1]) continue;
-      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
-      if (x < width && y < height && x + side > 0 && y + side > 0)
-        faults.push(`${width}x${height}: ${names[index]} of the upright view shows in the wide one`);
-    }
-  }
+  faults.push(...(await uprightSpotsInWideViews(game, places.slice(0, 2), names)));
   assert.deepEqual(faults, []);
   await game.resize(...LANDSCAPE);
   await game.step(1.6);

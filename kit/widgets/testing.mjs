@@ -224,6 +224,29 @@ async function checkSpotClear(game, boxOf, spot, windows, { selector = "Backgrou
 }
 
 /**
+ * The faults of the upright spots of `places`' first pieces (named by `names`) that would show in the wide windows
+ * that show a backdrop `selector`'s pieces at its sides: the square's middle is in both views, so an upright spot that
+ * reaches the landscape rows stands there too, behind a translucent bar as well. A bare backdrop has none.
+ */
+export async function uprightSpotsInWideViews(game, places, names, { selector = "Background" } = {}) {
+  const faults = [];
+  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    if (backdrop.sprite.startsWith("bare")) continue;
+    for (const [index, piece] of names.entries()) {
+      const { size, spots } = places[index];
+      if (!spots[1]) continue;
+      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
+      if (x < width && y < height && x + side > 0 && y + side > 0)
+        faults.push(`${width}x${height}: ${piece} of the upright view shows in the wide one`);
+    }
+  }
+  return faults;
+}
+
+/**
  * The window box of a backdrop's landscape spot (`x`, `y` in the 1920-square picture, `size` its side), given the
  * backdrop's own box: the landscape view, all of its 1920 columns and its rows 420 to 1500, covers the box about its
  * middle.
