@@ -260,6 +260,32 @@ export const near = (actual, expected, slack = 0.07) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
 
 /**
+ * The settings' music slider, dragged to each level of `levels` (`[level, heard]`, each reached within `slack`): the
+ * music is silent where `heard` is false and otherwise plays at the level's share of the one it had at the slider's
+ * first level.
+ */
+export async function checkMusicSlider(game, levels, { slack = 0.02 } = {}) {
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  const slide = async (x) => {
+    await game.drag("MusicSlider", { x });
+    return (await game.node("MusicSlider")).value;
+  };
+  const full = await music();
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  const level = (await game.node("MusicSlider")).value;
+  assert.ok(full > 0 && level > 0);
+  // A drag ends at its distance from the slider's middle.
+  const middle = await slide(0);
+  const perPixel = ((await slide(100)) - middle) / 100;
+  for (const [wanted, heard] of levels) {
+    const value = await slide((wanted - middle) / perPixel);
+    near(value, wanted, slack);
+    if (!heard) assert.equal(await music(), 0, `the music at ${value}`);
+    else near(await music(), (full * value) / level, 0.01);
+  }
+}
+
+/**
  * With turbo on and no stop button, spins a loss and checks that the first reel lands `first` seconds after the
  * answer and the last one four frames after it.
  */

@@ -4,6 +4,7 @@ import {
   checkAnswerLog,
   checkLevelSliders,
   checkLinkLog,
+  checkMusicSlider,
   checkNoticesLog,
   checkWayOutLog,
   clipsOf,
@@ -544,24 +545,12 @@ test("a line button pointed at after a win shows its line over the won ones, and
 
 test("the music slider silences the music below a tenth and sets its level from a tenth up", async (t) => {
   const game = await start(t);
-  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
-  const slide = async (x) => {
-    await game.drag("MusicSlider", { x });
-    return (await game.node("MusicSlider")).value;
-  };
-  const full = await music();
-  await game.tapThrough("MenuOpen", "Menu/Settings");
-  const level = (await game.node("MusicSlider")).value;
-  // A drag ends at its distance from the slider's middle.
-  const middle = await slide(0);
-  const perPixel = ((await slide(100)) - middle) / 100;
-  for (const [wanted, heard] of [
-    [0.06, false],
-    [0.14, true],
-  ]) {
-    const value = await slide((wanted - middle) / perPixel);
-    near(value, wanted, 0.03);
-    assert.equal((await music()) > 0, heard, `the music at ${value}`);
-    if (heard) near(await music(), (full * value) / level, 0.01);
-  }
+  await checkMusicSlider(
+    game,
+    [
+      [0.06, false],
+      [0.14, true],
+    ],
+    { slack: 0.03 },
+  );
 });

@@ -1,6 +1,7 @@
 import {
   checkAutoSpinAcrossFreeSpins,
   checkLevelSliders,
+  checkMusicSlider,
   checkQuietLinkLog,
   checkSizeLog,
   checkWinOverPaytable,
@@ -273,23 +274,10 @@ test("the menu folds out 150 apart, each item a tenth of a second longer than th
 
 test("the music slider mutes below 0.1 and otherwise sets the music's level", async (t) => {
   const game = await start(t);
-  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
-  const slide = async (x) => {
-    await game.drag("MusicSlider", { x });
-    return (await game.node("MusicSlider")).value;
-  };
-  const full = await music();
-  await game.tapThrough("MenuOpen", "Menu/Settings");
-  const level = (await game.node("MusicSlider")).value;
-  assert.ok(full > 0 && level > 0);
-  // A drag ends at its distance from the slider's middle.
-  const middle = await slide(0);
-  const perPixel = ((await slide(100)) - middle) / 100;
-  near(await slide((0.05 - middle) / perPixel), 0.05, 0.02);
-  assert.equal(await music(), 0);
-  const chosen = await slide((0.6 - middle) / perPixel);
-  near(chosen, 0.6, 0.02);
-  near(await music(), (full * chosen) / level, 0.01);
+  await checkMusicSlider(game, [
+    [0.05, false],
+    [0.6, true],
+  ]);
 });
 
 test("a later init through a message refreshes only the paytable; ExitUser there only closes the link", async (t) => {
