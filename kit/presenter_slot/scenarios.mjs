@@ -3,7 +3,7 @@
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog } from "../line_slot/player.mjs";
 import { checkHandOffAndSpinLog, renewedLinkLine, startAutoPlay } from "../slot_client/player.mjs";
-import { drawnOver, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
+import { apart, drawnOver, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -256,11 +256,6 @@ export function linkScenarios(
  * upright window: the line count, the ping and the screen switch. The game shows the counter `counter` already.
  */
 export async function counterClearOfTheTop(game, counter) {
-  const overlap = (one, other) =>
-    one.x < other.x + other.width &&
-    other.x < one.x + one.width &&
-    one.y < other.y + other.height &&
-    other.y < one.y + one.height;
   const crossed = [];
   for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
     await game.resize(width, height);
@@ -271,7 +266,7 @@ export async function counterClearOfTheTop(game, counter) {
       if (!(await game.visible(name))) continue;
       seen += 1;
       const box = (await game.node(name)).box;
-      if (overlap(plate, box))
+      if (!apart(plate, box))
         crossed.push(`${name} in ${width}x${height}: ${JSON.stringify(box)} under ${JSON.stringify(plate)}`);
     }
     assert.ok(seen >= 2, `the top of ${width}x${height} shows its readouts (${seen} seen)`);

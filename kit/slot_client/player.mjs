@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
-import { portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
+import { apart, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
 
@@ -176,11 +176,6 @@ export async function checkUprightSceneryClear(
   places,
   { board, others: own = [], names = ["the first piece", "the second"] },
 ) {
-  const overlaps = (one, other) =>
-    one.x < other.x + other.width &&
-    other.x < one.x + one.width &&
-    one.y < other.y + other.height &&
-    other.y < one.y + one.height;
   const faults = [];
   for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
     await game.resize(width, height);
@@ -207,7 +202,7 @@ export async function checkUprightSceneryClear(
       if (area.x < 0 || area.y < 0 || area.x + area.width > width || area.y + area.height > height)
         faults.push(`${width}x${height}: ${piece} runs past the window's edge`);
       for (const [other, otherArea] of others)
-        if (overlaps(area, otherArea)) faults.push(`${width}x${height}: ${piece} stands behind ${other}`);
+        if (!apart(area, otherArea)) faults.push(`${width}x${height}: ${piece} stands behind ${other}`);
     }
   }
   faults.push(...(await uprightSpotsInWideViews(game, places.slice(0, 2), names)));
