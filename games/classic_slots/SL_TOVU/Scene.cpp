@@ -14,6 +14,8 @@ SlotOptions Rules() {
     return {.Lines = 1,
             .hasPayLines = false,
             .moneyFormat = "F2",
+            // A later init's pays show at the next bet change.
+            .laterInitRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .startGap = 0.01f,
             .debitSeconds = 0.8f,

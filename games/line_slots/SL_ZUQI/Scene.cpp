@@ -19,6 +19,8 @@ SlotOptions Rules() {
     // ClearWins empties the win at a spin outside free spins; in them it keeps the run's total.
     return {.Lines = 0,
             .winClearsAtSpin = false,
+            // A later init's pays show at the next bet change.
+            .laterInitRefreshesPays = false,
             // Until the first spin: bells and a seven over blanks around a row of scatters, bars below.
             .initialMatrix = {{bell, bell, redSeven},
                               {blank, blank, blank},
