@@ -10,10 +10,14 @@ const doubledPays = (init) => {
 
 /** The server sends its init again over a link that a new hand-off opens, first changed by `edit`. */
 async function handOffWithInit(game, edit = () => {}) {
-  game.server.fault("game:init", { edit, times: 1 });
-  const from = game.log.length;
+  let sent = false;
+  const mark = (init) => {
+    sent = true;
+    edit(init);
+  };
+  game.server.fault("game:init", { edit: mark, times: 1 });
   await game.handOffAgain();
-  await game.until(() => game.log.slice(from).some(({ text }) => text.includes('"initData"')), { within: 5 });
+  await game.until(() => sent, { within: 5 });
   await game.step(0.2);
 }
 
@@ -94,7 +98,7 @@ for (const { road, later } of [
 }
 
 // The first init of a new hand-off sets the game up as the very first did, from the first bet, and enters it again.
-for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA"]) {
+for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA", "SL_ROMIX"]) {
   test(`${code}: a new hand-off's init sets the game up again from the first bet`, async (t) => {
     const game = await launch(t, code);
     await game.step(0.5);
@@ -108,15 +112,26 @@ for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA"]) {
 }
 
 // A game set up once is entered once: a new hand-off's init refreshes its paytable alone.
-for (const code of ["SL_NIRA", "SL_DOXU", "SL_VUXO"]) {
+const enteredOnce = [
+  ...["SL_ZIJO", "SL_HOTU", "SL_ZIPA", "SL_KANU", "SL_NAVO", "SL_BIRQ", "SL_JOVU", "SL_WIXO", "SL_PINWE", "SL_MUFR"],
+  ...["SL_NUXO", "SL_QOZU", "SL_WUPE", "SL_JEZU", "SL_TRUV", "SL_VUKO", "SL_KAPI", "SL_OKRU", "SL_ZOXI", "SL_MIVA"],
+  ...["SL_PAVU", "SL_QOXE", "SL_ZOKY", "SL_KOTI", "SL_XOJU", "SL_DUWA", "SL_JOXU", "SL_BUXA", "SL_NIRA", "SL_DOXU"],
+  ...["SL_VUXO", "SL_MIRU", "SL_ZUQI", "SL_TRAX", "SL_GOKI", "SL_VUQI", "SL_TOVU", "SL_QOJE", "SL_QUZA", "SL_PAFO"],
+  "SL_ZOKE",
+];
+for (const code of enteredOnce) {
   test(`${code}: a new hand-off's init does not enter the game again, and leaves the bet and the screen`, async (t) => {
     const game = await launch(t, code);
-    await game.tapThrough("BetPlus");
+    if (code === "SL_MIRU") await game.untilHidden("PinataTrio", { within: 10 });
+    if (await game.visible("BetPlus")) await game.tap("BetPlus");
     await game.step(0.5);
-    const shown = await game.texts();
+    // Riviera Jetset's status line takes turns between two texts by itself.
+    const texts = async () =>
+      (await game.texts()).filter((text) => code !== "SL_JEZU" || !/place your bet|win ways/.test(text));
+    const shown = await texts();
     await handOffWithInit(game);
     assert.equal(game.entered.length, 1);
-    assert.deepEqual(await game.texts(), shown);
+    assert.deepEqual(await texts(), shown);
     assert.equal(await game.tappable("Spin"), true);
   });
 }

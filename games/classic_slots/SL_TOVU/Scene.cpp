@@ -47,7 +47,8 @@ CabinetOptions LuckyCabinet() {
     using enum Cue::Kind;
     return {.theme = Neon(),
             // A "socketState" is told only when it is true.
-            .session = {.exitUser = ExitUser::CloseLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::CloseLink,
                         .background = {.source = FocusSource::HostMessage},
                         .log = {.gaveUpLevel = Log::Level::Error, .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

@@ -55,7 +55,6 @@ CabinetOptions FallsCabinet() {
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
                         .connectTimeout = 30,
                         .keys = JsonKeys::AnyCase,
-                        // Entered by the game's first init alone, not again by a new hand-off's.
                         .entering = Entering::ByGame,
                         // The server's "ExitUser" closes the link and the game stays where it is.
                         .exitUser = ExitUser::CloseLink,

@@ -64,7 +64,6 @@ CabinetOptions ParadeCabinet() {
         .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
         // The window's own focus counts towards the background limit, on the frame clock.
         .session = {.keys = JsonKeys::AnyCase,
-                    // Entered by the game's first init alone, not again by a new hand-off's.
                     .entering = Entering::ByGame,
                     .exitUser = ExitUser::LeaveGame,
                     .background = {.source = FocusSource::Application},

@@ -53,7 +53,6 @@ CabinetOptions RegattaCabinet() {
             // The aeroplane, the kite, the parachute and the cloud stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.keys = JsonKeys::AnyCase,
-                        // Entered by the game's first init alone, not again by a new hand-off's.
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,

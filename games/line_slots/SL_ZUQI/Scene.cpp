@@ -69,7 +69,8 @@ protected:
 /// From the second unanswered ping the popup says how many of the five have gone; the host's focus message, on the
 /// game's clock, decides the background. Neither a pushed balance nor a socket state of false is logged.
 SessionOptions Link() {
-    SessionOptions link{.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
+    SessionOptions link{.entering = Entering::ByGame,
+                        .heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
                         .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};
