@@ -536,11 +536,12 @@ test("the paytable pays by the line bet: five, four and three of a symbol, the w
   later.features = { batsMultiplier: [30, 0, 10, 0, 0], wildMultiplier: [40, 160, 500] };
   game.server.push("game:init", JSON.stringify(later));
   await game.frames(3);
+  // The paytable opens again at the page it was left on.
   await game.tap("Info");
-  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x 2 \n4x 0.8 \n3x 0.2 \n");
-  await game.tap("Paytable/Right");
   assert.equal(await game.text("Paytable/Wild/Value"), "3x - 4 \n4x - 16 \n5x - 50 \n");
   assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX3\t\n3\t1\t");
+  await game.tap("Paytable/Left");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x 2 \n4x 0.8 \n3x 0.2 \n");
 });
 
 test("the bets read as plain numbers beside a balance and a win of three decimals", async (t) => {
