@@ -57,7 +57,7 @@ private:
     Ref<UIManager> game;
     Payload payload;
     /// The features' multipliers, the jackpots' from the fourth on, from the last init that gave them.
-    std::vector<int> jackpotMultipliers;
+    std::vector<double> jackpotMultipliers;
     RoutineHandle reveal;
 };
 

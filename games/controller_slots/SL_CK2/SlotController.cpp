@@ -22,9 +22,13 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
 void SlotController::ShowJackpotValues() {
     // A later init without the features keeps the multipliers of the last that had them: the jackpots are still those
     // of the bet that the bar shows.
-    if (const Result<Features> features = InitialData["features"].As<Features>();
+    const Json& given = InitialData["features"];
+    if (const Result<Features> features = given.As<Features>();
         features && features->bonusFeature.multiplierValues.size() >= 6)
         jackpotMultipliers = features->bonusFeature.multiplierValues;
+    else if (!given.IsNull())
+        Log::Warning("[SlotController] The init's jackpot multipliers do not read: {}",
+                     features ? "fewer than six" : features.Error());
     if (jackpotMultipliers.size() >= 6)
         ui->SetBonusInit(jackpotMultipliers[3], jackpotMultipliers[4], jackpotMultipliers[5], CurrentBet);
 }
