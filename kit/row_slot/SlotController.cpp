@@ -145,7 +145,7 @@ void SlotController::KeepChosenBet() {
 }
 
 void SlotController::UpdateUI(double balance) {
-    ui->UpdateBalance(balance);
+    ui->wins.UpdateBalance(balance);
     BetCounter = 0;
     ShowBet();
 }
@@ -164,7 +164,7 @@ void SlotController::MaxBet() {
 }
 
 void SlotController::UpdateBalanceDisplay(double newBalance) {
-    ui->UpdateBalance(newBalance);
+    ui->wins.UpdateBalance(newBalance);
     if (!ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
 }
 
@@ -316,14 +316,14 @@ Routine SlotController::SpinOrFail() {
         for (Reel& reel : reels) reel.silver->SetActive(false);
         audio->StopWLAaudio();
         ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
-        ui->UpdateBalance(session->ServerBalance());
+        ui->wins.UpdateBalance(session->ServerBalance());
         isThirdRowLocked = false;
         StopSpinToggle = false;
         AfterFailedRound();
         IsSpinning = false;
         if (IsAutoSpin) StopAutoSpin();
         else {
-            ui->ToggleButtonGrp(true);
+            ui->controls.ToggleButtonGrp(true);
             ui->StopAutoSpin();
         }
     });
@@ -331,20 +331,20 @@ Routine SlotController::SpinOrFail() {
 
 Routine SlotController::TweenRoutine() {
     const Hud& hud = ui->Scene().hud;
-    ui->ResetWinText();
+    ui->wins.ResetWinText();
     ResetForSpin();
     // A locked respin takes no stake, so a short balance does not refuse it.
     if (!isThirdRowLocked && !ui->CheckBalance(CurrentBet)) {
         ui->TogglePopup(*ui->LBPopup_Object, true);
         StopAutoSpin();
-        ui->ToggleButtonGrp(true);
+        ui->controls.ToggleButtonGrp(true);
         co_return;
     }
     if (!IsTurboOn && !IsAutoSpin) hud.StopSpin_Button->GetNode().SetActive(true);
     IsSpinning = true;
     ResetAllAnims();
     ui->resetWinColor();
-    if (!isThirdRowLocked) ui->UpdateTweenBalance(CurrentBet);
+    if (!isThirdRowLocked) ui->wins.UpdateTweenBalance(CurrentBet);
 
     const int movable = isThirdRowLocked ? 2 : 3;
     for (int index = 0; index < movable; index++) {
@@ -387,7 +387,7 @@ Routine SlotController::TweenRoutine() {
     }
     isThirdRowLocked = outcome.hasPayload && outcome.locked;
     if (!IsAutoSpin && !isThirdRowLocked) {
-        ui->ToggleButtonGrp(true);
+        ui->controls.ToggleButtonGrp(true);
         hud.AutoSpin_Button->GetNode().SetActive(true);
         hud.AutoSpinStop_Button->GetNode().SetActive(false);
     }
@@ -404,19 +404,19 @@ Routine SlotController::WinPresentation() {
         if (!ReachesMultiple(outcome.winAmount, 5, CurrentBet)) {
             ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 100) / 100, SimpleWin);
             co_await Wait(options.popupWait);
-            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
+            co_await ui->wins.UpdateWinnings(balance(), outcome.winAmount, BigWin);
             ui->ToggleWinPopup(false, 0, 0);
         } else {
-            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
+            co_await ui->wins.UpdateWinnings(balance(), outcome.winAmount, BigWin);
         }
     } else {
-        ui->ResetWinText();
-        ui->UpdateBalance(balance());
+        ui->wins.ResetWinText();
+        ui->wins.UpdateBalance(balance());
     }
     if (outcome.isJackpot) {
         ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 10000) / 10000, SimpleWin);
         co_await Wait(options.popupWait);
-        co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
+        co_await ui->wins.UpdateWinnings(balance(), outcome.winAmount, BigWin);
         ui->ToggleWinPopup(false, 0, 0);
     }
 }
@@ -439,12 +439,12 @@ Routine SlotController::AutoSpinRoutine(int remaining) {
     while (IsAutoSpin && remaining > 0) {
         StartSpin();
         remaining--;
-        ui->updateAutoCount(remaining);
+        ui->controls.updateAutoCount(remaining);
         co_await NextFrame();
         co_await WaitWhile([this] { return IsSpinning; });
     }
     if (!std::exchange(IsAutoSpin, false)) co_return;
-    ui->ToggleButtonGrp(true);
+    ui->controls.ToggleButtonGrp(true);
     ui->StopAutoSpin();
 }
 
@@ -458,7 +458,7 @@ Routine SlotController::StopAutoSpinRoutine() {
     co_await WaitWhile([this] { return IsSpinning; });
     AutoSpinRoutineHandle.Stop();
     // However the run ended, the controls come back with the auto-spin buttons.
-    ui->ToggleButtonGrp(true);
+    ui->controls.ToggleButtonGrp(true);
     ui->StopAutoSpin();
 }
 
@@ -466,13 +466,13 @@ Routine SlotController::StopAutoSpinRoutine() {
 
 void SlotController::OpenBonus() {
     audio->PlayWLAudio("bonusStart");
-    ui->MoveToBonus();
+    ui->bonus.MoveToBonus();
     count = 0;
 }
 
 void SlotController::switchtoBonusGame(bool isBonus) {
     if (!isBonus) OpenBonus();
-    ui->setallBonusfalse();
+    ui->bonus.setallBonusfalse();
     count++;
     StretchText(fmt::format("{} OF 5 OFFER", count));
     MarkOffer(isBonus);
@@ -494,15 +494,15 @@ void SlotController::OfferShown() {
         lastBonus = StartRoutine(LastBonus());
         return;
     }
-    ui->AllowDecision();
-    ui->BonusButtonToggle(true);
+    ui->bonus.AllowDecision();
+    ui->bonus.BonusButtonToggle(true);
 }
 
 Routine SlotController::LastBonus() {
-    ui->BonusButtonToggle(false);
+    ui->bonus.BonusButtonToggle(false);
     co_await Wait(2);
     AccumulateBonus("ACCEPT");
-    ui->ScaleEffect();
+    ui->bonus.ScaleEffect();
 }
 
 void SlotController::AccumulateBonus(const std::string& type) {
@@ -522,7 +522,7 @@ Routine SlotController::Decide(std::string type) {
 }
 
 void SlotController::Bonusover() {
-    ui->BonusButtonToggle(false);
+    ui->bonus.BonusButtonToggle(false);
     bonusEnd = StartRoutine(BonusEnd());
 }
 

@@ -30,14 +30,14 @@ void SlotController::ShowJackpotValues() {
         Log::Warning("[SlotController] The init's jackpot multipliers do not read: {}",
                      features ? "fewer than six" : features.Error());
     if (jackpotMultipliers.size() >= 6)
-        ui->SetBonusInit(jackpotMultipliers[3], jackpotMultipliers[4], jackpotMultipliers[5], CurrentBet);
+        ui->bonus.SetBonusInit(jackpotMultipliers[3], jackpotMultipliers[4], jackpotMultipliers[5], CurrentBet);
 }
 
 Routine SlotController::PresentWinFrame() {
     audio->PlayWLAudio("yellow");
     FullSlotAnim->GetNode().SetActive(true);
     FullSlotAnim->StartAnimation();
-    ui->SlowScaleStop(*ui->Scene().MainSlotParent, 1.2f, 2);
+    game->SlowScaleStop(*ui->Scene().MainSlotParent, 1.2f, 2);
     co_await Wait(1);
     audio->PlayWLAudio("cards");
     FullSlotAnim->StopAnimation();
@@ -74,16 +74,16 @@ Routine SlotController::RevealBonusTiles(std::vector<Reward> offers, float delay
 Routine SlotController::BonusEnd() {
     const Payload bonus = BonusPayloadOf<Payload>(BonusData);
     if (bonus.majorWin != 0 || bonus.megaWin != 0 || bonus.minorWin != 0) co_await bonusWinAnimation(bonus);
-    else co_await ui->UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
+    else co_await ui->wins.UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
     // The jackpots count no balance of their own: the label shows the server's.
-    ui->UpdateBalance(session->ServerBalance());
+    ui->wins.UpdateBalance(session->ServerBalance());
     isBonusdone = true;
     // The win label and the message line tell the round's one sum: no line of the spin's or the bonus's pays alone
     // stays beside it.
     const std::string sum = Kit::Row::Plain(payload.winAmount + bonus.winAmount);
     ui->Scene().hud.playerCurrentWinning->SetText(sum);
     ui->UpdateMessageText("Pays " + sum);
-    ui->MoveToSlot();
+    ui->bonus.MoveToSlot();
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));
 }
 
