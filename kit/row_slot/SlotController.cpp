@@ -39,38 +39,9 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui, ReelOptions reel
     full.GetNode().SetActive(false);
 }
 
-Reel SlotController::MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well) {
-    const ReelOptions& geometry = reelOptions;
-    Node& window = parent.AddChild(name, {.at = {x, 0}, .size = geometry.window});
-    Panel(window, "Well", {.anchor = Anchor::Fill, .fill = Gradient::Vertical(well[0], well[1])});
-    window.Add<RectMask>();
-    Reel reel{.window = window};
-    reel.strip = window.AddChild("Strip");
-    // Cells stand a pitch apart upwards from the line; the loop shows them from 0 to the loop's travel, and the stop
-    // image stands where the stop ends.
-    const int cells = int(std::ceil(float(tweenHeight) / geometry.pitch)) + 3;
-    for (int cell = -1; cell < cells; cell++) {
-        Image& image = Picture(*reel.strip, fmt::format("Cell{}", cell),
-                               {.at = {0, float(cell) * geometry.pitch}, .size = Vec2(geometry.symbolSize)});
-        reel.cells.push_back(image);
-    }
-    const float stopAt = geometry.stopTarget;
-    reel.stop = Picture(*reel.strip, "Symbol", {.at = {0, stopAt}, .size = Vec2(geometry.symbolSize)});
-    reel.extras[0] =
-        Picture(*reel.strip, "Above", {.at = {0, stopAt + geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
-    reel.extras[1] =
-        Picture(*reel.strip, "Below", {.at = {0, stopAt - geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
-    for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
-    reel.stopAnim = ImageAnimation::On(*reel.stop, {}, true);
-    reel.strip->SetY(-stopAt);
-    reel.silver = Picture(window, "Sheen", {.anchor = Anchor::Fill, .sprite = "reel-sheen"}).GetNode();
-    reel.silver->SetActive(false);
-    return reel;
-}
-
 void SlotController::BuildReel(Node& parent, float x, int index) {
     const ReelOptions& geometry = reelOptions;
-    Reel reel = MakeReel(parent, x, fmt::format("Reel{}", index), {Rgb(0xfff7e6), Rgb(0xf1dcb4)});
+    Reel reel = strips.MakeReel(parent, x, fmt::format("Reel{}", index), {Rgb(0xfff7e6), Rgb(0xf1dcb4)});
     Node& window = *reel.window;
     if (geometry.hasWells) {
         Panel(window, "Shade",
@@ -95,7 +66,7 @@ void SlotController::Start() {
     Slot_Sprites = Assets::GetSprites("symbol");
     for (Reel& reel : reels) {
         if (Slot_Sprites.size() > 1) reel.stop->SetSprite(Slot_Sprites[Random::Range(1, int(Slot_Sprites.size()) - 1)]);
-        ShowRandomStrip(reel);
+        strips.FillStrip(reel, Slot_Sprites);
         for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
     }
 
@@ -105,7 +76,7 @@ void SlotController::Start() {
         for (const Json& bet : init["gameData"]["bets"].Items()) list.push_back(bet.AsDouble());
         Expect(!list.empty(), "a bet");
         InitialData = init;
-        SetBets(std::move(list));
+        bets = std::move(list);
         // A later init of the link shows nothing of its own, but the next spin sends a place in its bets: the bar
         // keeps the stake chosen where they still offer it and shows the stake that goes out.
         if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return KeepChosenBet();
@@ -190,35 +161,10 @@ std::array<int, 3> SlotController::ReadRow(const Json& message) const {
     return values;
 }
 
-void SlotController::FillStrip(Reel& reel, const std::vector<Sprite>& sprites) {
-    if (sprites.size() < 2) return;
-    const int last = std::min<int>(reelOptions.blankSprite, int(sprites.size())) - 1;
-    for (const Ref<Image>& cell : reel.cells) cell->SetSprite(sprites[Random::Range(1, last + 1)]);
-    // The loop's end shows what its start shows, and the line at rest shows the symbol last stopped on.
-    const int period = int(std::lround(float(tweenHeight) / reelOptions.pitch));
-    for (int cell = 0; cell + period < int(reel.cells.size()); cell++)
-        reel.cells[cell + period]->SetSprite(reel.cells[cell]->GetSprite());
-    reel.cells[1]->SetSprite(reel.stop->GetSprite());
-    if (period + 1 < int(reel.cells.size())) reel.cells[period + 1]->SetSprite(reel.stop->GetSprite());
-}
-
-void SlotController::SetStopSprite(Reel& reel, const Sprite& sprite) {
-    reel.stop->SetSprite(sprite);
-    const int under = int(std::lround(reelOptions.stopTarget / reelOptions.pitch)) + 1;
-    if (under < int(reel.cells.size())) reel.cells[under]->SetSprite(sprite);
-}
-
-Routine SlotController::WaitCycleEnd(Reel& reel) {
-    const int cycles = int(reel.tween.Elapsed() / reelOptions.cycleSeconds);
-    co_await WaitUntil([&reel, this, cycles] {
-        return !reel.tween.IsActive() || int(reel.tween.Elapsed() / reelOptions.cycleSeconds) > cycles;
-    });
-}
-
 void SlotController::InitializeTweening(int index) {
     Reel& reel = reels.at(index);
     reel.tween.Kill();
-    ShowRandomStrip(reel);
+    strips.FillStrip(reel, Slot_Sprites);
     reel.strip->SetY(0);
     reel.tween = Tweens::MoveY(*reel.strip, float(-tweenHeight), reelOptions.cycleSeconds)
                      .SetEase(Ease::Linear)
@@ -228,7 +174,7 @@ void SlotController::InitializeTweening(int index) {
 Routine SlotController::StopTweening(int index) {
     Reel& reel = reels.at(index);
     // The running cycle ends first.
-    if (!IsTurboOn) co_await WaitCycleEnd(reel);
+    if (!IsTurboOn) co_await strips.WaitCycleEnd(reel);
     ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
     reel.tween.Kill();
     reel.strip->SetY(0);
@@ -262,7 +208,7 @@ void SlotController::PopulateNormalSpin() {
                 extra->SetSprite(Slot_Sprites.at(Random::Range(reelOptions.firstPartial, reelOptions.lastPartial + 1)));
         }
         if (blank) reel.stop->SetSprite(Slot_Sprites.at(reelOptions.blankSprite));
-        SetStopSprite(reel, reel.stop->GetSprite());
+        strips.SetStopSprite(reel, reel.stop->GetSprite());
     }
 }
 

@@ -123,6 +123,7 @@ export default {
       "super-win": heading("SUPER WIN", "teal"),
       "bonus-win": heading("OFFER WIN", "green"),
       "mini-jackpot": heading("MINI JACKPOT", "pink"),
+      "red-spin": heading("RESPIN", "red"),
     },
     switch: { on: switchFace(true), off: switchFace(false) },
     digits: art.digits({ height: 160, color: gold }),

@@ -166,6 +166,7 @@ export default {
       "super-win": heading("SUPER WIN", "pink"),
       "bonus-win": heading("BONUS WIN", "cyan"),
       "mini-jackpot": heading("MINI JACKPOT", "green"),
+      "red-spin": heading("RESPIN", "red"),
     },
     jackpot: heading("JACKPOT", "gold"),
     switch: { on: switchFace(true), off: switchFace(false) },

@@ -28,8 +28,8 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
       RedSlot_Sprites(Assets::GetSprites("red-symbol")), game(ui) {
     RedSet = Group(*cabinet.reelArea, "RedSet");
     for (int index = 0; index < int(reelOptions.columns.size()); index++) {
-        RedReels.push_back(MakeReel(*RedSet, reelOptions.columns[index], fmt::format("RedReel{}", index),
-                                    {Rgb(0x5c0b1e), Rgb(0x2a0410)}));
+        RedReels.push_back(strips.MakeReel(*RedSet, reelOptions.columns[index], fmt::format("RedReel{}", index),
+                                           {Rgb(0x5c0b1e), Rgb(0x2a0410)}));
         // The red well takes the rounded corners of the plate it covers.
         Node& window = *RedReels.back().window;
         window["Well"].SetActive(false);
@@ -115,7 +115,7 @@ void SlotController::Fill(Reel& reel, int number, bool red) {
         const std::vector<Sprite>& list = (red ? RedSymbols : Symbols)[frames[number]];
         animation.textureArray.insert(animation.textureArray.end(), list.begin(), list.end());
     }
-    if (number >= 0 && number < int(pictures.size())) SetStopSprite(reel, pictures[number]);
+    if (number >= 0 && number < int(pictures.size())) strips.SetStopSprite(reel, pictures[number]);
 }
 
 void SlotController::PopulateNormalSpin() {
@@ -138,7 +138,7 @@ void SlotController::InitializeTweening(int index, bool red) {
     // The red strip runs the other way.
     Reel& reel = RedReels.at(index);
     reel.tween.Kill();
-    FillStrip(reel, RedSlot_Sprites);
+    strips.FillStrip(reel, RedSlot_Sprites);
     reel.strip->SetY(float(-tweenHeight));
     reel.tween =
         Tweens::MoveY(*reel.strip, 0, reelOptions.cycleSeconds).SetEase(Ease::Linear).SetLoops(-1, Loop::Restart);
@@ -146,7 +146,7 @@ void SlotController::InitializeTweening(int index, bool red) {
 
 Routine SlotController::StopTweening(int index, bool red, int winning) {
     Reel& reel = (red ? RedReels : reels).at(index);
-    if (!IsTurboOn) co_await WaitCycleEnd(reel);
+    if (!IsTurboOn) co_await strips.WaitCycleEnd(reel);
     ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
     reel.tween.Kill();
     reel.strip->SetY(red ? -redStopStart : 0);
