@@ -15,12 +15,6 @@ void Punch(Node& node) {
     Tweens::PunchScale(node, 0.15f, 0.2f, 5, 0.5f);
 }
 
-/// Whether the text holds one of the words, in any case.
-bool Names(std::string_view text, std::initializer_list<std::string_view> words) {
-    const std::string upper = ToUpper(text);
-    return std::ranges::any_of(words, [&](std::string_view word) { return upper.find(word) != std::string::npos; });
-}
-
 bool IsWholeNumber(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -247,7 +241,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     };
     title = place(Title(*table, "Title", {.size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88}).GetNode(),
                   {0, 390}, {0, 660}, 1.1f);
-    board = table->AddChild("Board");
+    ring = table->AddChild("Board").Add<BoardRing>(sound, *client.layout);
     // Coins burst at the cat and fly to the total, under the readouts, a golden trail ahead of them.
     coinLayer = table->AddChild("Coins");
     Node& trail = coinLayer->AddChild("CoinTrail");
@@ -405,145 +399,12 @@ void BoardBonus::ShowPortraitPanel() {
     if (panel) panel->SetActive(shown);
 }
 
-Vec2 BoardBonus::TileAt(int index) const {
-    // Round a rectangle, clockwise from the bottom left.
-    constexpr float size = 160;
-    const int count = std::max(int(tiles.size()), 1);
-    const int perimeter = std::max(count, 4);
-    const int wide = std::max((perimeter + 4) / 3, 2);
-    const int high = std::max(perimeter / 2 - wide + 2, 2);
-    const int i = ((index % perimeter) + perimeter) % perimeter;
-    const Vec2 origin{-float(wide - 1) * size / 2, -float(high - 1) * size / 2 - 20};
-    if (i < wide) return origin + Vec2(float(i) * size, 0);
-    if (i < wide + high - 1) return origin + Vec2(float(wide - 1) * size, float(i - wide + 1) * size);
-    if (i < 2 * wide + high - 2) return origin + Vec2(float(2 * wide + high - 3 - i) * size, float(high - 1) * size);
-    return origin + Vec2(0, float(perimeter - i) * size);
-}
-
-std::pair<Vec2, Vec2> BoardBonus::RingBounds() const {
-    Vec2 low = TileAt(0), high = low;
-    for (int index = 0; index < int(tiles.size()); ++index) {
-        low = glm::min(low, TileAt(index));
-        high = glm::max(high, TileAt(index));
-    }
-    return {low, high};
-}
-
-void BoardBonus::BuildBoard(int tileCount) {
-    for (const Ref<Node>& tile : tiles) tile->Destroy();
-    tiles.clear();
-    if (plate) plate->Destroy();
-    const std::vector<MapTile>& map = game->Tiles();
-    for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
-    // The ring stands in the board's own jewelled frame, whose opening holds what the middle of the board says.
-    const auto [low, high] = RingBounds();
-    plate = Panel(*board, "Ground",
-                  {.at = (low + high) / 2.0f, .size = high - low + Vec2(260, 260), .sprite = "board-frame"});
-    plate->SetSiblingIndex(0);
-    // In portrait the readouts, die and button stand outside the ring; the treasure's map fills its middle.
-    if (!emblem) {
-        emblem = Picture(*board, "Emblem", {.size = {290, 290}, .sprite = "board-map"}).GetNode();
-        emblem->SetRotation(6);
-        client.layout->ShowIn(LayoutKind::Portrait, *emblem);
-    }
-    emblem->SetPosition((low + high) / 2.0f);
-    emblem->SetSiblingIndex(1);
-    for (int index = 0; index < tileCount; ++index) {
-        Node& tile = *tiles[index];
-        tile.SetPosition(TileAt(index));
-        // What the tile gives, in a picture that carries its word.
-        const std::string type = index < int(map.size()) ? map[index].type : "COIN";
-        const char* picture = Names(type, {"WHEEL", "RED"})              ? "board-tile/wheel"
-                              : Names(type, {"BOOST", "ARROW", "SPEED"}) ? "board-tile/boost"
-                              : Names(type, {"COIN"})                    ? "board-tile/coin"
-                              : Names(type, {"START"})                   ? "board-tile/start"
-                                                                         : "board-tile/plain";
-        Picture(tile, "Plate", {.size = {150, 150}, .sprite = picture});
-    }
-    if (tileEffects.empty())
-        for (const char* kind : {"coin", "wheel", "boost"}) {
-            // The coin spins small at the cat's side, where it stands out against the board; a disc as big as the
-            // tile would sit behind the gold cat, gold on gold.
-            const float size = std::string_view(kind) == "coin" ? 72 : 150;
-            RigGraphic& effect = Group(*board, fmt::format("TileEffect-{}", kind), {.size = {size, size}})
-                                     .Add<RigGraphic>(Assets::FindRig(fmt::format("tile/{}", kind)));
-            effect.GetNode().SetActive(false);
-            tileEffects.emplace(kind, effect);
-        }
-    if (!marker) {
-        marker = board->AddChild("Marker");
-        // A pawn on the board: the cat stands on its tile over its shadow, the tile's word showing under it. The
-        // figure's origin is at the tile's middle, near its foot, so that it squashes into the ground and sinks into
-        // its tile.
-        markerShadow = Panel(*marker, "Shadow",
-                             {.at = {0, -40}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.3f), .radius = 13});
-        markerFigure = Group(*marker, "Cat", {.size = {120, 120}});
-        Picture(*markerFigure, "Picture", {.at = {0, 24}, .size = {120, 120}, .sprite = "marker"});
-        tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
-        Panel(*tileWin, "Box",
-              {.size = {190, 64},
-               .fill = Assets::GetColor("panel").WithAlpha(0.95f),
-               .radius = 32,
-               .border = Assets::GetColor("accent"),
-               .borderWidth = 3});
-        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {164, 56}, .fontSize = 52}), "digits");
-    }
-    tileWin->SetActive(false);
-    // Over the tiles, under the cat.
-    for (const auto& [kind, effect] : tileEffects) effect->GetNode().SetAsLastSibling();
-    marker->SetAsLastSibling();
-}
-
-int BoardBonus::StepsTo(int destination, int dice) const {
-    const int count = std::max(int(tiles.size()), 1);
-    const int steps = ((destination - position) % count + count) % count;
-    // A roll that lands on its own tile goes round by the die's count.
-    return steps == 0 ? dice : steps;
-}
-
-Routine BoardBonus::Walk(int steps) {
-    HideTileWin();
-    const int count = std::max(int(tiles.size()), 1);
-    for (int step = 0; step < steps; ++step) {
-        position = (position + 1) % count;
-        sound.PlayCatMoving();
-        co_await Hop(TileAt(position));
-    }
-}
-
 bool BoardBonus::IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const {
     if (!intermediate && !roll.wheelPrize.empty()) return true;
     std::string kind = intermediate || roll.boostedTileType.empty() ? roll.tileType : roll.boostedTileType;
     const std::vector<MapTile>& map = game->Tiles();
     if (kind.empty() && !map.empty() && at >= 0) kind = map[at % int(map.size())].type;
     return Names(kind, {"WHEEL", "RED"});
-}
-
-/// One tile on: the cat stretches as it rises, squashes as it lands and springs back, its shadow shrinking under it.
-Routine BoardBonus::Hop(Vec2 to) {
-    Node& figure = *markerFigure;
-    Node& shadow = *markerShadow;
-    for (Node* node : {&figure, &shadow}) {
-        Tweens::Kill(*node);
-        node->SetScale(1);
-    }
-    figure.SetPosition({0, 0});
-    const float rise = hopDuration * squishAscendFraction;
-    const float fall = hopDuration * squishDescendFraction;
-    Tweens::Sequence(figure)
-        .Append(Tweens::MoveY(figure, hopJumpPower, hopDuration / 2).SetEase(Ease::OutQuad))
-        .Append(Tweens::MoveY(figure, 0, hopDuration / 2).SetEase(Ease::InQuad));
-    Tweens::Sequence(figure)
-        .Append(Tweens::Scale(figure, Vec2(0.9f, 1.15f), rise))
-        .Append(Tweens::Scale(figure, Vec2(1.1f, 0.9f), fall))
-        .Append(Tweens::Scale(figure, Vec2(1.25f, 0.75f), hopDuration - rise - fall));
-    Tweens::Sequence(shadow)
-        .Append(Tweens::Scale(shadow, shadowMinScale, hopDuration / 2))
-        .Append(Tweens::Scale(shadow, 1, hopDuration / 2));
-    co_await Tweens::Move(*marker, to, hopDuration).SetEase(Ease::Linear);
-    figure.SetPosition({0, 0});
-    Tweens::Scale(figure, 1, 0.12f).SetEase(Ease::OutBack);
-    co_await Wait(stepPause);
 }
 
 /// The die tumbles through its faces and lands on the server's: one throw of the rig for each face.
@@ -570,7 +431,7 @@ void BoardBonus::HideTileEffects() {
         Tweens::Kill(*coin);
         coin->SetActive(false);
     }
-    for (const auto& [kind, effect] : tileEffects) {
+    for (const auto& [kind, effect] : ring->tileEffects) {
         effect->ClearTracks();
         effect->GetNode().SetActive(false);
     }
@@ -580,48 +441,32 @@ void BoardBonus::PlayTileEffect(const BoardRoll& roll, bool intermediate) {
     HideTileEffects();
     std::string kind = intermediate ? roll.tileType : roll.boostedTileType;
     const std::vector<MapTile>& map = game->Tiles();
-    if (kind.empty() && !map.empty() && position >= 0) kind = map[position % int(map.size())].type;
+    if (kind.empty() && !map.empty() && ring->position >= 0) kind = map[ring->position % int(map.size())].type;
     const char* effect = Names(kind, {"WHEEL", "RED"})                                  ? "wheel"
                          : Names(kind, {"COIN"}) || (!intermediate && roll.coinWin > 0) ? "coin"
                          : Names(kind, {"BOOST", "ARROW", "SPEED"})                     ? "boost"
                                                                                         : nullptr;
     // Coins fly to the total from a coin tile, or from any tile that pays them at the end of the roll.
     if (effect && std::string_view(effect) == "coin") PlayCoinReachedEffects();
-    const auto found = effect ? tileEffects.find(effect) : tileEffects.end();
-    if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
+    const auto found = effect ? ring->tileEffects.find(effect) : ring->tileEffects.end();
+    if (found == ring->tileEffects.end() || !found->second->HasAnimation("animation")) return;
     RigGraphic& graphic = *found->second;
     const bool coin = found->first == "coin";
-    graphic.GetNode().SetPosition(marker->Position() + (coin ? Vec2(44, -30) : Vec2(0, 0)));
+    graphic.GetNode().SetPosition(ring->marker->Position() + (coin ? Vec2(44, -30) : Vec2(0, 0)));
     // At the cat's side it stands over the tile and beside the cat, not under it.
-    coin ? graphic.GetNode().SetAsLastSibling() : marker->SetAsLastSibling();
+    coin ? graphic.GetNode().SetAsLastSibling() : ring->marker->SetAsLastSibling();
     graphic.GetNode().SetActive(true);
     graphic.ClearTracks();
     graphic.SetToSetupPose();
     graphic.Play("animation", true);
 }
 
-/// The cat sinks into its tile and rises out of another.
-Routine BoardBonus::Teleport(int destination) {
-    if (destination < 0 || destination >= int(tiles.size())) co_return;
-    HideTileWin();
-    Node& figure = *markerFigure;
-    Tweens::Kill(figure);
-    constexpr float sunk = -65;
-    Tweens::MoveY(figure, sunk, 0.25f).SetEase(Ease::InBack);
-    co_await Tweens::Scale(figure, 0, 0.25f).SetEase(Ease::InBack);
-    marker->SetPosition(TileAt(destination));
-    position = destination;
-    Tweens::MoveY(figure, 0, 0.3f).SetEase(Ease::OutBack);
-    co_await Tweens::Scale(figure, 1, 0.3f).SetEase(Ease::OutBack);
-    figure.SetPosition({0, 0});
-}
-
 void BoardBonus::TriggerSpeedBoostVisualFeedback() {
     sound.PlayMaxBet();
-    const auto found = tileEffects.find("boost");
-    if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
+    const auto found = ring->tileEffects.find("boost");
+    if (found == ring->tileEffects.end() || !found->second->HasAnimation("animation")) return;
     RigGraphic& dash = *found->second;
-    dash.GetNode().SetPosition(marker->Position());
+    dash.GetNode().SetPosition(ring->marker->Position());
     dash.GetNode().SetActive(true);
     dash.Play("animation");
 }
@@ -637,7 +482,7 @@ const std::vector<Ref<Node>>& BoardBonus::GetCoinPool() {
     return coinPool;
 }
 
-Vec2 BoardBonus::CoinStart() const { return markerFigure->WorldPosition(); }
+Vec2 BoardBonus::CoinStart() const { return ring->markerFigure->WorldPosition(); }
 
 Vec2 BoardBonus::CoinTarget() const {
     // The total's digits, in the middle of its box.
@@ -703,26 +548,6 @@ void BoardBonus::ResetPortraitLoadingScreenSettings() {
     coinParticleEffect->GetNode().SetScale(1);
     coinTrailRenderer->widthMultiplier = 5;
     coinTrailRenderer->time = 2.75f;
-}
-
-void BoardBonus::HideTileWin() {
-    tileWinShow.Stop();
-    if (tileWin) tileWin->SetActive(false);
-}
-
-/// The tile's win over the cat, a moment after it lands.
-Routine BoardBonus::ShowTileWin(double amount) {
-    co_await Wait(1);
-    // Over the cat, within the ring's outer edge; on the top row, where that would reach the board's frame, beside
-    // it, towards the middle.
-    const auto [low, high] = RingBounds();
-    const Vec2 at = marker->Position();
-    const float reach = 75 - 95;
-    tileWin->SetPosition(at.y >= high.y - 1 ? Vec2(at.x > 0 ? -170 : 170, 0)
-                                            : Vec2(std::clamp(at.x, low.x - reach, high.x + reach) - at.x, 90));
-    tileWinText.SetText(FormatNumber(amount, "0.###"));
-    tileWin->SetActive(true);
-    PopIn(*tileWin, 1, 0.25f);
 }
 
 void BoardBonus::ShowTotal(double amount, int decimals) { totalText.SetText(FormatFixed(amount, decimals)); }
@@ -810,8 +635,8 @@ void BoardBonus::Cancel() {
     }
     CloseWinPopup();
     ShowPortraitPanel();
-    if (marker) Tweens::Kill(*marker);
-    HideTileWin();
+    if (ring->marker) Tweens::Kill(*ring->marker);
+    ring->HideTileWin();
     HideTileEffects();
     winCountTween.Kill();
     ResetPortraitLoadingScreenSettings();
@@ -824,10 +649,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     const std::optional<TreasureHuntData> start = game->TakeHuntStart();
     totalWin = start && std::isfinite(start->totalBonusWin) ? std::max(start->totalBonusWin, 0.0) : 0;
     lastBalance.reset();
-    BuildBoard(std::max(tileCount, 8));
-    position =
-        start && start->markerPosition >= 0 && start->markerPosition < int(tiles.size()) ? start->markerPosition : 0;
-    marker->SetPosition(TileAt(position));
+    ring->Build(std::max(tileCount, 8), game->Tiles());
+    ring->position =
+        start && start->markerPosition >= 0 && start->markerPosition < ring->TileCount() ? start->markerPosition : 0;
+    ring->marker->SetPosition(ring->TileAt(ring->position));
     if (start) chances = start->isOver ? 0 : start->chancesRemaining >= 1 ? start->chancesRemaining : chances;
     chancesText->SetText(std::to_string(chances));
     int shownChances = chances;
@@ -897,13 +722,13 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
             roll.dice, roll.finalPosition, roll.tileType, roll.coinWin, roll.chancesRemaining, roll.isOver);
         co_await RollDie(dice);
         // Where the server says the cat stood wins over where the board has it.
-        if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
-            roll.previousPosition != position) {
-            position = roll.previousPosition;
-            marker->SetPosition(TileAt(position));
+        if (roll.previousPosition >= 0 && roll.previousPosition < ring->TileCount() &&
+            roll.previousPosition != ring->position) {
+            ring->position = roll.previousPosition;
+            ring->marker->SetPosition(ring->TileAt(ring->position));
         }
-        const int count = std::max(int(tiles.size()), 1);
-        const bool isWheel = IsWheelTile(roll, true, roll.currentPosition < 0 ? position : roll.currentPosition);
+        const int count = std::max(ring->TileCount(), 1);
+        const bool isWheel = IsWheelTile(roll, true, roll.currentPosition < 0 ? ring->position : roll.currentPosition);
         const bool isSpeedBoost = roll.boostSteps > 0 || ToUpper(roll.tileType) == "SPEED_BOOST" ||
                                   roll.currentPosition != roll.finalPosition;
         const bool boostedWheel = isSpeedBoost && IsWheelTile(roll, false, roll.finalPosition);
@@ -911,10 +736,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         shownChances = isWheel || boostedWheel ? std::max(shownChances - 1, 0) : std::max(roll.chancesRemaining, 0);
         showChances(shownChances);
         const auto teleportOn = [&]() -> Routine {
-            if (roll.boostSteps > 0 || ((roll.finalPosition - position) % count + count) % count >= 1) {
+            if (roll.boostSteps > 0 || ((roll.finalPosition - ring->position) % count + count) % count >= 1) {
                 infoText->SetText(roll.boostSteps > 0 ? fmt::format("BOOST +{}", roll.boostSteps) : "BOOST!");
                 Punch(infoText->GetNode());
-                co_await Teleport(roll.finalPosition);
+                co_await ring->Teleport(roll.finalPosition);
                 HideTileEffects();
             }
         };
@@ -931,15 +756,15 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
                 if (ToUpper(roll.wheelPrize) == "SPEED_BOOST") TriggerSpeedBoostVisualFeedback();
                 co_await Wait(0.6f);
             } else if (roll.coinWin > 0) {
-                tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+                ring->tileWinShow = StartRoutine(ring->ShowTileWin(roll.coinWin));
                 PlayCoinReachedEffects();
                 co_await AdvanceTotal(roll.totalBonusWin, true);
             }
         };
         if (isWheel || isSpeedBoost) {
-            co_await Walk(StepsTo(roll.currentPosition, dice));
+            co_await ring->Walk(ring->StepsTo(roll.currentPosition, dice));
             // The walk ends on the tile that the server's position wraps to, also one past the last tile.
-            position = (roll.currentPosition % count + count) % count;
+            ring->position = (roll.currentPosition % count + count) % count;
             PlayTileEffect(roll, true);
             if (isWheel) {
                 co_await spinWheel();
@@ -951,20 +776,20 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
                 co_await teleportOn();
             }
         } else {
-            co_await Walk(StepsTo(roll.finalPosition, dice));
+            co_await ring->Walk(ring->StepsTo(roll.finalPosition, dice));
         }
-        if (roll.finalPosition >= 0 && roll.finalPosition < count) position = roll.finalPosition;
+        if (roll.finalPosition >= 0 && roll.finalPosition < count) ring->position = roll.finalPosition;
         if (!isWheel || roll.boostSteps > 0) PlayTileEffect(roll, false);
         if (boostedWheel) co_await spinWheel();
         // A coin's win shows over the cat as the total counts up to it; any other rise shows at once.
         const bool coinWin = !isWheel && !boostedWheel && roll.coinWin > 0;
-        if (coinWin) tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+        if (coinWin) ring->tileWinShow = StartRoutine(ring->ShowTileWin(roll.coinWin));
         co_await AdvanceTotal(roll.totalBonusWin, coinWin);
         isOver = roll.isOver;
         if (!isOver) co_await Wait(0.4f);
     }
     co_await Wait(silentEndDelay);
-    HideTileWin();
+    ring->HideTileWin();
     HideTileEffects();
     ResetPortraitLoadingScreenSettings();
     sound.PlayFreeSpinRewarded();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardRing.h"
 #include "GameManager.h"
 #include "engine/anim/RigGraphic.h"
 #include "engine/render/Particles.h"
@@ -67,12 +68,6 @@ public:
     float rollLimit = 15;
     /// After the last roll, or a roll without an answer, before the win popup.
     float silentEndDelay = 3;
-    float hopDuration = 0.22f;
-    float stepPause = 0.1f;
-    float hopJumpPower = 40;
-    float squishAscendFraction = 0.4f;
-    float squishDescendFraction = 0.35f;
-    float shadowMinScale = 0.7f;
     float totalCountSeconds = 1.5f;
     float wheelAutoSpin = 5;
     float countSeconds = 1.5f;
@@ -97,25 +92,14 @@ private:
     void BuildBackground();
     /// A caption at the top of a box, over the number that the readout writes below it.
     void ReadoutBox(Node& readout, Vec2 size, std::string_view caption);
-    void BuildBoard(int tileCount);
-    Vec2 TileAt(int index) const;
-    /// The middles of the outermost tiles of the ring: its lowest and leftmost, and its highest and rightmost.
-    std::pair<Vec2, Vec2> RingBounds() const;
-    /// Steps from the marker's tile to the destination, the die's count when it is the same tile.
-    int StepsTo(int destination, int dice) const;
-    Routine Walk(int steps);
     /// Whether the roll lands on a wheel: first on its tile, or, once boosted, at its end.
     bool IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const;
-    Routine Hop(Vec2 to);
-    Routine ShowTileWin(double amount);
-    void HideTileWin();
     Routine AdvanceTotal(double total, bool countUp);
     Routine CoverWithLoadingScreen(std::function<void()> behind);
     Routine RollDie(int face);
     /// The effect of the tile that the roll lands on, first or, with `intermediate` off, at its end.
     void PlayTileEffect(const BoardRoll& roll, bool intermediate);
     void HideTileEffects();
-    Routine Teleport(int destination);
     /// A dash at the cat and the max-bet sound, for a boost that carries it on.
     void TriggerSpeedBoostVisualFeedback();
     /// A burst at the cat, and a trail and the coins flying from there to the total.
@@ -149,14 +133,13 @@ private:
     Presenter::AudioManager& sound;
     Ref<GameManager> game;
     Ref<Presenter::SlotView> reels;
-    Ref<Node> screen, table, title, board, plate, marker, markerFigure, markerShadow, tileWin, wheelPanel, wheelSpinner,
-        youWinTreasureHuntPopup;
+    Ref<Node> screen, table, title, wheelPanel, wheelSpinner, youWinTreasureHuntPopup;
+    /// The ring of tiles and the cat.
+    Ref<BoardRing> ring;
     /// Over the board and under its readouts: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
     /// The total and the rolls left, which make way for the wheel.
     Twin<Node> readouts;
-    /// The middle of the ring in portrait, where no readouts stand.
-    Ref<Node> emblem;
     Ref<Particles> coinParticleEffect;
     Ref<Trail> coinTrailRenderer;
     std::vector<Ref<Node>> coinPool;
@@ -168,18 +151,13 @@ private:
     /// What moves up while a portrait loading screen shows.
     Ref<Node> portraitObj;
     bool isRoundActive = false;
-    SpriteDigits totalText, tileWinText;
+    SpriteDigits totalText;
     Tween winCountTween;
-    RoutineHandle tileWinShow;
     Ref<Label> chancesText, infoText, wheelText;
     Ref<RigGraphic> die, youWinTreasureHuntSkeletal;
-    /// At the cat on its tile, one at a time: coins, the wheel's star, the boost's dash.
-    std::map<std::string, Ref<RigGraphic>> tileEffects;
     SpriteDigits winText;
     Ref<Button> rollButton, wheelButton;
     Twin<Button> takeButtons;
-    std::vector<Ref<Node>> tiles;
-    int position = 0;
     bool rolled = false, wheelPressed = false, collected = false, winCredited = false;
 };
 
