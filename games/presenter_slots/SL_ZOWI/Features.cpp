@@ -265,19 +265,11 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
                                                               .maxCount = 60});
     burst.SetActive(false);
 
-    // The total and the rolls left, each a small caption over its number in a box of its own, side by side.
-    Node& total = place(table->AddChild("Total"), {-100, 88}, {-125, 470}, 1.25f);
-    ReadoutBox(total, {380, 108}, "TOTAL WIN");
-    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, -16}, .size = {340, 60}, .fontSize = 56}), "digits");
+    readouts.Build(*table, *client.layout);
     // What swells when it changes stands in a spot of its own, which keeps the layout's scale.
     const auto spot = [&](std::string name, Vec2 landscape, Vec2 portrait, float portraitScale) -> Node& {
         return place(table->AddChild(std::move(name)), landscape, portrait, portraitScale);
     };
-    Node& rolls = spot("Rolls", {200, 88}, {250, 470}, 1.25f);
-    ReadoutBox(rolls, {200, 108}, "ROLLS LEFT");
-    chancesText = Title(rolls, "Chances", {.at = {0, -16}, .size = {160, 60}, .fontSize = 56});
-    readouts.Add(total);
-    readouts.Add(rolls);
     die = place(Group(*table, "Dice", {.size = {104, 104}}), {-220, -90}, {0, -500}, 1.6f)
               .Add<RigGraphic>(Assets::FindRig("dice"));
     die->GetNode().SetActive(false);
@@ -376,23 +368,6 @@ void BoardBonus::BuildBackground() {
     }
 }
 
-void BoardBonus::ReadoutBox(Node& readout, Vec2 size, std::string_view caption) {
-    Panel(readout, "Box",
-          {.size = size,
-           .fill =
-               Gradient::Vertical(Assets::GetColor("panel").WithAlpha(0.9f), Assets::GetColor("dark").WithAlpha(0.9f)),
-           .radius = 22,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 3});
-    Text(readout, "Caption",
-         {.at = {0, size.y / 2 - 26},
-          .size = {size.x - 24, 30},
-          .text = std::string(caption),
-          .fontSize = 26,
-          .font = Font::Bold,
-          .color = Assets::GetColor("accent")});
-}
-
 void BoardBonus::ShowPortraitPanel() {
     const bool shown = client.layout->IsPortrait() && !isRoundActive;
     const Ref<Node> panel = client.ui->hud.portrait;
@@ -484,10 +459,7 @@ const std::vector<Ref<Node>>& BoardBonus::GetCoinPool() {
 
 Vec2 BoardBonus::CoinStart() const { return ring->markerFigure->WorldPosition(); }
 
-Vec2 BoardBonus::CoinTarget() const {
-    // The total's digits, in the middle of its box.
-    return totalText.GetLabel().GetNode().WorldPosition();
-}
+Vec2 BoardBonus::CoinTarget() const { return readouts.TotalPosition(); }
 
 Tween BoardBonus::FlyToTotal(Node& node, float seconds) {
     // Both ends are read as it goes, so that a turn of the screen on the way takes the flight along.
@@ -550,26 +522,12 @@ void BoardBonus::ResetPortraitLoadingScreenSettings() {
     coinTrailRenderer->time = 2.75f;
 }
 
-void BoardBonus::ShowTotal(double amount, int decimals) { totalText.SetText(FormatFixed(amount, decimals)); }
-
-Routine BoardBonus::AnimateTotalWin(double fromAmount, double toAmount, float duration) {
-    sound.PlayCoinCollect();
-    winCountTween.Kill();
-    const int decimals = SpriteNumberFormatter::DecimalsUsed(toAmount, 3);
-    winCountTween = Tweens::Number(this, fromAmount, toAmount, duration, [this, decimals](double value) {
-                        ShowTotal(value, decimals);
-                    }).SetEase(Ease::Linear);
-    co_await winCountTween;
-    winCountTween = {};
-    ShowTotal(toAmount, decimals);
-}
-
 /// The total never goes down; a rise counts up from the total before, or shows at once.
 Routine BoardBonus::AdvanceTotal(double total, bool countUp) {
     if (!std::isfinite(total) || total <= totalWin) co_return;
     const double from = std::exchange(totalWin, total);
-    if (countUp) co_await AnimateTotalWin(from, total, totalCountSeconds);
-    else totalText.SetText(FormatNumber(total, "0.###"));
+    if (countUp) co_await readouts.AnimateTotalWin(from, total, totalCountSeconds);
+    else readouts.ShowTotal(total);
 }
 
 /// The wheel grows in and waits for its button, or spins by itself after a while; it stops on a slice of rolls when the
@@ -638,7 +596,7 @@ void BoardBonus::Cancel() {
     if (ring->marker) Tweens::Kill(*ring->marker);
     ring->HideTileWin();
     HideTileEffects();
-    winCountTween.Kill();
+    readouts.StopCount();
     ResetPortraitLoadingScreenSettings();
     sound.PlayMainBg();
 }
@@ -654,9 +612,9 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         start && start->markerPosition >= 0 && start->markerPosition < ring->TileCount() ? start->markerPosition : 0;
     ring->marker->SetPosition(ring->TileAt(ring->position));
     if (start) chances = start->isOver ? 0 : start->chancesRemaining >= 1 ? start->chancesRemaining : chances;
-    chancesText->SetText(std::to_string(chances));
+    readouts.ShowChances(chances);
     int shownChances = chances;
-    ShowTotal(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3));
+    readouts.ShowTotal(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3));
     // The die rests beside the roll button until it is thrown.
     die->ClearTracks();
     die->SetToSetupPose();
@@ -673,7 +631,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         reels->StopWins();
         screen->SetActive(true);
     });
-    const auto showChances = [this](int count) { chancesText->SetText(std::to_string(count)); };
+    const auto showChances = [this](int count) { readouts.ShowChances(count); };
     bool isOver = false;
     while (!isOver && shownChances > 0) {
         rolled = false;
@@ -750,9 +708,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
             showChances(shownChances);
             if (extra) {
                 sound.PlayFreeSpinRewarded();
-                Tweens::Kill(chancesText->GetNode());
-                chancesText->GetNode().SetScale(1);
-                Tweens::PunchScale(chancesText->GetNode(), 0.4f, 0.4f, 5, 0.5f);
+                readouts.PunchChances();
                 if (ToUpper(roll.wheelPrize) == "SPEED_BOOST") TriggerSpeedBoostVisualFeedback();
                 co_await Wait(0.6f);
             } else if (roll.coinWin > 0) {

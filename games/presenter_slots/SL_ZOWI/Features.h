@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BoardReadouts.h"
 #include "BoardRing.h"
 #include "GameManager.h"
 #include "engine/anim/RigGraphic.h"
@@ -90,8 +91,6 @@ private:
     void ShowPortraitPanel();
     /// The board's own ground for each orientation, and what stands beside it in landscape.
     void BuildBackground();
-    /// A caption at the top of a box, over the number that the readout writes below it.
-    void ReadoutBox(Node& readout, Vec2 size, std::string_view caption);
     /// Whether the roll lands on a wheel: first on its tile, or, once boosted, at its end.
     bool IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const;
     Routine AdvanceTotal(double total, bool countUp);
@@ -113,9 +112,6 @@ private:
     void ApplyPortraitLoadingScreenSettings();
     void ResetPortraitLoadingScreenSettings();
     void SetPortraitObjY(float y);
-    /// The count-up of the total, with the decimals of the amount that it reaches.
-    Routine AnimateTotalWin(double fromAmount, double toAmount, float duration);
-    void ShowTotal(double amount, int decimals);
     /// Whether the wheel gave extra throws.
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
     /// The board's win: a count-up that waits for Take without a time limit, then shrinks away.
@@ -138,8 +134,8 @@ private:
     Ref<BoardRing> ring;
     /// Over the board and under its readouts: the coins on their way to the total, their trail and their burst.
     Ref<Node> coinLayer;
-    /// The total and the rolls left, which make way for the wheel.
-    Twin<Node> readouts;
+    /// The total and the rolls left.
+    BoardReadouts readouts{sound};
     Ref<Particles> coinParticleEffect;
     Ref<Trail> coinTrailRenderer;
     std::vector<Ref<Node>> coinPool;
@@ -151,9 +147,7 @@ private:
     /// What moves up while a portrait loading screen shows.
     Ref<Node> portraitObj;
     bool isRoundActive = false;
-    SpriteDigits totalText;
-    Tween winCountTween;
-    Ref<Label> chancesText, infoText, wheelText;
+    Ref<Label> infoText, wheelText;
     Ref<RigGraphic> die, youWinTreasureHuntSkeletal;
     SpriteDigits winText;
     Ref<Button> rollButton, wheelButton;
