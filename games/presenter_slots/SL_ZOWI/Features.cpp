@@ -336,16 +336,20 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     loadingScreen = Group(*client.celebrations, "HuntLoadingScreen");
     Panel(*loadingScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
     loadingSkeletal = Paws(*loadingScreen);
-    portraitObj = loadingSkeletal->GetNode();
+    upright = {.layout = client.layout,
+               .controls = client.ui->hud.portrait,
+               .portraitObj = loadingSkeletal->GetNode(),
+               .coinParticleEffect = coinParticleEffect,
+               .coinTrailRenderer = coinTrailRenderer};
     loadingScreen->SetActive(false);
-    ResetPortraitLoadingScreenSettings();
+    upright.ResetLoadingScreenSettings();
     client.layout->onChanged.Add(this, [this](LayoutKind) {
-        ShowPortraitPanel();
+        upright.ShowControls(isRoundActive);
         // The coins in flight follow the turn; the trail behind them starts again from where they now are.
         coinTrailRenderer->Clear();
         // A turn of the screen during the bonus takes its look with it.
         if (!isRoundActive) return;
-        this->client.layout->IsPortrait() ? ApplyPortraitLoadingScreenSettings() : ResetPortraitLoadingScreenSettings();
+        this->client.layout->IsPortrait() ? upright.ApplyLoadingScreenSettings() : upright.ResetLoadingScreenSettings();
     });
 }
 
@@ -366,12 +370,6 @@ void BoardBonus::BuildBackground() {
          {std::tuple{"Map", "board-map", -760.0f, 8.0f}, std::tuple{"Treasure", "board-chest", 760.0f, -6.0f}}) {
         Picture(environment, name, {.at = {x, -250}, .size = {300, 300}, .sprite = sprite}).GetNode().SetRotation(turn);
     }
-}
-
-void BoardBonus::ShowPortraitPanel() {
-    const bool shown = client.layout->IsPortrait() && !isRoundActive;
-    const Ref<Node> panel = client.ui->hud.portrait;
-    if (panel) panel->SetActive(shown);
 }
 
 bool BoardBonus::IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const {
@@ -504,24 +502,6 @@ void BoardBonus::PlayCoinReachedEffects() {
     }
 }
 
-void BoardBonus::SetPortraitObjY(float y) {
-    if (portraitObj) portraitObj->SetY(y);
-}
-
-void BoardBonus::ApplyPortraitLoadingScreenSettings() {
-    SetPortraitObjY(100);
-    coinParticleEffect->GetNode().SetScale(0.5f);
-    coinTrailRenderer->widthMultiplier = 2.5f;
-    coinTrailRenderer->time = 2.7f;
-}
-
-void BoardBonus::ResetPortraitLoadingScreenSettings() {
-    SetPortraitObjY(0);
-    coinParticleEffect->GetNode().SetScale(1);
-    coinTrailRenderer->widthMultiplier = 5;
-    coinTrailRenderer->time = 2.75f;
-}
-
 /// The total never goes down; a rise counts up from the total before, or shows at once.
 Routine BoardBonus::AdvanceTotal(double total, bool countUp) {
     if (!std::isfinite(total) || total <= totalWin) co_return;
@@ -592,12 +572,12 @@ void BoardBonus::Cancel() {
         node->SetActive(false);
     }
     CloseWinPopup();
-    ShowPortraitPanel();
+    upright.ShowControls(isRoundActive);
     if (ring->marker) Tweens::Kill(*ring->marker);
     ring->HideTileWin();
     HideTileEffects();
     readouts.StopCount();
-    ResetPortraitLoadingScreenSettings();
+    upright.ResetLoadingScreenSettings();
     sound.PlayMainBg();
 }
 
@@ -624,8 +604,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     readouts.SetActive(true);
     youWinTreasureHuntPopup->SetActive(false);
     isRoundActive = true;
-    ShowPortraitPanel();
-    if (client.layout->IsPortrait()) ApplyPortraitLoadingScreenSettings();
+    upright.ShowControls(isRoundActive);
+    if (client.layout->IsPortrait()) upright.ApplyLoadingScreenSettings();
     sound.PlayBonusBg();
     co_await CoverWithLoadingScreen([this] {
         reels->StopWins();
@@ -747,12 +727,12 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     co_await Wait(silentEndDelay);
     ring->HideTileWin();
     HideTileEffects();
-    ResetPortraitLoadingScreenSettings();
+    upright.ResetLoadingScreenSettings();
     sound.PlayFreeSpinRewarded();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     co_await ShowTreasureHuntWinPopup();
     isRoundActive = false;
-    ShowPortraitPanel();
+    upright.ShowControls(isRoundActive);
     // Free spins that the board came in go on to their own music.
     inFreeGames ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
 }

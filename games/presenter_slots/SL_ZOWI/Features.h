@@ -3,6 +3,7 @@
 #include "BoardReadouts.h"
 #include "BoardRing.h"
 #include "GameManager.h"
+#include "UprightPanel.h"
 #include "engine/anim/RigGraphic.h"
 #include "engine/render/Particles.h"
 #include "engine/render/Trail.h"
@@ -87,8 +88,6 @@ public:
     int coinCount = 6;
 
 private:
-    /// The portrait controls stay hidden while the board is open.
-    void ShowPortraitPanel();
     /// The board's own ground for each orientation, and what stands beside it in landscape.
     void BuildBackground();
     /// Whether the roll lands on a wheel: first on its tile, or, once boosted, at its end.
@@ -108,10 +107,6 @@ private:
     /// From the cat to the total, linear.
     Tween FlyToTotal(Node& node, float seconds);
     const std::vector<Ref<Node>>& GetCoinPool();
-    /// In portrait the paws stand higher, the coin burst is half as big and the trail narrower and shorter-lived.
-    void ApplyPortraitLoadingScreenSettings();
-    void ResetPortraitLoadingScreenSettings();
-    void SetPortraitObjY(float y);
     /// Whether the wheel gave extra throws.
     Task<bool> SpinWheel(const BoardRoll& roll, int chancesBefore);
     /// The board's win: a count-up that waits for Take without a time limit, then shrinks away.
@@ -144,8 +139,7 @@ private:
     Ref<Node> wheelPrizeBox;
     Ref<Node> loadingScreen;
     Ref<RigGraphic> loadingSkeletal;
-    /// What moves up while a portrait loading screen shows.
-    Ref<Node> portraitObj;
+    UprightPanel upright;
     bool isRoundActive = false;
     Ref<Label> infoText, wheelText;
     Ref<RigGraphic> die, youWinTreasureHuntSkeletal;
