@@ -133,8 +133,9 @@ protected:
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
     int BetIndex() const { return betCounter; }
-    /// Chooses a bet by its index, as a bet button does.
-    void SelectBet(int index);
+    /// Chooses a bet by its index, as a bet button does; with `showsBet` off only the bet's texts follow, and what the
+    /// game's `ShowBet` adds (a paytable, a list of bets) keeps the bet before.
+    void SelectBet(int index, bool showsBet = true);
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
     /// In the form of `SpinOptions::betAsMoney`.

@@ -81,7 +81,8 @@ GamblePanel GamblePanel::Build(Node& layer, Node& board) {
 }
 
 void GameManager::BindGamble() {
-    SetButton(*gamble.Maxbet_button, [this] { SelectBet(int(init.gameData.bets.size()) - 1); });
+    // Max bet writes the bet's texts alone: the paytable and the list of bets keep the bet before.
+    SetButton(*gamble.Maxbet_button, [this] { SelectBet(int(init.gameData.bets.size()) - 1, false); });
     gamble.betPerLineDropDown->onValueChanged.Add(this, [this](int index) {
         audio->Play("button");
         SelectBet(index);
