@@ -135,6 +135,8 @@ protected:
     int BetIndex() const { return betCounter; }
     /// Chooses a bet by its index, as a bet button does.
     void SelectBet(int index);
+    /// Chooses a bet by its index and leaves every readout as it stands, for a control that writes its own.
+    void TakeBet(int index) { betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1); }
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
     /// In the form of `SpinOptions::betAsMoney`.
