@@ -79,7 +79,9 @@ protected:
     /// The check of a balance that `UpdateBalanceDisplay` takes, the first init's among them: `CompareBalance`.
     virtual void CompareGivenBalance() { CompareBalance(); }
     /// The balance does not cover the total bet.
-    bool IsBalanceShort() const;
+    bool IsBalanceShort() const { return IsBalanceShortOf(TotalBet()); }
+    /// The balance does not cover this total bet, such as one that a game keeps from an earlier bet.
+    bool IsBalanceShortOf(double totalBet) const;
     /// A spin refused for the balance stops auto spin; by default as `StopAutoSpin` does, which gives the buttons back
     /// a frame later, before the refusal's lock has passed.
     virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
@@ -244,7 +246,7 @@ protected:
 private:
     void WireButtons();
     void ApplyInit(const Json& message);
-    void SetBet(int index);
+    void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     /// The win of 0 that a round shows as it starts.
     void ClearRoundWin();
