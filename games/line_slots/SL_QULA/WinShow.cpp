@@ -29,9 +29,9 @@ WinShow& WinShow::Build(Node& awards, Node& game) {
     show.Win_Image->GetNode().SetScale(0);
     // The amount on a plate under the tier's title, growing and throbbing with it.
     Node& plate = Panel(show.Win_Image->GetNode(), "Plate",
-                        {.at = {0, -235},
+                        {.at = {0, -258},
                          .size = {620, 130},
-                         .fill = Rgb(0, 0.7f),
+                         .fill = Rgb(0, 0.85f),
                          .radius = Shape::round,
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 5});
