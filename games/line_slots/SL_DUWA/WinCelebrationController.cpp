@@ -43,9 +43,9 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
             .GetNode();
     // Along the frame's lower edge, so that the rows and lines that pay show above it.
     Node& plate = Panel(layer, "Plate",
-                        {.at = stage + Vec2{0, -335},
+                        {.at = stage + Vec2{0, -322},
                          .size = {640, 130},
-                         .fill = Rgb(0x06251c, 0.85f),
+                         .fill = Rgb(0x06251c, 0.97f),
                          .radius = Shape::round,
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 5});
