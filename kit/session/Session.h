@@ -16,7 +16,17 @@ public:
     SocketConnection connection;
 };
 
-enum class LinkLoss { Disconnected, ConnectFailed, SessionExpired, MissedPongs, Background, ClosedByServer, BadInit };
+/// `NoAnswer`: an answer or the init did not come within `SessionOptions::answerTimeout` or `initTimeout`.
+enum class LinkLoss {
+    Disconnected,
+    ConnectFailed,
+    SessionExpired,
+    MissedPongs,
+    Background,
+    ClosedByServer,
+    BadInit,
+    NoAnswer
+};
 
 /// Thrown by an init handler that has told in its own words why it does not take an init: the session then writes no
 /// `SessionLog::initFailed` for it, and fails the init as ever.
@@ -198,6 +208,14 @@ private:
     void ApplyInit(const Result<Json>& message, const std::string& text);
     void NoteBalance(const Json& message);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
+    /// The seconds that a wait for the server may take, 0 for ever: the game's own, or the setting.
+    static double WaitLimit(const std::optional<double>& own);
+    void WatchAnswer(const std::shared_ptr<OpenRequest>& request, std::string awaited);
+    void WatchInit();
+    /// Ends a wait that nothing ended within its limit, as a lost link ends it.
+    void GiveUpWaiting(std::string_view awaited, double seconds);
+    /// Whether a message is dropped for coming after a wait was given up.
+    bool DropsLate(std::string_view event) const;
     bool CanSend(std::string_view event) const;
     Routine Leave();
 
@@ -222,6 +240,10 @@ private:
     bool hasEntered = false;
     bool isLost = false;
     bool timedOut = false;
+    /// A wait for the server was given up: nothing more on the message events is taken until the next hand-off.
+    bool answerOverdue = false;
+    /// Counts the hand-offs that set a link up, so that a watch knows the link that it was started for.
+    int links = 0;
     /// The leave that is under way skips the exit's wait.
     bool leavesAtOnce = false;
     bool applicationHasFocus = true;

@@ -211,6 +211,7 @@ void SocketIOManager::OnLinkLost(LinkLoss loss) {
         return;
     case LinkLoss::MissedPongs:
     case LinkLoss::Background:
+    case LinkLoss::NoAnswer:
         room.uiManager->CloseReconnectPopup();
         room.uiManager->ShowDisconnectPopup();
         return;
