@@ -156,6 +156,7 @@ void Session::OpenSocket() {
     isLost = false;
     timedOut = false;
     answerOverdue = false;
+    initWaitEnded = false;
     ++links;
     if (options.handOffShowsBlocker) SetRaycastBlocker(true);
 
@@ -195,7 +196,7 @@ void Session::WatchInit() {
     After(
         this, limit,
         [this, limit, link = links] {
-            if (link == links && !isInitialized && !isLost && !IsLeaving() && gameSocket)
+            if (link == links && !isInitialized && !initWaitEnded && !isLost && !IsLeaving() && gameSocket)
                 GiveUpWaiting("the init", limit);
         },
         TimeBase::Real);

@@ -155,6 +155,9 @@ public:
     /// one, as after a new hand-off, only lifts the blocker, since the game stays entered.
     void EnterOnce();
     void SetRaycastBlocker(bool active);
+    /// For a game that has told the player itself that the init did not come: the session's `initTimeout` on this
+    /// link ends.
+    void EndInitWait() { initWaitEnded = true; }
     /// Makes every open request fail, as when an "internalError" is all that comes back.
     void FailRequests(const std::string& why);
     /// Gives the link up: the pings stop and `onLost` is raised.
@@ -242,6 +245,7 @@ private:
     bool timedOut = false;
     /// A wait for the server was given up: nothing more on the message events is taken until the next hand-off.
     bool answerOverdue = false;
+    bool initWaitEnded = false;
     /// Counts the hand-offs that set a link up, so that a watch knows the link that it was started for.
     int links = 0;
     /// The leave that is under way skips the exit's wait.

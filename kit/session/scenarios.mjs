@@ -264,26 +264,31 @@ const lateLine = "came after the wait had ended was dropped";
  * while the link stays up and the pings are answered. Up to the limit the game waits; then one warning line names what
  * was awaited, the game's notice of a lost link shows (`lost`), and the balance is the server's, without the stake of a
  * spin that it had not yet played. The answer that comes `late` seconds later is dropped with a line and paid by
- * nobody, and the notice's way out (`leave`) leads to the lobby. `spin` starts a round by the request `request`;
+ * nobody, and the notice's way out (`leave`) leads to the lobby. `spin(game, holdBack)` starts a round by the request
+ * `request`, once `holdBack()` has told the server to hold that request's answer back; `owed(server)` is the balance
+ * that the player has with the server, for a round whose stake the server holds for the player;
  * `roundSeconds` is how long a round may play out behind the notice once its late answer has come.
  */
 export async function answerTooLate(
   game,
   {
-    spin = (at) => at.player.playRound(at),
+    spin = async (at, holdBack) => {
+      holdBack();
+      await at.player.playRound(at);
+    },
     request = "SPIN",
     limit = 30,
     late = 10,
     roundSeconds = 6,
     lost = (at) => at.visible("DisconnectPopup"),
     leave = "DisconnectPopup/Ok",
+    owed = (server) => server.balance,
   } = {},
 ) {
   const { server } = game;
-  const before = server.balance;
   const logged = game.log.length;
-  server.fault(request, { delay: (limit + late) * 1000, times: 1 });
-  await spin(game);
+  await spin(game, () => server.fault(request, { delay: (limit + late) * 1000, times: 1 }));
+  const before = server.balance;
   await game.step(limit - 1);
   assert.equal(await lost(game), false, "the game gave up before its limit");
   await game.until(() => lost(game), { within: 2 });
@@ -296,7 +301,8 @@ export async function answerTooLate(
   await game.step(0.2);
   assert.equal(server.balance, before, "the server took a stake before it played the round");
   const shown = await game.shownBalance();
-  assert.ok(Math.abs(shown - before) < 0.005, `behind the notice the game shows ${shown}, the server has ${before}`);
+  const held = owed(server);
+  assert.ok(Math.abs(shown - held) < 0.005, `behind the notice the game shows ${shown}, the server holds ${held}`);
 
   // The server plays the round now and sends its answer, which nobody pays.
   await game.step(late);
