@@ -104,3 +104,11 @@ for (const entry of GAMES) {
     await slowAnswer(game, options);
   });
 }
+
+test("the answer limit is the client's setting, and a setting of 0 waits for the answer however long it takes", async (t) => {
+  const quick = await launch(t, "SL_QADO", { settings: { answerTimeoutSeconds: 8 } });
+  await answerTooLate(quick, { limit: 8 });
+
+  const patient = await launch(t, "SL_QADO", { settings: { answerTimeoutSeconds: 0 } });
+  await slowAnswer(patient, { delay: 45 });
+});

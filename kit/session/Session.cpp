@@ -212,7 +212,9 @@ void Session::WatchAnswer(const std::shared_ptr<OpenRequest>& request, std::stri
             const std::shared_ptr<OpenRequest> waiting = weak.lock();
             if (!waiting || waiting->IsSettled() || IsLeaving()) return;
             waiting->failure.emplace(RoundFailure::Kind::LinkLost, fmt::format("no answer to {} in time", awaited));
-            GiveUpWaiting(awaited, limit);
+            // A link already lost has been told of, and its answer can only be late now.
+            if (isLost) answerOverdue = true;
+            else GiveUpWaiting(awaited, limit);
         },
         TimeBase::Real);
 }
