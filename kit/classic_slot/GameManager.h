@@ -26,8 +26,6 @@ struct RoundOptions {
     float quickLandingWait = 0;
     /// A win stays shown this long at least before autoplay spins again; 0 waits only the pause.
     float autoPlayWinMinimum = 1;
-    float autoPlayPause = 0.5f;
-    float quickAutoPlayPause = 0.3f;
     /// The stake's lines when the init names none.
     int fallbackLines = 25;
     /// From a stop press to the landing, once the answer is there.
@@ -36,10 +34,6 @@ struct RoundOptions {
     bool stopsWhileLanding = false;
     /// The ids that answer a spin.
     std::vector<std::string> resultIds = {"ResultData"};
-    /// Free games: from the press that starts them (or goes on after games won again) to the first spin, and from one
-    /// free spin's close to the next.
-    float freeGamesStartPause = 0.5f;
-    float freeSpinPause = 0.3f;
     /// Free games show the balance of their trigger until their end, also when the server sends another meanwhile.
     bool freeGamesHoldBalance = false;
     /// The game has free games, and each spin tells the server whether it is one ("isFreeSpin").

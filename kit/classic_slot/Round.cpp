@@ -5,6 +5,16 @@
 
 namespace Kit::Classic {
 
+namespace {
+// Between one autoplay round and the next, at the quick speed and the others.
+constexpr double quickAutoPlayPause = 0.3;
+constexpr double autoPlayPauseTime = 0.5;
+// Free games: from the press that starts them (or goes on after games won again) to the first spin, and from one free
+// spin's close to the next.
+constexpr float freeGamesStartPause = 0.5f;
+constexpr float freeSpinPause = 0.3f;
+} // namespace
+
 void GameManager::RequestSpin() {
     if (currentState != GameState::Idle || !session->IsConnected() || !MaySpin()) return;
     // A free spin costs nothing, and a balance equal to the stake is enough.
@@ -149,7 +159,7 @@ void GameManager::CompleteSpinPresentation(std::optional<double> winShownAt) {
 }
 
 Routine GameManager::AutoPlayPause(std::optional<double> shownAt) {
-    double pause = currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickAutoPlayPause : options.autoPlayPause;
+    double pause = currentSpinSpeed == SpinSpeed::QuickSpin ? quickAutoPlayPause : autoPlayPauseTime;
     if (shownAt) pause = std::max(pause, options.autoPlayWinMinimum - (Clock::Time() - *shownAt));
     co_await Wait(pause);
     ProcessSpinResult();
@@ -211,7 +221,7 @@ Routine GameManager::SpecialFeatures() {
         co_return ProcessSpinResult();
     }
     if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? options.quickAutoPlayPause : options.autoPlayPause);
+    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? quickAutoPlayPause : autoPlayPauseTime);
     co_await WaitWhile(held);
     ProcessSpinResult();
 }
@@ -241,7 +251,7 @@ Routine GameManager::PlayFreeGames() {
     waitingForFreeSpinStart = true;
     co_await StartFreeSpins();
     waitingForFreeSpinStart = false;
-    float pause = options.freeGamesStartPause;
+    float pause = freeGamesStartPause;
     int refusedInARow = 0;
     while (true) {
         co_await Wait(pause);
@@ -249,7 +259,7 @@ Routine GameManager::PlayFreeGames() {
         RequestSpin();
         if (!IsSpinning()) co_return;
         co_await spinRoutine;
-        pause = options.freeSpinPause;
+        pause = freeSpinPause;
         if (lastSpinFailed) {
             // A free spin that the server refused used none of the games: once its reels stand again it is asked for
             // anew, and a second refusal in a row ends the free games on what they have won.
@@ -263,7 +273,7 @@ Routine GameManager::PlayFreeGames() {
             currentState = GameState::Idle;
             co_await ContinueFreeSpinsAfterRetrigger(more);
             waitingForFreeSpinStart = false;
-            pause = options.freeGamesStartPause;
+            pause = freeGamesStartPause;
         } else if (FreeSpinsLeft() < 1) {
             break;
         }

@@ -3,11 +3,15 @@ import { readCommandLine } from "../commandLine.mjs";
 
 const USAGE = `
 Usage: tools/tour [--shots DIR] [--hostile [--damage N]] [--soak ROUNDS] [--repeat N] [--seed S] [--window WxH]
-                  [--check] [--direct] [CODE... | lobby | circuit]
+                  [--check] [--direct] [CODE... | lobby | circuit | desktop [CODE... | circuit]]
 Plays games (all of them by default) as a player would, and prints one JSON line for each. "lobby" opens every screen
 of the platform; "circuit" has one client visit every game in turn. It runs the optimized build, or with --check the
 one under the sanitizers; --direct skips the lobby; --window starts each client in a window of that size; --shots
-writes each game's contact sheet DIR/CODE.png.`;
+writes each game's contact sheet DIR/CODE.png.
+"desktop" starts one client in a real window on a screen of its own (Xvfb, with the machine's graphics driver), and
+reports its memory at login, in the lobby, in each game (ten by default) and back in the lobby after each, the CPU of
+each screen at rest, the time from the tap on a tile to the launch, and the black frames on the way out. "desktop
+circuit" has that client visit every game in turn, and reports the lobby's memory before and after.`;
 
 /** The command line of a tour. `flags` repeats its options, for another process. */
 export function readOptions() {
