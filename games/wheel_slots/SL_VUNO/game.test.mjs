@@ -752,7 +752,7 @@ test("a symbol's card keeps the server's pays as written, halves included, or it
   }
 });
 
-test("an init that never comes keeps the controls blocked until the answer limit, which ends it with DISCONNECTED", async (t) => {
+test("an init that never comes keeps the controls blocked until the answer limit, which ends the start as failed", async (t) => {
   const silent = (server) => server.fault("game:init", { silence: true });
   const early = await launch(t, "SL_VUNO", { ready: false, before: silent });
   await early.step(20);
@@ -764,8 +764,9 @@ test("an init that never comes keeps the controls blocked until the answer limit
   await early.untilLeft();
 
   const game = await launch(t, "SL_VUNO", { ready: false, before: silent });
+  // A link lost before the first init is the start's failure.
   await initThatNeverComes(game, {
-    lost: async (at) => /DISCONNECTED/.test(await at.text("ErrorPopup")),
+    lost: async (at) => /INITIALIZATION FAILED/.test(await at.text("ErrorPopup")),
     leave: "ErrorPopup/Ok",
   });
 });
