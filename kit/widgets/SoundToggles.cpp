@@ -34,6 +34,39 @@ void Bind(Twin<Toggle>& copies, const SoundTogglesOptions& options, const std::s
 
 } // namespace
 
+SwitchLook OnOffChildren(Button& button) {
+    return {button, [node = Ref(button.GetNode())](bool on) {
+                (*node)["On"].SetActive(on);
+                (*node)["Off"].SetActive(!on);
+            }};
+}
+
+SoundSwitch& SoundSwitch::Build(SwitchLook look, Options options) {
+    Button& button = *look.button;
+    SoundSwitch& sound = button.GetNode().Add<SoundSwitch>(std::move(look), std::move(options));
+    button.onClick.Add(&sound, [&sound] { sound.Flip(); });
+    return sound;
+}
+
+SoundSwitch::SoundSwitch(SwitchLook look, Options options)
+    : look(std::move(look)), options(std::move(options)), on(this->options.on) {
+    this->look.show(on);
+}
+
+void SoundSwitch::Flip() {
+    on = !on;
+    const bool clicksAfter = on && options.clicksOnceOn;
+    if (!clicksAfter && options.click) options.click();
+    look.show(on);
+    if (options.tell) options.tell(on);
+    if (clicksAfter && options.click) options.click();
+}
+
+void SoundSwitch::Show(bool isOn) {
+    on = isOn;
+    look.show(on);
+}
+
 SoundToggles BuildSoundToggles(std::span<const Ref<Node>> lists, const SoundTogglesOptions& options) {
     SoundToggles toggles;
     for (const Ref<Node>& list : lists) {

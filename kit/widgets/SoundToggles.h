@@ -25,6 +25,41 @@ struct SoundToggles {
     Twin<Toggle> music, effects;
 };
 
+/// A switch in a game's own look: the button that flips it, and what shows each state.
+struct SwitchLook {
+    Ref<Button> button;
+    std::function<void(bool on)> show;
+};
+
+/// The button's "On" and "Off" children, one of them active.
+SwitchLook OnOffChildren(Button& button);
+
+/// A music or a sound switch of a game's own look, on its button. A press flips it, shows the new state, plays the
+/// click and tells the new state; with `clicksOnceOn` a switch turned on clicks after it is told, so that the click is
+/// heard as the sound comes back.
+class SoundSwitch : public Component {
+public:
+    struct Options {
+        bool on = true;
+        std::function<void()> click = {};
+        bool clicksOnceOn = false;
+        std::function<void(bool on)> tell = {};
+    };
+    static SoundSwitch& Build(SwitchLook look, Options options);
+    SoundSwitch(SwitchLook look, Options options);
+
+    bool IsOn() const { return on; }
+    /// As a press.
+    void Flip();
+    /// Shows that state, untold.
+    void Show(bool isOn);
+
+private:
+    SwitchLook look;
+    Options options;
+    bool on;
+};
+
 /// A row for each switch in every list: its text, its icon, which gives way to the off one while it is off, a shade
 /// over the row that shows only while it is off, and the switch. The copies of a switch follow the one flipped; a flip
 /// plays `click`, then tells the new state.
