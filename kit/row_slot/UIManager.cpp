@@ -2,6 +2,7 @@
 
 #include "engine/base/Multiples.h"
 #include "kit/row_slot/SlotController.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Kit::Row {
 namespace {
@@ -125,8 +126,17 @@ void UIManager::Initialisation() {
     Bind(*c.Tryagain, [this] { OnTryagainClicked(); }, false);
     Bind(*c.SoundSettingButton, [this] { OpenSoundPanel(); });
     Bind(*c.CloseSoundButton, [this] { CloseSoundPanel(); });
-    Bind(*c.SoundButton, [this] { ToggleSoundSetting(); }, false);
-    Bind(*c.MusicButton, [this] { ToggleMusicSetting(); }, false);
+    const auto soundSwitch = [ui = Ref<UIManager>(*this)](Button& button, Ref<Node> on, Ref<Node> off,
+                                                          void (UIManager::*toggle)(bool)) {
+        SoundSwitch::Build({button,
+                            [on, off](bool isOn) {
+                                on->SetActive(isOn);
+                                off->SetActive(!isOn);
+                            }},
+                           {.click = [ui] { ui->Click(); }, .tell = [ui, toggle](bool isOn) { (*ui.*toggle)(isOn); }});
+    };
+    soundSwitch(*c.SoundButton, c.SoundON, c.SoundOFF, &UIManager::ToggleSoundSetting);
+    soundSwitch(*c.MusicButton, c.MusicON, c.MusicOFF, &UIManager::ToggleMusicSetting);
 
     session->onUnsteady.Add(this, [this](int, int) { ReconnectionPopup(); });
     session->onSteady.Add(this, [this] { CheckAndClosePopups(); });
@@ -400,23 +410,15 @@ void UIManager::ToggleSound(bool isActive) {
     audio->ToggleMute(isActive, "all");
 }
 
-void UIManager::ToggleSoundSetting() {
-    Click();
-    const bool mute = cabinet.SoundON->IsActiveSelf();
-    if (options.recordsMuteFlags) isMute = mute;
-    cabinet.SoundON->SetActive(!mute);
-    cabinet.SoundOFF->SetActive(mute);
-    audio->ToggleMute(mute, "wl");
-    audio->ToggleMute(mute, "button");
+void UIManager::ToggleSoundSetting(bool on) {
+    if (options.recordsMuteFlags) isMute = !on;
+    audio->ToggleMute(!on, "wl");
+    audio->ToggleMute(!on, "button");
 }
 
-void UIManager::ToggleMusicSetting() {
-    Click();
-    const bool mute = cabinet.MusicON->IsActiveSelf();
-    if (options.recordsMuteFlags) isBgMute = mute;
-    cabinet.MusicON->SetActive(!mute);
-    cabinet.MusicOFF->SetActive(mute);
-    audio->ToggleMute(mute, "bg");
+void UIManager::ToggleMusicSetting(bool on) {
+    if (options.recordsMuteFlags) isBgMute = !on;
+    audio->ToggleMute(!on, "bg");
 }
 
 void UIManager::OpenSoundPanel() {

@@ -63,8 +63,9 @@ public:
     void CloseAllPopups();
     // Sound
     void ToggleSound(bool isActive);
-    void ToggleSoundSetting();
-    void ToggleMusicSetting();
+    /// What the sound panel's switches tell, as they turn.
+    void ToggleSoundSetting(bool on);
+    void ToggleMusicSetting(bool on);
     void OpenSoundPanel();
     void CloseSoundPanel();
     // Rules and settings
