@@ -17,18 +17,21 @@ Toggle& Row(Node& list, const std::string& name, const std::string& text, Vec2 s
 }
 
 void ShowIcon(const Twin<Toggle>& copies, bool on, const std::string& icon, const std::string& offIcon) {
+    if (icon.empty()) return;
     for (const Ref<Toggle>& copy : copies)
         copy->GetNode()["Icon"].Require<Image>().SetSprite("icon/" + (on ? icon : offIcon));
 }
 
-void Bind(Twin<Toggle>& copies, const SoundTogglesOptions& options, const std::string& icon, const std::string& offIcon,
-          const std::function<void(bool)>& tell) {
+void Bind(const Twin<Toggle>& copies, const std::function<void()>& click, bool clicksOnceOn, const std::string& icon,
+          const std::string& offIcon, const std::function<void(bool)>& tell) {
     for (const Ref<Toggle>& copy : copies)
-        copy->onValueChanged.Add(copy.Get(), [copies, options, icon, offIcon, tell](bool on) {
+        copy->onValueChanged.Add(copy.Get(), [copies, click, clicksOnceOn, icon, offIcon, tell](bool on) {
+            const bool clicksAfter = on && clicksOnceOn;
             for (const Ref<Toggle>& each : copies) each->SetOnWithoutNotify(on);
             ShowIcon(copies, on, icon, offIcon);
-            if (options.click) options.click();
+            if (click && !clicksAfter) click();
             if (tell) tell(on);
+            if (click && clicksAfter) click();
         });
 }
 
@@ -79,9 +82,15 @@ SoundToggles BuildSoundToggles(std::span<const Ref<Node>> lists, const SoundTogg
         effects.GetNode().SetSiblingIndex(options.siblingIndex + 1);
     }
     if (lists.empty()) return toggles;
-    Bind(toggles.music, options, options.musicIcon, options.musicOffIcon, options.onMusic);
-    Bind(toggles.effects, options, options.effectsIcon, options.effectsOffIcon, options.onEffects);
+    Bind(toggles.music, options.click, false, options.musicIcon, options.musicOffIcon, options.onMusic);
+    Bind(toggles.effects, options.click, options.effectsClickOnceOn, options.effectsIcon, options.effectsOffIcon,
+         options.onEffects);
     return toggles;
+}
+
+void BindSoundToggles(const SoundToggles& toggles, const SoundTogglesOptions& options) {
+    Bind(toggles.music, options.click, false, {}, {}, options.onMusic);
+    Bind(toggles.effects, options.click, options.effectsClickOnceOn, {}, {}, options.onEffects);
 }
 
 } // namespace Kit

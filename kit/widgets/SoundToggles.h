@@ -15,8 +15,10 @@ struct SoundTogglesOptions {
     int siblingIndex = 0;
     /// What they show at first.
     bool musicOn = true, effectsOn = true;
-    /// At a flip, before the new state is told.
+    /// At a flip, before the new state is told; with `effectsClickOnceOn` the effects switch turned on clicks after
+    /// it is told, so that the click is heard as the sound comes back.
     std::function<void()> click = {};
+    bool effectsClickOnceOn = false;
     std::function<void(bool on)> onMusic = {}, onEffects = {};
 };
 
@@ -64,5 +66,8 @@ private:
 /// over the row that shows only while it is off, and the switch. The copies of a switch follow the one flipped; a flip
 /// plays `click`, then tells the new state.
 SoundToggles BuildSoundToggles(std::span<const Ref<Node>> lists, const SoundTogglesOptions& options);
+/// Switches of the game's own look bound as `BuildSoundToggles` binds its rows: the copies follow the one flipped,
+/// which clicks and tells. The options' texts, icons and places are not used.
+void BindSoundToggles(const SoundToggles& toggles, const SoundTogglesOptions& options);
 
 } // namespace Kit
