@@ -184,6 +184,8 @@ void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     playerdata.balance = payout.balance.value_or(playerdata.balance);
     heldBalance.Drop();
     SetPlayerData();
+    // The own row writes a payout's balance in the amount format ("12.5k"); a bet or a sync writes it in full.
+    players->UpdatePlayerbalance(FormatAmount(playerdata.balance));
 
     // Whole units towards nought: a loss of 40.5 reads -40, never more than was lost.
     const double currentWin = payoutHabits.Pays(payout.win) ? std::trunc(payout.win - stake) : 0;

@@ -89,10 +89,8 @@ void Players::SetPlayer(const Player& player) {
 void Players::SetOtherplayerData(const std::optional<Leaderboards>& leaderboards) {
     if (!leaderboards) return;
     Fill(RichestPlayers, leaderboards->richest, &Live::LeaderboardEntry::balance);
-    // An update that names nobody at all leaves the winners as they were; one that names winners shows only them, so
-    // that no winner of an earlier update stays in sight.
-    if (!leaderboards->richest.empty() || !leaderboards->winners.empty())
-        Fill(WinnerPlayers, leaderboards->winners, &Live::LeaderboardEntry::totalWins);
+    // An update without richest players leaves the winners' rows as they were, whatever winners it names.
+    if (!leaderboards->richest.empty()) Fill(WinnerPlayers, leaderboards->winners, &Live::LeaderboardEntry::totalWins);
 }
 
 void Players::Fill(const Rows& rows, const std::vector<Live::LeaderboardEntry>& entries,

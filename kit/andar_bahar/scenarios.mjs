@@ -329,17 +329,23 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual(await lit(), [false, false]);
   });
 
-  test("each leaderboard shows the players the last update names, and only them; an empty update changes nothing", async (t) => {
+  test("a leaderboard update without richest players hides the richest and leaves the winners as they were", async (t) => {
     const { game, server } = await atTable(t, code);
-    const winners = [{ username: "Quentin", totalWins: 77 }];
-    server.push("game:leaderboard_update", { leaderboards: { richest: [], winners } });
+    const update = (leaderboards) => server.push("game:leaderboard_update", { leaderboards });
+    const richest = [{ username: "Rosalind", balance: 9000 }];
+    update({ richest, winners: [{ username: "Quentin", totalWins: 77 }] });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Richest"), ["RICHEST", "R***ind", "9000"]);
+    assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
+    update({ richest: [], winners: [{ username: "Ursula", totalWins: 5 }] });
     await game.frames(2);
     assert.deepEqual(await game.texts("Richest"), ["RICHEST"]);
     assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
-    // An update that names nobody leaves the winners as they were.
-    server.push("game:leaderboard_update", { leaderboards: { richest: [], winners: [] } });
+    // With richest players, the winners follow the update, none included.
+    update({ richest, winners: [] });
     await game.frames(2);
-    assert.deepEqual(await game.texts("Winners"), ["WINNERS", "Q***tin", "77"]);
+    assert.deepEqual(await game.texts("Richest"), ["RICHEST", "R***ind", "9000"]);
+    assert.deepEqual(await game.texts("Winners"), ["WINNERS"]);
   });
 
   test("a payout takes its six steps", async (t) => {
@@ -434,7 +440,7 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await game.shownBalance(), 1200);
   });
 
-  test("the player's balance keeps one form through a bet, a sync and a payout", async (t) => {
+  test("the player's balance reads in full after a bet and a sync, and in the amount format after a payout", async (t) => {
     const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 11_500) });
     server.force("black middle card, andar wins");
     await join(game);
@@ -448,9 +454,12 @@ export function tableScenarios(code, interfaceClass) {
     assert.equal(await shown(), "11435");
     // Up to the round's end: the payout is the one below.
     await toRoundEnd(game, room, 7);
-    server.push("game:cashout", { payouts: [{ username: "demo", win: 100, balance: 11_535 }] });
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 100, balance: 12_500 }] });
     await game.step(8);
-    assert.equal(await shown(), "11535");
+    assert.equal(await shown(), "12.5k");
+    server.syncBalance(12_450);
+    await game.step(0.3);
+    assert.equal(await shown(), "12450");
   });
 
   test("the level page writes the balance with two decimals, the table as it is, and stakes short from 10k on", async (t) => {
@@ -501,7 +510,8 @@ export function tableScenarios(code, interfaceClass) {
     server.push("game:cashout", { payouts: [{ username: "demo", win: 250_000, balance: 100_225_000 }] });
     await game.step(5.95);
     const texts = ["WinFloat", "MainPlayer/Balance", "NetBetPanel/Value"].map((name) => game.text(name));
-    assert.deepEqual(await Promise.all(texts), ["+225000", "100225000", "25k"]);
+    // The own row writes a payout's balance in the amount format.
+    assert.deepEqual(await Promise.all(texts), ["+225000", "100225k", "25k"]);
     assert.deepEqual(await game.overflows(), []);
     await game.screenshot(t.shot("win.png"));
   });

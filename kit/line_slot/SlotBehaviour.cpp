@@ -139,13 +139,13 @@ double SlotBehaviour::TotalBet() const {
 
 std::string SlotBehaviour::ShownTotalBet() const { return FormatNumber(TotalBet(), options.betFormat); }
 
-void SlotBehaviour::SetBet(int index) {
+void SlotBehaviour::SetBet(int index, bool refreshesPays) {
     BetCounter = index;
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
     controls.TotalBet_text->SetText(ShownTotalBet());
     shownStake = TotalBet();
-    RefreshPays();
+    if (refreshesPays) RefreshPays();
 }
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
@@ -155,7 +155,7 @@ void SlotBehaviour::ChangeBet(bool IncDec) {
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
-    SetBet(int(initialData.gameData.bets.size()) - 1);
+    SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
     if (options.maxBetChecksBalance) CompareBalance();
 }
 
@@ -188,9 +188,9 @@ void SlotBehaviour::ShowWin(double amount, const std::string& format) {
 }
 
 // A bet such as 0.1 on 12 lines is a shade over 1.2 in binary, which a balance of exactly 1.2 must still cover.
-bool SlotBehaviour::IsBalanceShort() const {
+bool SlotBehaviour::IsBalanceShortOf(double totalBet) const {
     constexpr double slack = 1e-9;
-    return currentBalance < TotalBet() - slack;
+    return currentBalance < totalBet - slack;
 }
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }

@@ -73,7 +73,9 @@ protected:
     /// The check of a balance that `UpdateBalanceDisplay` takes, the first init's among them: `CompareBalance`.
     virtual void CompareGivenBalance() { CompareBalance(); }
     /// The balance does not cover the total bet.
-    bool IsBalanceShort() const;
+    bool IsBalanceShort() const { return IsBalanceShortOf(TotalBet()); }
+    /// The balance does not cover this total bet, such as one that a game keeps from an earlier bet.
+    bool IsBalanceShortOf(double totalBet) const;
     /// A spin refused for the balance stops auto spin; by default as `StopAutoSpin` does, which gives the buttons back
     /// a frame later, before the refusal's lock has passed.
     virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
@@ -241,7 +243,7 @@ private:
     /// After a later init's bets: a balance other than the last one taken is taken as `UpdateBalanceDisplay` takes a
     /// pushed one, outside a round.
     void TakeLaterBalance();
-    void SetBet(int index);
+    void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     /// The win of 0 that a round shows as it starts.
     void ClearRoundWin();

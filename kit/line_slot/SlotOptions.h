@@ -78,6 +78,9 @@ struct SlotOptions {
     /// The cue of the bet plus and minus buttons; max bet clicks as the other buttons do.
     std::string betCue = "button";
     bool maxBetChecksBalance = false;
+    /// Max bet fills the paytable at its bet, as the bet buttons do: all that `RefreshPays` writes. Otherwise that
+    /// keeps the bet before until the next change of bet, while the bet's texts and the stake follow max bet.
+    bool maxBetRefreshesPays = true;
     /// The init of a new hand-off sets the game up as the first did: the first bet, its texts, the balance and the
     /// pays. Otherwise it is taken as any later init.
     bool handOffSetsUpAgain = false;

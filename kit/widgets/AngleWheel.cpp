@@ -25,6 +25,63 @@ Routine AngleWheel::SpinToIndex(int slice) {
     co_await turn;
 }
 
+void AngleWheel::TurnBy(float degrees) { GetNode().SetRotation(Wrap(GetNode().Rotation() + Way() * degrees, 360.0f)); }
+
+void AngleWheel::TurnFreely(const FreeTurnOptions& how) {
+    freeTurn.Stop();
+    freeTurnOptions = how;
+    freeTurn = StartRoutine(SpinUp());
+}
+
+Routine AngleWheel::SpinUp() {
+    const float full = 360 / freeTurnOptions.loopDuration;
+    const float acceleration = full / freeTurnOptions.spinUpDuration;
+    float speed = 0;
+    while (true) {
+        co_await NextFrame();
+        const float frame = float(Clock::DeltaTime());
+        speed = std::min(full, speed + acceleration * frame);
+        TurnBy(speed * frame);
+    }
+}
+
+Routine AngleWheel::StopOn(int slice) {
+    freeTurn.Stop();
+    const FreeTurnOptions how = freeTurnOptions;
+    const float target = RestAngle(slice);
+    const float speed = 360 / how.loopDuration;
+    const float remaining = Wrap(Way() * (target - GetNode().Rotation()), 360.0f);
+    const float total = float(how.stopExtraTurns) * 360 + remaining;
+    float deceleration = speed / how.stopDuration;
+    float cruise = total - speed * how.stopDuration / 2;
+    if (cruise < 0) {
+        // Too short a way to cruise: the brake alone covers it.
+        cruise = 0;
+        deceleration = speed * speed / (2 * total);
+    }
+    float turned = 0;
+    while (turned < cruise) {
+        co_await NextFrame();
+        const float step = std::min(speed * float(Clock::DeltaTime()), cruise - turned);
+        TurnBy(step);
+        turned += step;
+    }
+    float velocity = speed;
+    while (velocity > 0 && turned < total) {
+        co_await NextFrame();
+        const float frame = float(Clock::DeltaTime());
+        velocity = std::max(0.0f, velocity - deceleration * frame);
+        const float step = std::min(velocity * frame, total - turned);
+        if (step <= 0) break;
+        TurnBy(step);
+        turned += step;
+    }
+    // What the frames' rounding left is made up at once, the short way round.
+    float delta = Wrap(target - GetNode().Rotation(), 360.0f);
+    if (delta > 180) delta -= 360;
+    if (std::abs(delta) > 0.01f) GetNode().SetRotation(Wrap(GetNode().Rotation() + delta, 360.0f));
+}
+
 WheelFace BuildWheelFace(Node& parent, Vec2 at, const WheelOptions& slices, const FaceOptions& look) {
     WheelFace face;
     face.wheel = Picture(parent, "Wheel", {.at = at, .size = Vec2(look.diameter), .sprite = look.picture}).GetNode();

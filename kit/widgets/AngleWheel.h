@@ -19,6 +19,18 @@ struct WheelOptions {
     float AngleOf(int slice) const;
 };
 
+/// A wheel that turns freely, for as long as it takes, before it is stopped on a slice.
+struct FreeTurnOptions {
+    /// From rest to full speed, evenly.
+    float spinUpDuration = 1.5f;
+    /// Seconds a turn at full speed.
+    float loopDuration = 1;
+    /// Whole turns that a stop adds on its way to the slice.
+    int stopExtraTurns = 2;
+    /// Braking time from full speed.
+    float stopDuration = 2.5f;
+};
+
 /// Turns its node until a given slice is under the pointer. It keeps its angle, and the next spin starts from there.
 class AngleWheel : public Component {
 public:
@@ -26,18 +38,35 @@ public:
 
     /// Where a slice's label belongs on the unturned wheel.
     float AngleOf(int slice) const { return options.AngleOf(slice); }
+    /// The node's angle, in [0, 360), at which a slice is under the pointer.
+    float RestAngle(int slice) const { return Wrap(options.pointerAngle - AngleOf(slice), 360.0f); }
     /// Any index has its angle. Ends when the wheel has stopped, or at once when it is already spinning.
     Routine SpinToIndex(int slice);
-    bool IsSpinning() const { return turn.IsActive(); }
+    bool IsSpinning() const { return turn.IsActive() || freeTurn.IsRunning(); }
+
+    /// Speeds up from rest, frame by frame, and goes on at full speed until `Halt` or `StopOn`; one still turning
+    /// starts again from rest.
+    void TurnFreely(const FreeTurnOptions& how);
+    /// The free turn ends where the wheel stands.
+    void Halt() { freeTurn.Stop(); }
+    /// From full speed: cruises, then brakes evenly so that the wheel comes to rest with the slice under the pointer
+    /// after the whole turns that the free turn's options add.
+    Routine StopOn(int slice);
 
     /// Each time that it has turned by a slice, at most once a frame.
     Event<> onTick;
 
 private:
     float SegmentAngle() const { return 360.0f / float(options.sliceCount); }
+    float Way() const { return options.turnsClockwise ? -1.0f : 1.0f; }
+    /// Turns the node by so many degrees its own way, its angle kept in [0, 360).
+    void TurnBy(float degrees);
+    Routine SpinUp();
 
     WheelOptions options;
+    FreeTurnOptions freeTurnOptions;
     Tween turn;
+    RoutineHandle freeTurn;
 };
 
 /// How a wheel's face is drawn: its picture, a label on each slice, and the pointer over the rim.

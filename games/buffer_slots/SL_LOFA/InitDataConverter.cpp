@@ -66,8 +66,15 @@ Config ConvertToGameConfig(const InitData& init) {
     const auto symbols = BufferRow::SymbolsOf(init.uiData);
     if (!symbols) return result;
     for (const ServerSymbolInfo& entry : *symbols) {
+        // Sent from the shortest count to the full line; held from the full line down to the shortest that pays.
         std::vector<double> pays = entry.multiplier.value_or(std::vector<double>{});
+        if (int(pays.size()) > config.reelCount)
+            Log::Error("[InitDataConverter] Symbol id {0} sends {1} payouts for {2} reels — the extra short counts are "
+                       "ignored.",
+                       entry.id, pays.size(), config.reelCount);
         std::ranges::reverse(pays);
+        if (int(pays.size()) > config.reelCount) pays.resize(std::size_t(config.reelCount));
+        while (!pays.empty() && pays.back() <= 0) pays.pop_back();
         const std::string group = ToLower(std::string(Trim(entry.group.value_or(""))));
         const int minMatch = pays.empty() ? 0 : config.reelCount + 1 - int(pays.size());
         config.symbols.push_back({.id = entry.id,

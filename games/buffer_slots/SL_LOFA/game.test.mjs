@@ -553,11 +553,19 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   2\n3   0.5");
 });
 
-test("the rules keep the line of a pay of nothing between two that pay", async (t) => {
-  const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = [10, 0, 150]);
-  const game = await launch(t, "SL_LOFA", { before: (server) => server.fault("game:init", { edit }) });
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  assert.equal(await game.text("RuleSymbol0/Pays"), "5   7.5\n4   0\n3   0.5");
+test("the rules drop the pays of nothing after the shortest that pays, and keep one between two that pay", async (t) => {
+  for (const { multiplier, raises, pays } of [
+    { multiplier: [10, 0, 150], raises: 0, pays: "5   7.5\n4   0\n3   0.5" },
+    { multiplier: [0, 0, 5, 10, 50], raises: 1, pays: "5   5\n4   1\n3   0.5" },
+    { multiplier: [0, 0, 0, 0, 0], raises: 0, pays: "" },
+  ]) {
+    const edit = (init) => (init.uiData.paylines.symbols[0].multiplier = multiplier);
+    const game = await launch(t, "SL_LOFA", { before: (server) => server.fault("game:init", { edit }) });
+    for (let raise = 0; raise < raises; raise++) await game.tap("BetPlus");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    assert.equal(await game.text("RuleSymbol0/Pays"), pays, `${multiplier}`);
+    game.takeFaults();
+  }
 });
 
 test("the line readout gives the init's count of lines under its caption", async (t) => {

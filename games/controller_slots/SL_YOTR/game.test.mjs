@@ -388,20 +388,20 @@ test("the bet list beside the reels offers each bet as its total, and a choice i
   await game.tap("BetList");
   assert.deepEqual(await game.texts("DropdownList"), ["1", "2", "5", "10", "20", "50"]);
   await game.tap("DropdownList/Option2");
-  assert.equal(await game.text("TotalBet/Value"), "5");
   assert.equal(await game.text("LineBet/Value"), "0.25");
+  assert.equal(await game.text("TotalBet/Value"), "1", "the list writes only the line bet");
   await game.tap("Auto");
   assert.equal(await game.text("AutoSpinPopup/Cost"), "75", "fifteen spins at the chosen bet");
   await game.tap("AutoSpinPopup/Close");
   await game.tap("MaxBet");
-  assert.equal(await game.text("BetList/Label"), "50", "the list follows the bet");
+  assert.equal(await game.text("BetList/Label"), "5", "max bet leaves the list at the bet before");
   await game.tap("BetList");
-  await game.tap("DropdownList/Option2");
+  await game.tap("DropdownList/Option1");
   await spin(game, "loss");
   assert.equal(await game.tappable("BetList"), false, "no change of bet while the reels turn");
   assert.equal(await game.tappable("Settings"), false, "nor of the settings");
   await game.rest();
-  assert.equal(game.server.requests.at(-1).payload.betIndex, 2);
+  assert.equal(game.server.requests.at(-1).payload.betIndex, 1);
   await game.checkBalance();
 });
 
@@ -531,6 +531,32 @@ test("the paytable pays by the line bet: five, four and three of a symbol, the w
   await game.tap("Paytable/Right");
   assert.equal(await game.text("Paytable/Wild/Value"), "3x - 2 \n4x - 8 \n5x - 25 \n");
   assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX4\tX3\t\n6\t2\t0.5\t");
+});
+
+test("max bet writes the bet's texts alone: the paytable and the bet list keep the bet before until a bet button", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const shown = async () => {
+    await game.tap("Info");
+    const pays = await game.text("Paytable/Symbol0/Value");
+    await game.tap("Paytable/Close");
+    return [
+      await game.text("TotalBet/Value"),
+      await game.text("LineBet/Value"),
+      pays,
+      await game.text("BetList/Label"),
+    ];
+  };
+  const first = ["1", "0.05", "5x 0.5 \n4x 0.2 \n3x 0.05 \n", "1"];
+  assert.deepEqual(await shown(), first);
+  await game.tap("MaxBet");
+  assert.deepEqual(await shown(), ["50", "2.5", ...first.slice(2)]);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(game.server.requests.at(-1).payload.betIndex, 5);
+  assert.deepEqual(await shown(), ["50", "2.5", ...first.slice(2)]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await shown(), ["20", "1", "5x 10 \n4x 4 \n3x 1 \n", "20"]);
+  await game.checkBalance();
 });
 
 test("the bets read as plain numbers beside a balance and a win of three decimals", async (t) => {

@@ -11,9 +11,8 @@ void GameManager::OnBetButtonClicked() {
 }
 
 void GameManager::PlaceBet() {
-    stakeOut = bets.Value();
+    ui->UpdateBalance(session->ServerBalance() - bets.Value());
     isWaitingForResult = true;
-    ShowBalance();
     UpdateControls();
     StartRoutine(GuardRound(RequestDrop(), [this](const RoundFailure& failure) { FailDrop(failure); }));
 }
@@ -29,7 +28,7 @@ Routine GameManager::RequestDrop() {
     const int catcher = mapping ? mapping->ChooseCatcher(outcome.generatedMultiplerIndex) : 0;
     Log::Info("[TARGET] Catcher {0}", catcher);
 
-    pendingResults.push_back({outcome.winAmount, outcome.multiplier, catcher});
+    pendingResults.push_back({outcome.winAmount, outcome.multiplier, answer.player->balance});
     ui->Active().launcher->DropBallToTarget(catcher);
     isWaitingForResult = false;
     UpdateControls();
@@ -42,26 +41,24 @@ void GameManager::FailDrop(const RoundFailure& failure) {
     isWaitingForResult = false;
     StopAutoplay();
     // The stake counts as not taken, as the server's last balance has it.
-    ShowBalance();
+    ShowServerBalance();
     if (failure.kind != RoundFailure::Kind::LinkLost) popups->ShowErrorPopup(unreadableResponse);
 }
 
-void GameManager::ShowBalance() {
-    double balance = session->ServerBalance() - (isWaitingForResult ? stakeOut : 0);
-    for (const PendingResult& result : pendingResults) balance -= result.winAmount;
-    ui->UpdateBalance(balance);
+void GameManager::ShowServerBalance() {
+    ui->UpdateBalance(session->ServerBalance());
+    // The last ball to land must not bring an older balance back.
+    if (!pendingResults.empty()) pendingResults.back().newBalance = session->ServerBalance();
 }
 
 void GameManager::OnBallLanded(int catcher) {
     if (pendingResults.empty()) return;
-    // Balls overtake each other: each settles the outcome that sent it there, or the oldest when none did.
-    const auto own = std::ranges::find(pendingResults, catcher, &PendingResult::targetCatcherIndex);
-    const auto settled = own == pendingResults.end() ? pendingResults.begin() : own;
-    const PendingResult result = *settled;
-    pendingResults.erase(settled);
+    // The oldest outcome, whichever ball landed: it shows the balance that came with it.
+    const PendingResult result = pendingResults.front();
+    pendingResults.pop_front();
     Log::Info("[GameManager] Ball landed in catcher {}", catcher);
     UpdateControls();
-    ShowBalance();
+    ui->UpdateBalance(result.newBalance);
     if (result.multiplier > 1) popups->ShowWinPopup(result.winAmount, result.multiplier);
     ui->AddToHistory(result.multiplier, DistanceFromCenter(catcher, GetRowCountFromIndex(currentRowIndex)));
 }

@@ -18,11 +18,7 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
         session->EnterAtInit();
         Log::Info("[INIT] Game ready");
     });
-    // While a bet awaits its answer, a pushed balance may already have its stake taken off, or hold its win: the
-    // readout keeps the stake off the balance before it, and the answer and the landing show the server's.
-    session->onBalanceSync.Add(this, [this](double) {
-        if (!isWaitingForResult) ShowBalance();
-    });
+    session->onBalanceSync.Add(this, [this](double) { ShowServerBalance(); });
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
     popups->onExitGame.Add(this, &GameManager::OnExitGame);
     // Once a popup has gone, the bet button is usable only for a bet that can be placed now.
@@ -69,8 +65,9 @@ void GameManager::OnInitDataReceived(const PegDropGameData& received) {
 }
 
 void GameManager::OnDataRefreshed(const PegDropGameData& received) {
-    // While a bet awaits its answer the init's balance may already hold its win, as a pushed one may.
-    if (!isWaitingForResult) ShowBalance();
+    // Balls in the air show the balances of their outcomes as they land, the last one this init's.
+    if (pendingResults.empty()) ui->UpdateBalance(session->ServerBalance());
+    else pendingResults.back().newBalance = session->ServerBalance();
     multiplierService.GenerateMappings(received);
     if (!received.bets.empty()) bets.SetValues(received.bets);
     ui->UpdateBetDisplay(bets.Value());

@@ -7,8 +7,8 @@
 
 namespace Platform::Games::OT_DRUMY {
 
-/// Turns bets into requests, one at a time, and outcomes into balls, up to ten at once. Each landing settles the
-/// outcome of its own catcher, whatever the order in which the balls come down.
+/// Turns bets into requests, one at a time, and outcomes into balls, up to ten at once. Each landing settles the oldest
+/// outcome, whichever ball it was.
 class GameManager : public Component {
 public:
     GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio);
@@ -26,7 +26,8 @@ private:
 
     struct PendingResult {
         double winAmount = 0, multiplier = 0;
-        int targetCatcherIndex = 0;
+        /// The player's balance that came with the outcome.
+        double newBalance = 0;
     };
 
     void OnInitDataReceived(const PegDropGameData& received);
@@ -48,9 +49,8 @@ private:
     void PlaceBet();
     Routine RequestDrop();
     void FailDrop(const RoundFailure& failure);
-    /// The server's, less a stake that awaits its answer and the wins of the balls in the air: each win shows as its
-    /// ball lands.
-    void ShowBalance();
+    /// The server's last balance, now and when the last ball in the air lands.
+    void ShowServerBalance();
     void OnBallLanded(int catcher);
 
     void StartAutoplay(int rounds);
@@ -68,7 +68,6 @@ private:
     int currentRowIndex = 0;
 
     bool isWaitingForResult = false;
-    double stakeOut = 0;
     bool isLocked = false;
     /// One for each ball that has yet to land.
     std::deque<PendingResult> pendingResults;

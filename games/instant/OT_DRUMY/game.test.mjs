@@ -55,7 +55,7 @@ test("a bet locks the button and the lists until its answer, and settles at the 
   near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 1.7);
 });
 
-test("the balance counts each win as its ball lands, through a later stake, a pushed balance and a new init", async (t) => {
+test("a bet while a ball falls shows the last outcome's balance less its stake, and each landing its own outcome's balance", async (t) => {
   const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1) });
   await game.tap("Stake/Plus");
   const shown = [];
@@ -68,10 +68,12 @@ test("the balance counts each win as its ball lands, through a later stake, a pu
   await game.until(() => landings(game).length === 1, { every: 0.02 });
   shown.push(await game.shownBalance());
   await game.rest();
-  // A stake of 0.50 twice, and 0.25 won each time once its ball is down.
-  assert.deepEqual(shown, [0.5, 0, 0.25]);
+  // A stake of 0.50 twice and 0.25 won each time: the first outcome's 0.75 less the second stake, then 0.75 as the
+  // first ball lands, and 0.50 as the second does.
+  assert.deepEqual(shown, [0.5, 0.25, 0.75]);
   await game.checkBalance();
 
+  // A balance pushed or told by an init while a ball falls is the last one shown once the balls are down.
   await game.tap("Bet");
   await game.step(0.3);
   game.server.syncBalance(50);
@@ -87,7 +89,7 @@ test("the balance counts each win as its ball lands, through a later stake, a pu
   await game.checkBalance();
 });
 
-test("each ball that lands shows its own outcome, also when a later ball overtakes it", async (t) => {
+test("each landing settles the oldest outcome, also when a later ball overtakes it", async (t) => {
   const game = await launch(t, "OT_DRUMY");
   for (const outcome of ["edge", "centre", "edge", "centre", "edge"]) {
     game.server.force(outcome);
@@ -99,7 +101,7 @@ test("each ball that lands shows its own outcome, also when a later ball overtak
   const landed = landings(game);
   assert.notDeepEqual(landed, targets(game), "no ball overtook another");
   const times = (catcher) => (catcher === 4 ? "0.5x" : "5x");
-  assert.deepEqual(await game.texts("History"), landed.reverse().map(times));
+  assert.deepEqual(await game.texts("History"), targets(game).reverse().map(times));
   await game.checkBalance();
 });
 

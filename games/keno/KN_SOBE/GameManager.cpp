@@ -182,14 +182,14 @@ Routine GameManager::AutoRounds() {
         RevealGrid(result);
         table.audio->Play(result.isMine ? "bomb" : "diamond");
         ui->SetStartButtonText("STOP  " + FormatNumber(result.currentWinning));
-        // The round on show counts at once: the run ends with the round that reaches a limit, never one after it.
-        // Kept in cents, so that wins adding up to a limit exactly reach it.
-        TotalPLInAuto = RoundHalfAway(TotalPLInAuto + result.currentWinning - ui->Stake(), 2);
+        // The round on show is not counted yet, so a limit reached by one round ends the run after the next.
         checkForStopLoss(TotalPLInAuto);
         co_await Wait(1);
         for (const Ref<OptionBtn>& cell : optionsBtn) cell->ResetAll();
         co_await Wait(2);
         ui->UpdateBalanceDisplay();
+        // Kept in cents, so that wins adding up to a limit exactly reach it; the stake as the bet list shows it now.
+        TotalPLInAuto = RoundHalfAway(TotalPLInAuto + result.currentWinning - ui->Stake(), 2);
     }
 }
 

@@ -117,7 +117,7 @@ test("an expired session loses the link, and another socket error does not", asy
   await game.untilLeft();
 });
 
-test("auto-bet repeats the marked cells until it is stopped, or until the round that reaches a limit", async (t) => {
+test("auto-bet repeats the marked cells until it is stopped, or one round after the round that reaches a limit", async (t) => {
   const game = await start(t);
   await game.tapThrough("Tabs/Auto", "BetAmount", "Option3", "StopOnLoss");
   await game.step(0.3);
@@ -139,21 +139,21 @@ test("auto-bet repeats the marked cells until it is stopped, or until the round 
   near(await untilStartReads(game, "START AUTOBET"), 3);
   assert.equal(game.server.requests.length, 2);
 
-  // A stake of 2 and a stop at a loss of 3: the second lost round reaches the limit and is the run's last.
+  // A stake of 2 and a stop at a loss of 3: the second lost round reaches the limit, and the third is the run's last.
   const before = game.server.balance;
-  for (let round = 0; round < 2; round++) game.server.force("mine at once");
+  for (let round = 0; round < 3; round++) game.server.force("mine at once");
   await game.tap("Start");
   await untilStartReads(game, "START AUTOBET");
-  assert.deepEqual([game.server.requests.length, before - game.server.balance], [4, 4]);
+  assert.deepEqual([game.server.requests.length, before - game.server.balance], [5, 6]);
 
   game.server.force("no payload");
   await game.tap("Start");
   await game.step(4);
-  assert.deepEqual([game.server.requests.length, await game.text("Start")], [5, "START AUTOBET"]);
+  assert.deepEqual([game.server.requests.length, await game.text("Start")], [6, "START AUTOBET"]);
   await game.checkBalance();
 });
 
-test("a stop on profit ends the run on the round whose wins reach it to the cent", async (t) => {
+test("a stop on profit ends the run one round after the round whose wins reach it to the cent", async (t) => {
   const game = await start(t);
   await game.tapThrough("Tabs/Auto", "StopOnProfit", "Option1", "Cell1");
   assert.equal(await game.text("StopOnProfit"), "0.15");
@@ -163,7 +163,7 @@ test("a stop on profit ends the run on the round whose wins reach it to the cent
   for (let round = 0; round < 3; round++) game.server.force("all diamonds");
   await game.tap("Start");
   await untilStartReads(game, "START AUTOBET");
-  assert.equal(game.server.requests.length, 2);
+  assert.equal(game.server.requests.length, 3);
 });
 
 test("the balance, the bets and the prize are written as the numbers they are, the stop limits to the cent", async (t) => {

@@ -12,6 +12,8 @@ using Id = FallsSlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 9,
+            // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .startGap = 0.1f,

@@ -76,8 +76,10 @@ test("nine lines at the bet, the spin's four keys with the game's id in the hand
   };
   assert.equal(await pays(), "5x - 150\n4x - 40\n3x - 15");
   await game.tap("MaxBet");
-  assert.equal(await pays(), "5x - 1500\n4x - 400\n3x - 150", "max bet brings the paytable to its bet");
-  await game.tapThrough("BetMinus", "BetMinus", "BetMinus");
+  assert.equal(await pays(), "5x - 150\n4x - 40\n3x - 15", "max bet leaves the paytable");
+  await game.tap("BetMinus");
+  assert.equal(await pays(), "5x - 600\n4x - 160\n3x - 60", "a bet button brings it to its bet");
+  await game.tapThrough("BetMinus", "BetMinus");
 
   await spin(game, "loss");
   await game.rest();

@@ -12,6 +12,8 @@ SlotOptions Rules() {
     return {.Lines = 9,
             .moneyFormat = "F2",
             .clearedWinFormat = "F2",
+            // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .initialMatrix = {{4, 4, 9, 4, 4}, {9, 9, 9, 9, 6}, {5, 6, 6, 6, 5}},
             // Turbo and free spins wait a tenth and then land as the stop button does.
             .hold = {.hurried = 0.1f, .hurriesStops = true},

@@ -1,25 +1,19 @@
 #include "BonusController.h"
 
 namespace Platform::Games::SL_MIRU {
-namespace {
-
-float Modulo360(float degrees) {
-    const float wrapped = std::fmod(degrees, 360.0f);
-    return wrapped < 0 ? wrapped + 360 : wrapped;
-}
-
-} // namespace
 
 BonusController& BonusController::Build(Node& parent, GameAudio& audio) {
     Node& layer = Group(parent, "WheelBonus");
     return layer.Add<BonusController>(layer, audio);
 }
 
-BonusController::BonusController(Node& node, GameAudio& audio)
-    : startOffsetAngle(-SegmentAngle() / 2), audio(audio), layer(node) {
+BonusController::BonusController(Node& node, GameAudio& audio) : audio(audio), layer(node) {
     Backdrop(node, "Shade", {.color = Rgb(0x12031f, 0.7f)});
     wheel = node.AddChild("Wheel", {.size = {860, 860}});
     disc = Picture(*wheel, "Disc", {.size = {820, 820}, .sprite = "wheel"}).GetNode();
+    // Segment i stands under the pointer at the top when the disc has turned by i segments.
+    turner = disc->Add<AngleWheel>(WheelOptions{
+        .sliceCount = int(segments.size()), .startOffsetAngle = 90, .pointerAngle = 90, .turnsClockwise = true});
     Picture(*wheel, "Hub", {.size = {170, 170}, .sprite = "wheel-hub"});
     Picture(*wheel, "Pointer", {.at = {0, 410}, .size = {110, 130}, .sprite = "pointer"});
     pinataOnWheel =
@@ -55,12 +49,6 @@ std::vector<int> BonusController::SegmentsNamed(std::string_view name) const {
     return found;
 }
 
-float BonusController::TargetAngle(int segment) const {
-    return Modulo360(startOffsetAngle + SegmentAngle() * (float(segment) + 0.5f));
-}
-
-void BonusController::Turn(float degrees) { disc->SetRotation(Modulo360(disc->Rotation() + degrees)); }
-
 Routine BonusController::StartWheelBonus(std::vector<std::string> spins, double award) {
     isBonusDone = false;
     popupPanel->SetActive(false);
@@ -89,7 +77,7 @@ Routine BonusController::Entrance() {
     StartSpinUp();
     co_await Tweens::Scale(*wheel, 1.2f, 0.7f).SetEase(Ease::OutBack);
     co_await Tweens::Scale(*wheel, 0.7f, 0.5f).SetEase(Ease::InOutCubic);
-    spinUp.Stop();
+    turner->Halt();
     pinataOnWheel->SetActive(true);
     co_await Tweens::Move(*wheel, {-230, 0}, 0.8f).SetEase(Ease::InOutCubic);
     tierPanel->SetActive(true);
@@ -100,21 +88,8 @@ Routine BonusController::Entrance() {
 }
 
 void BonusController::StartSpinUp() {
-    spinUp.Stop();
     audio->Play("wheelSpin");
-    spinUp = StartRoutine(SpinUp());
-}
-
-Routine BonusController::SpinUp() {
-    const float full = 360 / tuning.spinLoopDuration;
-    const float acceleration = full / tuning.spinUpDuration;
-    float speed = 0;
-    while (true) {
-        co_await NextFrame();
-        const float frame = float(Clock::DeltaTime());
-        speed = std::min(full, speed + acceleration * frame);
-        Turn(-speed * frame);
-    }
+    turner->TurnFreely(turning);
 }
 
 Routine BonusController::SpinSequence(std::vector<std::string> spins) {
@@ -125,8 +100,8 @@ Routine BonusController::SpinSequence(std::vector<std::string> spins) {
         if (named.empty()) Log::Error("Segment '{}' not found in wheel segments list!", entry);
         else segment = named.at(std::size_t(Random::Range(0, int(named.size()))));
         StartSpinUp();
-        co_await Wait(tuning.spinDuration);
-        co_await StopWheel(segment);
+        co_await Wait(spinDuration);
+        co_await turner->StopOn(segment);
         if (boost) {
             boostPopup->SetActive(true);
             boostPopup->SetScale(0);
@@ -148,41 +123,6 @@ Routine BonusController::SpinSequence(std::vector<std::string> spins) {
         winPopup->SetAsLastSibling();
         audio->Play("bigWin");
     }
-}
-
-// Cruises at full speed, then brakes evenly so that the disc comes to rest on the target after two more turns.
-Routine BonusController::StopWheel(int segment) {
-    spinUp.Stop();
-    const float target = TargetAngle(segment);
-    const float speed = 360 / tuning.spinLoopDuration;
-    const float remaining = Modulo360(disc->Rotation() - target + 360);
-    const float total = float(tuning.stopExtraRotations) * 360 + remaining;
-    float deceleration = speed / tuning.stopDuration;
-    float cruise = total - speed * tuning.stopDuration / 2;
-    if (cruise < 0) {
-        cruise = 0;
-        deceleration = speed * speed / (2 * total);
-    }
-    float turned = 0;
-    while (turned < cruise) {
-        co_await NextFrame();
-        const float step = std::min(speed * float(Clock::DeltaTime()), cruise - turned);
-        Turn(-step);
-        turned += step;
-    }
-    float velocity = speed;
-    while (velocity > 0 && turned < total) {
-        co_await NextFrame();
-        const float frame = float(Clock::DeltaTime());
-        velocity = std::max(0.0f, velocity - deceleration * frame);
-        const float step = std::min(velocity * frame, total - turned);
-        if (step <= 0) break;
-        Turn(-step);
-        turned += step;
-    }
-    float delta = Modulo360(target - disc->Rotation());
-    if (delta > 180) delta -= 360;
-    if (std::abs(delta) > 0.01f) Turn(delta);
 }
 
 } // namespace Platform::Games::SL_MIRU

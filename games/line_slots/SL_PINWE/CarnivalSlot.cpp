@@ -85,12 +85,23 @@ void CarnivalSlot::TakeLaterInit() {
 void CarnivalSlot::RefreshPays() {
     uiManager->PopulateSymbolsPayout(initialData, BetCounter);
     _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
+    currentTotalBet = TotalBet();
 }
 
 void CarnivalSlot::ChangeBet(bool IncDec) {
     SlotBehaviour::ChangeBet(IncDec);
     audioController->PlayWLAudio(IncDec ? "betplus" : "betminus");
     CompareBalance();
+}
+
+void CarnivalSlot::CompareGivenBalance() {
+    if (IsBalanceShortOf(currentTotalBet)) ui->LowBalPopup();
+}
+
+// A spin checks, stakes and sizes its win at the bet it plays, max bet's too.
+Routine CarnivalSlot::Round() {
+    currentTotalBet = TotalBet();
+    co_await SlotBehaviour::Round();
 }
 
 void CarnivalSlot::ClearWins() {

@@ -33,6 +33,8 @@ private:
     void TakeLaterInit() override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
+    void CompareGivenBalance() override;
+    Routine Round() override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine HoldReels() override;
@@ -64,6 +66,9 @@ private:
     Timer autoSparkle;
 
     Features initFeatures;
+    /// The total bet of the pays on show, which a pushed balance is checked against: max bet leaves it until the next
+    /// change of bet or the next spin.
+    double currentTotalBet = 0;
     /// The server's lines, by their number from 1.
     std::map<int, PayLine> lines;
     /// Of the last result; none before the first.

@@ -13,6 +13,9 @@ SlotOptions Rules() {
             // The win opens at "0.00" and each round clears it to "0.000".
             .clearedWinFormat = "F2",
             .roundStartWinFormat = "F3",
+            // Max bet changes the total bet's text alone: the pays and the lever's prizes keep the bet before until the
+            // next change of bet.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,

@@ -12,6 +12,8 @@ enum SymbolId { flag = 6, whale };
 
 SlotOptions Rules() {
     return {.Lines = 0,
+            // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,

@@ -24,6 +24,8 @@ SlotOptions Rules() {
     return {.Lines = 5,
             .moneyFormat = "F2",
             .clearedWinFormat = "F2",
+            // Max bet leaves the payout table as the bet before left it.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::Data,
             // Up to five frames after the answer; turbo and respins stop the reels at once.
             .hold = {.steps = 5, .step = 0, .hurried = 0, .hurriesStops = true},

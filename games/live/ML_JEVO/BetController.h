@@ -40,7 +40,7 @@ public:
 
     // After the dice
     void CacheWinningAreasData(const DiceResultData& result);
-    void HighlightWinningAreas(const std::string& matchSide, int sum, bool triple);
+    void HighlightWinningAreas(const std::string& matchSide, int sum);
     void HighlightTripleDiceResult(int dice1, int dice2, int dice3);
     /// The snapshot of the dice result when it holds any; otherwise from the stakes now on the table.
     std::vector<WinAreaData> GetWinningAreasData(const std::optional<DiceResultData>& result);

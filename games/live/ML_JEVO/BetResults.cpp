@@ -9,11 +9,8 @@ namespace Platform::Games::ML_JEVO {
 std::vector<std::string> BetController::CalculateWinningOptionsFromDice(const DiceResultData& result) {
     std::vector<std::string> options;
     const std::string side = ToLower(result.matchSide);
+    // Odd and even win only as the server's side, though they light by the total.
     if (side == "small" || side == "big" || side == "odd" || side == "even") options.push_back(side);
-    // Odd and even win by the total, as they light; a triple loses them, as it loses small and big.
-    const bool triple = result.dice1 == result.dice2 && result.dice2 == result.dice3;
-    const std::string parity = result.sum % 2 != 0 ? "odd" : "even";
-    if (!triple && side != parity) options.push_back(parity);
     options.push_back("sum_" + std::to_string(result.sum));
     std::vector<int> seen;
     for (const int face : {result.dice1, result.dice2, result.dice3}) {
@@ -101,11 +98,12 @@ std::vector<std::string> BetController::GetCurrentBetOptions() const {
     return options;
 }
 
-void BetController::HighlightWinningAreas(const std::string& matchSide, int sum, bool triple) {
+void BetController::HighlightWinningAreas(const std::string& matchSide, int sum) {
     SmallArea.SetHighlight(matchSide == "small");
     BigArea.SetHighlight(matchSide == "big");
-    OddArea.SetHighlight(!triple && sum % 2 != 0);
-    EvenArea.SetHighlight(!triple && sum % 2 == 0);
+    // By the total's parity alone, a triple's included.
+    OddArea.SetHighlight(sum % 2 != 0);
+    EvenArea.SetHighlight(sum % 2 == 0);
     if (sum >= 4 && sum - 4 < int(SumAreas.size())) SumAreas[std::size_t(sum - 4)].SetHighlight(true);
 }
 

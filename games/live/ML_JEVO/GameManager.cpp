@@ -228,8 +228,7 @@ void GameManager::OnDiceResult(const DiceResultData& data) {
 
 void GameManager::ShowResultEffects(const DiceResultData& data) {
     if (room.roundController) room.roundController->OnResultShouldShow();
-    room.betController->HighlightWinningAreas(data.matchSide, data.sum,
-                                              data.dice1 == data.dice2 && data.dice2 == data.dice3);
+    room.betController->HighlightWinningAreas(data.matchSide, data.sum);
     room.betController->HighlightTripleDiceResult(data.dice1, data.dice2, data.dice3);
     const std::vector<std::string> winning = GetAllWinningAreasFromDice(data);
     if (room.opponentChipManager) {

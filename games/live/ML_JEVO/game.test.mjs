@@ -231,27 +231,30 @@ test("the dealer's chips come down to the size of the stack that they join, and 
   }
 });
 
-test("odd and even win by the total, as they light, and a triple wins neither", async (t) => {
-  for (const { dice, matchSide, won, lost } of [
-    { dice: [3, 4, 6], matchSide: "big", won: ["odd", "big"], lost: ["even"] },
-    { dice: [2, 2, 2], matchSide: "triple", won: [], lost: ["odd", "even", "big"] },
+test("odd and even light by the total, a triple included, and win only as the server's side", async (t) => {
+  const options = ["odd", "even", "big"];
+  for (const { dice, matchSide, lit: shown, won } of [
+    { dice: [3, 4, 6], matchSide: "big", lit: ["odd", "big"], won: ["big"] },
+    { dice: [3, 4, 6], matchSide: "odd", lit: ["odd"], won: ["odd"] },
+    { dice: [2, 2, 2], matchSide: "triple", lit: ["even"], won: [] },
   ]) {
     const { game, server, push, place } = await atTable(t);
-    for (const option of ["odd", "even", "big"]) await place(option, 10);
+    for (const option of options) await place(option, 10);
     await push("game:bonus", { bonus: {} });
     await game.step(0.5);
     const [dice1, dice2, dice3] = dice;
     await push("game:dice_result", { dice1, dice2, dice3, sum: dice1 + dice2 + dice3, matchSide });
     await game.step(5);
-    for (const option of won) {
-      assert.ok(await lit(game, option), `${option} lights on ${dice}`);
-      assert.equal(await game.text(`${stack(option)}/Total`), "20", `${option} counts up to its win on ${dice}`);
-    }
-    for (const option of lost) assert.ok(!(await lit(game, option)), `${option} stays dark on ${dice}`);
+    const case_ = `${dice} with ${matchSide}`;
+    for (const option of options)
+      assert.equal(await lit(game, option), shown.includes(option), `${option} on ${case_}`);
+    for (const option of won) assert.equal(await game.text(`${stack(option)}/Total`), "20", `${option} on ${case_}`);
     await push("game:cashout", { payouts: [{ username: server.session.username, win: 20 * won.length }] });
     await game.step(0.3);
-    for (const option of won) assert.notDeepEqual(await chipsOn(game, option), [], `${option} is kept for its win`);
-    for (const option of lost) assert.deepEqual(await chipsOn(game, option), [], `${option} is swept`);
+    for (const option of options) {
+      const kept = (await chipsOn(game, option)).length > 0;
+      assert.equal(kept, won.includes(option), `${option} ${won.includes(option) ? "kept" : "swept"} on ${case_}`);
+    }
   }
 });
 

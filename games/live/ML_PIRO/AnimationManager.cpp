@@ -79,12 +79,13 @@ Routine AnimationManager::ResultCardAnimation(StatEntry card) {
     }
     co_await Wait(0.7);
     isCardWinAnimationComplete = true;
-    if (!bonuspositions.empty()) TriggerBonusOnWinningSlots(staked);
+    if (!bonusposition.empty()) TriggerBonusOnWinningSlots(staked);
 }
 
 void AnimationManager::ShowBonusCards(const std::string& betOption, int bonusMultiplier) {
     Log::Info("Bet locked! Reveal bonus cards.");
-    if (!IsAmong(bonuspositions, betOption)) bonuspositions.push_back(betOption);
+    // Of several bonuses the last one called stays.
+    bonusposition = betOption;
     const BetButton* spot = table.betManager->Find(betOption);
     if (!spot) return;
     spot->multiplier->SetText(fmt::format("{0}x", bonusMultiplier));
@@ -94,16 +95,11 @@ void AnimationManager::ShowBonusCards(const std::string& betOption, int bonusMul
     Tweens::Scale(badge, 1.f, 0.6f);
 }
 
-// Each bonus that lies on one of the player's winning stakes plays: the server pays every one of them.
 void AnimationManager::TriggerBonusOnWinningSlots(const std::vector<std::string>& staked) {
-    bool triggered = false;
-    for (const BetButton& spot : table.betManager->spots) {
-        if (!IsAmong(staked, spot.betOption) || !IsAmong(bonuspositions, spot.betOption)) continue;
-        Log::Info("AnimationManager: Triggering bonus animation on slot [{}]", spot.betOption);
-        spot.badge->StartAnimation();
-        triggered = true;
+    if (IsAmong(staked, bonusposition)) {
+        Log::Info("AnimationManager: Triggering bonus animation on slot [{}]", bonusposition);
+        return table.betManager->Find(bonusposition)->badge->StartAnimation();
     }
-    if (triggered) return;
     if (staked.empty()) Log::Info("AnimationManager: No winning bets — clearing bonus symbols.");
     else Log::Info("AnimationManager: Player did not bet on the bonus slot — clearing bonus symbols.");
     for (const BetButton& spot : table.betManager->spots) spot.badge->GetNode().SetActive(false);
@@ -128,7 +124,7 @@ void AnimationManager::ResetAnimations() {
         spot.badge->GetNode().SetActive(false);
         spot.WinAnimationObject->SetActive(false);
     }
-    bonuspositions.clear();
+    bonusposition.clear();
 }
 
 } // namespace Platform::Games::ML_PIRO

@@ -26,8 +26,8 @@ private:
 
     Table& table;
     Ref<Node> OuterWheel_Rect, InnerWheel_Rect, GreenObject;
-    /// Every bet option that carries a bonus multiplier this round, in the order that the server named them.
-    std::vector<std::string> bonuspositions;
+    /// The bet option that carries this round's bonus multiplier; empty when there is none.
+    std::string bonusposition;
     RoutineHandle spin;
 };
 

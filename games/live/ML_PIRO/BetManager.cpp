@@ -83,9 +83,9 @@ void BetManager::SetTotalBet(double totalBet) {
 }
 
 void BetManager::ShowStake(double balance, double totalBet) {
-    // The board shares the player's one balance readout, so it writes it as every other update does: in full,
-    // with two decimals, never compacted like the stakes on the spots.
-    table.hud->UpdateBalance(balance);
+    // The board writes the balance compactly, as it writes the stakes: 12500 reads 12.5K. The init, a pushed balance
+    // and the cash-out write it in full.
+    table.hud->Balance_Text->SetText(FormatAmount(balance));
     SetTotalBet(totalBet);
 }
 

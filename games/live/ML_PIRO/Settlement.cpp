@@ -46,14 +46,6 @@ void Settlement::SpawnOtherPlayerBetChip(const Bet& bet) {
         .Append(Tweens::Scale(chip, 0.85f, 0.12f).SetEase(Ease::OutSine))
         .Append(Tweens::Scale(chip, 1.f, 0.2f));
     otherPlayerChips[bet.username][bet.betOption].emplace_back(chip);
-    otherPlayerStakes[bet.username][bet.betOption] += bet.amount;
-}
-
-/// What a stake comes back as when its option wins, by the option's pay table ("10:1" pays 10 for 1).
-static double ReturnOf(const Wager& wager, double stake) {
-    const std::vector<double>& pays = wager.payout;
-    const double ratio = pays.empty() ? 0 : pays.size() < 2 || pays[1] <= 0 ? pays[0] : pays[0] / pays[1];
-    return stake * (1 + std::max(ratio, 0.0));
 }
 
 void Settlement::FlyHome(const Chips& chips, Node& target, float stagger, std::function<void()> onFirstArrival) {
@@ -163,16 +155,14 @@ void Settlement::SettleOtherPlayers(const std::vector<Payout>& payouts, const st
 Routine Settlement::OtherPlayerCashoutCoroutine(std::string username, double win, Ref<Node> target) {
     if (win > 0) co_await Wait(1.1);
     const std::vector<std::string> winning = WinningOptions(win > 0 ? table.gameManager->lastResult : StatEntry{});
-    // The server's win is shown on each winning spot by what that spot returns on the player's stake there, so
-    // that a small stake on a card does not seem to win as much as a large one on its rank.
-    std::map<std::string, double> returns;
-    double returned = 0;
+    // The server's win is shared among the winning spots by the player's number of chips on each, whatever
+    // their amounts.
     std::size_t winningChips = 0;
+    std::size_t winningOptions = 0;
     for (const auto& [option, chips] : otherPlayerChips[username]) {
         if (!IsAmong(winning, option)) continue;
         winningChips += chips.size();
-        returned += returns[option] =
-            ReturnOf(table.socketManager->initialData.wagers.Of(option), otherPlayerStakes[username][option]);
+        ++winningOptions;
     }
     Chips flying;
     float latest = 0;
@@ -189,7 +179,8 @@ Routine Settlement::OtherPlayerCashoutCoroutine(std::string username, double win
             }
         }
         float delay = 0;
-        const double share = returned > 0 ? returns[option] / returned : double(chips.size()) / double(winningChips);
+        const double share = winningChips > 0 ? double(chips.size()) / double(winningChips)
+                                              : 1.0 / double(std::max<std::size_t>(1, winningOptions));
         for (const double value : DecomposeIntoChipValues(win * share)) {
             Node& chip = OtherChip(GetNode(), FormatAmount(value));
             latest = std::max(latest, FlyWinChip(chip, spot, {}, delay));
@@ -203,12 +194,10 @@ Routine Settlement::OtherPlayerCashoutCoroutine(std::string username, double win
         FlyHome(flying, *target, 0.05f, [target] { Greet(*target); });
     }
     otherPlayerChips.erase(username);
-    otherPlayerStakes.erase(username);
 }
 
 void Settlement::Reset() {
     StopAllRoutines();
-    otherPlayerStakes.clear();
     for (const auto& [username, options] : std::exchange(otherPlayerChips, {})) {
         for (const auto& [option, chips] : options) {
             for (const Ref<Node>& chip : chips) {

@@ -33,8 +33,6 @@ private:
     Table& table;
     /// By user name, then by bet option.
     std::map<std::string, std::map<std::string, Chips>> otherPlayerChips;
-    /// What each of them has staked, the same way.
-    std::map<std::string, std::map<std::string, double>> otherPlayerStakes;
 };
 
 } // namespace Platform::Games::ML_PIRO

@@ -198,30 +198,44 @@ test("the timer's looks, and every bonus closes the board", async (t) => {
   assert.deepEqual(sent(game, "PLACE_BET"), []);
 });
 
-test("of two bonuses, the one on the player's winning stake plays, whichever the server named first", async (t) => {
-  const { game, server, room } = await atTable(t);
-  server.force("two bonuses, the first on the winning rank");
-  await chooseChip(game, "10");
-  await game.tap("Spots/K");
-  await game.step(0.8);
-  room.stepUntil(() => room.state.phase === "reveal");
-  await game.step(1);
-  for (const [option, shown] of [
-    ["K", "2x"],
-    ["J", "3x"],
+test("of two bonuses the last one named stays: it plays on the player's winning stake, or every badge hides", async (t) => {
+  for (const { outcome, plays } of [
+    { outcome: "two bonuses, the last on the winning rank", plays: true },
+    { outcome: "two bonuses, the first on the winning rank", plays: false },
   ]) {
-    assert.ok(await game.visible(`Marks/${option}/Badge`), option);
-    assert.equal(await game.text(`Marks/${option}/Multiplier`), shown);
+    const { game, server, room } = await atTable(t);
+    server.force(outcome);
+    await chooseChip(game, "10");
+    await game.tap("Spots/K");
+    await game.step(0.8);
+    room.stepUntil(() => room.state.phase === "reveal");
+    await game.step(1);
+    for (const [option, shown] of [
+      ["K", "2x"],
+      ["J", "3x"],
+    ]) {
+      assert.ok(await game.visible(`Marks/${option}/Badge`), option);
+      assert.equal(await game.text(`Marks/${option}/Multiplier`), shown);
+    }
+    // The result shows 11.1 s after the card, and the bonus is decided 0.7 s later.
+    await game.until(() => game.visible("Chips/K/Rays"), { within: 14 });
+    await game.step(0.6);
+    assert.ok(await game.visible("Marks/K/Badge"), `${outcome}: the badges wait for the decision`);
+    await game.step(0.2);
+    const logged = game.log.map(({ text }) => text);
+    const line = plays
+      ? "AnimationManager: Triggering bonus animation on slot [K]"
+      : "AnimationManager: Player did not bet on the bonus slot — clearing bonus symbols.";
+    assert.ok(logged.includes(line), `${outcome}:\n${logged.join("\n")}`);
+    assert.equal(await game.visible("Marks/K/Badge"), plays, outcome);
+    assert.equal(await game.visible("Marks/J/Badge"), plays, outcome);
+    if (plays) assert.ok((await game.node("Marks/K/Badge")).frame >= 0, "the bonus that the player won plays");
+    room.stepUntil(() => room.state.phase === "cashout");
+    await game.step(2);
+    // Whichever badge the board keeps, the balance is the server's, the bonus on the rank paid.
+    assert.equal(server.balance, 1000 - 10 + 10 * (1 + 1.8 * 2));
+    assert.equal(await game.shownBalance(), server.balance);
   }
-  await game.step(12);
-  const logged = game.log.map(({ text }) => text);
-  assert.ok(logged.includes("AnimationManager: Triggering bonus animation on slot [K]"), logged.join("\n"));
-  assert.ok(await game.visible("Marks/K/Badge"), "the bonus that the player won stays in sight");
-  assert.ok((await game.node("Marks/K/Badge")).frame >= 0, "and plays");
-  room.stepUntil(() => room.state.phase === "cashout");
-  await game.step(2);
-  assert.equal(server.balance, 1000 - 10 + 10 * (1 + 1.8 * 2));
-  assert.equal(await game.shownBalance(), server.balance);
 });
 
 test("the wheels turn to the card, and the cash-out waits for them", async (t) => {
@@ -391,17 +405,42 @@ test("a cash-out told twice in a round pays its chips once", async (t) => {
   assert.ok(game.log.some(({ text }) => text === "GameManager: Cashout again within the round - ignored"));
 });
 
-test("another player's win is shown on each spot by what that spot pays on his stake", async (t) => {
+test("another player's win is shared among his winning spots by his number of chips on each", async (t) => {
   const { game, push } = await atTable(t);
-  await push("game:bet_placed", { username: "player7", betOption: "K", amount: 100 });
-  await push("game:bet_placed", { username: "player7", betOption: "K_spades", amount: 1 });
+  for (const [betOption, amount] of [
+    ["K", 1],
+    ["K", 1],
+    ["K", 1],
+    ["K_spades", 100],
+  ])
+    await push("game:bet_placed", { username: "player7", betOption, amount });
   await game.step(1);
   await push("game:card_result", { resultCard: "K", resultSuit: "spades" });
-  // 100 on the rank at 1.8 to 1 comes back as 280, 1 on the card at 10 to 1 as 11.
-  await push("game:cashout", { payouts: [{ username: "player7", win: 291, balance: 12411 }] });
-  await game.step(13.5);
-  const values = (await game.texts("FlyingChips/OtherChip/Value")).map(Number).sort((a, b) => a - b);
-  assert.deepEqual(values, [1, 5, 10, 25, 50, 100, 100]);
+  await push("game:cashout", { payouts: [{ username: "player7", win: 40, balance: 12411 }] });
+  const middle = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+  const spots = Object.fromEntries(
+    await Promise.all(["K", "K_spades"].map(async (option) => [option, middle(await game.node(`Chips/${option}`))])),
+  );
+  // The win chips appear together and lie on their spots for a second before they fly home.
+  await game.until(async () => (await game.nodes("FlyingChips/OtherChip")).length > 0, { within: 16 });
+  await game.step(0.7);
+  const landed = async () => {
+    const [chips, values] = [
+      await game.nodes("FlyingChips/OtherChip"),
+      await game.texts("FlyingChips/OtherChip/Value"),
+    ];
+    const sums = {};
+    for (const [index, chip] of chips.entries()) {
+      const [x, y] = middle(chip);
+      const distance = (option) => Math.hypot(x - spots[option][0], y - spots[option][1]);
+      const spot = Object.keys(spots).reduce((nearest, option) =>
+        distance(option) < distance(nearest) ? option : nearest,
+      );
+      sums[spot] = (sums[spot] ?? 0) + Number(values[index]);
+    }
+    return sums;
+  };
+  assert.deepEqual(await landed(), { K: 30, K_spades: 10 });
 });
 
 test("chips leave the mark that names a spot readable", async (t) => {
@@ -697,15 +736,19 @@ test("a refused first connect can be left through the disconnection popup", asyn
   await game.untilLeft();
 });
 
-test("the balance keeps one format through the join, a bet's answer and its cancel, and a level switch takes the repeat panel away", async (t) => {
-  const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12345));
-  assert.equal(await game.text("Player/Balance/Value"), "12345.00");
+test("a bet's answer and its cancel write the balance in the board's amount format, and a level switch takes the repeat panel away", async (t) => {
+  const { game, server, push, bet } = await atTable(t, (server) => (server.balance = 12_501));
+  assert.equal(await game.text("Player/Balance/Value"), "12501.00");
   await bet("K", 10);
-  assert.ok(server.balance < 12345);
-  assert.equal(await game.text("Player/Balance/Value"), server.balance.toFixed(2));
+  assert.equal(server.balance, 12_500);
+  assert.equal(await game.text("Player/Balance/Value"), "12.5K");
+  server.syncBalance(12_600);
+  await game.step(0.3);
+  assert.equal(await game.text("Player/Balance/Value"), "12600.00");
   await game.tap("Cancel");
   await game.frames(2);
-  assert.equal(await game.text("Player/Balance/Value"), "12345.00");
+  assert.equal(await game.text("Player/Balance/Value"), `${Number((server.balance / 1000).toFixed(2))}K`);
+
   await bet("K", 10);
   await push("game:round_start", { roundId: "next" });
   await game.untilTappable("Repeat");

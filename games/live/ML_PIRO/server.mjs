@@ -78,6 +78,7 @@ export default liveRoom({
     "bonus on the winning rank": { rig: { card: "K_clubs", bonus: { K: 5 } } },
     "two bonuses that miss": { rig: { card: "Q_hearts", bonus: { J: 2, specific_Clubs: 3 } } },
     "two bonuses, the first on the winning rank": { rig: { card: "K_clubs", bonus: { K: 2, J: 3 } } },
+    "two bonuses, the last on the winning rank": { rig: { card: "K_clubs", bonus: { J: 3, K: 2 } } },
   },
   quirks: {
     ...Object.fromEntries(CARDS.map(({ option }) => [option, { rig: { card: option, bonus: {} } }])),
