@@ -114,11 +114,7 @@ void UIManager::Initialisation() {
     Bind(*c.CloseSoundButton, [this] { CloseSoundPanel(); });
     const auto soundSwitch = [ui = Ref<UIManager>(*this)](Button& button, Ref<Node> on, Ref<Node> off,
                                                           void (UIManager::*toggle)(bool)) {
-        SoundSwitch::Build({button,
-                            [on, off](bool isOn) {
-                                on->SetActive(isOn);
-                                off->SetActive(!isOn);
-                            }},
+        SoundSwitch::Build(OnOffLook(button, std::move(on), std::move(off)),
                            {.click = [ui] { ui->Click(); }, .tell = [ui, toggle](bool isOn) { (*ui.*toggle)(isOn); }});
     };
     soundSwitch(*c.SoundButton, c.SoundON, c.SoundOFF, &UIManager::ToggleSoundSetting);

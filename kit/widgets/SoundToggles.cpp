@@ -37,10 +37,10 @@ void Bind(const Twin<Toggle>& copies, const std::function<void()>& click, bool c
 
 } // namespace
 
-SwitchLook OnOffChildren(Button& button) {
-    return {button, [node = Ref(button.GetNode())](bool on) {
-                (*node)["On"].SetActive(on);
-                (*node)["Off"].SetActive(!on);
+SwitchLook OnOffLook(Button& button, Ref<Node> on, Ref<Node> off) {
+    return {button, [on, off](bool isOn) {
+                on->SetActive(isOn);
+                off->SetActive(!isOn);
             }};
 }
 

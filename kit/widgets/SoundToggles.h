@@ -33,8 +33,8 @@ struct SwitchLook {
     std::function<void(bool on)> show;
 };
 
-/// The button's "On" and "Off" children, one of them active.
-SwitchLook OnOffChildren(Button& button);
+/// Two pictures of the button, one of them active: the one of the state that it has.
+SwitchLook OnOffLook(Button& button, Ref<Node> on, Ref<Node> off);
 
 /// A music or a sound switch of a game's own look, on its button. A press flips it, shows the new state, plays the
 /// click and tells the new state; with `clicksOnceOn` a switch turned on clicks after it is told, so that the click is

@@ -60,9 +60,7 @@ TEST_F(SoundTogglesTest, ASwitchOfTheGamesOwnLookClicksBeforeItsChangeOrOnceTurn
     std::vector<std::string> heard;
     const auto build = [&](const char* name, bool clicksOnceOn) -> SoundSwitch& {
         Button& button = ButtonArea(root, name);
-        button.GetNode().AddChild("On");
-        button.GetNode().AddChild("Off");
-        return SoundSwitch::Build(OnOffChildren(button),
+        return SoundSwitch::Build(OnOffLook(button, button.GetNode().AddChild("On"), button.GetNode().AddChild("Off")),
                                   {.click = [&heard] { heard.emplace_back("click"); },
                                    .clicksOnceOn = clicksOnceOn,
                                    .tell = [&heard](bool on) { heard.push_back(on ? "on" : "off"); }});

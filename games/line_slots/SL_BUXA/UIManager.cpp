@@ -112,19 +112,21 @@ void UIManager::BuildRules() {
     Text(*Popup_Rules, "Text", {.at = {180, -40}, .size = {900, 560}, .text = rules, .fontSize = 36, .wrap = true});
 }
 
-void UIManager::AddSwitch(std::string name, float y, std::string on, std::string off,
-                          std::function<void(bool)> toggle) {
+void UIManager::AddSwitch(std::string name, float y, std::string on, std::string off, Ref<Node>& onObject,
+                          Ref<Node>& offObject, std::function<void(bool)> toggle) {
     Node& popup = *popups->SettingsPopup_Object;
     Button& button = RoundButton(popup, std::move(name), {.anchor = Anchor::Top, .at = {360, y}, .size = {64, 64}});
-    Icon(button.GetNode(), "On", {.size = {38, 38}, .icon = std::move(on)});
-    Icon(button.GetNode(), "Off", {.size = {38, 38}, .icon = std::move(off)});
-    SoundSwitch::Build(OnOffChildren(button), {.tell = std::move(toggle)});
+    onObject = Icon(button.GetNode(), "On", {.size = {38, 38}, .icon = std::move(on)}).GetNode();
+    offObject = Icon(button.GetNode(), "Off", {.size = {38, 38}, .icon = std::move(off)}).GetNode();
+    SoundSwitch::Build(OnOffLook(button, onObject, offObject), {.tell = std::move(toggle)});
 }
 
 void UIManager::BuildSettings() {
     const Ref<UIManager> ui = *this;
-    AddSwitch("Music_Button", -178, "music", "volume-x", [ui](bool on) { ui->ToggleMusic(on); });
-    AddSwitch("Sound_Button", -298, "volume-2", "volume-x", [ui](bool on) { ui->ToggleSound(on); });
+    AddSwitch("Music_Button", -178, "music", "volume-x", MusicOn_Object, MusicOff_Object,
+              [ui](bool on) { ui->ToggleMusic(on); });
+    AddSwitch("Sound_Button", -298, "volume-2", "volume-x", SoundOn_Object, SoundOff_Object,
+              [ui](bool on) { ui->ToggleSound(on); });
 }
 
 // The music switch mutes the base music alone; the sound switch the clicks, the reels, the wins and the bonus.

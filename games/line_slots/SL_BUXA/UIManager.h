@@ -45,7 +45,8 @@ private:
     void BuildPaytable();
     void BuildRules();
     void BuildSettings();
-    void AddSwitch(std::string name, float y, std::string on, std::string off, std::function<void(bool on)> toggle);
+    void AddSwitch(std::string name, float y, std::string on, std::string off, Ref<Node>& onObject,
+                   Ref<Node>& offObject, std::function<void(bool on)> toggle);
     void ToggleMusic(bool isMusic);
     void ToggleSound(bool isSound);
 
@@ -57,6 +58,7 @@ private:
     std::vector<Ref<Label>> SymbolsText;
     std::vector<Ref<Image>> SymbolsPicture;
     Ref<Node> Popup_Rules;
+    Ref<Node> MusicOn_Object, MusicOff_Object, SoundOn_Object, SoundOff_Object;
     Ref<WinPopup> winPopup;
 };
 

@@ -148,22 +148,23 @@ void UIManager::BuildSettings() {
     SettingsPopup_Object = popups->AddPopup("SettingsPopup", "Settings", {820, 460});
     Node& popup = *SettingsPopup_Object;
     // The click is heard either way: the sound's before it goes off, and as it comes back on.
-    const auto toggle = [&](std::string name, float y, std::string icon, bool clicksOnceOn,
-                            std::function<void(bool)> tell) {
+    const auto toggle = [&](std::string name, float y, std::string icon, Ref<Node>& on, Ref<Node>& off,
+                            bool clicksOnceOn, std::function<void(bool)> tell) {
         Icon(popup, name + "Icon", {.at = {-250, y}, .size = {60, 60}, .icon = std::move(icon)});
         Text(popup, name + "Caption", {.at = {-60, y}, .size = {220, 60}, .text = name, .fontSize = 40});
         Button& button = ButtonArea(popup, name, {Anchor::Center, {220, y}, {200, 84}});
-        Node& on = Panel(button.GetNode(), "On", {.anchor = Anchor::Fill, .fill = Rgb(0x2f9e44), .radius = 42});
-        Text(on, "Text", {.anchor = Anchor::Fill, .text = "ON", .fontSize = 40, .font = Font::Bold});
-        Node& off = Panel(button.GetNode(), "Off", {.anchor = Anchor::Fill, .fill = Rgb(0x495057), .radius = 42});
-        Text(off, "Text", {.anchor = Anchor::Fill, .text = "OFF", .fontSize = 40, .font = Font::Bold});
-        SoundSwitch::Build(OnOffChildren(button), {.click = [audio = audioController] { audio->PlaySpinButtonAudio(); },
-                                                   .clicksOnceOn = clicksOnceOn,
-                                                   .tell = std::move(tell)});
+        on = Panel(button.GetNode(), "On", {.anchor = Anchor::Fill, .fill = Rgb(0x2f9e44), .radius = 42});
+        Text(*on, "Text", {.anchor = Anchor::Fill, .text = "ON", .fontSize = 40, .font = Font::Bold});
+        off = Panel(button.GetNode(), "Off", {.anchor = Anchor::Fill, .fill = Rgb(0x495057), .radius = 42});
+        Text(*off, "Text", {.anchor = Anchor::Fill, .text = "OFF", .fontSize = 40, .font = Font::Bold});
+        SoundSwitch::Build(OnOffLook(button, on, off),
+                           {.click = [audio = audioController] { audio->PlaySpinButtonAudio(); },
+                            .clicksOnceOn = clicksOnceOn,
+                            .tell = std::move(tell)});
     };
     const Ref<UIManager> ui = *this;
-    toggle("Music", 40, "music", false, [ui](bool on) { ui->ToggleMusic(on); });
-    toggle("Sound", -100, "volume-2", true, [ui](bool on) { ui->ToggleSound(on); });
+    toggle("Music", 40, "music", MusicOn_Object, MusicOff_Object, false, [ui](bool on) { ui->ToggleMusic(on); });
+    toggle("Sound", -100, "volume-2", SoundOn_Object, SoundOff_Object, true, [ui](bool on) { ui->ToggleSound(on); });
 }
 
 void UIManager::ToggleMusic(bool isMusic) { audioController->SetMusicEnabled(isMusic); }

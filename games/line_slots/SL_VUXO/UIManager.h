@@ -34,6 +34,7 @@ private:
     std::vector<Ref<Node>> Info_Screens;
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> FreeSpin_Text, PayLines_text, PayLines_textTwo;
+    Ref<Node> MusicOn_Object, MusicOff_Object, SoundOn_Object, SoundOff_Object;
     Tween slide;
     int screenCounter = 0;
 };
