@@ -5,9 +5,24 @@ import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/
 export const cell = [300, 300];
 
 const joker = (color) => art.symbol("joker", { plate: "medal", plateColor: color });
+const { pen } = art;
+
+/** The blank: a dim star on a dark disc, so that a round without a symbol still shows the window filled. */
+const blank = art.svg(256, () =>
+  pen.join(
+    pen.circle(128, 128, 96, { fill: pen.radial(["#2b3a8c", "#121a4a"]), stroke: "#7fe8ff66", strokeWidth: 6 }),
+    pen.glow(128, 128, 80, "#7fe8ff", 0.3),
+    pen.sparkle(128, 128, 54, "#bff4ff"),
+  ),
+);
+
+/** A wheel slot that holds nothing: a small lit star, so that the wheel at rest is not bare colour. */
+const emptySlot = art.svg(116, () =>
+  pen.join(pen.glow(58, 58, 52, "#ffffff", 0.35), pen.sparkle(58, 58, 34, "#fff6c8")),
+);
 
 const symbols = [
-  art.blank(),
+  blank,
   art.symbol("cherries"),
   art.symbol("lemon"),
   art.symbol("tangerine"),
@@ -41,6 +56,7 @@ export default {
     tier: tierPictures(),
     wheel: art.wheel(12, { size: 920 }),
     pointer: art.pointer(),
+    "slot-empty": emptySlot,
     "diamond-blue": art.gem("blue", { cut: "round" }),
     "diamond-purple": art.gem("purple", { cut: "round" }),
     joker: { blue: joker("blue"), green: joker("green"), red: joker("red") },
