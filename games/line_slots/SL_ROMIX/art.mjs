@@ -78,7 +78,7 @@ export default {
   palette: { primary: "#2b1470", secondary: "#ff4fd8", accent: "#ffe066", trim: "#8f7cff" },
   tune: { key: "E", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("space", { scenery: ["flying-saucer", "ringed-planet", "rocket", "comet"] }),
+    backdrop: art.backdrop("space", { scenery: ["rocket", "ringed-planet", "glowing-star"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("space", { bare: true }),
     title: art.title(),
