@@ -43,11 +43,11 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "hourglass-not-done",
-  cast: ["stopwatch", "ringed-planet"],
+  cast: ["stopwatch", "alembic"],
   palette: { primary: "#5b21b6", secondary: "#0e7490", accent: "#f0abfc" },
   tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("tech", { scenery: ["mantelpiece-clock", "ringed-planet", "hourglass-done"], dim: 0.25 }),
+    backdrop: art.backdrop("tech", { scenery: ["mantelpiece-clock", "alembic", "hourglass-done"], dim: 0.25 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("tech", { dim: 0.25 }),
     title: art.title(),
