@@ -38,28 +38,19 @@ const comet = (x, y, length, angle, color) =>
   );
 
 /**
- * Three comets across a violet night over a dark ridge, where a small observatory keeps watch. The comets cross
- * the sky above the reels in the wide view and the top of the upright one; the ridge runs on past both edges.
+ * Three comets across a violet night over a dark ridge: one each side of the reels in the wide view, their tails
+ * streaming out and fading, and one over the top of the upright view. The ridge runs on past both edges.
  */
-const cometNight = ({ main, second, accent, bare }, random) => {
-  const { tone, fade } = pen;
-  const dome = (x, y) =>
-    pen.place(
-      { x, y },
-      pen.rect(-70, -60, 140, 60, { fill: tone(main, 0.06) }),
-      pen.path("M-80-60A80 80 0 0 1 80-60Z", { fill: tone(main, 0.09) }),
-      pen.path("M-8-138L60-200L72-188L10-126Z", { fill: tone(main, 0.06) }),
-      pen.rect(-14, -40, 28, 40, { fill: fade(accent, 0.8) }),
-    );
+const cometNight = ({ main, second, accent }, random) => {
+  const { tone } = pen;
   return [
     sky(tone(main, 0.05), tone(main, 0.16), tone(second, 0.36)),
     pen.glow(960, 1250, 1300, tone(second, 0.5), 0.45, 300),
     stars(random, 260, 1300),
-    comet(bare ? 400 : 300, 700, 620, -145, "#f0abfc"),
-    comet(1450, 540, 900, -152, accent),
-    comet(820, 230, 560, -158, "#fda4af"),
+    comet(400, 860, 560, -140, "#f0abfc"),
+    comet(1560, 760, 620, -30, accent),
+    comet(1000, 250, 520, -160, "#fda4af"),
     hills(random, 1300, 46, tone(main, 0.13), tone(main, 0.06)),
-    !bare && dome(1580, 1330),
     hills(random, 1400, 30, tone(main, 0.07), tone(main, 0.03)),
   ];
 };
