@@ -129,10 +129,10 @@ const burst = art.svg(420, () => [
   }),
 ]);
 
-// In portrait the lantern and the fireworks stand small in the corners between the jackpots and the reels, where the
+// In portrait the lantern and the sparkler stand small in the corners between the jackpots and the reels, where the
 // buttons under the reels leave them room and a tall phone's narrower view still holds them whole; in landscape they
 // stand beside the reels, the lantern a little smaller and further out, clear of the reels' rim of lights, and the
-// fireworks high over the spin button: both whole over the bar even in a wide phone's window, which shows less of the
+// sparkler high over the spin button: both whole over the bar even in a wide phone's window, which shows less of the
 // picture's height.
 export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) => {
   const ground = [
@@ -163,7 +163,7 @@ export default {
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop(lanternNight, {
-      scenery: ["red-paper-lantern", "fireworks"],
+      scenery: ["red-paper-lantern", "sparkler"],
       places: clearOfPortraitButtons,
       onTile: true,
     }),
