@@ -132,7 +132,15 @@ export default {
     card: art.frame({ style: "neon", color: "#5eead4" }),
     ...toggles({ on: "#0d9488", off: "#312e81", knob: "#ccfbf1" }),
     ufo: art.emoji("flying-saucer"),
-    planet: art.emoji("ringed-planet"),
+    // A banded green world of the saucers' own, tilted in its ring.
+    planet: art.svg(110, () =>
+      pen.join(
+        pen.place({ x: 55, y: 55, rotate: -20 }, pen.path("M-52 0A52 12 0 0 1 52 0", pen.stroke("#5eead4", 5))),
+        pen.circle(55, 55, 34, { fill: pen.radial(["#bbf7d0", "#22c55e", "#14532d"], { cx: 0.35, cy: 0.3 }) }),
+        pen.path("M25 46Q55 38 85 46M23 60Q55 52 87 60", pen.stroke("#14532d88", 5)),
+        pen.place({ x: 55, y: 55, rotate: -20 }, pen.path("M-52 0A52 12 0 0 0 52 0", pen.stroke("#5eead4", 5))),
+      ),
+    ),
     "lamp-on": lamp(true),
     "lamp-off": lamp(false),
     laser,
