@@ -1,81 +1,58 @@
 import * as art from "#art";
-import { stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
 
 /**
- * A night fair: striped tents stand among the booths along the bottom, garlands of bulbs swing between poles over
- * them, and stars fill the sky above.
+ * A pier on a starlit night: its boardwalk runs out from the bottom towards the horizon between rows of globe lamps,
+ * over a calm sea that mirrors a sky full of stars and a band of starlight. Bare, the nearest lamps at the sides are
+ * left out; sea and sky run on past the edges.
  */
-const nightFair = ({ main, second, accent, bare }, random) => {
+const starlitPier = ({ main, second, accent, bare }, random) => {
   const { tone, fade, mix } = pen;
-  const ground = 1300;
-  const tent = (x, width, height, colors) => {
-    const stripes = 8;
+  const horizon = 1180;
+  const vanish = { x: 960, y: horizon - 10 };
+  // A point of the pier, `along` from its near end (0) to its far end (1), on its left (-1) or right (1) edge.
+  const at = (along, side) => {
+    const depth = 1 - along;
+    return [vanish.x + side * (40 + 900 * depth * depth), vanish.y + 740 * depth * depth + 6];
+  };
+  const lamp = (along, side) => {
+    const [x, y] = at(along, side);
+    const height = 40 + 380 * (1 - along) ** 2;
     return pen.join(
-      pen.rect(x - width / 2, ground - height * 0.45, width, 700, { fill: tone(main, 0.14) }),
-      Array.from({ length: stripes }, (_, index) => {
-        const left = x - width / 2 + (index * width) / stripes;
-        return pen.polygon(
-          [
-            [x, ground - height],
-            [left, ground - height * 0.45],
-            [left + width / stripes, ground - height * 0.45],
-          ],
-          { fill: colors[index % 2] },
-        );
-      }),
-      Array.from({ length: stripes }, (_, index) =>
-        pen.path(
-          `M${x - width / 2 + (index * width) / stripes} ${ground - height * 0.45}a${width / stripes / 2} 30 0 0 0 ${width / stripes} 0Z`,
-          { fill: colors[index % 2] },
-        ),
-      ),
-      pen.path(`M${x} ${ground - height}v-60`, pen.stroke(tone(main, 0.5), 6)),
-      pen.polygon(
-        [
-          [x, ground - height - 60],
-          [x + 50, ground - height - 44],
-          [x, ground - height - 28],
-        ],
-        { fill: accent },
-      ),
-      pen.rect(x - width * 0.16, ground - height * 0.3, width * 0.32, height * 0.3 + 10, {
-        fill: fade(accent, 0.55),
-      }),
+      pen.path(`M${x} ${y}V${y - height}`, pen.stroke(tone(main, 0.06), Math.max(3, 14 * (1 - along) ** 2))),
+      pen.glow(x, y - height, 20 + 110 * (1 - along) ** 2, accent, 0.8),
+      pen.circle(x, y - height, 4 + 24 * (1 - along) ** 2, { fill: mix(accent, "#ffffff", 0.6) }),
     );
   };
-  const garland = (fromX, toX, y, sag) => {
-    const bulbs = Array.from({ length: 14 }, (_, index) => {
-      const share = (index + 0.5) / 14;
-      const x = fromX + (toX - fromX) * share;
-      const at = y + Math.sin(share * Math.PI) * sag;
-      const color = [accent, "#ff6ad5", "#7fe8ff"][index % 3];
-      return [pen.glow(x, at + 12, 26, color, 0.7), pen.circle(x, at + 12, 8, { fill: mix(color, "#fff", 0.5) })];
-    });
-    return [
-      pen.path(`M${fromX} ${y}Q${(fromX + toX) / 2} ${y + sag * 2} ${toX} ${y}`, pen.stroke(tone(main, 0.06), 4)),
-      bulbs,
-    ];
-  };
-  const poles = [-60, 610, 1310, 1980];
+  const band = Array.from({ length: 60 }, (_, index) =>
+    pen.glow(index * 34, 200 + index * 11 + random(-40, 40), random(60, 120), tone(second, 0.7), 0.12),
+  );
+  const skyStars = Array.from({ length: 320 }, () => [random(0, 1920), random(0, horizon - 20), random(1, 3)]);
   return [
-    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.06), tone(main, 0.2), tone(second, 0.42)]) }),
-    stars(random, 220, 1100),
-    pen.glow(960, ground, 1300, tone(second, 0.6), 0.4, 240),
-    // Below the title and the readouts along the top.
-    poles.map((x) => pen.path(`M${x} 780V${ground}`, pen.stroke(tone(main, 0.06), 10))),
-    poles.slice(1).map((x, index) => garland(poles[index], x, 780, 60)),
-    // The backs of the booths between the tents.
-    Array.from({ length: 12 }, (_, index) =>
-      pen.rect(index * 170 - 30, ground - random(120, 200), 160, 800, { rx: 12, fill: tone(main, 0.1) }),
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.05), tone(main, 0.16), tone(second, 0.34)]) }),
+    band,
+    skyStars.map(([x, y, radius]) => pen.circle(x, y, radius, { fill: fade("#ffffff", random(0.4, 0.95)) })),
+    pen.rect(0, horizon, 1920, 740, { fill: pen.linear([tone(second, 0.3), tone(main, 0.1)]) }),
+    skyStars
+      .filter(([, y]) => y > horizon - 500)
+      .map(([x, y, radius]) =>
+        pen.ellipse(x, 2 * horizon - y, radius * 3, radius * 0.6, { fill: fade("#ffffff", random(0.15, 0.4)) }),
+      ),
+    pen.polygon([at(1, -1), at(1, 1), at(0, 1), at(0, -1)], {
+      fill: pen.linear([tone(main, 0.24), tone(main, 0.12)]),
+    }),
+    Array.from({ length: 16 }, (_, index) => {
+      const along = 1 - ((index + 1) / 17) ** 0.7;
+      return pen.path(
+        `M${at(along, -1).join(" ")}L${at(along, 1).join(" ")}`,
+        pen.stroke(fade("#000000", 0.3), 2 + 6 * (1 - along)),
+      );
+    }),
+    [0.95, 0.86, 0.74, 0.58, 0.36, 0].map((along) =>
+      [-1, 1].map((side) => (!bare || along > 0.3) && lamp(along, side)),
     ),
-    // Bare, without the side tents, which a window narrower than 16:9 would cut or put under its readouts.
-    !bare && tent(260, 520, 360, [tone(second, 0.5), "#f8fafc"]),
-    !bare && tent(1660, 560, 400, ["#e11d48", "#fde68a"]),
-    tent(960, 700, 460, [tone(accent, 0.6), tone(main, 0.4)]),
-    pen.rect(0, ground + 40, 1920, 600, { fill: pen.linear([tone(main, 0.12), tone(main, 0.04)]) }),
   ];
 };
 
@@ -109,9 +86,9 @@ export default {
   palette: { primary: "#17205a", secondary: "#3fa0ff", accent: "#ffd54a", trim: "#7fe8ff" },
   tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop(nightFair, { scenery: ["admission-tickets", "popcorn", "joker", "sparkles"], onTile: true }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop(nightFair, { bare: true }),
+    backdrop: art.backdrop(starlitPier, { scenery: ["anchor", "joker", "sparkles"], onTile: true }),
+    // For a window narrower than the backdrop, which would cut the pictures and the nearest lamps at its edges.
+    "bare-backdrop": art.backdrop(starlitPier, { bare: true }),
     title: art.title(),
     frame: reelFrame({ rows: 1, reels: 1, cell, style: "lights" }),
     "win-box": art.winBox({ color: "#ffd54a" }),
