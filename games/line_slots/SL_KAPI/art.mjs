@@ -61,6 +61,23 @@ const gatePath = ({ main, second, accent }, random) => {
   ];
 };
 
+/** A festival taiko on its stand, `size` across, centred on 0, 0: a lacquered barrel with a studded head. */
+const taiko = (size) => {
+  const unit = size / 200;
+  return pen.place(
+    { scale: unit },
+    pen.path("M-70 60L-90 100M70 60L90 100M-60 88H60", { ...pen.stroke("#3b1d0e", 10), strokeLinecap: "round" }),
+    pen.path("M-80-70Q-100 0-80 70H80Q100 0 80-70Z", { fill: pen.across(["#5b1a0e", "#b91c1c", "#7f1d1d"]) }),
+    pen.ellipse(0, -70, 80, 22, { fill: pen.radial(["#fef3c7", "#e7c98f", "#b08a4e"]) }),
+    pen.ellipse(0, -70, 80, 22, pen.stroke("#3b1d0e", 5)),
+    Array.from({ length: 11 }, (_, index) => {
+      const [x, y] = [Math.cos((index / 10) * Math.PI) * 86, -52 + Math.sin((index / 10) * Math.PI) * 18];
+      return pen.circle(x, y, 4, { fill: "#fde68a" });
+    }),
+    pen.path("M-18-40C-8-20 8-20 18-40", pen.stroke("#fde68a", 6)),
+  );
+};
+
 /** The rings of a struck drum, standing over a whole reel while it is held back. */
 const ring = art.svg([284, 706], () => [
   pen.rect(14, 14, 256, 678, {
@@ -122,7 +139,7 @@ export default {
     backdrop: art.backdrop(gatePath, {
       color: "#1e1b4b",
       second: "#b91c1c",
-      scenery: ["long-drum", "wind-chime", "folding-hand-fan"],
+      scenery: [taiko, "wind-chime", "folding-hand-fan"],
       places: templePlaces,
       onTile: true,
     }),
