@@ -5,10 +5,9 @@ const { pen } = art;
 
 /**
  * A pier on a starlit night: its boardwalk runs out from the bottom towards the horizon between rows of globe lamps,
- * over a calm sea that mirrors a sky full of stars and a band of starlight. Bare, the nearest lamps at the sides are
- * left out; sea and sky run on past the edges.
+ * over a calm sea that mirrors a sky full of stars and a band of starlight. Sea and sky run on past the edges.
  */
-const starlitPier = ({ main, second, accent, bare }, random) => {
+const starlitPier = ({ main, second, accent }, random) => {
   const { tone, fade, mix } = pen;
   const horizon = 1180;
   const vanish = { x: 960, y: horizon - 10 };
@@ -50,9 +49,8 @@ const starlitPier = ({ main, second, accent, bare }, random) => {
         pen.stroke(fade("#000000", 0.3), 2 + 6 * (1 - along)),
       );
     }),
-    [0.95, 0.86, 0.74, 0.58, 0.36, 0].map((along) =>
-      [-1, 1].map((side) => (!bare || along > 0.3) && lamp(along, side)),
-    ),
+    // The far lamps alone, whose posts stand behind the wheel, clear of the readouts and buttons along the bottom.
+    [0.95, 0.86, 0.74, 0.58].map((along) => [-1, 1].map((side) => lamp(along, side))),
   ];
 };
 
@@ -87,8 +85,8 @@ export default {
   tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop(starlitPier, { scenery: ["anchor", "joker", "sparkles"], onTile: true }),
-    // For a window narrower than the backdrop, which would cut the pictures and the nearest lamps at its edges.
-    "bare-backdrop": art.backdrop(starlitPier, { bare: true }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(starlitPier),
     title: art.title(),
     frame: reelFrame({ rows: 1, reels: 1, cell, style: "lights" }),
     "win-box": art.winBox({ color: "#ffd54a" }),
