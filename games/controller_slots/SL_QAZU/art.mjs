@@ -96,6 +96,13 @@ const beam = art.svg(
     `<polygon points="65,0 105,0 170,200 0,200" fill="url(#b)"/>`,
 );
 
+// The cow stands at the left above the bar, whole in the wide view and in the upright one, which shows it turned; the
+// saucer (or the alien) hovers over it.
+const farmPlaces = [
+  { ...art.sceneryPlaces[0], size: 240, spots: [{ x: 180, y: 1115 }, art.sceneryPlaces[0].spots[1]] },
+  art.sceneryPlaces[2],
+];
+
 const wild = (color) => art.symbol("alien", { plate: "glow", plateColor: color, ribbon: "WILD" });
 
 export default {
@@ -112,12 +119,12 @@ export default {
     backdrop: art.backdrop(cornfield, {
       scenery: ["cow", "flying-saucer"],
       onTile: true,
-      places: [art.sceneryPlaces[0], art.sceneryPlaces[2]],
+      places: farmPlaces,
       dim: 0.25,
     }),
     "backdrop-free": art.backdrop(cornfield, {
       scenery: ["cow", "alien"],
-      places: [art.sceneryPlaces[0], art.sceneryPlaces[2]],
+      places: farmPlaces,
       color: "#581c87",
       second: "#0f766e",
       dim: 0.25,
