@@ -298,8 +298,8 @@ void Interface::Start() {
     guidePanel->SetActive(false);
     pingText.SetText("-- ms");
     StartRoutine(WaitForInitialization());
-    layout->onChanged.Add(this, [this](LayoutKind kind) { LevitateJackpots(kind == LayoutKind::Portrait); });
-    LevitateJackpots(layout->IsPortrait());
+    if (options.jackpotFloatRule == JackpotFloatRule::Always) LevitateJackpots(true);
+    else if (orientation) ApplyJackpotFloat(orientation->CurrentMode());
 }
 
 void Interface::OnDestroy() {

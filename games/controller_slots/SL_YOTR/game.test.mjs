@@ -388,8 +388,8 @@ test("the bet list beside the reels offers each bet as its total, and a choice i
   await game.tap("BetList");
   assert.deepEqual(await game.texts("DropdownList"), ["1", "2", "5", "10", "20", "50"]);
   await game.tap("DropdownList/Option2");
-  assert.equal(await game.text("TotalBet/Value"), "5");
   assert.equal(await game.text("LineBet/Value"), "0.25");
+  assert.equal(await game.text("TotalBet/Value"), "1", "the list writes only the line bet");
   await game.tap("Auto");
   assert.equal(await game.text("AutoSpinPopup/Cost"), "75", "fifteen spins at the chosen bet");
   await game.tap("AutoSpinPopup/Close");

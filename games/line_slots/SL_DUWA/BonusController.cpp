@@ -59,8 +59,7 @@ void BonusController::PopulateWheel(const WheelBonus& bonus) {
     for (std::size_t slice = 0; slice < std::min(bonus.multipliers.size(), face.labels.size()); ++slice) {
         Label& label = *face.labels[slice];
         label.SetText(fmt::format("{}", bonus.multipliers[slice]));
-        // White on the green segments; on the gold ones a dark green that reads where black would blot.
-        label.SetColor(slice % 2 == 0 ? Color::White : Rgb(0x06251c));
+        label.SetColor(slice % 2 == 0 ? Color::White : Color::Black);
     }
 }
 

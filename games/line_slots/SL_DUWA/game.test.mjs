@@ -24,6 +24,26 @@ const offTarget = async (game) => {
   return Math.abs(turned - 180);
 };
 
+test("the wheel's multipliers are written white and black by turns, the last segment keeping its NO BONUS", async (t) => {
+  const game = await start(t);
+  const labels = [];
+  for (let slice = 0; slice < 8; slice++) {
+    const { text, color } = await game.node(`Slice${slice}/Prize`);
+    labels.push([text, color]);
+  }
+  assert.deepEqual(labels, [
+    ["2", "#ffffffff"],
+    ["3", "#000000ff"],
+    ["5", "#ffffffff"],
+    ["10", "#000000ff"],
+    ["25", "#ffffffff"],
+    ["8", "#000000ff"],
+    ["15", "#ffffffff"],
+    [labels[7][0], labels[7][1]],
+  ]);
+  assert.match(labels[7][0], /^NO\s+BONUS$/);
+});
+
 test("the wheel slides in 1 s after the stop, spins itself at 7 s, stops on the server's segment and pays", async (t) => {
   const game = await start(t);
   assert.equal(await game.text("Slice4/Prize"), "25");

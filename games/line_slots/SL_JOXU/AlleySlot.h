@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BonusController.h"
+#include "GridRows.h"
 #include "UIManager.h"
 
 namespace Platform::Games::SL_JOXU {
@@ -8,6 +9,8 @@ namespace Platform::Games::SL_JOXU {
 /// The two reel sets: the alley's, and the vault's that free spins are played on. They lie in the same place, with
 /// the same cells, so that lines and bins fit either.
 struct ReelSets {
+    /// The alley's and the vault's.
+    std::array<RowWindow, 2> windows;
     Ref<Reels> base, vault;
     Ref<PayoutCalculation> baseLines, vaultLines;
 };

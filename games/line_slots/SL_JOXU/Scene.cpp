@@ -56,7 +56,7 @@ constexpr Vec2 cell{214, 172};
 
 ReelOptions ReelSet(bool vault) {
     return {.at = reelsAt,
-            .rows = 4,
+            .rows = cellsPerReel,
             .cell = cell,
             // The keys and the bins never turn up by chance.
             .randomSymbols = Id::keys,
@@ -100,9 +100,10 @@ Hud BuildStage(Cabinet& cabinet) {
     layouts.SlotMain_Object = Group(game, "SlotMain");
     layouts.SlotMainKTR_Object = Group(game, "SlotMainKTR");
     ReelSets& sets = hud.sets;
-    sets.base = Reels::Build(*layouts.SlotMain_Object, ReelSet(false));
-    sets.vault = Reels::Build(*layouts.SlotMainKTR_Object, ReelSet(true));
-    sets.vault->GetNode()["Frame"].Get<Image>()->SetSprite("frame-vault");
+    sets.windows = {RowWindow::Build(*layouts.SlotMain_Object, ReelSet(false), "frame"),
+                    RowWindow::Build(*layouts.SlotMainKTR_Object, ReelSet(true), "frame-vault")};
+    sets.base = sets.windows[0].reels;
+    sets.vault = sets.windows[1].reels;
     const LineButtonOptions noButtons{.count = 0};
     sets.baseLines = PayoutCalculation::Build(*sets.base, Lines(), noButtons);
     sets.vaultLines = PayoutCalculation::Build(*sets.vault, Lines(), noButtons);
@@ -156,7 +157,7 @@ LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
     layouts.BonusWinKTR_Text = readout("BonusWinKTR", 235, "SPIN WIN");
     layouts.ButtonSetupKTR_Object = board;
 
-    Node& locker = Group(*cabinet.features, "LockerMain", {.at = reelsAt, .size = cell * Vec2(5, 4)});
+    Node& locker = Group(*cabinet.features, "LockerMain", {.at = reelsAt, .size = cell * Vec2(5, usualRows)});
     layouts.LockerMain_Object = locker;
     layouts.LockerOpen_Object = Picture(locker, "LockerOpen", {.size = {660, 660}, .sprite = "vault-door"}).GetNode();
     layouts.LockerClose_Object = Picture(locker, "LockerClose", {.size = {660, 660}, .sprite = "vault-door"}).GetNode();

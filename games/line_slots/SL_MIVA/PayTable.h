@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/Paytable.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_MIVA {
 
@@ -32,7 +33,7 @@ public:
     void Unlight();
 
 private:
-    void BuildPopup(Node& page);
+    void BuildPopup(const Cabinet& cabinet);
 
     std::vector<PayoutHandler> payoutHandlers;
     /// In the paytable popup: the multiplier of each symbol, in the server's order, and the two rule texts.

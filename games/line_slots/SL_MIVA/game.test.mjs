@@ -167,6 +167,25 @@ test("no menu: the pay table and the settings open from their own buttons, each 
   ]);
 });
 
+test("the pay table turns over two pages, round at either end, and opens again at the page last shown", async (t) => {
+  const game = await start(t);
+  const shown = async () => [await game.visible("PaytablePopup/Pays"), await game.visible("PaytablePopup/Rules")];
+  await game.tap("Paytable_Button");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await shown(), [true, false], "the multipliers first");
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Next"), { audible: true }), ["click"]);
+  assert.deepEqual(await shown(), [false, true], "then the cowbell's and the cable car's rules");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await shown(), [true, false], "round from the last page to the first");
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual(await shown(), [false, true], "and from the first to the last");
+  await game.tap("PaytablePopup/Close");
+  await game.untilHidden("PaytablePopup");
+  await game.tap("Paytable_Button");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await shown(), [false, true], "it opens at the page last shown");
+});
+
 test("the music and sound switches click as they turn; with the sound off the music's clicks unheard", async (t) => {
   const game = await start(t);
   await game.tap("Settings_Button");

@@ -395,6 +395,16 @@ test("the rules tell the heat-up of each count that the init gives, fractions to
   await game.checkBalance();
 });
 
+test("the rules write each pay as its count and its multiplier with one space between", async (t) => {
+  const game = await open(t, CODE);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.deepEqual(
+    [await game.text("RulesPanel/Pays0/Pays"), await game.text("RulesPanel/Pays7/Pays")],
+    ["5 250\n4 80\n3 20", "5 20\n4 6\n3 2"],
+  );
+  assert.equal(await game.text("RulesPanel/Pays9/Pays"), "7 50\n6 25\n5 10\n4 5\n3 2\n2 1");
+});
+
 test("every pay card of the rules holds its lines at the pay text's own size, the seven of RIVE'VA ZE too", async (t) => {
   const game = await open(t, CODE);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
