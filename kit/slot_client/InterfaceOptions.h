@@ -142,9 +142,6 @@ struct InterfaceOptions {
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
-    /// The popup of an init that the game could not use.
-    std::string initFailedTitle = "Connection Error";
-    std::string initFailedText = "Game failed to initialize.";
     /// The settings panel's fade in and out, and whether it (or its pop) runs in real time, so that a slowed game does
     /// not slow it.
     float settingsFade = 0.35f;
