@@ -190,7 +190,7 @@ Routine SlotBehaviour::ShowJackpot() {
 }
 
 Routine SlotBehaviour::ShowBonus() {
-    if (result.bonus.BonusSpinStopIndex == -1) co_return;
+    if (!IsBonusTriggered()) co_return;
     co_await WaitRealtime(bonusDelay);
     co_await PlayBonus();
 }

@@ -528,6 +528,20 @@ test("the paytable pays by the line bet: five, four and three of a symbol, the w
   await game.tap("Paytable/Right");
   assert.equal(await game.text("Paytable/Wild/Value"), "3x - 2 \n4x - 8 \n5x - 25 \n");
   assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX4\tX3\t\n6\t2\t0.5\t");
+  await game.tap("Paytable/Close");
+
+  // A later init's pays and multipliers are read in, at the bet as it stands.
+  const later = structuredClone(game.server.session.game.rules.init(game.server.session));
+  later.uiData.paylines.symbols[0].multiplier = later.uiData.paylines.symbols[0].multiplier.map((pay) => pay * 2);
+  later.features = { batsMultiplier: [30, 0, 10, 0, 0], wildMultiplier: [40, 160, 500] };
+  game.server.push("game:init", JSON.stringify(later));
+  await game.frames(3);
+  // The paytable opens again at the page it was left on.
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Wild/Value"), "3x - 4 \n4x - 16 \n5x - 50 \n");
+  assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX3\t\n3\t1\t");
+  await game.tap("Paytable/Left");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x 2 \n4x 0.8 \n3x 0.2 \n");
 });
 
 test("max bet writes the bet's texts alone: the paytable and the bet list keep the bet before until a bet button", async (t) => {
