@@ -11,6 +11,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
+import { answerTooLate } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -203,6 +204,22 @@ test("the coin gamble stakes the win, sends the call, and collects what the serv
   assert.equal(await state(game), "you Won: 0.000 ");
   await game.checkBalance();
   assert.equal(await game.tappable("Double"), false);
+});
+
+test("a coin draw that the server answers after the limit ends the gamble with the disconnection popup", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await answerTooLate(game, {
+    request: "GAMBLE",
+    // The win on the card is the player's, and goes back with a player who leaves.
+    owed: (server) => server.balance + server.session.state.stake,
+    async spin(at, holdBack) {
+      await at.play("line win");
+      await at.tap("Double");
+      await at.until(() => at.server.session.state.stake > 0, { within: 10 });
+      holdBack();
+      await at.tap("Gamble/Card/Tail");
+    },
+  });
 });
 
 test("a win left on the gamble's card goes with a player who leaves, and is in the balance on return", async (t) => {
