@@ -464,8 +464,11 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
   assert.deepEqual(await toggles(), ["toggle-off", "toggle-on"]);
   assert.equal(await heard("bg"), false);
   await game.tap("SettingsPopup/Close");
+  assert.equal(await game.text("MuteText"), "Mute");
   await game.tap("SoundOn");
+  assert.equal(await game.text("MuteText"), "Unmute");
   await game.tap("SoundOff");
+  assert.equal(await game.text("MuteText"), "Mute");
   await game.play("loss");
   assert.equal(await heard("bg"), false, "the music stays off");
   await game.tap("Settings");
