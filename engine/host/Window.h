@@ -55,6 +55,9 @@ private:
     Cursor cursor = Cursor::Arrow;
     bool fullscreen = false;
     std::optional<bool> vsync;
+    /// Copies regions of what was drawn to the window, where the driver can, in place of a swap.
+    struct RegionCopy;
+    std::unique_ptr<RegionCopy> regionCopy;
 };
 
 } // namespace Engine
