@@ -198,6 +198,7 @@ GlBackend::GlBackend()
 
 GlBackend::~GlBackend() {
     offscreen.reset();
+    windowTarget.reset();
     DeleteReleasedTextures();
     glDeleteRenderbuffers(1, &stencilBuffer);
     glDeleteFramebuffers(1, &framebuffer);
@@ -241,24 +242,29 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
         offscreen.reset();
         DetachTarget();
     }
+    // And the target of masking frames is held only while they come.
+    if (windowTarget && Clock::RealTime() - windowTargetUsedAt > unseenSeconds) {
+        windowTarget.reset();
+        targetHoldsWindow = false;
+        DetachTarget();
+    }
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
     drawnRegions.clear();
     const bool changed = !window.Shows(list, size, clearColor);
     if (changed) {
         programs.StartFrame(Clock::RealTime());
         const PixelRect whole{0, 0, size.x, size.y};
-        if (MasksOnScreen(list) && !WindowHasStencil()) {
-            DrawToWindowThroughTarget(list, size, clearColor);
-            drawnRegions.push_back(whole);
-        } else if (const auto changes = windowKeepsPixels && !forcedWholeFrames ? window.Changes(list, size, clearColor)
-                                                                                : std::nullopt) {
-            // Where nothing changes, as when what moved is beyond the edges, nothing is drawn.
-            if (!changes->empty()) Draw(list, {nullptr, size, clearColor}, *changes);
-            drawnRegions = *changes;
-        } else {
-            Draw(list, {nullptr, size, clearColor});
-            drawnRegions.push_back(whole);
-        }
+        const bool throughTarget = MasksOnScreen(list) && !WindowHasStencil();
+        // The target holds the window's last frame only while each frame has been drawn through it.
+        const bool kept = windowKeepsPixels && !forcedWholeFrames && (!throughTarget || targetHoldsWindow);
+        const auto changes = kept ? window.Changes(list, size, clearColor) : std::nullopt;
+        if (changes) drawnRegions = *changes;
+        else drawnRegions.push_back(whole);
+        // Where nothing changes, as when what moved is beyond the edges, nothing is drawn.
+        if (throughTarget) DrawToWindowThroughTarget(list, size, clearColor, changes ? *changes : drawnRegions);
+        else if (!changes) Draw(list, {nullptr, size, clearColor});
+        else if (!changes->empty()) Draw(list, {nullptr, size, clearColor}, *changes);
+        targetHoldsWindow = throughTarget;
         window.Keep(list, size, clearColor);
         // A game's shaders would otherwise stay compiled in the driver for good, after it has closed.
         if (programs.LetGoOfUnused(unseenSeconds, unusedProgramFrames)) trimAt = Clock::RealTime() + trimDelaySeconds;
@@ -288,16 +294,24 @@ bool GlBackend::WindowHasStencil() {
     return *windowStencilBits > 0;
 }
 
-void GlBackend::DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor) {
-    if (!offscreen || offscreen->Size() != Vec2(size)) offscreen = Texture::CreateBlank(size.x, size.y);
-    offscreenUsedAt = Clock::RealTime();
-    offscreenFrame.Forget();
-    Draw(list, {offscreen.get(), size, clearColor});
+void GlBackend::DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor,
+                                          std::span<const PixelRect> regions) {
+    if (!windowTarget || windowTarget->Size() != Vec2(size)) {
+        windowTarget = Texture::CreateBlank(size.x, size.y);
+        targetHoldsWindow = false;
+    }
+    windowTargetUsedAt = Clock::RealTime();
+    const PixelRect whole{0, 0, size.x, size.y};
+    if (regions.size() == 1 && regions.front() == whole) Draw(list, {windowTarget.get(), size, clearColor});
+    else if (!regions.empty()) Draw(list, {windowTarget.get(), size, clearColor}, regions);
     // A texture's first row is its top; the window's is its bottom.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen->GetStorage().handle, 0);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, windowTarget->GetStorage().handle,
+                           0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelRect& region : regions)
+        glBlitFramebuffer(region.x0, size.y - region.y1, region.x1, size.y - region.y0, region.x0, region.y1, region.x1,
+                          region.y0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

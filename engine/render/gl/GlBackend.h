@@ -64,7 +64,9 @@ private:
     /// A window made without a stencil of its own, as it is for the memory that a stencil of its size holds, gets the
     /// frames that mask from a target with the stencil that the targets share.
     bool WindowHasStencil();
-    void DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor);
+    /// Of the target, only the regions are drawn, and copied.
+    void DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor,
+                                   std::span<const PixelRect> regions);
     unsigned ScratchFramebuffer();
     /// Marks the list's textures as drawn now, and unloads the reloadable ones that have not been for a while.
     static void LetGoOfUnseen(const DrawList& list);
@@ -103,14 +105,19 @@ private:
     /// When to hand the heaps' free pages back to the system, or 0.
     double trimAt = 0;
     std::optional<int> windowStencilBits;
-    /// What a screenshot, or a masking frame of a window without a stencil, is drawn into.
+    /// What a screenshot is drawn into.
     std::shared_ptr<Texture> offscreen;
     double offscreenUsedAt = 0;
+    /// What a masking frame of a window without a stencil is drawn into.
+    std::shared_ptr<Texture> windowTarget;
+    double windowTargetUsedAt = 0;
     float view[4] = {};
     /// What the window shows, and what the off-screen target holds of the last screenshot.
     FrameDamage window;
     FrameDamage offscreenFrame;
     bool windowKeepsPixels = false;
+    /// Whether the off-screen target holds what the window shows, as it does after a frame drawn through it.
+    bool targetHoldsWindow = false;
     std::vector<PixelRect> drawnRegions;
 };
 

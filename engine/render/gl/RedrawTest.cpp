@@ -75,8 +75,6 @@ std::string Difference(const Bitmap& drawn, const Bitmap& whole) {
 struct Moving {
     const char* name;
     std::function<std::function<void(int)>(Node&)> build;
-    /// A window without a stencil draws a frame that masks on the screen whole.
-    bool drawnInPart = true;
 };
 
 /// What lies under and over every scene: a lit backdrop, a framed panel and a caption.
@@ -160,8 +158,7 @@ const Moving scenes[] = {
          window.Add<Mask>(false);
          AddImage(window, {0, 0}, {400, 400}, Shape{.fill = Gradient::Horizontal(red, blue)});
          return [&window](int frame) { window.SetX(-250 + frame * 3.5f); };
-     },
-     false},
+     }},
 };
 
 class Redraw : public SceneTest, public testing::WithParamInterface<std::tuple<int, Submission>> {
@@ -224,7 +221,7 @@ TEST_P(Redraw, EachFrameDrawnWhereItChangesIsTheWholeFramePixelForPixel) {
     const Moving& scene = scenes[std::get<0>(GetParam())];
     Play(scene, 30);
     EXPECT_GT(shown, 8) << "the scene moves";
-    if (scene.drawnInPart) EXPECT_EQ(partial, shown - 1) << "each frame after the first was drawn in part";
+    EXPECT_EQ(partial, shown - 1) << "each frame after the first was drawn in part";
 }
 
 } // namespace
