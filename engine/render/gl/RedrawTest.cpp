@@ -154,10 +154,10 @@ const Moving scenes[] = {
          Node& canvas = stage.AddChild("Canvas", {.at = {250, 0}, .size = {200, 200}});
          canvas.Add<RenderTexture>(100, 100);
          AddImage(canvas, {0, 0}, {120, 120}, Shape{.radius = Shape::round}).tint = green;
-         Node& window = AddImage(stage, {-250, 0}, {150, 150}, Shape{.radius = Shape::round}).GetNode();
+         Node& window = AddImage(stage, {-250, 150}, {150, 150}, Shape{.radius = Shape::round}).GetNode();
          window.Add<Mask>(false);
          AddImage(window, {0, 0}, {400, 400}, Shape{.fill = Gradient::Horizontal(red, blue)});
-         return [&window](int frame) { window.SetX(-250 + frame * 3.5f); };
+         return [&window](int frame) { window.SetPosition({-250 + frame * 3.5f, 150 - frame * 2.0f}); };
      }},
 };
 
