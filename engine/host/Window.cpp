@@ -181,9 +181,16 @@ Window::Spell Window::RunFor(double seconds) {
     while (!Application::IsQuitting() && Seconds(last - start).count() < seconds) {
         const auto now = SteadyClock::now();
         TakeEvents();
-        RunFrame(Seconds(now - std::exchange(last, now)).count());
+        const double frameSeconds = Seconds(now - std::exchange(last, now)).count();
+        spell.clockSeconds += frameSeconds;
+        RunFrame(frameSeconds);
         ++spell.frames;
-        spell.shown += Present();
+        if (Present()) {
+            ++spell.shown;
+            for (const Renderer::Region& region : Renderer::DrawnRegions())
+                spell.windowsDrawn +=
+                    double(region.width) * region.height / (double(Screen::Width()) * Screen::Height());
+        }
         std::this_thread::sleep_until(now + Seconds(SecondsPerFrame()));
     }
     return spell;
