@@ -39,7 +39,7 @@ PixelRect PixelsOf(const Quad& quad, Vec2 units, glm::ivec2 size);
 class FrameDamage {
 public:
     /// Drawn one by one, each costs a pass over the list; more are merged.
-    static constexpr int maxRegions = 8;
+    static constexpr int maxRegions = 24;
     /// What a region costs beyond its pixels, in pixels: two regions closer than that are drawn as one.
     static constexpr long long regionCost = 128 * 128;
     /// A frame that changes more of the surface than this share is drawn whole.
