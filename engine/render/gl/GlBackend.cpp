@@ -252,7 +252,6 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
     drawnRegions.clear();
     const bool changed = !window.Shows(list, size, clearColor);
     if (changed) {
-        programs.StartFrame(Clock::RealTime());
         const PixelRect whole{0, 0, size.x, size.y};
         const bool throughTarget = MasksOnScreen(list) && !WindowHasStencil();
         // The target holds the window's last frame only while each frame has been drawn through it.
@@ -261,13 +260,19 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
         if (changes) drawnRegions = *changes;
         else drawnRegions.push_back(whole);
         // Where nothing changes, as when what moved is beyond the edges, nothing is drawn.
-        if (throughTarget) DrawToWindowThroughTarget(list, size, clearColor, changes ? *changes : drawnRegions);
-        else if (!changes) Draw(list, {nullptr, size, clearColor});
-        else if (!changes->empty()) Draw(list, {nullptr, size, clearColor}, *changes);
-        targetHoldsWindow = throughTarget;
+        if (!drawnRegions.empty()) {
+            programs.StartFrame(Clock::RealTime());
+            if (throughTarget) DrawToWindowThroughTarget(list, size, clearColor, drawnRegions);
+            else if (!changes) Draw(list, {nullptr, size, clearColor});
+            else Draw(list, {nullptr, size, clearColor}, drawnRegions);
+            // A game's shaders would otherwise stay compiled in the driver for good, after it has closed.
+            if (programs.LetGoOfUnused(unseenSeconds, unusedProgramFrames))
+                trimAt = Clock::RealTime() + trimDelaySeconds;
+        } else {
+            DeleteReleasedTextures();
+        }
+        targetHoldsWindow = throughTarget && (targetHoldsWindow || !drawnRegions.empty());
         window.Keep(list, size, clearColor);
-        // A game's shaders would otherwise stay compiled in the driver for good, after it has closed.
-        if (programs.LetGoOfUnused(unseenSeconds, unusedProgramFrames)) trimAt = Clock::RealTime() + trimDelaySeconds;
     } else {
         DeleteReleasedTextures();
     }
