@@ -106,9 +106,12 @@ async function tapToPlayable(game) {
   const launch = { seconds: game.time - start, longestFrameMs: longestMs };
   real = game.time - start;
   mark("shown");
-  // The client's own clock: the time between the runs, spent on the looks, is no part of the player's wait.
+  // The client's own clock: the time between the runs, spent on the looks, is no part of the player's wait. The server
+  // lives through the runs too, so that the link's pings keep the time that the client's clock keeps.
   const runFor = async (seconds) => {
-    real += (await game.send("rest", { seconds })).clockSeconds;
+    const { clockSeconds } = await game.send("rest", { seconds });
+    game.server.clock.advance(Math.round(clockSeconds * 1000));
+    real += clockSeconds;
     await game.frames(1);
     real += FRAME;
   };
