@@ -39,13 +39,18 @@ async function startScreen() {
   return { screen, display: `:${String(number).trim()}` };
 }
 
+/** Runs the client on the real clock, and the server lives through it too, so that the link's pings keep its time. */
+async function restFor(client, seconds) {
+  const spell = await client.send("rest", { seconds });
+  client.server?.clock.advance(Math.round(spell.clockSeconds * 1000));
+  return spell;
+}
+
 /** Memory now, and the share of one core that a resting screen takes, main thread and driver together. */
 async function atRest(client) {
-  await client.send("rest", { seconds: SETTLE_SECONDS });
+  await restFor(client, SETTLE_SECONDS);
   await client.frames(6);
-  const { cpuMs, mainThreadMs, seconds, frames, shown, windowsDrawn } = await client.send("rest", {
-    seconds: REST_SECONDS,
-  });
+  const { cpuMs, mainThreadMs, seconds, frames, shown, windowsDrawn } = await restFor(client, REST_SECONDS);
   await client.frames(6);
   const { rssMb, texturesMb } = await client.statistics();
   const where = memoryMap(client.pid, path.join(root, "build"));
@@ -106,12 +111,9 @@ async function tapToPlayable(game) {
   const launch = { seconds: game.time - start, longestFrameMs: longestMs };
   real = game.time - start;
   mark("shown");
-  // The client's own clock: the time between the runs, spent on the looks, is no part of the player's wait. The server
-  // lives through the runs too, so that the link's pings keep the time that the client's clock keeps.
+  // The client's own clock: the time between the runs, spent on the looks, is no part of the player's wait.
   const runFor = async (seconds) => {
-    const { clockSeconds } = await game.send("rest", { seconds });
-    game.server.clock.advance(Math.round(clockSeconds * 1000));
-    real += clockSeconds;
+    real += (await restFor(game, seconds)).clockSeconds;
     await game.frames(1);
     real += FRAME;
   };
