@@ -39,11 +39,22 @@ async function startScreen() {
   return { screen, display: `:${String(number).trim()}` };
 }
 
-/** Runs the client on the real clock, and the server lives through it too, so that the link's pings keep its time. */
+/** Of real time at most, between two stepped frames: the link's pings are answered within two seconds. */
+const LONGEST_REST = 0.5;
+
+/**
+ * Runs the client on the real clock, in runs short enough that no ping goes unanswered, and the server lives through
+ * them too, so that the link keeps its time. Tells what the runs cost together.
+ */
 async function restFor(client, seconds) {
-  const spell = await client.send("rest", { seconds });
-  client.server?.clock.advance(Math.round(spell.clockSeconds * 1000));
-  return spell;
+  const total = { cpuMs: 0, mainThreadMs: 0, seconds: 0, frames: 0, shown: 0, windowsDrawn: 0, clockSeconds: 0 };
+  for (let left = seconds; left > 1e-6; left -= LONGEST_REST) {
+    const spell = await client.send("rest", { seconds: Math.min(left, LONGEST_REST) });
+    client.server?.clock.advance(Math.round(spell.clockSeconds * 1000));
+    for (const key of Object.keys(total)) total[key] += spell[key];
+    if (left > LONGEST_REST) await client.frames(1);
+  }
+  return total;
 }
 
 /** Memory now, and the share of one core that a resting screen takes, main thread and driver together. */
