@@ -135,6 +135,9 @@ Task<bool> GameLauncherManager::EnterGame(LaunchRequest request, std::shared_ptr
         PlatformLogger::LogError(LauncherTag, "Target scene name to load is null or empty! Cannot load scene.");
         co_return false;
     }
+    // A game that has just gone may still be on its way out: the lobby coming back over the screen, and its code
+    // leaving the process, which would take with it what loads now.
+    co_await WaitUntil([this] { return !returnToLobbyRoutine && !GameScene::IsUnloadingAssemblies(); });
     GameScene::EnsureGameAssemblyLoaded(request.gameSlug, scenePath);
     if (!co_await scene.Load(scenePath, std::move(bundle))) co_return false;
     co_await LobbyHandOver::AnimateProgress(65, 75, Connecting, 0.2f);

@@ -30,6 +30,8 @@ void GameScene::UnloadGameAssemblies() {
     PlatformLogger::Log(LauncherTag, "Unloading game modules...");
 }
 
+bool GameScene::IsUnloadingAssemblies() { return Modules::IsUnloading(); }
+
 Task<bool> GameScene::Load(std::string scenePath, std::shared_ptr<Bundle> bundle) {
     Unload();
     load = SceneLoad::Start(scenePath, {.additive = true, .holdActivation = true, .bundle = std::move(bundle)});

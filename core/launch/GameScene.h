@@ -16,6 +16,8 @@ public:
     /// Once the game's scene is gone: its code leaves the process too, so that a circuit of games does not grow, and
     /// its next launch starts it anew.
     static void UnloadGameAssemblies();
+    /// Until the frame after `UnloadGameAssemblies`, when the code has gone.
+    static bool IsUnloadingAssemblies();
 
     /// Makes it the active scene, and moves the overlay's progress from 35 to 65. False when it cannot be built.
     Task<bool> Load(std::string scenePath, std::shared_ptr<Bundle> bundle);

@@ -105,16 +105,24 @@ void UnloadNow() {
         if (std::ranges::binary_search(after, file)) Log::Error("\"{}\" is still mapped after its modules left.", file);
 }
 
+/// The unloads asked for and not yet done: each waits out the frame in which it was asked for.
+int pendingUnloads = 0;
+
 Routine UnloadAfterThisFrame() {
     co_await NextFrame();
     UnloadNow();
+    --pendingUnloads;
 }
 
 } // namespace
 
 void UnloadAll() {
-    if (!loaded.empty()) StartRoutineFor(Scene::Persistent(), UnloadAfterThisFrame());
+    if (loaded.empty()) return;
+    ++pendingUnloads;
+    StartRoutineFor(Scene::Persistent(), UnloadAfterThisFrame());
 }
+
+bool IsUnloading() { return pendingUnloads > 0; }
 
 bool IsMapped(std::string_view name) {
     const auto files = ListFolder();

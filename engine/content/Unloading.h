@@ -10,6 +10,9 @@ namespace Engine::Modules {
 /// may still exist then: while one of their components is still in a scene, the modules stay loaded, and that is
 /// logged as a fault, as is a library that the process cannot let go of.
 void UnloadAll();
+/// An unload that `UnloadAll` asked for has yet to happen. A module loaded meanwhile would go with it, and with it the
+/// scene that it registered, so a launch waits for this to end.
+bool IsUnloading();
 /// Whether the module's file is mapped into the process, loaded by anyone.
 bool IsMapped(std::string_view name);
 

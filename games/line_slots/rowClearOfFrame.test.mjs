@@ -22,7 +22,7 @@ const LINE_SLOTS = {
   SL_HOTU: FRAME,
   SL_JEZU: FRAME,
   SL_JOVU: FRAME,
-  SL_JOXU: FRAME,
+  SL_JOXU: "SlotMain/GridFrame",
   SL_KANU: FRAME,
   SL_KAPI: FRAME,
   SL_KOTI: FRAME,

@@ -298,8 +298,8 @@ void Interface::Start() {
     guidePanel->SetActive(false);
     pingText.SetText("-- ms");
     StartRoutine(WaitForInitialization());
-    layout->onChanged.Add(this, [this](LayoutKind kind) { LevitateJackpots(kind == LayoutKind::Portrait); });
-    LevitateJackpots(layout->IsPortrait());
+    if (options.jackpotFloatRule == JackpotFloatRule::Always) LevitateJackpots(true);
+    else if (orientation) ApplyJackpotFloat(orientation->CurrentMode());
 }
 
 void Interface::OnDestroy() {
@@ -362,6 +362,7 @@ Routine Interface::WaitForInitialization() {
         co_await NextFrame();
     }
     session->SetRaycastBlocker(false);
+    session->EndInitWait();
     popups->ShowErrorPopup("Connection Error",
                            game->InitializationFailed() ? "Game failed to initialize."
                                                         : "Initialization timed out. Please check your connection.",

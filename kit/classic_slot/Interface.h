@@ -16,6 +16,17 @@ namespace Kit::Classic {
 
 class GameManager;
 
+/// When the portrait layout's jackpot plates float.
+enum class JackpotFloatRule {
+    /// From the turn to the portrait layout on, through all its sizes; at rest in the landscape layout.
+    WhilePortrait,
+    /// In any window taller than wide, the turned landscape layout's too, from rest again at every size that the window
+    /// is given, the same size given again included; at rest in a wide window.
+    AnewAtEveryTallSize,
+    /// From the start, in either layout, and never from rest again.
+    Always,
+};
+
 struct InterfaceOptions {
     std::function<std::string(double)> formatAmount = PlainAmount;
     /// The rounds that the autoplay panel offers; -1 is without end.
@@ -35,6 +46,7 @@ struct InterfaceOptions {
     /// How the portrait layout's jackpot plates float, each starting so many seconds after the one before.
     Slot::PlateFloat jackpotFloat = {};
     float jackpotFloatStagger = 0.15f;
+    JackpotFloatRule jackpotFloatRule = JackpotFloatRule::WhilePortrait;
     /// The scale that the sound panel, which stands at 1.4, passes through as it closes before it shrinks away.
     float soundPanelCloseSwell = 1.5f;
     /// The cues of the rules and guide pages opening and closing; empty plays none.
@@ -113,8 +125,8 @@ public:
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
     static std::string FormatJackpotValue(const std::string& value);
     void UpdateLineCountDisplay(int lines) { lineCountText.SetText(std::to_string(lines)); }
-    /// The window has another size: the portrait jackpot plates float again from rest.
-    void OnWindowResized() { LevitateJackpots(layout->IsPortrait()); }
+    /// The orientation that its events tell the jackpot plates' float of, from the first frame on.
+    void FollowOrientation(OrientationChange& orientation);
 
     // The spin button's modes, and free games
 
@@ -213,6 +225,8 @@ private:
     /// A report or a message of full screen, logged as `fullscreenLog` says.
     void FollowFullscreenLogged(const std::string& value, bool expanded);
     void LevitateJackpots(bool on);
+    /// An orientation event: the plates float, or rest, as `jackpotFloatRule` says.
+    void ApplyJackpotFloat(OrientationMode mode);
     Routine WaitForInitialization();
     Routine ScrollToTop(Ref<ScrollView> scroll);
 
@@ -242,6 +256,8 @@ private:
     /// Each layout's plates.
     std::vector<Ref<Node>> jackpotHolders;
     std::vector<Tween> jackpotTweens;
+    bool jackpotsFloating = false;
+    Ref<OrientationChange> orientation;
     Ref<Node> soundPanel, soundPanelRect, gameRulesPanel, guidePanel;
     Ref<Slider> musicSlider, sfxSlider;
 

@@ -181,7 +181,25 @@ void Interface::CloseSoundPanel() {
 
 // The portrait layout's jackpots float, one after the other.
 
+void Interface::FollowOrientation(OrientationChange& changes) {
+    orientation = changes;
+    changes.OnOrientationChanged.Add(this, [this](OrientationMode mode, int, int) { ApplyJackpotFloat(mode); });
+}
+
+void Interface::ApplyJackpotFloat(OrientationMode mode) {
+    switch (options.jackpotFloatRule) {
+    case JackpotFloatRule::WhilePortrait:
+        // A running float goes on through every later size of the portrait window.
+        if (const bool portrait = mode == OrientationMode::MobilePortrait; portrait != jackpotsFloating)
+            LevitateJackpots(portrait);
+        return;
+    case JackpotFloatRule::AnewAtEveryTallSize: return LevitateJackpots(mode != OrientationMode::Landscape);
+    case JackpotFloatRule::Always: return;
+    }
+}
+
 void Interface::LevitateJackpots(bool on) {
+    jackpotsFloating = on;
     for (const Tween& tween : std::exchange(jackpotTweens, {})) tween.Kill();
     for (std::size_t index = 0; index < portraitJackpots.size(); ++index) {
         const Ref<Node>& plate = portraitJackpots[index];

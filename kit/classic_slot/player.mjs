@@ -80,6 +80,24 @@ export async function jackpotFloat(game, { seconds = 6, every = 0.05 } = {}) {
   };
 }
 
+/**
+ * The portrait grand plate's height every 0.05 s for `seconds`, the window given each `{ at, size }` of `windows` on the
+ * way (`at` in seconds from the start), and the largest step between two samples that follow each other: a float that
+ * goes on moves a little at a time, one that starts again from rest drops at once.
+ */
+export async function plateHeights(game, seconds, windows = []) {
+  const every = 0.05;
+  const heights = [];
+  const waiting = [...windows];
+  for (let time = 0; time < seconds - 1e-6; time += every) {
+    while (waiting.length > 0 && waiting[0].at <= time + 1e-6) await game.resize(...waiting.shift().size);
+    heights.push((await game.node("PortraitPanel/Jackpots/grandSpot/grand")).position.y);
+    await game.step(every);
+  }
+  const jump = Math.max(0, ...heights.slice(1).map((height, index) => Math.abs(height - heights[index])));
+  return { heights, highest: Math.max(...heights), jump };
+}
+
 /** The sound panel's scale as it closes, to 0.05: 0.1 s after the press, and the most it reaches after that. */
 export async function soundPanelClosing(game) {
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");

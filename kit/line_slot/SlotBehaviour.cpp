@@ -65,8 +65,7 @@ void SlotBehaviour::WireButtons() {
     }
     controls.AutoSpinStop_Button->onClick.Add(this, [this] {
         if (options.autoStopClicks) audio->PlayButtonAudio();
-        if (options.autoStopWaitsForRound && isSpinning) return StopAutoSpinAfterRound();
-        StopAutoSpin();
+        OnAutoSpinStopPressed();
     });
 }
 
@@ -77,15 +76,13 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     if (options.hasPayLines) ExpectLinesOnGrid(init.gameData.lines, reels->Shape());
     ReadFeatures(message);
     initialData = std::move(init);
-    const bool later = std::exchange(SetInit, true);
-    if (later) {
+    if (std::exchange(SetInit, true)) {
         TakeLaterInit();
     } else {
         SetInitialUI();
         ShowFirstTexts();
     }
     OfferBets();
-    if (later) TakeLaterBalance();
     // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
     if (session->Options().entering == Entering::ByGame) session->EnterOnce();
 }
@@ -96,20 +93,16 @@ void SlotBehaviour::TakeLaterInit() {
         SetInitialUI();
         return ShowFirstTexts();
     }
-    // The pays are refreshed alone, the bet and its texts as they stand, unless that bet is no longer offered or now
-    // stakes otherwise: then it is set again, its texts in `betFormat`, so that the bar tells what the next spin
-    // stakes.
-    const int offered = int(initialData.gameData.bets.size());
-    const bool stakesOtherwise = BetCounter < offered && shownStake && *shownStake != TotalBet();
-    if (BetCounter >= offered || stakesOtherwise) return SetBet(std::min(BetCounter, offered - 1));
-    RefreshPays();
+    // The pays are refreshed alone, the bet, its texts and the balance as they stand, unless that bet is no longer
+    // offered or now stakes otherwise: then it is set again, its texts in `betFormat`, so that the bar tells what the
+    // next spin stakes.
+    if (LaterInitSetsBet()) return SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1));
+    if (options.laterInitRefreshesPays) RefreshPays();
 }
 
-// A later init's balance is the server's word as a pushed one is, checked against the bet that the init has left.
-// During a round the stake and the result own the figure; the round ends on the server's last balance.
-void SlotBehaviour::TakeLaterBalance() {
-    if (isSpinning || initialData.balance == currentBalance) return;
-    UpdateBalanceDisplay(initialData.balance);
+bool SlotBehaviour::LaterInitSetsBet() const {
+    const int offered = int(initialData.gameData.bets.size());
+    return BetCounter >= offered || (shownStake && *shownStake != TotalBet());
 }
 
 void SlotBehaviour::SetInitialUI() {
@@ -139,13 +132,13 @@ double SlotBehaviour::TotalBet() const {
 
 std::string SlotBehaviour::ShownTotalBet() const { return FormatNumber(TotalBet(), options.betFormat); }
 
-void SlotBehaviour::SetBet(int index) {
+void SlotBehaviour::SetBet(int index, bool refreshesPays) {
     BetCounter = index;
     controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
                                                                : options.lineBetText);
     controls.TotalBet_text->SetText(ShownTotalBet());
     shownStake = TotalBet();
-    RefreshPays();
+    if (refreshesPays) RefreshPays();
 }
 
 void SlotBehaviour::ChangeBet(bool IncDec) {
@@ -155,7 +148,7 @@ void SlotBehaviour::ChangeBet(bool IncDec) {
 
 void SlotBehaviour::MaxBet() {
     audio->PlayButtonAudio();
-    SetBet(int(initialData.gameData.bets.size()) - 1);
+    SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
     if (options.maxBetChecksBalance) CompareBalance();
 }
 
@@ -188,9 +181,9 @@ void SlotBehaviour::ShowWin(double amount, const std::string& format) {
 }
 
 // A bet such as 0.1 on 12 lines is a shade over 1.2 in binary, which a balance of exactly 1.2 must still cover.
-bool SlotBehaviour::IsBalanceShort() const {
+bool SlotBehaviour::IsBalanceShortOf(double totalBet) const {
     constexpr double slack = 1e-9;
-    return currentBalance < TotalBet() - slack;
+    return currentBalance < totalBet - slack;
 }
 
 bool SlotBehaviour::IsAtRest() const { return SetInit && controls.SlotStart_Button->IsInteractable(); }

@@ -19,8 +19,12 @@ protected:
 
     void RefreshPays() override {
         SlotBehaviour::RefreshPays();
-        wheel->PopulateWheel(initialData.gameData.spinBonus, LineBet());
+        PopulateWheel();
     }
+
+    /// The slices at the bet as it stands, as `RefreshPays` writes them; for a game that writes them again as its
+    /// bonus starts.
+    void PopulateWheel() { wheel->PopulateWheel(initialData.gameData.spinBonus, LineBet()); }
 
     Routine PlayBonus() override {
         return wheel->StartBonus(result.bonus.BonusSpinStopIndex, result.bonus.amount, IsAutoSpin() || IsFreeSpin());

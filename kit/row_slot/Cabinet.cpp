@@ -95,16 +95,8 @@ void BuildMachine(Cabinet& cabinet, const CabinetOptions& options) {
     cabinet.Locked->SetActive(false);
 }
 
-void BuildHeadings(Cabinet& cabinet) {
+void BuildInfoPanels(Cabinet& cabinet) {
     Node& stage = *cabinet.stage;
-    cabinet.GameHeading_object = cabinet.BonusCenterText->GetNode();
-    cabinet.RespinHeading_object =
-        Title(stage, "RespinHeading", {.at = {0, 446}, .size = {1100, 110}, .text = "RESPIN", .fontSize = 84})
-            .GetNode();
-    cabinet.RespinHeading_object->SetActive(false);
-    cabinet.RedSpinSetup =
-        Picture(stage, "RedSpin", {.at = {0, 446}, .size = {700, 120}, .sprite = "heading/red-spin"}).GetNode();
-    cabinet.RedSpinSetup->SetActive(false);
     const auto panel = [&](std::string name, float x, std::string_view sprite) {
         return Ref(Picture(stage, std::move(name), {.at = {x, 30}, .size = {300, 460}, .sprite = sprite}));
     };
@@ -288,7 +280,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     cabinet.backdrop = Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     cabinet.scenery = Group(stage, "Scenery");
     BuildMachine(cabinet, options);
-    BuildHeadings(cabinet);
+    BuildInfoPanels(cabinet);
     cabinet.celebrations = Group(stage, "Celebrations");
     BuildBar(cabinet);
     cabinet.panels = Group(stage, "Panels");

@@ -92,12 +92,12 @@ struct Cabinet {
     std::array<WinPopup, 5> winPopups;
     Ref<Node> Locked;
     Ref<ImageAnimation> lockedAnimation;
-    Ref<Node> GameHeading_object, RespinHeading_object, RedSpinSetup;
     std::vector<Ref<Image>> lInfo1, RInfo1, lInfo2, RInfo2;
 };
 
 /// Builds the link, the sound, the bar, the machine's frame with its bonus board, the three panels, the popups and
-/// the headings. The bundle gives "backdrop", "frame", the sequence "locked", "info/left-1" and the like, and "digits".
+/// the information panels. The bundle gives "backdrop", "frame", the sequence "locked", "info/left-1" and the like, and
+/// "digits".
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options);
 /// Into `popups`, after the system popups: the rules, the auto-spin settings, the sound panel and, over them, the win
 /// popups. The interface manager builds them.

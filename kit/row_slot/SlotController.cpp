@@ -39,38 +39,9 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui, ReelOptions reel
     full.GetNode().SetActive(false);
 }
 
-Reel SlotController::MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well) {
-    const ReelOptions& geometry = reelOptions;
-    Node& window = parent.AddChild(name, {.at = {x, 0}, .size = geometry.window});
-    Panel(window, "Well", {.anchor = Anchor::Fill, .fill = Gradient::Vertical(well[0], well[1])});
-    window.Add<RectMask>();
-    Reel reel{.window = window};
-    reel.strip = window.AddChild("Strip");
-    // Cells stand a pitch apart upwards from the line; the loop shows them from 0 to the loop's travel, and the stop
-    // image stands where the stop ends.
-    const int cells = int(std::ceil(float(tweenHeight) / geometry.pitch)) + 3;
-    for (int cell = -1; cell < cells; cell++) {
-        Image& image = Picture(*reel.strip, fmt::format("Cell{}", cell),
-                               {.at = {0, float(cell) * geometry.pitch}, .size = Vec2(geometry.symbolSize)});
-        reel.cells.push_back(image);
-    }
-    const float stopAt = geometry.stopTarget;
-    reel.stop = Picture(*reel.strip, "Symbol", {.at = {0, stopAt}, .size = Vec2(geometry.symbolSize)});
-    reel.extras[0] =
-        Picture(*reel.strip, "Above", {.at = {0, stopAt + geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
-    reel.extras[1] =
-        Picture(*reel.strip, "Below", {.at = {0, stopAt - geometry.partialOffset}, .size = Vec2(geometry.symbolSize)});
-    for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
-    reel.stopAnim = ImageAnimation::On(*reel.stop, {}, true);
-    reel.strip->SetY(-stopAt);
-    reel.silver = Picture(window, "Sheen", {.anchor = Anchor::Fill, .sprite = "reel-sheen"}).GetNode();
-    reel.silver->SetActive(false);
-    return reel;
-}
-
 void SlotController::BuildReel(Node& parent, float x, int index) {
     const ReelOptions& geometry = reelOptions;
-    Reel reel = MakeReel(parent, x, fmt::format("Reel{}", index), {Rgb(0xfff7e6), Rgb(0xf1dcb4)});
+    Reel reel = strips.MakeReel(parent, x, fmt::format("Reel{}", index), {Rgb(0xfff7e6), Rgb(0xf1dcb4)});
     Node& window = *reel.window;
     if (geometry.hasWells) {
         Panel(window, "Shade",
@@ -95,7 +66,7 @@ void SlotController::Start() {
     Slot_Sprites = Assets::GetSprites("symbol");
     for (Reel& reel : reels) {
         if (Slot_Sprites.size() > 1) reel.stop->SetSprite(Slot_Sprites[Random::Range(1, int(Slot_Sprites.size()) - 1)]);
-        ShowRandomStrip(reel);
+        strips.FillStrip(reel, Slot_Sprites);
         for (const Ref<Image>& extra : reel.extras) extra->GetNode().SetActive(false);
     }
 
@@ -105,7 +76,7 @@ void SlotController::Start() {
         for (const Json& bet : init["gameData"]["bets"].Items()) list.push_back(bet.AsDouble());
         Expect(!list.empty(), "a bet");
         InitialData = init;
-        SetBets(std::move(list));
+        bets = std::move(list);
         // A later init of the link shows nothing of its own, but the next spin sends a place in its bets: the bar
         // keeps the stake chosen where they still offer it and shows the stake that goes out.
         if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return KeepChosenBet();
@@ -145,7 +116,7 @@ void SlotController::KeepChosenBet() {
 }
 
 void SlotController::UpdateUI(double balance) {
-    ui->UpdateBalance(balance);
+    ui->wins.UpdateBalance(balance);
     BetCounter = 0;
     ShowBet();
 }
@@ -164,7 +135,7 @@ void SlotController::MaxBet() {
 }
 
 void SlotController::UpdateBalanceDisplay(double newBalance) {
-    ui->UpdateBalance(newBalance);
+    ui->wins.UpdateBalance(newBalance);
     if (!ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
 }
 
@@ -190,35 +161,10 @@ std::array<int, 3> SlotController::ReadRow(const Json& message) const {
     return values;
 }
 
-void SlotController::FillStrip(Reel& reel, const std::vector<Sprite>& sprites) {
-    if (sprites.size() < 2) return;
-    const int last = std::min<int>(reelOptions.blankSprite, int(sprites.size())) - 1;
-    for (const Ref<Image>& cell : reel.cells) cell->SetSprite(sprites[Random::Range(1, last + 1)]);
-    // The loop's end shows what its start shows, and the line at rest shows the symbol last stopped on.
-    const int period = int(std::lround(float(tweenHeight) / reelOptions.pitch));
-    for (int cell = 0; cell + period < int(reel.cells.size()); cell++)
-        reel.cells[cell + period]->SetSprite(reel.cells[cell]->GetSprite());
-    reel.cells[1]->SetSprite(reel.stop->GetSprite());
-    if (period + 1 < int(reel.cells.size())) reel.cells[period + 1]->SetSprite(reel.stop->GetSprite());
-}
-
-void SlotController::SetStopSprite(Reel& reel, const Sprite& sprite) {
-    reel.stop->SetSprite(sprite);
-    const int under = int(std::lround(reelOptions.stopTarget / reelOptions.pitch)) + 1;
-    if (under < int(reel.cells.size())) reel.cells[under]->SetSprite(sprite);
-}
-
-Routine SlotController::WaitCycleEnd(Reel& reel) {
-    const int cycles = int(reel.tween.Elapsed() / reelOptions.cycleSeconds);
-    co_await WaitUntil([&reel, this, cycles] {
-        return !reel.tween.IsActive() || int(reel.tween.Elapsed() / reelOptions.cycleSeconds) > cycles;
-    });
-}
-
 void SlotController::InitializeTweening(int index) {
     Reel& reel = reels.at(index);
     reel.tween.Kill();
-    ShowRandomStrip(reel);
+    strips.FillStrip(reel, Slot_Sprites);
     reel.strip->SetY(0);
     reel.tween = Tweens::MoveY(*reel.strip, float(-tweenHeight), reelOptions.cycleSeconds)
                      .SetEase(Ease::Linear)
@@ -228,7 +174,7 @@ void SlotController::InitializeTweening(int index) {
 Routine SlotController::StopTweening(int index) {
     Reel& reel = reels.at(index);
     // The running cycle ends first.
-    if (!IsTurboOn) co_await WaitCycleEnd(reel);
+    if (!IsTurboOn) co_await strips.WaitCycleEnd(reel);
     ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
     reel.tween.Kill();
     reel.strip->SetY(0);
@@ -262,7 +208,7 @@ void SlotController::PopulateNormalSpin() {
                 extra->SetSprite(Slot_Sprites.at(Random::Range(reelOptions.firstPartial, reelOptions.lastPartial + 1)));
         }
         if (blank) reel.stop->SetSprite(Slot_Sprites.at(reelOptions.blankSprite));
-        SetStopSprite(reel, reel.stop->GetSprite());
+        strips.SetStopSprite(reel, reel.stop->GetSprite());
     }
 }
 
@@ -316,14 +262,14 @@ Routine SlotController::SpinOrFail() {
         for (Reel& reel : reels) reel.silver->SetActive(false);
         audio->StopWLAaudio();
         ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
-        ui->UpdateBalance(session->ServerBalance());
+        ui->wins.UpdateBalance(session->ServerBalance());
         isThirdRowLocked = false;
         StopSpinToggle = false;
         AfterFailedRound();
         IsSpinning = false;
         if (IsAutoSpin) StopAutoSpin();
         else {
-            ui->ToggleButtonGrp(true);
+            ui->controls.ToggleButtonGrp(true);
             ui->StopAutoSpin();
         }
     });
@@ -331,20 +277,20 @@ Routine SlotController::SpinOrFail() {
 
 Routine SlotController::TweenRoutine() {
     const Hud& hud = ui->Scene().hud;
-    ui->ResetWinText();
+    ui->wins.ResetWinText();
     ResetForSpin();
     // A locked respin takes no stake, so a short balance does not refuse it.
     if (!isThirdRowLocked && !ui->CheckBalance(CurrentBet)) {
         ui->TogglePopup(*ui->LBPopup_Object, true);
         StopAutoSpin();
-        ui->ToggleButtonGrp(true);
+        ui->controls.ToggleButtonGrp(true);
         co_return;
     }
     if (!IsTurboOn && !IsAutoSpin) hud.StopSpin_Button->GetNode().SetActive(true);
     IsSpinning = true;
     ResetAllAnims();
     ui->resetWinColor();
-    if (!isThirdRowLocked) ui->UpdateTweenBalance(CurrentBet);
+    if (!isThirdRowLocked) ui->wins.UpdateTweenBalance(CurrentBet);
 
     const int movable = isThirdRowLocked ? 2 : 3;
     for (int index = 0; index < movable; index++) {
@@ -387,7 +333,7 @@ Routine SlotController::TweenRoutine() {
     }
     isThirdRowLocked = outcome.hasPayload && outcome.locked;
     if (!IsAutoSpin && !isThirdRowLocked) {
-        ui->ToggleButtonGrp(true);
+        ui->controls.ToggleButtonGrp(true);
         hud.AutoSpin_Button->GetNode().SetActive(true);
         hud.AutoSpinStop_Button->GetNode().SetActive(false);
     }
@@ -404,19 +350,19 @@ Routine SlotController::WinPresentation() {
         if (!ReachesMultiple(outcome.winAmount, 5, CurrentBet)) {
             ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 100) / 100, SimpleWin);
             co_await Wait(options.popupWait);
-            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
+            co_await ui->wins.UpdateWinnings(balance(), outcome.winAmount, BigWin);
             ui->ToggleWinPopup(false, 0, 0);
         } else {
-            co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
+            co_await ui->wins.UpdateWinnings(balance(), outcome.winAmount, BigWin);
         }
     } else {
-        ui->ResetWinText();
-        ui->UpdateBalance(balance());
+        ui->wins.ResetWinText();
+        ui->wins.UpdateBalance(balance());
     }
     if (outcome.isJackpot) {
         ui->ToggleWinPopup(true, std::nearbyint(outcome.winAmount * 10000) / 10000, SimpleWin);
         co_await Wait(options.popupWait);
-        co_await ui->UpdateWinnings(balance(), outcome.winAmount, BigWin);
+        co_await ui->wins.UpdateWinnings(balance(), outcome.winAmount, BigWin);
         ui->ToggleWinPopup(false, 0, 0);
     }
 }
@@ -439,12 +385,12 @@ Routine SlotController::AutoSpinRoutine(int remaining) {
     while (IsAutoSpin && remaining > 0) {
         StartSpin();
         remaining--;
-        ui->updateAutoCount(remaining);
+        ui->controls.updateAutoCount(remaining);
         co_await NextFrame();
         co_await WaitWhile([this] { return IsSpinning; });
     }
     if (!std::exchange(IsAutoSpin, false)) co_return;
-    ui->ToggleButtonGrp(true);
+    ui->controls.ToggleButtonGrp(true);
     ui->StopAutoSpin();
 }
 
@@ -458,7 +404,7 @@ Routine SlotController::StopAutoSpinRoutine() {
     co_await WaitWhile([this] { return IsSpinning; });
     AutoSpinRoutineHandle.Stop();
     // However the run ended, the controls come back with the auto-spin buttons.
-    ui->ToggleButtonGrp(true);
+    ui->controls.ToggleButtonGrp(true);
     ui->StopAutoSpin();
 }
 
@@ -466,13 +412,13 @@ Routine SlotController::StopAutoSpinRoutine() {
 
 void SlotController::OpenBonus() {
     audio->PlayWLAudio("bonusStart");
-    ui->MoveToBonus();
+    ui->bonus.MoveToBonus();
     count = 0;
 }
 
 void SlotController::switchtoBonusGame(bool isBonus) {
     if (!isBonus) OpenBonus();
-    ui->setallBonusfalse();
+    ui->bonus.setallBonusfalse();
     count++;
     StretchText(fmt::format("{} OF 5 OFFER", count));
     MarkOffer(isBonus);
@@ -494,15 +440,15 @@ void SlotController::OfferShown() {
         lastBonus = StartRoutine(LastBonus());
         return;
     }
-    ui->AllowDecision();
-    ui->BonusButtonToggle(true);
+    ui->bonus.AllowDecision();
+    ui->bonus.BonusButtonToggle(true);
 }
 
 Routine SlotController::LastBonus() {
-    ui->BonusButtonToggle(false);
+    ui->bonus.BonusButtonToggle(false);
     co_await Wait(2);
     AccumulateBonus("ACCEPT");
-    ui->ScaleEffect();
+    ui->bonus.ScaleEffect();
 }
 
 void SlotController::AccumulateBonus(const std::string& type) {
@@ -522,7 +468,7 @@ Routine SlotController::Decide(std::string type) {
 }
 
 void SlotController::Bonusover() {
-    ui->BonusButtonToggle(false);
+    ui->bonus.BonusButtonToggle(false);
     bonusEnd = StartRoutine(BonusEnd());
 }
 

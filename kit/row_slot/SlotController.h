@@ -1,30 +1,9 @@
 #pragma once
 
+#include "kit/row_slot/ReelStrips.h"
 #include "kit/row_slot/UIManager.h"
 
 namespace Kit::Row {
-
-/// The machine's geometry. A reel's loop travels `IconSizeFactor` × 15 − 280 in 0.5 s; its stop moves the strip from
-/// 0 to −`stopTarget` in 0.3 s, where the stop image stands.
-struct ReelOptions {
-    int IconSizeFactor = 240;
-    int MidIconSizeFactor = 160;
-    float pitch = 332;
-    float stopTarget = 1328;
-    float cycleSeconds = 0.5f;
-    float stopSeconds = 0.3f;
-    Vec2 window{250, 520};
-    float symbolSize = 236;
-    std::vector<float> columns = {-420, -140, 140};
-    /// The sprite of a blank stop, and the symbols that stand around it.
-    int blankSprite = 12;
-    int firstPartial = 1, lastPartial = 5;
-    /// From the line to the partial symbols around a blank.
-    float partialOffset = 250;
-    /// Each window has its own well, shade and veil (`Slots_image`); without them the game puts its own picture
-    /// behind each reel and gives it to `Slots_image`.
-    bool hasWells = true;
-};
 
 struct SpinOptions {
     /// Between the simple win popup (or the jackpot popup) and the count.
@@ -44,17 +23,6 @@ struct SpinOutcome {
     bool startsBonus = false;
     bool locked = false;
     bool hasPayload = false;
-};
-
-/// One reel: a strip in a window, the stop image on it with a partial symbol above and below, the sheen while it
-/// moves and the veil that a win lifts.
-struct Reel {
-    Ref<Node> window, strip, silver;
-    std::vector<Ref<Image>> cells;
-    Ref<Image> stop;
-    std::array<Ref<Image>, 2> extras;
-    Ref<ImageAnimation> stopAnim, border;
-    Tween tween;
 };
 
 /// Where a stake chosen stands in a new list of stakes: its own place, else that of the highest below it, else that of
@@ -167,16 +135,6 @@ protected:
 
     // The steps
 
-    /// A reel's window at `x` of `parent`, with its strip of cells, stop image and partials, in the geometry of
-    /// `ReelOptions`; `well` colours its background, top and bottom.
-    Reel MakeReel(Node& parent, float x, const std::string& name, std::array<Color, 2> well);
-    /// Fills a reel's strip at random from `sprites` (leaving out the first and those from the blank on), so that the
-    /// loop's end shows what its start shows and its start the symbol last stopped on.
-    void FillStrip(Reel& reel, const std::vector<Sprite>& sprites);
-    /// The stop image, and the cell under it, so that nothing shows through.
-    void SetStopSprite(Reel& reel, const Sprite& sprite);
-    /// Until the loop cycle under way has ended.
-    Routine WaitCycleEnd(Reel& reel);
     /// After a round that a result that could not be used has ended.
     virtual void AfterFailedRound() {}
 
@@ -204,8 +162,6 @@ protected:
     void OfferShown();
     Routine LastBonus();
     Routine WinPresentation();
-    const std::vector<double>& Bets() const { return bets; }
-    void SetBets(std::vector<double> list) { bets = std::move(list); }
     /// After a later init's bets: the place of the stake chosen in them, or of the highest below it, or of the least.
     void KeepChosenBet();
     void ShowBet();
@@ -214,6 +170,8 @@ protected:
     const Ref<UIManager> ui;
     const Ref<AudioController> audio;
     const ReelOptions reelOptions;
+    /// How the reels of `reelOptions` are made and filled, for a game's second set too.
+    const ReelStrips strips{reelOptions, tweenHeight};
     const SpinOptions options;
     /// The latest spin result and bonus result, as they came.
     Json InitialData, ResultData, BonusData;
@@ -227,7 +185,6 @@ private:
     void Start() override;
     void OnApplicationFocus(bool focused) override;
     void BuildReel(Node& parent, float x, int index);
-    void ShowRandomStrip(Reel& reel) { FillStrip(reel, Slot_Sprites); }
     Routine AutoSpinRoutine(int remaining);
     Routine StopAutoSpinRoutine();
     Routine SpinOrFail();

@@ -39,6 +39,12 @@ template <class Record> Record ReadMessage(const Json& message) {
     }
 }
 
+/// A member that must be there, read as the record; throws a `RoundFailure` otherwise.
+template <class Record> Record Required(const Json& parent, std::string_view key) {
+    Expect(!parent[key].IsNull(), key);
+    return ReadMessage<Record>(parent[key]);
+}
+
 struct RequestOptions {
     /// The ids that answer it; with none, any message that is not the init.
     std::vector<std::string> ids = {};
@@ -46,7 +52,8 @@ struct RequestOptions {
     std::string event = {};
     /// The answer is the request's acknowledgement.
     bool acknowledged = false;
-    /// Seconds of game time; 0 waits for ever.
+    /// Seconds of game time, after which it fails as `RoundFailure::Kind::TimedOut` for the game to end its own way;
+    /// with 0 the session's `SessionOptions::answerTimeout` holds instead.
     double timeLimit = 0;
     /// Hands `"success": false` over as an answer instead of failing.
     bool acceptsRefusal = false;

@@ -104,9 +104,10 @@ void GameManager::OnBetChange(bool increase) {
     SelectBet(options.betWraps ? Wrap(next, count) : std::clamp(next, 0, count - 1));
 }
 
-void GameManager::SelectBet(int index) {
+void GameManager::SelectBet(int index, bool showsBet) {
     betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1);
-    ShowBet();
+    if (showsBet) ShowBet();
+    else GameManager::ShowBet();
     ToggleButtonGrp(true);
 }
 

@@ -133,8 +133,11 @@ protected:
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
     int BetIndex() const { return betCounter; }
-    /// Chooses a bet by its index, as a bet button does.
-    void SelectBet(int index);
+    /// Chooses a bet by its index, as a bet button does; with `showsBet` off only the bet's texts follow, and what the
+    /// game's `ShowBet` adds (a paytable, a list of bets) keeps the bet before.
+    void SelectBet(int index, bool showsBet = true);
+    /// Chooses a bet by its index and leaves every readout as it stands, for a control that writes its own.
+    void TakeBet(int index) { betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1); }
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
     /// In the form of `SpinOptions::betAsMoney`.

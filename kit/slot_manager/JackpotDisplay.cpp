@@ -26,6 +26,13 @@ void JackpotDisplay::UpdateJackpotDisplay(const JackpotValues& values) {
         text->SetText(showsDollars ? FormatJackpotValue(*value) : *value);
 }
 
+void JackpotDisplay::DrawInGlyphs(std::string_view sheetName) const {
+    const auto sheet = Assets::GetGlyphSheet(sheetName);
+    for (const Twin<Label>* text :
+         {&hud.grandJackpotText, &hud.majorJackpotText, &hud.minorJackpotText, &hud.miniJackpotText})
+        for (const Ref<Label>& label : *text) label->SetGlyphSheet(sheet);
+}
+
 void JackpotDisplay::UpdateJackpotPortraitLevitation(OrientationMode mode) {
     const bool floats = options.enableJackpotPortraitLevitation && mode != OrientationMode::Landscape;
     float delay = 0;

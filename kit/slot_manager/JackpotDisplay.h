@@ -20,6 +20,9 @@ public:
     JackpotDisplay(const Slot::Hud& hud, Session& session, OrientationChange* orientation, LevitationOptions options);
 
     void UpdateJackpotDisplay(const JackpotValues& values);
+    /// The amounts are drawn in the pictures of the bundle's glyph sheet, for a game that writes them as its
+    /// `<sprite index=N>` tags.
+    void DrawInGlyphs(std::string_view sheetName) const;
 
     /// The amounts stand behind a "$"; without it, as they are given.
     bool showsDollars = true;

@@ -1,4 +1,5 @@
 import {
+  plateHeights,
   pageSounds,
   rulesPartsOutsideTheirRows,
   settingsSounds,
@@ -34,6 +35,20 @@ async function openAtQuickSpeed(t) {
   await game.tap("Speed");
   return game;
 }
+
+test("the portrait jackpot plates float from the turn on, and go on through the size given again and a new one", async (t) => {
+  const game = await open(t);
+  const { heights, jump } = await plateHeights(game, 1.2, [
+    { at: 0, size: PORTRAIT },
+    { at: 0.6, size: [PORTRAIT[0], PORTRAIT[1] - 120] },
+  ]);
+  // 10 up over 1.4 s from rest at the turn, and never back to rest on the way.
+  near(heights.at(-1), 5 * (1 - Math.cos((Math.PI * 1.15) / 1.4)), 0.6);
+  assert.ok(jump < 1, `the float dropped by ${jump}: ${heights}`);
+  await game.resize(...LANDSCAPE);
+  await game.step(0.3);
+  assert.equal((await game.node("PortraitPanel/Jackpots/grandSpot/grand")).position.y, 0, "a wide window rests them");
+});
 
 test("a spin says it is paid, turns for the least time of its speed, and reads amounts with two decimals", async (t) => {
   const game = await open(t);

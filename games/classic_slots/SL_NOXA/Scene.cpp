@@ -23,6 +23,9 @@ void BuildScene(Node& root) {
     const Classic::Cabinet cabinet =
         Classic::BuildCabinet(root, {.session = Link(),
                                      .audio = Classic::StandardAudio(),
+                                     // The portrait plates float from rest again at every tall size the window is
+                                     // given, and in a turned desktop window as well.
+                                     .ui = {.jackpotFloatRule = Classic::JackpotFloatRule::AnewAtEveryTallSize},
                                      // A symbol that the init leaves out opens its card empty.
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .opensWhenEmpty = true},
                                      // The reels show three whole rows, and so stand smaller.

@@ -17,6 +17,8 @@ void BuildScene(Node& root) {
                       .winCountSeconds = 0.8f,
                       .jackpotFloat = {.height = 12, .duration = 2},
                       .jackpotFloatStagger = 0.3f,
+                      // The plates float from the start, in either layout, and go on through every turn.
+                      .jackpotFloatRule = Classic::JackpotFloatRule::Always,
                       .soundPanelCloseSwell = 1.1f,
                       // The rules and the guide open silently and close with the popups' sound.
                       .pageOpenCue = "",

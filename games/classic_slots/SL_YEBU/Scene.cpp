@@ -19,6 +19,8 @@ void BuildScene(Node& root) {
                       // The portrait plates float 12 up over 2 s and back, each 0.3 s after the one before.
                       .jackpotFloat = {.height = 12, .duration = 2},
                       .jackpotFloatStagger = 0.3f,
+                      // The plates float from the start, in either layout, and go on through every turn.
+                      .jackpotFloatRule = Classic::JackpotFloatRule::Always,
                       .soundPanelCloseSwell = 1.1f,
                       // The way out stays usable during free games: a lobby button stands in for the locked menu.
                       .lobbyDuringFreeGames = true,

@@ -13,6 +13,9 @@ class UIManager : public Row::UIManager {
 public:
     UIManager(Node& holder, const Cabinet& cabinet, const CabinetOptions& build);
 
+    /// Each card's prize: `multipliers[k]` times the bet.
+    void SetCardPrizes(const std::vector<double>& multipliers, double betamount);
+
     Ref<ImageAnimation> IntroAnimations;
 
 private:
@@ -32,7 +35,7 @@ public:
 
 private:
     /// A sync below the bet only shows.
-    void UpdateBalanceDisplay(double balance) override { ui->UpdateBalance(balance); }
+    void UpdateBalanceDisplay(double balance) override { ui->wins.UpdateBalance(balance); }
     SpinOutcome ReadResult(const Json& message) override;
     void ShowJackpotValues() override;
     void ResetForSpin() override;
@@ -43,6 +46,7 @@ private:
     void MarkOffer(bool isBonus) override;
     Routine BonusEnd() override;
 
+    Ref<UIManager> game;
     Payload payload;
     /// The cards' prizes and then the mini, minor and major jackpots, in bets, from the last init that gave them.
     std::vector<double> bonusMultipliers;

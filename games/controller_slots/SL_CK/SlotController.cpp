@@ -8,7 +8,8 @@ SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
                            .pitch = 327,
                            .stopTarget = 1308,
                            .columns = {-290, 0, 290}},
-                          {.popupWait = 1}) {
+                          {.popupWait = 1}),
+      game(ui) {
     // One pay line, without its glow.
     Redline2->GetNode().SetActive(false);
     Redline2 = nullptr;
@@ -30,8 +31,8 @@ void SlotController::ShowJackpotValues() {
         bonusMultipliers = features->bonusSettings.multipliers;
     if (bonusMultipliers.size() < 11) return;
     // All but the last three are the cards' prizes; the last three the jackpots.
-    ui->SetCardPrizes({bonusMultipliers.begin(), bonusMultipliers.end() - 3}, CurrentBet);
-    ui->SetBonusInit(bonusMultipliers[10], bonusMultipliers[8], bonusMultipliers[9], CurrentBet);
+    game->SetCardPrizes({bonusMultipliers.begin(), bonusMultipliers.end() - 3}, CurrentBet);
+    ui->bonus.SetBonusInit(bonusMultipliers[10], bonusMultipliers[8], bonusMultipliers[9], CurrentBet);
 }
 
 void SlotController::PopulateAnimationSprites(int reel, int value) {
@@ -54,9 +55,9 @@ void SlotController::StartborderAnimation() {
 }
 
 void SlotController::OpenBonus() {
-    ui->MoveToBonus();
+    ui->bonus.MoveToBonus();
     count = 0;
-    ui->BonusButtonToggle(true);
+    ui->bonus.BonusButtonToggle(true);
 }
 
 void SlotController::MarkOffer(bool isBonus) {
@@ -81,10 +82,10 @@ void SlotController::MarkOffer(bool isBonus) {
 
 Routine SlotController::BonusEnd() {
     const Payload bonus = BonusPayloadOf<Payload>(BonusData);
-    co_await ui->UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
+    co_await ui->wins.UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
     isBonusdone = true;
     ui->Scene().hud.playerCurrentWinning->SetText(Kit::Row::Plain(payload.winAmount + bonus.winAmount));
-    ui->MoveToSlot();
+    ui->bonus.MoveToSlot();
     // The offer's count ends with the offers.
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));
 }

@@ -14,14 +14,19 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
 void UIManager::Decide(bool accept) {
     Click();
     slotManager->AccumulateBonus(accept ? "ACCEPT" : "REJECT");
-    if (accept) ScaleEffect();
+    if (accept) bonus.ScaleEffect();
+}
+
+void UIManager::SetCardPrizes(const std::vector<double>& multipliers, double betamount) {
+    for (int index = 0; index < int(multipliers.size()) && index < int(cabinet.bonusTiles.size()); index++)
+        cabinet.bonusTiles[index].textField->SetNumber(multipliers[index] * betamount);
 }
 
 Routine UIManager::PlayintroAnimation() {
     audio->PlayWLAudio("start");
     co_await Wait(5);
     IntroAnimations->StopAnimation();
-    MoveToSlot();
+    bonus.MoveToSlot();
     co_await Wait(2);
     IntroAnimations->GetNode().SetActive(false);
 }

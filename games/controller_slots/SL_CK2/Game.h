@@ -16,6 +16,8 @@ public:
     void playJackpotAnimation(const std::string& type, double amount);
     void ToggleWinPopup(bool isActive, double amount, int which) override;
     void PlaySquashSettle(Node& target, float waitTime, std::function<void()> onComplete = {});
+    /// The frame's slow zoom of a win, in place of its running scale.
+    void SlowScaleStop(Node& target, float targetScale, float duration, std::function<void()> onComplete = {});
     void PlayGlow(int loops, float duration);
     void StopGlow() { glowTween.Kill(); }
 
@@ -57,7 +59,7 @@ private:
     Ref<UIManager> game;
     Payload payload;
     /// The features' multipliers, the jackpots' from the fourth on, from the last init that gave them.
-    std::vector<int> jackpotMultipliers;
+    std::vector<double> jackpotMultipliers;
     RoutineHandle reveal;
 };
 

@@ -35,7 +35,8 @@ RECORD(Payload, winAmount, appliedMultiplier, isJackpot, lockActive, isBonusFeat
        minorWin)
 
 struct BonusFeature {
-    std::vector<int> multiplierValues;
+    /// The jackpots' multipliers, from the fourth on. Read as any number, so that a fraction still shows on its label.
+    std::vector<double> multiplierValues;
 };
 RECORD(BonusFeature, multiplierValues)
 

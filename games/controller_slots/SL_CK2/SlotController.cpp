@@ -22,18 +22,22 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
 void SlotController::ShowJackpotValues() {
     // A later init without the features keeps the multipliers of the last that had them: the jackpots are still those
     // of the bet that the bar shows.
-    if (const Result<Features> features = InitialData["features"].As<Features>();
+    const Json& given = InitialData["features"];
+    if (const Result<Features> features = given.As<Features>();
         features && features->bonusFeature.multiplierValues.size() >= 6)
         jackpotMultipliers = features->bonusFeature.multiplierValues;
+    else if (!given.IsNull())
+        Log::Warning("[SlotController] The init's jackpot multipliers do not read: {}",
+                     features ? "fewer than six" : features.Error());
     if (jackpotMultipliers.size() >= 6)
-        ui->SetBonusInit(jackpotMultipliers[3], jackpotMultipliers[4], jackpotMultipliers[5], CurrentBet);
+        ui->bonus.SetBonusInit(jackpotMultipliers[3], jackpotMultipliers[4], jackpotMultipliers[5], CurrentBet);
 }
 
 Routine SlotController::PresentWinFrame() {
     audio->PlayWLAudio("yellow");
     FullSlotAnim->GetNode().SetActive(true);
     FullSlotAnim->StartAnimation();
-    ui->SlowScaleStop(*ui->Scene().MainSlotParent, 1.2f, 2);
+    game->SlowScaleStop(*ui->Scene().MainSlotParent, 1.2f, 2);
     co_await Wait(1);
     audio->PlayWLAudio("cards");
     FullSlotAnim->StopAnimation();
@@ -70,16 +74,16 @@ Routine SlotController::RevealBonusTiles(std::vector<Reward> offers, float delay
 Routine SlotController::BonusEnd() {
     const Payload bonus = BonusPayloadOf<Payload>(BonusData);
     if (bonus.majorWin != 0 || bonus.megaWin != 0 || bonus.minorWin != 0) co_await bonusWinAnimation(bonus);
-    else co_await ui->UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
+    else co_await ui->wins.UpdateWinnings(session->ServerBalance(), bonus.winAmount, BonusWin);
     // The jackpots count no balance of their own: the label shows the server's.
-    ui->UpdateBalance(session->ServerBalance());
+    ui->wins.UpdateBalance(session->ServerBalance());
     isBonusdone = true;
     // The win label and the message line tell the round's one sum: no line of the spin's or the bonus's pays alone
     // stays beside it.
     const std::string sum = Kit::Row::Plain(payload.winAmount + bonus.winAmount);
     ui->Scene().hud.playerCurrentWinning->SetText(sum);
     ui->UpdateMessageText("Pays " + sum);
-    ui->MoveToSlot();
+    ui->bonus.MoveToSlot();
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));
 }
 

@@ -36,7 +36,7 @@ void UIManager::playJackpotAnimation(const std::string& type, double amount) {
     JackpotPopup->SetActive(true);
     JackpotKind->SetText(type == "major" ? "MAJOR JACKPOT" : type == "mega" ? "MEGA JACKPOT" : "MINOR JACKPOT");
     JackpotText->AnimateFromZero(amount);
-    AnimateWinText(*JackpotText->GetNode().Parent(), 2, 2, 6, 0.2f);
+    wins.AnimateWinText(*JackpotText->GetNode().Parent(), 2, 2, 6, 0.2f);
     jackpotAnims->Play(false);
 }
 
@@ -50,6 +50,13 @@ void UIManager::PlaySquashSettle(Node& target, float waitTime, std::function<voi
         .OnComplete([onComplete = std::move(onComplete)] {
             if (onComplete) onComplete();
         });
+}
+
+void UIManager::SlowScaleStop(Node& target, float targetScale, float duration, std::function<void()> onComplete) {
+    bonus.scaleTween.Kill();
+    bonus.scaleTween = Tweens::Scale(target, targetScale, duration).SetEase(Ease::InOutSine).OnComplete([onComplete] {
+        if (onComplete) onComplete();
+    });
 }
 
 void UIManager::PlayGlow(int loops, float duration) {
@@ -67,12 +74,12 @@ void UIManager::PlayGlow(int loops, float duration) {
 }
 
 Routine UIManager::PlayintroAnimation() {
-    ToggleButtonGrp(false);
+    controls.ToggleButtonGrp(false);
     PlaySquashSettle(*cabinet.MainSlotParent, 0.3f);
     audio->PlayWLAudio("start");
     co_await Wait(3);
     IntroAnimations->StopAnimation();
-    MoveToSlot();
+    bonus.MoveToSlot();
     PlayGlow(-1, 0.5f);
     for (const Reel& reel : slotManager->reels) {
         reel.border->GetNode().SetActive(true);
@@ -82,7 +89,7 @@ Routine UIManager::PlayintroAnimation() {
     co_await Wait(1.5);
     IntroAnimations->GetNode().SetActive(false);
     grids->SetActive(true);
-    ToggleButtonGrp(true);
+    controls.ToggleButtonGrp(true);
     forthslot->SetNormal();
     for (const Reel& reel : slotManager->reels) {
         reel.border->StopAnimation();

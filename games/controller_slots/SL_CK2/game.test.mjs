@@ -338,6 +338,8 @@ test("the intro keeps the controls off, the panels cross-fade, and the platform'
   for (let look = 0; look < 20; look++) {
     const [first, second] = await alphas();
     near(first + second, 1, 0.05);
+    // The card under both pages stays whole: only its words and emblem change.
+    for (const card of ["InfoLeft1Card", "InfoRight1Card"]) near(await alphaOf(card), 1, 0.01);
     seen.push(second);
     await game.step(0.25);
   }
@@ -641,6 +643,20 @@ test("a later init without the features keeps their multipliers: the jackpots fo
   assert.deepEqual(await jackpots(), ["150", "30", "60"]);
   await game.tapThrough("BetPlus");
   assert.deepEqual(await jackpots(), ["300", "60", "120"]);
+});
+
+test("fractional jackpot multipliers show on the labels times the bet, up to three decimals", async (t) => {
+  const fractions = (init) => (init.features.bonusFeature.multiplierValues = [2, 3, 5, 12.5, 0.75, 1.0625]);
+  const game = await open(t, "SL_CK2", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: fractions });
+    },
+  });
+  const jackpots = () => Promise.all([0, 1, 2].map((mark) => digitsOf(game, `Jackpot${mark}/Value`)));
+  assert.deepEqual(await jackpots(), ["12.5", "0.75", "1.062"]);
+  await game.tapThrough("BetPlus");
+  assert.deepEqual(await jackpots(), ["25", "1.5", "2.125"]);
 });
 
 test("details: a bonus win below five bets still opens the bonus-win popup, with its amount", async (t) => {

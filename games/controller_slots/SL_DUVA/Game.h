@@ -26,6 +26,13 @@ public:
     void StopAutoSpin() override;
     void ToggleWinPopup(bool isActive, double amount, int which) override;
     void EnableDisconect() { DisconnectionPopup(); }
+    /// The green respin: "Respin" on the message line, and the respin heading in place of the game's.
+    void GreenRespin(bool isActive);
+    /// The red respin's sign blinks and stays; without it, the sign goes at once.
+    void RedRespin(bool isActive);
+    Routine RedRespinRoutine();
+
+    Ref<Node> DUVAHeading_object, RespinHeading_object, RedSpinSetup;
     /// A win tints the reel's picture in `Win_Color`.
     void AddWinColor(int reel) override;
     /// The reels in play back to white: the others keep the colour of their absence.
@@ -49,7 +56,7 @@ public:
 
     /// Whether the reel of `column` stays through the respins; the row is not looked at.
     bool IsFrozen(int row, int column) const;
-    void UpdateUI(double balance) override { ui->UpdateBalance(balance); }
+    void UpdateUI(double balance) override { ui->wins.UpdateBalance(balance); }
 
     /// The frames of the six symbols on each set (see `Fill`), and the red set's still pictures.
     std::array<std::vector<Sprite>, 6> Symbols, RedSymbols;
@@ -86,6 +93,7 @@ private:
     Routine PresentWin(bool red);
     void AfterFailedRound() override;
 
+    Ref<UIManager> game;
     Json result;
     Payload payload;
     std::array<int, 3> numbers{};

@@ -56,9 +56,6 @@ void BuildScene(Node& root) {
     // The menu closes up over the sound panel's place.
     CloseUpMenu(cabinet);
 
-    // The red comet's sign blinks under the reels, clear of the respin heading that shows with it.
-    cabinet.RedSpinSetup->SetY(-290);
-    cabinet.RedSpinSetup->SetSize({600, 104});
     Node& machine = *cabinet.MainSlotParent;
     Picture(machine, "Frame", {.size = {1180, 480}, .sprite = "frame"}).GetNode().SetAsFirstSibling();
 

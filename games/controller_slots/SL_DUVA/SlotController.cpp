@@ -25,11 +25,11 @@ ReelOptions Geometry() {
 
 SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
     : Row::SlotController(cabinet, ui, Geometry(), {.updatesOnEveryInit = true}),
-      RedSlot_Sprites(Assets::GetSprites("red-symbol")) {
+      RedSlot_Sprites(Assets::GetSprites("red-symbol")), game(ui) {
     RedSet = Group(*cabinet.reelArea, "RedSet");
     for (int index = 0; index < int(reelOptions.columns.size()); index++) {
-        RedReels.push_back(MakeReel(*RedSet, reelOptions.columns[index], fmt::format("RedReel{}", index),
-                                    {Rgb(0x5c0b1e), Rgb(0x2a0410)}));
+        RedReels.push_back(strips.MakeReel(*RedSet, reelOptions.columns[index], fmt::format("RedReel{}", index),
+                                           {Rgb(0x5c0b1e), Rgb(0x2a0410)}));
         // The red well takes the rounded corners of the plate it covers.
         Node& window = *RedReels.back().window;
         window["Well"].SetActive(false);
@@ -56,10 +56,11 @@ void SlotController::ReadInit(const Json& init) {
     // The rules' texts come from the first init alone; a later one's lists are those that the next spin's places
     // point into, so the bet window takes them and keeps the choice.
     if (std::exchange(SetInit, true)) {
-        if (game && features) ui->ReplaceBetLists(game->bets, features->levels);
+        if (game && features) ui->betWindow.ReplaceBetLists(game->bets, features->levels);
         return;
     }
-    ui->SetupBetWindow(game ? game->bets : std::vector<int>{}, features ? features->levels : std::vector<int>{});
+    ui->betWindow.SetupBetWindow(game ? game->bets : std::vector<int>{},
+                                 features ? features->levels : std::vector<int>{});
     ui->PopulateSymbolsPayout(init["uiData"]["paylines"]);
     session->ReportEntered();
 }
@@ -114,7 +115,7 @@ void SlotController::Fill(Reel& reel, int number, bool red) {
         const std::vector<Sprite>& list = (red ? RedSymbols : Symbols)[frames[number]];
         animation.textureArray.insert(animation.textureArray.end(), list.begin(), list.end());
     }
-    if (number >= 0 && number < int(pictures.size())) SetStopSprite(reel, pictures[number]);
+    if (number >= 0 && number < int(pictures.size())) strips.SetStopSprite(reel, pictures[number]);
 }
 
 void SlotController::PopulateNormalSpin() {
@@ -137,7 +138,7 @@ void SlotController::InitializeTweening(int index, bool red) {
     // The red strip runs the other way.
     Reel& reel = RedReels.at(index);
     reel.tween.Kill();
-    FillStrip(reel, RedSlot_Sprites);
+    strips.FillStrip(reel, RedSlot_Sprites);
     reel.strip->SetY(float(-tweenHeight));
     reel.tween =
         Tweens::MoveY(*reel.strip, 0, reelOptions.cycleSeconds).SetEase(Ease::Linear).SetLoops(-1, Loop::Restart);
@@ -145,7 +146,7 @@ void SlotController::InitializeTweening(int index, bool red) {
 
 Routine SlotController::StopTweening(int index, bool red, int winning) {
     Reel& reel = (red ? RedReels : reels).at(index);
-    if (!IsTurboOn) co_await WaitCycleEnd(reel);
+    if (!IsTurboOn) co_await strips.WaitCycleEnd(reel);
     ui->Scene().hud.StopSpin_Button->GetNode().SetActive(false);
     reel.tween.Kill();
     reel.strip->SetY(red ? -redStopStart : 0);
@@ -175,10 +176,10 @@ void SlotController::StartAnimation(bool red) {
 Routine SlotController::PresentWin(bool red) {
     if (payload.currentWinning > 0) {
         StartAnimation(red);
-        co_await ui->UpdateWinnings(session->ServerBalance(), payload.currentWinning, BigWin);
+        co_await ui->wins.UpdateWinnings(session->ServerBalance(), payload.currentWinning, BigWin);
     } else {
-        ui->ResetWinText();
-        ui->UpdateBalance(session->ServerBalance());
+        ui->wins.ResetWinText();
+        ui->wins.UpdateBalance(session->ServerBalance());
     }
 }
 
@@ -187,11 +188,11 @@ Routine SlotController::PresentWin(bool red) {
 Routine SlotController::TweenRoutine() {
     const Hud& hud = ui->Scene().hud;
     FrozenList.clear();
-    ui->ResetWinText();
+    ui->wins.ResetWinText();
     if (!ui->CheckBalance(CurrentBet)) {
         ui->TogglePopup(*ui->LBPopup_Object, true);
         StopAutoSpin();
-        ui->ToggleButtonGrp(true);
+        ui->controls.ToggleButtonGrp(true);
         co_return;
     }
     if (!IsTurboOn) hud.StopSpin_Button->GetNode().SetActive(true);
@@ -199,7 +200,7 @@ Routine SlotController::TweenRoutine() {
     ResetAnims(reels);
     ResetAnims(RedReels);
     ui->resetWinColor();
-    ui->UpdateTweenBalance(CurrentBet);
+    ui->wins.UpdateTweenBalance(CurrentBet);
     for (const int reel : ActiveReels(false)) {
         InitializeTweening(reel, false);
         co_await Wait(0.1);
@@ -224,12 +225,12 @@ Routine SlotController::TweenRoutine() {
     } else if (payload.isRedRespin) {
         co_await RedSpinLogic();
     }
-    if (!IsAutoSpin) ui->ToggleButtonGrp(true);
+    if (!IsAutoSpin) ui->controls.ToggleButtonGrp(true);
     IsSpinning = false;
 }
 
 Routine SlotController::GreenRespinLogic() {
-    ui->GreenRespin(true);
+    game->GreenRespin(true);
     audio->PlayWLAudio("respin");
     // The frozen reels are those of the spin that led here.
     const std::vector<int> moving = ActiveReels(true);
@@ -246,7 +247,7 @@ Routine SlotController::GreenRespinLogic() {
     KillTweens(reels);
     co_await PresentWin(false);
     co_await Wait(1);
-    ui->GreenRespin(false);
+    game->GreenRespin(false);
 }
 
 Routine SlotController::RedSpinLogic() {
@@ -255,9 +256,9 @@ Routine SlotController::RedSpinLogic() {
         // The red set takes over the symbols just shown.
         PopulateRedSpin(false);
         audio->PlayWLAudio("respin");
-        ui->GreenRespin(true);
+        game->GreenRespin(true);
         co_await Wait(1);
-        ui->RedRespin(true);
+        game->RedRespin(true);
         co_await Wait(2);
         const std::vector<int> moving = ActiveReels(true);
         for (const int reel : moving) {
@@ -280,8 +281,8 @@ Routine SlotController::RedSpinLogic() {
         co_await PresentWin(true);
         co_await Wait(1);
     } while (payload.isRedRespin);
-    ui->GreenRespin(false);
-    ui->RedRespin(false);
+    game->GreenRespin(false);
+    game->RedRespin(false);
     RedSet->SetActive(false);
     StartAnimation(false);
 }
@@ -289,8 +290,8 @@ Routine SlotController::RedSpinLogic() {
 void SlotController::AfterFailedRound() {
     KillTweens(RedReels);
     RedSet->SetActive(false);
-    ui->GreenRespin(false);
-    ui->RedRespin(false);
+    game->GreenRespin(false);
+    game->RedRespin(false);
 }
 
 } // namespace Platform::Games::SL_DUVA

@@ -19,6 +19,21 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
     WinPopup = popup;
     popup.SetActive(false);
 
+    // The respin heading takes the game's place; the red comet's sign blinks under the reels, clear of it. Both stand
+    // before the information panels, under the celebrations and the bar.
+    Node& stage = *cabinet.stage;
+    const int at = cabinet.lInfo1.front()->GetNode().SiblingIndex();
+    DUVAHeading_object = cabinet.BonusCenterText->GetNode();
+    RespinHeading_object =
+        Title(stage, "RespinHeading", {.at = {0, 446}, .size = {1100, 110}, .text = "RESPIN", .fontSize = 84})
+            .GetNode();
+    RespinHeading_object->SetSiblingIndex(at);
+    RespinHeading_object->SetActive(false);
+    RedSpinSetup =
+        Picture(stage, "RedSpin", {.at = {0, -290}, .size = {600, 104}, .sprite = "heading/red-spin"}).GetNode();
+    RedSpinSetup->SetSiblingIndex(at + 1);
+    RedSpinSetup->SetActive(false);
+
     // One page of rules, whose three feature texts the server's pay table may replace.
     Node& page = *cabinet.Popups.front();
     page["Text"].SetY(138);
@@ -45,7 +60,7 @@ void UIManager::Initialisation() {
     // The auto-spin button opens its panel, and the stop button beside it both starts and stops a run.
     for (const Ref<Button>& button : {hud.AutoSpin_Button, hud.AutoSpinStop_Button, hud.GameExit_Button})
         button->onClick.RemoveAll(this);
-    Bind(*hud.AutoSpin_Button, [this] { OnATClick(); });
+    Bind(*hud.AutoSpin_Button, [this] { panels.OnATClick(); });
     Bind(*hud.AutoSpinStop_Button, [this] { StoppingAutoSpin(); });
     Bind(*hud.GameExit_Button, [this] { TogglePopup(*QuitPopup, true); });
     // The notices' OK makes no click: it only takes the low-balance popup away, or leaves the game.
@@ -58,7 +73,7 @@ void UIManager::Initialisation() {
 }
 
 void UIManager::StoppingAutoSpin() {
-    if (isBetOpen) OnBetClick();
+    if (isBetOpen) panels.OnBetClick();
     if (!slotManager->IsAutoSpin) return StartAutoSpin();
     hud.AutoSpinStop_Button->SetInteractable(false);
     slotManager->StopAutoSpin();
@@ -70,7 +85,7 @@ void UIManager::ShowAutoFace(bool running) {
 
 void UIManager::StartAutoSpin() {
     ShowAutoFace(true);
-    ToggleButtonGrp(false);
+    controls.ToggleButtonGrp(false);
     slotManager->AutoSpin(SpinCount);
 }
 
@@ -98,7 +113,26 @@ void UIManager::ToggleWinPopup(bool isActive, double amount, int which) {
     StackWinPopups();
     WinPopup->SetActive(true);
     WinAmount->SetText(fmt::format("{:.2f}", amount));
-    AnimateWinText(*WinAmount->GetNode().Parent(), 0, 0.3f, 1.4f, 0.2f);
+    wins.AnimateWinText(*WinAmount->GetNode().Parent(), 0, 0.3f, 1.4f, 0.2f);
+}
+
+void UIManager::GreenRespin(bool isActive) {
+    if (isActive) UpdateMessageText("Respin");
+    DUVAHeading_object->SetActive(!isActive);
+    RespinHeading_object->SetActive(isActive);
+}
+
+void UIManager::RedRespin(bool isActive) {
+    if (isActive) StartRoutine(RedRespinRoutine());
+    else RedSpinSetup->SetActive(false);
+}
+
+Routine UIManager::RedRespinRoutine() {
+    UpdateMessageText("Respin");
+    for (int step = 0; step < 5; step++) {
+        RedSpinSetup->SetActive(step % 2 == 0);
+        if (step < 4) co_await Wait(0.5);
+    }
 }
 
 } // namespace Platform::Games::SL_DUVA

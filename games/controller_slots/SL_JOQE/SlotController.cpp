@@ -10,8 +10,10 @@ constexpr int stripCells = cellsAbove + MaxRows + cellsBelow;
 constexpr float landingLift = 265;
 constexpr float relayoutSeconds = 1;
 constexpr float barThickness = 40;
+constexpr float tubeOutset = 130;
+constexpr float rimStretch = 1.5f;
 
-LevelLayout LevelLayout::For(int level, float height) {
+LevelLayout LevelLayout::For(int level, float height, float barWidth) {
     LevelLayout layout;
     layout.level = level;
     layout.c = height / float(level + 3);
@@ -19,6 +21,17 @@ LevelLayout LevelLayout::For(int level, float height) {
     // The bottom cell rests on the window's floor; a loop carries the strip down by the copies above.
     layout.initialPos = (float(stripCells) / 2 - float(cellsBelow)) * layout.c - height / 2;
     layout.tweenHeight = float(cellsAbove) * layout.c;
+    // The frame's bars have sizes of their own, which do not follow the reels' width.
+    layout.barWidth = barWidth;
+    if (level == MaxLevel) {
+        layout.barWidth = 820;
+        layout.sideBarX = 210;
+    } else if (level > 0) {
+        layout.sideBarX = 2 * layout.f - float(20 * level - 20);
+    } else {
+        layout.barWidth = 890;
+        layout.sideBarX = 2 * layout.f + 35;
+    }
     return layout;
 }
 
@@ -29,6 +42,7 @@ static LevelLayout Mix(const LevelLayout& from, const LevelLayout& to, float t) 
     mixed.f = lerp(from.f, to.f);
     mixed.initialPos = lerp(from.initialPos, to.initialPos);
     mixed.tweenHeight = lerp(from.tweenHeight, to.tweenHeight);
+    mixed.sideBarX = lerp(from.sideBarX, to.sideBarX);
     return mixed;
 }
 
@@ -59,12 +73,18 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
     reels.disableIconsPanel = Panel(window, "Dimmer", {.anchor = Anchor::Fill, .fill = Rgb(0x0b0420, 0.6f)});
     reels.disableIconsPanel->SetActive(false);
 
+    // The rims are drawn wider than their own length, so that at the smallest grid they reach the side bars.
+    Node& rims = board.AddChild("Rims");
+    rims.SetScale(Vec2(rimStretch, 1));
     for (int side = 0; side < 2; ++side) {
-        Image& bar =
-            Picture(board, side == 0 ? "SideBarRight" : "SideBarLeft", {.sprite = "sidebar", .fit = Fit::Stretch});
-        reels.sideBars[side] = bar.GetNode();
-        reels.sideBarsAnim[side] = ImageAnimation::On(bar, Frames::Named("sidebar"));
-        Image& rim = Picture(board, side == 0 ? "BarTop" : "BarBottom", {.sprite = "rim", .fit = Fit::Stretch});
+        Node& bar = board.AddChild(side == 0 ? "SideBarRight" : "SideBarLeft");
+        // Each side bar's tube stands at its outer edge, clear of the reels at every level.
+        Image& tube = Picture(
+            bar, "Tube", {.at = {side == 0 ? tubeOutset : -tubeOutset, 0}, .sprite = "sidebar", .fit = Fit::Stretch});
+        reels.sideBars[side] = bar;
+        reels.sideBarTubes[side] = tube.GetNode();
+        reels.sideBarsAnim[side] = ImageAnimation::On(tube, Frames::Named("sidebar"));
+        Image& rim = Picture(rims, side == 0 ? "BarTop" : "BarBottom", {.sprite = "rim", .fit = Fit::Stretch});
         reels.horizontalBars[side] = rim.GetNode();
     }
 
@@ -110,11 +130,11 @@ void SlotController::ApplyLayout(const LevelLayout& shown) {
             cell.SetPosition({0, (float(stripCells) / 2 - float(index) - 0.5f) * shown.c});
         }
     }
-    const float sideX = width / 2 + barThickness / 2 + 8;
     for (int side = 0; side < 2; ++side) {
-        sideBars[side]->SetSize({barThickness, height + 2 * barThickness});
-        sideBars[side]->SetPosition({side == 0 ? sideX : -sideX, 0});
-        horizontalBars[side]->SetSize({width + 2 * barThickness + 16, barThickness});
+        sideBars[side]->SetSize({2 * tubeOutset + barThickness, height + 2 * barThickness});
+        sideBarTubes[side]->SetSize({barThickness, height + 2 * barThickness});
+        sideBars[side]->SetPosition({side == 0 ? shown.sideBarX : -shown.sideBarX, 0});
+        horizontalBars[side]->SetSize({shown.barWidth, barThickness});
         horizontalBars[side]->SetPosition({0, (side == 0 ? 1 : -1) * (height / 2 + barThickness / 2 + 4)});
     }
 }
@@ -140,7 +160,7 @@ void SlotController::ResizeSlotMatrix(int levelCount) {
             Tweens::Colorize(lamp, Color(1, 1, 1, 1), relayoutSeconds);
         }
     }
-    const LevelLayout target = LevelLayout::For(std::clamp(levelCount, 0, MaxLevel), windowHeight);
+    const LevelLayout target = LevelLayout::For(std::clamp(levelCount, 0, MaxLevel), windowHeight, layout.barWidth);
     if (levelCount > 0) watchAnimation->StartAnimation();
     for (const Ref<ImageAnimation>& bar : sideBarsAnim) {
         bar->StopAnimation();

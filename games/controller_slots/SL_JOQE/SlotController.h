@@ -16,13 +16,17 @@ struct SlotImage {
 
 /// The geometry of one level on a window `height` high.
 struct LevelLayout {
-    static LevelLayout For(int level, float height);
+    /// `barWidth` is the one before, for the levels that keep it.
+    static LevelLayout For(int level, float height, float barWidth = 890);
 
     int level = 0;
     /// Cell height and width.
     float c = 0, f = 0;
     /// The strips' resting y, and how far a loop carries them.
     float initialPos = 0, tweenHeight = 0;
+    /// The side bars stand at plus and minus `sideBarX`; the bars above and below the grid are `barWidth` long, which
+    /// only the smallest and the largest grid set.
+    float sideBarX = 0, barWidth = 890;
     float ReelX(int reel) const { return f * float(reel - reelCount / 2); }
 };
 
@@ -67,7 +71,7 @@ private:
 
     std::vector<SlotImage> slotMatrix;
     Ref<Node> mask_transform, bg_mask_transform, frame;
-    std::array<Ref<Node>, 2> sideBars;
+    std::array<Ref<Node>, 2> sideBars, sideBarTubes;
     std::array<Ref<ImageAnimation>, 2> sideBarsAnim;
     std::array<Ref<Node>, 2> horizontalBars;
     Ref<Label> noOfWays;

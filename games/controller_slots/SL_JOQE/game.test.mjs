@@ -2,6 +2,7 @@ import {
   linkLogScenario,
   logged,
   near,
+  nearEach,
   open,
   outOfFocusAcrossSuspension,
   played,
@@ -166,6 +167,38 @@ test("free spins hold the grid, light the purple bars, and shrink it when they e
   assert.equal((await game.node("PurpleTop")).color, "#ffffff00", "the purple bars have faded");
   await game.rest();
   await game.checkBalance();
+});
+
+test("the frame's bars keep their own sizes: the top level's, and the smallest grid's once free spins end", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  const bars = async () => {
+    const [top, bottom, right, left] = await Promise.all(
+      ["BarTop", "BarBottom", "SideBarRight", "SideBarLeft"].map((name) => game.node(`Reels/${name}`)),
+    );
+    return { tops: [top.size, bottom.size], sides: [right.position.x, left.position.x] };
+  };
+  while ((await ways(game)) !== "16807\nways") {
+    await spin(game, "level up");
+    await game.rest();
+  }
+  let shown = await bars();
+  assert.deepEqual(shown.tops, [
+    { x: 820, y: 40 },
+    { x: 820, y: 40 },
+  ]);
+  nearEach(shown.sides, [210, -210], 0.01);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPanel", { within: 10 });
+  await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 120, every: 0.5 });
+  await game.rest();
+  assert.equal(await ways(game), "243\nways");
+  shown = await bars();
+  assert.deepEqual(shown.tops, [
+    { x: 890, y: 40 },
+    { x: 890, y: 40 },
+  ]);
+  // Two reels' widths and 35 from the middle, on a grid whose reels are 250 wide.
+  nearEach(shown.sides, [535, -535], 0.01);
 });
 
 test("a retrigger's popup is the pause before the next free spin, which follows it at once", async (t) => {

@@ -11,6 +11,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
+import { answerTooLate } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -205,6 +206,22 @@ test("the coin gamble stakes the win, sends the call, and collects what the serv
   assert.equal(await game.tappable("Double"), false);
 });
 
+test("a coin draw that the server answers after the limit ends the gamble with the disconnection popup", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await answerTooLate(game, {
+    request: "GAMBLE",
+    // The win on the card is the player's, and goes back with a player who leaves.
+    owed: (server) => server.balance + server.session.state.stake,
+    async spin(at, holdBack) {
+      await at.play("line win");
+      await at.tap("Double");
+      await at.until(() => at.server.session.state.stake > 0, { within: 10 });
+      holdBack();
+      await at.tap("Gamble/Card/Tail");
+    },
+  });
+});
+
 test("a win left on the gamble's card goes with a player who leaves, and is in the balance on return", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.play("line win");
@@ -388,20 +405,20 @@ test("the bet list beside the reels offers each bet as its total, and a choice i
   await game.tap("BetList");
   assert.deepEqual(await game.texts("DropdownList"), ["1", "2", "5", "10", "20", "50"]);
   await game.tap("DropdownList/Option2");
-  assert.equal(await game.text("TotalBet/Value"), "5");
   assert.equal(await game.text("LineBet/Value"), "0.25");
+  assert.equal(await game.text("TotalBet/Value"), "1", "the list writes only the line bet");
   await game.tap("Auto");
   assert.equal(await game.text("AutoSpinPopup/Cost"), "75", "fifteen spins at the chosen bet");
   await game.tap("AutoSpinPopup/Close");
   await game.tap("MaxBet");
-  assert.equal(await game.text("BetList/Label"), "50", "the list follows the bet");
+  assert.equal(await game.text("BetList/Label"), "5", "max bet leaves the list at the bet before");
   await game.tap("BetList");
-  await game.tap("DropdownList/Option2");
+  await game.tap("DropdownList/Option1");
   await spin(game, "loss");
   assert.equal(await game.tappable("BetList"), false, "no change of bet while the reels turn");
   assert.equal(await game.tappable("Settings"), false, "nor of the settings");
   await game.rest();
-  assert.equal(game.server.requests.at(-1).payload.betIndex, 2);
+  assert.equal(game.server.requests.at(-1).payload.betIndex, 1);
   await game.checkBalance();
 });
 
@@ -447,8 +464,11 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
   assert.deepEqual(await toggles(), ["toggle-off", "toggle-on"]);
   assert.equal(await heard("bg"), false);
   await game.tap("SettingsPopup/Close");
+  assert.equal(await game.text("MuteText"), "Mute");
   await game.tap("SoundOn");
+  assert.equal(await game.text("MuteText"), "Unmute");
   await game.tap("SoundOff");
+  assert.equal(await game.text("MuteText"), "Mute");
   await game.play("loss");
   assert.equal(await heard("bg"), false, "the music stays off");
   await game.tap("Settings");
@@ -528,6 +548,46 @@ test("the paytable pays by the line bet: five, four and three of a symbol, the w
   await game.tap("Paytable/Right");
   assert.equal(await game.text("Paytable/Wild/Value"), "3x - 2 \n4x - 8 \n5x - 25 \n");
   assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX4\tX3\t\n6\t2\t0.5\t");
+  await game.tap("Paytable/Close");
+
+  // A later init's pays and multipliers are read in, at the bet as it stands.
+  const later = structuredClone(game.server.session.game.rules.init(game.server.session));
+  later.uiData.paylines.symbols[0].multiplier = later.uiData.paylines.symbols[0].multiplier.map((pay) => pay * 2);
+  later.features = { batsMultiplier: [30, 0, 10, 0, 0], wildMultiplier: [40, 160, 500] };
+  game.server.push("game:init", JSON.stringify(later));
+  await game.frames(3);
+  // The paytable opens again at the page it was left on.
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Wild/Value"), "3x - 4 \n4x - 16 \n5x - 50 \n");
+  assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX3\t\n3\t1\t");
+  await game.tap("Paytable/Left");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x 2 \n4x 0.8 \n3x 0.2 \n");
+});
+
+test("max bet writes the bet's texts alone: the paytable and the bet list keep the bet before until a bet button", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const shown = async () => {
+    await game.tap("Info");
+    const pays = await game.text("Paytable/Symbol0/Value");
+    await game.tap("Paytable/Close");
+    return [
+      await game.text("TotalBet/Value"),
+      await game.text("LineBet/Value"),
+      pays,
+      await game.text("BetList/Label"),
+    ];
+  };
+  const first = ["1", "0.05", "5x 0.5 \n4x 0.2 \n3x 0.05 \n", "1"];
+  assert.deepEqual(await shown(), first);
+  await game.tap("MaxBet");
+  assert.deepEqual(await shown(), ["50", "2.5", ...first.slice(2)]);
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(game.server.requests.at(-1).payload.betIndex, 5);
+  assert.deepEqual(await shown(), ["50", "2.5", ...first.slice(2)]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await shown(), ["20", "1", "5x 10 \n4x 4 \n3x 1 \n", "20"]);
+  await game.checkBalance();
 });
 
 test("the bets read as plain numbers beside a balance and a win of three decimals", async (t) => {

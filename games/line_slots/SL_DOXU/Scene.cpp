@@ -12,6 +12,8 @@ using Id = FallsSlot::SymbolId;
 
 SlotOptions Rules() {
     return {.Lines = 9,
+            // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .startGap = 0.1f,
@@ -55,6 +57,7 @@ CabinetOptions FallsCabinet() {
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
                         .connectTimeout = 30,
                         .keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
                         // The server's "ExitUser" closes the link and the game stays where it is.
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.

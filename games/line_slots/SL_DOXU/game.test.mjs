@@ -76,8 +76,10 @@ test("nine lines at the bet, the spin's four keys with the game's id in the hand
   };
   assert.equal(await pays(), "5x - 150\n4x - 40\n3x - 15");
   await game.tap("MaxBet");
-  assert.equal(await pays(), "5x - 1500\n4x - 400\n3x - 150", "max bet brings the paytable to its bet");
-  await game.tapThrough("BetMinus", "BetMinus", "BetMinus");
+  assert.equal(await pays(), "5x - 150\n4x - 40\n3x - 15", "max bet leaves the paytable");
+  await game.tap("BetMinus");
+  assert.equal(await pays(), "5x - 600\n4x - 160\n3x - 60", "a bet button brings it to its bet");
+  await game.tapThrough("BetMinus", "BetMinus");
 
   await spin(game, "loss");
   await game.rest();
@@ -535,4 +537,18 @@ test("a cell on two winning lines is framed with each, and falls away once", asy
   const fallen = (reel) =>
     game.log.filter(({ text }) => text.startsWith(`  eliminated symbol  downwordd : col ${reel} `)).length;
   assert.deepEqual([0, 1, 2, 3, 4].map(fallen), [1, 2, 2, 0, 0]);
+});
+
+test("a line's win is a slim tag along the lower edge of its cell on the middle reel, under the symbol it pays for", async (t) => {
+  const game = await start(t);
+  const seen = answers(game, (answer) => (answer.payload.lineWins[0].win = 1.5));
+  game.server.force("one fall");
+  await game.tap("Spin");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  const row = lines[seen[0].payload.lineWins[0].lineIndex][2];
+  const tag = (await game.node("Cascades/LineWin")).box;
+  const symbol = (await game.node(`Window/Reel2/Cell${row}/Symbol`)).box;
+  // Below most of the symbol: it may cross no more than the foot of its picture.
+  assert.ok(tag.y > symbol.y + symbol.height * 0.7, JSON.stringify({ tag, symbol }));
+  await game.rest();
 });

@@ -23,7 +23,7 @@ public:
     static BonusController& Build(Node& parent, Parts parts, Vec2 at, float diameter);
     BonusController(Parts parts, WheelFace face, Ref<ImageAnimation> border, Ref<Image> borderImage);
 
-    /// Segment i shows the i-th multiplier, light and dark by turns; segments beyond the list keep their text.
+    /// Segment i shows the i-th multiplier, in white and black by turns; segments beyond the list keep their text.
     void PopulateWheel(const WheelBonus& bonus);
     /// Ends 4.5 s after the wheel has stopped, when the win may be shown.
     Routine StartBonus(int stopIndex);

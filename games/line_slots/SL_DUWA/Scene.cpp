@@ -15,6 +15,8 @@ SlotOptions Rules() {
     return {.Lines = 5,
             .moneyFormat = "F3",
             .clearedWinFormat = "F3",
+            // Max bet leaves the payout table's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::Data,
             // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once. The stop
             // button stays through the stops.
@@ -51,6 +53,7 @@ CabinetOptions CarnivalCabinet() {
             // The wheel stands over the parrot in a window narrower than this.
             .sceneryAspect = 2.05f,
             .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

@@ -24,6 +24,26 @@ const offTarget = async (game) => {
   return Math.abs(turned - 180);
 };
 
+test("the wheel's multipliers are written white and black by turns, the last segment keeping its NO BONUS", async (t) => {
+  const game = await start(t);
+  const labels = [];
+  for (let slice = 0; slice < 8; slice++) {
+    const { text, color } = await game.node(`Slice${slice}/Prize`);
+    labels.push([text, color]);
+  }
+  assert.deepEqual(labels, [
+    ["2", "#ffffffff"],
+    ["3", "#000000ff"],
+    ["5", "#ffffffff"],
+    ["10", "#000000ff"],
+    ["25", "#ffffffff"],
+    ["8", "#000000ff"],
+    ["15", "#ffffffff"],
+    [labels[7][0], labels[7][1]],
+  ]);
+  assert.match(labels[7][0], /^NO\s+BONUS$/);
+});
+
 test("the wheel slides in 1 s after the stop, spins itself at 7 s, stops on the server's segment and pays", async (t) => {
   const game = await start(t);
   assert.equal(await game.text("Slice4/Prize"), "25");
@@ -467,13 +487,31 @@ test("a wheel list as long as its segments fills every one with a number; a shor
   }
 });
 
-test("the paytable's amounts follow the maximum bet as they follow the bet's steps", async (t) => {
+test("the paytable's amounts follow the bet's steps; maximum bet leaves them at the bet before", async (t) => {
   const game = await start(t);
-  const pays = () =>
-    Promise.all(Array.from({ length: 10 }, async (_, index) => (await game.node(`Pay${index}/Text`)).text));
+  const first = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const pay = (await game.node("Pay0/Text")).text;
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return [await game.text("LineBet/Value"), pay];
+  };
+  // The first pays 60 line bets.
+  assert.deepEqual(await first(), ["0.1", "6"]);
   await game.tap("MaxBet");
-  const lineBet = Number(await game.text("LineBet/Value"));
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
-  const [first] = await pays();
-  assert.equal(Number(first), 60 * lineBet, `the first pay at a line bet of ${lineBet}`);
+  assert.deepEqual(await first(), ["2", "6"]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await first(), ["1", "60"]);
+});
+
+test("the celebration's amount stands along the frame's lower edge, under the symbols of every row", async (t) => {
+  const game = await start(t);
+  await spin(game, "tier one");
+  await game.untilVisible("WinCelebration/Plate", { within: 6 });
+  const plate = (await game.node("WinCelebration/Plate")).box;
+  for (let reel = 0; reel < 3; reel++) {
+    const symbol = (await game.node(`Window/Reel${reel}/Cell2/Symbol`)).box;
+    // Below most of the lowest symbol: it may cross no more than the foot of its picture.
+    assert.ok(plate.y > symbol.y + symbol.height * 0.7, JSON.stringify({ reel, plate, symbol }));
+  }
+  await game.rest();
 });

@@ -118,6 +118,8 @@ void BuildPaytable(Cabinet& cabinet) {
     // Multipliers of the line bet, as "5x - 50x".
     paytable.showsAmounts = false;
     PaytablePages& pages = PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .pageButtons = true});
+    // Whatever popup closes, the paytable put away for a win popup too, the paytable turns back to its first page.
+    cabinet.ui->onClosed.Add(&pages, [&pages](const Ref<Node>&) { pages.GoToPage(0); });
     paytable.AddPays(pages.Page(0), 0, Id::bonus, {.cell = {360, 200}, .columns = 4, .spacing = {24, 22}});
     paytable.AddSpecials(pages.Page(1), {.cell = {1200, 190}, .columns = 1, .spacing = {0, 26}}, Id::bonus,
                          {"BONUS", "WILD", "SCATTER"});

@@ -687,6 +687,28 @@ test("the paytable's two pages stop at either end, and it opens again at the fir
   assert.deepEqual(await state(), [true, false, true]);
 });
 
+test("the paytable put away at its second page for a win popup opens again at the first", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 24, wins: [] }), times: 1 });
+  await spin(game, "loss");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("PaytablePopup/Next");
+  assert.equal(await game.visible("PaytablePopup/Pages/Page1"), true);
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+  await game.rest();
+  await game.tapThrough(...((await game.tappable("MenuOpen")) ? ["MenuOpen"] : []), "Menu/Paytable");
+  assert.deepEqual(
+    [
+      await game.visible("PaytablePopup/Pages/Page0"),
+      await game.tappable("PaytablePopup/Previous"),
+      await game.tappable("PaytablePopup/Next"),
+    ],
+    [true, false, true],
+  );
+  await game.checkBalance();
+});
+
 test("the sound switched off while the game is away keeps the clicks and the wins silent after its return", async (t) => {
   const game = await start(t);
   await game.tapThrough("MenuOpen", "Menu/Settings");

@@ -13,6 +13,11 @@ void GambleSlot::PlaceResult() {
     CheckForFeaturesAnimation();
 }
 
+Routine GambleSlot::PlayBonus() {
+    PopulateWheel();
+    return WheelSlot::PlayBonus();
+}
+
 Routine GambleSlot::Tail() {
     CheckPayoutLineBackend();
     Settle();

@@ -16,6 +16,8 @@ public:
 private:
     void Awake() override;
     void PlaceResult() override;
+    /// The wheel's prizes are written at the bet as the bonus starts, whatever max bet has left on them.
+    Routine PlayBonus() override;
     Routine Tail() override;
 };
 

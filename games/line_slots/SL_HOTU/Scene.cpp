@@ -10,6 +10,8 @@ enum SymbolId { freeSpin = 9, wild, scatter, jackpot, bonus };
 
 SlotOptions Rules() {
     return {.Lines = 20,
+            // Max bet leaves the paytable's amounts at the bet before; the wheel takes the bet as its bonus starts.
+            .maxBetRefreshesPays = false,
             .initialMatrix = {{8, 11, 11, 12, 8}, {11, 8, 8, 8, 12}, {12, 12, 12, 11, 11}},
             .hold = {.step = 0, .hurried = 0, .hurriesStops = true},
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
@@ -48,7 +50,10 @@ SessionLog LongshipLog() {
 CabinetOptions Longship() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The longship and the rune stone stand at the backdrop's edges.
-            .session = {.keys = JsonKeys::AnyCase, .exitUser = ExitUser::OrdinaryMessage, .log = LongshipLog()},
+            .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
+                        .log = LongshipLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // A switch pressed while the game is muted in the background ends that mute: each source follows the
             // player's switches at once.

@@ -89,7 +89,7 @@ test("auto spin clicks as it ends: at an award of free spins, and once at its st
   await checkAutoSpinEndClicks(game, () => game.tap("AutoSpin"));
 });
 
-test("the wheel waits for a tap and names its amount; maximum bet refreshes the paytable", async (t) => {
+test("the wheel waits for a tap and names its amount; maximum bet leaves the paytable and the wheel takes it", async (t) => {
   const game = await start(t);
   await spin(game, "wheel");
   await game.untilVisible("BonusPanel");
@@ -99,8 +99,17 @@ test("the wheel waits for a tap and names its amount; maximum bet refreshes the 
   assert.equal(await game.text("WheelWin/Amount"), "2.000");
   await game.rest();
 
+  // The paytable keeps the first bet's amounts; the wheel that max bet's spin wins shows prizes at its bet.
   await game.tapThrough("MaxBet", "MenuOpen", "Menu/Paytable");
-  assert.equal(await game.text("Pays0/Text"), "5x - 150\n4x - 50\n3x - 20");
+  assert.equal(await game.text("Pays0/Text"), "5x - 6\n4x - 2\n3x - 0.8");
+  await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  await spin(game, "wheel");
+  await game.untilVisible("BonusPanel");
+  assert.equal(await game.text("BonusPanel/Slice0/Prize"), "50");
+  await game.tap("WheelSpin");
+  await game.rest();
+  await game.tapThrough("BetMinus", "MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "5x - 60\n4x - 20\n3x - 8");
 });
 
 test("the log tells each pushed balance and the wheel's contact with its slice", async (t) => {

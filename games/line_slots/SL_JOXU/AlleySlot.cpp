@@ -33,7 +33,7 @@ void AlleySlot::ToggleTotalBet(bool IncDec) {
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F2"));
 }
 
-// The grid has as many rows as the server's matrix, up to the cells of a reel; the wins name known lines.
+// The grid has as many rows as the server's matrix, up to the five cells of a reel; the wins name known lines.
 SpinResult AlleySlot::ReadResult(const Json& message) {
     const Json& matrix = message["matrix"];
     GridShape shape = reels->Shape();
@@ -73,7 +73,8 @@ Routine AlleySlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
-// The rows that the server sent; in free spins the alley's reels take them too, under the vault's.
+// The rows that the server sent; in free spins the alley's reels take them too, under the vault's. Both sets, and the
+// bins over them, show that many rows from now on.
 void AlleySlot::PlaceResult() {
     const auto place = [this](Reels& set) {
         for (int row = 0; row < int(result.matrix.size()); ++row)
@@ -82,6 +83,9 @@ void AlleySlot::PlaceResult() {
     };
     place(*reels);
     if (IsFreeSpin()) place(*sets.base);
+    const int rows = int(result.matrix.size());
+    for (const RowWindow& window : sets.windows) window.ShowRows(rows);
+    _bonusManager->ShowRows(rows);
 }
 
 void AlleySlot::ClearWins() {

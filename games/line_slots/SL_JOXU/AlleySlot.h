@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BonusController.h"
+#include "GridRows.h"
 #include "UIManager.h"
 
 namespace Platform::Games::SL_JOXU {
@@ -8,6 +9,8 @@ namespace Platform::Games::SL_JOXU {
 /// The two reel sets: the alley's, and the vault's that free spins are played on. They lie in the same place, with
 /// the same cells, so that lines and bins fit either.
 struct ReelSets {
+    /// The alley's and the vault's.
+    std::array<RowWindow, 2> windows;
     Ref<Reels> base, vault;
     Ref<PayoutCalculation> baseLines, vaultLines;
 };
@@ -32,6 +35,10 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
     void PlaceResult() override;
+    /// After the stop button (or turbo's), every reel left lands in the same frame, not one a frame.
+    Routine WaitForNextStop(Tween landing) override {
+        if (!StopSpinToggle) co_await SlotBehaviour::WaitForNextStop(landing);
+    }
     void ClearWins() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;

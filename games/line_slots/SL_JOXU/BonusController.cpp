@@ -96,6 +96,13 @@ Routine TrashCashFunctionality::MultiplierRoutine() {
     _bonusManager->ClickedTrash();
 }
 
+void BonusController::ShowRows(int rows) const {
+    const ShownRows shown = ShownRows::Of(layout, rows);
+    yard->SetSize(shown.size + 24.0f);
+    yard->SetScale(shown.scale);
+    bins->SetPosition({0, -shown.middle});
+}
+
 BonusController& BonusController::Build(const Cabinet& cabinet, Scene scene) {
     return cabinet.features->Add<BonusController>(cabinet, std::move(scene));
 }
@@ -103,25 +110,26 @@ BonusController& BonusController::Build(const Cabinet& cabinet, Scene scene) {
 BonusController::BonusController(const Cabinet& cabinet, Scene scene)
     : audioController(cabinet.audio), MainGame_Title(std::move(scene.MainGame_Title)) {
     const Reels& reels = *scene.reels;
-    const ReelOptions& layout = reels.Options();
+    layout = reels.Options();
     Node& features = *cabinet.features;
     MainBonus_Screen = Group(features, "TrashCash");
     Node& screen = *MainBonus_Screen;
-    Node& yard = Panel(screen, "Yard",
-                       {.at = layout.at,
-                        .size = layout.cell * Vec2(layout.reels, layout.rows) + 24.0f,
-                        .fill = Rgb(0x04110b, 0.7f),
-                        .radius = 18,
-                        .border = Rgb(0x04110b, 0.7f),
-                        .blocksInput = true});
+    yard = Panel(screen, "Yard",
+                 {.at = layout.at,
+                  .fill = Rgb(0x04110b, 0.7f),
+                  .radius = 18,
+                  .border = Rgb(0x04110b, 0.7f),
+                  .blocksInput = true});
+    bins = yard->AddChild("Bins");
     for (int reel = 0; reel < layout.reels; ++reel) {
         std::vector<Ref<TrashCashFunctionality>>& column = Bonusimages.emplace_back();
         for (int row = 0; row < layout.rows; ++row) {
-            Node& cell = yard.AddChild(fmt::format("Bin{}{}", row, reel),
-                                       {.at = reels.CentreOf({row, reel}), .size = layout.cell});
+            Node& cell = bins->AddChild(fmt::format("Bin{}{}", row, reel),
+                                        {.at = reels.CentreOf({row, reel}), .size = layout.cell});
             column.emplace_back(cell.Add<TrashCashFunctionality>(cell, *this, layout.cell));
         }
     }
+    ShowRows(usualRows);
     TrashCash_Title =
         Picture(screen, "TrashCash_Title", {.at = {0, 474}, .size = {640, 118}, .sprite = "title-bonus"}).GetNode();
     Bonusbanner_Object = Panel(screen, "Bonusbanner",

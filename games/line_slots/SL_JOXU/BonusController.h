@@ -1,5 +1,6 @@
 #pragma once
 
+#include "GridRows.h"
 #include "Messages.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
@@ -61,6 +62,8 @@ public:
     int SelectedMultiplier() const { return savedData.selectedBonusMultiplier; }
     /// Opens the bins that were not picked, then the closing popup.
     void ClickedTrash();
+    /// The yard closes around the rows that the reels show.
+    void ShowRows(int rows) const;
 
 private:
     Routine ClosingPopup();
@@ -68,6 +71,9 @@ private:
     Ref<AudioController> audioController;
     Ref<Node> MainBonus_Screen, TrashCash_Title, MainGame_Title, Bonusbanner_Object, RayCast_Panel;
     Ref<Node> MainPopup_Object, WinPopup_Object;
+    /// The shade over the reels, and the bins in it, laid out as the reels' five rows.
+    Ref<Node> yard, bins;
+    ReelOptions layout;
     Ref<Label> TotalWIn_text;
     /// By reel, then row.
     std::vector<std::vector<Ref<TrashCashFunctionality>>> Bonusimages;

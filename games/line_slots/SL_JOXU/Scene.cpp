@@ -14,7 +14,6 @@ SlotOptions Rules() {
             // A spin refused for the balance gives the buttons back at once.
             .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
-            .stopsTogether = true,
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f};
 }
@@ -39,7 +38,8 @@ CabinetOptions AlleyCabinet() {
     return {
         .theme = Alley(),
         // A pushed balance is not logged, nor a socket state of false; the server's "ExitUser" is told as a disconnect.
-        .session = {.log = {.balanceSync = "", .exitUserAsDisconnect = true, .socketStateTrue = "my state is {0}"}},
+        .session = {.entering = Entering::ByGame,
+                    .log = {.balanceSync = "", .exitUserAsDisconnect = true, .socketStateTrue = "my state is {0}"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         .cues = {{"megaWin", {"big-win"}, Cut, "wl"},
                  {"bonus/trash", {"trash"}, Cut, "bonus"},
@@ -56,7 +56,7 @@ constexpr Vec2 cell{214, 172};
 
 ReelOptions ReelSet(bool vault) {
     return {.at = reelsAt,
-            .rows = 4,
+            .rows = cellsPerReel,
             .cell = cell,
             // The keys and the bins never turn up by chance.
             .randomSymbols = Id::keys,
@@ -100,9 +100,10 @@ Hud BuildStage(Cabinet& cabinet) {
     layouts.SlotMain_Object = Group(game, "SlotMain");
     layouts.SlotMainKTR_Object = Group(game, "SlotMainKTR");
     ReelSets& sets = hud.sets;
-    sets.base = Reels::Build(*layouts.SlotMain_Object, ReelSet(false));
-    sets.vault = Reels::Build(*layouts.SlotMainKTR_Object, ReelSet(true));
-    sets.vault->GetNode()["Frame"].Get<Image>()->SetSprite("frame-vault");
+    sets.windows = {RowWindow::Build(*layouts.SlotMain_Object, ReelSet(false), "frame"),
+                    RowWindow::Build(*layouts.SlotMainKTR_Object, ReelSet(true), "frame-vault")};
+    sets.base = sets.windows[0].reels;
+    sets.vault = sets.windows[1].reels;
     const LineButtonOptions noButtons{.count = 0};
     sets.baseLines = PayoutCalculation::Build(*sets.base, Lines(), noButtons);
     sets.vaultLines = PayoutCalculation::Build(*sets.vault, Lines(), noButtons);
@@ -156,7 +157,7 @@ LineSteppers BuildHud(Cabinet& cabinet, Hud& hud) {
     layouts.BonusWinKTR_Text = readout("BonusWinKTR", 235, "SPIN WIN");
     layouts.ButtonSetupKTR_Object = board;
 
-    Node& locker = Group(*cabinet.features, "LockerMain", {.at = reelsAt, .size = cell * Vec2(5, 4)});
+    Node& locker = Group(*cabinet.features, "LockerMain", {.at = reelsAt, .size = cell * Vec2(5, usualRows)});
     layouts.LockerMain_Object = locker;
     layouts.LockerOpen_Object = Picture(locker, "LockerOpen", {.size = {660, 660}, .sprite = "vault-door"}).GetNode();
     layouts.LockerClose_Object = Picture(locker, "LockerClose", {.size = {660, 660}, .sprite = "vault-door"}).GetNode();

@@ -422,6 +422,32 @@ test("the bins' hint stands within its banner, a margin from its rim, beside its
   assert.ok(hint.x >= picture.x + picture.width, "the hint reaches over the picture");
 });
 
+test("a grid of five rows shows them all, and its fifth row's bin counts on the fifth reel but not on the third", async (t) => {
+  const game = await start(t);
+  const frame = () => game.node("SlotMain/GridFrame");
+  const four = await frame();
+  await spin(game, "a bin on the fifth row");
+  await game.untilVisible("TrashCash", { within: 10 });
+  const five = await frame();
+  assert.deepEqual([four.size.y, five.size.y], [4 * 172 + 72, 5 * 172 + 72], "the frame closes around the rows dealt");
+  assert.ok(five.box.height <= four.box.height, "five rows are drawn in the place that four take");
+  const shown = [];
+  for (let row = 0; row < 5; row++)
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`Bin${row}${reel}/Closed`)) shown.push(`${row}${reel}`);
+  assert.deepEqual(shown, ["44"]);
+  await game.tap("Bin44/Lid");
+  await game.rest({ within: 20 });
+  await game.checkBalance();
+  // A round of four rows closes the grid again.
+  shape(game, (answer) => {
+    answer.matrix = answer.matrix.slice(0, 4);
+  });
+  await spin(game, "five rows");
+  await game.rest();
+  assert.equal((await frame()).size.y, 4 * 172 + 72);
+  await game.checkBalance();
+});
+
 test("the bins wait for a pick over the slot's exit, with a way out of their own that asks first", async (t) => {
   await checkFeatureExit(await start(t), { outcome: "three bins", screen: "TrashCash", exit: "GameExitBonus_Button" });
 });
@@ -454,7 +480,7 @@ test("a later init refreshes only the paytable; a pushed balance shows three dec
   // No five of a kind: the text starts with the break before four.
   assert.equal(await game.text("Pays0/Text"), "\n4x = 2\n3x = 0.5");
   await game.tap("PaytablePopup/Close");
-  assert.deepEqual([await game.balanceText(), game.entered.length], ["5.000", 1]);
+  assert.deepEqual([await game.balanceText(), game.entered.length], ["1000.000", 1]);
   await game.server.syncBalance(1.5);
   await game.step(0.1);
   assert.equal(await game.balanceText(), "1.500");

@@ -3,7 +3,9 @@ import { dealLines, paytableOf, playSpin, tierOutcomes } from "../../../server/r
 import { money, sum } from "../../../server/rules/money.mjs";
 import { payLines, scatterWin } from "../../../server/rules/wins.mjs";
 
+/** Most rounds deal four rows; now and then one deals a fifth, whose cells pay no line. */
 const rows = 4;
+const fifthRowChance = 0.2;
 const lineCount = 20;
 const bets = [0.1, 0.2, 0.5, 1, 2];
 const tiers = [5, 10, 15];
@@ -50,21 +52,30 @@ const weights = range(5).map((col) => symbols.map(({ weight }, id) => (id === id
 const oncePerReel = [ids.scatter, ids.keys, ids.trash];
 const counted = (grid) => cellsOf(grid, ids.trash).filter(({ row, col }) => col > 2 || (row !== 0 && row !== 4));
 
-/** `rig.bins` puts that many bins on the counted cells, the fifth reel's first. */
-function withBins(random, grid, bins) {
-  for (const col of [2, 3, 4]) for (const row of range(rows)) if (grid[row][col] === ids.trash) grid[row][col] = 0;
+/**
+ * `rig.bins` puts that many bins on the counted cells, the fifth reel's first; with `rig.lowest` the fifth reel's
+ * stands on the lowest row, and the third reel shows an uncounted bin there.
+ */
+function withBins(random, grid, { bins, lowest }) {
+  const last = grid.length - 1;
+  for (const col of [2, 3, 4])
+    for (const row of range(grid.length)) if (grid[row][col] === ids.trash) grid[row][col] = 0;
   const cols = [4, ...random.sample([2, 3], bins - 1)];
-  return place(
-    grid,
-    ids.trash,
-    cols.map((col) => ({ col, row: col === 2 ? random.int(1, rows - 1) : random.int(0, rows - 1) })),
-  );
+  const rowOf = (col) => {
+    if (lowest && col === 4) return last;
+    // The third reel counts neither its top row nor its fifth.
+    return col === 2 ? random.int(1, Math.min(last, 3)) : random.int(0, last);
+  };
+  const cells = cols.map((col) => ({ col, row: rowOf(col) }));
+  if (lowest) cells.push({ col: 2, row: last });
+  return place(grid, ids.trash, cells);
 }
 
 function deal(random, bet, rig) {
-  let grid = rig.grid ?? spinReels(random, { rows, cols: 5, weights, oncePerReel });
-  if (rig.bins !== undefined) grid = withBins(random, grid, rig.bins);
-  const dealt = dealLines(random, { symbols, lines, wild: ids.wild, rows }, bet, { ...rig, grid });
+  const dealtRows = rig.rows ?? (random.chance(fifthRowChance) ? rows + 1 : rows);
+  let grid = rig.grid ?? spinReels(random, { rows: dealtRows, cols: 5, weights, oncePerReel });
+  if (rig.bins !== undefined) grid = withBins(random, grid, rig);
+  const dealt = dealLines(random, { symbols, lines, wild: ids.wild, rows: grid.length }, bet, { ...rig, grid });
   grid = dealt.grid;
   const totalBet = bet * lineCount;
   const scatter = scatterWin(grid, { symbol: ids.scatter, payouts: scatterPays, bet: totalBet }).win;
@@ -125,6 +136,11 @@ export default {
     "one bin": withBinsOutcome(1),
     "two bins": withBinsOutcome(2),
     "three bins": withBinsOutcome(3),
+    "five rows": { rig: { rows: rows + 1 }, when: (round) => round.grid.length === rows + 1 && hasOnly(round) },
+    "a bin on the fifth row": {
+      rig: { rows: rows + 1, bins: 1, lowest: true },
+      when: (round) => hasOnly(round, "bonus") && round.bins === 1 && round.lineWin === 0,
+    },
   },
   init: ({ player }) => ({
     id: "initData",

@@ -7,6 +7,8 @@ constexpr float boostDuration = 2;
 
 SlotOptions Rules() {
     return {.Lines = 50,
+            // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
             .startGap = 0,

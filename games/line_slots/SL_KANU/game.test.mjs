@@ -110,7 +110,7 @@ test("a swipe turns one page of the paytable, and a slow short drag none; the pa
   assert.match(await game.text("AboutGoldenBonus/Text"), /^3 or more G anywhere .* any B prize/);
 });
 
-test("the bet buttons and max bet refill the paytable's amounts at the new bet, logging the golden bonus's text halfway", async (t) => {
+test("the bet buttons refill the paytable's amounts at the new bet, logging the golden bonus's text halfway; max bet leaves them", async (t) => {
   const game = await start(t);
   // The bonus symbol's name has become its picture, the golden one's not yet.
   const halfway = "3 or more GoldenSymbol anywhere pay 10 times the total bet, on top of any <sprite=2> prize.";
@@ -118,8 +118,8 @@ test("the bet buttons and max bet refill the paytable's amounts at the new bet, 
   for (const [tap, lineBet, pays, filled] of [
     [null, "0.02", "5x - 1\n4x - 0.3\n3x - 0.1", 1],
     ["BetPlus", "0.05", "5x - 2.5\n4x - 0.75\n3x - 0.25", 2],
-    ["MaxBet", "1", "5x - 50\n4x - 15\n3x - 5", 3],
-    ["BetMinus", "0.2", "5x - 10\n4x - 3\n3x - 1", 4],
+    ["MaxBet", "1", "5x - 2.5\n4x - 0.75\n3x - 0.25", 2],
+    ["BetMinus", "0.2", "5x - 10\n4x - 3\n3x - 1", 3],
   ]) {
     if (tap) await game.tap(tap);
     assert.deepEqual(

@@ -12,6 +12,8 @@ SlotOptions Rules() {
     return {.Lines = 9,
             .moneyFormat = "F2",
             .clearedWinFormat = "F2",
+            // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .initialMatrix = {{4, 4, 9, 4, 4}, {9, 9, 9, 9, 6}, {5, 6, 6, 6, 5}},
             // Turbo and free spins wait a tenth and then land as the stop button does.
             .hold = {.hurried = 0.1f, .hurriesStops = true},
@@ -20,7 +22,6 @@ SlotOptions Rules() {
             // Auto spin's stop ends it without a click.
             .autoStopClicks = false,
             .logsFreeSpinAward = true,
-            .freeSpinTotalGrows = true,
             .freeSpinsLeftText = "{}/{}"};
 }
 
@@ -59,6 +60,7 @@ CabinetOptions Festival() {
             // The lantern, the crescent moon and the cherry blossom stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.messageEvents = {"message", "game:init", "result"},
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         .log = FestivalLog()},
             // A slider moved while the game is in the background is heard at once.

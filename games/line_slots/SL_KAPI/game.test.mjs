@@ -72,7 +72,7 @@ test("the init comes on message; the start screen is fixed; a spin sends its bet
   game.server.push("result", JSON.stringify({ ...server.init({ player: { balance: 1000 } }), id: "initData" }));
   await game.step(0.1);
   assert.equal(game.entered.length, 1);
-  assert.equal(await game.text("Balance/Value"), "1000.00");
+  await game.checkBalance();
 });
 
 test("a balance under the total bet opens the low-balance popup and sends nothing, also from auto spin", async (t) => {
@@ -339,7 +339,7 @@ test("ExitUser on message returns to the lobby, also during a spin", async (t) =
   await game.untilLeft();
 });
 
-test("the paytable shows each count's amount at the line bet after a break, max bet's too", async (t) => {
+test("the paytable shows each count's amount at the line bet after a break; max bet leaves it", async (t) => {
   const game = await start(t);
   const pays = async (...symbols) => {
     await game.tapThrough("MenuOpen", "Menu/Paytable");
@@ -353,7 +353,7 @@ test("the paytable shows each count's amount at the line bet after a break, max 
   assert.deepEqual(await pays(0), ["\n5x - 8\n4x - 2.4\n3x - 0.8"]);
   await game.tap("MaxBet");
   assert.equal(await game.text("TotalBet/Value"), "18");
-  assert.deepEqual(await pays(0), ["\n5x - 80\n4x - 24\n3x - 8"]);
+  assert.deepEqual(await pays(0), ["\n5x - 8\n4x - 2.4\n3x - 0.8"]);
 
   // A later init refills them; a count that pays nothing is left out, and a symbol that pays nothing shows nothing.
   await game.tap("BetMinus");
@@ -450,7 +450,7 @@ test("the link logs its hand-off, each message as it came and as read, an answer
   });
 });
 
-test("the lantern, the crescent moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the drum, the wind chime and the fan stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
 });
 

@@ -51,24 +51,32 @@ PayTable::PayTable(const Cabinet& cabinet) {
             {.anchor = Anchor::Right, .at = {-6, 0}, .size = {120, 84}, .caption = entry.caption, .style = pay});
         payoutHandlers.push_back({entry.id, text, light.GetNode()});
     }
-    BuildPopup(cabinet.ui->paytable->GetNode());
+    BuildPopup(cabinet);
 }
 
-void PayTable::BuildPopup(Node& page) {
+// The symbols' multipliers on the first page, the cowbell's and the cable car's rules on the second. The arrows turn
+// round at either end, and the popup opens again at the page last shown.
+void PayTable::BuildPopup(const Cabinet& cabinet) {
+    PaytablePages& pages =
+        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 2, .wraps = true, .keepsPage = true});
     const Vec2 card{340, 150};
-    Node& pays = Grid(page, "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 3, .spacing = {16, 14}});
+    Node& pays = Grid(pages.Page(0), "Pays", {.anchor = Anchor::Top, .cell = card, .columns = 3, .spacing = {16, 14}});
     for (int id = 0; id < cowbell; ++id)
         SymbolsText.emplace_back(PayCard(pays, fmt::format("Pays{}", id), SymbolSprite(id), card));
-    Node& rules = Row(page, "Rules", {.anchor = Anchor::Bottom, .spacing = 24});
+    Node& rules = Column(pages.Page(1), "Rules", {.anchor = Anchor::Top, .spacing = 24});
     Bonus_Text = PayCard(rules, "AboutCowbell", SymbolSprite(cowbell), {700, 160}, true);
     Jackpot_Text = PayCard(rules, "AboutCableCar", SymbolSprite(cableCar), {700, 160}, true);
 }
 
-void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const {
+void PayTable::FillPopup(const std::vector<PaySymbol>& symbols) const {
     for (std::size_t k = 0; k < std::min(symbols.size(), SymbolsText.size()); ++k)
         SymbolsText[k]->SetText(fmt::format("{}x", symbols[k].payout));
     Bonus_Text->SetText(symbols.at(cowbell).description);
     Jackpot_Text->SetText(symbols.at(cableCar).description);
+}
+
+void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const {
+    FillPopup(symbols);
     const auto amount = [bet](double pay) { return FormatNumber(pay * bet, "F3"); };
     for (const PaySymbol& symbol : symbols) {
         // The cowbell's place in the list brings the mixed rows' pay, which every face of a mixed row shows.

@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "kit/line_slot/Cabinet.h"
 #include "kit/line_slot/Paytable.h"
+#include "kit/line_slot/PaytablePages.h"
 
 namespace Platform::Games::SL_MIVA {
 
@@ -25,14 +26,16 @@ class PayTable : public Component {
 public:
     explicit PayTable(const Cabinet& cabinet);
 
-    /// At a bet of `bet`; the mixed rows pay `anyPayout`.
+    /// At a bet of `bet`; the mixed rows pay `anyPayout`. The paytable popup's texts with it.
     void Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const;
+    /// The paytable popup's texts alone: the table beside the reels keeps its amounts.
+    void FillPopup(const std::vector<PaySymbol>& symbols) const;
     /// Every entry of that id; -1 lights none.
     void Light(int id);
     void Unlight();
 
 private:
-    void BuildPopup(Node& page);
+    void BuildPopup(const Cabinet& cabinet);
 
     std::vector<PayoutHandler> payoutHandlers;
     /// In the paytable popup: the multiplier of each symbol, in the server's order, and the two rule texts.

@@ -8,6 +8,7 @@ import {
   isPlaying,
   litCells,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -51,6 +52,21 @@ test("the pay table shows each pay at the bet, the mixed rows' amount in each of
   assert.deepEqual(await Promise.all(await pays()), ["0.500", "1.200", "25.000", "0.200", "0.200", "0.200"]);
   await game.tap("BetPlus");
   assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400", "0.400", "0.400"]);
+
+  // A later init refreshes the paytable popup alone; the table beside the reels shows its pays at the next bet change.
+  await pushInitAgain(game, (init) => {
+    for (const symbol of init.uiData.paylines.symbols) symbol.payout *= 2;
+    init.features.anyPayout *= 2;
+  });
+  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400", "0.400", "0.400"]);
+  await game.tap("Paytable_Button");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await game.text("Pays0/Text"), "10x");
+  await game.tap("PaytablePopup/Close");
+  await game.tap("BetMinus");
+  assert.deepEqual(await Promise.all(await pays()), ["1.000", "2.400", "50.000", "0.400", "0.400", "0.400"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await Promise.all(await pays()), ["2.000", "4.800", "100.000", "0.800", "0.800", "0.800"]);
 });
 
 /** The height of a reel's strip: 0 at rest. */
@@ -165,6 +181,25 @@ test("no menu: the pay table and the settings open from their own buttons, each 
     ["Paytable_Button", "PaytablePopup"],
     ["Settings_Button", "SettingsPopup"],
   ]);
+});
+
+test("the pay table turns over two pages, round at either end, and opens again at the page last shown", async (t) => {
+  const game = await start(t);
+  const shown = async () => [await game.visible("PaytablePopup/Pays"), await game.visible("PaytablePopup/Rules")];
+  await game.tap("Paytable_Button");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await shown(), [true, false], "the multipliers first");
+  assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Next"), { audible: true }), ["click"]);
+  assert.deepEqual(await shown(), [false, true], "then the cowbell's and the cable car's rules");
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await shown(), [true, false], "round from the last page to the first");
+  await game.tap("PaytablePopup/Previous");
+  assert.deepEqual(await shown(), [false, true], "and from the first to the last");
+  await game.tap("PaytablePopup/Close");
+  await game.untilHidden("PaytablePopup");
+  await game.tap("Paytable_Button");
+  await game.untilVisible("PaytablePopup");
+  assert.deepEqual(await shown(), [false, true], "it opens at the page last shown");
 });
 
 test("the music and sound switches click as they turn; with the sound off the music's clicks unheard", async (t) => {

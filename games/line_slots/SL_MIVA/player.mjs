@@ -6,7 +6,16 @@ export default {
   ...lineSlotPlayer,
   assist: pictureFeatures({ "free spins": [freeSpinsInPlay(), 2.5] }),
   panels: {
-    paytable: fromButton("Paytable_Button", "PaytablePopup"),
+    // Each of its two pages, turned round back to the first before it closes.
+    async paytable(game, shot) {
+      await game.tap("Paytable_Button");
+      for (const page of ["pays", "rules"]) {
+        await shot(page);
+        await game.tap("PaytablePopup/Next");
+      }
+      await game.step(0.5);
+      await game.tap("PaytablePopup/Close");
+    },
     settings: fromButton("Settings_Button", "SettingsPopup"),
   },
 };

@@ -46,6 +46,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
@@ -54,8 +55,9 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                           .combinesFocus = true,
                           .logsWindowFocus = true,
                           .soundOffHoldsMute = true,
-                          // Big or mega, shown 4 s: the tier's picture alone, as the amount stands in the win label.
-                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .showsAmount = false, .cue = "megaWin"},
+                          // Big or mega, shown 4 s: the tier's picture over the amount, at once in full as the win
+                          // label shows it.
+                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .cue = "megaWin"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasStartButton = true,
                                             .awardText = "{} Free spins awarded.",

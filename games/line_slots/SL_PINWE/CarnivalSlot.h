@@ -2,6 +2,7 @@
 
 #include "BonusGame.h"
 #include "LineButtons.h"
+#include "kit/line_slot/LineCycle.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_PINWE {
@@ -33,6 +34,8 @@ private:
     void TakeLaterInit() override;
     void RefreshPays() override;
     void ChangeBet(bool IncDec) override;
+    void CompareGivenBalance() override;
+    Routine Round() override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine HoldReels() override;
@@ -47,6 +50,7 @@ private:
     void FetchLines(const std::vector<PayLine>& server);
     void shuffleInitialMatrix();
     void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
+    void ToggleBox(Cell cell, bool on);
     Routine slotLineAnim();
     Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
     void EndFreeSpinRun() override;
@@ -64,6 +68,9 @@ private:
     Timer autoSparkle;
 
     Features initFeatures;
+    /// The total bet of the pays on show, which a pushed balance is checked against: max bet leaves it until the next
+    /// change of bet or the next spin.
+    double currentTotalBet = 0;
     /// The server's lines, by their number from 1.
     std::map<int, PayLine> lines;
     /// Of the last result; none before the first.

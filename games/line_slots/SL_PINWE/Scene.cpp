@@ -13,6 +13,9 @@ SlotOptions Rules() {
             // The win opens at "0.00" and each round clears it to "0.000".
             .clearedWinFormat = "F2",
             .roundStartWinFormat = "F3",
+            // Max bet changes the total bet's text alone: the pays and the lever's prizes keep the bet before until the
+            // next change of bet.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
@@ -45,6 +48,7 @@ CabinetOptions Midway() {
             // The window's focus and pause tell the session when the game is in the background, and a minute away
             // closes the link.
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+                        .entering = Entering::ByGame,
                         .background = {.source = FocusSource::Application},
                         .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",

@@ -456,7 +456,7 @@ test("a win popup that the player hid leaves the lever bonus that the next spin 
   await game.checkBalance();
 });
 
-test("bets: a bet the balance cannot cover says so at once; max bet refreshes the pays and the lever's prizes", async (t) => {
+test("bets: a bet the balance cannot cover says so at once; max bet changes only the total's text", async (t) => {
   const game = await start(t, { balance: 2 });
   await game.tap("BetPlus");
   assert.equal(await game.visible("LowBalancePopup"), true);
@@ -465,15 +465,41 @@ test("bets: a bet the balance cannot cover says so at once; max bet refreshes th
   await game.server.syncBalance(1000);
   await game.step(0.2);
   assert.equal(await game.text("Balance/Value"), "1000.00");
+  const shown = async () => {
+    await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
+    const pays = await game.text("Pays0/Text");
+    await game.tap("PaytablePopup/Close");
+    return [await game.text("TotalBet/Value"), pays, (await game.node("Ring/Prizes/Prize0/Amount")).text];
+  };
+  const first = ["1.5", "5x - 2\n4x - 0.6\n3x - 0.25", "0.50"];
+  assert.deepEqual(await shown(), first);
+  // The pays and the lever's prizes keep the first bet's amounts, and so does the check of a pushed balance: 10 covers
+  // the first bet's 1, not the highest bet's 20.
   await game.tap("MaxBet");
-  assert.equal(await game.text("TotalBet/Value"), "30");
-  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "10.00");
-  await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
-  assert.equal(await game.text("Pays0/Text"), "5x - 40\n4x - 12\n3x - 5");
-  await game.tap("PaytablePopup/Close");
+  assert.deepEqual(await shown(), ["30", ...first.slice(1)]);
+  await game.server.syncBalance(10);
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  // The spin's own check takes the highest bet.
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.server.syncBalance(1000);
+  await game.step(0.2);
   await game.play("loss");
   assert.ok(sentTexts(game).at(-1).includes('"betIndex":4'));
   assert.equal(await game.text("Balance/Value"), "970.000");
+  assert.deepEqual(await shown(), ["30", ...first.slice(1)]);
+  // Once the spin has played at the highest bet, a pushed balance is checked against it.
+  await game.server.syncBalance(10);
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  await game.server.syncBalance(970);
+  await game.step(0.2);
+  // The next bet button brings them to its bet.
+  await game.tap("BetMinus");
+  assert.deepEqual(await shown(), ["15", "5x - 20\n4x - 6\n3x - 2.5", "5.00"]);
 });
 
 test("a lever bonus left part-way and opened again shows the prizes of its own bet, then the bar's again", async (t) => {
@@ -508,20 +534,24 @@ test("a lever bonus left part-way and opened again shows the prizes of its own b
   await game.checkBalance();
 });
 
-test("a second init shows its pays, jackpot and lever prizes at once, and a first bet that now stakes otherwise", async (t) => {
+test("a second init refreshes the pays alone; the jackpot waits for a spin and the lever's prizes for a bet change", async (t) => {
   const game = await start(t);
   await pushInitAgain(game, (init) => {
     init.uiData.paylines.symbols[0].multiplier = [90, 30, 9];
     init.features.jackpot.amount = 1234;
     for (const prize of init.features.bonus.paytable) prize.multiplier *= 2;
   });
-  assert.equal(await game.text("Jackpot/Value"), "1234");
-  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
+  assert.equal(await game.text("Jackpot/Value"), "2500");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
   assert.equal(await game.text("TotalBet/Value"), "1.5");
   await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
   assert.equal(await game.text("Pays0/Text"), "5x - 4.5\n4x - 1.5\n3x - 0.45");
   await game.tap("PaytablePopup/Close");
-  // The bar tells what the next spin would stake, the lever what it would pay.
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
+  assert.equal(await game.text("Jackpot/Value"), "2500");
+  // A bet that the init now stakes otherwise is set again: the bar tells what the next spin would stake, the lever
+  // what it would pay.
   await pushInitAgain(game, (init) => (init.gameData.bets = [0.1, 0.2, 0.5, 1, 2]));
   assert.equal(await game.text("TotalBet/Value"), "3");
   assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");

@@ -12,12 +12,13 @@ enum SymbolId { flag = 6, whale };
 
 SlotOptions Rules() {
     return {.Lines = 0,
+            // Max bet leaves the paytable's amounts at the bet before, until the next bet button.
+            .maxBetRefreshesPays = false,
             .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
-            // A spin that the balance refuses clears the win as a round would, and gives the controls back at once.
+            // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
-            .refusalClearsWin = true,
             .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true, .lateTurboStops = true},
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},
@@ -52,6 +53,7 @@ CabinetOptions Reef() {
     return {.theme = Lagoon(),
             .bareBackdrop = "bare-backdrop", // The squid and the crab stand at the backdrop's edges.
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
+                        .entering = Entering::ByGame,
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",

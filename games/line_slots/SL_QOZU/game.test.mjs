@@ -125,7 +125,7 @@ test("at a total bet of 2, wins of 10, 20 and 30 open big, huge and mega, counti
   ]);
 });
 
-test("the paytable shows amounts at the bet, which bet plus and max bet refresh", async (t) => {
+test("the paytable shows amounts at the bet; bet plus refreshes them and max bet does not", async (t) => {
   const game = await start(t);
   await game.tapThrough("BetPlus", "BetPlus", "BetPlus");
   assert.equal(await game.text("LineBet/Value"), "0.5");
@@ -139,8 +139,8 @@ test("the paytable shows amounts at the bet, which bet plus and max bet refresh"
     return game.text("Pays3/Text");
   };
   assert.equal(await paysAfter("BetPlus"), "5x - 100x\n4x - 30x\n3x - 10x");
-  // Max bet from the first bet brings the amounts to its own.
-  assert.equal(await paysAfter("BetPlus", "MaxBet"), "5x - 100x\n4x - 30x\n3x - 10x");
+  // Max bet from the first bet leaves the amounts of the first.
+  assert.equal(await paysAfter("BetPlus", "MaxBet"), "5x - 5x\n4x - 1.5x\n3x - 0.5x");
   assert.equal(await game.text("LineBet/Value"), "1");
   // Three pages that turn round either way.
   const page = async () => {

@@ -67,6 +67,13 @@ void RomixSlot::ShowFirstTexts() {
         displayLines.push_back(std::move(padded));
     }
     parts.lines->SetLines(displayLines);
+    // The machine's own lines carry the group that the trigger's flash fades; a line that a wider init adds has none.
+    for (int line = 0; line < std::min(parts.fadingLines, int(displayLines.size())); ++line)
+        if (Node* graphic = LineGraphic(line)) graphic->GetOrAdd<CanvasGroup>();
+}
+
+Node* RomixSlot::LineGraphic(int line) const {
+    return parts.lines->GetNode().Find(fmt::format("Pictures/PayoutLine{}", line + 1));
 }
 
 void RomixSlot::RefreshPays() { parts.interface->SetBet(TotalBet()); }
@@ -205,8 +212,17 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
     }
     // A cell that two lines share fades once.
     std::vector<Ref<Node>> cells;
+    std::vector<Ref<CanvasGroup>> groups;
     for (const int line : lines) {
         parts.lines->ShowLine(line, true);
+        if (Node* graphic = LineGraphic(line)) {
+            if (CanvasGroup* group = graphic->Get<CanvasGroup>()) groups.emplace_back(*group);
+            else
+                Log::Warning(
+                    "[PinballBonus] Line graphic '{}' has no CanvasGroup: it shows without flashing until it is "
+                    "given one.",
+                    graphic->Name());
+        }
         for (const Cell cell : parts.lines->CellsOf(line, FirstReels(reelCount))) {
             const Ref<Node> node = reels->At(cell).GetNode();
             if (std::ranges::find(cells, node) == cells.end()) cells.push_back(node);
@@ -215,10 +231,19 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
     const int halves = FlashHalfCycles();
     for (const Ref<Node>& cell : cells)
         Tweens::Fade(*cell, pinballFlashMinAlpha, pinballFlashHalfCycle).SetLoops(halves, Loop::Yoyo);
+    for (const Ref<CanvasGroup>& group : groups) {
+        group->alpha = pinballFlashMinAlpha;
+        Tweens::Fade(*group, 1, pinballFlashHalfCycle).SetLoops(halves, Loop::Yoyo);
+    }
     co_await Wait(pinballFlashHalfCycle * float(halves));
     for (const Ref<Node>& cell : cells) {
         Tweens::Kill(cell.Get());
         cell->GetOrAdd<CanvasGroup>().alpha = 1;
+    }
+    for (const Ref<CanvasGroup>& group : groups) {
+        if (!group) continue;
+        Tweens::Kill(group.Get());
+        group->alpha = 1;
     }
     for (const int line : lines) parts.lines->ShowLine(line, false);
 }

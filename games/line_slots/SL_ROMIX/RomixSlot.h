@@ -10,6 +10,8 @@ namespace Platform::Games::SL_ROMIX {
 
 struct RomixParts {
     Ref<LineImages> lines;
+    /// The lines from the first whose graphics the trigger's flash fades.
+    int fadingLines = 0;
     Ref<PinballBoard> pinball;
     /// The game's own screens: the slides, the ticker, the spin's and the bonus's wins.
     Ref<RomixInterface> interface;
@@ -41,6 +43,8 @@ private:
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     std::vector<int> FindPinballLines() const;
+    /// The picture of a line, or nothing past the init's lines.
+    Node* LineGraphic(int line) const;
     Routine FlashPinballTrigger(std::vector<int> lines);
     void OnBonusComplete();
     void ShowLineWin(const Win& win, bool shown);

@@ -8,10 +8,14 @@ namespace {
 
 constexpr int lostAtMiss = 5;
 constexpr int stripCells = 24;
+/// The lines that the machine was built with, each with its button.
+constexpr int machineLines = 5;
 
 SlotOptions Rules() {
     return {.Lines = 1,
             .betCue = "bet",
+            // A new hand-off's init sets the game up again, from the first bet, and enters it again.
+            .handOffSetsUpAgain = true,
             .payload = Kit::LineSlot::SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0.1f,
@@ -140,9 +144,10 @@ void BuildScene(Node& root) {
         cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
 
     RomixParts parts{
-        .lines = LineImages::Build(*cabinet.reels, {.count = 5,
+        .lines = LineImages::Build(*cabinet.reels, {.count = machineLines,
                                                     .look = {.colors = {Rgb(0xffe066), Rgb(0xff4fd8), Rgb(0x6ef0ff),
                                                                         Rgb(0x9dff6b), Rgb(0xff8a3d)}}}),
+        .fadingLines = machineLines,
         .pinball =
             PinballBoard::Build(*cabinet.features, content, baseGameUI, *cabinet.session, *cabinet.audio, *cabinet.ui),
         .interface = RomixInterface::Build(cabinet, content)};

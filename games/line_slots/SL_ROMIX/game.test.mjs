@@ -157,12 +157,19 @@ test("the pinball bonus: the last reel lands 1.5 s late, the lines flash, the bo
   await timeToStop(game, 0);
   near(await timeToStop(game, 1), 0.2, 0.05);
   near(await timeToStop(game, 2), 1.7, 0.1);
-  // The trigger's line flashes for 8 half-cycles of 0.3 s.
+  // The trigger's line flashes for 8 half-cycles of 0.3 s: its cells from whole down to 0.2, its graphic from 0.2 up.
   await game.until(() => lineShown(game, 0), { within: 5 });
+  const alphas = async () => [(await game.node("Window/Reel1/Cell2")).alpha, (await game.node("PayoutLine1")).alpha];
   await game.step(0.3);
-  near((await game.node("Window/Reel1/Cell2")).alpha, 0.2, 0.1);
-  near(await game.timeUntil(async () => !(await lineShown(game, 0))), 2.1, 0.1);
-  near((await game.node("Window/Reel1/Cell2")).alpha, 1, 0.01);
+  const [cell, graphic] = await alphas();
+  near(cell, 0.2, 0.1);
+  near(graphic, 1, 0.2);
+  await game.step(0.3);
+  const [cellBack, graphicDown] = await alphas();
+  near(cellBack, 1, 0.2);
+  near(graphicDown, 0.2, 0.2);
+  near(await game.timeUntil(async () => !(await lineShown(game, 0))), 1.8, 0.1);
+  assert.deepEqual(await alphas(), [1, 0], "each whole again once the graphic is put away");
   await game.untilVisible("BonusStart", { within: 10 });
   // The board's labels are the line bet times the prizes: 0.2 times 25 on one UFO.
   const prizes = await game.texts("PinballBoard/Prize");
@@ -464,6 +471,38 @@ test("a reel that lands with a pinball in any of its five rows plays the pinball
   }
   assert.ok(reelsWithPinball >= 2);
   assert.equal(clips.filter((clip) => clip === "scatter").length, reelsWithPinball);
+});
+
+test("a trigger on a line that the init adds to the machine's shows that line without flashing, and says so", async (t) => {
+  const game = await start(t, {
+    before: (server) => {
+      server.balance = 1000;
+      // The middle row, the top one, the middle again: a line the machine has no graphic of its own for.
+      server.fault("game:init", { edit: (init) => init.gameData.lines.push([1, 0, 1]) });
+    },
+  });
+  await spin(game, "pinball bonus without a line of pinballs", {
+    grid: [
+      [0, 11, 0],
+      [11, 0, 11],
+      [0, 0, 0],
+    ],
+  });
+  await game.until(() => lineShown(game, 5), { within: 10 });
+  await game.step(0.6);
+  assert.equal((await game.node("PayoutLine6")).alpha, 1, "the graphic stands while its cells flash");
+  near((await game.node("Window/Reel1/Cell1")).alpha, 1, 0.2);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[PinballBonus]")).map(({ level, text }) => [level, text]),
+    [
+      [
+        "warning",
+        "[PinballBonus] Line graphic 'PayoutLine6' has no CanvasGroup: it shows without flashing until it is given one.",
+      ],
+    ],
+  );
+  await game.until(async () => !(await lineShown(game, 5)), { within: 3 });
+  await game.untilVisible("BonusStart", { within: 10 });
 });
 
 test("a trigger with a win shows its lines together for 1.5 s only, and the pinballs flash once the win has counted", async (t) => {
@@ -840,4 +879,16 @@ test("the machine's pay chart keeps the bar's margin from the window's sides in 
   assert.ok(
     chart.x + chart.width <= lineWin.x || lineWin.x + lineWin.width <= chart.x || chart.y + chart.height <= lineWin.y,
   );
+});
+
+test("the spin's win over the reels stands on the lower edge row alone, under every symbol of the rows that pay", async (t) => {
+  const game = await start(t);
+  await spin(game, "lines 4 and 1");
+  await game.untilVisible("SpinWin", { within: 5 });
+  const plate = (await game.node("SpinWin")).box;
+  for (let reel = 0; reel < 3; reel++) {
+    const symbol = (await game.node(`Window/Reel${reel}/Cell3/Symbol`)).box;
+    assert.ok(plate.y >= symbol.y + symbol.height, JSON.stringify({ reel, plate, symbol }));
+  }
+  await game.rest();
 });

@@ -27,9 +27,7 @@ SlotOptions Rules() {
             .pauseAfterWin = 1,
             .pauseAfterLoss = 0.5f,
             // Auto spin's stop ends it without a click.
-            .autoStopClicks = false,
-            // Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
-            .autoStopWaitsForRound = true};
+            .autoStopClicks = false};
 }
 
 // Midnight violet, orchid rims and moonlit gold.
@@ -52,7 +50,8 @@ CabinetOptions OracleCabinet() {
     return {.theme = Orchid(),
             // The crescent moon, the candle and the crystal ball stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.exitUser = ExitUser::CloseLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // Each socket state is told by its value; the connect, a pushed balance, the background's

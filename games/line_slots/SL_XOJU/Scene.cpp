@@ -24,6 +24,8 @@ SlotOptions Rules() {
     return {.Lines = 5,
             .moneyFormat = "F2",
             .clearedWinFormat = "F2",
+            // Max bet leaves the payout table as the bet before left it.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::Data,
             // Up to five frames after the answer; turbo and respins stop the reels at once.
             .hold = {.steps = 5, .step = 0, .hurried = 0, .hurriesStops = true},
@@ -58,6 +60,7 @@ CabinetOptions HotlineCabinet() {
         .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
         .session = {.emptyTokenTakesSetting = false,
                     .keys = JsonKeys::AnyCase,
+                    .entering = Entering::ByGame,
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},
                     .exitClock = TimeBase::Real,
@@ -134,8 +137,8 @@ void BuildScene(Node& root) {
     parts.teaser = JackpotTeaser::Build(game, {540, 440});
     BuildBar(cabinet);
     parts.SymbolsText = BuildPaytable(cabinet);
-    // Over the wheel, which only idles here: the reels keep their lit lines, and the bar its counting win.
-    parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio, wheelAt);
+    // Over the reels, as the round's celebration; the bar keeps its counting win.
+    parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio, reelsAt);
     root.Add<XojuSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }

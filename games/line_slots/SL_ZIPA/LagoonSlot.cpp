@@ -6,6 +6,8 @@ namespace {
 SlotOptions Rules() {
     return {.Lines = 30,
             .maxBetChecksBalance = true,
+            // Max bet leaves the paytable, its wheel prizes and the wheel's slices at the bet before.
+            .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},

@@ -28,12 +28,34 @@ test("the wheel waits for a tap, also after a jackpot, but not in auto spin", as
   await game.step(5);
   assert.ok(await game.tappable("WheelSpin"));
   assert.equal((await game.node("Game/Spin")).interactable, false);
-  assert.equal(await game.text("Slice0/Prize"), "60");
+  // Max bet has left the slices at the first bet's prizes.
+  assert.equal(await game.text("Slice0/Prize"), "3");
   await game.rest();
 
   game.server.force("wheel");
   await game.tap("AutoSpin");
   await game.untilVisible("WheelWin", { within: 8 });
+});
+
+test("max bet checks the balance at once and leaves the pays, the wheel's prizes and its slices at the bet before", async (t) => {
+  const game = await start(t);
+  const shown = async () => {
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    const texts = [await game.text("Pays0/Text"), (await game.node("Prize0/Text")).text];
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    return [await game.text("LineBet/Value"), ...texts, (await game.node("Slice0/Prize")).text];
+  };
+  const first = await shown();
+  assert.deepEqual(first, ["0.1", "5x - 4\n4x - 1.2\n3x - 0.5", "3", "3"]);
+  await game.server.syncBalance(20);
+  await game.step(0.2);
+  await game.tap("MaxBet");
+  assert.equal(await game.visible("LowBalancePopup"), true, "30 lines at 2 are more than 20");
+  await game.tap("LowBalancePopup/Ok");
+  assert.deepEqual(await shown(), ["2", ...first.slice(1)]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await shown(), ["1", "5x - 40\n4x - 12\n3x - 5", "30", "30"]);
 });
 
 test("the wheel logs its contact with the server's slice once, as it stops", async (t) => {

@@ -33,7 +33,7 @@ Managed::ClientOptions GameOptions() {
         .orientation = {.followsSmallerRatio = true},
         .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
         .paytable = {.lastSymbolId = 9,
-                     .payLine = "<color=#ffb23c>{0}</color>  {1}",
+                     .payLine = "<color=#ffb23c>{0}</color> {1}",
                      .firstRuleCount = 1,
                      .rulesStopAtZero = true,
                      .cardCountsByPlace = true,

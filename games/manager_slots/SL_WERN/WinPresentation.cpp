@@ -10,6 +10,9 @@ namespace Platform::Games::SL_WERN {
 namespace {
 
 constexpr float symbolGrowth = 0.15f;
+/// A pay line is drawn whole while its turn lasts, and stays drawn faintly after it.
+constexpr float shownLineAlpha = 1;
+constexpr float dimmedLineAlpha = 150 / 255.0f;
 
 } // namespace
 
@@ -47,11 +50,16 @@ void ReelWins::SetPayLines(const std::vector<std::vector<int>>& lines) {
     }
 }
 
+// A line that has had its turn stays drawn, dimmed, also once the loop has stopped.
 void ReelWins::ShowLines(std::span<const Managed::LineWin> lines) {
-    for (const Ref<Node>& line : payLines) line->SetActive(false);
+    for (const Ref<Node>& line : payLines)
+        if (line->IsActiveSelf()) SetGroupAlpha(*line, dimmedLineAlpha);
     for (const Managed::LineWin& line : lines)
-        if (line.lineIndex >= 0 && line.lineIndex < std::ssize(payLines))
-            payLines[std::size_t(line.lineIndex)]->SetActive(true);
+        if (line.lineIndex >= 0 && line.lineIndex < std::ssize(payLines)) {
+            Node& shown = *payLines[std::size_t(line.lineIndex)];
+            shown.SetActive(true);
+            SetGroupAlpha(shown, shownLineAlpha);
+        }
 }
 
 void ReelWins::PlaySymbolFrames(Managed::Cell cell, int symbolId, float speed) const {

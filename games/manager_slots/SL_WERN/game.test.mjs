@@ -51,13 +51,15 @@ test("a line win: debited at once, asked for after the third reel starts, counte
   await game.step(0.4);
   await shoot(game, "line");
   assert.equal(await game.text("LineAmount1/Amount"), "5.00");
+  const drawn = async (line) => Math.round((await game.node(`WinLines/Line${line}`)).alpha * 255);
+  assert.equal(await drawn(0), 255, "a line is drawn whole while its turn lasts");
   near(await game.timeUntil(() => game.visible("WinLines/Line1")), 1.5 - 0.75);
   await game.step(0.7);
-  assert.deepEqual([await game.visible("WinLines/Line0"), await game.text("LineAmount0/Amount")], [false, "25.00"]);
+  assert.deepEqual([await drawn(0), await drawn(1), await game.text("LineAmount0/Amount")], [150, 255, "25.00"]);
 
   await spin(game, "loss");
   await game.frames(2);
-  assert.equal(await game.visible("WinLines/Line0"), false);
+  assert.deepEqual([await drawn(0), await drawn(1)], [150, 150], "the stopped loop leaves its lines drawn faintly");
   assert.deepEqual(await winReadout(game), [true, "0.00", false]);
   await game.rest();
   assert.equal(await game.balanceText(), "120.00", "a loss leaves the debited balance shown");

@@ -96,6 +96,7 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     // The jackpots read in the game's digits alone.
     client.jackpots->showsDollars = false;
+    client.jackpots->DrawInGlyphs("digits");
     // A spin starts on its own sound, and each reel lands on the reel hit alone.
     client.controls->spinPressCue = "SpinStarts";
     // During auto play the stop button stands in the spin button's place until the run has ended.

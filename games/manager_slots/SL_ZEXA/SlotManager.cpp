@@ -20,7 +20,7 @@ RECORD(InitFeatures, features)
 
 constexpr int moonsForAnticipation = 4;
 
-std::string JackpotText(double amount) { return FormatNumber(amount, "F2"); }
+std::string JackpotText(double amount) { return Managed::ToSpriteString(amount, "F2"); }
 
 } // namespace
 

@@ -434,9 +434,15 @@ test("the counters beside the grid stand whole in a window of every shape, as fa
   await game.checkBalance();
 });
 
-test("the jackpots are their factors times the bet per line, and follow the bet", async (t) => {
+test("the jackpots are their factors times the bet per line, in the game's digits with two decimals, and follow the bet", async (t) => {
   const game = await open(t, "SL_ZEXA");
   assert.deepEqual(await game.texts("Jackpots/Value"), ["50.00", "7.50", "2.50", "1.00"]);
+  const glyphs = (text) =>
+    [...text].map((character) => `<sprite index=${character === "." ? 10 : character}>`).join("");
+  assert.deepEqual(
+    (await game.nodes("Jackpots/Value")).map(({ markup }) => markup),
+    ["50.00", "7.50", "2.50", "1.00"].map(glyphs),
+  );
   await game.tap("BetPlus");
   await game.frames(2);
   assert.deepEqual(await game.texts("Jackpots/Value"), ["100.00", "15.00", "5.00", "2.00"]);

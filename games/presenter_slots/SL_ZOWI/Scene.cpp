@@ -1,6 +1,7 @@
 #include "Scene.h"
 
-#include "Features.h"
+#include "BoardBonus.h"
+#include "FreeSpinPresenter.h"
 #include "engine/anim/RigGraphic.h"
 #include "kit/presenter_slot/PopupPulseGroup.h"
 #include "kit/presenter_slot/Scene.h"

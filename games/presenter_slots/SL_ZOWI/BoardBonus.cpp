@@ -1,4 +1,5 @@
-#include "Features.h"
+#include "BoardBonus.h"
+#include "Flourishes.h"
 
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/SpriteNumberFormatter.h"
@@ -7,19 +8,6 @@ namespace Platform::Games::SL_ZOWI {
 
 using Presenter::Card, Presenter::MainButton;
 namespace {
-
-/// A short elastic swell, for what has just happened.
-void Punch(Node& node) {
-    Tweens::Kill(node);
-    node.SetScale(1);
-    Tweens::PunchScale(node, 0.15f, 0.2f, 5, 0.5f);
-}
-
-/// Whether the text holds one of the words, in any case.
-bool Names(std::string_view text, std::initializer_list<std::string_view> words) {
-    const std::string upper = ToUpper(text);
-    return std::ranges::any_of(words, [&](std::string_view word) { return upper.find(word) != std::string::npos; });
-}
 
 bool IsWholeNumber(std::string_view text) {
     return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
@@ -34,201 +22,7 @@ bool GivesExtraChances(const BoardRoll& roll, int chancesShown) {
            roll.chancesRemaining > chancesShown;
 }
 
-/// Paws over a black screen, at its middle.
-Ref<RigGraphic> Paws(Node& screen) {
-    return Group(screen, "Paws", {.size = {2700, 2700}}).Add<RigGraphic>(Assets::FindRig("transition"));
-}
-
-/// The cat over a popup's card.
-Ref<RigGraphic> Mascot(Node& card, float top, std::string_view rig = "win-popup") {
-    return Group(card, "Mascot", {.at = {0, top}, .size = {220, 220}}).Add<RigGraphic>(Assets::FindRig(rig));
-}
-
-/// From its setup pose: the animation once, then `loop` looping when it has one.
-void PlayFromStart(RigGraphic& rig, std::string_view name, std::string_view loop = {}) {
-    rig.ClearTracks();
-    rig.SetToSetupPose();
-    if (rig.HasAnimation(name)) rig.Play(name);
-    if (!loop.empty() && rig.HasAnimation(loop)) rig.Queue(loop, true);
-    rig.Advance(0);
-}
-
-/// How long the animation runs, or the fallback without it.
-float LengthOf(const RigGraphic& rig, std::string_view name, float fallback) {
-    return rig.HasAnimation(name) && rig.Duration(name) > 0 ? rig.Duration(name) : fallback;
-}
-
 } // namespace
-
-FreeSpinPresenter::FreeSpinPresenter(const Slot::Client& client, Presenter::SlotView& reels)
-    : Presenter::FreeSpinPresenter(client, reels) {
-    popup = Backdrop(*client.celebrations, "FreeSpinsPopup");
-    Node& card = Card(*popup, "Card", {900, 560});
-    Title(card, "Title", {.at = {0, 180}, .size = {800, 110}, .text = "FREE SPINS", .fontSize = 100});
-    countText = SpriteDigits(Title(card, "Count", {.at = {0, 20}, .size = {600, 190}, .fontSize = 170}), "digits");
-    triggeredSkeletal = Mascot(card, 330);
-    startButton = MainButton(card, "Start", {0, -190}, "START");
-    startButton->onClick.Add(this, [this] { pressed = true; });
-    popup->SetActive(false);
-
-    congratulations = Backdrop(*client.celebrations, "Congratulations");
-    Node& end = Card(*congratulations, "Card", {940, 560});
-    Title(end, "Title", {.at = {0, 190}, .size = {860, 110}, .text = "CONGRATULATIONS", .fontSize = 92});
-    Title(end, "Caption",
-          {.at = {0, 90}, .size = {700, 70}, .text = "TOTAL WIN", .fontSize = 56, .color = Color::White});
-    totalText = SpriteDigits(Title(end, "Amount", {.at = {0, -30}, .size = {820, 170}, .fontSize = 150}), "digits");
-    congratsSkeletal = Mascot(end, 320);
-    collectButton = MainButton(end, "Collect", {0, -200}, "COLLECT");
-    collectButton->onClick.Add(this, [this] { OnCollectPressed(); });
-    // A tap on the amount collects it too, while Collect would.
-    totalText.GetLabel().raycastTarget = true;
-    totalText.GetLabel().GetNode().Add<PointerEvents>().onClick.Add(this, [this] { OnCollectPressed(); });
-    congratulations->SetActive(false);
-
-    // Each black screen takes every press while it shows.
-    catTransitionBlackScreen = Group(*client.celebrations, "CatTransitionBlackScreen");
-    Panel(*catTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    transitionSkeletal = Paws(*catTransitionBlackScreen);
-    catTransitionBlackScreen->SetActive(false);
-
-    catCarTransitionBlackScreen = Group(*client.celebrations, "CatCarTransitionBlackScreen");
-    Panel(*catCarTransitionBlackScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    catCarRoot = catCarTransitionBlackScreen->AddChild("CatCar", {.size = {620, 620}});
-    catCar = catCarRoot->Add<RigGraphic>(Assets::FindRig("cat-car"));
-    catCarRoot->SetActive(false);
-    catCarTransitionBlackScreen->SetActive(false);
-
-    counter = Presenter::BuildGameCounter(client, "FreeSpinsCounter", "FREE SPINS");
-}
-
-void FreeSpinPresenter::OnCollectPressed() {
-    if (pressed || !collectButton->IsInteractable()) return;
-    Log::Info("[FreeSpins] OnCollectPressed called!");
-    pressed = true;
-}
-
-void FreeSpinPresenter::CancelImmediate() {
-    StopAllRoutines();
-    for (const Ref<Node>& node :
-         {popup, congratulations, catTransitionBlackScreen, catCarTransitionBlackScreen, catCarRoot}) {
-        Tweens::Kill(*node);
-        node->SetActive(false);
-    }
-    counter.root->SetActive(false);
-    client.logo->SetActive(true);
-    if (freeBackdrop) freeBackdrop->SetActive(false);
-    for (const Ref<RigGraphic>& rig : {transitionSkeletal, triggeredSkeletal, congratsSkeletal, catCar}) {
-        rig->ClearTracks();
-        rig->SetToSetupPose();
-    }
-}
-
-Routine FreeSpinPresenter::WaitForButton(Button& button) {
-    pressed = false;
-    button.SetInteractable(true);
-    co_await WaitUntil([this] { return pressed; });
-    button.SetInteractable(false);
-    sound.PlayButton();
-}
-
-void FreeSpinPresenter::SwitchLook(bool toFree) {
-    if (freeBackdrop) freeBackdrop->SetActive(toFree);
-    counter.root->SetActive(toFree);
-    client.logo->SetActive(!toFree);
-    toFree ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
-}
-
-Routine FreeSpinPresenter::FadeOut(Node& blackScreen) {
-    co_await Tweens::Fade(blackScreen, 0, blackScreenFadeOutDuration);
-    blackScreen.SetActive(false);
-}
-
-/// Paws sweep over a black screen; the free look is there when it lifts.
-Routine FreeSpinPresenter::Transition() {
-    Node& black = *catTransitionBlackScreen;
-    Tweens::Kill(black);
-    black.SetActive(true);
-    Tweens::Fade(black, 1, 0);
-    client.audio->Play("transition");
-    PlayFromStart(*transitionSkeletal, "animation");
-    co_await Wait(LengthOf(*transitionSkeletal, "animation", transitionSeconds));
-    reels->StopWins();
-    SwitchLook(true);
-    co_await FadeOut(black);
-}
-
-/// The cat's taxi drives across a black screen, behind which the base look comes back part of the way through.
-Routine FreeSpinPresenter::PlayCatCar() {
-    Node& black = *catCarTransitionBlackScreen;
-    Tweens::Kill(black);
-    black.SetActive(true);
-    Tweens::Fade(black, 1, 0);
-    // The round is over: its counter goes with it.
-    counter.root->SetActive(false);
-    Node& car = *catCarRoot;
-    car.SetActive(true);
-    PlayFromStart(*catCar, "animation");
-    client.audio->Play("cat-car");
-    const float crossing = LengthOf(*catCar, "animation", catCarDuration);
-    const float switchAt = std::clamp(catCarBackgroundSwitchAt, 0.0f, 1.0f) * crossing;
-    if (switchAt > 0) co_await Wait(switchAt);
-    SwitchLook(false);
-    co_await Wait(crossing - switchAt);
-    car.SetActive(false);
-    co_await FadeOut(black);
-}
-
-Routine FreeSpinPresenter::Announce(int spins) {
-    // The golden cats that won them play once first, and stay lit over the dark grid until the free look comes.
-    if (game) co_await reels->PlayTriggerAnimation(game->scatterSymbolId, "scatter-trigger", true);
-    countText.SetText(std::to_string(spins));
-    popup->SetActive(true);
-    Log::Info("[FreeSpins] ShowTriggeredPopup activated! popup.activeInHierarchy={0}", popup->IsActive());
-    PlayFromStart(*triggeredSkeletal, "Pop_Up");
-    PopIn(*popup, 1, 0.3f);
-    co_await WaitForButton(*startButton);
-    sound.PlayFreeSpinRewarded();
-    // The cat bows out before the popup goes.
-    PlayFromStart(*triggeredSkeletal, "End");
-    co_await Wait(LengthOf(*triggeredSkeletal, "End", 0));
-    popup->SetActive(false);
-    ShowCount(0, spins);
-    co_await Transition();
-}
-
-Routine FreeSpinPresenter::Conclude(double totalWin, int) {
-    // A small total counts with more decimals, so that it is seen to move.
-    int decimals = SpriteNumberFormatter::DecimalsUsed(totalWin, congratsMaxDecimals);
-    while (decimals < congratsMaxDecimals && totalWin * std::pow(10, decimals) < 30) ++decimals;
-    Node& amount = totalText.GetLabel().GetNode();
-    Tweens::Kill(amount);
-    amount.SetScale(1);
-    totalText.SetText(FormatFixed(0, decimals));
-    congratulations->SetActive(true);
-    PlayFromStart(*congratsSkeletal, "Pop_Up", "Loop");
-    PopIn(*congratulations, 1, 0.3f);
-    sound.PlayCongratulations();
-    // The total counts up for 3 s; a collect on the way shows it whole at once.
-    pressed = false;
-    collectButton->SetInteractable(true);
-    const double start = Clock::Time();
-    while (!pressed) {
-        const double share = std::min((Clock::Time() - start) / congratulationsCount, 1.0);
-        totalText.SetText(FormatFixed(totalWin * share, decimals));
-        co_await NextFrame();
-    }
-    collectButton->SetInteractable(false);
-    sound.PlayButton();
-    reels->StopWin();
-    totalText.SetText(FormatFixed(totalWin, decimals));
-    // The cat bows out as the total shrinks away.
-    PlayFromStart(*congratsSkeletal, "End");
-    co_await Tweens::Scale(amount, 0, LengthOf(*congratsSkeletal, "End", congratsEndDuration)).SetEase(Ease::InBack);
-    congratulations->SetActive(false);
-    co_await PlayCatCar();
-}
-
-// The board
 
 BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter::SlotView& reels)
     : client(client), sound(Presenter::AudioManager::Of(*client.audio)), game(game), reels(reels) {
@@ -247,7 +41,7 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     };
     title = place(Title(*table, "Title", {.size = {1100, 100}, .text = "TREASURE TRAIL", .fontSize = 88}).GetNode(),
                   {0, 390}, {0, 660}, 1.1f);
-    board = table->AddChild("Board");
+    ring = table->AddChild("Board").Add<BoardRing>(sound, *client.layout);
     // Coins burst at the cat and fly to the total, under the readouts, a golden trail ahead of them.
     coinLayer = table->AddChild("Coins");
     Node& trail = coinLayer->AddChild("CoinTrail");
@@ -271,19 +65,11 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
                                                               .maxCount = 60});
     burst.SetActive(false);
 
-    // The total and the rolls left, each a small caption over its number in a box of its own, side by side.
-    Node& total = place(table->AddChild("Total"), {-100, 88}, {-125, 470}, 1.25f);
-    ReadoutBox(total, {380, 108}, "TOTAL WIN");
-    totalText = SpriteDigits(Title(total, "Amount", {.at = {0, -16}, .size = {340, 60}, .fontSize = 56}), "digits");
+    readouts.Build(*table, *client.layout);
     // What swells when it changes stands in a spot of its own, which keeps the layout's scale.
     const auto spot = [&](std::string name, Vec2 landscape, Vec2 portrait, float portraitScale) -> Node& {
         return place(table->AddChild(std::move(name)), landscape, portrait, portraitScale);
     };
-    Node& rolls = spot("Rolls", {200, 88}, {250, 470}, 1.25f);
-    ReadoutBox(rolls, {200, 108}, "ROLLS LEFT");
-    chancesText = Title(rolls, "Chances", {.at = {0, -16}, .size = {160, 60}, .fontSize = 56});
-    readouts.Add(total);
-    readouts.Add(rolls);
     die = place(Group(*table, "Dice", {.size = {104, 104}}), {-220, -90}, {0, -500}, 1.6f)
               .Add<RigGraphic>(Assets::FindRig("dice"));
     die->GetNode().SetActive(false);
@@ -350,16 +136,20 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
     loadingScreen = Group(*client.celebrations, "HuntLoadingScreen");
     Panel(*loadingScreen, "Black", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
     loadingSkeletal = Paws(*loadingScreen);
-    portraitObj = loadingSkeletal->GetNode();
+    upright = {.layout = client.layout,
+               .controls = client.ui->hud.portrait,
+               .portraitObj = loadingSkeletal->GetNode(),
+               .coinParticleEffect = coinParticleEffect,
+               .coinTrailRenderer = coinTrailRenderer};
     loadingScreen->SetActive(false);
-    ResetPortraitLoadingScreenSettings();
+    upright.ResetLoadingScreenSettings();
     client.layout->onChanged.Add(this, [this](LayoutKind) {
-        ShowPortraitPanel();
+        upright.ShowControls(isRoundActive);
         // The coins in flight follow the turn; the trail behind them starts again from where they now are.
         coinTrailRenderer->Clear();
         // A turn of the screen during the bonus takes its look with it.
         if (!isRoundActive) return;
-        this->client.layout->IsPortrait() ? ApplyPortraitLoadingScreenSettings() : ResetPortraitLoadingScreenSettings();
+        this->client.layout->IsPortrait() ? upright.ApplyLoadingScreenSettings() : upright.ResetLoadingScreenSettings();
     });
 }
 
@@ -382,168 +172,12 @@ void BoardBonus::BuildBackground() {
     }
 }
 
-void BoardBonus::ReadoutBox(Node& readout, Vec2 size, std::string_view caption) {
-    Panel(readout, "Box",
-          {.size = size,
-           .fill =
-               Gradient::Vertical(Assets::GetColor("panel").WithAlpha(0.9f), Assets::GetColor("dark").WithAlpha(0.9f)),
-           .radius = 22,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 3});
-    Text(readout, "Caption",
-         {.at = {0, size.y / 2 - 26},
-          .size = {size.x - 24, 30},
-          .text = std::string(caption),
-          .fontSize = 26,
-          .font = Font::Bold,
-          .color = Assets::GetColor("accent")});
-}
-
-void BoardBonus::ShowPortraitPanel() {
-    const bool shown = client.layout->IsPortrait() && !isRoundActive;
-    const Ref<Node> panel = client.ui->hud.portrait;
-    if (panel) panel->SetActive(shown);
-}
-
-Vec2 BoardBonus::TileAt(int index) const {
-    // Round a rectangle, clockwise from the bottom left.
-    constexpr float size = 160;
-    const int count = std::max(int(tiles.size()), 1);
-    const int perimeter = std::max(count, 4);
-    const int wide = std::max((perimeter + 4) / 3, 2);
-    const int high = std::max(perimeter / 2 - wide + 2, 2);
-    const int i = ((index % perimeter) + perimeter) % perimeter;
-    const Vec2 origin{-float(wide - 1) * size / 2, -float(high - 1) * size / 2 - 20};
-    if (i < wide) return origin + Vec2(float(i) * size, 0);
-    if (i < wide + high - 1) return origin + Vec2(float(wide - 1) * size, float(i - wide + 1) * size);
-    if (i < 2 * wide + high - 2) return origin + Vec2(float(2 * wide + high - 3 - i) * size, float(high - 1) * size);
-    return origin + Vec2(0, float(perimeter - i) * size);
-}
-
-std::pair<Vec2, Vec2> BoardBonus::RingBounds() const {
-    Vec2 low = TileAt(0), high = low;
-    for (int index = 0; index < int(tiles.size()); ++index) {
-        low = glm::min(low, TileAt(index));
-        high = glm::max(high, TileAt(index));
-    }
-    return {low, high};
-}
-
-void BoardBonus::BuildBoard(int tileCount) {
-    for (const Ref<Node>& tile : tiles) tile->Destroy();
-    tiles.clear();
-    if (plate) plate->Destroy();
-    const std::vector<MapTile>& map = game->Tiles();
-    for (int index = 0; index < tileCount; ++index) tiles.emplace_back(board->AddChild(fmt::format("Tile{}", index)));
-    // The ring stands in the board's own jewelled frame, whose opening holds what the middle of the board says.
-    const auto [low, high] = RingBounds();
-    plate = Panel(*board, "Ground",
-                  {.at = (low + high) / 2.0f, .size = high - low + Vec2(260, 260), .sprite = "board-frame"});
-    plate->SetSiblingIndex(0);
-    // In portrait the readouts, die and button stand outside the ring; the treasure's map fills its middle.
-    if (!emblem) {
-        emblem = Picture(*board, "Emblem", {.size = {290, 290}, .sprite = "board-map"}).GetNode();
-        emblem->SetRotation(6);
-        client.layout->ShowIn(LayoutKind::Portrait, *emblem);
-    }
-    emblem->SetPosition((low + high) / 2.0f);
-    emblem->SetSiblingIndex(1);
-    for (int index = 0; index < tileCount; ++index) {
-        Node& tile = *tiles[index];
-        tile.SetPosition(TileAt(index));
-        // What the tile gives, in a picture that carries its word.
-        const std::string type = index < int(map.size()) ? map[index].type : "COIN";
-        const char* picture = Names(type, {"WHEEL", "RED"})              ? "board-tile/wheel"
-                              : Names(type, {"BOOST", "ARROW", "SPEED"}) ? "board-tile/boost"
-                              : Names(type, {"COIN"})                    ? "board-tile/coin"
-                              : Names(type, {"START"})                   ? "board-tile/start"
-                                                                         : "board-tile/plain";
-        Picture(tile, "Plate", {.size = {150, 150}, .sprite = picture});
-    }
-    if (tileEffects.empty())
-        for (const char* kind : {"coin", "wheel", "boost"}) {
-            // The coin spins small at the cat's side, where it stands out against the board; a disc as big as the
-            // tile would sit behind the gold cat, gold on gold.
-            const float size = std::string_view(kind) == "coin" ? 72 : 150;
-            RigGraphic& effect = Group(*board, fmt::format("TileEffect-{}", kind), {.size = {size, size}})
-                                     .Add<RigGraphic>(Assets::FindRig(fmt::format("tile/{}", kind)));
-            effect.GetNode().SetActive(false);
-            tileEffects.emplace(kind, effect);
-        }
-    if (!marker) {
-        marker = board->AddChild("Marker");
-        // A pawn on the board: the cat stands on its tile over its shadow, the tile's word showing under it. The
-        // figure's origin is at the tile's middle, near its foot, so that it squashes into the ground and sinks into
-        // its tile.
-        markerShadow = Panel(*marker, "Shadow",
-                             {.at = {0, -40}, .size = {96, 26}, .fill = Color::Black.WithAlpha(0.3f), .radius = 13});
-        markerFigure = Group(*marker, "Cat", {.size = {120, 120}});
-        Picture(*markerFigure, "Picture", {.at = {0, 24}, .size = {120, 120}, .sprite = "marker"});
-        tileWin = marker->AddChild("TileWin", {.at = {0, 64}});
-        Panel(*tileWin, "Box",
-              {.size = {190, 64},
-               .fill = Assets::GetColor("panel").WithAlpha(0.95f),
-               .radius = 32,
-               .border = Assets::GetColor("accent"),
-               .borderWidth = 3});
-        tileWinText = SpriteDigits(Title(*tileWin, "Amount", {.size = {164, 56}, .fontSize = 52}), "digits");
-    }
-    tileWin->SetActive(false);
-    // Over the tiles, under the cat.
-    for (const auto& [kind, effect] : tileEffects) effect->GetNode().SetAsLastSibling();
-    marker->SetAsLastSibling();
-}
-
-int BoardBonus::StepsTo(int destination, int dice) const {
-    const int count = std::max(int(tiles.size()), 1);
-    const int steps = ((destination - position) % count + count) % count;
-    // A roll that lands on its own tile goes round by the die's count.
-    return steps == 0 ? dice : steps;
-}
-
-Routine BoardBonus::Walk(int steps) {
-    HideTileWin();
-    const int count = std::max(int(tiles.size()), 1);
-    for (int step = 0; step < steps; ++step) {
-        position = (position + 1) % count;
-        sound.PlayCatMoving();
-        co_await Hop(TileAt(position));
-    }
-}
-
 bool BoardBonus::IsWheelTile(const BoardRoll& roll, bool intermediate, int at) const {
     if (!intermediate && !roll.wheelPrize.empty()) return true;
     std::string kind = intermediate || roll.boostedTileType.empty() ? roll.tileType : roll.boostedTileType;
     const std::vector<MapTile>& map = game->Tiles();
     if (kind.empty() && !map.empty() && at >= 0) kind = map[at % int(map.size())].type;
     return Names(kind, {"WHEEL", "RED"});
-}
-
-/// One tile on: the cat stretches as it rises, squashes as it lands and springs back, its shadow shrinking under it.
-Routine BoardBonus::Hop(Vec2 to) {
-    Node& figure = *markerFigure;
-    Node& shadow = *markerShadow;
-    for (Node* node : {&figure, &shadow}) {
-        Tweens::Kill(*node);
-        node->SetScale(1);
-    }
-    figure.SetPosition({0, 0});
-    const float rise = hopDuration * squishAscendFraction;
-    const float fall = hopDuration * squishDescendFraction;
-    Tweens::Sequence(figure)
-        .Append(Tweens::MoveY(figure, hopJumpPower, hopDuration / 2).SetEase(Ease::OutQuad))
-        .Append(Tweens::MoveY(figure, 0, hopDuration / 2).SetEase(Ease::InQuad));
-    Tweens::Sequence(figure)
-        .Append(Tweens::Scale(figure, Vec2(0.9f, 1.15f), rise))
-        .Append(Tweens::Scale(figure, Vec2(1.1f, 0.9f), fall))
-        .Append(Tweens::Scale(figure, Vec2(1.25f, 0.75f), hopDuration - rise - fall));
-    Tweens::Sequence(shadow)
-        .Append(Tweens::Scale(shadow, shadowMinScale, hopDuration / 2))
-        .Append(Tweens::Scale(shadow, 1, hopDuration / 2));
-    co_await Tweens::Move(*marker, to, hopDuration).SetEase(Ease::Linear);
-    figure.SetPosition({0, 0});
-    Tweens::Scale(figure, 1, 0.12f).SetEase(Ease::OutBack);
-    co_await Wait(stepPause);
 }
 
 /// The die tumbles through its faces and lands on the server's: one throw of the rig for each face.
@@ -570,7 +204,7 @@ void BoardBonus::HideTileEffects() {
         Tweens::Kill(*coin);
         coin->SetActive(false);
     }
-    for (const auto& [kind, effect] : tileEffects) {
+    for (const auto& [kind, effect] : ring->tileEffects) {
         effect->ClearTracks();
         effect->GetNode().SetActive(false);
     }
@@ -580,48 +214,32 @@ void BoardBonus::PlayTileEffect(const BoardRoll& roll, bool intermediate) {
     HideTileEffects();
     std::string kind = intermediate ? roll.tileType : roll.boostedTileType;
     const std::vector<MapTile>& map = game->Tiles();
-    if (kind.empty() && !map.empty() && position >= 0) kind = map[position % int(map.size())].type;
+    if (kind.empty() && !map.empty() && ring->position >= 0) kind = map[ring->position % int(map.size())].type;
     const char* effect = Names(kind, {"WHEEL", "RED"})                                  ? "wheel"
                          : Names(kind, {"COIN"}) || (!intermediate && roll.coinWin > 0) ? "coin"
                          : Names(kind, {"BOOST", "ARROW", "SPEED"})                     ? "boost"
                                                                                         : nullptr;
     // Coins fly to the total from a coin tile, or from any tile that pays them at the end of the roll.
     if (effect && std::string_view(effect) == "coin") PlayCoinReachedEffects();
-    const auto found = effect ? tileEffects.find(effect) : tileEffects.end();
-    if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
+    const auto found = effect ? ring->tileEffects.find(effect) : ring->tileEffects.end();
+    if (found == ring->tileEffects.end() || !found->second->HasAnimation("animation")) return;
     RigGraphic& graphic = *found->second;
     const bool coin = found->first == "coin";
-    graphic.GetNode().SetPosition(marker->Position() + (coin ? Vec2(44, -30) : Vec2(0, 0)));
+    graphic.GetNode().SetPosition(ring->marker->Position() + (coin ? Vec2(44, -30) : Vec2(0, 0)));
     // At the cat's side it stands over the tile and beside the cat, not under it.
-    coin ? graphic.GetNode().SetAsLastSibling() : marker->SetAsLastSibling();
+    coin ? graphic.GetNode().SetAsLastSibling() : ring->marker->SetAsLastSibling();
     graphic.GetNode().SetActive(true);
     graphic.ClearTracks();
     graphic.SetToSetupPose();
     graphic.Play("animation", true);
 }
 
-/// The cat sinks into its tile and rises out of another.
-Routine BoardBonus::Teleport(int destination) {
-    if (destination < 0 || destination >= int(tiles.size())) co_return;
-    HideTileWin();
-    Node& figure = *markerFigure;
-    Tweens::Kill(figure);
-    constexpr float sunk = -65;
-    Tweens::MoveY(figure, sunk, 0.25f).SetEase(Ease::InBack);
-    co_await Tweens::Scale(figure, 0, 0.25f).SetEase(Ease::InBack);
-    marker->SetPosition(TileAt(destination));
-    position = destination;
-    Tweens::MoveY(figure, 0, 0.3f).SetEase(Ease::OutBack);
-    co_await Tweens::Scale(figure, 1, 0.3f).SetEase(Ease::OutBack);
-    figure.SetPosition({0, 0});
-}
-
 void BoardBonus::TriggerSpeedBoostVisualFeedback() {
     sound.PlayMaxBet();
-    const auto found = tileEffects.find("boost");
-    if (found == tileEffects.end() || !found->second->HasAnimation("animation")) return;
+    const auto found = ring->tileEffects.find("boost");
+    if (found == ring->tileEffects.end() || !found->second->HasAnimation("animation")) return;
     RigGraphic& dash = *found->second;
-    dash.GetNode().SetPosition(marker->Position());
+    dash.GetNode().SetPosition(ring->marker->Position());
     dash.GetNode().SetActive(true);
     dash.Play("animation");
 }
@@ -637,12 +255,9 @@ const std::vector<Ref<Node>>& BoardBonus::GetCoinPool() {
     return coinPool;
 }
 
-Vec2 BoardBonus::CoinStart() const { return markerFigure->WorldPosition(); }
+Vec2 BoardBonus::CoinStart() const { return ring->markerFigure->WorldPosition(); }
 
-Vec2 BoardBonus::CoinTarget() const {
-    // The total's digits, in the middle of its box.
-    return totalText.GetLabel().GetNode().WorldPosition();
-}
+Vec2 BoardBonus::CoinTarget() const { return readouts.TotalPosition(); }
 
 Tween BoardBonus::FlyToTotal(Node& node, float seconds) {
     // Both ends are read as it goes, so that a turn of the screen on the way takes the flight along.
@@ -687,64 +302,12 @@ void BoardBonus::PlayCoinReachedEffects() {
     }
 }
 
-void BoardBonus::SetPortraitObjY(float y) {
-    if (portraitObj) portraitObj->SetY(y);
-}
-
-void BoardBonus::ApplyPortraitLoadingScreenSettings() {
-    SetPortraitObjY(100);
-    coinParticleEffect->GetNode().SetScale(0.5f);
-    coinTrailRenderer->widthMultiplier = 2.5f;
-    coinTrailRenderer->time = 2.7f;
-}
-
-void BoardBonus::ResetPortraitLoadingScreenSettings() {
-    SetPortraitObjY(0);
-    coinParticleEffect->GetNode().SetScale(1);
-    coinTrailRenderer->widthMultiplier = 5;
-    coinTrailRenderer->time = 2.75f;
-}
-
-void BoardBonus::HideTileWin() {
-    tileWinShow.Stop();
-    if (tileWin) tileWin->SetActive(false);
-}
-
-/// The tile's win over the cat, a moment after it lands.
-Routine BoardBonus::ShowTileWin(double amount) {
-    co_await Wait(1);
-    // Over the cat, within the ring's outer edge; on the top row, where that would reach the board's frame, beside
-    // it, towards the middle.
-    const auto [low, high] = RingBounds();
-    const Vec2 at = marker->Position();
-    const float reach = 75 - 95;
-    tileWin->SetPosition(at.y >= high.y - 1 ? Vec2(at.x > 0 ? -170 : 170, 0)
-                                            : Vec2(std::clamp(at.x, low.x - reach, high.x + reach) - at.x, 90));
-    tileWinText.SetText(FormatNumber(amount, "0.###"));
-    tileWin->SetActive(true);
-    PopIn(*tileWin, 1, 0.25f);
-}
-
-void BoardBonus::ShowTotal(double amount, int decimals) { totalText.SetText(FormatFixed(amount, decimals)); }
-
-Routine BoardBonus::AnimateTotalWin(double fromAmount, double toAmount, float duration) {
-    sound.PlayCoinCollect();
-    winCountTween.Kill();
-    const int decimals = SpriteNumberFormatter::DecimalsUsed(toAmount, 3);
-    winCountTween = Tweens::Number(this, fromAmount, toAmount, duration, [this, decimals](double value) {
-                        ShowTotal(value, decimals);
-                    }).SetEase(Ease::Linear);
-    co_await winCountTween;
-    winCountTween = {};
-    ShowTotal(toAmount, decimals);
-}
-
 /// The total never goes down; a rise counts up from the total before, or shows at once.
 Routine BoardBonus::AdvanceTotal(double total, bool countUp) {
     if (!std::isfinite(total) || total <= totalWin) co_return;
     const double from = std::exchange(totalWin, total);
-    if (countUp) co_await AnimateTotalWin(from, total, totalCountSeconds);
-    else totalText.SetText(FormatNumber(total, "0.###"));
+    if (countUp) co_await readouts.AnimateTotalWin(from, total, totalCountSeconds);
+    else readouts.ShowTotal(total);
 }
 
 /// The wheel grows in and waits for its button, or spins by itself after a while; it stops on a slice of rolls when the
@@ -809,12 +372,12 @@ void BoardBonus::Cancel() {
         node->SetActive(false);
     }
     CloseWinPopup();
-    ShowPortraitPanel();
-    if (marker) Tweens::Kill(*marker);
-    HideTileWin();
+    upright.ShowControls(isRoundActive);
+    if (ring->marker) Tweens::Kill(*ring->marker);
+    ring->HideTileWin();
     HideTileEffects();
-    winCountTween.Kill();
-    ResetPortraitLoadingScreenSettings();
+    readouts.StopCount();
+    upright.ResetLoadingScreenSettings();
     sound.PlayMainBg();
 }
 
@@ -824,14 +387,14 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     const std::optional<TreasureHuntData> start = game->TakeHuntStart();
     totalWin = start && std::isfinite(start->totalBonusWin) ? std::max(start->totalBonusWin, 0.0) : 0;
     lastBalance.reset();
-    BuildBoard(std::max(tileCount, 8));
-    position =
-        start && start->markerPosition >= 0 && start->markerPosition < int(tiles.size()) ? start->markerPosition : 0;
-    marker->SetPosition(TileAt(position));
+    ring->Build(std::max(tileCount, 8), game->Tiles());
+    ring->position =
+        start && start->markerPosition >= 0 && start->markerPosition < ring->TileCount() ? start->markerPosition : 0;
+    ring->marker->SetPosition(ring->TileAt(ring->position));
     if (start) chances = start->isOver ? 0 : start->chancesRemaining >= 1 ? start->chancesRemaining : chances;
-    chancesText->SetText(std::to_string(chances));
+    readouts.ShowChances(chances);
     int shownChances = chances;
-    ShowTotal(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3));
+    readouts.ShowTotal(totalWin, SpriteNumberFormatter::DecimalsUsed(totalWin, 3));
     // The die rests beside the roll button until it is thrown.
     die->ClearTracks();
     die->SetToSetupPose();
@@ -841,14 +404,14 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     readouts.SetActive(true);
     youWinTreasureHuntPopup->SetActive(false);
     isRoundActive = true;
-    ShowPortraitPanel();
-    if (client.layout->IsPortrait()) ApplyPortraitLoadingScreenSettings();
+    upright.ShowControls(isRoundActive);
+    if (client.layout->IsPortrait()) upright.ApplyLoadingScreenSettings();
     sound.PlayBonusBg();
     co_await CoverWithLoadingScreen([this] {
         reels->StopWins();
         screen->SetActive(true);
     });
-    const auto showChances = [this](int count) { chancesText->SetText(std::to_string(count)); };
+    const auto showChances = [this](int count) { readouts.ShowChances(count); };
     bool isOver = false;
     while (!isOver && shownChances > 0) {
         rolled = false;
@@ -897,13 +460,13 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
             roll.dice, roll.finalPosition, roll.tileType, roll.coinWin, roll.chancesRemaining, roll.isOver);
         co_await RollDie(dice);
         // Where the server says the cat stood wins over where the board has it.
-        if (roll.previousPosition >= 0 && roll.previousPosition < int(tiles.size()) &&
-            roll.previousPosition != position) {
-            position = roll.previousPosition;
-            marker->SetPosition(TileAt(position));
+        if (roll.previousPosition >= 0 && roll.previousPosition < ring->TileCount() &&
+            roll.previousPosition != ring->position) {
+            ring->position = roll.previousPosition;
+            ring->marker->SetPosition(ring->TileAt(ring->position));
         }
-        const int count = std::max(int(tiles.size()), 1);
-        const bool isWheel = IsWheelTile(roll, true, roll.currentPosition < 0 ? position : roll.currentPosition);
+        const int count = std::max(ring->TileCount(), 1);
+        const bool isWheel = IsWheelTile(roll, true, roll.currentPosition < 0 ? ring->position : roll.currentPosition);
         const bool isSpeedBoost = roll.boostSteps > 0 || ToUpper(roll.tileType) == "SPEED_BOOST" ||
                                   roll.currentPosition != roll.finalPosition;
         const bool boostedWheel = isSpeedBoost && IsWheelTile(roll, false, roll.finalPosition);
@@ -911,10 +474,10 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         shownChances = isWheel || boostedWheel ? std::max(shownChances - 1, 0) : std::max(roll.chancesRemaining, 0);
         showChances(shownChances);
         const auto teleportOn = [&]() -> Routine {
-            if (roll.boostSteps > 0 || ((roll.finalPosition - position) % count + count) % count >= 1) {
+            if (roll.boostSteps > 0 || ((roll.finalPosition - ring->position) % count + count) % count >= 1) {
                 infoText->SetText(roll.boostSteps > 0 ? fmt::format("BOOST +{}", roll.boostSteps) : "BOOST!");
                 Punch(infoText->GetNode());
-                co_await Teleport(roll.finalPosition);
+                co_await ring->Teleport(roll.finalPosition);
                 HideTileEffects();
             }
         };
@@ -925,21 +488,19 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
             showChances(shownChances);
             if (extra) {
                 sound.PlayFreeSpinRewarded();
-                Tweens::Kill(chancesText->GetNode());
-                chancesText->GetNode().SetScale(1);
-                Tweens::PunchScale(chancesText->GetNode(), 0.4f, 0.4f, 5, 0.5f);
+                readouts.PunchChances();
                 if (ToUpper(roll.wheelPrize) == "SPEED_BOOST") TriggerSpeedBoostVisualFeedback();
                 co_await Wait(0.6f);
             } else if (roll.coinWin > 0) {
-                tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+                ring->tileWinShow = StartRoutine(ring->ShowTileWin(roll.coinWin));
                 PlayCoinReachedEffects();
                 co_await AdvanceTotal(roll.totalBonusWin, true);
             }
         };
         if (isWheel || isSpeedBoost) {
-            co_await Walk(StepsTo(roll.currentPosition, dice));
+            co_await ring->Walk(ring->StepsTo(roll.currentPosition, dice));
             // The walk ends on the tile that the server's position wraps to, also one past the last tile.
-            position = (roll.currentPosition % count + count) % count;
+            ring->position = (roll.currentPosition % count + count) % count;
             PlayTileEffect(roll, true);
             if (isWheel) {
                 co_await spinWheel();
@@ -951,27 +512,27 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
                 co_await teleportOn();
             }
         } else {
-            co_await Walk(StepsTo(roll.finalPosition, dice));
+            co_await ring->Walk(ring->StepsTo(roll.finalPosition, dice));
         }
-        if (roll.finalPosition >= 0 && roll.finalPosition < count) position = roll.finalPosition;
+        if (roll.finalPosition >= 0 && roll.finalPosition < count) ring->position = roll.finalPosition;
         if (!isWheel || roll.boostSteps > 0) PlayTileEffect(roll, false);
         if (boostedWheel) co_await spinWheel();
         // A coin's win shows over the cat as the total counts up to it; any other rise shows at once.
         const bool coinWin = !isWheel && !boostedWheel && roll.coinWin > 0;
-        if (coinWin) tileWinShow = StartRoutine(ShowTileWin(roll.coinWin));
+        if (coinWin) ring->tileWinShow = StartRoutine(ring->ShowTileWin(roll.coinWin));
         co_await AdvanceTotal(roll.totalBonusWin, coinWin);
         isOver = roll.isOver;
         if (!isOver) co_await Wait(0.4f);
     }
     co_await Wait(silentEndDelay);
-    HideTileWin();
+    ring->HideTileWin();
     HideTileEffects();
-    ResetPortraitLoadingScreenSettings();
+    upright.ResetLoadingScreenSettings();
     sound.PlayFreeSpinRewarded();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     co_await ShowTreasureHuntWinPopup();
     isRoundActive = false;
-    ShowPortraitPanel();
+    upright.ShowControls(isRoundActive);
     // Free spins that the board came in go on to their own music.
     inFreeGames ? sound.PlayFreeSpinBg() : sound.PlayMainBg();
 }
