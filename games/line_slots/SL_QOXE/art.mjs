@@ -35,6 +35,77 @@ const symbols = [
   art.symbol("lotus", { plate: "glow", plateColor: "pink", ribbon: "SCATTER", ribbonColor: "green" }),
 ];
 
+const side = 1920;
+
+/** A lily pad seen from above: a green disc with its notch, its veins, and its shadow on the water. */
+const floatingPad = (x, y, r, turn) =>
+  pen.place(
+    { x, y, rotate: turn },
+    pen.ellipse(10, 16, r, r * 0.92, { fill: pen.fade("#04261c", 0.45) }),
+    pen.path(`M0 0L${r * 0.26} ${-r * 0.97}A${r} ${r} 0 1 1 ${-r * 0.26} ${-r * 0.97}Z`, {
+      fill: pen.radial(["#8ddf5a", "#4fae3a", "#2f7d2a"]),
+    }),
+    art.times(7, (index) => {
+      const [vx, vy] = pen.polar(r * 0.82, 200 + index * 46);
+      return pen.path(`M0 0L${vx} ${vy}`, pen.stroke(pen.fade("#c8f59a", 0.55), 3));
+    }),
+  );
+
+/**
+ * The hollow's pond seen from above at midday: clear green water with sunlight rippling over it, reeds leaning in at
+ * the top corners, lily pads floating round the reels, small fish below. The bare form, for a window that would cut
+ * the pads at its sides, keeps those that it shows whole.
+ */
+function pond({ main, accent, bare }, random) {
+  const pads = [
+    [1700, 650, 80, 20],
+    [1820, 900, 64, 120],
+    [220, 640, 70, 200],
+    [110, 860, 56, 300],
+    [1760, 1330, 70, 60],
+  ];
+  const inner = [
+    [600, 250, 90, 40],
+    [1330, 200, 70, 250],
+    [760, 1700, 80, 140],
+    [1240, 1760, 96, 330],
+    [1000, 120, 56, 90],
+  ];
+  const fish = (x, y, turn) =>
+    pen.place(
+      { x, y, rotate: turn },
+      pen.ellipse(0, 0, 34, 12, { fill: pen.fade("#f59e0b", 0.55) }),
+      pen.path("M30 0L52 -14L52 14Z", { fill: pen.fade("#f59e0b", 0.55) }),
+    );
+  const reeds = (x, lean) =>
+    art.times(9, (index) =>
+      pen.path(
+        `M${x + index * 16 * lean} ${-20}Q${x + index * 30 * lean} ${260 + index * 30} ${x + (260 + index * 40) * lean} ${
+          380 + index * 26
+        }`,
+        { ...pen.stroke(pen.tone("#4d7c0f", 0.25 + (index % 3) * 0.05), 14), strokeLinecap: "round" },
+      ),
+    );
+  return [
+    pen.rect(0, 0, side, side, { fill: pen.radial([pen.tone(main, 0.42), pen.tone(main, 0.3), pen.tone(main, 0.18)]) }),
+    // The sun's net of light on the water.
+    art.times(90, () =>
+      pen.place(
+        { x: random(0, side), y: random(0, side), rotate: random(0, 180) },
+        pen.ellipse(0, 0, random(40, 110), random(10, 26), pen.stroke(pen.fade(accent, random(0.12, 0.3)), 4)),
+      ),
+    ),
+    [
+      [520, 980, 10],
+      [1430, 1060, 190],
+      [700, 1380, -20],
+    ].map(([x, y, turn]) => fish(x, y, turn)),
+    pen.glow(1500, 300, 700, pen.tone(accent, 0.9), 0.3),
+    inner.map(([x, y, r, turn]) => floatingPad(x, y, r, turn)),
+    bare ? [] : [pads.map(([x, y, r, turn]) => floatingPad(x, y, r, turn)), reeds(-40, 1), reeds(1960, -1)],
+  ];
+}
+
 export default {
   title: "Lilypad Hollow",
   description: "Frogs, turtles and fish of a sunlit pond, on every line at once. Lotus flowers pay anywhere.",
@@ -44,9 +115,9 @@ export default {
   palette: { primary: "#0f3d2a", secondary: "#f472b6", accent: "#d9f99d", trim: "#f7f0c6" },
   tune: { key: "G", scale: "major", tempo: 104, timbre: "flute", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("meadow", { scenery: ["frog", "lotus", "seedling"], dim: 0.1 }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("meadow", { bare: true, dim: 0.1 }),
+    backdrop: art.backdrop(pond, { scenery: ["frog", "lotus"] }),
+    // For a window narrower than the backdrop, which would cut the frog, the lotus and the pads at its edges.
+    "bare-backdrop": art.backdrop(pond, { bare: true }),
     title: art.title({ rim: "green" }),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "green" }),

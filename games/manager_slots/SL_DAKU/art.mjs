@@ -76,6 +76,91 @@ const carouselLights = around(940, () =>
 
 const goldenWheel = art.wheel(12, { colors: ["#e0a020", "#ffd84a", "#b8740e", "#f4c23a"], size: 760 });
 
+const side = 1920;
+
+/** An ice column: a clear, pale shaft with a lit edge, a carved capital and a base. */
+const iceColumn = (x, top, bottom, half, frost) => [
+  pen.rect(x - half, top, half * 2, bottom - top, {
+    fill: pen.linear([pen.fade(frost, 0.5), pen.fade("#ffffff", 0.75), pen.fade(frost, 0.35)], { x2: 1, y2: 0 }),
+  }),
+  pen.rect(x - half * 0.2, top, half * 0.16, bottom - top, { fill: pen.fade("#ffffff", 0.6) }),
+  pen.rect(x - half * 1.4, top - 30, half * 2.8, 40, { rx: 12, fill: pen.fade("#ffffff", 0.8) }),
+  pen.rect(x - half * 1.4, bottom - 10, half * 2.8, 40, { rx: 12, fill: pen.fade("#ffffff", 0.7) }),
+];
+
+/**
+ * The gala in a ballroom carved from the glacier: a vaulted hall of blue ice, tall clear columns at either side of the
+ * reels, garlands of lights strung between them, an icicle chandelier over the reels of an upright window, and a
+ * mirror-smooth frozen floor with the light across it. Everything stands inside the columns that a 4:3 window shows.
+ */
+function iceBallroom({ main, second, accent, trim }, random) {
+  const frost = pen.tone(second, 0.8);
+  const floor = 1400;
+  const chandelier = pen.place(
+    { x: 960, y: 150 },
+    pen.rect(-4, -150, 8, 120, { fill: pen.fade(trim, 0.8) }),
+    pen.ellipse(0, 0, 260, 40, { fill: pen.fade("#ffffff", 0.8) }),
+    art.times(15, (index) => {
+      const x = -240 + index * (480 / 14);
+      const length = 80 + Math.sin((index / 14) * Math.PI) * 140;
+      return [
+        pen.polygon(
+          [
+            [x - 12, 10],
+            [x + 12, 10],
+            [x, 10 + length],
+          ],
+          { fill: pen.linear(["#ffffff", pen.fade(frost, 0.6)]) },
+        ),
+        pen.glow(x, 20 + length, 22, accent, 0.6),
+      ];
+    }),
+    pen.glow(0, 60, 360, pen.tone(accent, 0.85), 0.3),
+  );
+  const garland = (x1, x2, y) =>
+    art.times(12, (index) => {
+      const t = index / 11;
+      const x = x1 + (x2 - x1) * t;
+      return [
+        pen.glow(x, y + Math.sin(t * Math.PI) * 80, 40, index % 2 ? accent : "#ffffff", 0.7),
+        pen.circle(x, y + Math.sin(t * Math.PI) * 80, 9, { fill: index % 2 ? accent : "#ffffff" }),
+      ];
+    });
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0, pen.tone(main, 0.08)],
+        [0.4, pen.tone(main, 0.22)],
+        [0.72, pen.tone(second, 0.42)],
+        [0.73, pen.tone(main, 0.26)],
+        [1, pen.tone(main, 0.1)],
+      ]),
+    }),
+    // The vault of the hall: arches of ice.
+    art.times(5, (index) => {
+      const x = 192 + index * 384;
+      return pen.path(
+        `M${x - 192} 900Q${x - 192} 420 ${x} 400Q${x + 192} 420 ${x + 192} 900`,
+        pen.stroke(pen.fade(frost, 0.45), 26),
+      );
+    }),
+    iceColumn(330, 480, floor, 44, frost),
+    iceColumn(1590, 480, floor, 44, frost),
+    garland(330, 1590, 560),
+    // The floor, and the hall's light on it.
+    pen.rect(0, floor, side, side - floor, { fill: pen.linear([pen.tone(second, 0.5), pen.tone(main, 0.16)]) }),
+    pen.glow(960, floor + 30, 1000, "#ffffff", 0.35, 60),
+    art.times(9, (index) =>
+      pen.path(
+        `M${960 + (index - 4) * 80} ${floor}L${960 + (index - 4) * 420} ${side}`,
+        pen.stroke(pen.fade("#ffffff", 0.12), 4),
+      ),
+    ),
+    chandelier,
+    art.times(80, () => pen.sparkle(random(0, side), random(0, floor), random(5, 11), "#ffffff")),
+  ];
+}
+
 export default {
   title: "Glacier Gala",
   description:
@@ -88,7 +173,7 @@ export default {
   tune: { key: "A", scale: "lydian", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("arctic"),
+    backdrop: art.backdrop(iceBallroom),
     frame: art.frame({ style: "jewelled", size: [1000, 780], columns: 3 }),
     symbol: symbols,
     "win-frame": art.winBox({ color: ice }),
