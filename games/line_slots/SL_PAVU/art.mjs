@@ -161,6 +161,22 @@ function furnace({ main, second, accent, trim, bare }, random) {
   ];
 }
 
+/** The ember vault's board: soot-black firebrick round a hearth, its lower edge glowing with the coals. */
+const pickBoard = art.svg([1560, 720], () => [
+  pen.rect(0, 0, 1560, 720, { rx: 30, fill: "#2a1a10" }),
+  art.times(15, (row) =>
+    art.times(14, (column) =>
+      pen.rect(column * 120 - (row % 2) * 60 + 14, row * 48 + 14, 112, 42, {
+        rx: 4,
+        fill: row % 3 ? "#3a2418" : "#33200f",
+      }),
+    ),
+  ),
+  pen.rect(0, 0, 1560, 720, { rx: 30, fill: pen.linear(["#0d0806e6", "#0d0806b3", "#4a1e0499"]) }),
+  pen.glow(780, 720, 900, "#f59e0b", 0.55, 160),
+  pen.rect(6, 6, 1548, 708, { rx: 26, ...pen.stroke("#b45309", 10) }),
+]);
+
 export default {
   title: "Emberdeep Forge",
   description: "Hammers, shields and blades glowing on the anvil. Three old keys open the ember vault's strongboxes.",
@@ -170,6 +186,7 @@ export default {
   palette: { primary: "#1e293b", secondary: "#f59e0b", accent: "#fde68a", trim: "#b45309" },
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },
   pictures: {
+    "pick-board": pickBoard,
     backdrop: art.backdrop(furnace),
     // For a window narrower than the backdrop, which would cut the anvil and the barrel at its edges.
     "bare-backdrop": art.backdrop(furnace, { bare: true }),

@@ -178,6 +178,19 @@ function departures({ main, second, accent, trim, bare }, random) {
   ];
 }
 
+/** The luggage hall's carousel: a dark steel bay with two belts of rubber slats, one under each row of suitcases. */
+const carousel = art.svg([1300, 760], () => [
+  pen.rect(0, 0, 1300, 760, { rx: 30, fill: pen.linear(["#1d2440", "#0b1030"]) }),
+  pen.rect(8, 8, 1284, 744, { rx: 24, ...pen.stroke("#9f5a2a", 8) }),
+  [300, 486].map((y) => [
+    pen.rect(60, y, 1180, 120, { rx: 60, fill: "#12141c", stroke: "#5b6478", strokeWidth: 6 }),
+    art.times(22, (index) =>
+      pen.rect(100 + index * 50, y + 12, 40, 96, { rx: 8, fill: index % 2 ? "#20232e" : "#1a1c25" }),
+    ),
+  ]),
+  pen.rect(60, 700, 1180, 10, { rx: 5, fill: "#fde4b4" }),
+]);
+
 export default {
   title: "Red-Eye Riches",
   description: "Cameras, palms and night flights on the departures board. Three suitcases open the lost-luggage belt.",
@@ -187,6 +200,7 @@ export default {
   palette: { primary: "#0b1030", secondary: "#fb7185", accent: "#fde4b4", trim: "#9f5a2a" },
   tune: { key: "F", scale: "major", tempo: 96, timbre: "pluck", groove: "latin" },
   pictures: {
+    carousel,
     backdrop: art.backdrop(departures),
     // For a window narrower than the backdrop, which would cut the aeroplane and the tower at its edges.
     "bare-backdrop": art.backdrop(departures, { bare: true }),
