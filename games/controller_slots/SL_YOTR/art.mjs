@@ -136,7 +136,7 @@ function greatHall({ main, second, bare }, random) {
       ),
     ),
     pen.glow(960, 1460, 900, red, 0.25, 90),
-    bare ? [] : [lancet(190, 660, 1280, 72, red), lancet(1730, 660, 1280, 72, red)],
+    bare ? [] : [lancet(135, 660, 1280, 56, red), lancet(1785, 660, 1280, 56, red)],
   ];
 }
 

@@ -383,7 +383,7 @@ test("the link logs its set-up, each init as it came and as read, its notices in
   });
 });
 
-test("the shield, the crossed swords, the chains and the candle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the anvil and the quenching barrel stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PAVU"), { selector: "Scenery" });
 });
 

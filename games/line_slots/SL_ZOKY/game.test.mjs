@@ -406,7 +406,7 @@ test("a new size is logged and turns the lounge 0.2 s later, over 0.2 s, logging
   await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
 });
 
-test("the aeroplane and the starry night stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the aeroplane and the control tower stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZOKY"), { selector: "Scenery" });
 });
 
