@@ -73,7 +73,7 @@ function neonWall({ main, second, bare }, random) {
     // The horseshoe, open side up, high at the left.
     pen.place({ x: 190, y: 760 }, neon("M-70 -80C-120 40 -60 110 0 110C60 110 120 40 70 -80", second, 16)),
     pen.place(
-      { x: 190, y: 950, rotate: -8 },
+      { x: 200, y: 985, rotate: -8 },
       neon(
         `M${pen
           .starPoints(5, 70, 30)

@@ -123,16 +123,16 @@ function forgeHall({ main, second, accent, bare }, random) {
     pillar(560),
     pillar(1360),
     // The lava river along the floor, and the sparks it throws.
-    pen.path("M0 1430Q480 1380 960 1440T1920 1420V1560Q1440 1600 960 1540T0 1560Z", {
+    pen.path("M0 1290Q480 1240 960 1300T1920 1280V1440Q1440 1480 960 1420T0 1440Z", {
       fill: pen.linear([pen.tone(accent, 0.7), lava, pen.tone(second, 0.35)]),
     }),
-    pen.glow(960, 1470, 1200, lava, 0.4, 220),
+    pen.glow(960, 1340, 1200, lava, 0.4, 220),
     art.times(60, () =>
       pen.circle(random(0, side), random(700, 1450), random(2, 5), {
         fill: pen.fade(pen.tone(accent, 0.75), random(0.4, 0.9)),
       }),
     ),
-    bare ? [] : [obsidian(230, 1340, 0.7, lava), obsidian(1790, 1330, 0.55, lava)],
+    bare ? [] : [obsidian(150, 1230, 0.5, lava), obsidian(1790, 1230, 0.5, lava)],
   ];
 }
 

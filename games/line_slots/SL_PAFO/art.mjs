@@ -182,7 +182,7 @@ function moonGarden({ main, second, accent, bare }, random) {
         }),
       ),
     ),
-    bare ? [] : [bush(180, 1400, 240, 260), bush(1770, 1330, 200, 220)],
+    bare ? [] : [bush(150, 1160, 200, 230), bush(1790, 1160, 180, 210)],
   ];
 }
 

@@ -106,7 +106,7 @@ function furnace({ main, second, accent, trim, bare }, random) {
   );
   const iron = pen.tone(trim, 0.16);
   const anvil = pen.place(
-    { x: 200, y: 1180 },
+    { x: 170, y: 1080, scale: 0.7 },
     pen.path("M-160 -60H120Q170 -60 190 -30L120 -20Q80 -10 80 20L60 40H-60L-80 20Q-80 -10 -160 -30Z", {
       fill: pen.linear([pen.shade(iron, 0.12), iron]),
     }),
@@ -119,7 +119,7 @@ function furnace({ main, second, accent, trim, bare }, random) {
     pen.glow(0, -72, 200, heat, 0.45, 60),
   );
   const barrel = pen.place(
-    { x: 1760, y: 1190 },
+    { x: 1770, y: 1060, scale: 0.7 },
     pen.path("M-110 -140Q-130 0 -110 140H110Q130 0 110 -140Z", {
       fill: pen.linear([pen.tone(trim, 0.3), pen.tone(trim, 0.18)], { x2: 1, y2: 0 }),
     }),

@@ -134,6 +134,13 @@ test("the popup ladder: a jackpot's popup and then the tier of the win; without 
   await game.checkBalance();
 });
 
+test("the ember vault opens on its own board of firebrick", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  assert.equal((await game.node("VaultBonus/BonusGame/Yard")).sprite, "pick-board");
+});
+
 test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game Over, and sum to 8.5", async (t) => {
   const game = await start(t);
   await game.tap("BetPlus");

@@ -59,7 +59,7 @@ function vault({ main, second, accent, trim, bare }) {
       }),
     );
   const door = pen.place(
-    { x: 205, y: 900, scale: 0.72 },
+    { x: 205, y: 1010, scale: 0.72 },
     pen.glow(0, 0, 330, pen.tone(second, 0.6), 0.35),
     pen.circle(0, 0, 250, { fill: pen.tone(main, 0.06) }),
     pen.circle(0, 0, 232, { fill: pen.metal(trim), stroke: pen.shade(trim, -0.3), strokeWidth: 8 }),

@@ -37,6 +37,10 @@ const symbols = [
 
 const side = 1920;
 
+const besideTheButtons = art.clearOfSlotButtons.map((place, index) =>
+  index === 0 ? { ...place, size: 260, spots: [{ x: 160, y: 1130 }, place.spots[1]] } : place,
+);
+
 /** A lily pad seen from above: a green disc with its notch, its veins, and its shadow on the water. */
 const floatingPad = (x, y, r, turn) =>
   pen.place(
@@ -58,11 +62,10 @@ const floatingPad = (x, y, r, turn) =>
  */
 function pond({ main, accent, bare }, random) {
   const pads = [
-    [1700, 650, 80, 20],
+    [1790, 650, 60, 20],
     [1820, 900, 64, 120],
     [220, 640, 70, 200],
     [110, 860, 56, 300],
-    [1760, 1330, 70, 60],
   ];
   const inner = [
     [600, 250, 90, 40],
@@ -115,7 +118,8 @@ export default {
   palette: { primary: "#0f3d2a", secondary: "#f472b6", accent: "#d9f99d", trim: "#f7f0c6" },
   tune: { key: "G", scale: "major", tempo: 104, timbre: "flute", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop(pond, { scenery: ["frog", "lotus"] }),
+    // The frog sits clear of the balance, and the lotus beside the spin button rather than under the turbo.
+    backdrop: art.backdrop(pond, { scenery: ["frog", "lotus"], places: besideTheButtons }),
     // For a window narrower than the backdrop, which would cut the frog, the lotus and the pads at its edges.
     "bare-backdrop": art.backdrop(pond, { bare: true }),
     title: art.title({ rim: "green" }),

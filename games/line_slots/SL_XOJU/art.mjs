@@ -12,9 +12,14 @@ const lines = [
   [2, 1, 0],
 ];
 const cell = [230, 210];
-// The fax machine stands higher and smaller in the landscape view, clear of the spin button however wide the window.
+// The receiver stands clear of the bar and the window's left edge, and the fax machine higher and smaller in the landscape
+// view, clear of the spin button however wide the window.
 const clearOfSpin = art.sceneryPlaces.map((place, index) =>
-  index === 1 ? { ...place, spots: [art.clearOfSlotButtons[1].spots[0], place.spots[1]] } : place,
+  index === 0
+    ? { ...place, spots: [{ x: 170, y: 1080, size: 240 }, place.spots[1]] }
+    : index === 1
+      ? { ...place, spots: [art.clearOfSlotButtons[1].spots[0], place.spots[1]] }
+      : place,
 );
 const colors = ["#ff3fa4", "#35e0d0", "#ffd23e", "#a77bff", "#7dff7a"];
 const markerX = 424;
@@ -95,7 +100,11 @@ function switchboard({ main, second, accent }, random) {
       const y = 40 + row * pitchY;
       const lit = random() < 0.22 ? lamps[Math.floor(random(0, 3))] : null;
       return [
-        pen.circle(x, y, 16, { fill: pen.tone(main, 0.03), stroke: pen.tone(accent, 0.45), strokeWidth: 4 }),
+        pen.circle(x, y, 14, {
+          fill: pen.tone(main, 0.03),
+          stroke: pen.fade(pen.tone(accent, 0.4), 0.45),
+          strokeWidth: 3,
+        }),
         pen.circle(x, y + 40, 10, { fill: lit ?? pen.tone(main, 0.2) }),
         lit ? pen.glow(x, y + 40, 46, lit, 0.55) : [],
       ];
@@ -130,7 +139,7 @@ function switchboard({ main, second, accent }, random) {
     jacks,
     cords,
     pen.rect(0, 0, side, side, {
-      fill: pen.radial([pen.fade("#000", 0), pen.fade("#000", 0.35), pen.fade("#000", 0.7)]),
+      fill: pen.radial([pen.fade("#000", 0.25), pen.fade("#000", 0.45), pen.fade("#000", 0.75)]),
     }),
     pen.rect(0, 1440, side, 480, { fill: pen.linear([pen.tone(wood, 0.3), pen.tone(wood, 0.12)]) }),
     pen.rect(0, 1440, side, 14, { fill: pen.tone(accent, 0.6) }),

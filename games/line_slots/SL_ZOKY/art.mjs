@@ -119,7 +119,7 @@ function departures({ main, second, accent, trim, bare }, random) {
     });
   });
   const plane = pen.place(
-    { x: 235, y: 760, rotate: 16, scale: 0.85 },
+    { x: 165, y: 780, rotate: 16, scale: 0.68 },
     pen.path("M-150 0Q-150 -20 -120 -22L110 -16Q160 -10 150 6Q140 18 110 18L-120 14Q-150 12 -150 0Z", {
       fill: pen.linear([pen.tone(second, 0.7), pen.tone(main, 0.4)]),
     }),

@@ -168,10 +168,10 @@ function gameBoard({ main, accent, trim, bare }) {
     [1, 1],
   ];
   const dice = [
-    die(150, 700, 130, -18, five),
-    die(270, 830, 100, 14, three),
-    die(1775, 700, 120, 20, six),
-    die(1690, 820, 90, -10, one),
+    die(150, 770, 130, -18, five),
+    die(270, 900, 100, 14, three),
+    die(1775, 770, 120, 20, six),
+    die(1690, 890, 90, -10, one),
   ];
   return [
     pen.rect(0, 0, side, side, { fill: pen.radial([pen.tone(main, 0.3), pen.tone(main, 0.12), pen.tone(main, 0.05)]) }),

@@ -78,20 +78,10 @@ const goldenWheel = art.wheel(12, { colors: ["#e0a020", "#ffd84a", "#b8740e", "#
 
 const side = 1920;
 
-/** An ice column: a clear, pale shaft with a lit edge, a carved capital and a base. */
-const iceColumn = (x, top, bottom, half, frost) => [
-  pen.rect(x - half, top, half * 2, bottom - top, {
-    fill: pen.linear([pen.fade(frost, 0.5), pen.fade("#ffffff", 0.75), pen.fade(frost, 0.35)], { x2: 1, y2: 0 }),
-  }),
-  pen.rect(x - half * 0.2, top, half * 0.16, bottom - top, { fill: pen.fade("#ffffff", 0.6) }),
-  pen.rect(x - half * 1.4, top - 30, half * 2.8, 40, { rx: 12, fill: pen.fade("#ffffff", 0.8) }),
-  pen.rect(x - half * 1.4, bottom - 10, half * 2.8, 40, { rx: 12, fill: pen.fade("#ffffff", 0.7) }),
-];
-
 /**
- * The gala in a ballroom carved from the glacier: a vaulted hall of blue ice, tall clear columns at either side of the
- * reels, garlands of lights strung between them, an icicle chandelier over the reels of an upright window, and a
- * mirror-smooth frozen floor with the light across it. Everything stands inside the columns that a 4:3 window shows.
+ * The gala in a ballroom carved from the glacier: a vaulted hall of blue ice with lights strung along its arches, an
+ * icicle chandelier over the reels of an upright window, and a mirror-smooth frozen floor with the light across it.
+ * Nothing stands where a 4:3 window would cut it.
  */
 function iceBallroom({ main, second, accent, trim }, random) {
   const frost = pen.tone(second, 0.8);
@@ -117,15 +107,6 @@ function iceBallroom({ main, second, accent, trim }, random) {
     }),
     pen.glow(0, 60, 360, pen.tone(accent, 0.85), 0.3),
   );
-  const garland = (x1, x2, y) =>
-    art.times(12, (index) => {
-      const t = index / 11;
-      const x = x1 + (x2 - x1) * t;
-      return [
-        pen.glow(x, y + Math.sin(t * Math.PI) * 80, 40, index % 2 ? accent : "#ffffff", 0.7),
-        pen.circle(x, y + Math.sin(t * Math.PI) * 80, 9, { fill: index % 2 ? accent : "#ffffff" }),
-      ];
-    });
   return [
     pen.rect(0, 0, side, side, {
       fill: pen.linear([
@@ -144,9 +125,30 @@ function iceBallroom({ main, second, accent, trim }, random) {
         pen.stroke(pen.fade(frost, 0.45), 26),
       );
     }),
-    iceColumn(330, 480, floor, 44, frost),
-    iceColumn(1590, 480, floor, 44, frost),
-    garland(330, 1590, 560),
+    // Lights strung along the arches, above the readouts beside the reels.
+    art.times(5, (index) => {
+      const x = 192 + index * 384;
+      return art.times(11, (step) => {
+        const t = (step + 1) / 12;
+        const [px, py] = [
+          (1 - t) ** 2 * (x - 192) + 2 * t * (1 - t) * x + t * t * x,
+          (1 - t) ** 2 * 900 + 2 * t * (1 - t) * 420 + t * t * 400,
+        ];
+        const [qx, qy] = [
+          (1 - t) ** 2 * x + 2 * t * (1 - t) * x + t * t * (x + 192),
+          (1 - t) ** 2 * 400 + 2 * t * (1 - t) * 420 + t * t * 900,
+        ];
+        return [
+          [px, py],
+          [qx, qy],
+        ]
+          .filter(([, y]) => y < 740)
+          .map(([lx, ly]) => [
+            pen.glow(lx, ly, 30, step % 2 ? accent : "#ffffff", 0.6),
+            pen.circle(lx, ly, 7, { fill: step % 2 ? accent : "#ffffff" }),
+          ]);
+      });
+    }),
     // The floor, and the hall's light on it.
     pen.rect(0, floor, side, side - floor, { fill: pen.linear([pen.tone(second, 0.5), pen.tone(main, 0.16)]) }),
     pen.glow(960, floor + 30, 1000, "#ffffff", 0.35, 60),

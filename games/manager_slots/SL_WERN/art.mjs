@@ -114,7 +114,7 @@ const side = 1920;
 
 /**
  * A copper prairie at dusk under a gathering storm: rolling clouds low over the sky, the cyclone's funnel coming down
- * at the left of the reels with copper coins caught in its whirl, and a fence running along the ground. Everything
+ * at the right of the reels with copper coins caught in its whirl, and a fence running along the ground. Everything
  * stands inside the columns that a 4:3 window shows; in an upright one a second funnel forms over the reels.
  */
 function cyclone({ main, trim, accent }, random) {
@@ -125,7 +125,7 @@ function cyclone({ main, trim, accent }, random) {
     return art.times(rings, (index) => {
       const t = index / (rings - 1);
       const y = top + (bottom - top) * t;
-      const w = width * (1 - t) ** 1.4 + 26;
+      const w = width * (1 - t) ** 1.4 + 8;
       const sway = Math.sin(t * 3.2) * width * 0.25;
       return pen.ellipse(x + sway, y, w, 22 + 16 * (1 - t), {
         fill: pen.mix(pen.tone(main, 0.28), copper, 0.25 + 0.35 * t),
@@ -156,14 +156,14 @@ function cyclone({ main, trim, accent }, random) {
     pen.glow(960, horizon, 1200, pen.tone(accent, 0.7), 0.3, 160),
     clouds,
     // Beside the reels of a wide window, and forming over the reels of an upright one.
-    funnel(325, 440, horizon, 50),
-    pen.glow(325, horizon, 160, pen.tone(copper, 0.5), 0.5, 40),
-    funnel(1150, 250, 415, 90),
+    funnel(1545, 440, horizon, 28),
+    pen.glow(1545, horizon, 120, pen.tone(copper, 0.5), 0.5, 30),
+    funnel(1150, 250, 415, 110),
     [
-      [320, 700, 24],
-      [390, 820, 18],
-      [310, 980, 20],
-      [395, 1120, 14],
+      [1600, 700, 20],
+      [1450, 830, 16],
+      [1610, 980, 18],
+      [1455, 1110, 13],
       [1080, 250, 18],
       [1230, 300, 14],
       [1480, 760, 20],
