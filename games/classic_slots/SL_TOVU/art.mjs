@@ -54,7 +54,7 @@ const neon = (d, color, width = 14) => [
 
 /**
  * A brick wall of a back-room arcade at night, lit by its neon: a big red seven over the reels (above them in an upright
- * window), a gold horseshoe and a pink star at the left, tube lines along the ceiling and the floor. The bare form,
+ * window), a gold horseshoe, a pink star and a pair of cherries at the left, tube lines along the ceiling and the floor. The bare form,
  * for a window that would cut the left edge, keeps the seven and the lines alone.
  */
 function neonWall({ main, second, bare }, random) {
@@ -70,6 +70,15 @@ function neonWall({ main, second, bare }, random) {
   const cyan = "#38e8ff";
   const sides = [
     pen.glow(190, 850, 260, second, 0.25),
+    // A pair of cherries, low at the left.
+    pen.place(
+      { x: 150, y: 1180 },
+      neon("M-40 30C-40 -40 0 -90 30 -110M40 40C40 -30 20 -80 30 -110", "#7dff6a", 8),
+      pen.circle(-40, 60, 36, { ...pen.stroke(pen.fade(main, 0.35), 30) }),
+      pen.circle(40, 70, 36, { ...pen.stroke(pen.fade(main, 0.35), 30) }),
+      neon("M-76 60A36 36 0 1 0 -4 60A36 36 0 1 0 -76 60Z", main, 10),
+      neon("M4 70A36 36 0 1 0 76 70A36 36 0 1 0 4 70Z", main, 10),
+    ),
     // The horseshoe, open side up, high at the left.
     pen.place({ x: 190, y: 760 }, neon("M-70 -80C-120 40 -60 110 0 110C60 110 120 40 70 -80", second, 16)),
     pen.place(
@@ -115,12 +124,9 @@ export default {
   palette: { primary: "#c0182c", secondary: "#ffd23f" },
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
   pictures: {
-    // The slot machine stands small at the left edge, clear of the reels; the paytable fills the right side.
-    backdrop: art.backdrop(neonWall, {
-      scenery: ["slot-machine"],
-      places: [{ ...art.sceneryPlaces[0], size: 200, spots: [{ x: 120, y: 1170 }, art.sceneryPlaces[0].spots[1]] }],
-    }),
-    // For a window narrower than the backdrop, which would cut the slot machine and the signs at its edge.
+    // The signs stand small at the left edge, clear of the reels; the paytable fills the right side.
+    backdrop: art.backdrop(neonWall),
+    // For a window narrower than the backdrop, which would cut the signs at its edge.
     "bare-backdrop": art.backdrop(neonWall, { bare: true }),
     title: art.title(),
     frame: reelFrame({ reels: 4, cell: [236, 220], style: "jewelled" }),

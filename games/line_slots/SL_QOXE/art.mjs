@@ -37,9 +37,8 @@ const symbols = [
 
 const side = 1920;
 
-const besideTheButtons = art.clearOfSlotButtons.map((place, index) =>
-  index === 0 ? { ...place, size: 260, spots: [{ x: 160, y: 1130 }, place.spots[1]] } : place,
-);
+// The frog, in the landscape view alone: an upright window shows the landscape view turned.
+const besideTheButtons = [{ ...art.sceneryPlaces[0], size: 260, spots: [{ x: 160, y: 1130 }] }];
 
 /** A lily pad seen from above: a green disc with its notch, its veins, and its shadow on the water. */
 const floatingPad = (x, y, r, turn) =>
@@ -55,9 +54,34 @@ const floatingPad = (x, y, r, turn) =>
     }),
   );
 
+/** A lotus in bloom on its pad: rings of pointed pink petals round a golden heart. */
+const bloom = (x, y, r) =>
+  pen.place(
+    { x, y },
+    floatingPad(0, r * 0.35, r * 1.05, 30),
+    pen.glow(0, 0, r * 1.6, "#f9a8d4", 0.35),
+    [
+      [8, r, "#f472b6", 0],
+      [8, r * 0.72, "#f9a8d4", 22],
+      [6, r * 0.45, "#fde7f3", 0],
+    ].map(([count, length, color, turn]) =>
+      art.times(count, (index) =>
+        pen.place(
+          { rotate: turn + (index * 360) / count },
+          pen.path(`M0 0Q${length * 0.32} ${-length * 0.5} 0 ${-length}Q${-length * 0.32} ${-length * 0.5} 0 0Z`, {
+            fill: color,
+            stroke: pen.shade(color, -0.15),
+            strokeWidth: 2,
+          }),
+        ),
+      ),
+    ),
+    pen.circle(0, 0, r * 0.18, { fill: "#facc15" }),
+  );
+
 /**
  * The hollow's pond seen from above at midday: clear green water with sunlight rippling over it, reeds leaning in at
- * the top corners, lily pads floating round the reels, small fish below. The bare form, for a window that would cut
+ * the top corners, lily pads floating round the reels, a lotus in bloom beside the spin button, small fish below. The bare form, for a window that would cut
  * the pads at its sides, keeps those that it shows whole.
  */
 function pond({ main, accent, bare }, random) {
@@ -105,7 +129,14 @@ function pond({ main, accent, bare }, random) {
     ].map(([x, y, turn]) => fish(x, y, turn)),
     pen.glow(1500, 300, 700, pen.tone(accent, 0.9), 0.3),
     inner.map(([x, y, r, turn]) => floatingPad(x, y, r, turn)),
-    bare ? [] : [pads.map(([x, y, r, turn]) => floatingPad(x, y, r, turn)), reeds(-40, 1), reeds(1960, -1)],
+    bare
+      ? []
+      : [
+          pads.map(([x, y, r, turn]) => floatingPad(x, y, r, turn)),
+          bloom(1810, 1090, 85),
+          reeds(-40, 1),
+          reeds(1960, -1),
+        ],
   ];
 }
 
@@ -118,8 +149,8 @@ export default {
   palette: { primary: "#0f3d2a", secondary: "#f472b6", accent: "#d9f99d", trim: "#f7f0c6" },
   tune: { key: "G", scale: "major", tempo: 104, timbre: "flute", groove: "latin" },
   pictures: {
-    // The frog sits clear of the balance, and the lotus beside the spin button rather than under the turbo.
-    backdrop: art.backdrop(pond, { scenery: ["frog", "lotus"], places: besideTheButtons }),
+    // The frog sits clear of the balance.
+    backdrop: art.backdrop(pond, { scenery: ["frog"], places: besideTheButtons }),
     // For a window narrower than the backdrop, which would cut the frog, the lotus and the pads at its edges.
     "bare-backdrop": art.backdrop(pond, { bare: true }),
     title: art.title({ rim: "green" }),
