@@ -87,7 +87,7 @@ function iceBallroom({ main, second, accent, trim }, random) {
   const frost = pen.tone(second, 0.8);
   const floor = 1400;
   const chandelier = pen.place(
-    { x: 960, y: 150 },
+    { x: 960, y: 80, scale: 0.7 },
     pen.rect(-4, -150, 8, 120, { fill: pen.fade(trim, 0.8) }),
     pen.ellipse(0, 0, 260, 40, { fill: pen.fade("#ffffff", 0.8) }),
     art.times(15, (index) => {
@@ -125,7 +125,7 @@ function iceBallroom({ main, second, accent, trim }, random) {
         pen.stroke(pen.fade(frost, 0.45), 26),
       );
     }),
-    // Lights strung along the arches, above the readouts beside the reels.
+    // Lights strung along the arches, above the readouts beside the reels in either view.
     art.times(5, (index) => {
       const x = 192 + index * 384;
       return art.times(11, (step) => {
@@ -142,7 +142,7 @@ function iceBallroom({ main, second, accent, trim }, random) {
           [px, py],
           [qx, qy],
         ]
-          .filter(([, y]) => y < 740)
+          .filter(([, y]) => y < 560)
           .map(([lx, ly]) => [
             pen.glow(lx, ly, 30, step % 2 ? accent : "#ffffff", 0.6),
             pen.circle(lx, ly, 7, { fill: step % 2 ? accent : "#ffffff" }),

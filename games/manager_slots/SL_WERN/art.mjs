@@ -115,7 +115,7 @@ const side = 1920;
 /**
  * A copper prairie at dusk under a gathering storm: rolling clouds low over the sky, the cyclone's funnel coming down
  * at the right of the reels with copper coins caught in its whirl, and a fence running along the ground. Everything
- * stands inside the columns that a 4:3 window shows; in an upright one a second funnel forms over the reels.
+ * stands inside the columns that a 4:3 window shows; in an upright one a second funnel forms beside the title.
  */
 function cyclone({ main, trim, accent }, random) {
   const copper = trim;
@@ -138,7 +138,7 @@ function cyclone({ main, trim, accent }, random) {
     pen.ellipse(x, y, r * 0.62, r * 0.32, pen.stroke(pen.shade(copper, 0.25), 3)),
   ];
   const clouds = art.times(26, (index) =>
-    pen.ellipse(index * 80 + random(-20, 20), random(250, 400), random(120, 200), random(50, 90), {
+    pen.ellipse(index * 80 + random(-20, 20), random(120, 260), random(120, 200), random(50, 90), {
       fill: pen.mix(pen.tone(main, 0.16 + random(0, 0.08)), copper, 0.12),
     }),
   );
@@ -155,17 +155,17 @@ function cyclone({ main, trim, accent }, random) {
     }),
     pen.glow(960, horizon, 1200, pen.tone(accent, 0.7), 0.3, 160),
     clouds,
-    // Beside the reels of a wide window, and forming over the reels of an upright one.
+    // Beside the reels of a wide window, and forming beside the title of an upright one.
     funnel(1545, 440, horizon, 28),
     pen.glow(1545, horizon, 120, pen.tone(copper, 0.5), 0.5, 30),
-    funnel(1150, 250, 415, 110),
+    funnel(1330, 200, 400, 50),
     [
       [1600, 700, 20],
       [1450, 830, 16],
       [1610, 980, 18],
       [1455, 1110, 13],
-      [1080, 250, 18],
-      [1230, 300, 14],
+      [1260, 190, 16],
+      [1385, 320, 13],
       [1480, 760, 20],
       [1560, 1040, 16],
     ].map(([x, y, r]) => coin(x, y, r)),
