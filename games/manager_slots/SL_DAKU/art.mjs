@@ -78,9 +78,30 @@ const goldenWheel = art.wheel(12, { colors: ["#e0a020", "#ffd84a", "#b8740e", "#
 
 const side = 1920;
 
+/** An ice swan on its block, carved for the gala: clear ice with a lit edge, about 120 wide and 160 tall. */
+const iceSwan = (x, y, flip, frost) =>
+  pen.place(
+    { x, y, scale: 1 },
+    pen.glow(0, 20, 110, "#ffffff", 0.25),
+    pen.rect(-56, 40, 112, 40, { rx: 6, fill: pen.linear([pen.fade("#ffffff", 0.7), pen.fade(frost, 0.5)]) }),
+    pen.group(
+      { transform: `scale(${flip} 1)` },
+      pen.path("M-50 38Q-58 0 -20 -6Q20 -10 44 10Q56 30 40 38Z", {
+        fill: pen.linear([pen.fade("#ffffff", 0.85), pen.fade(frost, 0.55)]),
+      }),
+      pen.path("M-30 -4Q-40 -40 -20 -56Q4 -80 -6 -112Q-10 -124 -24 -118", {
+        ...pen.stroke(pen.fade("#ffffff", 0.85), 14),
+        strokeLinecap: "round",
+      }),
+      pen.path("M-24 -118L-40 -112", { ...pen.stroke(pen.fade(frost, 0.9), 8), strokeLinecap: "round" }),
+      pen.path("M-10 0Q20 -40 52 -30Q36 0 30 20Z", { fill: pen.fade("#ffffff", 0.6) }),
+    ),
+  );
+
 /**
  * The gala in a ballroom carved from the glacier: a vaulted hall of blue ice with lights strung along its arches, an
- * icicle chandelier over the reels of an upright window, and a mirror-smooth frozen floor with the light across it.
+ * icicle chandelier over the reels of an upright window, ice swans beside the reels of a wide one, and a mirror-smooth
+ * frozen floor with the light across it.
  * Nothing stands where a 4:3 window would cut it.
  */
 function iceBallroom({ main, second, accent, trim }, random) {
@@ -159,6 +180,9 @@ function iceBallroom({ main, second, accent, trim }, random) {
       ),
     ),
     chandelier,
+    // Ice swans beside the reels of a wide window, clear of its readouts and buttons and outside an upright one.
+    iceSwan(350, 1120, 1, frost),
+    iceSwan(1570, 1120, -1, frost),
     art.times(80, () => pen.sparkle(random(0, side), random(0, floor), random(5, 11), "#ffffff")),
   ];
 }
