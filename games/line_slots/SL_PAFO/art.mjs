@@ -111,8 +111,8 @@ const moonflower = (x, y, r, turn = 0) =>
   );
 
 /**
- * A walled garden at night under the silver moon: the moon itself high over the reels of an upright window, its
- * beams slanting down into a wide window, a moon gate in the garden wall, a still pond that holds the moon's light,
+ * A walled garden at night under the silver moon: the moon high between the reels and the buttons, its beams
+ * slanting down across the garden, a moon gate in the garden wall, a still pond that holds the moon's light,
  * petals drifting everywhere, and bushes of white moonflowers at either side. The bare form, for a window that would
  * cut the bushes, leaves them out.
  */
@@ -140,20 +140,22 @@ function moonGarden({ main, second, accent, bare }, random) {
     art.times(120, () =>
       pen.circle(random(0, side), random(0, 1150), random(1, 2.6), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
     ),
-    // The moon, and the beams it throws down.
-    pen.glow(960, 230, 420, accent, 0.45),
-    pen.circle(960, 230, 130, { fill: pen.radial(["#ffffff", "#e8e4f8", "#bdb6dc"]) }),
+    // The moon, high between the reels and the buttons, and the beams it throws down.
+    pen.glow(1400, 600, 260, accent, 0.45),
+    pen.circle(1400, 600, 58, { fill: pen.radial(["#ffffff", "#e8e4f8", "#bdb6dc"]) }),
+    pen.circle(1382, 588, 10, { fill: pen.fade("#a9a1cf", 0.5) }),
+    pen.circle(1418, 616, 7, { fill: pen.fade("#a9a1cf", 0.5) }),
     [
-      [780, 230, 0.1],
-      [960, 230, 0.08],
-      [1140, 230, 0.1],
-    ].map(([x, y, strength]) =>
+      [-300, 0.1],
+      [-80, 0.08],
+      [140, 0.1],
+    ].map(([spread, strength]) =>
       pen.polygon(
         [
-          [x - 40, y],
-          [x + 40, y],
-          [x + (x - 960) * 4 + 260, horizon],
-          [x + (x - 960) * 4 - 260, horizon],
+          [1380, 600],
+          [1420, 600],
+          [1400 + spread * 2.6 + 200, horizon],
+          [1400 + spread * 2.6 - 200, horizon],
         ],
         { fill: pen.linear([pen.fade(accent, strength), pen.fade(accent, 0)]) },
       ),
@@ -166,9 +168,9 @@ function moonGarden({ main, second, accent, bare }, random) {
     pen.circle(960, horizon - 100, 190, pen.stroke(pen.tone(main, 0.24), 26)),
     // The pond, with the moon's light across it.
     pen.ellipse(960, horizon + 260, 900, 160, { fill: pen.linear([pen.tone(second, 0.24), pen.tone(main, 0.1)]) }),
-    pen.glow(960, horizon + 240, 420, accent, 0.3, 50),
+    pen.glow(1300, horizon + 240, 420, accent, 0.3, 50),
     art.times(8, (index) =>
-      pen.rect(900 - index * 18, horizon + 180 + index * 22, 120 + index * 36, 6, {
+      pen.rect(1240 - index * 18, horizon + 180 + index * 22, 120 + index * 36, 6, {
         rx: 3,
         fill: pen.fade(accent, 0.5),
       }),
