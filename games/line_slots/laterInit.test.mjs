@@ -10,10 +10,14 @@ const doubledPays = (init) => {
 
 /** The server sends its init again over a link that a new hand-off opens, first changed by `edit`. */
 async function handOffWithInit(game, edit = () => {}) {
-  game.server.fault("game:init", { edit, times: 1 });
-  const from = game.log.length;
+  let sent = false;
+  const mark = (init) => {
+    sent = true;
+    edit(init);
+  };
+  game.server.fault("game:init", { edit: mark, times: 1 });
   await game.handOffAgain();
-  await game.until(() => game.log.slice(from).some(({ text }) => text.includes('"initData"')), { within: 5 });
+  await game.until(() => sent, { within: 5 });
   await game.step(0.2);
 }
 
@@ -37,7 +41,8 @@ for (const { code, steps } of [
   });
 }
 
-// A later init's pays show at once, as a change of the bet and back would show them.
+// A later init changes nothing on screen, nor does a change of the bet and back after it: the paytable and the
+// jackpots keep the first init's pays and multipliers.
 for (const { code, open, close } of [
   { code: "SL_BUXA", open: toPaytable, close: ["PaytablePopup/Close", "MenuClose"] },
   // The jackpot board, its multipliers times the bet, is raised into view once the opening has played.
@@ -47,7 +52,7 @@ for (const { code, open, close } of [
     { road: "the same link", later: (game) => pushInitAgain(game, doubledPays) },
     { road: "a new hand-off", later: (game) => handOffWithInit(game, doubledPays) },
   ]) {
-    test(`${code}: a later init over ${road} shows its pays at once`, async (t) => {
+    test(`${code}: a later init over ${road} leaves its pays off the screen, also after a bet change`, async (t) => {
       const game = await launch(t, code);
       if (code === "SL_MIRU") await game.untilHidden("PinataTrio", { within: 10 });
       const look = async () => {
@@ -58,20 +63,19 @@ for (const { code, open, close } of [
       };
       const shown = await look();
       await later(game);
-      const after = await look();
-      assert.notDeepEqual(after, shown);
+      assert.deepEqual(await look(), shown);
       await game.tapThrough("BetPlus", "BetMinus");
-      assert.deepEqual(await look(), after);
+      assert.deepEqual(await look(), shown);
     });
   }
 }
 
-// A later init's pays show at once, at the bet as it stands.
+// A later init's pays show at the next bet change, not at once; the bet stays.
 for (const { road, later } of [
   { road: "the same link", later: (game) => pushInitAgain(game, doubledPays) },
   { road: "a new hand-off", later: (game) => handOffWithInit(game, doubledPays) },
 ]) {
-  test(`SL_ZUQI: a later init over ${road} shows its pays at once, at the bet as it stands`, async (t) => {
+  test(`SL_ZUQI: a later init over ${road} shows its pays at the next bet change`, async (t) => {
     const game = await launch(t, "SL_ZUQI");
     await game.tap("BetPlus");
     const bet = await game.text("TotalBet/Value");
@@ -82,15 +86,19 @@ for (const { road, later } of [
       await game.tapThrough("PaytablePopup/Close", "MenuClose");
       return shown;
     };
-    const [wild, seven] = (await pays()).map(Number);
+    const before = await pays();
+    const [wild, seven] = before.map(Number);
     await later(game);
+    assert.deepEqual(await pays(), before);
+    assert.equal(await game.text("TotalBet/Value"), bet);
+    await game.tapThrough("BetPlus", "BetMinus");
     assert.deepEqual(await pays(), [(wild * 2).toFixed(2), (seven * 2).toFixed(2)]);
     assert.equal(await game.text("TotalBet/Value"), bet);
   });
 }
 
-// The first init of a new hand-off sets the game up as the very first did, from the first bet.
-for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA"]) {
+// The first init of a new hand-off sets the game up as the very first did, from the first bet, and enters it again.
+for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA", "SL_ROMIX"]) {
   test(`${code}: a new hand-off's init sets the game up again from the first bet`, async (t) => {
     const game = await launch(t, code);
     await game.step(0.5);
@@ -99,6 +107,32 @@ for (const code of ["SL_FAXU", "SL_FIRO", "SL_QULA"]) {
     assert.notDeepEqual(await game.texts(), opening);
     await handOffWithInit(game);
     assert.deepEqual(await game.texts(), opening);
+    assert.equal(game.entered.length, 2);
+  });
+}
+
+// A game set up once is entered once: a new hand-off's init refreshes its paytable alone.
+const enteredOnce = [
+  ...["SL_ZIJO", "SL_HOTU", "SL_ZIPA", "SL_KANU", "SL_NAVO", "SL_BIRQ", "SL_JOVU", "SL_WIXO", "SL_PINWE", "SL_MUFR"],
+  ...["SL_NUXO", "SL_QOZU", "SL_WUPE", "SL_JEZU", "SL_TRUV", "SL_VUKO", "SL_KAPI", "SL_OKRU", "SL_ZOXI", "SL_MIVA"],
+  ...["SL_PAVU", "SL_QOXE", "SL_ZOKY", "SL_KOTI", "SL_XOJU", "SL_DUWA", "SL_JOXU", "SL_BUXA", "SL_NIRA", "SL_DOXU"],
+  ...["SL_VUXO", "SL_MIRU", "SL_ZUQI", "SL_TRAX", "SL_GOKI", "SL_VUQI", "SL_TOVU", "SL_QOJE", "SL_QUZA", "SL_PAFO"],
+  "SL_ZOKE",
+];
+for (const code of enteredOnce) {
+  test(`${code}: a new hand-off's init does not enter the game again, and leaves the bet and the screen`, async (t) => {
+    const game = await launch(t, code);
+    if (code === "SL_MIRU") await game.untilHidden("PinataTrio", { within: 10 });
+    if (await game.visible("BetPlus")) await game.tap("BetPlus");
+    await game.step(0.5);
+    // Riviera Jetset's status line takes turns between two texts by itself.
+    const texts = async () =>
+      (await game.texts()).filter((text) => code !== "SL_JEZU" || !/place your bet|win ways/.test(text));
+    const shown = await texts();
+    await handOffWithInit(game);
+    assert.equal(game.entered.length, 1);
+    assert.deepEqual(await texts(), shown);
+    assert.equal(await game.tappable("Spin"), true);
   });
 }
 
@@ -214,33 +248,28 @@ for (const [name, edit] of [
   });
 }
 
-// A later init that gives another balance: the server's balance shows, and is checked against the bet as a pushed one
-// is; a bet that it cannot cover is refused before anything is sent.
+// A later init that gives another balance leaves the balance on show, unchecked against the bet; the next round ends
+// on the server's.
 for (const { code, road } of [
   { code: "SL_ZIJO", road: "the same link" },
   { code: "SL_ZIJO", road: "a new hand-off" },
   { code: "SL_HOTU", road: "the same link" },
+  { code: "SL_NIRA", road: "the same link" },
+  { code: "SL_NIRA", road: "a new hand-off" },
   { code: "SL_OKRU", road: "the same link" },
 ]) {
-  test(`${code}: a later init over ${road} shows its balance, and a spin it cannot cover is refused`, async (t) => {
+  test(`${code}: a later init over ${road} leaves the balance on show until the next round ends`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
     const later = (edit) => (road === "a new hand-off" ? handOffWithInit(game, edit) : pushInitAgain(game, edit));
     await game.step(0.5);
-    game.server.balance = 1.5;
-    await later((init) => (init.gameData.bets = [0.3, 0.6]));
-    await game.checkBalance();
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    await game.tap("LowBalancePopup/Ok");
-    await game.tap("Spin");
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    assert.equal(sentOf(game, "SPIN").length, 0);
-    await game.tap("LowBalancePopup/Ok");
-
-    // One that covers the bet shows without the popup, and the next round stakes from it.
-    game.server.balance = 500;
-    await later(() => {});
-    await game.checkBalance();
-    assert.equal(await game.visible("LowBalancePopup"), false);
+    const shown = await game.balanceText();
+    for (const balance of [1.5, 500]) {
+      game.server.balance = balance;
+      await later(() => {});
+      await game.step(0.5);
+      assert.equal(await game.balanceText(), shown, `after an init with ${balance}`);
+      assert.equal(await game.visible("LowBalancePopup"), false);
+    }
     await game.play("loss");
     await game.checkBalance();
   });

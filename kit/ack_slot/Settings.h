@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/slot_controller/UIManager.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Kit::Ack {
 
@@ -34,24 +35,9 @@ class Settings : public Component {
 public:
     static Settings& Build(Node& board, Controller::UIManager& ui, Controller::AudioController& audio,
                            const SettingsOptions& options = {});
-    explicit Settings(Controller::AudioController& audio) : audio(audio) {}
-
-    void ToggleMusic();
-    void ToggleSound();
-    bool IsMusic() const { return isMusic; }
-    bool IsSound() const { return isSound; }
 
     /// The button that opens it: the round one, or the game's own.
     Ref<Button> Settings_Button;
-
-private:
-    void Show();
-
-    Ref<Controller::AudioController> audio;
-    Ref<Button> musicState, soundState;
-    bool saysState = false;
-    bool isMusic = true;
-    bool isSound = true;
 };
 
 } // namespace Kit::Ack

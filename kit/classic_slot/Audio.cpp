@@ -3,26 +3,13 @@
 namespace Kit::Classic {
 
 AudioOptions StandardAudio(std::vector<Cue> own) {
-    const std::vector<Cue> standard = {
-        {"button", {"click"}},
-        {"spin-button", {"spin", "click"}},
+    const std::vector<Cue> classic = {
         {"spin-start", {"spin", "click"}},
-        {"bet", {"bet", "click"}},
-        {"max-bet", {"max-bet", "bet"}},
-        {"turbo", {"select", "click"}},
-        {"autoplay-open", {"whoosh", "open"}},
-        {"popup", {"open", "click"}},
-        {"reel-stop", {"stop"}},
         {"tension", {"tension"}, Cue::Kind::Loop, "tension"},
         {"win-box", {"win"}},
     };
-    own.insert(own.end(), standard.begin(), standard.end());
-    // The sound panel has sliders and no switches: raising one turns back on a switch that another game kept off.
-    return {.cues = std::move(own),
-            .storesLevels = true,
-            .switchOnOnlyAtOne = true,
-            .levelTurnsSwitchOn = true,
-            .startsMusic = false};
+    own.insert(own.end(), classic.begin(), classic.end());
+    return SlotAudio(std::move(own));
 }
 
 AudioOptions LineAudio(std::vector<Cue> own) {

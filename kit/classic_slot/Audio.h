@@ -1,11 +1,11 @@
 #pragma once
 
-#include "kit/audio/GameAudio.h"
+#include "kit/audio/SlotAudio.h"
 
 namespace Kit::Classic {
 
-/// The cues that the round, the reels and the interface of a classic slot play, with a game's own in front. Levels
-/// and switches are kept under keys without a game's code, so that the classic slots share them.
+/// The cues that the round, the reels and the interface of a classic slot play, with a game's own in front: the slots'
+/// standard table (`SlotAudio`) with the spin's start, the tension loop and a win box.
 AudioOptions StandardAudio(std::vector<Cue> own = {});
 /// The standard cues with those of a line slot on `LineRound`, `LineReelView` and `FreeGamesPanels`, and a game's own
 /// in front: the spin's loop, a scatter that lands, a win, the panels' count and fanfare, the free games' music.

@@ -362,6 +362,7 @@ Routine Interface::WaitForInitialization() {
         co_await NextFrame();
     }
     session->SetRaycastBlocker(false);
+    session->EndInitWait();
     popups->ShowErrorPopup("Connection Error",
                            game->InitializationFailed() ? "Game failed to initialize."
                                                         : "Initialization timed out. Please check your connection.",

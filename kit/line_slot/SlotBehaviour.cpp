@@ -77,15 +77,13 @@ void SlotBehaviour::ApplyInit(const Json& message) {
     if (options.hasPayLines) ExpectLinesOnGrid(init.gameData.lines, reels->Shape());
     ReadFeatures(message);
     initialData = std::move(init);
-    const bool later = std::exchange(SetInit, true);
-    if (later) {
+    if (std::exchange(SetInit, true)) {
         TakeLaterInit();
     } else {
         SetInitialUI();
         ShowFirstTexts();
     }
     OfferBets();
-    if (later) TakeLaterBalance();
     // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
     if (session->Options().entering == Entering::ByGame) session->EnterOnce();
 }
@@ -96,20 +94,16 @@ void SlotBehaviour::TakeLaterInit() {
         SetInitialUI();
         return ShowFirstTexts();
     }
-    // The pays are refreshed alone, the bet and its texts as they stand, unless that bet is no longer offered or now
-    // stakes otherwise: then it is set again, its texts in `betFormat`, so that the bar tells what the next spin
-    // stakes.
-    const int offered = int(initialData.gameData.bets.size());
-    const bool stakesOtherwise = BetCounter < offered && shownStake && *shownStake != TotalBet();
-    if (BetCounter >= offered || stakesOtherwise) return SetBet(std::min(BetCounter, offered - 1));
-    RefreshPays();
+    // The pays are refreshed alone, the bet, its texts and the balance as they stand, unless that bet is no longer
+    // offered or now stakes otherwise: then it is set again, its texts in `betFormat`, so that the bar tells what the
+    // next spin stakes.
+    if (LaterInitSetsBet()) return SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1));
+    if (options.laterInitRefreshesPays) RefreshPays();
 }
 
-// A later init's balance is the server's word as a pushed one is, checked against the bet that the init has left.
-// During a round the stake and the result own the figure; the round ends on the server's last balance.
-void SlotBehaviour::TakeLaterBalance() {
-    if (isSpinning || initialData.balance == currentBalance) return;
-    UpdateBalanceDisplay(initialData.balance);
+bool SlotBehaviour::LaterInitSetsBet() const {
+    const int offered = int(initialData.gameData.bets.size());
+    return BetCounter >= offered || (shownStake && *shownStake != TotalBet());
 }
 
 void SlotBehaviour::SetInitialUI() {

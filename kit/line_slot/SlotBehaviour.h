@@ -51,8 +51,14 @@ protected:
     /// After the first init has set the reels, bets and balance up, for first texts of the game's own.
     virtual void ShowFirstTexts() {}
     /// An init after the first, such as that of a new hand-off: by default the pays are refreshed at the bet as it
-    /// stands (`SlotOptions::handOffSetsUpAgain`). A balance that differs shows once it is taken.
+    /// stands (`SlotOptions::handOffSetsUpAgain`, `laterInitRefreshesPays`); the balance shows the server's at the
+    /// next round's end or push.
     virtual void TakeLaterInit();
+    /// Whether a later init, just read, leaves a bet that is no longer offered or now stakes otherwise than the bar
+    /// shows, which `TakeLaterInit` then sets again.
+    bool LaterInitSetsBet() const;
+    /// Once the first init has set the game up; still false while `ReadFeatures` reads that first one.
+    bool IsSetUp() const { return SetInit; }
     /// After every init, once it is taken: the game's own buttons, one per bet, built from the bets it offers, so
     /// that a bet tapped is the one the bar shows and the server stakes.
     virtual void OfferBets() {}
@@ -240,9 +246,6 @@ protected:
 private:
     void WireButtons();
     void ApplyInit(const Json& message);
-    /// After a later init's bets: a balance other than the last one taken is taken as `UpdateBalanceDisplay` takes a
-    /// pushed one, outside a round.
-    void TakeLaterBalance();
     void SetBet(int index, bool refreshesPays = true);
     void RefuseSpin();
     /// The win of 0 that a round shows as it starts.

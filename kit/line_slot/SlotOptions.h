@@ -84,6 +84,9 @@ struct SlotOptions {
     /// The init of a new hand-off sets the game up as the first did: the first bet, its texts, the balance and the
     /// pays. Otherwise it is taken as any later init.
     bool handOffSetsUpAgain = false;
+    /// Otherwise a later init changes nothing on screen: its pays show at the next bet change. A bet that it no longer
+    /// offers, or that now stakes otherwise, is set again all the same.
+    bool laterInitRefreshesPays = true;
     /// They show, animated, until the first spin. Without them the reels start at random.
     SymbolGrid initialMatrix = {};
 

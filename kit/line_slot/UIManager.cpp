@@ -1,5 +1,7 @@
 #include "kit/line_slot/UIManager.h"
 
+#include "kit/widgets/SoundToggles.h"
+
 namespace Kit::LineSlot {
 namespace {
 
@@ -168,19 +170,11 @@ void UIManager::BuildSettings(const InterfaceOptions& options) {
 
 void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
     // A switch shows what the sound has, which a game that stores its switches may have had off since its last run.
-    const auto addSwitch = [&](const std::string& name, std::string icon, float y, void (GameAudio::*set)(bool),
-                               std::function<void(bool)> handOver, bool on, bool clicksOnceOn) {
+    const auto addSwitch = [&](const std::string& name, std::string icon, float y, bool on) -> Toggle& {
         Node& popup = *SettingsPopup_Object;
         Icon(popup, "Icon", {.anchor = Anchor::Top, .at = {-270, y - 18}, .size = {54, 54}, .icon = std::move(icon)});
         Toggle& toggle =
             Switch(popup, name, {.anchor = Anchor::Top, .at = {45, y}, .size = {510, 90}, .text = name, .on = on});
-        toggle.onValueChanged.Add(this, [this, set, handOver, clicksOnceOn](bool on) {
-            const bool clicksAfter = on && clicksOnceOn;
-            if (!clicksAfter) PlaySwitchClick();
-            if (handOver) handOver(on);
-            else (*audio.*set)(on);
-            if (clicksAfter) PlaySwitchClick();
-        });
         // The knob slides inside its parent, the track less the track's margins, from one end to the other.
         if (options.switchTravel) {
             Node& travel = *toggle.knob->Parent();
@@ -188,20 +182,27 @@ void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
             const float slide = travel.Size().x - toggle.knob->Size().x;
             track.SetWidth(track.Size().x - slide + *options.switchTravel);
         }
+        return toggle;
     };
     // A switch handed to the game's own sound starts on.
-    addSwitch("Music", "music", -160, &GameAudio::SetMusicEnabled, options.musicSwitch,
-              options.musicSwitch || audio->MusicEnabled(), false);
-    std::function<void(bool)> soundSwitch = {};
+    SoundToggles toggles;
+    toggles.music.Add(addSwitch("Music", "music", -160, options.musicSwitch || audio->MusicEnabled()));
+    toggles.effects.Add(addSwitch("Sound", "volume-2", -280, options.soundSwitch || audio->SfxEnabled()));
+    const Ref<UIManager> ui = *this;
+    std::function<void(bool)> music = options.musicSwitch;
+    if (!music) music = [ui](bool on) { ui->audio->SetMusicEnabled(on); };
+    std::function<void(bool)> sound = [ui](bool on) { ui->audio->SetSfxEnabled(on); };
     if (options.soundSwitch) {
         handedSoundOn = true;
-        soundSwitch = [this, handOver = options.soundSwitch](bool on) {
-            handedSoundOn = on;
+        sound = [ui, handOver = options.soundSwitch](bool on) {
+            ui->handedSoundOn = on;
             handOver(on);
         };
     }
-    addSwitch("Sound", "volume-2", -280, &GameAudio::SetSfxEnabled, soundSwitch,
-              options.soundSwitch || audio->SfxEnabled(), options.soundOnClickHeard);
+    BindSoundToggles(toggles, {.click = [ui] { ui->PlaySwitchClick(); },
+                               .effectsClickOnceOn = options.soundOnClickHeard,
+                               .onMusic = std::move(music),
+                               .onEffects = std::move(sound)});
 }
 
 void UIManager::ChangeSound() {

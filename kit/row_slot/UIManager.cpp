@@ -1,6 +1,7 @@
 #include "kit/row_slot/UIManager.h"
 
 #include "kit/row_slot/SlotController.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Kit::Row {
 namespace {
@@ -111,8 +112,13 @@ void UIManager::Initialisation() {
     Bind(*c.Tryagain, [this] { bonus.OnTryagainClicked(); }, false);
     Bind(*c.SoundSettingButton, [this] { OpenSoundPanel(); });
     Bind(*c.CloseSoundButton, [this] { CloseSoundPanel(); });
-    Bind(*c.SoundButton, [this] { ToggleSoundSetting(); }, false);
-    Bind(*c.MusicButton, [this] { ToggleMusicSetting(); }, false);
+    const auto soundSwitch = [ui = Ref<UIManager>(*this)](Button& button, Ref<Node> on, Ref<Node> off,
+                                                          void (UIManager::*toggle)(bool)) {
+        SoundSwitch::Build(OnOffLook(button, std::move(on), std::move(off)),
+                           {.click = [ui] { ui->Click(); }, .tell = [ui, toggle](bool isOn) { (*ui.*toggle)(isOn); }});
+    };
+    soundSwitch(*c.SoundButton, c.SoundON, c.SoundOFF, &UIManager::ToggleSoundSetting);
+    soundSwitch(*c.MusicButton, c.MusicON, c.MusicOFF, &UIManager::ToggleMusicSetting);
 
     session->onUnsteady.Add(this, [this](int, int) { ReconnectionPopup(); });
     session->onSteady.Add(this, [this] { CheckAndClosePopups(); });
@@ -141,23 +147,15 @@ void UIManager::ToggleSound(bool isActive) {
     audio->ToggleMute(isActive, "all");
 }
 
-void UIManager::ToggleSoundSetting() {
-    Click();
-    const bool mute = cabinet.SoundON->IsActiveSelf();
-    if (options.recordsMuteFlags) isMute = mute;
-    cabinet.SoundON->SetActive(!mute);
-    cabinet.SoundOFF->SetActive(mute);
-    audio->ToggleMute(mute, "wl");
-    audio->ToggleMute(mute, "button");
+void UIManager::ToggleSoundSetting(bool on) {
+    if (options.recordsMuteFlags) isMute = !on;
+    audio->ToggleMute(!on, "wl");
+    audio->ToggleMute(!on, "button");
 }
 
-void UIManager::ToggleMusicSetting() {
-    Click();
-    const bool mute = cabinet.MusicON->IsActiveSelf();
-    if (options.recordsMuteFlags) isBgMute = mute;
-    cabinet.MusicON->SetActive(!mute);
-    cabinet.MusicOFF->SetActive(mute);
-    audio->ToggleMute(mute, "bg");
+void UIManager::ToggleMusicSetting(bool on) {
+    if (options.recordsMuteFlags) isBgMute = !on;
+    audio->ToggleMute(!on, "bg");
 }
 
 void UIManager::OpenSoundPanel() {

@@ -28,8 +28,9 @@ public:
     void OnATClick() { panels.OnATClick(); }
     // Sound
     void ToggleSound(bool isActive);
-    void ToggleSoundSetting();
-    void ToggleMusicSetting();
+    /// What the sound panel's switches tell, as they turn.
+    void ToggleSoundSetting(bool on);
+    void ToggleMusicSetting(bool on);
     void OpenSoundPanel();
     void CloseSoundPanel();
     /// The descriptions of the symbols "REDRESPIN", "ZERORESPIN" and "REELACTIVATION" of `paylines.symbols`, in any

@@ -46,7 +46,8 @@ struct RequestOptions {
     std::string event = {};
     /// The answer is the request's acknowledgement.
     bool acknowledged = false;
-    /// Seconds of game time; 0 waits for ever.
+    /// Seconds of game time, after which it fails as `RoundFailure::Kind::TimedOut` for the game to end its own way;
+    /// with 0 the session's `SessionOptions::answerTimeout` holds instead.
     double timeLimit = 0;
     /// Hands `"success": false` over as an answer instead of failing.
     bool acceptsRefusal = false;

@@ -11,7 +11,8 @@ std::string ReasonOf(const Json& refusal) {
 
 bool Fits(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
     if (request.acknowledged || request.event != arrival.event) return false;
-    if (request.ids.empty()) return true;
+    // What cannot be read, whatever its text holds, can only have been meant for whoever waits.
+    if (request.ids.empty() || !arrival.message) return true;
     if (arrival.rawIdFilter)
         return std::ranges::any_of(request.ids, [&](const std::string& id) {
             return Contains(arrival.text, fmt::format(R"("id":"{}")", id));
@@ -21,8 +22,8 @@ bool Fits(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
         return std::ranges::any_of(
             request.ids, [&](const std::string& id) { return Contains(text, fmt::format(R"("{}")", ToLower(id))); });
     }
-    // What cannot be read, or says no without an id, can only have been meant for whoever waits.
-    if (!arrival.message || !arrival.message->IsObject()) return true;
+    // Nor can what is no record, or says no without an id.
+    if (!arrival.message->IsObject()) return true;
     const std::string id = (*arrival.message)["id"].AsString();
     const bool named = std::ranges::any_of(request.ids, [&](const std::string& wanted) {
         return arrival.idsInAnyCase ? EqualsIgnoreCase(wanted, id) : wanted == id;

@@ -35,7 +35,7 @@ TEST_F(OpenRequestsTest, AMessageSettlesARequestByItsId) {
         {R"({"success":false,"payload":{"message":"No"}})", false, "refused: No"},
         {R"({"id":"Prize","amount":[]})", false, "failed"},
         {R"({"id":"Pri)", false, "failed"},
-        {R"({"id":"Pri)", true, "open"},
+        {R"({"id":"Pri)", true, "failed"},
     };
     for (const auto& [text, rawIdFilter, state] : cases) {
         const Answer<Prize> answer = Ask({.ids = {"Prize"}});

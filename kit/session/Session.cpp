@@ -155,6 +155,9 @@ void Session::OpenSocket() {
     isInitialized = false;
     isLost = false;
     timedOut = false;
+    answerOverdue = false;
+    initWaitEnded = false;
+    ++links;
     if (options.handOffShowsBlocker) SetRaycastBlocker(true);
 
     const auto auth = [this] {
@@ -178,6 +181,48 @@ void Session::OpenSocket() {
     });
     for (const auto& [event, listeners] : events) Listen(event);
     manager->connection.Open();
+    WatchInit();
+}
+
+double Session::WaitLimit(const std::optional<double>& own) {
+    if (own) return *own;
+    const std::optional<double> set = Settings::Root()["answerTimeoutSeconds"].ToDouble();
+    return set && *set >= 0 ? *set : 30;
+}
+
+void Session::WatchInit() {
+    const double limit = WaitLimit(options.initTimeout);
+    if (limit <= 0) return;
+    After(
+        this, limit,
+        [this, limit, link = links] {
+            if (link == links && !isInitialized && !initWaitEnded && !isLost && !IsLeaving() && gameSocket)
+                GiveUpWaiting("the init", limit);
+        },
+        TimeBase::Real);
+}
+
+void Session::WatchAnswer(const std::shared_ptr<OpenRequest>& request, std::string awaited) {
+    // A request with a limit of its own fails by that alone, and its game ends the round its own way.
+    const double limit = WaitLimit(options.answerTimeout);
+    if (limit <= 0 || request->options.timeLimit > 0) return;
+    After(
+        this, limit,
+        [this, limit, awaited = std::move(awaited), weak = std::weak_ptr(request)] {
+            const std::shared_ptr<OpenRequest> waiting = weak.lock();
+            if (!waiting || waiting->IsSettled() || IsLeaving()) return;
+            waiting->failure.emplace(RoundFailure::Kind::LinkLost, fmt::format("no answer to {} in time", awaited));
+            // A link already lost has been told of, and its answer can only be late now.
+            if (isLost) answerOverdue = true;
+            else GiveUpWaiting(awaited, limit);
+        },
+        TimeBase::Real);
+}
+
+void Session::GiveUpWaiting(std::string_view awaited, double seconds) {
+    Write(Log::Level::Warning, options.log.noAnswer, awaited, static_cast<int>(std::lround(seconds)));
+    answerOverdue = true;
+    LoseLink(LinkLoss::NoAnswer);
 }
 
 void Session::Connected() {

@@ -16,7 +16,17 @@ public:
     SocketConnection connection;
 };
 
-enum class LinkLoss { Disconnected, ConnectFailed, SessionExpired, MissedPongs, Background, ClosedByServer, BadInit };
+/// `NoAnswer`: an answer or the init did not come within `SessionOptions::answerTimeout` or `initTimeout`.
+enum class LinkLoss {
+    Disconnected,
+    ConnectFailed,
+    SessionExpired,
+    MissedPongs,
+    Background,
+    ClosedByServer,
+    BadInit,
+    NoAnswer
+};
 
 /// Thrown by an init handler that has told in its own words why it does not take an init: the session then writes no
 /// `SessionLog::initFailed` for it, and fails the init as ever.
@@ -145,6 +155,9 @@ public:
     /// one, as after a new hand-off, only lifts the blocker, since the game stays entered.
     void EnterOnce();
     void SetRaycastBlocker(bool active);
+    /// For a game that has told the player itself that the init did not come: the session's `initTimeout` on this
+    /// link ends.
+    void EndInitWait() { initWaitEnded = true; }
     /// Makes every open request fail, as when an "internalError" is all that comes back.
     void FailRequests(const std::string& why);
     /// Gives the link up: the pings stop and `onLost` is raised.
@@ -198,6 +211,14 @@ private:
     void ApplyInit(const Result<Json>& message, const std::string& text);
     void NoteBalance(const Json& message);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
+    /// The seconds that a wait for the server may take, 0 for ever: the game's own, or the setting.
+    static double WaitLimit(const std::optional<double>& own);
+    void WatchAnswer(const std::shared_ptr<OpenRequest>& request, std::string awaited);
+    void WatchInit();
+    /// Ends a wait that nothing ended within its limit, as a lost link ends it.
+    void GiveUpWaiting(std::string_view awaited, double seconds);
+    /// Whether a message is dropped for coming after a wait was given up.
+    bool DropsLate(std::string_view event) const;
     bool CanSend(std::string_view event) const;
     Routine Leave();
 
@@ -222,6 +243,11 @@ private:
     bool hasEntered = false;
     bool isLost = false;
     bool timedOut = false;
+    /// A wait for the server was given up: nothing more on the message events is taken until the next hand-off.
+    bool answerOverdue = false;
+    bool initWaitEnded = false;
+    /// Counts the hand-offs that set a link up, so that a watch knows the link that it was started for.
+    int links = 0;
     /// The leave that is under way skips the exit's wait.
     bool leavesAtOnce = false;
     bool applicationHasFocus = true;

@@ -77,8 +77,16 @@ bool Session::IsMessageEvent(const std::string& event) const {
     return std::ranges::count(options.messageEvents, event) > 0;
 }
 
+bool Session::DropsLate(std::string_view event) const {
+    if (!answerOverdue) return false;
+    Write(Log::Level::Warning, options.log.lateAnswer, event);
+    return true;
+}
+
 void Session::Received(const std::string& event, const std::string& text) {
     if (IsDeaf()) return;
+    // An answer that comes once its wait was given up is paid by nobody: the round has ended on the server's balance.
+    if (IsMessageEvent(event) && DropsLate(event)) return;
     if (const auto line = options.log.onEvent.find(event); line != options.log.onEvent.end())
         Write(Log::Level::Info, line->second, text);
     if (IsMessageEvent(event)) {
@@ -237,14 +245,17 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
     } else if (!request->options.acknowledged) {
         gameSocket.Emit("request", text);
         WriteSent(request->options, text);
+        WatchAnswer(request, envelope["type"].AsString("request"));
     } else {
         WriteSent(request->options, text);
-        gameSocket.EmitWithAck("request", text, this, [this, request](const std::string& answer) {
-            if (IsDeaf()) return;
+        WatchAnswer(request, envelope["type"].AsString("request"));
+        // Held weakly, so that a request that nobody waits for any more is not watched on.
+        gameSocket.EmitWithAck("request", text, this, [this, weak = std::weak_ptr(request)](const std::string& answer) {
+            if (IsDeaf() || DropsLate("request")) return;
             const Result<Json> message = Parse(answer);
             // The round fails with a line of its own when it cannot read the answer.
             if (message) WriteAnswer(answer, *message);
-            OpenRequests::Settle(*request, message);
+            if (const std::shared_ptr<OpenRequest> waiting = weak.lock()) OpenRequests::Settle(*waiting, message);
             if (message) NoteBalance(*message);
         });
     }

@@ -157,6 +157,12 @@ struct SessionLog {
     /// A message on the message events that reads as JSON null, after its `init` or `result`; for an init, in place
     /// of `initFailed`. Empty, such a message is told as any other.
     std::string nullRecord = "";
+    /// A wait for the server that `SessionOptions::answerTimeout` or `initTimeout` ends, at the level of a warning:
+    /// "{0}" what was awaited (a request's type, or the init), "{1}" the seconds waited.
+    std::string noAnswer = "[SocketIO] No answer to {0} came within {1} s: the link counts as lost.";
+    /// A message on the message events, or an acknowledgement, that comes once such a wait has ended, and is dropped
+    /// unread, at the level of a warning: "{0}" its event.
+    std::string lateAnswer = "[SocketIO] A \"{0}\" message that came after the wait had ended was dropped.";
     /// A message that is not sent because the socket is not open, at the level of a warning: "{0}" its event.
     std::string notConnected = "Socket is not connected.";
     /// The events "socketState", "internalError" and "alert", "{0}" their text, with `logsNotices`.
@@ -230,6 +236,12 @@ struct SessionOptions {
     /// Members that follow "token" in the authentication object, such as `{{"gameId", "..."}}`.
     Json auth = {};
     double connectTimeout = 3;
+    /// Seconds of real time that the answer to a request may take, and the init after a hand-off: past it the wait ends
+    /// as a lost link does (`LinkLoss::NoAnswer`), and what comes on the message events after it is dropped. Unset,
+    /// the setting "answerTimeoutSeconds" gives it (30 s); 0 waits for ever, for a game whose own limit or way out ends
+    /// that wait. A request with a `RequestOptions::timeLimit` of its own keeps only that.
+    std::optional<double> answerTimeout = std::nullopt;
+    std::optional<double> initTimeout = std::nullopt;
 
     // Messages
     /// The events that carry the init and the answers.

@@ -254,3 +254,165 @@ export async function lostDuringFreeSpins(
   await game.tap(leave);
   await game.untilLeft();
 }
+
+/** The lines that tell of a wait that no answer ended, and of an answer dropped for coming after it. */
+const noAnswerLine = (awaited) => `No answer to ${awaited} came within`;
+const lateLine = "came after the wait had ended was dropped";
+
+/**
+ * An answer that the server takes and holds back past the client's answer limit (`limit` seconds; 30 as shipped),
+ * while the link stays up and the pings are answered. Up to the limit the game waits; then one warning line names what
+ * was awaited, the game's notice of a lost link shows (`lost`), and the balance is the server's, without the stake of a
+ * spin that it had not yet played. The answer that comes `late` seconds later is dropped with a line and paid by
+ * nobody, and the notice's way out (`leave`) leads to the lobby. `spin(game, holdBack)` starts a round by the request
+ * `request`, once `holdBack()` has told the server to hold that request's answer back; `owed(server)` is the balance
+ * that the player has with the server, for a round whose stake the server holds for the player;
+ * `roundSeconds` is how long a round may play out behind the notice once its late answer has come.
+ */
+export async function answerTooLate(
+  game,
+  {
+    spin = async (at, holdBack) => {
+      holdBack();
+      await at.player.playRound(at);
+    },
+    request = "SPIN",
+    limit = 30,
+    late = 10,
+    roundSeconds = 6,
+    lost = (at) => at.visible("DisconnectPopup"),
+    leave = "DisconnectPopup/Ok",
+    owed = (server) => server.balance,
+  } = {},
+) {
+  const { server } = game;
+  const logged = game.log.length;
+  await spin(game, () => server.fault(request, { delay: (limit + late) * 1000, times: 1 }));
+  const before = server.balance;
+  await game.step(limit - 1);
+  assert.equal(await lost(game), false, "the game gave up before its limit");
+  await game.until(() => lost(game), { within: 2 });
+  const told = game.log.slice(logged).filter(({ text }) => text.includes(noAnswerLine(request)));
+  assert.deepEqual(
+    told.map(({ level }) => level),
+    ["warning"],
+    "one warning names what was awaited",
+  );
+  await game.step(0.2);
+  assert.equal(server.balance, before, "the server took a stake before it played the round");
+  const shown = await game.shownBalance();
+  const held = owed(server);
+  assert.ok(Math.abs(shown - held) < 0.005, `behind the notice the game shows ${shown}, the server holds ${held}`);
+
+  // The server plays the round now and sends its answer, which nobody pays.
+  await game.step(late);
+  assert.ok(
+    game.log.slice(logged).some(({ text }) => text.includes(lateLine)),
+    "the late answer is dropped with a line",
+  );
+  await game.step(roundSeconds);
+  assert.equal(await game.shownBalance(), shown, "the late answer changed the balance shown");
+  assert.equal(await lost(game), true);
+  await game.untilTappable(leave, { within: 20 });
+  await game.tap(leave);
+  await game.untilLeft();
+}
+
+/**
+ * An answer that the server holds back for `delay` seconds, within the client's limit: the round plays as ever, with
+ * no notice and no line of a wait given up, and ends on the server's balance. `spin`, `request` and `lost` are as in
+ * `answerTooLate`.
+ */
+export async function slowAnswer(
+  game,
+  {
+    spin = (at) => at.player.playRound(at),
+    request = "SPIN",
+    delay = 25,
+    lost = (at) => at.visible("DisconnectPopup"),
+  } = {},
+) {
+  const { server } = game;
+  const logged = game.log.length;
+  const spins = server.requests.length;
+  server.fault(request, { delay: delay * 1000, times: 1 });
+  await spin(game);
+  await game.step(delay);
+  await game.rest();
+  assert.equal(await lost(game), false, "a slow answer lost the link");
+  assert.ok(server.requests.length > spins, "the round was not played");
+  assert.deepEqual(
+    game.log.slice(logged).filter(({ text }) => text.includes(noAnswerLine(request)) || text.includes(lateLine)),
+    [],
+  );
+  await game.checkBalance();
+}
+
+/**
+ * A game launched (without waiting for it to be ready) whose init never comes, or comes in a form that it cannot take,
+ * says so within the client's answer limit: one warning line, its notice of a lost link, whose way out leads to the
+ * lobby; an init that comes after that is dropped with a line.
+ */
+export async function initThatNeverComes(
+  game,
+  {
+    limit = 30,
+    lost = (at) => at.visible("DisconnectPopup"),
+    leave = "DisconnectPopup/Ok",
+    lateInit = () => game.server.push("game:init", game.server.session.game.rules.init(game.server.session)),
+  } = {},
+) {
+  await game.step(limit - 2);
+  assert.equal(await lost(game), false, "the game gave up before its limit");
+  await game.until(() => lost(game), { within: 3 });
+  const told = game.log.filter(({ text }) => text.includes(noAnswerLine("the init")));
+  assert.deepEqual(
+    told.map(({ level }) => level),
+    ["warning"],
+    "one warning tells that no init came",
+  );
+  lateInit();
+  await game.step(1);
+  assert.ok(
+    game.log.some(({ text }) => text.includes(lateLine)),
+    "the late init is dropped with a line",
+  );
+  assert.equal(game.entered.length, 0, "the late init entered the game");
+  await game.untilTappable(leave, { within: 5 });
+  await game.tap(leave);
+  await game.untilLeft();
+}
+
+/** Unreadable answers to a spin: one whose text holds the answer's id, and one that does not. */
+export const unreadableAnswers = {
+  "holds its id": '{"id":"ResultData","matrix":[[',
+  "holds no id": '{"matrix":[[1,',
+};
+
+/**
+ * How a round ends whose answer cannot be read (`body`, its text): whether the game came to rest within `within`
+ * seconds, whether the balance shown is the server's, the warnings and errors that it wrote (without where the text
+ * broke off) and which of `popups` show. Two answers that the round cannot read end it alike.
+ */
+export async function roundWithUnreadableAnswer(
+  game,
+  body,
+  { request = "SPIN", within = 15, popups = ["ErrorPopup", "DisconnectPopup"] } = {},
+) {
+  const logged = game.log.length;
+  game.server.fault(request, { body, times: 1 });
+  await game.player.playRound(game);
+  await game.step(within);
+  const shown = await game.shownBalance();
+  const shownPopups = [];
+  for (const popup of popups) if (await game.visible(popup)) shownPopups.push(popup);
+  return {
+    atRest: await game.player.isAtRest(game),
+    serverBalance: Math.abs(shown - game.server.balance) < 0.005,
+    lines: game.log
+      .slice(logged)
+      .filter(({ level }) => level === "warning" || level === "error")
+      .map(({ level, text }) => `${level} ${text.replace(/ at character \d+/, "")}`),
+    popups: shownPopups,
+  };
+}

@@ -1,4 +1,5 @@
 #include "kit/slot_client/Client.h"
+#include "kit/audio/SlotAudio.h"
 #include "kit/widgets/EdgeScenery.h"
 
 #include <array>
@@ -44,29 +45,16 @@ SessionOptions BetHistorySession() {
 }
 
 AudioOptions StandardAudio(std::vector<Cue> own) {
-    const std::vector<Cue> standard = {
-        {"button", {"click"}},
-        {"spin-button", {"spin", "click"}},
-        {"bet", {"bet", "click"}},
-        {"max-bet", {"max-bet", "bet"}},
-        {"turbo", {"select", "click"}},
-        {"autoplay-open", {"whoosh", "open"}},
-        {"popup", {"open", "click"}},
+    const std::vector<Cue> client = {
         {"big-win", {"big-win", "fanfare"}},
         {"spin-loop", {"spin-loop"}, Cue::Kind::Loop},
-        {"reel-stop", {"stop"}},
         {"wild", {"wild", "scatter"}},
         {"win", {"win", "fanfare"}},
         {"win-popup", {"win-loop", "big-win"}, Cue::Kind::Loop},
     };
-    own.insert(own.end(), standard.begin(), standard.end());
-    // The sound panel has sliders and no switches: raising one turns back on a switch that another game kept off. A
-    // game with switches in place of that panel sets no level, so that it changes nothing there.
-    return {.cues = std::move(own),
-            .storesLevels = true,
-            .switchOnOnlyAtOne = true,
-            .levelTurnsSwitchOn = true,
-            .startsMusic = false};
+    own.insert(own.end(), client.begin(), client.end());
+    // A game with switches in place of the sound panel sets no level, so that it changes nothing there.
+    return SlotAudio(std::move(own));
 }
 
 void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop) {

@@ -17,8 +17,8 @@ SessionOptions StandardSession();
 /// for five seconds, the reconnection popup from the first missed pong on and the link given up at the fifth, no line
 /// for a pushed balance, and the hand-off's arrival logged.
 SessionOptions BetHistorySession();
-/// Stored levels, a slider raised that turns its switch back on, music only after the init, and the cues that the
-/// template plays, each with the clips it tries:
+/// The slots' standard table (`SlotAudio`: stored levels, a slider raised that turns its switch back on, music only
+/// after the init) with the cues that this template plays besides, each with the clips it tries:
 ///
 ///     music, button (click), spin-button (spin, click), bet (bet, click), max-bet (max-bet, bet),
 ///     turbo (select, click), autoplay-open (whoosh, open), popup (open, click), big-win (big-win, fanfare),

@@ -126,6 +126,7 @@ Routine UIManager::WaitForInitialization() {
 void UIManager::ReportFailedStart(bool initFailed) {
     const Client& client = gameManager->client;
     client.session->SetRaycastBlocker(false);
+    client.session->EndInitWait();
     if (initFailed) client.popups->ShowErrorPopup(options.initFailedTitle, options.initFailedText, true);
     else
         client.popups->ShowErrorPopup("Connection Error", "Initialization timed out. Please check your connection.",

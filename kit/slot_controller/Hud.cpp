@@ -47,6 +47,11 @@ Hud Hud::Build(Node& stage, const HudOptions& options) {
     if (options.hasSoundButton) {
         hud.SoundON_Button = Disc(bar, "SoundOn", reversed ? "volume-x" : "volume-2", -699);
         hud.SoundOFF_Button = Disc(bar, "SoundOff", reversed ? "volume-2" : "volume-x", -699);
+        if (options.labelsSoundButton) {
+            TextStyle caption = ThemeOf(bar).caption;
+            caption.size = 20;
+            hud.Mute_Text = Text(bar, "MuteText", {.at = {-699, -56}, .size = {110, 26}, .style = caption});
+        }
     }
     BuildReadouts(hud, bar);
 
@@ -75,6 +80,7 @@ void Hud::ShowSound(bool on) const {
     if (!SoundON_Button) return;
     SoundON_Button->GetNode().SetActive(on != options.buttonsNameTheirAction);
     SoundOFF_Button->GetNode().SetActive(on == options.buttonsNameTheirAction);
+    if (Mute_Text) Mute_Text->SetText(on ? "Mute" : "Unmute");
 }
 
 Shape PlateShape(float radius) {

@@ -11,6 +11,8 @@ struct HudOptions {
     bool buttonsNameTheirAction = false;
     /// Off: the bar has no speaker button, for a game whose sound is switched in a settings popup of its own.
     bool hasSoundButton = true;
+    /// The speaker button carries a caption of what a tap does: "Mute" while the sound plays, "Unmute" while muted.
+    bool labelsSoundButton = false;
 };
 
 /// The bar under the reels. It only shows; the game manager and the interface manager bind it.
@@ -27,6 +29,8 @@ struct Hud {
     Ref<Button> TotalBetMinus_Button, TotalBetPlus_Button, TurboON_Button, TurboOFF_Button;
     /// The sound buttons are unset without `hasSoundButton`.
     Ref<Button> paytable_Button, GameExit_Button, SoundON_Button, SoundOFF_Button;
+    /// With `labelsSoundButton`.
+    Ref<Label> Mute_Text;
     Ref<Label> playerBalance, playerCurrentWinning, totalBet_text, LineBet_Text;
     /// For a game that shows the balance in a second place; set it before the game manager is made.
     Ref<Label> playerBalanceSecondary;

@@ -27,6 +27,8 @@ public:
 
     /// The button plays its sound (by default the usual one) and then acts.
     void SetButton(Button& button, Owner owner, std::function<void()> action, std::string sound = {});
+    /// The usual button sound, for a control that acts by itself.
+    void PlayButtonSound() const { audio->Play(options.buttonSound); }
     /// A popup in `Holder()` that the bar's information button opens.
     void SetPaytable(Node& popup, Button& close);
 

@@ -55,5 +55,29 @@ TEST_F(SoundTogglesTest, TheShadeShowsOnlyWhileARowIsOff) {
     EXPECT_FLOAT_EQ(shade("Music"), 0);
 }
 
+TEST_F(SoundTogglesTest, ASwitchOfTheGamesOwnLookClicksBeforeItsChangeOrOnceTurnedOn) {
+    ASSERT_TRUE(Assets::MountBuiltIn());
+    std::vector<std::string> heard;
+    const auto build = [&](const char* name, bool clicksOnceOn) -> SoundSwitch& {
+        Button& button = ButtonArea(root, name);
+        return SoundSwitch::Build(OnOffLook(button, button.GetNode().AddChild("On"), button.GetNode().AddChild("Off")),
+                                  {.click = [&heard] { heard.emplace_back("click"); },
+                                   .clicksOnceOn = clicksOnceOn,
+                                   .tell = [&heard](bool on) { heard.push_back(on ? "on" : "off"); }});
+    };
+    const auto shows = [this](const char* name) {
+        return std::pair(root[name]["On"].IsActiveSelf(), root[name]["Off"].IsActiveSelf());
+    };
+    SoundSwitch& music = build("Music", false);
+    SoundSwitch& sound = build("Sound", true);
+    EXPECT_EQ(shows("Sound"), std::pair(true, false));
+    for (SoundSwitch* flipped : {&music, &music, &sound, &sound}) flipped->Flip();
+    EXPECT_EQ(heard, (std::vector<std::string>{"click", "off", "click", "on", "click", "off", "on", "click"}));
+    sound.Show(false);
+    EXPECT_FALSE(sound.IsOn());
+    EXPECT_EQ(shows("Sound"), std::pair(false, true));
+    EXPECT_EQ(heard.size(), 8u);
+}
+
 } // namespace
 } // namespace Kit

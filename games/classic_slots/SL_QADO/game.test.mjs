@@ -216,7 +216,8 @@ test("a refused or unreadable result ends the round at once, on the symbols from
 
   game.server.fault("SPIN", { edit: (answer) => (answer.id = "BetHistory") });
   await game.tap("Spin");
-  await game.step(30);
+  // Within the answer limit, after which no answer ends the round.
+  await game.step(20);
   assert.ok(await game.visible("Stop"), "a result of another kind was taken for the answer");
   await game.leave();
 });

@@ -14,6 +14,8 @@ SlotOptions Rules() {
     return {.Lines = 1,
             .hasPayLines = false,
             .moneyFormat = "F2",
+            // A later init's pays show at the next bet change.
+            .laterInitRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .startGap = 0.01f,
             .debitSeconds = 0.8f,
@@ -45,7 +47,8 @@ CabinetOptions LuckyCabinet() {
     using enum Cue::Kind;
     return {.theme = Neon(),
             // A "socketState" is told only when it is true.
-            .session = {.exitUser = ExitUser::CloseLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::CloseLink,
                         .background = {.source = FocusSource::HostMessage},
                         .log = {.gaveUpLevel = Log::Level::Error, .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

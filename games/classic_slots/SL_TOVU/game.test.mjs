@@ -179,13 +179,13 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.ok(range.y >= row.y && range.y + range.height <= row.y + row.height, "the respin range stands off its rule");
   await game.tapThrough("PaytablePopup/Close", "MenuClose");
 
-  // A later init refills the glass at the bet chosen, its names matched in any case.
+  // A later init's glass shows at the next bet chosen, its names matched in any case.
   const init = server.init({ player: { balance: 5 } });
   for (const symbol of init.uiData.paylines.symbols) symbol.name = symbol.name.toLowerCase();
   init.uiData.paylines.symbols[4].payout = 30;
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
-  assert.equal(await game.text("DoubleBar_Combo/Amount"), "60");
+  assert.equal(await game.text("DoubleBar_Combo/Amount"), "30");
   await game.tapThrough("Bet", "Bet_Panel/BetButton0");
   assert.equal(await game.text("DoubleBar_Combo/Amount"), "15");
 

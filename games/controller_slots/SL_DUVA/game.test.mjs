@@ -244,8 +244,10 @@ test("a later init's bet lists keep the level's place and the coin chosen where 
   const game = await open(t, "SL_DUVA");
   await game.tapThrough("Menu", "BetSettings", "COINPlus", "LEVELMinus", "ClickBlocker");
   assert.equal(await game.text("TotalBet/Value"), "4");
-  // The coins and levels of the init; the stake that the bar then shows.
+  // The coins and levels of the init; the stake that the bar then shows. The lists of the first init leave the bet
+  // window as it stands.
   for (const [bets, levels, shown] of [
+    [[1, 2, 5], [1, 2, 3], 4],
     [[1, 2, 5, 10], [1, 3, 4], 6],
     [[1, 5], [2, 3], 3],
     [[4, 8], [5], 20],

@@ -68,6 +68,11 @@ void GameManager::InitGame(const Json& given) {
     PayLineCOntroller->SetLines(init.gameData.lines);
 }
 
+void GameManager::TakeLaterInit(const InitData& data) {
+    multipliers = ReadPart<InitFeatures>(data.features);
+    paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
+}
+
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
     paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());

@@ -42,6 +42,8 @@ private:
     void Start() override;
     void BindSpinButtons() override;
     void InitGame(const Json& given) override;
+    /// A later init's multipliers are read into the paytable, at the bet as it stands.
+    void TakeLaterInit(const InitData& data) override;
     void ShowBet() override;
     Json SpinPayload() const override;
     ResultData ReadResult(const Json& answer) override;

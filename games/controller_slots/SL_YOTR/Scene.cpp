@@ -30,6 +30,7 @@ void BuildScene(Node& root) {
                                                                       {"glow", "glow", true, 0.8f},
                                                                       {"win", "wins", false, 1, 1.5f},
                                                                       {"gamblewin", "wins"}}},
+                                                .interface = {.hud = {.labelsSoundButton = true}},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
     // The castle, the bat and the moon stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -11,6 +11,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
+import { answerTooLate } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -203,6 +204,22 @@ test("the coin gamble stakes the win, sends the call, and collects what the serv
   assert.equal(await state(game), "you Won: 0.000 ");
   await game.checkBalance();
   assert.equal(await game.tappable("Double"), false);
+});
+
+test("a coin draw that the server answers after the limit ends the gamble with the disconnection popup", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  await answerTooLate(game, {
+    request: "GAMBLE",
+    // The win on the card is the player's, and goes back with a player who leaves.
+    owed: (server) => server.balance + server.session.state.stake,
+    async spin(at, holdBack) {
+      await at.play("line win");
+      await at.tap("Double");
+      await at.until(() => at.server.session.state.stake > 0, { within: 10 });
+      holdBack();
+      await at.tap("Gamble/Card/Tail");
+    },
+  });
 });
 
 test("a win left on the gamble's card goes with a player who leaves, and is in the balance on return", async (t) => {
@@ -447,8 +464,11 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
   assert.deepEqual(await toggles(), ["toggle-off", "toggle-on"]);
   assert.equal(await heard("bg"), false);
   await game.tap("SettingsPopup/Close");
+  assert.equal(await game.text("MuteText"), "Mute");
   await game.tap("SoundOn");
+  assert.equal(await game.text("MuteText"), "Unmute");
   await game.tap("SoundOff");
+  assert.equal(await game.text("MuteText"), "Mute");
   await game.play("loss");
   assert.equal(await heard("bg"), false, "the music stays off");
   await game.tap("Settings");
@@ -528,6 +548,20 @@ test("the paytable pays by the line bet: five, four and three of a symbol, the w
   await game.tap("Paytable/Right");
   assert.equal(await game.text("Paytable/Wild/Value"), "3x - 2 \n4x - 8 \n5x - 25 \n");
   assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX4\tX3\t\n6\t2\t0.5\t");
+  await game.tap("Paytable/Close");
+
+  // A later init's pays and multipliers are read in, at the bet as it stands.
+  const later = structuredClone(game.server.session.game.rules.init(game.server.session));
+  later.uiData.paylines.symbols[0].multiplier = later.uiData.paylines.symbols[0].multiplier.map((pay) => pay * 2);
+  later.features = { batsMultiplier: [30, 0, 10, 0, 0], wildMultiplier: [40, 160, 500] };
+  game.server.push("game:init", JSON.stringify(later));
+  await game.frames(3);
+  // The paytable opens again at the page it was left on.
+  await game.tap("Info");
+  assert.equal(await game.text("Paytable/Wild/Value"), "3x - 4 \n4x - 16 \n5x - 50 \n");
+  assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX3\t\n3\t1\t");
+  await game.tap("Paytable/Left");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "5x 2 \n4x 0.8 \n3x 0.2 \n");
 });
 
 test("max bet writes the bet's texts alone: the paytable and the bet list keep the bet before until a bet button", async (t) => {

@@ -101,6 +101,8 @@ Slot::ClientOptions Options() {
     options.orientation.followsSmallerRatio = true;
     options.session.connectTimeout = 3;
     options.session.rawIdFilter = true;
+    // The round's own result timeout ends the wait for a spin, and a late result is still shown.
+    options.session.answerTimeout = 0;
     options.session.exitWait = 0.5;
     options.session.exitClock = TimeBase::Real;
     options.session.log.authReceived = "[SocketIO] Auth received";

@@ -12,7 +12,9 @@ const auto sessionInfo = Reflect<SocketIOManager, Session>("Platform.Games.OT_DR
                              .Method("ReceiveAuthToken", &SocketIOManager::ReceiveLaunchText);
 
 SessionOptions PegDropSession() {
+    // The game's own watch gives the connect and the init their limits.
     return {.connectTimeout = 5,
+            .initTimeout = 0,
             .entering = Entering::ByGame,
             .exitUser = ExitUser::OrdinaryMessage,
             .errors = SocketErrors::Report,

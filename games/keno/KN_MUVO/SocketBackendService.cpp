@@ -3,7 +3,9 @@
 namespace Platform::Games::KN_MUVO {
 
 SessionOptions SocketBackendService::Options() {
+    // The game's own popup tells of an init that does not come.
     return {.connectTimeout = 5,
+            .initTimeout = 0,
             .initMark = InitMark::Event,
             .entering = Entering::ByGame,
             .exitUser = ExitUser::OrdinaryMessage,

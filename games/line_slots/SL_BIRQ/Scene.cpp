@@ -46,6 +46,7 @@ CabinetOptions Hollow() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The coffin stands at the backdrop's edges.
             .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",

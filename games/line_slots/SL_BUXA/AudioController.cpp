@@ -10,12 +10,13 @@ std::vector<Cue> BarCues() {
     const auto cue = [](const std::string& source, std::string clip, Cue::Kind kind) {
         return Cue{.name = source, .clips = {std::move(clip)}, .kind = kind, .source = source};
     };
-    // The template's round asks for "spinButton" and "button" by those names.
+    // The template's round asks for "spinButton", "button" and a line win's "win" by those names.
     return {cue(Sound::m_BG_Audio, "music", Music),
             cue(Sound::m_Bonus_BG_Audio, "bonus-music", Music),
             cue(Sound::m_Click_Audio, "click", Cut),
             {.name = "button", .clips = {"click"}, .kind = Cut, .source = Sound::m_Click_Audio},
             cue(Sound::m_Win_Audio, "win", Cut),
+            {.name = "win", .clips = {"win"}, .kind = Cut, .source = Sound::m_Win_Audio},
             cue(Sound::m_LooseAudio, "lose", Cut),
             cue(Sound::m_Bonus_Audio, "fanfare", Cut),
             cue(Sound::m_Spin_Audio, "spin-loop", Loop),

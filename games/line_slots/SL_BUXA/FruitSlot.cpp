@@ -41,7 +41,9 @@ void FruitSlot::Awake() {
 }
 
 void FruitSlot::ReadFeatures(const Json& init) {
-    paySymbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
+    std::vector<PaySymbol> symbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
+    // The paytable is written from the first init alone: a later one changes nothing on screen.
+    if (!IsSetUp()) paySymbols = std::move(symbols);
 }
 
 void FruitSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(paySymbols); }

@@ -44,7 +44,8 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
     return {.theme = JuiceBar(),
             .bareBackdrop = "bare-backdrop", // The setting sun stands at the backdrop's edge.
             // A pushed balance is not logged, nor a socket state of false.
-            .session = {.exitUser = ExitUser::OrdinaryMessage,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
                         .log = {.balanceSync = "", .socketStateTrue = "my state is {0}"}},
             .orientation = sizeLoggedQuickTurn,
             // The music switch mutes the base music alone; the sound switch spares the losing sound and the spin

@@ -1,5 +1,7 @@
 #include "UIManager.h"
 
+#include "kit/widgets/SoundToggles.h"
+
 namespace Platform::Games::SL_BUXA {
 namespace {
 
@@ -110,38 +112,27 @@ void UIManager::BuildRules() {
     Text(*Popup_Rules, "Text", {.at = {180, -40}, .size = {900, 560}, .text = rules, .fontSize = 36, .wrap = true});
 }
 
-Node& UIManager::AddSwitch(std::string name, float y, std::string on, std::string off, std::function<void()> toggle) {
+void UIManager::AddSwitch(std::string name, float y, std::string on, std::string off, Ref<Node>& onObject,
+                          Ref<Node>& offObject, std::function<void(bool)> toggle) {
     Node& popup = *popups->SettingsPopup_Object;
     Button& button = RoundButton(popup, std::move(name), {.anchor = Anchor::Top, .at = {360, y}, .size = {64, 64}});
-    Icon(button.GetNode(), "On", {.size = {38, 38}, .icon = std::move(on)});
-    Icon(button.GetNode(), "Off", {.size = {38, 38}, .icon = std::move(off)}).GetNode().SetActive(false);
-    button.onClick.Add(this, std::move(toggle));
-    return button.GetNode();
+    onObject = Icon(button.GetNode(), "On", {.size = {38, 38}, .icon = std::move(on)}).GetNode();
+    offObject = Icon(button.GetNode(), "Off", {.size = {38, 38}, .icon = std::move(off)}).GetNode();
+    SoundSwitch::Build(OnOffLook(button, onObject, offObject), {.tell = std::move(toggle)});
 }
 
 void UIManager::BuildSettings() {
-    Node& music = AddSwitch("Music_Button", -178, "music", "volume-x", [this] { ToggleMusic(); });
-    Node& sound = AddSwitch("Sound_Button", -298, "volume-2", "volume-x", [this] { ToggleSound(); });
-    MusicOn_Object = music["On"];
-    MusicOff_Object = music["Off"];
-    SoundOn_Object = sound["On"];
-    SoundOff_Object = sound["Off"];
+    const Ref<UIManager> ui = *this;
+    AddSwitch("Music_Button", -178, "music", "volume-x", MusicOn_Object, MusicOff_Object,
+              [ui](bool on) { ui->ToggleMusic(on); });
+    AddSwitch("Sound_Button", -298, "volume-2", "volume-x", SoundOn_Object, SoundOff_Object,
+              [ui](bool on) { ui->ToggleSound(on); });
 }
 
 // The music switch mutes the base music alone; the sound switch the clicks, the reels, the wins and the bonus.
-void UIManager::ToggleMusic() {
-    isMusic = !isMusic;
-    MusicOn_Object->SetActive(isMusic);
-    MusicOff_Object->SetActive(!isMusic);
-    audioController->MuteMusic(!isMusic);
-}
+void UIManager::ToggleMusic(bool isMusic) { audioController->MuteMusic(!isMusic); }
 
-void UIManager::ToggleSound() {
-    isSound = !isSound;
-    SoundOn_Object->SetActive(isSound);
-    SoundOff_Object->SetActive(!isSound);
-    audioController->MuteSound(!isSound);
-}
+void UIManager::ToggleSound(bool isSound) { audioController->MuteSound(!isSound); }
 
 void UIManager::ResetPopups() {
     for (const Ref<Node>& panel : {popups->PaytablePopup_Object, Popup_Rules, popups->SettingsPopup_Object})

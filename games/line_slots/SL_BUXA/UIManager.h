@@ -45,9 +45,10 @@ private:
     void BuildPaytable();
     void BuildRules();
     void BuildSettings();
-    Node& AddSwitch(std::string name, float y, std::string on, std::string off, std::function<void()> toggle);
-    void ToggleMusic();
-    void ToggleSound();
+    void AddSwitch(std::string name, float y, std::string on, std::string off, Ref<Node>& onObject,
+                   Ref<Node>& offObject, std::function<void(bool on)> toggle);
+    void ToggleMusic(bool isMusic);
+    void ToggleSound(bool isSound);
 
     Ref<LineSlot::UIManager> popups;
     Ref<AudioController> audioController;
@@ -58,7 +59,6 @@ private:
     std::vector<Ref<Image>> SymbolsPicture;
     Ref<Node> Popup_Rules;
     Ref<Node> MusicOn_Object, MusicOff_Object, SoundOn_Object, SoundOff_Object;
-    bool isMusic = true, isSound = true;
     Ref<WinPopup> winPopup;
 };
 

@@ -357,6 +357,26 @@ test("the music switch silences the base music only; the sound switch spares the
   await game.rest();
 });
 
+test("a line win is heard at the sound slider's level, and the sound switch silences it", async (t) => {
+  const game = await start(t);
+  const wins = () => game.sounds.filter(({ clip }) => clip === "win").map(({ volume }) => volume);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("SettingsPopup/SoundSlider", { x: -40 });
+  const level = (await game.node("SettingsPopup/SoundSlider")).value;
+  assert.ok(level > 0.1 && level < 0.95, `the slider at ${level}`);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  await spin(game, "one line");
+  await game.until(() => wins().length === 1, { within: 10 });
+  near(wins()[0], level, 0.01);
+  await game.rest();
+  await game.tapThrough("MenuOpen", "Menu/Settings", "Sound_Button", "SettingsPopup/Close", "MenuClose");
+  await spin(game, "one line");
+  await game.until(() => wins().length === 2, { within: 10 });
+  assert.equal(wins()[1], 0);
+  await game.rest();
+  await game.checkBalance();
+});
+
 test("the reels' stop sounds as the spin buttons, and is heard with the sound switched off", async (t) => {
   const game = await start(t);
   const stopHeard = async () => {

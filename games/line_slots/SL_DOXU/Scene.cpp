@@ -57,6 +57,7 @@ CabinetOptions FallsCabinet() {
             .session = {.auth = Json::Object().Set("gameId", "SL-DOXU"),
                         .connectTimeout = 30,
                         .keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
                         // The server's "ExitUser" closes the link and the game stays where it is.
                         .exitUser = ExitUser::CloseLink,
                         // The window's own focus counts towards the background limit, on the frame clock.

@@ -53,6 +53,7 @@ CabinetOptions CarnivalCabinet() {
             // The wheel stands over the parrot in a window narrower than this.
             .sceneryAspect = 2.05f,
             .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,

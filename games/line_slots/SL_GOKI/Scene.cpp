@@ -53,6 +53,7 @@ CabinetOptions TempleCabinet() {
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
             .session = {.initId = "InitData",
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 10},
                         // The hand-off is logged, and each socket state by its value; a pushed balance is not.

@@ -395,7 +395,7 @@ test("the paytable reads the pays, the options and the prizes; a later init refi
     await Promise.all(["MINORWin_Text", "MAJORWin_Text", "GRANDWin_Text"].map((name) => game.text(name))),
     ["30 x Total Bet", "60 x Total Bet", "300 x Total Bet "],
   );
-  assert.equal(await game.balanceText(), "5.000");
+  assert.equal(await game.balanceText(), "1000.000");
 });
 
 test("a win popup's card bounces in over 2.3 s: from 0.2 past its size, down to half, up again and to rest", async (t) => {

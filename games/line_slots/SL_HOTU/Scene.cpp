@@ -50,7 +50,10 @@ SessionLog LongshipLog() {
 CabinetOptions Longship() {
     return {.theme = Granite(),
             .bareBackdrop = "bare-backdrop", // The longship and the rune stone stand at the backdrop's edges.
-            .session = {.keys = JsonKeys::AnyCase, .exitUser = ExitUser::OrdinaryMessage, .log = LongshipLog()},
+            .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
+                        .log = LongshipLog()},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             // A switch pressed while the game is muted in the background ends that mute: each source follows the
             // player's switches at once.

@@ -44,6 +44,7 @@ CabinetOptions Jetset() {
             .bareBackdrop = "bare-backdrop", // The palm tree and the sun stand at the backdrop's edges.
             .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
             .session = {.messageEvents = {"game:init", "result", "gamble:result"},
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .heartbeat = {.lostAtMiss = 15, .revivesAtPong = true},
                         // The line has always named five misses.

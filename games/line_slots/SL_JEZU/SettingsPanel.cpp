@@ -32,8 +32,15 @@ SettingsPanel& SettingsPanel::Build(Node& game, const Place& button, AudioContro
 
     settings.Settings_Button->onClick.Add(&settings, [&settings] { settings.OpenSettings(); });
     settings.SettingsClose_Button->onClick.Add(&settings, [&settings] { settings.CloseSettings(); });
-    settings.Music_Toggle->onValueChanged.Add(&settings, [&settings](bool on) { settings.ToggleMusic(on); });
-    settings.Sound_Toggle->onValueChanged.Add(&settings, [&settings](bool on) { settings.ToggleSound(on); });
+    // Each switch clicks as it is turned, before its change: the sound's click is heard as it goes off, not as it
+    // comes back on.
+    SoundToggles toggles;
+    toggles.music.Add(*settings.Music_Toggle);
+    toggles.effects.Add(*settings.Sound_Toggle);
+    const Ref<SettingsPanel> self = settings;
+    BindSoundToggles(toggles, {.click = [self] { self->audioController->PlayButtonAudio(); },
+                               .onMusic = [self](bool on) { self->ToggleMusic(on); },
+                               .onEffects = [self](bool on) { self->ToggleSound(on); }});
     return settings;
 }
 
@@ -66,16 +73,12 @@ void SettingsPanel::CloseSettings() {
     });
 }
 
-// Each switch clicks as it is turned, before its change: the sound's click is heard as it goes off, not as it comes
-// back on.
 void SettingsPanel::ToggleMusic(bool value) {
-    audioController->PlayButtonAudio();
     isMusic = value;
     audioController->MuteMusic(!value);
 }
 
 void SettingsPanel::ToggleSound(bool value) {
-    audioController->PlayButtonAudio();
     isSound = value;
     audioController->MuteSound(!value);
 }

@@ -2,6 +2,7 @@
 
 #include "AudioController.h"
 #include "kit/line_slot/Cabinet.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Platform::Games::SL_JEZU {
 

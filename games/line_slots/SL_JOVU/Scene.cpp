@@ -42,6 +42,7 @@ CabinetOptions Parlour() {
             // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
             // exit are logged step by step.
             .session = {.trimsNameSpace = false,
+                        .entering = Entering::ByGame,
                         .log = {.handOff = handOffLine,
                                 .setup = "Setup socket manager",
                                 .socketNamespace = "nameSpace: {0}",

@@ -480,7 +480,7 @@ test("a later init refreshes only the paytable; a pushed balance shows three dec
   // No five of a kind: the text starts with the break before four.
   assert.equal(await game.text("Pays0/Text"), "\n4x = 2\n3x = 0.5");
   await game.tap("PaytablePopup/Close");
-  assert.deepEqual([await game.balanceText(), game.entered.length], ["5.000", 1]);
+  assert.deepEqual([await game.balanceText(), game.entered.length], ["1000.000", 1]);
   await game.server.syncBalance(1.5);
   await game.step(0.1);
   assert.equal(await game.balanceText(), "1.500");

@@ -31,7 +31,7 @@ SessionLog RanchLog() {
 
 CabinetOptions Ranch() {
     return {.theme = Leather(),
-            .session = {.keys = JsonKeys::AnyCase, .log = RanchLog()},
+            .session = {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = RanchLog()},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
             .interface = {.conflicts = PopupConflicts::Strict,

@@ -61,6 +61,7 @@ CabinetOptions Festival() {
             // The lantern, the crescent moon and the cherry blossom stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.messageEvents = {"message", "game:init", "result"},
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         .log = FestivalLog()},
             // A slider moved while the game is in the background is heard at once.

@@ -72,7 +72,7 @@ test("the init comes on message; the start screen is fixed; a spin sends its bet
   game.server.push("result", JSON.stringify({ ...server.init({ player: { balance: 1000 } }), id: "initData" }));
   await game.step(0.1);
   assert.equal(game.entered.length, 1);
-  assert.equal(await game.text("Balance/Value"), "1000.00");
+  await game.checkBalance();
 });
 
 test("a balance under the total bet opens the low-balance popup and sends nothing, also from auto spin", async (t) => {

@@ -81,6 +81,7 @@ CabinetOptions ForgeCabinet() {
             // A true socket state is logged; missed pongs, the give-up, a pushed balance, the background's limit and
             // the way out are not.
             .session = {.messageEvents = {"game:init", "result", "message"},
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .log = QuietLinkLog({.missedPong = "", .gaveUp = "", .socketStateTrue = "my state is True"})},
             // Each size reported is logged as it is read, and each match of the scaler as it starts to move.

@@ -287,7 +287,7 @@ test("a later init through a message refreshes only the paytable; ExitUser there
   game.server.push("message", JSON.stringify(init));
   await game.step(0.1);
   await game.tapThrough("MenuOpen", "Menu/Paytable");
-  assert.deepEqual([await game.text("Pays8/Text"), await game.balanceText()], ["\n4x - 40X\n3x - 10X", "5.00"]);
+  assert.deepEqual([await game.text("Pays8/Text"), await game.balanceText()], ["\n4x - 40X\n3x - 10X", "1000"]);
   await game.tap("PaytablePopup/Close");
 
   game.server.push("message", JSON.stringify({ id: "ExitUser" }));
@@ -450,9 +450,6 @@ test("a second init's bets serve the rounds after it", async (t) => {
   init.gameData.bets = [1, 2, 3];
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
-  // The init's balance of 5 does not cover the first of its bets on 20 lines.
-  await game.untilVisible("LowBalancePopup", { within: 1 });
-  await game.tap("LowBalancePopup/Ok");
   await game.tap("BetPlus");
   assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["2", "40"]);
 });

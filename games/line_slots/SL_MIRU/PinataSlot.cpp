@@ -35,7 +35,8 @@ void PinataSlot::ReadFeatures(const Json& init) {
     std::optional<MeterState> state = ReadMeterState(init);
     const std::array<double, 5> multipliers = ReadJackpotMultipliers(init);
     meterState = std::move(state);
-    parts.jackpots->SetMultipliers(multipliers);
+    // The jackpots follow the bet at the first init's multipliers; a later init's are kept and never read.
+    if (!IsSetUp()) parts.jackpots->SetMultipliers(multipliers);
 }
 
 void PinataSlot::ShowFirstTexts() {

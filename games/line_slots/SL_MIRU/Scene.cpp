@@ -24,7 +24,8 @@ SlotOptions Rules() {
 /// Misses from the second on reopen the popup with their count, and the fifteenth gives the link up; the window's
 /// focus and pause, in real time, decide the background.
 SessionOptions Link() {
-    return {.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 15, .repeatsWarning = true},
+    return {.entering = Entering::ByGame,
+            .heartbeat = {.warnAtMiss = 2, .lostAtMiss = 15, .repeatsWarning = true},
             .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
             .exitWait = 0.5,
             .exitClock = TimeBase::Real,

@@ -68,11 +68,15 @@ void PayTable::BuildPopup(const Cabinet& cabinet) {
     Jackpot_Text = PayCard(rules, "AboutCableCar", SymbolSprite(cableCar), {700, 160}, true);
 }
 
-void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const {
+void PayTable::FillPopup(const std::vector<PaySymbol>& symbols) const {
     for (std::size_t k = 0; k < std::min(symbols.size(), SymbolsText.size()); ++k)
         SymbolsText[k]->SetText(fmt::format("{}x", symbols[k].payout));
     Bonus_Text->SetText(symbols.at(cowbell).description);
     Jackpot_Text->SetText(symbols.at(cableCar).description);
+}
+
+void PayTable::Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const {
+    FillPopup(symbols);
     const auto amount = [bet](double pay) { return FormatNumber(pay * bet, "F3"); };
     for (const PaySymbol& symbol : symbols) {
         // The cowbell's place in the list brings the mixed rows' pay, which every face of a mixed row shows.

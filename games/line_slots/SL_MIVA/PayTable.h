@@ -26,8 +26,10 @@ class PayTable : public Component {
 public:
     explicit PayTable(const Cabinet& cabinet);
 
-    /// At a bet of `bet`; the mixed rows pay `anyPayout`.
+    /// At a bet of `bet`; the mixed rows pay `anyPayout`. The paytable popup's texts with it.
     void Fill(const std::vector<PaySymbol>& symbols, double anyPayout, double bet) const;
+    /// The paytable popup's texts alone: the table beside the reels keeps its amounts.
+    void FillPopup(const std::vector<PaySymbol>& symbols) const;
     /// Every entry of that id; -1 lights none.
     void Light(int id);
     void Unlight();

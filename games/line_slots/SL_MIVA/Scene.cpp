@@ -22,7 +22,8 @@ Theme Alpine() {
 
 CabinetOptions Summit() {
     return {.theme = Alpine(),
-            .session = {.logsNotices = false,
+            .session = {.entering = Entering::ByGame,
+                        .logsNotices = false,
                         .hearsAnotherDevice = false,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         // Only the namespace of the link is told; the background's limit and the way out go

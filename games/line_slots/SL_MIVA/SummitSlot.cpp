@@ -83,6 +83,13 @@ void SummitSlot::ReadFeatures(const Json& init) {
 
 void SummitSlot::RefreshPays() { table->Fill(paySymbols, initFeatures.anyPayout, LineBet()); }
 
+// A later init refreshes the paytable popup alone; the table beside the reels shows its pays at the next bet change,
+// unless the bet has to be set again.
+void SummitSlot::TakeLaterInit() {
+    if (LaterInitSetsBet()) return SlotBehaviour::TakeLaterInit();
+    table->FillPopup(paySymbols);
+}
+
 void SummitSlot::ClearWins() {
     WinningsAnim(false);
     reels->StopAnimations();

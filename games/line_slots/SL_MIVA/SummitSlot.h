@@ -21,6 +21,7 @@ private:
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override { line_text->SetText(std::to_string(LineCount())); }
     void RefreshPays() override;
+    void TakeLaterInit() override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;

@@ -55,7 +55,8 @@ CabinetOptions Sunfall() {
     return {.theme = Dusk(),
             .bareBackdrop = "bare-backdrop", // The headstone and the amphora stand at the backdrop's edges.
             // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
-            .session = {.exitUser = ExitUser::DropLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::DropLink,
                         .failedStartLosesLink = true,
                         // A low balance stops play; the link stays.
                         .takesError = IsLowBalance,

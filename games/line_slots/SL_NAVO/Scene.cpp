@@ -80,6 +80,7 @@ void BuildMenu(const Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, {.theme = Neon(),
                                           .session = {.keys = JsonKeys::AnyCase,
+                                                      .entering = Entering::ByGame,
                                                       .log = {.balanceSync = "",
                                                               .init = "Received some_event with data: {0}",
                                                               .handOff = handOffLine,

@@ -64,6 +64,7 @@ CabinetOptions ParadeCabinet() {
         .otherBackdrops = {{"backdrop-night", "bare-backdrop-night"}},
         // The window's own focus counts towards the background limit, on the frame clock.
         .session = {.keys = JsonKeys::AnyCase,
+                    .entering = Entering::ByGame,
                     .exitUser = ExitUser::LeaveGame,
                     .background = {.source = FocusSource::Application},
                     .log = ParadeLog()},

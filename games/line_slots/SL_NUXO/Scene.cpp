@@ -38,7 +38,8 @@ Theme Canopy() {
 CabinetOptions Grove() {
     return {.theme = Canopy(),
             .bareBackdrop = "bare-backdrop", // The palm and the coconut stand at the backdrop's edges.
-            .session = {.exitUser = ExitUser::LeaveGame,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::LeaveGame,
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The hand-off is logged, never the text that carries the token; the connect, the exit,

@@ -46,6 +46,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
             // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},

@@ -389,7 +389,7 @@ test("each message is logged as it comes and again as it is read, the first init
   await checkFocusLog(game);
 });
 
-test("a later init refreshes the paytable and shows its balance, and the bar the stake that its bets now make", async (t) => {
+test("a later init refreshes the paytable, leaves the balance, and the bar shows the stake that its bets now make", async (t) => {
   const game = await start(t);
   await game.tap("BetPlus");
   const init = server.init({ player: { balance: 5 } });
@@ -399,21 +399,12 @@ test("a later init refreshes the paytable and shows its balance, and the bar the
   game.server.push("game:init", JSON.stringify(init));
   await game.frames(3);
   // The second step is now 8 on each of the 25 lines.
-  assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["200", "5.000"]);
-  // Which the balance it brings cannot cover.
-  await game.untilVisible("LowBalancePopup", { within: 1 });
-  await game.tapThrough("LowBalancePopup/Ok");
+  assert.deepEqual([await game.text("TotalBet/Value"), await game.balanceText()], ["200", "1000.000"]);
+  assert.equal(await game.visible("LowBalancePopup"), false);
   await game.tap("PaytableEntry_Button");
   assert.equal((await game.node("Pays0/Text")).text, "");
   assert.equal(await game.text("Pays1/Text"), "5x - 80\n3x - 8");
   await game.tap("PaytablePopup/Close");
-  await game.step(0.3);
-  // A spin is checked against that stake too: nothing is asked.
-  const asked = spins(game).length;
-  await game.tap("Spin");
-  await game.untilVisible("LowBalancePopup", { within: 2 });
-  await game.step(1.2);
-  assert.equal(spins(game).length, asked);
 });
 
 test("each missed pong is a warning, and the fifth gives the link up with an error", async (t) => {

@@ -48,7 +48,8 @@ CabinetOptions MoonCabinet() {
     return {.theme = MoonGarden(),
             // The lotus, the full moon and the cherry blossom stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.exitUser = ExitUser::DropLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::DropLink,
                         .failedStartLosesLink = true,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},

@@ -52,7 +52,7 @@ CabinetOptions Forge() {
     return {.theme = Embers(),
             // The shield, the crossed swords, the chains and the candle stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
+            .session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
             .orientation = sizeLoggedQuickTurn,
             .interface = {.conflicts = PopupConflicts::None,
                           .logsWake = true,

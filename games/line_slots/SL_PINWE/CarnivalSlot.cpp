@@ -75,11 +75,11 @@ void CarnivalSlot::ReadFeatures(const Json& init) {
 
 void CarnivalSlot::ShowFirstTexts() { scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount)); }
 
-// A later init is the server's latest word: its pays, its lever prizes and its jackpot show at once, and the bet is set
-// again where it no longer stakes what the bar shows.
+// A later init refreshes the symbols' pays alone: the jackpot keeps what it shows until a spin, the lever's prizes
+// until a bet change, unless the bet has to be set again because it is no longer offered or now stakes otherwise.
 void CarnivalSlot::TakeLaterInit() {
-    SlotBehaviour::TakeLaterInit();
-    ShowFirstTexts();
+    if (LaterInitSetsBet()) return SlotBehaviour::TakeLaterInit();
+    uiManager->PopulateSymbolsPayout(initialData, BetCounter);
 }
 
 void CarnivalSlot::RefreshPays() {

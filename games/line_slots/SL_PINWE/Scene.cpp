@@ -48,6 +48,7 @@ CabinetOptions Midway() {
             // The window's focus and pause tell the session when the game is in the background, and a minute away
             // closes the link.
             .session = {.messageEvents = {"game:init", "result", "bonus:result"},
+                        .entering = Entering::ByGame,
                         .background = {.source = FocusSource::Application},
                         .log = {.init = "Received some_event with data: {0}",
                                 .setup = "Setup socket manager",

@@ -534,20 +534,24 @@ test("a lever bonus left part-way and opened again shows the prizes of its own b
   await game.checkBalance();
 });
 
-test("a second init shows its pays, jackpot and lever prizes at once, and a first bet that now stakes otherwise", async (t) => {
+test("a second init refreshes the pays alone; the jackpot waits for a spin and the lever's prizes for a bet change", async (t) => {
   const game = await start(t);
   await pushInitAgain(game, (init) => {
     init.uiData.paylines.symbols[0].multiplier = [90, 30, 9];
     init.features.jackpot.amount = 1234;
     for (const prize of init.features.bonus.paytable) prize.multiplier *= 2;
   });
-  assert.equal(await game.text("Jackpot/Value"), "1234");
-  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
+  assert.equal(await game.text("Jackpot/Value"), "2500");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "0.50");
   assert.equal(await game.text("TotalBet/Value"), "1.5");
   await game.tapThrough("PaytableEntry_Button", "Paytable_Button");
   assert.equal(await game.text("Pays0/Text"), "5x - 4.5\n4x - 1.5\n3x - 0.45");
   await game.tap("PaytablePopup/Close");
-  // The bar tells what the next spin would stake, the lever what it would pay.
+  await game.tapThrough("BetPlus", "BetMinus");
+  assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");
+  assert.equal(await game.text("Jackpot/Value"), "2500");
+  // A bet that the init now stakes otherwise is set again: the bar tells what the next spin would stake, the lever
+  // what it would pay.
   await pushInitAgain(game, (init) => (init.gameData.bets = [0.1, 0.2, 0.5, 1, 2]));
   assert.equal(await game.text("TotalBet/Value"), "3");
   assert.equal((await game.node("Ring/Prizes/Prize0/Amount")).text, "1.00");

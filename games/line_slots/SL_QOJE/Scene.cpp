@@ -49,7 +49,8 @@ CabinetOptions VaultCabinet() {
     using enum Cue::Kind;
     return {.theme = Velvet(),
             .bareBackdrop = "bare-backdrop", // The gem, the crown and the money bag stand at the backdrop's edges.
-            .session = {.exitUser = ExitUser::CloseLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // Each socket state is told by its value; a pushed balance and the way out are not logged.

@@ -45,7 +45,8 @@ CabinetOptions Pond() {
     return {.theme = Lily(),
             .bareBackdrop = "bare-backdrop", // The frog, the lotus and the seedling stand at the backdrop's edges.
             // Neither the background's limit nor the way out logs a line of its own.
-            .session = {.background = {.clock = TimeBase::Real},
+            .session = {.entering = Entering::ByGame,
+                        .background = {.clock = TimeBase::Real},
                         .log = QuietLinkLog({.handOff = handOffLine,
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "Socket state changed: True",

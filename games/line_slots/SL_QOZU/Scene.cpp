@@ -54,6 +54,7 @@ CabinetOptions Reef() {
     return {.theme = Lagoon(),
             .bareBackdrop = "bare-backdrop", // The squid and the crab stand at the backdrop's edges.
             .session = {.auth = Json::Object().Set("gameId", "SL-QOZU"),
+                        .entering = Entering::ByGame,
                         .log = {.balanceSync = "",
                                 .received = "Received some_event with data: {0}",
                                 .firstInit = "{0}",

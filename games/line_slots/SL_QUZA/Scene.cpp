@@ -73,7 +73,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
     return {.theme = Embers(),
             .bareBackdrop = "bare-backdrop", // The lantern, the fire and the sun stand at the backdrop's edges.
             .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
-            .session = {.exitUser = ExitUser::LeaveGame,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::LeaveGame,
                         .heartbeat = {.warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::HostMessage},
                         .everyInitLiftsBlocker = true,

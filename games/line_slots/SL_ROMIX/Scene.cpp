@@ -14,6 +14,8 @@ constexpr int machineLines = 5;
 SlotOptions Rules() {
     return {.Lines = 1,
             .betCue = "bet",
+            // A new hand-off's init sets the game up again, from the first bet, and enters it again.
+            .handOffSetsUpAgain = true,
             .payload = Kit::LineSlot::SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0.1f,

@@ -50,7 +50,8 @@ Theme Lapis() {
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
             .bareBackdrop = "bare-backdrop", // The lotus, the camel and the sun stand at the backdrop's edges.
-            .session = {.exitUser = ExitUser::CloseLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::CloseLink,
                         // A message is read without a word.
                         .log = {.balanceSync = "",
                                 .init = "",

@@ -259,7 +259,7 @@ test("the paytable turns over two pages of pays and specials; a later init chang
   const rules = server.init({ player: {} }).uiData.paylines.symbols;
   for (const name of ["WILD", "SCATTER", "JACKPOT", "FREESPIN"])
     assert.equal(await game.text(`About${name}/Text`), rules.find((symbol) => symbol.name === name).description);
-  assert.equal(await game.balanceText(), "5.000");
+  assert.equal(await game.balanceText(), "1000.00");
 });
 
 test("the paytable's arrows turn round at either end, and it opens again at the page last shown", async (t) => {

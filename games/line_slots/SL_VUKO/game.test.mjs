@@ -230,11 +230,11 @@ test("ExitUser with an exit press leaves for the lobby once", async (t) => {
   await game.untilLeft();
 });
 
-test("a later init rebuilds the paytable's pays and shows its balance, all on the plate", async (t) => {
+test("a later init rebuilds the paytable's pays and nothing else, all on the plate", async (t) => {
   const game = await start(t);
   await paytableOfLaterInit(game, server, (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 40, 10]));
   assert.equal(await game.text("Pays0/Text"), "\n4x - 40x\n3x - 10x");
-  assert.equal(await game.balanceText(), "5.000");
+  assert.equal(await game.balanceText(), "1000.000");
   // Every pay stands on the paytable's plate, none over its edge.
   const plate = (await game.node("PaytablePopup")).box;
   for (let id = 0; id < 9; id++) {

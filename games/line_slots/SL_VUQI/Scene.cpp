@@ -52,7 +52,8 @@ CabinetOptions OracleCabinet() {
     return {.theme = Orchid(),
             // The crescent moon, the candle and the crystal ball stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.exitUser = ExitUser::CloseLink,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // Each socket state is told by its value; the connect, a pushed balance, the background's

@@ -389,7 +389,7 @@ test("the paytable reads multipliers over two pages; a later init refills it alo
       await game.text(`About${name}/Text`),
       init.uiData.paylines.symbols.find((symbol) => symbol.name === name).description,
     );
-  assert.equal(await game.balanceText(), "5.000");
+  assert.equal(await game.balanceText(), "1000.000");
 });
 
 test("the strip stays under the controls and the menu in a window of any shape", async (t) => {

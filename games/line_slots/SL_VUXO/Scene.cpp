@@ -53,6 +53,7 @@ CabinetOptions RegattaCabinet() {
             // The aeroplane, the kite, the parachute and the cloud stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.keys = JsonKeys::AnyCase,
+                        .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .logsNotices = false,
                         .hearsAnotherDevice = false,

@@ -1,6 +1,7 @@
 #include "UIManager.h"
 
 #include "kit/line_slot/Paytable.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Platform::Games::SL_VUXO {
 namespace {
@@ -146,7 +147,9 @@ void UIManager::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double
 void UIManager::BuildSettings() {
     SettingsPopup_Object = popups->AddPopup("SettingsPopup", "Settings", {820, 460});
     Node& popup = *SettingsPopup_Object;
-    const auto toggle = [&](std::string name, float y, std::string icon, Ref<Node>& on, Ref<Node>& off) -> Button& {
+    // The click is heard either way: the sound's before it goes off, and as it comes back on.
+    const auto toggle = [&](std::string name, float y, std::string icon, Ref<Node>& on, Ref<Node>& off,
+                            bool clicksOnceOn, std::function<void(bool)> tell) {
         Icon(popup, name + "Icon", {.at = {-250, y}, .size = {60, 60}, .icon = std::move(icon)});
         Text(popup, name + "Caption", {.at = {-60, y}, .size = {220, 60}, .text = name, .fontSize = 40});
         Button& button = ButtonArea(popup, name, {Anchor::Center, {220, y}, {200, 84}});
@@ -154,32 +157,18 @@ void UIManager::BuildSettings() {
         Text(*on, "Text", {.anchor = Anchor::Fill, .text = "ON", .fontSize = 40, .font = Font::Bold});
         off = Panel(button.GetNode(), "Off", {.anchor = Anchor::Fill, .fill = Rgb(0x495057), .radius = 42});
         Text(*off, "Text", {.anchor = Anchor::Fill, .text = "OFF", .fontSize = 40, .font = Font::Bold});
-        on->SetActive(true);
-        off->SetActive(false);
-        return button;
+        SoundSwitch::Build(OnOffLook(button, on, off),
+                           {.click = [audio = audioController] { audio->PlaySpinButtonAudio(); },
+                            .clicksOnceOn = clicksOnceOn,
+                            .tell = std::move(tell)});
     };
-    Music_Button = toggle("Music", 40, "music", MusicOn_Object, MusicOff_Object);
-    Sound_Button = toggle("Sound", -100, "volume-2", SoundOn_Object, SoundOff_Object);
-    Music_Button->onClick.Add(this, &UIManager::ToggleMusic);
-    Sound_Button->onClick.Add(this, &UIManager::ToggleSound);
+    const Ref<UIManager> ui = *this;
+    toggle("Music", 40, "music", MusicOn_Object, MusicOff_Object, false, [ui](bool on) { ui->ToggleMusic(on); });
+    toggle("Sound", -100, "volume-2", SoundOn_Object, SoundOff_Object, true, [ui](bool on) { ui->ToggleSound(on); });
 }
 
-void UIManager::ToggleMusic() {
-    audioController->PlaySpinButtonAudio();
-    isMusic = !isMusic;
-    MusicOn_Object->SetActive(isMusic);
-    MusicOff_Object->SetActive(!isMusic);
-    audioController->SetMusicEnabled(isMusic);
-}
+void UIManager::ToggleMusic(bool isMusic) { audioController->SetMusicEnabled(isMusic); }
 
-// The click is heard either way: before the sound goes off, and as it comes back on.
-void UIManager::ToggleSound() {
-    isSound = !isSound;
-    if (!isSound) audioController->PlaySpinButtonAudio();
-    SoundOn_Object->SetActive(isSound);
-    SoundOff_Object->SetActive(!isSound);
-    audioController->SetSfxEnabled(isSound);
-    if (isSound) audioController->PlaySpinButtonAudio();
-}
+void UIManager::ToggleSound(bool isSound) { audioController->SetSfxEnabled(isSound); }
 
 } // namespace Platform::Games::SL_VUXO

@@ -24,20 +24,19 @@ public:
 private:
     void BuildPaytable();
     void BuildSettings();
-    void ToggleMusic();
-    void ToggleSound();
+    void ToggleMusic(bool isMusic);
+    void ToggleSound(bool isSound);
 
     Ref<LineSlot::UIManager> popups;
     Ref<AudioController> audioController;
     Ref<Node> PaytablePopup_Object, SettingsPopup_Object;
-    Ref<Button> PaytableExit_Button, Right_Button, Left_Button, Music_Button, Sound_Button;
+    Ref<Button> PaytableExit_Button, Right_Button, Left_Button;
     std::vector<Ref<Node>> Info_Screens;
     std::vector<Ref<Label>> SymbolsText;
     Ref<Label> FreeSpin_Text, PayLines_text, PayLines_textTwo;
     Ref<Node> MusicOn_Object, MusicOff_Object, SoundOn_Object, SoundOff_Object;
     Tween slide;
     int screenCounter = 0;
-    bool isMusic = true, isSound = true;
 };
 
 } // namespace Platform::Games::SL_VUXO

@@ -58,7 +58,8 @@ CabinetOptions Witching() {
     return {.theme = Manor(),
             .bareBackdrop = "bare-backdrop", // The lantern and the spider web stand at the backdrop's edges.
             // Only these answers carry the balance; a message of another id leaves it as it is.
-            .session = {.balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
+            .session = {.entering = Entering::ByGame,
+                        .balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},
                         .log = {.setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",

@@ -51,7 +51,8 @@ Theme Grotto() {
 CabinetOptions Mine() {
     return {.theme = Grotto(),
             .bareBackdrop = "bare-backdrop", // The gem stands at the backdrop's edges.
-            .session = {.failedStartLosesLink = true,
+            .session = {.entering = Entering::ByGame,
+                        .failedStartLosesLink = true,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The way out and the background's limit are silent in the log.

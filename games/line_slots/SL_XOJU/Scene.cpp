@@ -60,6 +60,7 @@ CabinetOptions HotlineCabinet() {
         .bareBackdrop = "bare-backdrop", // The telephone and the fax machine stand at the backdrop's edges.
         .session = {.emptyTokenTakesSetting = false,
                     .keys = JsonKeys::AnyCase,
+                    .entering = Entering::ByGame,
                     .exitUser = ExitUser::OrdinaryMessage,
                     .background = {.clock = TimeBase::Real},
                     .exitClock = TimeBase::Real,

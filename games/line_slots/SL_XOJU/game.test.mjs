@@ -333,7 +333,7 @@ test("the paytable names multiples of the bet on two pages; a later init refresh
   init.features.paytable[0].payoutMultiplier = 7;
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
-  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Balance/Value")], ["BET x 7", "5.00"]);
+  assert.deepEqual([await game.text("Pay0/Text"), await game.text("Balance/Value")], ["BET x 7", "1000.00"]);
   assert.equal(game.entered.length, 1);
   await game.tap("Next");
   assert.ok(await game.visible("AboutGolden Phone"));

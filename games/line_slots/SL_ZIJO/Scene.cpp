@@ -27,7 +27,7 @@ SlotOptions Rules() {
 SessionOptions Link() {
     SessionLog log = SteppedLinkLog();
     log.handOff = handOffLine;
-    return {.keys = JsonKeys::AnyCase, .log = log};
+    return {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = log};
 }
 
 /// Turned and fitted 1 s after a reported size, in 0.5 s, as the standard turn; each size that reads is logged.

@@ -75,7 +75,7 @@ test("only the host's focus message starts the background limit", async (t) => {
   await game.untilVisible("DisconnectPopup", { within: 4 });
 });
 
-test("a pushed balance shows at once, a later init refreshes the paytable and the balance, and another device leaves", async (t) => {
+test("a pushed balance shows at once, a later init refreshes only the paytable, and another device leaves", async (t) => {
   const game = await launch(t, "SL_ZIJO", { before: (server) => (server.balance = 1000) });
   game.server.syncBalance(1.5);
   await game.untilVisible("LowBalancePopup");
@@ -87,7 +87,7 @@ test("a pushed balance shows at once, a later init refreshes the paytable and th
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.1);
-  assert.deepEqual([await game.text("Pays0/Text"), await game.balanceText()], ["5x - 99x", "999.000"]);
+  assert.deepEqual([await game.text("Pays0/Text"), await game.balanceText()], ["5x - 99x", "1.500"]);
   await game.tapThrough("PaytablePopup/Close");
 
   game.server.anotherDevice();

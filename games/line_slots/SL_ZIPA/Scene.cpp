@@ -34,7 +34,7 @@ CabinetOptions Aquarium() {
     OrientationOptions orientation = TurningOrientation::standard;
     orientation.supports = Supports::LandscapeOnly;
     return {.theme = SeaGlass(),
-            .session = {.keys = JsonKeys::AnyCase, .log = LagoonLog()},
+            .session = {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = LagoonLog()},
             .orientation = orientation,
             .interface = {.conflicts = PopupConflicts::Strict,
                           .about = "Thirty lines on a sunlit reef, where every win brings a shower of sunken gold.",

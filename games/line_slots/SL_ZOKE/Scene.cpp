@@ -41,7 +41,8 @@ CabinetOptions CanyonCabinet() {
     using enum Cue::Kind;
     return {.theme = Canyon(),
             .bareBackdrop = "bare-backdrop", // The cactus, the bison and the eagle stand at the backdrop's edges.
-            .session = {.exitUser = ExitUser::OrdinaryMessage,
+            .session = {.entering = Entering::ByGame,
+                        .exitUser = ExitUser::OrdinaryMessage,
                         .failedStartLosesLink = true,
                         .heartbeat = {.startsWithInit = true, .warnAtMiss = 3, .lostAtMiss = 5},
                         .background = {.source = FocusSource::HostMessage},

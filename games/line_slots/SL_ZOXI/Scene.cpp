@@ -70,7 +70,7 @@ CabinetOptions Cove() {
     return {.theme = Dusk(),
             // The crescent moon, the spiral shell and the coral stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
-            .session = {.exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
+            .session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
             .orientation = sizeLoggedQuickTurn,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
             // A switch pressed while the game is muted in the background is heard at once.

@@ -19,6 +19,8 @@ SlotOptions Rules() {
     // ClearWins empties the win at a spin outside free spins; in them it keeps the run's total.
     return {.Lines = 0,
             .winClearsAtSpin = false,
+            // A later init's pays show at the next bet change.
+            .laterInitRefreshesPays = false,
             // Until the first spin: bells and a seven over blanks around a row of scatters, bars below.
             .initialMatrix = {{bell, bell, redSeven},
                               {blank, blank, blank},
@@ -67,7 +69,8 @@ protected:
 /// From the second unanswered ping the popup says how many of the five have gone; the host's focus message, on the
 /// game's clock, decides the background. Neither a pushed balance nor a socket state of false is logged.
 SessionOptions Link() {
-    SessionOptions link{.heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
+    SessionOptions link{.entering = Entering::ByGame,
+                        .heartbeat = {.warnAtMiss = 2, .lostAtMiss = 5, .repeatsWarning = true},
                         .background = {.source = FocusSource::HostMessage, .limit = 60, .clock = TimeBase::Game},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Game};

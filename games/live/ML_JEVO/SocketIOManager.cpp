@@ -15,6 +15,8 @@ constexpr std::string_view missingFields = "missing fields";
 SessionOptions DiceRoomSession() {
     SessionOptions options = Live::StandardSession();
     options.connectTimeout = 5;
+    // The room's own watch tells of an init that does not come.
+    options.initTimeout = 0;
     options.heartbeat.warnAtMiss = 2;
     options.heartbeat.lostAtMiss = 15;
     options.heartbeat.steadyAtPong = true;
@@ -211,6 +213,7 @@ void SocketIOManager::OnLinkLost(LinkLoss loss) {
         return;
     case LinkLoss::MissedPongs:
     case LinkLoss::Background:
+    case LinkLoss::NoAnswer:
         room.uiManager->CloseReconnectPopup();
         room.uiManager->ShowDisconnectPopup();
         return;

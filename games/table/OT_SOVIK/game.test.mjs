@@ -1,3 +1,4 @@
+import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before = () => {}) => launch(t, "OT_SOVIK", { before });
@@ -55,6 +56,16 @@ test("a message of another id, or of none, on the init's event is no init: the t
     game.server.push("game:init", game.server.session.game.rules.init(game.server.session));
     await game.until(() => game.entered.length === 1, { within: 2 });
     assert.ok(await game.tappable("Spin"));
+  }
+});
+
+test("a table whose init never comes, or comes with another id or none, says so within the answer limit", async (t) => {
+  for (const fault of [{ silence: true }, { body: {} }, { edit: (init) => void (init.id = "Other") }]) {
+    const game = await launch(t, "OT_SOVIK", {
+      ready: false,
+      before: (server) => server.fault("game:init", { ...fault, times: 1 }),
+    });
+    await initThatNeverComes(game);
   }
 });
 

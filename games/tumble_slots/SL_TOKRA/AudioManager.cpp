@@ -65,8 +65,8 @@ void AudioManager::ApplyListener() {
 void AudioManager::SetMusicEnabled(bool on) {
     if (on == audio->MusicEnabled()) return;
     audio->SetMusicEnabled(on);
-    // Switched back on, it is the music of where the game stands: the free spins' during them.
-    if (on) PlayCurrentMusic();
+    // Switched back on, it is always the main music, in free spins too.
+    if (on) PlayBgMusic();
     else audio->StopSource("music");
 }
 
@@ -95,26 +95,19 @@ void AudioManager::SetMuteAll(bool muted) {
     ApplyListener();
 }
 
-void AudioManager::PlayBgMusic() {
-    inFeature = false;
-    PlayCurrentMusic();
-}
+void AudioManager::PlayBgMusic() { PlayMusic(false); }
 
-void AudioManager::PlayFeatureBg() {
-    inFeature = true;
-    PlayCurrentMusic();
-}
+void AudioManager::PlayFeatureBg() { PlayMusic(true); }
 
 void AudioManager::StopFeatureBg() {
-    if (!inFeature) return;
-    inFeature = false;
-    PlayCurrentMusic();
+    if (inFeature) PlayMusic(false);
 }
 
-void AudioManager::PlayCurrentMusic() {
-    // Music that is off stays stopped, to start from the piece of the moment when it is switched on.
-    if (!audio->MusicEnabled()) audio->StopSource("music");
-    else audio->Play(inFeature ? "feature-music" : "music");
+void AudioManager::PlayMusic(bool feature) {
+    // Music that is off stays stopped, and takes no piece of its own: switched on, it starts the main one.
+    if (!audio->MusicEnabled()) return audio->StopSource("music");
+    inFeature = feature;
+    audio->Play(feature ? "feature-music" : "music");
 }
 
 void AudioManager::PlayWithPitch(std::string_view cue, float variation) {

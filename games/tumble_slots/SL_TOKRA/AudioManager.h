@@ -60,14 +60,15 @@ private:
     void OnApplicationPause(bool paused) override;
     void ApplyListener();
     void PlayWithPitch(std::string_view cue, float variation);
-    /// The music of where the game is: the free spins' while they last, else the main one.
-    void PlayCurrentMusic();
+    /// The free spins' music or the main one, while the music is on.
+    void PlayMusic(bool feature);
 
     static inline Ref<AudioManager> instance;
     Ref<GameAudio> audio;
     float masterVolume = 1;
     bool isForceMuted = false;
     bool hasFocus = true, isPaused = false;
+    /// The music under way is the free spins'.
     bool inFeature = false;
 };
 

@@ -372,10 +372,12 @@ test("free spins: the night look, the intro, ten spins without a stake, the outr
   assert.equal(await game.shownBalance(), game.server.balance);
 });
 
-test("music switched off and on plays what the game is in: the free spins' music in them, the base game's after", async (t) => {
+test("music switched off and on brings back the main music, in free spins too, and keeps it after them", async (t) => {
   const game = await open(t, { balance: 50, betIndex: 4 });
   const heard = async () =>
-    (await game.playing()).filter(({ loop, volume }) => loop && volume > 0).map(({ clip }) => clip);
+    (await game.playing())
+      .filter(({ loop, volume, clip }) => loop && volume > 0 && /music/.test(clip))
+      .map(({ clip }) => clip);
   const toggleMusic = async (times) => {
     await game.tap("Menu/Settings");
     for (let tap = 0; tap < times; tap++) await game.tap("SettingsPanel/AmbientMusic");
@@ -386,26 +388,18 @@ test("music switched off and on plays what the game is in: the free spins' music
   await game.tap("Spin");
   await game.untilVisible("FreeSpinsIntro");
   await game.until(() => spins(game).length === 2, { within: 10, every: 0 });
+  assert.deepEqual(await heard(), ["feature-music"]);
   await toggleMusic(2);
-  assert.deepEqual(
-    (await heard()).filter((clip) => /music/.test(clip)),
-    ["feature-music"],
-  );
-  // Off through the end of the series, and on again in the base game.
+  assert.deepEqual(await heard(), ["music"]);
   await toggleMusic(1);
-  assert.deepEqual(
-    (await heard()).filter((clip) => /music/.test(clip)),
-    [],
-  );
+  assert.deepEqual(await heard(), []);
+  await toggleMusic(1);
+  assert.deepEqual(await heard(), ["music"]);
   game.server.session.state.freeSpins.remaining = 1;
   await game.until(() => game.visible("FreeSpinsOutro"), { within: 30 });
   await game.untilHidden("FreeSpinsOutro");
   await game.rest();
-  await toggleMusic(1);
-  assert.deepEqual(
-    (await heard()).filter((clip) => /music/.test(clip)),
-    ["music"],
-  );
+  assert.deepEqual(await heard(), ["music"]);
 });
 
 test("an error during free spins leaves the spin button to play the next one, without a stake", async (t) => {

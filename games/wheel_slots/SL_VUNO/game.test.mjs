@@ -1,5 +1,6 @@
 import { checkAutoPlayPanelSparesBetAndSpeed } from "../../../kit/slot_client/player.mjs";
 import { pushesAroundTheAnswer } from "../../../kit/slot_client/scenarios.mjs";
+import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -751,18 +752,23 @@ test("a symbol's card keeps the server's pays as written, halves included, or it
   }
 });
 
-test("an init that never comes keeps the controls blocked without a limit, and the back key still leaves", async (t) => {
-  const game = await launch(t, "SL_VUNO", {
-    ready: false,
-    before: (server) => server.fault("game:init", { silence: true }),
+test("an init that never comes keeps the controls blocked until the answer limit, which ends the start as failed", async (t) => {
+  const silent = (server) => server.fault("game:init", { silence: true });
+  const early = await launch(t, "SL_VUNO", { ready: false, before: silent });
+  await early.step(20);
+  assert.equal(await early.visible("ErrorPopup"), false);
+  assert.equal(await early.tappable("Spin"), false, "the blocker lies over the controls");
+  await early.back();
+  await early.untilTappable("QuitPopup/Yes");
+  await early.tap("QuitPopup/Yes");
+  await early.untilLeft();
+
+  const game = await launch(t, "SL_VUNO", { ready: false, before: silent });
+  // A link lost before the first init is the start's failure.
+  await initThatNeverComes(game, {
+    lost: async (at) => /INITIALIZATION FAILED/.test(await at.text("ErrorPopup")),
+    leave: "ErrorPopup/Ok",
   });
-  await game.step(60);
-  assert.equal(await game.visible("ErrorPopup"), false);
-  assert.equal(await game.tappable("Spin"), false, "the blocker lies over the controls");
-  await game.back();
-  await game.untilTappable("QuitPopup/Yes");
-  await game.tap("QuitPopup/Yes");
-  await game.untilLeft();
 });
 
 test("a connect that fails ends in the start's failure, and a later socket error shows nothing", async (t) => {
