@@ -78,10 +78,10 @@ const goldenWheel = art.wheel(12, { colors: ["#e0a020", "#ffd84a", "#b8740e", "#
 
 const side = 1920;
 
-/** An ice swan on its block, carved for the gala: clear ice with a lit edge, about 120 wide and 160 tall. */
+/** An ice swan on its block, carved for the gala: clear ice with a lit edge, about 100 wide and 130 tall. */
 const iceSwan = (x, y, flip, frost) =>
   pen.place(
-    { x, y, scale: 1 },
+    { x, y, scale: 0.8 },
     pen.glow(0, 20, 110, "#ffffff", 0.25),
     pen.rect(-56, 40, 112, 40, { rx: 6, fill: pen.linear([pen.fade("#ffffff", 0.7), pen.fade(frost, 0.5)]) }),
     pen.group(
@@ -181,8 +181,8 @@ function iceBallroom({ main, second, accent, trim }, random) {
     ),
     chandelier,
     // Ice swans beside the reels of a wide window, clear of its readouts and buttons and outside an upright one.
-    iceSwan(350, 1120, 1, frost),
-    iceSwan(1570, 1120, -1, frost),
+    iceSwan(350, 1140, 1, frost),
+    iceSwan(1575, 1140, -1, frost),
     art.times(80, () => pen.sparkle(random(0, side), random(0, floor), random(5, 11), "#ffffff")),
   ];
 }
