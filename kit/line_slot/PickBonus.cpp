@@ -39,7 +39,7 @@ PickBonus& PickBonus::Build(Node& parent, Session& session, GameAudio& audio, Pi
     Node& screen = Group(holder, "BonusGame");
     bonus.bonusGame = screen;
     Backdrop(screen, "Shade");
-    Node& yard = Panel(screen, look.yardName, {.size = look.yardSize, .blocksInput = true});
+    Node& yard = Panel(screen, look.yardName, {.size = look.yardSize, .sprite = look.board, .blocksInput = true});
     const float top = look.yardSize.y / 2;
     Title(yard, "Heading",
           {.at = {0, top - 70},

@@ -83,6 +83,8 @@ struct PickBonusOptions {
     std::string name = "PickBonus";
     /// Of the panel that holds the BonusCases.
     std::string yardName = "Yard";
+    /// With it, the panel is this picture of the game's own, drawn at the yard's size, rather than the theme's card.
+    std::string board = {};
     std::string heading = "PICK A PRIZE";
     std::string hint = "Each pick may hold a prize, until one holds none";
     /// The boxes of the heading and the hint; unset, 200 and 160 narrower than the yard.

@@ -308,7 +308,7 @@ test("the auto-spin count's buttons stand apart within their panel, and the side
       for (const other of boxes.slice(index + 1)) assert.ok(!overlap(box, other), `${shape}: ${parts[index]} overlaps`);
     }
   }
-  // The slot machine and the money bag stand at the backdrop's edges: a window narrower than it would cut them.
+  // The neon signs stand at the backdrop's edge: a window narrower than it would cut them.
   await checkEdgeScenery(game, { selector: "Scenery" });
 });
 

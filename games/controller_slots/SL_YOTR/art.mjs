@@ -79,6 +79,67 @@ const winRig = (words, color) =>
     },
   });
 
+const side = 1920;
+
+/** A tall pointed window of the hall, its leads across the night and the red moon's light through it. */
+const lancet = (x, top, bottom, half, glass) => {
+  const outline = `M${x - half} ${bottom}V${top + half}Q${x - half} ${top} ${x} ${top - half}Q${x + half} ${top} ${x + half} ${top + half}V${bottom}Z`;
+  return [
+    pen.glow(x, (top + bottom) / 2, half * 3, glass, 0.25, (bottom - top) * 0.7),
+    pen.path(outline, { fill: pen.linear([pen.tone(glass, 0.35), pen.tone(glass, 0.14)]) }),
+    pen.rect(x - 5, top - half, 10, bottom - top + half, { fill: "#0c0508" }),
+    art.times(Math.floor((bottom - top) / 110), (index) =>
+      pen.rect(x - half, top + 60 + index * 110, half * 2, 8, { fill: "#0c0508" }),
+    ),
+    pen.path(outline, pen.stroke("#2a1a22", 22)),
+  ];
+};
+
+/**
+ * The vampire's great hall at midnight: dark stone walls, tall pointed windows at either side glowing with the
+ * blood-red moon, and over the reels of an upright window the round rose window with the moon full
+ * in it; a stone floor below. The bare form, for a window that would cut the side windows, leaves them out.
+ */
+function greatHall({ main, second, bare }, random) {
+  const stone = pen.mix(pen.tone(second, 0.16), "#2a2026", 0.5);
+  const red = pen.tone(main, 0.45);
+  const blocks = art.times(30, (row) =>
+    art.times(10, (column) =>
+      pen.rect(column * 200 - (row % 2) * 100 + 4, row * 66 + 4, 192, 58, {
+        rx: 3,
+        fill: pen.shade(stone, random(-0.03, 0.03)),
+      }),
+    ),
+  );
+  const rose = pen.place(
+    { x: 960, y: 210, scale: 0.88 },
+    pen.glow(0, 0, 360, red, 0.45),
+    pen.circle(0, 0, 190, { fill: pen.radial([pen.tone(main, 0.5), pen.tone(main, 0.28)]) }),
+    pen.circle(30, -10, 100, { fill: pen.radial(["#ffd0d0", "#e0455a", "#a3162c"]) }),
+    art.times(12, (index) => pen.place({ rotate: index * 30 }, pen.rect(-4, -190, 8, 190, { fill: "#0c0508" }))),
+    pen.circle(0, 0, 80, pen.stroke("#0c0508", 10)),
+    pen.circle(0, 0, 190, pen.stroke("#2a1a22", 26)),
+  );
+  return [
+    pen.rect(0, 0, side, side, { fill: stone }),
+    blocks,
+    pen.rect(0, 0, side, side, {
+      fill: pen.radial([pen.fade("#000", 0), pen.fade("#000", 0.25), pen.fade("#000", 0.6)]),
+    }),
+    rose,
+    // The floor of flags, lit red from the windows.
+    pen.rect(0, 1440, side, 480, { fill: pen.linear([pen.tone(second, 0.16), pen.tone(second, 0.06)]) }),
+    art.times(12, (index) =>
+      pen.path(
+        `M${960 + (index - 5.5) * 120} 1440L${960 + (index - 5.5) * 420} ${side}`,
+        pen.stroke(pen.fade("#000", 0.4), 5),
+      ),
+    ),
+    pen.glow(960, 1460, 900, red, 0.25, 90),
+    bare ? [] : [lancet(135, 660, 1280, 56, red), lancet(1785, 660, 1280, 56, red)],
+  ];
+}
+
 export default {
   title: "Fangs at Midnight",
   description: "Five reels of a moonlit castle: a vampire and a human win free spins with blood-red wilds.",
@@ -89,9 +150,9 @@ export default {
   palette: { primary: "#7f1d1d", secondary: "#4c1d95", accent: "#fca5a5" },
   tune: { key: "D", scale: "harmonic", tempo: 92, timbre: "organ", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("haunted", { scenery: ["castle", "bat", "crescent-moon"], dim: 0.2 }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("haunted", { bare: true, dim: 0.2 }),
+    backdrop: art.backdrop(greatHall),
+    // For a window narrower than the backdrop, which would cut the side windows at its edges.
+    "bare-backdrop": art.backdrop(greatHall, { bare: true }),
     title: art.title(),
     frame: art.frame({ style: "stone", size: [1216, 720], columns: 5 }),
     "win-box": art.winBox({ color: "#fecaca" }),

@@ -6,6 +6,7 @@ using namespace Kit::LineSlot;
 
 PickBonusOptions StrongboxPick() {
     return {.name = "ChestBonus",
+            .board = "pick-board",
             .heading = "THE LODESTAR VAULT",
             .hint = "Open a strongbox at a time: each may hold a prize, until one says Game Over",
             .itemName = "Chest",

@@ -71,6 +71,20 @@ const symbols = [
   art.symbol("shooting-star", { plate: "glow", plateColor: "purple", ribbon: "SCATTER", ribbonColor: "blue" }),
 ];
 
+/** The vault's board: a wall of dark riveted iron in a bolted frame, a lodestar's lines faint across it. */
+const pickBoard = art.svg([1600, 720], () => [
+  pen.rect(0, 0, 1600, 720, { rx: 34, fill: pen.linear(["#3a4150", "#1c212b"]) }),
+  pen.rect(22, 22, 1556, 676, { rx: 24, fill: pen.linear(["#171b24", "#0b0e14"]), stroke: "#6b7385", strokeWidth: 6 }),
+  art.times(13, (index) =>
+    pen.path(
+      `M800 380L${800 + Math.cos(index * 0.48) * 1000} ${380 - Math.sin(index * 0.48) * 1000}`,
+      pen.stroke("#ffffff0f", 4),
+    ),
+  ),
+  [40, 1560].map((x) => art.times(9, (index) => pen.circle(x, 60 + index * 75, 9, { fill: pen.metal("#9aa3b5") }))),
+  [40, 680].map((y) => art.times(21, (index) => pen.circle(60 + index * 74, y, 9, { fill: pen.metal("#9aa3b5") }))),
+]);
+
 export default {
   title: "Lodestar Sevens",
   description: "Magnets, sevens and diamonds under a night of iron hills. Three compasses open the vault.",
@@ -80,6 +94,7 @@ export default {
   palette: { primary: "#1e3a8a", secondary: "#dc2626", accent: "#fde68a", trim: "#e2e8f0" },
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
+    "pick-board": pickBoard,
     backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], dim: 0.2 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("tech", { dim: 0.2 }),

@@ -379,6 +379,13 @@ test("a popup's close button ends its count; its timed close still comes, yet ne
   await game.checkBalance();
 });
 
+test("the vault opens on its own board of riveted iron", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of two chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal((await game.node("ChestBonus/BonusGame/Yard")).sprite, "pick-board");
+});
+
 test("the vault opens 1 s after the stop: picks of 5 and 12.5 add up, and Game Over gives the round its win", async (t) => {
   const game = await start(t);
   await game.tap("BetPlus");

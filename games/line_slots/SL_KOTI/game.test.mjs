@@ -580,7 +580,7 @@ test("the link logs a true socket state; neither a pushed balance, the backgroun
   await checkQuietLinkLog(game, { told: ["my state is True"], away: (hidden) => game.focus(!hidden) });
 });
 
-test("the hammer and the pick, the axe, the military helmet and the chains stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the obsidian stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_KOTI"), { selector: "Scenery" });
 });
 

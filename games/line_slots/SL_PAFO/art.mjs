@@ -97,6 +97,97 @@ const frames = {
   major: art.sequence("symbol/16", "heartbeat", { frames: 30 }),
 };
 
+const side = 1920;
+
+/** A moonflower: five pale petals round a silver heart, glowing faintly. */
+const moonflower = (x, y, r, turn = 0) =>
+  pen.place(
+    { x, y, rotate: turn },
+    pen.glow(0, 0, r * 2.2, "#e9e4ff", 0.35),
+    art.times(5, (index) =>
+      pen.place({ rotate: index * 72 }, pen.ellipse(0, -r * 0.55, r * 0.42, r * 0.62, { fill: "#f6f3ff" })),
+    ),
+    pen.circle(0, 0, r * 0.28, { fill: "#c9c2ee" }),
+  );
+
+/**
+ * A walled garden at night under the silver moon: the moon high between the reels and the buttons, its beams
+ * slanting down across the garden, a moon gate in the garden wall, a still pond that holds the moon's light,
+ * petals drifting everywhere, and bushes of white moonflowers at either side. The bare form, for a window that would
+ * cut the bushes, leaves them out.
+ */
+function moonGarden({ main, second, accent, bare }, random) {
+  const horizon = 1200;
+  const leaf = pen.tone(second, 0.26);
+  const bush = (x, y, w, h) => [
+    art.times(7, (index) =>
+      pen.ellipse(x + (index - 3) * w * 0.14, y - Math.sin((index / 6) * Math.PI) * h * 0.5, w * 0.2, h * 0.42, {
+        fill: pen.shade(leaf, (index % 2) * 0.04),
+      }),
+    ),
+    art.times(6, (index) => moonflower(x + (index - 2.5) * w * 0.15, y - h * (0.2 + 0.4 * random()), 26, index * 20)),
+  ];
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0, pen.tone(main, 0.06)],
+        [0.45, pen.tone(main, 0.18)],
+        [0.62, pen.tone(second, 0.32)],
+        [0.625, pen.tone(main, 0.1)],
+        [1, pen.tone(main, 0.05)],
+      ]),
+    }),
+    art.times(120, () =>
+      pen.circle(random(0, side), random(0, 1150), random(1, 2.6), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
+    ),
+    // The moon, high between the reels and the buttons, and the beams it throws down.
+    pen.glow(1400, 600, 260, accent, 0.45),
+    pen.circle(1400, 600, 58, { fill: pen.radial(["#ffffff", "#e8e4f8", "#bdb6dc"]) }),
+    pen.circle(1382, 588, 10, { fill: pen.fade("#a9a1cf", 0.5) }),
+    pen.circle(1418, 616, 7, { fill: pen.fade("#a9a1cf", 0.5) }),
+    [
+      [-300, 0.1],
+      [-80, 0.08],
+      [140, 0.1],
+    ].map(([spread, strength]) =>
+      pen.polygon(
+        [
+          [1380, 600],
+          [1420, 600],
+          [1400 + spread * 2.6 + 200, horizon],
+          [1400 + spread * 2.6 - 200, horizon],
+        ],
+        { fill: pen.linear([pen.fade(accent, strength), pen.fade(accent, 0)]) },
+      ),
+    ),
+    // The garden wall and its moon gate.
+    pen.rect(0, horizon - 220, side, 220, { fill: pen.tone(main, 0.14) }),
+    art.times(24, (index) => pen.rect(index * 80, horizon - 240, 72, 24, { rx: 6, fill: pen.tone(main, 0.2) })),
+    pen.circle(960, horizon - 100, 190, { fill: pen.linear([pen.tone(second, 0.36), pen.tone(main, 0.14)]) }),
+    pen.glow(960, horizon - 60, 170, accent, 0.25),
+    pen.circle(960, horizon - 100, 190, pen.stroke(pen.tone(main, 0.24), 26)),
+    // The pond, with the moon's light across it.
+    pen.ellipse(960, horizon + 260, 900, 160, { fill: pen.linear([pen.tone(second, 0.24), pen.tone(main, 0.1)]) }),
+    pen.glow(1300, horizon + 240, 420, accent, 0.3, 50),
+    art.times(8, (index) =>
+      pen.rect(1240 - index * 18, horizon + 180 + index * 22, 120 + index * 36, 6, {
+        rx: 3,
+        fill: pen.fade(accent, 0.5),
+      }),
+    ),
+    // Petals on the night air.
+    art.times(70, () =>
+      pen.place(
+        { x: random(0, side), y: random(300, side), rotate: random(0, 180) },
+        pen.ellipse(0, 0, random(8, 14), random(4, 7), {
+          fill: pen.fade(random() > 0.5 ? "#f9d7ef" : "#f1eeff", random(0.6, 0.95)),
+        }),
+      ),
+    ),
+    bare ? [] : [bush(150, 1160, 200, 230), bush(1790, 1160, 180, 210)],
+  ];
+}
+
 export default {
   title: "Moonpetal Garden",
   description:
@@ -107,9 +198,9 @@ export default {
   palette: { primary: "#2a1466", secondary: "#6a4fc8", accent: "#e4dcff", trim: "#f4f1ff" },
   tune: { key: "D", scale: "lydian", tempo: 92, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("meadow", { scenery: ["lotus", "full-moon", "cherry-blossom"], dim: 0.45 }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("meadow", { bare: true, dim: 0.45 }),
+    backdrop: art.backdrop(moonGarden),
+    // For a window narrower than the backdrop, which would cut the moonflower bushes at its edges.
+    "bare-backdrop": art.backdrop(moonGarden, { bare: true }),
     title: art.title(),
     frame: reelFrame({ rows: 4, reels: 4, cell: [230, 230], style: "jewelled" }),
     "win-box": art.winBox({ color: "#e4dcff" }),

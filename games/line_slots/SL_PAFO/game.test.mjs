@@ -534,7 +534,7 @@ test("the free spins' board shows the server's symbols, and no frames of the win
   await game.checkBalance();
 });
 
-test("the lotus, the full moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the moonflower bushes stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PAFO"), { selector: "Scenery" });
 });
 

@@ -6,6 +6,7 @@ using namespace Kit::LineSlot;
 
 PickBonusOptions StrongboxPick() {
     return {.name = "VaultBonus",
+            .board = "pick-board",
             .heading = "THE EMBER VAULT",
             .hint = "Break open a strongbox at a time: each may hold a prize, until one holds none",
             .itemName = "Strongbox",

@@ -85,6 +85,98 @@ const symbols = [
   art.symbol("crossed-swords", { plate: "tile", plateColor: "gold" }),
 ];
 
+const side = 1920;
+
+/**
+ * Deep in the forge, before its furnace: a wall of soot-dark brick round the furnace's arched mouth, white-hot behind
+ * the reels, embers drifting up through the air; at the left the anvil with a glowing blade on it, at the right the
+ * quenching barrel, steaming. Over the reels of an upright window the furnace's hood and chimney rise. The bare form,
+ * for a window that would cut the anvil and the barrel, leaves them out.
+ */
+function furnace({ main, second, accent, trim, bare }, random) {
+  const brick = pen.tone(main, 0.16);
+  const heat = pen.tone(second, 0.6);
+  const bricks = art.times(40, (row) =>
+    art.times(17, (column) =>
+      pen.rect(column * 120 - (row % 2) * 60 + 3, row * 50 + 3, 114, 44, {
+        rx: 3,
+        fill: pen.shade(brick, random(-0.05, 0.03)),
+      }),
+    ),
+  );
+  const iron = pen.tone(trim, 0.16);
+  const anvil = pen.place(
+    { x: 170, y: 1080, scale: 0.7 },
+    pen.path("M-160 -60H120Q170 -60 190 -30L120 -20Q80 -10 80 20L60 40H-60L-80 20Q-80 -10 -160 -30Z", {
+      fill: pen.linear([pen.shade(iron, 0.12), iron]),
+    }),
+    pen.path("M-60 40H60L90 140H-90Z", { fill: iron }),
+    pen.rect(-130, 140, 260, 30, { rx: 8, fill: pen.shade(iron, -0.05) }),
+    // The blade on it, still glowing.
+    pen.path("M-130 -72L110 -80L140 -70L110 -62L-130 -66Z", {
+      fill: pen.linear([heat, pen.tone(accent, 0.8)], { x2: 1, y2: 0 }),
+    }),
+    pen.glow(0, -72, 200, heat, 0.45, 60),
+  );
+  const barrel = pen.place(
+    { x: 1770, y: 1060, scale: 0.7 },
+    pen.path("M-110 -140Q-130 0 -110 140H110Q130 0 110 -140Z", {
+      fill: pen.linear([pen.tone(trim, 0.3), pen.tone(trim, 0.18)], { x2: 1, y2: 0 }),
+    }),
+    [-90, 0, 90].map((y) => pen.rect(-122, y - 10, 244, 20, { rx: 6, fill: pen.tone(trim, 0.12) })),
+    pen.ellipse(0, -140, 110, 26, { fill: pen.tone("#0e3a4a", 0.22) }),
+    art.times(5, (index) => pen.glow(-60 + index * 30, -220 - index * 40, 60 + index * 10, "#ffffff", 0.14)),
+  );
+  return [
+    pen.rect(0, 0, side, side, { fill: pen.tone(main, 0.06) }),
+    bricks,
+    pen.rect(0, 0, side, side, {
+      fill: pen.radial([pen.fade("#000", 0), pen.fade("#000", 0.5), pen.fade("#000", 0.8)]),
+    }),
+    // The hood and its chimney, over the furnace.
+    pen.polygon(
+      [
+        [560, 520],
+        [1360, 520],
+        [1120, 240],
+        [800, 240],
+      ],
+      { fill: pen.tone(iron, 0.2) },
+    ),
+    pen.rect(860, 0, 200, 250, { fill: pen.tone(iron, 0.18) }),
+    pen.rect(540, 500, 840, 36, { rx: 10, fill: pen.metal(trim) }),
+    // The furnace's mouth, white-hot.
+    pen.path("M620 1440V900A340 340 0 0 1 1300 900V1440Z", { fill: pen.tone(main, 0.08) }),
+    pen.path("M680 1440V920A280 280 0 0 1 1240 920V1440Z", {
+      fill: pen.radial([pen.tone(accent, 0.92), heat, pen.tone(second, 0.35)], { cy: 0.75 }),
+    }),
+    pen.glow(960, 1100, 900, heat, 0.35, 700),
+    art.times(70, () =>
+      pen.circle(random(0, side), random(200, 1500), random(2, 6), {
+        fill: pen.fade(pen.tone(accent, 0.75), random(0.4, 1)),
+      }),
+    ),
+    pen.rect(0, 1440, side, 480, { fill: pen.linear([pen.tone(main, 0.1), pen.tone(main, 0.04)]) }),
+    bare ? [] : [anvil, barrel],
+  ];
+}
+
+/** The ember vault's board: soot-black firebrick round a hearth, its lower edge glowing with the coals. */
+const pickBoard = art.svg([1560, 720], () => [
+  pen.rect(0, 0, 1560, 720, { rx: 30, fill: "#2a1a10" }),
+  art.times(15, (row) =>
+    art.times(14, (column) =>
+      pen.rect(column * 120 - (row % 2) * 60 + 14, row * 48 + 14, 112, 42, {
+        rx: 4,
+        fill: row % 3 ? "#3a2418" : "#33200f",
+      }),
+    ),
+  ),
+  pen.rect(0, 0, 1560, 720, { rx: 30, fill: pen.linear(["#0d0806e6", "#0d0806b3", "#4a1e0499"]) }),
+  pen.glow(780, 720, 900, "#f59e0b", 0.55, 160),
+  pen.rect(6, 6, 1548, 708, { rx: 26, ...pen.stroke("#b45309", 10) }),
+]);
+
 export default {
   title: "Emberdeep Forge",
   description: "Hammers, shields and blades glowing on the anvil. Three old keys open the ember vault's strongboxes.",
@@ -94,9 +186,10 @@ export default {
   palette: { primary: "#1e293b", secondary: "#f59e0b", accent: "#fde68a", trim: "#b45309" },
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("temple", { scenery: ["shield", "crossed-swords", "chains", "candle"], dim: 0.2 }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("temple", { dim: 0.2 }),
+    "pick-board": pickBoard,
+    backdrop: art.backdrop(furnace),
+    // For a window narrower than the backdrop, which would cut the anvil and the barrel at its edges.
+    "bare-backdrop": art.backdrop(furnace, { bare: true }),
     title: art.title({ rim: "trim" }),
     frame: reelFrame({ cell: [250, 220], style: "metal" }),
     "win-box": art.winBox({ color: "orange" }),

@@ -134,6 +134,13 @@ test("the popup ladder: a jackpot's popup and then the tier of the win; without 
   await game.checkBalance();
 });
 
+test("the ember vault opens on its own board of firebrick", async (t) => {
+  const game = await start(t);
+  await spin(game, "vault of three prizes");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  assert.equal((await game.node("VaultBonus/BonusGame/Yard")).sprite, "pick-board");
+});
+
 test("strongboxes paying 2.5, 5 and 1, then none, read 2.50, 5.00, 1.00 and game Over, and sum to 8.5", async (t) => {
   const game = await start(t);
   await game.tap("BetPlus");
@@ -383,7 +390,7 @@ test("the link logs its set-up, each init as it came and as read, its notices in
   });
 });
 
-test("the shield, the crossed swords, the chains and the candle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the anvil and the quenching barrel stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PAVU"), { selector: "Scenery" });
 });
 

@@ -23,10 +23,88 @@ const marker = art.svg([116, 88], () => [
   pen.path("M22 44L38 16H78L94 44", { ...pen.stroke("#ffffff", 3), fill: "none", opacity: 0.6 }),
 ]);
 
-/** The crown stands low in the right corner in landscape, clear of the turbo button over it. */
-const scenery = art.sceneryPlaces.map((place, index) =>
-  index === 1 ? { ...place, spots: [{ x: 1805, y: 1300, size: 160 }, place.spots[1]] } : place,
-);
+const side = 1920;
+
+/**
+ * Inside the vault: riveted steel plates behind a velvet swag, red alarm beams across the top and the floor, and the
+ * great round door standing open at the left, its locking wheel and bolts lit. Below the reels of an upright window
+ * the velvet rope hangs between brass posts. The bare form, for a window that would cut the door at its edge, leaves
+ * it out.
+ */
+function vault({ main, second, accent, trim, bare }) {
+  const steel = pen.mix(pen.tone(main, 0.2), "#5b6478", 0.45);
+  const plates = art.times(8, (row) =>
+    art.times(8, (column) => [
+      pen.rect(column * 240 + 4, row * 240 + 4, 232, 232, {
+        rx: 10,
+        fill: pen.linear([pen.shade(steel, 0.05), pen.shade(steel, -0.05)]),
+      }),
+      [
+        [18, 18],
+        [222, 18],
+        [18, 222],
+        [222, 222],
+      ].map(([x, y]) => pen.circle(column * 240 + x, row * 240 + y, 6, { fill: pen.shade(steel, 0.16) })),
+    ]),
+  );
+  const beam = (x1, y1, x2, y2) => [
+    pen.path(`M${x1} ${y1}L${x2} ${y2}`, pen.stroke(pen.fade("#ff2d3d", 0.18), 22)),
+    pen.path(`M${x1} ${y1}L${x2} ${y2}`, pen.stroke("#ff4d5a", 4)),
+  ];
+  const velvet = pen.tone(main, 0.32);
+  const swag = (y, depth) =>
+    art.times(4, (index) =>
+      pen.path(`M${index * 480} ${y}Q${index * 480 + 240} ${y + depth * 2} ${index * 480 + 480} ${y}Z`, {
+        fill: pen.linear([velvet, pen.tone(main, 0.16)]),
+      }),
+    );
+  const door = pen.place(
+    { x: 205, y: 1010, scale: 0.72 },
+    pen.glow(0, 0, 330, pen.tone(second, 0.6), 0.35),
+    pen.circle(0, 0, 250, { fill: pen.tone(main, 0.06) }),
+    pen.circle(0, 0, 232, { fill: pen.metal(trim), stroke: pen.shade(trim, -0.3), strokeWidth: 8 }),
+    art.times(12, (index) => {
+      const [x, y] = pen.polar(200, index * 30);
+      return pen.circle(x, y, 14, { fill: pen.shade(trim, -0.25) });
+    }),
+    pen.circle(0, 0, 150, { fill: pen.linear([pen.shade(trim, 0.1), pen.shade(trim, -0.25)]) }),
+    art.times(6, (index) =>
+      pen.place({ rotate: index * 60 }, pen.rect(-9, -120, 18, 240, { rx: 9, fill: pen.shade(trim, 0.25) })),
+    ),
+    pen.circle(0, 0, 118, pen.stroke(pen.shade(trim, 0.3), 14)),
+    pen.circle(0, 0, 36, { fill: pen.metal(accent) }),
+  );
+  const rope = [
+    pen.path("M560 1690Q760 1780 960 1690Q1160 1780 1360 1690", {
+      ...pen.stroke(pen.tone(second, 0.35), 22),
+      strokeLinecap: "round",
+    }),
+    [560, 960, 1360].map((x) => [
+      pen.rect(x - 10, 1680, 20, 170, { fill: pen.metal(accent) }),
+      pen.circle(x, 1674, 22, { fill: pen.metal(accent) }),
+      pen.ellipse(x, 1852, 56, 14, { fill: pen.metal(accent) }),
+    ]),
+  ];
+  return [
+    pen.rect(0, 0, side, side, { fill: pen.tone(main, 0.1) }),
+    plates,
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0, pen.fade(pen.tone(main, 0.05), 0.6)],
+        [0.5, pen.fade(pen.tone(main, 0.15), 0.2)],
+        [1, pen.fade(pen.tone(main, 0.04), 0.75)],
+      ]),
+    }),
+    pen.glow(960, 900, 900, pen.tone(main, 0.45), 0.35, 600),
+    beam(0, 470, side, 560),
+    beam(0, 560, side, 470),
+    beam(0, 1480, side, 1400),
+    swag(0, 240),
+    swag(380, 60),
+    bare ? [] : door,
+    rope,
+  ];
+}
 
 const symbols = [
   art.symbol("money-bag", { plate: "medal", plateColor: "purple" }),
@@ -51,9 +129,9 @@ export default {
   palette: { primary: "#5a1f7a", secondary: "#b8357a", accent: "#f5c542", trim: "#c9973a" },
   tune: { key: "F", scale: "minor", tempo: 104, timbre: "piano", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("deco", { scenery: ["gem-stone", "crown", "money-bag"], places: scenery }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("deco"),
+    backdrop: art.backdrop(vault),
+    // For a window narrower than the backdrop, which would cut the vault door at its edge.
+    "bare-backdrop": art.backdrop(vault, { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [232, 206], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffffff" }),

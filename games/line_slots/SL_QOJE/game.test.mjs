@@ -481,7 +481,7 @@ test("the link logs its namespace and each socket state by its value; no pushed 
   });
 });
 
-test("the gem, the crown and the money bag stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the vault door stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOJE"), { selector: "Scenery" });
 });
 

@@ -233,7 +233,7 @@ test("a new size turns the pond 0.2 s later, over 0.2 s, without a log line", as
   await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2 });
 });
 
-test("the frog, the lotus and the seedling stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the frog, the lotus and the lily pads stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOXE"), { selector: "Scenery" });
 });
 

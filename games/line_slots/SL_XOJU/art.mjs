@@ -12,9 +12,14 @@ const lines = [
   [2, 1, 0],
 ];
 const cell = [230, 210];
-// The fax machine stands higher and smaller in the landscape view, clear of the spin button however wide the window.
+// The receiver stands clear of the bar and the window's left edge, and the fax machine higher and smaller in the landscape
+// view, clear of the spin button however wide the window.
 const clearOfSpin = art.sceneryPlaces.map((place, index) =>
-  index === 1 ? { ...place, spots: [art.clearOfSlotButtons[1].spots[0], place.spots[1]] } : place,
+  index === 0
+    ? { ...place, spots: [{ x: 170, y: 1080, size: 240 }, place.spots[1]] }
+    : index === 1
+      ? { ...place, spots: [art.clearOfSlotButtons[1].spots[0], place.spots[1]] }
+      : place,
 );
 const colors = ["#ff3fa4", "#35e0d0", "#ffd23e", "#a77bff", "#7dff7a"];
 const markerX = 424;
@@ -77,6 +82,70 @@ const symbols = [
   art.symbol("crown", { plate: "shield", plateColor: "pink" }),
 ];
 
+const side = 1920;
+
+/**
+ * The operators' switchboard of the hotline, lit up at night: its panels of jacks in a polished wooden cabinet, each
+ * jack with its lamp, some lit pink and some cyan where a call rings, and patch cords looping between them; the
+ * desk's edge along the floor.
+ */
+function switchboard({ main, second, accent }, random) {
+  const wood = pen.mix(pen.tone(main, 0.16), "#5a2a12", 0.55);
+  const panel = pen.tone(main, 0.1);
+  const [pitchX, pitchY] = [96, 110];
+  const lamps = ["#ff3fa4", "#38e8ff", accent];
+  const jacks = art.times(17, (row) =>
+    art.times(20, (column) => {
+      const x = 48 + column * pitchX;
+      const y = 40 + row * pitchY;
+      const lit = random() < 0.22 ? lamps[Math.floor(random(0, 3))] : null;
+      return [
+        pen.circle(x, y, 14, {
+          fill: pen.tone(main, 0.03),
+          stroke: pen.fade(pen.tone(accent, 0.4), 0.45),
+          strokeWidth: 3,
+        }),
+        pen.circle(x, y + 40, 10, { fill: lit ?? pen.tone(main, 0.2) }),
+        lit ? pen.glow(x, y + 40, 46, lit, 0.55) : [],
+      ];
+    }),
+  );
+  const cords = art.times(26, () => {
+    const x1 = 48 + Math.floor(random(0, 20)) * pitchX;
+    const y1 = 40 + Math.floor(random(0, 17)) * pitchY;
+    const x2 = x1 + random(-500, 500);
+    const y2 = y1 + random(-200, 200);
+    const sag = Math.max(y1, y2) + random(120, 300);
+    const color = random() < 0.5 ? second : pen.tone("#38e8ff", 0.55);
+    return [
+      pen.path(`M${x1} ${y1}C${x1} ${sag} ${x2} ${sag} ${x2} ${y2}`, {
+        ...pen.stroke(pen.fade("#000", 0.35), 14),
+        strokeLinecap: "round",
+      }),
+      pen.path(`M${x1} ${y1}C${x1} ${sag} ${x2} ${sag} ${x2} ${y2}`, {
+        ...pen.stroke(color, 9),
+        strokeLinecap: "round",
+      }),
+      [
+        [x1, y1],
+        [x2, y2],
+      ].map(([x, y]) => pen.circle(x, y, 13, { fill: pen.metal("#d8d0c0") })),
+    ];
+  });
+  return [
+    pen.rect(0, 0, side, side, { fill: wood }),
+    // The cabinet's panels, between its wooden stiles.
+    art.times(4, (index) => pen.rect(20 + index * 480, 0, 440, side, { rx: 16, fill: panel })),
+    jacks,
+    cords,
+    pen.rect(0, 0, side, side, {
+      fill: pen.radial([pen.fade("#000", 0.25), pen.fade("#000", 0.45), pen.fade("#000", 0.75)]),
+    }),
+    pen.rect(0, 1440, side, 480, { fill: pen.linear([pen.tone(wood, 0.3), pen.tone(wood, 0.12)]) }),
+    pen.rect(0, 1440, side, 14, { fill: pen.tone(accent, 0.6) }),
+  ];
+}
+
 export default {
   title: "Hotline Sevens",
   description: "Three reels on a neon switchboard: five lines, ringing jackpot lamps and respins on the line.",
@@ -86,9 +155,9 @@ export default {
   palette: { primary: "#7a1fd6", secondary: "#ff3fa4" },
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("neon", { scenery: ["telephone-receiver", "fax-machine"], places: clearOfSpin }),
+    backdrop: art.backdrop(switchboard, { scenery: ["telephone-receiver", "fax-machine"], places: clearOfSpin }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("neon"),
+    "bare-backdrop": art.backdrop(switchboard),
     title: art.title(),
     frame: reelFrame({ rows: 3, reels: 3, cell, style: "neon" }),
     "win-box": art.winBox({ color: "#ff3fa4" }),

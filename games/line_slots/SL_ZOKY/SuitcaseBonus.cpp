@@ -111,7 +111,8 @@ void BonusController::BuildScreen(const Cabinet& cabinet, Node& holder) {
     Bonus_Object = screen;
     Backdrop(screen, "Shade");
     const Vec2 size{1300, 760};
-    Node& yard = Panel(screen, "Yard", {.size = size, .blocksInput = true});
+    // The luggage hall's carousel, under the suitcases.
+    Node& yard = Panel(screen, "Yard", {.size = size, .sprite = "carousel", .blocksInput = true});
     Title(yard, "Heading", {.at = {0, size.y / 2 - 70}, .size = {1100, 80}, .text = "LOST LUGGAGE", .fontSize = 60});
     Text(yard, "Hint",
          {.at = {0, size.y / 2 - 132},

@@ -99,6 +99,98 @@ const symbols = [
   art.symbol("ticket", { plate: "medal", plateColor: "gold", ribbon: "JACKPOT", ribbonColor: "red" }),
 ];
 
+const side = 1920;
+
+/**
+ * The departure lounge at midnight, through its tall windows: a sky falling from night to a pink glow over the
+ * runway, whose lights run off to the horizon; a red-eye climbing away at the left with its lamps lit, the control
+ * tower at the right, and over the reels of an upright window the departures board. The bare form, for a window that
+ * would cut the aeroplane and the tower, leaves them out.
+ */
+function departures({ main, second, accent, trim, bare }, random) {
+  const horizon = 1190;
+  const runway = art.times(9, (index) => {
+    const spread = (index - 4) / 4;
+    return art.times(10, (step) => {
+      const depth = (step + 1) / 10;
+      const x = 960 + spread * 120 + spread * 1400 * depth * depth;
+      const y = horizon + 10 + 720 * depth * depth;
+      return pen.circle(x, y, 2 + 7 * depth, { fill: index === 4 ? "#fff7d6" : index % 2 ? accent : "#7dd3fc" });
+    });
+  });
+  const plane = pen.place(
+    { x: 165, y: 780, rotate: 16, scale: 0.68 },
+    pen.path("M-150 0Q-150 -20 -120 -22L110 -16Q160 -10 150 6Q140 18 110 18L-120 14Q-150 12 -150 0Z", {
+      fill: pen.linear([pen.tone(second, 0.7), pen.tone(main, 0.4)]),
+    }),
+    pen.path("M-10 -4L60 -110L90 -110L50 -2Z", { fill: pen.tone(main, 0.45) }),
+    pen.path("M-10 10L50 90L80 90L50 12Z", { fill: pen.tone(main, 0.35) }),
+    pen.path("M-150 -2L-170 -70L-140 -70L-110 -10Z", { fill: pen.tone(main, 0.45) }),
+    pen.glow(158, 0, 60, "#fff7d6", 0.8),
+    pen.glow(75, -108, 26, "#ff3b4e", 0.9),
+    pen.glow(65, 88, 26, "#35e06f", 0.9),
+    pen.glow(-160, -68, 24, "#ffffff", 0.9),
+  );
+  const tower = [
+    pen.rect(1745, 880, 70, horizon - 880, { fill: pen.tone(main, 0.16) }),
+    pen.path(`M1700 880L1860 880L1840 800L1720 800Z`, { fill: pen.tone(main, 0.2) }),
+    pen.rect(1722, 818, 116, 44, { fill: pen.fade(accent, 0.85) }),
+    pen.glow(1780, 840, 150, accent, 0.3),
+    pen.rect(1690, 780, 180, 20, { fill: pen.tone(main, 0.18) }),
+    pen.glow(1780, 770, 24, "#ff3b4e", 0.95),
+  ];
+  const board = pen.place(
+    { x: 960, y: 230 },
+    pen.rect(-420, -150, 840, 300, { rx: 18, fill: pen.tone(main, 0.05), stroke: trim, strokeWidth: 8 }),
+    pen.text("DEPARTURES", 0, -100, 44, { font: "display", fill: accent }),
+    art.times(4, (row) =>
+      art.times(14, (column) =>
+        pen.rect(-380 + column * 55, -50 + row * 48, 48, 40, {
+          rx: 4,
+          fill: column < 4 || random() > 0.3 ? pen.tone(accent, 0.55 + (row % 2) * 0.1) : pen.tone(main, 0.12),
+          opacity: 0.9,
+        }),
+      ),
+    ),
+  );
+  const mullions = [
+    art.times(7, (index) => pen.rect(index * 320 - 14, 0, 28, side, { fill: pen.tone(main, 0.04) })),
+    pen.rect(0, 1395, side, 36, { fill: pen.tone(main, 0.04) }),
+  ];
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0, pen.tone(main, 0.04)],
+        [0.4, pen.tone(main, 0.14)],
+        [0.6, pen.mix(pen.tone(main, 0.3), second, 0.45)],
+        [0.62, pen.tone(main, 0.08)],
+        [1, pen.tone(main, 0.03)],
+      ]),
+    }),
+    art.times(140, () =>
+      pen.circle(random(0, side), random(0, 1100), random(1, 2.8), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
+    ),
+    pen.glow(960, horizon, 1100, second, 0.35, 120),
+    runway,
+    bare ? [] : [plane, tower],
+    mullions,
+    board,
+  ];
+}
+
+/** The luggage hall's carousel: a dark steel bay with two belts of rubber slats, one under each row of suitcases. */
+const carousel = art.svg([1300, 760], () => [
+  pen.rect(0, 0, 1300, 760, { rx: 30, fill: pen.linear(["#1d2440", "#0b1030"]) }),
+  pen.rect(8, 8, 1284, 744, { rx: 24, ...pen.stroke("#9f5a2a", 8) }),
+  [300, 486].map((y) => [
+    pen.rect(60, y, 1180, 120, { rx: 60, fill: "#12141c", stroke: "#5b6478", strokeWidth: 6 }),
+    art.times(22, (index) =>
+      pen.rect(100 + index * 50, y + 12, 40, 96, { rx: 8, fill: index % 2 ? "#20232e" : "#1a1c25" }),
+    ),
+  ]),
+  pen.rect(60, 700, 1180, 10, { rx: 5, fill: "#fde4b4" }),
+]);
+
 export default {
   title: "Red-Eye Riches",
   description: "Cameras, palms and night flights on the departures board. Three suitcases open the lost-luggage belt.",
@@ -108,9 +200,10 @@ export default {
   palette: { primary: "#0b1030", secondary: "#fb7185", accent: "#fde4b4", trim: "#9f5a2a" },
   tune: { key: "F", scale: "major", tempo: 96, timbre: "pluck", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("deco", { scenery: ["airplane-departure", "night-with-stars"], dim: 0.2 }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("deco", { dim: 0.2 }),
+    carousel,
+    backdrop: art.backdrop(departures),
+    // For a window narrower than the backdrop, which would cut the aeroplane and the tower at its edges.
+    "bare-backdrop": art.backdrop(departures, { bare: true }),
     title: art.title({ rim: "trim" }),
     frame: reelFrame({ cell: [250, 220], style: "metal" }),
     "win-box": art.winBox({ color: "pink" }),

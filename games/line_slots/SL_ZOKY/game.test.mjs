@@ -181,6 +181,13 @@ test("each focus report is logged with what it makes of it", async (t) => {
   assert.deepEqual(focusLog, ["OnFocusChanged: 0 (focused: False)", "OnFocusChanged: 1 (focused: True)"]);
 });
 
+test("the lost luggage comes round on its own board, the carousel", async (t) => {
+  const game = await start(t);
+  await spin(game, "belt of three suitcases");
+  await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+  assert.equal((await game.node("SuitcaseBonus/BonusGame/Yard")).sprite, "carousel");
+});
+
 test("suitcases holding 5, 10 and 2.5, then nothing, read 5, 10, 2.5 and game over, total 17.5, which the win adds to its lines", async (t) => {
   const game = await start(t);
   let spinBalance = "";
@@ -406,7 +413,7 @@ test("a new size is logged and turns the lounge 0.2 s later, over 0.2 s, logging
   await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
 });
 
-test("the aeroplane and the starry night stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the aeroplane and the control tower stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZOKY"), { selector: "Scenery" });
 });
 

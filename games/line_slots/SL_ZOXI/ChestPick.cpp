@@ -6,6 +6,7 @@ using namespace Kit::LineSlot;
 
 PickBonusOptions ChestPick() {
     return {.name = "ChestBonus",
+            .board = "pick-board",
             .heading = "THE TIDE'S CHESTS",
             .hint = "Open a chest at a time: each may hold a prize, until one holds Game Over",
             .itemName = "Chest",

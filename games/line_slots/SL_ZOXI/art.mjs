@@ -88,6 +88,19 @@ const symbols = [
   art.symbol("anchor", { plate: "medal", plateColor: "gold", ribbon: "JACKPOT", ribbonColor: "red" }),
 ];
 
+/** The tide's board: a pool of dusk-violet water on the sand, ringed with pebbles and small shells. */
+const pickBoard = art.svg([1500, 700], () => [
+  pen.rect(0, 0, 1500, 700, { rx: 120, fill: pen.linear(["#d9b98a", "#b98f5f"]) }),
+  pen.rect(60, 60, 1380, 580, { rx: 90, fill: pen.radial(["#4c2a8a", "#2e1760", "#1a0d3d"]) }),
+  art.times(10, (index) => pen.ellipse(750, 380, 300 + index * 70, 60 + index * 24, pen.stroke("#ffffff10", 3))),
+  art.times(30, (index) => {
+    const turn = (index / 30) * Math.PI * 2;
+    return pen.ellipse(750 + Math.cos(turn) * 720, 350 + Math.sin(turn) * 318, 16, 11, {
+      fill: index % 3 ? "#efe3cf" : "#f5b8c8",
+    });
+  }),
+]);
+
 export default {
   title: "Moonshell Cove",
   description: "Crabs, turtles and octopuses on a violet shore at dusk. Pearls open the tide's chests one by one.",
@@ -97,6 +110,7 @@ export default {
   palette: { primary: "#3b1763", secondary: "#fb7185", accent: "#fbcfe8", trim: "#fde68a" },
   tune: { key: "E", scale: "lydian", tempo: 84, timbre: "marimba", groove: "calm" },
   pictures: {
+    "pick-board": pickBoard,
     backdrop: art.backdrop("beach", { scenery: ["crescent-moon", "spiral-shell", "coral"], dim: 0.15 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("beach", { bare: true, dim: 0.15 }),

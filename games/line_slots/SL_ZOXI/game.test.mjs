@@ -208,6 +208,13 @@ test("auto spin pauses for free spins and comes back after them, but not once th
   ]);
 });
 
+test("the tide's chests stand on their own board, a pool on the sand", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  assert.equal((await game.node("ChestBonus/BonusGame/Yard")).sprite, "pick-board");
+});
+
 test("chests paying 2, 5 and 1, then none, rise one at a time and sum to 8.000, the spin's win", async (t) => {
   const game = await start(t);
   await spin(game, "bonus of three chests");

@@ -19,11 +19,11 @@ export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) =>
       : place,
 );
 const looks = [
-  (size) => art.symbol("money-bag", { plate: "medal", plateColor: "gold", size }),
-  (size) => art.symbol("crown", { plate: "tile", plateColor: "#7b3fc4", size }),
-  (size) => art.symbol("gem-stone", { plate: "tile", plateColor: "#2c6fd1", size }),
-  (size) => art.symbol("trophy", { plate: "tile", plateColor: "#c9731e", size }),
-  (size) => art.symbol("key", { plate: "tile", plateColor: "#2f8f5a", size }),
+  (size) => art.symbol("dollar-banknote", { plate: "medal", plateColor: "gold", size }),
+  (size) => art.symbol("hotel", { plate: "tile", plateColor: "#7b3fc4", size }),
+  (size) => art.symbol("locomotive", { plate: "tile", plateColor: "#2c6fd1", size }),
+  (size) => art.symbol("house", { plate: "tile", plateColor: "#c9731e", size }),
+  (size) => art.symbol("light-bulb", { plate: "tile", plateColor: "#2f8f5a", size }),
   (size) => art.letter("A", { color: "#ff5d7a", size }),
   (size) => art.letter("K", { color: "#4fc3ff", size }),
   (size) => art.letter("Q", { color: "#b07cff", size }),
@@ -90,6 +90,104 @@ const cloudMotion = (from, to, fadeIn) => (t) => {
 const faces = [1, 2, 3, 4, 5, 6].map((face) => `dice/${face}`);
 const rolling = (face) => [...faces.filter((name) => name !== `dice/${face}`), `dice/${face}`];
 
+const side = 1920;
+
+/** A die drawn as it tumbles: an ivory cube's face with its pips, turned, and the edge of a second face below it. */
+const die = (x, y, size, turn, pips) =>
+  pen.place(
+    { x, y, rotate: turn },
+    pen.rect(-size / 2 + 8, -size / 2 + 18, size, size, { rx: size * 0.18, fill: "#b9a98f" }),
+    pen.rect(-size / 2, -size / 2, size, size, { rx: size * 0.18, fill: pen.linear(["#fffdf6", "#e9dfcb"]) }),
+    pips.map(([px, py]) => pen.circle(px * size * 0.28, py * size * 0.28, size * 0.09, { fill: "#b3122e" })),
+  );
+
+/**
+ * The tycoon's game board on a velvet table: its track of property squares, each with its colour band, round the
+ * reels, the four corner squares larger, and a pair of dice tumbling high at either side. The bare form, for a window
+ * that would cut the dice at its edges, leaves them out.
+ */
+function gameBoard({ main, accent, trim, bare }) {
+  const bands = ["#8b4513", "#7dd3fc", "#e879f9", "#fb923c", "#ef4444", "#facc15", "#22c55e", "#2563eb"];
+  const [left, top, right, bottom, cell] = [180, 470, 1740, 1450, 104];
+  const track = [];
+  const square = (x, y, w, h, band, bandSide) => {
+    track.push(pen.rect(x, y, w, h, { fill: "#d6c9ab", stroke: pen.tone(main, 0.2), strokeWidth: 4 }));
+    if (band) {
+      const strip = {
+        top: [x, y, w, 26],
+        bottom: [x, y + h - 26, w, 26],
+        left: [x, y, 26, h],
+        right: [x + w - 26, y, 26, h],
+      };
+      track.push(pen.rect(...strip[bandSide], { fill: band }));
+    }
+  };
+  const across = Math.floor((right - left - 2 * cell) / cell);
+  const down = Math.floor((bottom - top - 2 * cell) / cell);
+  const stepX = (right - left - 2 * cell) / across;
+  const stepY = (bottom - top - 2 * cell) / down;
+  for (let index = 0; index < across; index += 1) {
+    const x = left + cell + index * stepX;
+    square(x, top, stepX, cell, index % 3 === 1 ? null : bands[Math.floor(index / 3) % 8], "bottom");
+    square(x, bottom - cell, stepX, cell, index % 3 === 1 ? null : bands[(Math.floor(index / 3) + 4) % 8], "top");
+  }
+  for (let index = 0; index < down; index += 1) {
+    const y = top + cell + index * stepY;
+    square(left, y, cell, stepY, index % 2 ? bands[(index + 2) % 8] : null, "right");
+    square(right - cell, y, cell, stepY, index % 2 ? bands[(index + 6) % 8] : null, "left");
+  }
+  for (const [x, y] of [
+    [left, top],
+    [right - cell, top],
+    [left, bottom - cell],
+    [right - cell, bottom - cell],
+  ])
+    track.push(
+      pen.rect(x, y, cell, cell, { fill: "#e0d4b8", stroke: pen.tone(main, 0.2), strokeWidth: 4 }),
+      pen.circle(x + cell / 2, y + cell / 2, 30, { fill: pen.metal(accent) }),
+    );
+  const one = [[0, 0]];
+  const three = [
+    [-1, -1],
+    [0, 0],
+    [1, 1],
+  ];
+  const five = [
+    [-1, -1],
+    [1, -1],
+    [0, 0],
+    [-1, 1],
+    [1, 1],
+  ];
+  const six = [
+    [-1, -1],
+    [1, -1],
+    [-1, 0],
+    [1, 0],
+    [-1, 1],
+    [1, 1],
+  ];
+  const dice = [
+    die(150, 770, 130, -18, five),
+    die(270, 900, 100, 14, three),
+    die(1775, 770, 120, 20, six),
+    die(1690, 890, 90, -10, one),
+  ];
+  return [
+    pen.rect(0, 0, side, side, { fill: pen.radial([pen.tone(main, 0.3), pen.tone(main, 0.12), pen.tone(main, 0.05)]) }),
+    pen.rect(left - 24, top - 24, right - left + 48, bottom - top + 48, {
+      rx: 30,
+      fill: pen.tone(main, 0.08),
+      stroke: pen.metal(trim),
+      strokeWidth: 14,
+    }),
+    pen.rect(left, top, right - left, bottom - top, { fill: pen.tone("#1f7a4a", 0.22) }),
+    track,
+    pen.glow(960, 960, 700, pen.tone(accent, 0.7), 0.18),
+    bare ? [] : dice,
+  ];
+}
+
 export default {
   title: "Tycoon's Dice",
   description: "Five reels and four rows of a tycoon's fortune: a board game of dice, lasers and golden tickets.",
@@ -101,8 +199,8 @@ export default {
   tune: { key: "F", scale: "mixolydian", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("deco", { scenery: ["bank", "money-bag"], places: clearOfPortraitButtons }),
-    "bare-backdrop": art.backdrop("deco", { scenery: [] }),
+    backdrop: art.backdrop(gameBoard, { scenery: ["bank"], places: clearOfPortraitButtons }),
+    "bare-backdrop": art.backdrop(gameBoard, { bare: true }),
     "board-backdrop": art.backdrop("velvet", { color: "#2b1245" }),
     frame: art.frame({ style: "jewelled", size: [1224, 840], columns: 5 }),
     symbol: symbols,

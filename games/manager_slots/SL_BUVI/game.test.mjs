@@ -494,7 +494,7 @@ test("the win popup counts in the amount's own decimals, to four at most", async
   }
 });
 
-test("the bank and the money bag stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the bank and the dice stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t, CODE));
 });
 

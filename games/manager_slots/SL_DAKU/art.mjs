@@ -76,6 +76,117 @@ const carouselLights = around(940, () =>
 
 const goldenWheel = art.wheel(12, { colors: ["#e0a020", "#ffd84a", "#b8740e", "#f4c23a"], size: 760 });
 
+const side = 1920;
+
+/** An ice swan on its block, carved for the gala: clear ice with a lit edge, about 100 wide and 130 tall. */
+const iceSwan = (x, y, flip, frost) =>
+  pen.place(
+    { x, y, scale: 0.8 },
+    pen.glow(0, 20, 110, "#ffffff", 0.25),
+    pen.rect(-56, 40, 112, 40, { rx: 6, fill: pen.linear([pen.fade("#ffffff", 0.7), pen.fade(frost, 0.5)]) }),
+    pen.group(
+      { transform: `scale(${flip} 1)` },
+      pen.path("M-50 38Q-58 0 -20 -6Q20 -10 44 10Q56 30 40 38Z", {
+        fill: pen.linear([pen.fade("#ffffff", 0.85), pen.fade(frost, 0.55)]),
+      }),
+      pen.path("M-30 -4Q-40 -40 -20 -56Q4 -80 -6 -112Q-10 -124 -24 -118", {
+        ...pen.stroke(pen.fade("#ffffff", 0.85), 14),
+        strokeLinecap: "round",
+      }),
+      pen.path("M-24 -118L-40 -112", { ...pen.stroke(pen.fade(frost, 0.9), 8), strokeLinecap: "round" }),
+      pen.path("M-10 0Q20 -40 52 -30Q36 0 30 20Z", { fill: pen.fade("#ffffff", 0.6) }),
+    ),
+  );
+
+/**
+ * The gala in a ballroom carved from the glacier: a vaulted hall of blue ice with lights strung along its arches, an
+ * icicle chandelier over the reels of an upright window, ice swans beside the reels of a wide one, and a mirror-smooth
+ * frozen floor with the light across it.
+ * Nothing stands where a 4:3 window would cut it.
+ */
+function iceBallroom({ main, second, accent, trim }, random) {
+  const frost = pen.tone(second, 0.8);
+  const floor = 1400;
+  const chandelier = pen.place(
+    { x: 960, y: 80, scale: 0.7 },
+    pen.rect(-4, -150, 8, 120, { fill: pen.fade(trim, 0.8) }),
+    pen.ellipse(0, 0, 260, 40, { fill: pen.fade("#ffffff", 0.8) }),
+    art.times(15, (index) => {
+      const x = -240 + index * (480 / 14);
+      const length = 80 + Math.sin((index / 14) * Math.PI) * 140;
+      return [
+        pen.polygon(
+          [
+            [x - 12, 10],
+            [x + 12, 10],
+            [x, 10 + length],
+          ],
+          { fill: pen.linear(["#ffffff", pen.fade(frost, 0.6)]) },
+        ),
+        pen.glow(x, 20 + length, 22, accent, 0.6),
+      ];
+    }),
+    pen.glow(0, 60, 360, pen.tone(accent, 0.85), 0.3),
+  );
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0, pen.tone(main, 0.08)],
+        [0.4, pen.tone(main, 0.22)],
+        [0.72, pen.tone(second, 0.42)],
+        [0.73, pen.tone(main, 0.26)],
+        [1, pen.tone(main, 0.1)],
+      ]),
+    }),
+    // The vault of the hall: arches of ice.
+    art.times(5, (index) => {
+      const x = 192 + index * 384;
+      return pen.path(
+        `M${x - 192} 900Q${x - 192} 420 ${x} 400Q${x + 192} 420 ${x + 192} 900`,
+        pen.stroke(pen.fade(frost, 0.45), 26),
+      );
+    }),
+    // Lights strung along the arches, above the readouts beside the reels in either view.
+    art.times(5, (index) => {
+      const x = 192 + index * 384;
+      return art.times(11, (step) => {
+        const t = (step + 1) / 12;
+        const [px, py] = [
+          (1 - t) ** 2 * (x - 192) + 2 * t * (1 - t) * x + t * t * x,
+          (1 - t) ** 2 * 900 + 2 * t * (1 - t) * 420 + t * t * 400,
+        ];
+        const [qx, qy] = [
+          (1 - t) ** 2 * x + 2 * t * (1 - t) * x + t * t * (x + 192),
+          (1 - t) ** 2 * 400 + 2 * t * (1 - t) * 420 + t * t * 900,
+        ];
+        return [
+          [px, py],
+          [qx, qy],
+        ]
+          .filter(([, y]) => y < 560)
+          .map(([lx, ly]) => [
+            pen.glow(lx, ly, 30, step % 2 ? accent : "#ffffff", 0.6),
+            pen.circle(lx, ly, 7, { fill: step % 2 ? accent : "#ffffff" }),
+          ]);
+      });
+    }),
+    // The floor, and the hall's light on it.
+    pen.rect(0, floor, side, side - floor, { fill: pen.linear([pen.tone(second, 0.5), pen.tone(main, 0.16)]) }),
+    pen.glow(960, floor + 30, 1000, "#ffffff", 0.35, 60),
+    art.times(9, (index) =>
+      pen.path(
+        `M${960 + (index - 4) * 80} ${floor}L${960 + (index - 4) * 420} ${side}`,
+        pen.stroke(pen.fade("#ffffff", 0.12), 4),
+      ),
+    ),
+    chandelier,
+    // Ice swans beside the reels of a wide window, clear of its readouts and buttons and outside an upright one.
+    iceSwan(350, 1140, 1, frost),
+    iceSwan(1575, 1140, -1, frost),
+    art.times(80, () => pen.sparkle(random(0, side), random(0, floor), random(5, 11), "#ffffff")),
+  ];
+}
+
 export default {
   title: "Glacier Gala",
   description:
@@ -88,7 +199,7 @@ export default {
   tune: { key: "A", scale: "lydian", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("arctic"),
+    backdrop: art.backdrop(iceBallroom),
     frame: art.frame({ style: "jewelled", size: [1000, 780], columns: 3 }),
     symbol: symbols,
     "win-frame": art.winBox({ color: ice }),

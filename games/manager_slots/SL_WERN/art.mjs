@@ -110,6 +110,77 @@ const wheelTransition = art.rig({
   animations: { wheel_right: sweepOf(-300), wheel_left: sweepOf(300) },
 });
 
+const side = 1920;
+
+/**
+ * A copper prairie at dusk under a gathering storm: rolling clouds low over the sky, the cyclone's funnel coming down
+ * at the right of the reels with copper coins caught in its whirl, and a fence running along the ground. Everything
+ * stands inside the columns that a 4:3 window shows; in an upright one a second funnel forms beside the title.
+ */
+function cyclone({ main, trim, accent }, random) {
+  const copper = trim;
+  const horizon = 1270;
+  const funnel = (x, top, bottom, width) => {
+    const rings = 16;
+    return art.times(rings, (index) => {
+      const t = index / (rings - 1);
+      const y = top + (bottom - top) * t;
+      const w = width * (1 - t) ** 1.4 + 8;
+      const sway = Math.sin(t * 3.2) * width * 0.25;
+      return pen.ellipse(x + sway, y, w, 22 + 16 * (1 - t), {
+        fill: pen.mix(pen.tone(main, 0.28), copper, 0.25 + 0.35 * t),
+        opacity: 0.85,
+      });
+    });
+  };
+  const coin = (x, y, r) => [
+    pen.ellipse(x, y, r, r * 0.55, { fill: pen.metal(copper) }),
+    pen.ellipse(x, y, r * 0.62, r * 0.32, pen.stroke(pen.shade(copper, 0.25), 3)),
+  ];
+  const clouds = art.times(26, (index) =>
+    pen.ellipse(index * 80 + random(-20, 20), random(120, 260), random(120, 200), random(50, 90), {
+      fill: pen.mix(pen.tone(main, 0.16 + random(0, 0.08)), copper, 0.12),
+    }),
+  );
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([
+        [0, pen.tone(main, 0.06)],
+        [0.3, pen.tone(main, 0.16)],
+        [0.58, pen.mix(pen.tone(main, 0.3), copper, 0.55)],
+        [0.66, pen.tone(copper, 0.62)],
+        [0.662, pen.tone(copper, 0.22)],
+        [1, pen.tone(copper, 0.08)],
+      ]),
+    }),
+    pen.glow(960, horizon, 1200, pen.tone(accent, 0.7), 0.3, 160),
+    clouds,
+    // Beside the reels of a wide window, and forming beside the title of an upright one.
+    funnel(1545, 440, horizon, 28),
+    pen.glow(1545, horizon, 120, pen.tone(copper, 0.5), 0.5, 30),
+    funnel(1330, 200, 400, 50),
+    [
+      [1600, 700, 20],
+      [1450, 830, 16],
+      [1610, 980, 18],
+      [1455, 1110, 13],
+      [1260, 190, 16],
+      [1385, 320, 13],
+      [1480, 760, 20],
+      [1560, 1040, 16],
+    ].map(([x, y, r]) => coin(x, y, r)),
+    // The fence along the prairie.
+    art.times(24, (index) => pen.rect(300 + index * 56, horizon + 20, 10, 60, { fill: pen.tone(copper, 0.14) })),
+    pen.rect(300, horizon + 36, 1340, 8, { fill: pen.tone(copper, 0.16) }),
+    pen.rect(300, horizon + 62, 1340, 8, { fill: pen.tone(copper, 0.16) }),
+    art.times(60, () =>
+      pen.ellipse(random(0, side), random(horizon + 100, side), random(30, 90), random(4, 10), {
+        fill: pen.fade(pen.tone(copper, 0.3), 0.6),
+      }),
+    ),
+  ];
+}
+
 export default {
   title: "Copper Cyclone",
   description:
@@ -122,7 +193,7 @@ export default {
   tune: { key: "E", scale: "mixolydian", tempo: 118, timbre: "brass", groove: "swing" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("deco"),
+    backdrop: art.backdrop(cyclone),
     "bonus-backdrop": art.backdrop("rays", { color: "#8a1a1a" }),
     frame: art.frame({ style: "lights", size: [1000, 760], columns: 3 }),
     symbol: symbols,
