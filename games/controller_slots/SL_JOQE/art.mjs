@@ -37,17 +37,32 @@ const square = art.svg(256, () =>
 const sparkleSweep = (sprite) =>
   art.sequence(sprite, (t) => ({ rotation: 360 * t, scale: 0.92 + 0.12 * Math.sin(2 * Math.PI * t) }), { frames: 24 });
 
+// The clock below the grid's level at the left, the alembic right of the options and the hourglass high at the left:
+// in the wide view clear of both panels, the bar and the spin button.
+const labPlaces = art.sceneryPlaces.map((place, index) => {
+  const spots = [
+    { x: 185, y: 1185, size: 170 },
+    { x: 1800, y: 880, size: 130 },
+    { x: 100, y: 780, size: 120 },
+  ];
+  return index < 3 ? { ...place, spots: [spots[index], ...place.spots.slice(1)] } : place;
+});
+
 export default {
   title: "Tempus Rift",
   description: "A laboratory of clocks tears time open: every level-up grows the reels by a row, up to 16807 ways.",
   category: "Slot",
   type: "NEW",
   hero: "hourglass-not-done",
-  cast: ["stopwatch", "ringed-planet"],
+  cast: ["stopwatch", "alembic"],
   palette: { primary: "#5b21b6", secondary: "#0e7490", accent: "#f0abfc" },
   tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("tech", { scenery: ["mantelpiece-clock", "ringed-planet", "hourglass-done"], dim: 0.25 }),
+    backdrop: art.backdrop("tech", {
+      scenery: ["mantelpiece-clock", "alembic", "hourglass-done"],
+      places: labPlaces,
+      dim: 0.25,
+    }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("tech", { dim: 0.25 }),
     title: art.title(),

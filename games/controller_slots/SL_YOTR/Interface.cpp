@@ -21,7 +21,7 @@ WinPopup& WinPopup::Build(Node& layer, UIManager& ui) {
     };
     popup.NormalWin = rig("Normal", "win-normal");
     popup.BigWin = rig("Big", "win-big");
-    popup.Win_Text = Title(node, "Amount", {.at = {0, -150}, .size = {900, 150}, .text = "0", .fontSize = 120});
+    popup.Win_Text = Title(node, "Amount", {.at = {0, -270}, .size = {900, 150}, .text = "0", .fontSize = 120});
     popup.cancelWinButton = ButtonArea(node, "Skip");
     popup.cancelWinButton->onClick.Add(&popup, [&popup] { popup.RequestSkipWin(); });
     node.SetActive(false);
@@ -35,7 +35,8 @@ Routine WinPopup::WinPopupRoutine(bool isBigWin, double amount) {
     skipWinRequested = winLoopStarted = false;
     Node& text = Win_Text->GetNode();
     text.SetActive(false);
-    text.SetPosition({0, isBigWin ? -190.0f : -150.0f});
+    // Under the title's last line, clear of its letters, and still over the reels.
+    text.SetPosition({0, isBigWin ? -280.0f : -270.0f});
     text.SetScale(1);
     WinPopup_Object->SetActive(true);
 
@@ -100,10 +101,13 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
 void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const {
     const std::vector<Symbol>& symbols = table.paylines.symbols;
     for (int index = 0; index < std::ssize(SymbolsText); ++index) {
-        SymbolsText[index]->SetText(
-            index < std::ssize(symbols)
-                ? TextFormatter::FormatPaysByCount(symbols[index].multiplier, currentBet, "{}x {} \n")
-                : "");
+        std::string pays;
+        // This paytable counts its lines down from six: the first entry reads "6x".
+        if (index < std::ssize(symbols))
+            for (int place = 0; place < std::ssize(symbols[index].multiplier); ++place)
+                pays +=
+                    fmt::format("{}x {} \n", 6 - place, FormatNumber(symbols[index].multiplier[place] * currentBet));
+        SymbolsText[index]->SetText(pays);
     }
     std::string wild;
     for (int place = 0; place < std::ssize(features.wildMultiplier); ++place)
