@@ -40,12 +40,48 @@ AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMu
     : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic, storesSwitches,
                                  musicVolume)) {}
 
+AudioController::AudioController(AudioTable table)
+    : AudioController(std::move(table.cues), table.settingsLiftMute, table.mutesWithoutFocus, table.startsMusic,
+                      table.storesSwitches, table.musicVolume) {
+    calls = std::move(table.calls);
+    for (const auto& [source, level] : table.sourceLevels) SetSourceVolume(source, level);
+}
+
 void AudioController::PlayWLAudio(std::string_view type) {
     if (!indexedEffects.empty()) {
         const auto found = std::ranges::find(indexedEffects, type);
         Log::Info("STOP SPIN INDEX :{}", found == indexedEffects.end() ? 0 : found - indexedEffects.begin());
     }
     Play(type);
+}
+
+void AudioController::StopKeys(std::string_view call) {
+    const auto named = std::ranges::find_if(calls, [call](const auto& each) {
+        return each.first == call || (!each.second.stoppedBy.empty() && each.second.stoppedBy == call);
+    });
+    const CueKeys* keys = named == calls.end() ? nullptr : &named->second;
+    if (!keys || keys->source.empty()) return;
+    StopSource(keys->source);
+    Source(keys->source).pitch = 1;
+}
+
+const CueKeys* AudioController::KeysOf(std::string_view call) const {
+    const auto found = std::ranges::find(calls, call, &std::pair<std::string, CueKeys>::first);
+    return found == calls.end() ? nullptr : &found->second;
+}
+
+void AudioController::PlayKey(std::string_view call, std::string_view key, std::optional<float> pitch) {
+    const CueKeys* keys = KeysOf(call);
+    if (!keys) return;
+    for (const std::string& source : keys->endsLoops) Source(source).loop = false;
+    for (const std::string& source : keys->stops) StopSource(source);
+    if (pitch && !keys->source.empty()) Source(keys->source).pitch = *pitch;
+    const auto listed = std::ranges::find(keys->cues, key, &std::pair<std::string, std::string>::first);
+    if (listed != keys->cues.end()) Play(listed->second);
+    else if (keys->replaysOtherwise && !keys->source.empty()) {
+        AudioSource& player = Source(keys->source);
+        if (player.clip) player.Play(player.clip);
+    } else if (!keys->otherwise.empty()) Play(keys->otherwise);
 }
 
 void AudioController::ToggleMute(bool muted, std::string_view type) {

@@ -2,7 +2,42 @@
 
 #include "kit/audio/GameAudio.h"
 
+#include <optional>
+
 namespace Kit::LineSlot {
+
+/// One of a game's calls that plays by key: the cue of each key, and what any other key plays.
+struct CueKeys {
+    /// Each key and the cue that it plays.
+    std::vector<std::pair<std::string, std::string>> cues = {};
+    /// The cue that any other key plays; none when it is empty.
+    std::string otherwise = {};
+    /// The call's source: stopped by `StopKeys`, given the pitch that `PlayKey` is given, and with `replaysOtherwise`
+    /// played again from its start for any other key, with the clip that it holds.
+    std::string source = {};
+    bool replaysOtherwise = false;
+    /// Sources stopped before each key plays.
+    std::vector<std::string> stops = {};
+    /// Sources whose loop is let run out as each key plays.
+    std::vector<std::string> endsLoops = {};
+    /// A name under which `StopKeys` also stops the call, for a game whose parts stop it by a name of its own.
+    std::string stoppedBy = {};
+};
+
+/// A game's sound on the template's: the cues that it adds, the keys of its calls, and its rules.
+struct AudioTable {
+    /// They come before the template's own, so they may also replace one.
+    std::vector<Cue> cues = {};
+    /// The game's own calls for `PlayKey`, by their names. The template's round asks for its cues by their names.
+    std::vector<std::pair<std::string, CueKeys>> calls = {};
+    bool settingsLiftMute = false;
+    bool mutesWithoutFocus = true;
+    bool startsMusic = true;
+    bool storesSwitches = false;
+    float musicVolume = 0.5f;
+    /// The levels of the game's own sources as it starts.
+    std::vector<std::pair<std::string, float>> sourceLevels = {};
+};
 
 /// The sound of a line slot. Each group of effects has one source, so an effect cuts off the one before it. Nothing is
 /// stored: every game starts with music and sound on. The clips are those of `lineSlotSounds` in assets.mjs.
@@ -17,12 +52,20 @@ public:
     explicit AudioController(std::vector<Cue> extraCues = {}, bool settingsLiftMute = false,
                              bool mutesWithoutFocus = true, bool startsMusic = true, bool storesSwitches = false,
                              float musicVolume = 0.5f);
+    /// A game's table: its cues, the keys of its calls and its rules, as above.
+    explicit AudioController(AudioTable table);
 
     /// "spin" (a loop), "win" or "spinStop".
     void PlayWLAudio(std::string_view type);
     void StopWLAaudio() { StopSource("wl"); }
     /// "cycleSpin", "win" or "lose".
     void PlayBonusAudio(std::string_view type) { Play(fmt::format("bonus/{}", type)); }
+    void StopBonusAaudio() { StopSource("bonus"); }
+    /// The cue of that key of the call, as the game's table has it, on the call's source at `pitch` when there is one.
+    /// A call that the table lacks plays nothing.
+    void PlayKey(std::string_view call, std::string_view key = {}, std::optional<float> pitch = {});
+    /// Stops the call's source and gives it back its own pitch; `call` is the call's name or its `stoppedBy`.
+    void StopKeys(std::string_view call);
     void SwitchBGSound(bool isbonus) { Play(isbonus ? "bonus/music" : "music"); }
     void PlayButtonAudio() { Play("button"); }
     void PlaySpinButtonAudio() { Play("spinButton"); }
@@ -44,6 +87,10 @@ public:
     /// With them, each effect is logged by its place in this list, as "STOP SPIN INDEX :3"; a name that is not in it
     /// counts as the first.
     std::vector<std::string> indexedEffects = {};
+
+private:
+    const CueKeys* KeysOf(std::string_view call) const;
+    std::vector<std::pair<std::string, CueKeys>> calls;
 };
 
 /// The template's bonus cues (the wheel's turn, a pick's win and loss, the bonus music), heard whatever the player's

@@ -1,5 +1,7 @@
 #include "kit/line_slot/AudioController.h"
 
+#include "engine/content/Bundle.h"
+#include "engine/testing/Samples.h"
 #include "engine/testing/SceneTest.h"
 
 namespace Kit::LineSlot {
@@ -47,6 +49,50 @@ TEST_F(AudioControllerTest, ASwitchTurnedUnderAForcedMuteIsHeardAsItWasLeftOnceT
     audio.SetMuteAll(false);
     EXPECT_FALSE(audio.IsForceMuted());
     EXPECT_EQ(Muted(), (Sources{"button", "wl", "bonus"}));
+}
+
+/// A game's own calls by key, with silent clips of some length.
+struct KeyedAudioTest : SceneTest {
+    KeyedAudioTest() {
+        std::vector<std::pair<std::string, std::string>> files;
+        std::string sounds;
+        for (const char* name : {"win", "laugh"}) {
+            if (!sounds.empty()) sounds += ", ";
+            sounds += fmt::format(R"("{0}": {{"file": "sounds/{0}.ogg", "duration": 30}})", name);
+            files.emplace_back(fmt::format("sounds/{}.ogg", name), "never decoded");
+        }
+        files.emplace_back("manifest.json", fmt::format(R"({{"format": 1, "sounds": {{{}}}}})", sounds));
+        Assets::Mount(root, *Bundle::FromMemory(Samples::Zip(files)));
+    }
+    AudioController& Make() {
+        using enum Cue::Kind;
+        return root.Add<AudioController>(
+            AudioTable{.cues = {{"bigWin", {"win"}, Cut, "wl"}, {"ghost", {"laugh"}, Cut, "ghost"}},
+                       .calls = {{"wins", {.cues = {{"big", "bigWin"}}, .source = "wl", .replaysOtherwise = true}},
+                                 {"laughs", {.otherwise = "ghost", .source = "ghost", .stops = {"wl"}}}},
+                       .startsMusic = false});
+    }
+};
+
+TEST_F(KeyedAudioTest, AKeyPlaysItsCueAtThePitchGivenAndAnyOtherPlaysWhatItsCallSays) {
+    AudioController& audio = Make();
+    audio.PlayKey("wins", "big", 1.25f);
+    EXPECT_TRUE(audio.IsPlaying("bigWin"));
+    EXPECT_FLOAT_EQ(audio.Source("wl").pitch, 1.25f);
+    Seconds(5);
+    audio.PlayKey("wins", "small");
+    EXPECT_TRUE(audio.IsPlaying("bigWin"));
+    EXPECT_LT(audio.Source("wl").Time(), 0.1f) << "played again from its start";
+    audio.StopKeys("wins");
+    EXPECT_FALSE(audio.Source("wl").IsPlaying());
+    EXPECT_FLOAT_EQ(audio.Source("wl").pitch, 1);
+
+    audio.PlayKey("wins", "big");
+    audio.PlayKey("laughs", "anything");
+    EXPECT_TRUE(audio.IsPlaying("ghost"));
+    EXPECT_FALSE(audio.Source("wl").IsPlaying()) << "the call stops what it cuts";
+    audio.PlayKey("cries", "big");
+    EXPECT_FALSE(audio.Source("wl").IsPlaying()) << "a call that the table lacks plays nothing";
 }
 
 } // namespace

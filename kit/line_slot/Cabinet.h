@@ -103,6 +103,21 @@ std::function<AudioController&(Node& root)> OwnAudio(std::shared_ptr<Ref<Sound>>
     return [kept](Node& root) -> AudioController& { return OwnAudio(*kept)(root); };
 }
 
+/// For `CabinetOptions::audio`: adds the template's sound with the game's table to the root and keeps it in `kept`,
+/// which lasts at least until the cabinet is built, for the game's other parts.
+inline std::function<AudioController&(Node& root)> OwnAudio(Ref<AudioController>& kept, AudioTable table) {
+    return [&kept, table = std::move(table)](Node& root) -> AudioController& {
+        AudioController& made = root.Add<AudioController>(table);
+        kept = made;
+        return made;
+    };
+}
+/// The same, kept where the parts that share it hold it.
+inline std::function<AudioController&(Node& root)> OwnAudio(std::shared_ptr<Ref<AudioController>> kept,
+                                                            AudioTable table) {
+    return [kept, own = OwnAudio(*kept, std::move(table))](Node& root) -> AudioController& { return own(root); };
+}
+
 /// A cabinet's panels framed by a rim that runs from one colour down to another, its round buttons filled from one
 /// colour down to another and framed by the same rim, and its title running down from `titleTop`.
 struct FramedLook {

@@ -111,7 +111,7 @@ void BonusGame::StartBonus(const RingBonus& armed) {
 void BonusGame::StartBonusGame() {
     // The start panel goes, also when the button did not close it.
     if (m_GameManager->m_Bonus_Start_Object) m_GameManager->m_RemoveObject(*m_GameManager->m_Bonus_Start_Object);
-    audio->SwitchBonusMusic(true);
+    SwitchBonusMusic(*audio, true);
     bonusGame->SetActive(true);
     if (std::exchange(isSpinning, true)) return;
     RestartRoutine(m_Spinning, BonusRun());
@@ -126,7 +126,7 @@ Routine BonusGame::BonusRun() {
     for (int spin = 0; spin < N_SpinCount; ++spin) co_await TweenRoutine(spin);
     co_await Wait(0.2);
     bonusGame->SetActive(false);
-    audio->PlaySource(AudioController::m_Bonus_Audio);
+    audio->Play(Sources::m_Bonus_Audio);
     m_WonAmount->SetText(FormatNumber(bonus.amount));
     m_BonusWonPopup->SetActive(true);
     popups->RaiseAwards();
@@ -143,7 +143,7 @@ Routine BonusGame::TweenRoutine(int spin) {
     m_Lives->SetText(std::to_string(Lives));
     // The stop item is known before the selector sets off, whatever the ring's size.
     PopulateOuterMatrix(spin);
-    audio->PlaySource(AudioController::m_Spin_Audio);
+    audio->Play(Sources::m_Spin_Audio);
     const RoutineHandle selector = StartRoutine(ToggleSelectorAnimation());
     co_await Wait(0.1);
     for (int reel = 0; reel < 3; ++reel) {
@@ -157,7 +157,7 @@ Routine BonusGame::TweenRoutine(int spin) {
         co_await Wait(0.2);
     }
     co_await selector;
-    audio->StopSource(AudioController::m_Spin_Audio);
+    audio->StopSource(Sources::m_Spin_Audio);
     m_Lives->SetText(std::to_string(Lives));
     for (int reel = 0; reel < 3; ++reel) inner->At({0, reel}).StartAnimation();
     m_Amount->SetText(FormatNumber(bonus.result.winAmount.at(spin)));
@@ -197,7 +197,7 @@ Routine BonusGame::ToggleSelectorAnimation() {
 void BonusGame::Reset() {
     inner->StopAnimations();
     ResetHighlights();
-    audio->SwitchBonusMusic(false);
+    SwitchBonusMusic(*audio, false);
 }
 
 } // namespace Platform::Games::SL_BUXA

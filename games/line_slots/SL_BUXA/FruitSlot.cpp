@@ -27,7 +27,7 @@ void FruitSlot::Awake() {
     Button& hurry = *controls.StopSpin_Button;
     hurry.onClick.Clear();
     hurry.onClick.Add(this, [this] {
-        sounds->PlaySource(AudioController::m_Spin_Button_Clicked);
+        sounds->Play(Sources::m_Spin_Button_Clicked);
         StopSpinToggle = true;
         controls.StopSpin_Button->GetNode().SetActive(false);
     });
@@ -35,7 +35,7 @@ void FruitSlot::Awake() {
     stop.onClick.Clear();
     stop.onClick.Add(this, [this] {
         if (!autoRunAnswered) return;
-        sounds->PlaySource(AudioController::m_Click_Audio);
+        sounds->Play(Sources::m_Click_Audio);
         StopAutoSpin();
     });
 }
@@ -98,7 +98,7 @@ SpinResult FruitSlot::ReadResult(const Json& message) {
 // The reels' sound only when the balance is above the stake. The bet buttons stay live through a spin of the
 // player's own; auto spin locks them.
 Routine FruitSlot::StartReels() {
-    if (currentBalance > TotalBet()) sounds->PlaySource(AudioController::m_Spin_Audio);
+    if (currentBalance > TotalBet()) sounds->Play(Sources::m_Spin_Audio);
     if (!IsAutoSpin())
         for (const Ref<Button>& button :
              {controls.TBetMinus_Button, controls.TBetPlus_Button, LineMinus_Button, LinePlus_Button})
@@ -107,12 +107,12 @@ Routine FruitSlot::StartReels() {
 }
 
 void FruitSlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return sounds->PlaySource(AudioController::m_LooseAudio);
+    if (result.wins.empty()) return sounds->Play(Sources::m_LooseAudio);
     SlotBehaviour::CheckPayoutLineBackend();
 }
 
 Routine FruitSlot::Tail() {
-    sounds->StopSource(AudioController::m_Spin_Audio);
+    sounds->StopSource(Sources::m_Spin_Audio);
     if (result.winAmount > 0) CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
     Settle();
@@ -134,7 +134,7 @@ Routine FruitSlot::CheckBonusGame() {
         this, bonusSoundAfter,
         [this] {
             uiManager->ResetPopups();
-            sounds->PlaySource(AudioController::m_Bonus_Audio);
+            sounds->Play(Sources::m_Bonus_Audio);
         },
         TimeBase::Real);
     const Timer start = After(this, bonusStartAfter, [this] { bonusManager->StartBonusGame(); }, TimeBase::Real);

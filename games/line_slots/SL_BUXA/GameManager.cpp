@@ -39,7 +39,7 @@ bool GameManager::IsOpen(const Node& panel) const {
 void GameManager::ExitButton(Button& button) {
     button.onClick.Clear();
     button.onClick.Add(this, [this] {
-        m_AudioController->PlaySource(AudioController::m_Click_Audio);
+        m_AudioController->Play(Sources::m_Click_Audio);
         m_PopObject();
     });
 }
@@ -48,7 +48,7 @@ void GameManager::Opens(Button& button, Node& panel, std::function<void()> then)
     button.onClick.Clear();
     button.onClick.Add(this, [this, panel = Ref<Node>(panel), then = std::move(then)] {
         m_PushObject(*panel);
-        m_AudioController->PlaySource(AudioController::m_Click_Audio);
+        m_AudioController->Play(Sources::m_Click_Audio);
         if (then) then();
     });
 }

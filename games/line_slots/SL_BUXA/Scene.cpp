@@ -40,7 +40,7 @@ Theme JuiceBar() {
 }
 
 CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
-    using Sound = AudioController;
+    using Sound = Sources;
     return {.theme = JuiceBar(),
             .bareBackdrop = "bare-backdrop", // The setting sun stands at the backdrop's edge.
             // A pushed balance is not logged, nor a socket state of false.
@@ -58,9 +58,9 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
                           Sound::m_Spin_Audio}}},
             .interface = {.volumeSliders = true,
                           .musicLevel = 0.6f,
-                          .musicSlider = [sound](float level) { (*sound)->UpdateMusicVolume(level); },
-                          .soundSlider = [sound](float level) { (*sound)->UpdateSoundVolume(level); }},
-            .audio = OwnAudio(sound)};
+                          .musicSlider = [sound](float level) { UpdateMusicVolume(**sound, level); },
+                          .soundSlider = [sound](float level) { UpdateSoundVolume(**sound, level); }},
+            .audio = OwnAudio(sound, BarSound())};
 }
 
 /// The frames' speed of each symbol.
@@ -113,7 +113,7 @@ Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) 
         .onClick.Add(&manager, [&manager, bonus = Ref(bonus)] {
             manager.m_PopObject();
             bonus->StartBonusGame();
-            manager.m_AudioController->PlaySource(AudioController::m_Click_Audio);
+            manager.m_AudioController->Play(Sources::m_Click_Audio);
         });
     manager.m_BonusPayText = labels;
     return panel;

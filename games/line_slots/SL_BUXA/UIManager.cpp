@@ -36,13 +36,13 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio, GameManager
                                     .plateFill = Rgb(0x3a0d2e, 0.85f),
                                     .plateBorder = Rgb(0xffd166),
                                     .skipName = "megaWin_Disable"});
-    winPopup->onOpening.Add(this, [this] { audioController->PlaySource(AudioController::m_Click_Audio); });
+    winPopup->onOpening.Add(this, [this] { audioController->Play(Sources::m_Click_Audio); });
     // The back key's quit popup first puts away the paytable, the rules and the settings.
     popups->onQuitOpening.Add(this, [this] { ResetPopups(); });
     // The game starts with everything heard, at the sliders' levels.
     audio.ToggleMute(false, "all");
-    audio.UpdateSoundVolume(popups->Sound_slider->Value());
-    audio.UpdateMusicVolume(popups->Music_slider->Value());
+    UpdateSoundVolume(audio, popups->Sound_slider->Value());
+    UpdateMusicVolume(audio, popups->Music_slider->Value());
 }
 
 void UIManager::BuildMenu() {

@@ -1,26 +1,20 @@
 #include "AudioController.h"
 
 namespace Platform::Games::SL_JEZU {
-namespace {
 
-std::vector<Kit::Cue> JetsetCues() {
+Kit::LineSlot::AudioTable JetsetSound() {
     using enum Kit::Cue::Kind;
-    using Sound = AudioController;
+    using Sound = Sources;
     // The reels' loop, the click and the spin button's sound are the template's cues, on the sources named below.
-    return {{"music", {"music"}, Music, Sound::m_BG_Audio},
-            {"win", {"win"}, Cut, Sound::m_Win_Audio},
-            {"megaWin", {"fanfare"}, Cut, Sound::m_Bonus_Audio},
-            // The card turning in the gamble.
-            {"cardTurn", {"card-turn"}, Cut, Sound::m_Win_Audio}};
-}
-
-} // namespace
-
-AudioController::AudioController() : Kit::LineSlot::AudioController(JetsetCues()) {}
-
-void AudioController::PlaySpinAudio(bool playing) {
-    if (playing) Play("spin");
-    else Stop("spin");
+    return {.cues = {{"music", {"music"}, Music, Sound::m_BG_Audio},
+                     {"win", {"win"}, Cut, Sound::m_Win_Audio},
+                     {"megaWin", {"fanfare"}, Cut, Sound::m_Bonus_Audio},
+                     // The card turning in the gamble.
+                     {"cardTurn", {"card-turn"}, Cut, Sound::m_Win_Audio}},
+            .calls = {{"PlayWinAudio", {.otherwise = "win"}},
+                      // The five-of-a-kind and big-win fanfare.
+                      {"PlayMegaWinAudio", {.otherwise = "megaWin"}},
+                      {"PlaySpinClickedAudio", {.otherwise = "spinButton"}}}};
 }
 
 } // namespace Platform::Games::SL_JEZU

@@ -39,7 +39,7 @@ Theme Riviera() {
 }
 
 CabinetOptions Jetset() {
-    using Sound = AudioController;
+    using Sound = Sources;
     return {.theme = Riviera(),
             .bareBackdrop = "bare-backdrop", // The palm tree and the sun stand at the backdrop's edges.
             .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
@@ -151,7 +151,7 @@ void BuildPaytable(Cabinet& cabinet, JetsetControls& jetset) {
 void BuildScene(Node& root) {
     CabinetOptions options = Jetset();
     Ref<AudioController> sound;
-    options.audio = OwnAudio(sound);
+    options.audio = OwnAudio(sound, JetsetSound());
     Cabinet cabinet = BuildCabinet(root, options);
     // The interface starts with all six sources heard.
     sound->ToggleMute(false, "all");

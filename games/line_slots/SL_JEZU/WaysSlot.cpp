@@ -211,13 +211,13 @@ Routine WaysSlot::Tail() {
     if (freeSpin.isFreeSpin) co_return co_await StartFreeSpinFeature();
     if (!winningCombinations.empty()) {
         if (m_Is_5_Of_A_Kind) {
-            audioController->PlayMegaWinAudio();
+            audioController->PlayKey("PlayMegaWinAudio");
             co_await uiManager->StartPopupAnim(true);
         } else if (ReachesMultiple(result.winAmount, 5, TotalBet())) {
-            audioController->PlayMegaWinAudio();
+            audioController->PlayKey("PlayMegaWinAudio");
             co_await uiManager->StartPopupAnim(false);
         } else {
-            audioController->PlayWinAudio();
+            audioController->PlayKey("PlayWinAudio");
         }
     }
     if (IsFreeSpin()) co_await Wait(1);
@@ -276,7 +276,7 @@ void WaysSlot::StopGameOnDisconnect() {
     }
     PlayStopAnimation(false);
     Textroutine.Stop();
-    audioController->PlaySpinAudio(false);
+    audioController->Stop("spin");
 }
 
 } // namespace Platform::Games::SL_JEZU

@@ -1,33 +1,29 @@
 #include "AudioController.h"
 
 namespace Platform::Games::SL_OKRU {
-namespace {
 
 // By the kinds of the win and line source, in the order of the clip list: the turning reels, a win, a loss, a stop,
 // the big and mega win, and a drawn line.
-std::vector<Cue> RallyCues() {
+// The interface joins the window's focus to the host's message, so the sound has no focus handling of its own; a
+// switch of the settings lifts the mute that a return with the sound off kept.
+LineSlot::AudioTable RallySound() {
     using enum Cue::Kind;
-    using Sound = AudioController;
+    using Sound = Sources;
     const auto cut = [](std::string name, std::string clip, const std::string& source, float volume = 1) {
         return Cue{
             .name = std::move(name), .clips = {std::move(clip)}, .kind = Cut, .source = source, .volume = volume};
     };
-    return {cut("spin", "reel-roll", Sound::audioPlayer_wl, 0.7f),
-            cut("win", "win", Sound::audioPlayer_wl),
-            cut("lose", "lose", Sound::audioPlayer_wl),
-            cut("spinStop", "stop", Sound::audioPlayer_wl),
-            cut("megaWin", "big-win", Sound::audioPlayer_wl),
-            cut("winline", "reveal", Sound::audioPlayer_wl),
-            cut("button", "click", Sound::audioPlayer_button),
-            cut("spinButton", "spin", Sound::audioSpin_button),
-            {.name = "music", .clips = {"music"}, .kind = Music, .source = Sound::bg_adudio}};
+    return {.cues = {cut("spin", "reel-roll", Sound::audioPlayer_wl, 0.7f),
+                     cut("win", "win", Sound::audioPlayer_wl),
+                     cut("lose", "lose", Sound::audioPlayer_wl),
+                     cut("spinStop", "stop", Sound::audioPlayer_wl),
+                     cut("megaWin", "big-win", Sound::audioPlayer_wl),
+                     cut("winline", "reveal", Sound::audioPlayer_wl),
+                     cut("button", "click", Sound::audioPlayer_button),
+                     cut("spinButton", "spin", Sound::audioSpin_button),
+                     {.name = "music", .clips = {"music"}, .kind = Music, .source = Sound::bg_adudio}},
+            .settingsLiftMute = true,
+            .mutesWithoutFocus = false};
 }
-
-} // namespace
-
-// The interface joins the window's focus to the host's message, so the sound has no focus handling of its own; a
-// switch of the settings lifts the mute that a return with the sound off kept.
-AudioController::AudioController()
-    : LineSlot::AudioController(RallyCues(), /*settingsLiftMute=*/true, /*mutesWithoutFocus=*/false) {}
 
 } // namespace Platform::Games::SL_OKRU

@@ -63,7 +63,7 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                                             .awardText = "{} Free spins awarded.",
                                             .singleText = "{} Free spin awarded."},
                           .make = InterfaceOf<ClickingSwitchesUIManager>()},
-            .audio = OwnAudio(sounds)};
+            .audio = OwnAudio(sounds, RallySound())};
 }
 
 // The win beside its two captions; the amount shows under a small "win" once a round has ended.

@@ -5,26 +5,17 @@
 namespace Platform::Games::SL_PINWE {
 
 using namespace Kit;
+using LineSlot::AudioController;
 
 /// The fairground's sounds, eleven by key on the game source and two on the bonus source, on an object of their own:
 /// the sound switch turns the whole object off. It starts no music; the tune is the scene's (`SceneMusic`).
-class AudioController : public Kit::LineSlot::AudioController {
-public:
-    /// On a child of `root` named "AudioController".
-    static AudioController& Build(Node& root);
-    /// The cabinet's sound, which the scene builds as this controller.
-    static AudioController& Of(const Kit::LineSlot::Cabinet& cabinet) {
-        return static_cast<AudioController&>(*cabinet.audio);
-    }
-    AudioController();
-
-    /// "betminus", "betplus", "spin" (a loop), "smallwin", "pinkwin", "greatwin", "bigwin", "bonusgame", "freespins",
-    /// "crossbutton" or "lever"; any other key plays "betminus". Each cuts off what the game source plays.
-    void PlayWLAudio(std::string_view type);
-    /// "blueboxstopped", or "bluebox" for any other text. The reels' loop is let run out.
-    void PlayBonusAudio(std::string_view type);
-    void StopBonusAaudio() { StopSource("bonus"); }
-};
+/// Its `PlayWLAudio` plays "betminus", "betplus", "spin" (a loop), "smallwin", "pinkwin", "greatwin", "bigwin",
+/// "bonusgame", "freespins", "crossbutton" or "lever", and "betminus" for any other key, each cutting off what the game
+/// source plays. Its `PlayBonusAudio` plays "blueboxstopped", or "bluebox" for any other key, and lets the reels' loop
+/// run out.
+LineSlot::AudioTable CarnivalSound();
+/// The fairground's sound on a child of `root` named "AudioController".
+AudioController& BuildSound(Node& root);
 
 /// A tune that loops on its own object from the scene's start, and again each time the object comes back on.
 class SceneMusic : public Component {

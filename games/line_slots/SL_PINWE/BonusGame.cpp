@@ -19,7 +19,7 @@ BonusGame& BonusGame::Build(const Cabinet& cabinet, UIManager& ui, Links links) 
 }
 
 BonusGame::BonusGame(const Cabinet& cabinet, UIManager& ui, Links links)
-    : socketManager(cabinet.session), audioManager(AudioController::Of(cabinet)), uIManager(ui), core(cabinet.ui),
+    : socketManager(cabinet.session), audioManager(*cabinet.audio), uIManager(ui), core(cabinet.ui),
       features(cabinet.features), links(std::move(links)) {
     BuildScreen();
 }
@@ -112,7 +112,7 @@ Routine BonusGame::StartBonus(int pulls, const std::string& total) {
 
 void BonusGame::LeverHit() {
     if (!Lever_Button->IsInteractable()) return;
-    audioManager->PlayWLAudio("lever");
+    audioManager->PlayKey("PlayWLAudio", "lever");
     SetLeverReady(false);
     Lever_Anim->Stop();
     Lever_Anim->Play(false);
@@ -140,7 +140,7 @@ void BonusGame::SetLeverReady(bool ready) {
 }
 
 void BonusGame::StepForward() {
-    audioManager->PlayBonusAudio("bluebox");
+    audioManager->PlayKey("PlayBonusAudio", "bluebox");
     SelectorItems.Step();
 }
 
@@ -154,7 +154,7 @@ Routine BonusGame::GameProcedure() {
     co_await SelectorItems.Land(run, [prize](const OuterReelItem& item) { return item.id == prize; });
     times_text->SetText(std::to_string(BonusData->state.bonusSpinsLeft));
     Totalscore_text->SetText(BonusData->totalBonusWin);
-    audioManager->PlayBonusAudio("blueboxstopped");
+    audioManager->PlayKey("PlayBonusAudio", "blueboxstopped");
     if (!BonusData->isLastSpin) {
         SetLeverReady(true);
         co_return;

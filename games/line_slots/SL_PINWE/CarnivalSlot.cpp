@@ -20,7 +20,7 @@ CarnivalSlot::CarnivalSlot(const Cabinet& cabinet, SlotOptions options, Carnival
 
 void CarnivalSlot::Awake() {
     SlotBehaviour::Awake();
-    audioController = AudioController::Of(*this);
+    audioController = *static_cast<const Cabinet&>(*this).audio;
     uiManager = UIManager::Build(*this, *scene.WinDescription_text, *scene.bonusSounds);
     uiManager->Bet_Object = controls.TotalBet_text->GetNode().Parent();
     _bonusManager = BonusGame::Build(*this, *uiManager,
@@ -90,7 +90,7 @@ void CarnivalSlot::RefreshPays() {
 
 void CarnivalSlot::ChangeBet(bool IncDec) {
     SlotBehaviour::ChangeBet(IncDec);
-    audioController->PlayWLAudio(IncDec ? "betplus" : "betminus");
+    audioController->PlayKey("PlayWLAudio", IncDec ? "betplus" : "betminus");
     CompareBalance();
 }
 
@@ -154,14 +154,14 @@ Routine CarnivalSlot::Tail() {
         BeginFreeSpinRun();
         co_await Wait(0.1f);
     }
-    audioController->PlayWLAudio("freespins");
+    audioController->PlayKey("PlayWLAudio", "freespins");
     AwardFreeSpins();
 }
 
 void CarnivalSlot::CheckPayoutLineBackend() {
     if (lineWins.empty()) return audio->StopWLAaudio();
     if (state.jackpotHit) {
-        audioController->PlayWLAudio("greatwin");
+        audioController->PlayKey("PlayWLAudio", "greatwin");
         for (int reel = 0; reel < reels->Options().reels; ++reel)
             for (int row = 0; row < reels->Options().rows; ++row) StartGameAnimation({row, reel});
         return;
@@ -217,16 +217,16 @@ Routine CarnivalSlot::CheckWinPopups() {
     if (amount <= 0) co_return;
     const std::optional<WinTier> tier = WinTierOfResult();
     if (!tier) {
-        audioController->PlayWLAudio("smallwin");
+        audioController->PlayKey("PlayWLAudio", "smallwin");
         co_return uiManager->NormalWin(amount);
     }
-    audioController->PlayWLAudio(*tier == WinTier::Mega ? "greatwin" : "bigwin");
+    audioController->PlayKey("PlayWLAudio", *tier == WinTier::Mega ? "greatwin" : "bigwin");
     co_await uiManager->PopulateWin(*tier, amount);
 }
 
 // The triggering spin's own win gets no popup. Auto spin waits for the bonus to end.
 Routine CarnivalSlot::StartBonus() {
-    audioController->PlayWLAudio("bonusgame");
+    audioController->PlayKey("PlayWLAudio", "bonusgame");
     co_await uiManager->BonusWinStartSequence();
     // A bonus given again goes on paying at the bet it was won at, which need not be the bar's.
     if (bonusBet) _bonusManager->InitPaytable(initFeatures.bonus.paytable, *bonusBet);

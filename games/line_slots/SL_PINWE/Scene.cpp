@@ -62,7 +62,7 @@ CabinetOptions Midway() {
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
                           .winPopup = UIManager::WinPopups()},
-            .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return AudioController::Build(root); }};
+            .audio = [](Node& root) -> Kit::LineSlot::AudioController& { return BuildSound(root); }};
 }
 
 CarnivalScene BuildHud(Cabinet& cabinet) {

@@ -18,7 +18,7 @@ UIManager& UIManager::Build(const Cabinet& cabinet, Label& WinDescription_text, 
 }
 
 UIManager::UIManager(const Cabinet& cabinet, Label& description, Node& bonusSounds)
-    : audio(AudioController::Of(cabinet)), bonusSounds(bonusSounds), core(cabinet.ui), game(cabinet.game),
+    : audio(*cabinet.audio), bonusSounds(bonusSounds), core(cabinet.ui), game(cabinet.game),
       WinDescription_text(description) {
     BuildHud();
     BuildPaytable();
@@ -224,7 +224,7 @@ Routine UIManager::FreeSpinProcess(int spins) {
 }
 
 Routine UIManager::FeatureEndSeq(std::string amount) {
-    audio->PlayWLAudio("pinkwin");
+    audio->PlayKey("PlayWLAudio", "pinkwin");
     FeatureEndText_text->SetText(std::move(amount));
     co_await FeatureEndPopup_Object->PopulateWin(WinTier::Big, 0, "tier/feature");
     audio->StopWLAaudio();

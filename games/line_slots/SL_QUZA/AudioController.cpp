@@ -1,33 +1,25 @@
 #include "AudioController.h"
 
 namespace Platform::Games::SL_QUZA {
-namespace {
 
-std::vector<Kit::Cue> EmberCues() {
+Kit::LineSlot::AudioTable EmberSound() {
     using enum Kit::Cue::Kind;
-    using Sound = AudioController;
-    return {{"music", {"music"}, Music, Sound::bg_adudio},
-            {"win", {"win"}, Cut, Sound::audioPlayer_wl},
-            {"bonusStart", {"fanfare"}, Cut, Sound::audioPlayer_wl},
-            {"lose", {"lose"}, Cut, Sound::audioPlayer_wl},
-            {"fireBlast", {"explosion"}, Cut, Sound::audioPlayer_wl},
-            {"fireWhoose", {"whoosh"}, Cut, Sound::audioPlayer_wl},
-            {"megaWin", {"big-win"}, Cut, Sound::audioPlayer_wl},
-            {"spinStop", {"stop"}, Cut, Sound::audioPlayer_wl},
-            {"bonusSpin", {"roll"}, Cut, Sound::audioPlayer_wl},
-            {"button", {"click"}, Cut, Sound::audioPlayer_button},
-            {"spinButton", {"spin"}, Cut, Sound::audioSpin_button}};
-}
-
-constexpr std::array<std::string_view, 8> wlKeys = {"win",        "bonusStart", "lose",     "fireBlast",
-                                                    "fireWhoose", "megaWin",    "spinStop", "bonusSpin"};
-
-} // namespace
-
-AudioController::AudioController() : Kit::LineSlot::AudioController(EmberCues()) {}
-
-void AudioController::PlayWLAudio(std::string_view key) {
-    Play(std::ranges::find(wlKeys, key) != wlKeys.end() ? key : "win");
+    using Sound = Sources;
+    Kit::LineSlot::CueKeys wl{.otherwise = "win"};
+    for (const char* key : {"win", "bonusStart", "lose", "fireBlast", "fireWhoose", "megaWin", "spinStop", "bonusSpin"})
+        wl.cues.emplace_back(key, key);
+    return {.cues = {{"music", {"music"}, Music, Sound::bg_adudio},
+                     {"win", {"win"}, Cut, Sound::audioPlayer_wl},
+                     {"bonusStart", {"fanfare"}, Cut, Sound::audioPlayer_wl},
+                     {"lose", {"lose"}, Cut, Sound::audioPlayer_wl},
+                     {"fireBlast", {"explosion"}, Cut, Sound::audioPlayer_wl},
+                     {"fireWhoose", {"whoosh"}, Cut, Sound::audioPlayer_wl},
+                     {"megaWin", {"big-win"}, Cut, Sound::audioPlayer_wl},
+                     {"spinStop", {"stop"}, Cut, Sound::audioPlayer_wl},
+                     {"bonusSpin", {"roll"}, Cut, Sound::audioPlayer_wl},
+                     {"button", {"click"}, Cut, Sound::audioPlayer_button},
+                     {"spinButton", {"spin"}, Cut, Sound::audioSpin_button}},
+            .calls = {{"PlayWLAudio", std::move(wl)}}};
 }
 
 } // namespace Platform::Games::SL_QUZA

@@ -4,24 +4,20 @@
 
 namespace Platform::Games::SL_QUZA {
 
-/// The embers' sound on six sources: the base music and the bonus music, the win-line and effect sounds, the bonus
-/// sounds, the button clicks and the spin button. Each sound cuts off the one before it on its source. The settings
-/// mute by the cabinet's groups, and a loss of focus mutes all six until it is released, when each takes back its own
-/// state.
-class AudioController : public Kit::LineSlot::AudioController {
-public:
-    AudioController();
+using Kit::LineSlot::AudioController;
 
-    /// "win", "bonusStart", "lose", "fireBlast", "fireWhoose", "megaWin", "spinStop" or "bonusSpin", on the win-line
-    /// source; any other key plays the win.
-    void PlayWLAudio(std::string_view key);
-    /// Ends the mute of a lost focus: each source takes back the state that its switch gave it meanwhile.
-    void ReleaseFocusMute() { SetMuteAll(false); }
-
-    /// The six sources, by the names of the cues' `source`.
+/// The embers' six sources, by the names of the cues' `source`: the base music and the bonus music, the win-line and
+/// effect sounds, the bonus sounds, the button clicks and the spin button.
+struct Sources {
     inline static const std::string bg_adudio = "music", bg_audioBonus = "bonusMusic", audioPlayer_wl = "wl",
                                     audioPlayer_Bonus = "bonus", audioPlayer_button = "button",
                                     audioSpin_button = "spinButton";
 };
+
+/// The embers' sound. Each sound cuts off the one before it on its source. Its `PlayWLAudio` plays "win", "bonusStart",
+/// "lose", "fireBlast", "fireWhoose", "megaWin", "spinStop" or "bonusSpin" on the win-line source, and the win for any
+/// other key. The settings mute by the cabinet's groups, and a loss of focus mutes all six until it is released, when
+/// each takes back the state that its switch gave it meanwhile.
+Kit::LineSlot::AudioTable EmberSound();
 
 } // namespace Platform::Games::SL_QUZA

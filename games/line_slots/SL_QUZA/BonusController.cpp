@@ -311,7 +311,7 @@ Routine BonusController::ChangeBannnerText(int scatterCount, int suns) {
         if (banner < gridRows - open) continue;
         Rowbannertext[banner]->SetText("0");
         if (Rowbanner[banner]->IsActiveSelf()) {
-            audio->PlayWLAudio("fireBlast");
+            audio->PlayKey("PlayWLAudio", "fireBlast");
             Blaze(*Rowbanner[banner]);
         }
         co_await Wait(bannerSeconds);
@@ -326,7 +326,7 @@ Routine BonusController::BonusTweenRoutine() {
         Tweens::PunchScale(RemainingSlotTxt->GetNode(), 0.4f, 0.5f);
     RemainingSlotTxt->SetText(std::to_string(std::max(latest.spinCount, 0)));
     co_await ChangeBannnerText(latest.scatterCount, int(latest.scatterValues.size()));
-    audio->PlayWLAudio("bonusSpin");
+    audio->PlayKey("PlayWLAudio", "bonusSpin");
     for (const auto& row : fireslot)
         for (const Ref<FireResultSlot>& cell : row) {
             if (cell->isFixed) continue;
@@ -371,7 +371,7 @@ Routine BonusController::MovableSunAnim() {
             Blaze(cell->GetNode());
             co_await Wait(turbo ? 0.5f : 0.8f);
             audio->StopWLAaudio();
-            audio->PlayWLAudio("fireWhoose");
+            audio->PlayKey("PlayWLAudio", "fireWhoose");
             const float distance = glm::length(SunHitposition->Position() - MovableSun->Position());
             co_await Tweens::Move(*MovableSun, SunHitposition->Position(), distance / (turbo ? 2000.f : 1000.f))
                 .SetEase(Ease::Linear);

@@ -58,10 +58,12 @@ struct EmberSwitches {
     void ToggleSound(bool on) { Toggle(isSoundMuted, on); }
     void Toggle(bool& muted, bool on) {
         sound->PlayButtonAudio();
-        sound->ReleaseFocusMute();
+        ReleaseFocusMute();
         muted = !on;
         ApplyAudioState();
     }
+    /// Each source takes back the state that its switch gave it meanwhile.
+    void ReleaseFocusMute() { sound->SetMuteAll(false); }
     void ApplyAudioState() {
         sound->MuteMusic(isMusicMuted);
         sound->MuteSound(isSoundMuted);
@@ -69,7 +71,7 @@ struct EmberSwitches {
 };
 
 CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
-    using Sound = AudioController;
+    using Sound = Sources;
     return {.theme = Embers(),
             .bareBackdrop = "bare-backdrop", // The lantern, the fire and the sun stand at the backdrop's edges.
             .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
@@ -110,7 +112,7 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                                        .shower = "fx/coin",
                                        .clock = TimeBase::Real,
                                        .cue = "megaWin"}},
-            .audio = OwnAudio(std::shared_ptr<Ref<AudioController>>(switches, &switches->sound))};
+            .audio = OwnAudio(std::shared_ptr<Ref<AudioController>>(switches, &switches->sound), EmberSound())};
 }
 
 EmberParts BuildHud(Cabinet& cabinet) {

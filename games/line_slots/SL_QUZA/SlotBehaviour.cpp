@@ -208,7 +208,7 @@ void SlotBehaviour::ResetSlotText() {
 void SlotBehaviour::CheckPayoutLineBackend() {
     LogoAnim.Stop();
     if (result.wins.empty()) return audio->StopWLAaudio();
-    for (std::size_t win = 0; win < result.wins.size(); ++win) parts.sound->PlayWLAudio("win");
+    for (std::size_t win = 0; win < result.wins.size(); ++win) parts.sound->PlayKey("PlayWLAudio", "win");
     WinningsAnim(true);
 }
 
@@ -287,7 +287,7 @@ Routine SlotBehaviour::Tail() {
 }
 
 Routine SlotBehaviour::PlayEmberChain() {
-    parts.sound->PlayWLAudio("bonusStart");
+    parts.sound->PlayKey("PlayWLAudio", "bonusStart");
     bool failed = false;
     co_await GuardRound(bonus->Play(features_.bonus), [&failed](const RoundFailure&) { failed = true; });
     if (failed) co_await bonus->Abandon();

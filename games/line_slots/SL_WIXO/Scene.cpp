@@ -54,7 +54,7 @@ Theme Manor() {
 }
 
 CabinetOptions Witching() {
-    using Sound = AudioController;
+    using Sound = Sources;
     return {.theme = Manor(),
             .bareBackdrop = "bare-backdrop", // The lantern and the spider web stand at the backdrop's edges.
             // Only these answers carry the balance; a message of another id leaves it as it is.
@@ -171,7 +171,7 @@ void BuildSettings(UIManager& ui, AudioController& sounds) {
         Text(popup, name + "Caption", {.anchor = Anchor::Top, .at = {-170, y}, .size = {170, 50}, .text = name});
         return SliderBar(popup, name, {.anchor = Anchor::Top, .at = {130, y}, .size = {380, 44}, .value = value});
     };
-    Slider& music = level("Music", "music", -170, AudioController::musicLevel);
+    Slider& music = level("Music", "music", -170, Sources::musicLevel);
     Slider& sound = level("Sound", "volume-2", -290, 1);
     music.onValueChanged.Add(&sounds, [&sounds](float value) { sounds.LevelSources("bg", value); });
     sound.onValueChanged.Add(&sounds, [&sounds](float value) {
@@ -184,7 +184,7 @@ void BuildSettings(UIManager& ui, AudioController& sounds) {
 void BuildScene(Node& root) {
     CabinetOptions options = Witching();
     Ref<AudioController> sounds;
-    options.audio = OwnAudio(sounds);
+    options.audio = OwnAudio(sounds, ManorSound());
     Cabinet cabinet = BuildCabinet(root, options);
     cabinet.game->AddChild("Fog", {.at = {0, -560}})
         .Add<Particles>(ParticleOptions{.rate = 6,
@@ -208,8 +208,8 @@ void BuildScene(Node& root) {
     ui.AddMenu(*cabinet.game);
     // Also once the player has chosen to leave.
     ui.AddExitButton(*cabinet.game, UIManager::exitCorner, "Quit_button");
-    ui.winPopup->onOpening.Add(sounds.Get(), [sounds] { sounds->PlaywitchAudio(); });
-    ui.winPopup->onClosed.Add(sounds.Get(), [sounds] { sounds->StopWitchAudio(); });
+    ui.winPopup->onOpening.Add(sounds.Get(), [sounds] { sounds->PlayKey("PlaywitchAudio"); });
+    ui.winPopup->onClosed.Add(sounds.Get(), [sounds] { sounds->StopKeys("StopWitchAudio"); });
     root.Add<WitchSlot>(cabinet, Rules(), std::move(manor), *sounds);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }

@@ -78,13 +78,13 @@ PickBonus& WitchSlot::BuildCoffins() {
          .loseCue = "bonuslose",
          .pickCue = "coffin"},
         {// The coffins' results sound at the source's own pitch, whatever a win left on it.
-         .Answered = [this](const PickAnswer&) { audioController->Source(AudioController::audioPlayer_wl).pitch = 1; },
+         .Answered = [this](const PickAnswer&) { audioController->Source(Sources::audioPlayer_wl).pitch = 1; },
          .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
 }
 
 // It only changes the picture of the line: the bet, and what is asked, stay as they are.
 void WitchSlot::ToggleLine() {
-    audioController->PlayButtonAudio("default");
+    audioController->PlayKey("PlayButtonAudio", "default");
     LineCounter = Wrap(LineCounter + 1, int(initialData.gameData.lines.size()));
     ShowLine();
     PayCalculator->ResetLines();
@@ -108,11 +108,11 @@ void WitchSlot::OnBetOne() {
 
 // The ghost's laugh ends and it idles again.
 void WitchSlot::GhostRoutine() {
-    audioController->StopWLAaudio();
+    audioController->StopKeys("StopWLAaudio");
     manor.GhostLaugh_Anim->StopAnimation();
     manor.GhostLaughing_Object->SetActive(false);
     manor.GhostIdle_Object->SetActive(true);
-    audioController->StopGhostAudio();
+    audioController->StopKeys("StopGhostAudio");
 }
 
 void WitchSlot::GhostLaugh() {
@@ -120,8 +120,8 @@ void WitchSlot::GhostLaugh() {
     manor.GhostIdle_Object->SetActive(false);
     manor.GhostLaughing_Object->SetActive(true);
     manor.GhostLaugh_Anim->StartAnimation();
-    audioController->PlayWLAudio("win", 1.25f);
-    audioController->PlayGhostAudio(1.3f);
+    audioController->PlayKey("PlayWLAudio", "win", 1.25f);
+    audioController->PlayKey("PlayGhostAudio", {}, 1.3f);
     After(this, 3, [this] { GhostRoutine(); });
 }
 
@@ -134,7 +134,7 @@ void WitchSlot::ClearWins() {
 // A refused spin leaves the offer standing; one that starts takes it away.
 Routine WitchSlot::Round() {
     gamble->Withdraw();
-    audioController->PlaySpinBonusAudio("spin");
+    audioController->PlayKey("PlaySpinBonusAudio", "spin");
     co_await SlotBehaviour::Round();
 }
 
@@ -162,7 +162,7 @@ double WitchSlot::TotalBetFromText() const {
 }
 
 Routine WitchSlot::Tail() {
-    audioController->StopApinBonusAudio();
+    audioController->StopKeys("StopApinBonusAudio");
     manor.GhostIdle_Anim->StopAnimation();
     CheckPayoutLineBackend();
     const double win = result.winAmount;

@@ -5,16 +5,17 @@
 namespace Platform::Games::SL_ZOKY {
 
 using namespace Kit;
+using LineSlot::AudioController;
 
-/// The lounge's sound on five sources: the music (the lounge's or the belt's), the reels' and wins' sounds, the
-/// clicks, the spin button and the suitcases. The switches mute sources by type and leave the suitcases heard; a
-/// forced mute covers them all and then leaves each as its switch has it.
-class AudioController : public LineSlot::AudioController {
-public:
-    AudioController();
-
+/// The lounge's five sources: the music (the lounge's or the belt's), the reels' and wins' sounds, the clicks, the spin
+/// button and the suitcases.
+struct Sources {
     inline static const std::string bg_adudio = "music", audioPlayer_wl = "wl", audioPlayer_button = "button",
                                     audioSpin_button = "spinButton", audioPlayer_Bonus = "bonus";
 };
+
+/// The lounge's sound. The switches mute sources by type and leave the suitcases heard; a forced mute covers them all
+/// and then leaves each as its switch has it.
+LineSlot::AudioTable LoungeSound();
 
 } // namespace Platform::Games::SL_ZOKY

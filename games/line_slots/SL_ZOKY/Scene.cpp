@@ -59,7 +59,7 @@ SessionLog LoungeLog() {
 }
 
 CabinetOptions Lounge() {
-    using Sound = AudioController;
+    using Sound = Sources;
     return {
         .theme = Runway(),
         .bareBackdrop = "bare-backdrop", // The aeroplane and the starry night stand at the backdrop's edges.
@@ -111,7 +111,7 @@ void BuildPaytable(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     CabinetOptions options = Lounge();
     auto sounds = std::make_shared<Ref<AudioController>>();
-    options.audio = OwnAudio(sounds);
+    options.audio = OwnAudio(sounds, LoungeSound());
     auto lounge = std::make_shared<Ref<UIManager>>();
     UIManager::Handing(options.interface, lounge);
     Cabinet cabinet = BuildCabinet(root, options);
