@@ -71,6 +71,12 @@ const symbols = [
   art.symbol("shooting-star", { plate: "glow", plateColor: "purple", ribbon: "SCATTER", ribbonColor: "blue" }),
 ];
 
+// The magnet smaller and higher than the usual first piece, whole inside the window's left edge and clear of the bet box
+// below it.
+const places = art.sceneryPlaces.map((place, index) =>
+  index === 0 ? { ...place, size: 230, spots: [{ x: 185, y: 1075 }, place.spots[1]] } : place,
+);
+
 export default {
   title: "Lodestar Sevens",
   description: "Magnets, sevens and diamonds under a night of iron hills. Three compasses open the vault.",
@@ -80,7 +86,7 @@ export default {
   palette: { primary: "#1e3a8a", secondary: "#dc2626", accent: "#fde68a", trim: "#e2e8f0" },
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], dim: 0.2 }),
+    backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], places, dim: 0.2 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("tech", { dim: 0.2 }),
     title: art.title({ rim: "red" }),
