@@ -37,6 +37,13 @@ const square = art.svg(256, () =>
 const sparkleSweep = (sprite) =>
   art.sequence(sprite, (t) => ({ rotation: 360 * t, scale: 0.92 + 0.12 * Math.sin(2 * Math.PI * t) }), { frames: 24 });
 
+// The clock smaller, between the grid-level panel and the bar, and the hourglass above the panel: both clear of it.
+const places = art.sceneryPlaces.map((place, index) => {
+  if (index === 0) return { ...place, size: 190, spots: [{ x: 150, y: 1185 }, place.spots[1]] };
+  if (index === 2) return { ...place, size: 120, spots: [{ x: 115, y: 655 }, place.spots[1]] };
+  return place;
+});
+
 export default {
   title: "Tempus Rift",
   description: "A laboratory of clocks tears time open: every level-up grows the reels by a row, up to 16807 ways.",
@@ -47,7 +54,11 @@ export default {
   palette: { primary: "#5b21b6", secondary: "#0e7490", accent: "#f0abfc" },
   tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("tech", { scenery: ["mantelpiece-clock", "ringed-planet", "hourglass-done"], dim: 0.25 }),
+    backdrop: art.backdrop("tech", {
+      scenery: ["mantelpiece-clock", "ringed-planet", "hourglass-done"],
+      places,
+      dim: 0.25,
+    }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("tech", { dim: 0.25 }),
     title: art.title(),
