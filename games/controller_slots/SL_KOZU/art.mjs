@@ -47,7 +47,7 @@ export default {
     "Five reels in a thundering forest: Corvin, Fennick and Maeve each bring their own free spins, and six storm coins start the thunder spins.",
   category: "Slot",
   type: "HOT",
-  hero: "fox",
+  hero: "cloud-with-lightning",
   cast: ["bird", "woman-fairy", "high-voltage"],
   palette: { primary: "#0f766e", secondary: "#1e3a8a", accent: "#facc15" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "pluck", groove: "tribal" },
