@@ -1,7 +1,5 @@
 #include "kit/card_gamble/CallGamble.h"
 
-#include "kit/line_slot/Records.h"
-
 namespace Kit::CardGamble {
 namespace {
 
@@ -28,13 +26,13 @@ CalledCard ReadCall(const Json& answer, bool strict) {
                     .winAmount = payload["winAmount"].AsDouble(),
                     .balance = answer["player"]["balance"].ToDouble()};
     if (!strict) return card;
-    const DrawAnswer draw = LineSlot::Required<DrawAnswer>(answer, "payload");
+    const DrawAnswer draw = Required<DrawAnswer>(answer, "payload");
     return {draw.card.suit, draw.card.value, draw.playerWon, draw.winAmount, card.balance};
 }
 
 } // namespace
 
-CallGamble::CallGamble(Session& session, LineSlot::AudioController& audio, CallHost host, CallGambleOptions options)
+CallGamble::CallGamble(Session& session, GameAudio& audio, CallHost host, CallGambleOptions options)
     : socketManager(session), audioController(audio), host(std::move(host)), options(options) {}
 
 void CallGamble::Wire(std::vector<std::pair<Ref<Button>, std::string>> calls, Button& collect) {
@@ -55,7 +53,7 @@ Routine CallGamble::Guarded(Routine step) {
 }
 
 void CallGamble::StartGamblegame(bool init) {
-    audioController->PlayButtonAudio();
+    audioController->Play("button");
     isAutoSpinOn = host.IsAutoSpin();
     host.StopAutoSpin();
     gambling = true;
@@ -78,7 +76,7 @@ Routine CallGamble::AwaitInit() {
 
 void CallGamble::OnClickButtons(std::string call) {
     toggleAllButton(false);
-    audioController->PlayButtonAudio();
+    audioController->Play("button");
     Calling();
     drawing.Stop();
     drawing = StartRoutine(Guarded(GetGambleResult(std::move(call))));

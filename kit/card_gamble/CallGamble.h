@@ -1,7 +1,7 @@
 #pragma once
 
+#include "kit/audio/GameAudio.h"
 #include "kit/card_gamble/SuitStrip.h"
-#include "kit/line_slot/AudioController.h"
 #include "kit/session/Session.h"
 
 namespace Kit::CardGamble {
@@ -60,7 +60,7 @@ struct CallGambleOptions {
 ///     gamble->StartGamblegame(true);                         // from the game's offer
 class CallGamble : public Component {
 public:
-    CallGamble(Session& session, LineSlot::AudioController& audio, CallHost host, CallGambleOptions options);
+    CallGamble(Session& session, GameAudio& audio, CallHost host, CallGambleOptions options);
 
     /// Opens the table; with `init`, as the first gamble of a win, which sends "init".
     void StartGamblegame(bool init);
@@ -102,7 +102,7 @@ protected:
 
     CardGamble::SuitStrip history;
     Ref<Session> socketManager;
-    Ref<LineSlot::AudioController> audioController;
+    Ref<GameAudio> audioController;
     CallHost host;
     CallGambleOptions options;
     bool gambling = false;

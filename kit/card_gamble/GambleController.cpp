@@ -2,14 +2,13 @@
 
 namespace Kit::CardGamble {
 
-GambleController::GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
+GambleController::GambleController(Button& offer, Session& session, GameAudio& audio, GambleHost host,
                                    CardGambleOptions options)
     : options(options), doubleButton(offer, options.pulseScale, options.pulseSeconds), socketManager(session),
       audioController(audio), host(std::move(host)) {}
 
-GambleController& GambleController::Build(Node& parent, Button& offer, Session& session,
-                                          LineSlot::AudioController& audio, GambleHost host,
-                                          CardGambleOptions options) {
+GambleController& GambleController::Build(Node& parent, Button& offer, Session& session, GameAudio& audio,
+                                          GambleHost host, CardGambleOptions options) {
     // The controller stays awake while its screen is hidden.
     Node& holder = Group(parent, "CardGamble");
     GambleController& gamble = holder.Add<GambleController>(offer, session, audio, std::move(host), options);
@@ -36,12 +35,12 @@ void GambleController::Wire() {
     if (options.fillsFirst) {
         offer.onClick.Add(this, [this] { OpenFilling(false); });
         m_Double_Button->onClick.Add(this, [this] {
-            audioController->PlayButtonAudio();
+            audioController->Play("button");
             m_Double_Button->SetInteractable(false);
             OnGambleDoubleReset();
         });
         m_Collect_Button->onClick.Add(this, [this, guarded] {
-            audioController->PlayButtonAudio();
+            audioController->Play("button");
             // A collected win is not staked again while its answer is awaited.
             m_Collect_Button->SetInteractable(false);
             m_Double_Button->SetInteractable(false);
@@ -87,7 +86,7 @@ void GambleController::StartGamblegame(bool repeat) {
     doubleButton.GetButton().SetInteractable(false);
     host.StopAutoSpin();
     winamount->SetText("0");
-    audioController->PlayButtonAudio();
+    audioController->Play("button");
     gamble_game->SetActive(true);
     loadingScreen->Show();
     AllCardToggle(options.loading == LoadingOrder::CardsUnderCover);
@@ -207,7 +206,7 @@ void GambleController::ResumeAutoSpin() {
 }
 
 void GambleController::OpenFilling(bool repeat) {
-    if (repeat) audioController->PlayButtonAudio();
+    if (repeat) audioController->Play("button");
     GambleEnd_Object->SetActive(false);
     m_Double_Button->SetInteractable(false);
     m_Collect_Button->SetInteractable(false);

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "kit/audio/GameAudio.h"
 #include "kit/card_gamble/DealerTable.h"
 #include "kit/card_gamble/GambleOffer.h"
-#include "kit/line_slot/AudioController.h"
 #include "kit/session/Session.h"
 
 namespace Kit::CardGamble {
@@ -74,10 +74,9 @@ struct CardGambleOptions {
 ///     gamble->Withdraw();             // as the next spin starts
 class GambleController : public DealerTable, public OfferedGamble {
 public:
-    GambleController(Button& offer, Session& session, LineSlot::AudioController& audio, GambleHost host,
-                     CardGambleOptions options);
-    static GambleController& Build(Node& parent, Button& offer, Session& session, LineSlot::AudioController& audio,
-                                   GambleHost host, CardGambleOptions options = {});
+    GambleController(Button& offer, Session& session, GameAudio& audio, GambleHost host, CardGambleOptions options);
+    static GambleController& Build(Node& parent, Button& offer, Session& session, GameAudio& audio, GambleHost host,
+                                   CardGambleOptions options = {});
 
     void GambleTweeningAnim(bool IsStart);
     void Offer() override;
@@ -114,7 +113,7 @@ private:
     CardGambleOptions options;
     GambleOffer doubleButton;
     Ref<Session> socketManager;
-    Ref<LineSlot::AudioController> audioController;
+    Ref<GameAudio> audioController;
     GambleHost host;
     /// Over the slot's live buttons while a request of the table is unanswered.
     Node* answerCover = nullptr;

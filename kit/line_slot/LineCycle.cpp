@@ -8,6 +8,30 @@ std::vector<Json> FirstReels(int count) {
     return reels;
 }
 
+namespace {
+
+// The timing of every line cycle: `together` shows all the lines or hides them, `alone` one of `count` lines in turn.
+Routine Cycle(std::function<void(bool on)> together, int count, std::function<void(int index, bool on)> alone,
+              LineCycleOptions options) {
+    for (int pass = 0; options.passes <= 0 || pass < options.passes; ++pass) {
+        if (pass == 0 || options.passes > 0) {
+            together(true);
+            co_await Wait(options.togetherSeconds);
+            together(false);
+            if (options.gapSeconds > 0) co_await Wait(options.gapSeconds);
+        }
+        if (!options.loopsLines || count == 0) co_return;
+        for (int index = 0; index < count; ++index) {
+            alone(index, true);
+            co_await Wait(options.holdSeconds);
+            alone(index, false);
+            if (options.gapSeconds > 0) co_await Wait(options.gapSeconds);
+        }
+    }
+}
+
+} // namespace
+
 Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, LineCycleOptions options) {
     const Ref<LineImages> lines(images);
     const Ref<Reels> reels(grid);
@@ -20,6 +44,7 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
         lastWins[win.line] = win;
         coordinates[win.line] = lines->CellsOf(win.line, FirstReels(int(win.positions.size())));
     }
+    std::ranges::sort(order);
     const auto show = [&](int line, bool on) {
         lines->ShowLine(line, on);
         for (const Cell cell : coordinates[line]) {
@@ -28,20 +53,28 @@ Routine CyclePaylines(LineImages& images, Reels& grid, std::vector<Win> wins, Li
             else symbol.StopAnimation();
         }
     };
-    for (const auto& [line, cells] : coordinates) show(line, true);
-    co_await Wait(options.togetherSeconds);
-    for (const auto& [line, cells] : coordinates) show(line, false);
-    if (!options.loopsLines || coordinates.empty()) co_return;
-    std::ranges::sort(order);
-    while (true) {
-        for (const int line : order) {
-            show(line, true);
-            if (options.onLineAlone) options.onLineAlone(lastWins[line], true);
-            co_await Wait(options.holdSeconds);
-            show(line, false);
-            if (options.onLineAlone) options.onLineAlone(lastWins[line], false);
-        }
-    }
+    co_await Cycle(
+        [&](bool on) {
+            for (const auto& [line, cells] : coordinates) show(line, on);
+        },
+        int(coordinates.empty() ? 0 : order.size()),
+        [&](int index, bool on) {
+            show(order[index], on);
+            if (options.onLineAlone) options.onLineAlone(lastWins[order[index]], on);
+        },
+        options);
+}
+
+Routine CyclePaylines(std::vector<std::vector<Cell>> wins, std::function<void(Cell cell, bool on)> light,
+                      LineCycleOptions options) {
+    const auto show = [&](const std::vector<Cell>& cells, bool on) {
+        for (const Cell cell : cells) light(cell, on);
+    };
+    co_await Cycle(
+        [&](bool on) {
+            for (const std::vector<Cell>& cells : wins) show(cells, on);
+        },
+        int(wins.size()), [&](int index, bool on) { show(wins[index], on); }, options);
 }
 
 Routine CycleCombinations(Reels& grid, std::vector<WaysWin> wins, CombinationCycleOptions options) {

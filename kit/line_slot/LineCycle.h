@@ -9,6 +9,11 @@ struct LineCycleOptions {
     float togetherSeconds = 1.5f;
     /// Then each line alone, for this long, in the order of the lines' numbers.
     float holdSeconds = 1.5f;
+    /// Once the lines have gone, together or alone, before the next show.
+    float gapSeconds = 0;
+    /// Each pass shows the lines together and then each alone, and the cycle ends after so many. With none they show
+    /// together once, and then each alone until the routine is stopped.
+    int passes = 0;
     /// Otherwise the cycle ends after the lines have shown together.
     bool loopsLines = true;
     /// As each line shows alone, and as it goes again: for a game that shows that line's win beside it.
@@ -27,6 +32,13 @@ std::vector<Json> FirstReels(int count);
 ///
 ///     RestartRoutine(PaylineRoutine, CyclePaylines(*lines, *reels, result.wins, {.loopsLines = !triggered}));
 Routine CyclePaylines(LineImages& lines, Reels& reels, std::vector<Win> wins, LineCycleOptions options = {});
+
+/// The same cycle for a game that draws no lines: each win is the cells that it lights, which `light` switches on
+/// and off one by one, and the wins show alone in the order given. `onLineAlone` and `cellOf` are not asked.
+///
+///     RestartRoutine(lineCycle, CyclePaylines(cells, [this](Cell cell, bool on) { Light(cell, on); }, {.passes = 5}));
+Routine CyclePaylines(std::vector<std::vector<Cell>> wins, std::function<void(Cell cell, bool on)> light,
+                      LineCycleOptions options = {});
 
 struct CombinationCycleOptions {
     /// How long each combination shows, its cells animating.

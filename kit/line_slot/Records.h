@@ -144,12 +144,6 @@ struct GridShape {
 
 // All of these throw a `RoundFailure` for a message that cannot be used.
 
-/// A member that must be there.
-template <class Record> Record Required(const Json& parent, std::string_view key) {
-    Expect(!parent[key].IsNull(), key);
-    return ReadMessage<Record>(parent[key]);
-}
-
 /// Without `hasLines`, the game pays on ways and its init names no lines. With `kept`, as for an init after the first,
 /// one without a player keeps that balance.
 InitData ReadInit(const Json& message, bool hasLines = true, std::optional<double> kept = {});

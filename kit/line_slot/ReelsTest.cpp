@@ -258,5 +258,54 @@ TEST_F(CombinationCycleTest, APassThatEndsTheCycleShowsEachCombinationOnce) {
     EXPECT_FALSE(cycle.IsRunning());
 }
 
+/// The cycle of a game that lights the cells of its wins itself, sampled at times between its changes.
+struct CellCycleTest : ReelsTest {
+    CellCycleTest() : owner(Reels::Build(root)) {}
+
+    RoutineHandle Cycle(LineCycleOptions options) {
+        const std::vector<std::vector<Cell>> wins{{{0, 0}, {1, 1}}, {{2, 4}}};
+        return owner->StartRoutine(CyclePaylines(
+            wins,
+            [this](Cell cell, bool on) {
+                if (on) lit.insert({cell.row, cell.reel});
+                else lit.erase({cell.row, cell.reel});
+            },
+            options));
+    }
+    /// What is lit at each of `times`, in seconds from the start.
+    std::vector<std::string> LitAt(std::vector<double> times) {
+        std::vector<std::string> seen;
+        for (const double time : times) {
+            for (; elapsed < time - 1e-9; elapsed += frameSeconds) Frames();
+            std::string cells;
+            for (const auto& [row, reel] : lit) cells += fmt::format("{}{},{}", cells.empty() ? "" : " ", row, reel);
+            seen.push_back(cells);
+        }
+        return seen;
+    }
+
+    Ref<Reels> owner;
+    std::set<std::pair<int, int>> lit;
+    double elapsed = 0;
+};
+
+TEST_F(CellCycleTest, EachPassShowsTheWinsTogetherAndThenAloneInTheirOrderWithGapsAndTheCycleEndsAfterTheLast) {
+    RoutineHandle cycle = Cycle({.togetherSeconds = 1, .holdSeconds = 1, .gapSeconds = 0.5f, .passes = 2});
+    // A pass: together to 1 s, a gap, the first win 1.5 to 2.5 s, a gap, the second 3 to 4 s, a gap.
+    EXPECT_EQ(
+        LitAt({0.5, 1.2, 2, 2.7, 3.5, 4.2, 5, 6.5, 8, 8.7}),
+        (std::vector<std::string>{"0,0 1,1 2,4", "", "0,0 1,1", "", "2,4", "", "0,0 1,1 2,4", "0,0 1,1", "2,4", ""}));
+    LitAt({9.1});
+    EXPECT_FALSE(cycle.IsRunning());
+}
+
+TEST_F(CellCycleTest, WithoutPassesTheWinsShowTogetherOnceAndThenAloneUntilTheCycleIsStopped) {
+    RoutineHandle cycle = Cycle({.togetherSeconds = 1, .holdSeconds = 1});
+    EXPECT_EQ(LitAt({0.5, 1.5, 2.5, 3.5, 4.5, 21.5}),
+              (std::vector<std::string>{"0,0 1,1 2,4", "0,0 1,1", "2,4", "0,0 1,1", "2,4", "0,0 1,1"}));
+    cycle.Stop();
+    EXPECT_EQ(LitAt({23}), (std::vector<std::string>{"0,0 1,1"}));
+}
+
 } // namespace
 } // namespace Kit::LineSlot

@@ -39,6 +39,12 @@ template <class Record> Record ReadMessage(const Json& message) {
     }
 }
 
+/// A member that must be there, read as the record; throws a `RoundFailure` otherwise.
+template <class Record> Record Required(const Json& parent, std::string_view key) {
+    Expect(!parent[key].IsNull(), key);
+    return ReadMessage<Record>(parent[key]);
+}
+
 struct RequestOptions {
     /// The ids that answer it; with none, any message that is not the init.
     std::vector<std::string> ids = {};

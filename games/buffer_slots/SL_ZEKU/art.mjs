@@ -1,6 +1,58 @@
 import * as art from "#art";
+import { side, stars } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
+
+/**
+ * The genie's night over a city of domes: ribbons of violet and gold smoke curl up from the lamp's side of the sky,
+ * over a skyline of domes and minarets that runs on past both edges.
+ */
+const genieNight = ({ main, second, accent }, random) => {
+  const { tone, fade } = pen;
+  const ink = tone(main, 0.06);
+  const smoke = (y, swing, color, width) => {
+    const points = Array.from({ length: 13 }, (_, index) => [
+      index * 170 - 60,
+      y + Math.sin(index * 0.9 + y) * swing * random(0.4, 1.6),
+    ]);
+    const d = points.map(([x, at], index) => `${index ? "S" : "M"}${x - (index ? 85 : 0)} ${at} ${x} ${at}`).join("");
+    return [
+      pen.path(d, { ...pen.stroke(fade(color, 0.22), width * 3), strokeLinecap: "round", filter: pen.blur(30) }),
+      pen.path(d, { ...pen.stroke(fade(color, 0.3), width), strokeLinecap: "round", filter: pen.blur(9) }),
+    ];
+  };
+  const dome = (x, width, height) =>
+    pen.join(
+      pen.rect(x - width * 0.42, 1300 - height * 0.45, width * 0.84, height * 0.45 + 700, { fill: ink }),
+      pen.path(
+        `M${x - width / 2} ${1300 - height * 0.45}C${x - width / 2} ${1300 - height} ${x} ${1300 - height * 0.9} ${x} ${1300 - height * 1.15}C${x} ${1300 - height * 0.9} ${x + width / 2} ${1300 - height} ${x + width / 2} ${1300 - height * 0.45}Z`,
+        { fill: ink },
+      ),
+      pen.rect(x - 10, 1300 - height * 0.3, 20, 34, { rx: 10, fill: fade(accent, 0.75) }),
+    );
+  const minaret = (x, height) =>
+    pen.join(
+      pen.rect(x - 16, 1300 - height, 32, height + 700, { fill: ink }),
+      pen.rect(x - 28, 1300 - height * 0.7, 56, 18, { fill: ink }),
+      pen.path(`M${x - 18} ${1300 - height}L${x} ${1300 - height - 70}L${x + 18} ${1300 - height}Z`, { fill: ink }),
+    );
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([tone(main, 0.06), tone(main, 0.2), tone(second, 0.42), tone(second, 0.3)]),
+    }),
+    stars(random, 220, 1200),
+    pen.glow(960, 1300, 1200, tone(accent, 0.6), 0.4, 260),
+    smoke(620, 60, "#c4b5fd", 34),
+    smoke(820, 80, accent, 26),
+    smoke(1020, 50, "#f0abfc", 30),
+    Array.from({ length: 13 }, (_, index) =>
+      index % 3 === 1
+        ? minaret(index * 160 + random(-20, 20), random(320, 420))
+        : dome(index * 160 + random(-20, 20), random(120, 190), random(200, 300)),
+    ),
+    pen.rect(0, 1360, side, 560, { fill: tone(main, 0.04) }),
+  ];
+};
 
 const FREE_GAMES_WEDGES = [5, 11, 17];
 const wedgeColors = ["#7c3aed", "#0e7490", "#be123c", "#1d4ed8", "#047857", "#9d174d"];
@@ -76,15 +128,13 @@ export default {
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("desert", { bare: true }),
-    "wheel-backdrop": art.backdrop("space", {
-      scenery: ["star-and-crescent", "sparkles"],
+    "wheel-backdrop": art.backdrop(genieNight, {
+      scenery: ["diya-lamp", "sparkles"],
       places: sceneryPlaces,
-      // Below the jackpots and the corner's readouts, right of the wheel.
-      planet: { x: 1720, y: 840 },
       color: "#3b0764",
       second: "#b45309",
     }),
-    "bare-wheel-backdrop": art.backdrop("space", { bare: true, color: "#3b0764", second: "#b45309" }),
+    "bare-wheel-backdrop": art.backdrop(genieNight, { bare: true, color: "#3b0764", second: "#b45309" }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1272, 621], columns: 5 }),
     symbol: symbols,

@@ -8,6 +8,70 @@ const jade = "#0f766e";
 const crimson = "#b91c1c";
 const gold = "#facc15";
 
+/**
+ * The night market: a lane of stalls under striped awnings, their counters lit and steam rising from the cooks' pots,
+ * with cloth banners hung on lines across the lane. Stalls, banners and lane run past both edges.
+ */
+const nightMarket = ({ main, second, accent }, random) => {
+  const { tone, fade, mix } = pen;
+  const counter = 1330;
+  const stall = (x, width, index) => {
+    const top = counter - 300;
+    const stripes = 6;
+    const colors = index % 2 ? [tone(second, 0.45), "#fef3c7"] : [tone(main, 0.4), "#ecfdf5"];
+    return pen.join(
+      pen.rect(x, top, width, 900, { fill: tone(main, 0.1) }),
+      pen.rect(x + 16, top + 70, width - 32, counter - top - 70, { fill: fade(mix(accent, second, 0.3), 0.45) }),
+      Array.from({ length: stripes }, (_, stripe) =>
+        pen.path(
+          `M${x - 14 + (stripe * (width + 28)) / stripes} ${top}h${(width + 28) / stripes}l6 70a${(width + 28) / stripes / 2} 22 0 0 1 ${-(width + 28) / stripes} 0Z`,
+          { fill: colors[stripe % 2] },
+        ),
+      ),
+      pen.rect(x - 10, counter, width + 20, 40, { fill: tone(main, 0.2) }),
+      index % 3 === 1 &&
+        [0, 1, 2].map((puff) =>
+          pen.glow(x + width / 2 + random(-30, 30), top - 60 - puff * 90, 60 + puff * 20, "#ffffff", 0.18),
+        ),
+    );
+  };
+  const banners = (y) =>
+    pen.join(
+      pen.path(`M-20 ${y}Q960 ${y + 80} 1940 ${y}`, pen.stroke(tone(main, 0.06), 4)),
+      Array.from({ length: 11 }, (_, index) => {
+        const x = 80 + index * 176;
+        const at = y + 80 * (1 - ((x - 960) / 980) ** 2) * 0.5;
+        const color = index % 2 ? tone(second, 0.42) : tone(main, 0.36);
+        return pen.join(
+          pen.path(`M${x - 28} ${at}h56v150l-28-22l-28 22Z`, { fill: color }),
+          pen.path(`M${x - 28} ${at}h56v150l-28-22l-28 22Z`, pen.stroke(fade(accent, 0.8), 3)),
+          pen.rect(x - 10, at + 30, 20, 20, { fill: fade(accent, 0.7) }),
+          pen.rect(x - 10, at + 70, 20, 20, { fill: fade(accent, 0.7) }),
+        );
+      }),
+    );
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.06), tone(main, 0.16), tone(second, 0.32)]) }),
+    Array.from({ length: 14 }, (_, index) =>
+      pen.rect(index * 150 - 20, random(820, 960), 130, 700, { fill: tone(main, 0.09) }),
+    ),
+    pen.glow(960, counter - 100, 1200, tone(accent, 0.6), 0.35, 260),
+    Array.from({ length: 9 }, (_, index) => stall(index * 230 - 60 + random(-10, 10), 200, index)),
+    pen.rect(0, counter + 40, 1920, 600, { fill: pen.linear([tone(main, 0.16), tone(main, 0.05)]) }),
+    banners(560),
+  ];
+};
+
+// The bowl and the dumpling stand small in the wide view, below the offer cards at the left and right of the reels and
+// clear of the bar and the spin button.
+const stallPlaces = art.sceneryPlaces.map((place, index) => {
+  const spots = [
+    { x: 125, y: 1175, size: 150 },
+    { x: 1815, y: 1150, size: 150 },
+  ];
+  return index < 2 ? { ...place, spots: [spots[index], ...place.spots.slice(1)] } : place;
+});
+
 /** A lacquered card with a jade inlay and a gold tassel, for the offers. */
 const card = art.svg([210, 270], () =>
   pen.join(
@@ -70,13 +134,18 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "shopping-bags",
-  cast: ["dragon", "lotus"],
+  cast: ["dragon", "steaming-bowl"],
   palette: { primary: jade, secondary: crimson, accent: gold },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "red-paper-lantern", "lotus"], dim: 0.2 }),
-    // For a window narrower than the backdrop, which would cut the pictures and the lanterns at its edges.
-    "bare-backdrop": art.backdrop("orient", { bare: true, dim: 0.2 }),
+    backdrop: art.backdrop(nightMarket, {
+      scenery: ["steaming-bowl", "dumpling"],
+      places: stallPlaces,
+      dim: 0.2,
+      onTile: true,
+    }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(nightMarket, { dim: 0.2 }),
     frame: art.frame({ style: "wood", color: crimson, size: [1000, 640], fill: null }),
     intro: art.title({ text: "CRIMSON MARKET", stacked: true, color: gold, size: [1000, 640] }),
     symbol: [

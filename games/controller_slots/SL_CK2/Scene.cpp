@@ -41,6 +41,15 @@ void BuildScene(Node& root) {
     // The bet is stepped on the bar alone: the menu offers no bet window, and closes up over its place.
     cabinet.BetSettings_Button->GetNode().SetActive(false);
     CloseUpMenu(cabinet);
+    // Each side's two pages share one card behind them, so that only the words and the emblem change as they
+    // cross-fade.
+    for (const Ref<Image>& first : {cabinet.lInfo1.front(), cabinet.RInfo1.front()}) {
+        Node& page = first->GetNode();
+        Node& card = Picture(*page.Parent(), page.Name() + "Card",
+                             {.at = page.Position(), .size = page.Size(), .sprite = "info/card"})
+                         .GetNode();
+        card.SetSiblingIndex(page.SiblingIndex());
+    }
     Node& machine = *cabinet.MainSlotParent;
     Image& frame = Picture(machine, "Frame", {.at = {10, 0}, .size = {1260, 640}, .sprite = "frame"});
     frame.GetNode().SetAsFirstSibling();

@@ -46,10 +46,15 @@ const prize = (text, color, emoji) =>
   );
 
 /** A side panel that tells a rule in two lines around a picture. */
+/** The card that both pages of a side panel stand on. */
+const infoCard = art.svg([300, 460], () =>
+  pen.rect(8, 8, 284, 444, { rx: 30, fill: pen.linear(["#2a1408", "#12202a"]), stroke: brass, strokeWidth: 6 }),
+);
+
+/** A page of a side panel: its emblem and words, over the card. */
 const info = (emoji, top, bottom) =>
   art.svg([300, 460], () =>
     pen.join(
-      pen.rect(8, 8, 284, 444, { rx: 30, fill: pen.linear(["#2a1408ee", "#12202af0"]), stroke: brass, strokeWidth: 6 }),
       pen.glow(150, 190, 120, teal, 0.5),
       pen.emoji(emoji, 150, 190, 150),
       pen.lettering(top, 150, 72, 44, { color: brass, rim: "#2b1204" }),
@@ -155,6 +160,7 @@ export default {
     },
     locked: art.symbol("locked", { plate: "glow", plateColor: "gold" }),
     info: {
+      card: infoCard,
       "left-1": info("kite", "3 KITES", "PAY 50x"),
       "left-2": info("locked", "LOCK", "FREE RESPIN"),
       "right-1": info("gear", "CARD", "UP TO x10"),

@@ -338,6 +338,8 @@ test("the intro keeps the controls off, the panels cross-fade, and the platform'
   for (let look = 0; look < 20; look++) {
     const [first, second] = await alphas();
     near(first + second, 1, 0.05);
+    // The card under both pages stays whole: only its words and emblem change.
+    for (const card of ["InfoLeft1Card", "InfoRight1Card"]) near(await alphaOf(card), 1, 0.01);
     seen.push(second);
     await game.step(0.25);
   }

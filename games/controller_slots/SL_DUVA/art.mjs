@@ -1,6 +1,7 @@
 import * as art from "#art";
 import { rowSlotSounds } from "../../../kit/row_slot/assets.mjs";
 import { heading, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
+import { hills, side, sky, stars } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
 
@@ -18,6 +19,41 @@ const empty = (emoji, glow) =>
       pen.emoji(emoji, 118, 118, 90, { opacity: 0.32 }),
     ),
   );
+
+/** A comet whose head stands at x, y and whose tail streams back up and away at `angle` degrees. */
+const comet = (x, y, length, angle, color) =>
+  pen.place(
+    { x, y, rotate: angle },
+    pen.glow(0, 0, 90, color, 0.7),
+    pen.path(`M0-26C${length * 0.3}-60 ${length * 0.7}-40 ${length} 0C${length * 0.7} 40 ${length * 0.3} 60 0 26Z`, {
+      fill: pen.across([pen.fade(color, 0.85), pen.fade(color, 0.35), pen.fade(color, 0)]),
+    }),
+    pen.path(
+      `M0-10C${length * 0.4}-22 ${length * 0.6}-10 ${length * 0.85} 0C${length * 0.6} 10 ${length * 0.4} 22 0 10Z`,
+      {
+        fill: pen.across(["#ffffffee", pen.fade("#ffffff", 0)]),
+      },
+    ),
+    pen.circle(0, 0, 22, { fill: pen.radial(["#ffffff", pen.tone(color, 0.85), pen.fade(color, 0)]) }),
+  );
+
+/**
+ * Three comets across a violet night over a dark ridge: one each side of the reels in the wide view, their tails
+ * streaming out and fading, and one over the top of the upright view. The ridge runs on past both edges.
+ */
+const cometNight = ({ main, second, accent }, random) => {
+  const { tone } = pen;
+  return [
+    sky(tone(main, 0.05), tone(main, 0.16), tone(second, 0.36)),
+    pen.glow(960, 1250, 1300, tone(second, 0.5), 0.45, 300),
+    stars(random, 260, 1300),
+    comet(400, 860, 560, -140, "#f0abfc"),
+    comet(1560, 760, 620, -30, accent),
+    comet(1000, 250, 520, -160, "#fda4af"),
+    hills(random, 1300, 46, tone(main, 0.13), tone(main, 0.06)),
+    hills(random, 1400, 30, tone(main, 0.07), tone(main, 0.03)),
+  ];
+};
 
 const plate = art.svg([330, 370], () =>
   pen.join(
@@ -63,9 +99,9 @@ export default {
   palette: { primary: violet, secondary: "#0e7490", accent: cyan },
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("space", { scenery: ["ringed-planet", "comet", "satellite"], dim: 0.1 }),
+    backdrop: art.backdrop(cometNight, { scenery: ["telescope"], dim: 0.1, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("space", { bare: true, dim: 0.1 }),
+    "bare-backdrop": art.backdrop(cometNight, { bare: true, dim: 0.1 }),
     frame: art.frame({ style: "neon", color: cyan, size: [1180, 480], fill: null }),
     plate,
     symbol: [

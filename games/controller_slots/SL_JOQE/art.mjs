@@ -37,11 +37,15 @@ const square = art.svg(256, () =>
 const sparkleSweep = (sprite) =>
   art.sequence(sprite, (t) => ({ rotation: 360 * t, scale: 0.92 + 0.12 * Math.sin(2 * Math.PI * t) }), { frames: 24 });
 
-// The clock smaller, between the grid-level panel and the bar, and the hourglass above the panel: both clear of it.
-const places = art.sceneryPlaces.map((place, index) => {
-  if (index === 0) return { ...place, size: 190, spots: [{ x: 150, y: 1185 }, place.spots[1]] };
-  if (index === 2) return { ...place, size: 120, spots: [{ x: 115, y: 655 }, place.spots[1]] };
-  return place;
+// The clock below the grid's level at the left, the alembic right of the options and the hourglass high at the left:
+// in the wide view clear of both panels, the bar and the spin button.
+const labPlaces = art.sceneryPlaces.map((place, index) => {
+  const spots = [
+    { x: 185, y: 1185, size: 170 },
+    { x: 1800, y: 880, size: 130 },
+    { x: 100, y: 780, size: 120 },
+  ];
+  return index < 3 ? { ...place, spots: [spots[index], ...place.spots.slice(1)] } : place;
 });
 
 export default {
@@ -50,13 +54,13 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "hourglass-not-done",
-  cast: ["stopwatch", "ringed-planet"],
+  cast: ["stopwatch", "alembic"],
   palette: { primary: "#5b21b6", secondary: "#0e7490", accent: "#f0abfc" },
   tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
   pictures: {
     backdrop: art.backdrop("tech", {
-      scenery: ["mantelpiece-clock", "ringed-planet", "hourglass-done"],
-      places,
+      scenery: ["mantelpiece-clock", "alembic", "hourglass-done"],
+      places: labPlaces,
       dim: 0.25,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -1,6 +1,74 @@
 import * as art from "#art";
 import { toggles } from "../../../kit/ack_slot/assets.mjs";
 import { keyed } from "../../../kit/slot_controller/assets.mjs";
+import { side, sky, stars } from "../../../content/draw/scenery.mjs";
+
+const { pen } = art;
+
+/**
+ * A cornfield at night under the saucers' pull beams: rows of corn run to a dark treeline and a barn with its silo,
+ * and crop circles lie pressed into the field. The barn stands in the wide painting alone; the field and the beams
+ * run on past the edges.
+ */
+const cornfield = ({ main, second, accent, bare }, random) => {
+  const { tone, fade } = pen;
+  const horizon = 1210;
+  const ink = tone(main, 0.05);
+  const pull = (x, top, spread) =>
+    pen.polygon(
+      [
+        [x - 40, top],
+        [x + 40, top],
+        [x + spread, horizon + 120],
+        [x - spread, horizon + 120],
+      ],
+      { fill: pen.linear([fade(accent, 0.5), fade(accent, 0.06)]) },
+    );
+  const barn = (x) =>
+    pen.place(
+      { x, y: horizon + 6 },
+      pen.path("M-130 0V-150L0-250L130-150V0Z", { fill: ink }),
+      pen.path("M-40 0V-90H40V0Z", { fill: fade(accent, 0.35) }),
+      pen.path("M150 0V-260A50 50 0 0 1 250-260V0Z", { fill: ink }),
+    );
+  // Rows of corn, each a line of tufts, larger and further apart towards the front.
+  const rows = Array.from({ length: 14 }, (_, row) => {
+    const depth = (row + 1) / 14;
+    const y = horizon + 30 + depth * depth * 660;
+    const height = 14 + depth * 70;
+    const step = 16 + depth * 60;
+    const tufts = Array.from({ length: Math.ceil(side / step) + 1 }, (_, index) => {
+      const x = index * step + random(-step / 4, step / 4);
+      return `M${x} ${y}q${-height * 0.5} ${-height * 0.5} ${-height * 0.7} ${-height}M${x} ${y}v${-height * 1.2}M${x} ${y}q${height * 0.5} ${-height * 0.5} ${height * 0.7} ${-height}`;
+    });
+    return pen.path(tufts.join(""), {
+      ...pen.stroke(tone(main, 0.12 + depth * 0.14), 2 + depth * 7),
+      strokeLinecap: "round",
+    });
+  });
+  const circle = (x, y, radius) =>
+    [1, 0.7, 0.4].map((share) =>
+      pen.ellipse(x, y, radius * share, radius * share * 0.22, pen.stroke(fade(accent, 0.4), 5)),
+    );
+  return [
+    sky(tone(main, 0.05), tone(second, 0.16), tone(main, 0.38)),
+    stars(random, 200, horizon - 80),
+    pen.glow(960, horizon, 1100, tone(accent, 0.5), 0.35, 180),
+    Array.from({ length: 48 }, (_, index) =>
+      pen.circle(index * 41 + random(-10, 10), horizon + 10, random(30, 70), { fill: tone(main, 0.08) }),
+    ),
+    !bare && barn(1640),
+    pen.rect(0, horizon, side, side - horizon, {
+      fill: pen.linear([tone(main, 0.16), tone(main, 0.1), tone(main, 0.05)]),
+    }),
+    rows,
+    circle(480, 1380, 260),
+    circle(1450, 1560, 340),
+    pull(330, 620, 260),
+    pull(960, 0, 380),
+    pull(1590, 700, 220),
+  ];
+};
 
 /** A round lamp of a cascade, lit or dark. */
 const lamp = (lit) =>
@@ -28,6 +96,13 @@ const beam = art.svg(
     `<polygon points="65,0 105,0 170,200 0,200" fill="url(#b)"/>`,
 );
 
+// The cow stands at the left above the bar, whole in the wide view and in the upright one, which shows it turned; the
+// saucer (or the alien) hovers over it.
+const farmPlaces = [
+  { ...art.sceneryPlaces[0], size: 240, spots: [{ x: 180, y: 1115 }, art.sceneryPlaces[0].spots[1]] },
+  art.sceneryPlaces[2],
+];
+
 const wild = (color) => art.symbol("alien", { plate: "glow", plateColor: color, ribbon: "WILD" });
 
 export default {
@@ -41,20 +116,22 @@ export default {
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
   pictures: {
     // The cascade lamps and their caption stand on the right, where a piece of scenery would sit under their text.
-    backdrop: art.backdrop("space", {
-      scenery: ["ringed-planet", "satellite"],
-      places: [art.sceneryPlaces[0], art.sceneryPlaces[2]],
+    backdrop: art.backdrop(cornfield, {
+      scenery: ["cow", "flying-saucer"],
+      onTile: true,
+      places: farmPlaces,
       dim: 0.25,
     }),
-    "backdrop-free": art.backdrop("space", {
-      scenery: ["flying-saucer", "alien", "comet"],
+    "backdrop-free": art.backdrop(cornfield, {
+      scenery: ["cow", "alien"],
+      places: farmPlaces,
       color: "#581c87",
       second: "#0f766e",
       dim: 0.25,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("space", { bare: true, dim: 0.25 }),
-    "bare-backdrop-free": art.backdrop("space", { bare: true, color: "#581c87", second: "#0f766e", dim: 0.25 }),
+    "bare-backdrop": art.backdrop(cornfield, { bare: true, dim: 0.25 }),
+    "bare-backdrop-free": art.backdrop(cornfield, { bare: true, color: "#581c87", second: "#0f766e", dim: 0.25 }),
     title: art.title(),
     frame: art.frame({ style: "neon", size: [1160, 670], columns: 5 }),
     "frame-free": art.frame({ style: "neon", color: "#f0abfc", size: [1160, 670], columns: 5 }),
@@ -62,7 +139,15 @@ export default {
     card: art.frame({ style: "neon", color: "#5eead4" }),
     ...toggles({ on: "#0d9488", off: "#312e81", knob: "#ccfbf1" }),
     ufo: art.emoji("flying-saucer"),
-    planet: art.emoji("ringed-planet"),
+    // A banded green world of the saucers' own, tilted in its ring.
+    planet: art.svg(110, () =>
+      pen.join(
+        pen.place({ x: 55, y: 55, rotate: -20 }, pen.path("M-52 0A52 12 0 0 1 52 0", pen.stroke("#5eead4", 5))),
+        pen.circle(55, 55, 34, { fill: pen.radial(["#bbf7d0", "#22c55e", "#14532d"], { cx: 0.35, cy: 0.3 }) }),
+        pen.path("M25 46Q55 38 85 46M23 60Q55 52 87 60", pen.stroke("#14532d88", 5)),
+        pen.place({ x: 55, y: 55, rotate: -20 }, pen.path("M-52 0A52 12 0 0 0 52 0", pen.stroke("#5eead4", 5))),
+      ),
+    ),
     "lamp-on": lamp(true),
     "lamp-off": lamp(false),
     laser,

@@ -21,7 +21,7 @@ WinPopup& WinPopup::Build(Node& layer, UIManager& ui) {
     };
     popup.NormalWin = rig("Normal", "win-normal");
     popup.BigWin = rig("Big", "win-big");
-    popup.Win_Text = Title(node, "Amount", {.at = {0, -150}, .size = {900, 150}, .text = "0", .fontSize = 120});
+    popup.Win_Text = Title(node, "Amount", {.at = {0, -270}, .size = {900, 150}, .text = "0", .fontSize = 120});
     popup.cancelWinButton = ButtonArea(node, "Skip");
     popup.cancelWinButton->onClick.Add(&popup, [&popup] { popup.RequestSkipWin(); });
     node.SetActive(false);
@@ -35,7 +35,8 @@ Routine WinPopup::WinPopupRoutine(bool isBigWin, double amount) {
     skipWinRequested = winLoopStarted = false;
     Node& text = Win_Text->GetNode();
     text.SetActive(false);
-    text.SetPosition({0, isBigWin ? -190.0f : -150.0f});
+    // Under the title's last line, clear of its letters, and still over the reels.
+    text.SetPosition({0, isBigWin ? -280.0f : -270.0f});
     text.SetScale(1);
     WinPopup_Object->SetActive(true);
 

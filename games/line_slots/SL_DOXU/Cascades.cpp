@@ -40,13 +40,16 @@ CascadeBoard::CascadeBoard(Node& node, Reels& reels, PayoutCalculation& lines, s
     BlastsAnimationimages = PicturesOverCells(
         *ReelBlastAnimParent, reels, {.size = Vec2(grid.cell.y * 1.15f), .sprite = "blast", .blend = Blend::Additive});
     ReelBlastAnimParent->SetActive(false);
-    Node& plate = Panel(node, "LineWin",
-                        {.size = {250, 76},
+    // A slim tag along the lower edge of the line's cell, so that the symbol it pays for shows above it.
+    constexpr float tagHeight = 52;
+    Node& spot = node.AddChild("LineWinSpot", {.at = {0, tagHeight / 2 - grid.cell.y / 2}});
+    Node& plate = Panel(spot, "LineWin",
+                        {.size = {200, tagHeight},
                          .fill = Gradient::Vertical(Rgb(0x1d6b45, 0.94f), Rgb(0x0b3d27, 0.94f)),
-                         .radius = 38,
+                         .radius = tagHeight / 2,
                          .border = Rgb(0xffd95e),
-                         .borderWidth = 4});
-    LineWin_Text = Title(plate, "Value", {.anchor = Anchor::Fill, .fontSize = 46, .color = Rgb(0xfff3b8)});
+                         .borderWidth = 3});
+    LineWin_Text = Title(plate, "Value", {.anchor = Anchor::Fill, .fontSize = 36, .color = Rgb(0xfff3b8)});
     plate.SetActive(false);
     LineWin_Plate = plate;
 }

@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { orb } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -73,6 +74,73 @@ const symbols = [
   art.symbol("red-paper-lantern", { plate: "burst", plateColor: "red", ribbon: "FREE SPINS", ribbonColor: "gold" }),
 ];
 
+/**
+ * A bamboo grove by the falls: stalks of bamboo rise past the top and bottom at both sides, and between them a fall of
+ * water pours from a mossy cliff into a misty pool. Bare, a small moon rises where `high` puts it, clear of the
+ * readouts along the top.
+ */
+const bambooFalls = ({ main, second, accent, bare, high: spot }, random) => {
+  const { tone, fade, mix } = pen;
+  const stalk = (x, width, level, lean) => {
+    const joints = Array.from({ length: 12 }, (_, index) => {
+      const y = index * 170 + random(-30, 30);
+      return pen.rect(x + lean * (y / 1920) - width / 2 - 3, y, width + 6, 10, {
+        rx: 5,
+        fill: tone(main, level * 0.6),
+      });
+    });
+    const leaves = Array.from({ length: 4 }, () => {
+      const y = random(200, 1500);
+      const side = random() < 0.5 ? -1 : 1;
+      return pen.place(
+        { x: x + lean * (y / 1920), y, rotate: side * random(50, 80), scale: random(0.8, 1.3) },
+        pen.path("M0 0Q20-60 0-130Q-20-60 0 0Z", { fill: tone(main, level + 0.08) }),
+      );
+    });
+    return [
+      pen.path(`M${x - width / 2} -20L${x - width / 2 + lean} 1940H${x + width / 2 + lean}L${x + width / 2} -20Z`, {
+        fill: pen.across([tone(main, level * 0.7), tone(main, level + 0.1), tone(main, level * 0.8)]),
+      }),
+      joints,
+      leaves,
+    ];
+  };
+  const fall = pen.join(
+    pen.path(
+      "M600 1320L640 700L690 610L660 540Q800 470 900 500Q1040 450 1180 500L1270 560L1240 640L1300 760L1320 1320Z",
+      {
+        fill: pen.linear([tone(main, 0.2), tone(main, 0.1)]),
+      },
+    ),
+    pen.rect(740, 500, 440, 840, { fill: pen.linear([mix(second, "#ffffff", 0.5), fade(second, 0.55)]) }),
+    Array.from({ length: 30 }, () => {
+      const x = random(750, 1170);
+      return pen.path(`M${x} 500V1340`, pen.stroke(fade("#ffffff", random(0.2, 0.6)), random(3, 10)));
+    }),
+    pen.ellipse(960, 1340, 520, 90, { fill: fade(mix(second, "#ffffff", 0.4), 0.7) }),
+    pen.glow(960, 1300, 520, "#ffffff", 0.5, 140),
+  );
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.1), tone(main, 0.26), tone(second, 0.5)]) }),
+    Array.from({ length: 16 }, (_, index) =>
+      stalk(index * 130 + random(-20, 20), random(30, 44), 0.2, random(-40, 40)),
+    ),
+    // In a gap of the grove's far stalks.
+    bare && orb(spot?.x ?? 1420, spot?.y ?? 490, spot?.radius ?? 55, tone(accent, 0.8)),
+    fall,
+    pen.rect(0, 1360, 1920, 600, { fill: pen.linear([tone(main, 0.18), tone(main, 0.07)]) }),
+    Array.from({ length: 28 }, () =>
+      pen.ellipse(random(0, 1920), random(1380, 1700), random(40, 140), random(16, 40), {
+        fill: tone(main, random(0.12, 0.2)),
+      }),
+    ),
+    [-40, 130, 260, 1660, 1790, 1960].map((x) => stalk(x + random(-20, 20), random(54, 70), 0.32, random(-60, 60))),
+    Array.from({ length: 40 }, () =>
+      pen.glow(random(0, 1920), random(300, 1600), random(6, 12), accent, random(0.4, 0.9)),
+    ),
+  ];
+};
+
 const scenery = ["tanabata-tree", "panda", "swan", "butterfly"];
 
 /** The frames of each symbol, at the speed the paytable of the game gives it. */
@@ -88,11 +156,11 @@ export default {
   palette: { primary: "#0f5b3a", secondary: "#7fe0a0", accent: "#ffd95e", trim: "#c99a2e" },
   tune: { key: "G", scale: "pentatonic", tempo: 92, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("orient", { scenery }),
-    "backdrop-night": art.backdrop("orient", { scenery, dim: 0.3, color: "#101c46", second: "#2c5f86" }),
+    backdrop: art.backdrop(bambooFalls, { scenery, onTile: true }),
+    "backdrop-night": art.backdrop(bambooFalls, { scenery, dim: 0.3, color: "#101c46", second: "#2c5f86" }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("orient", { bare: true, high: art.highOverReadouts }),
-    "bare-backdrop-night": art.backdrop("orient", {
+    "bare-backdrop": art.backdrop(bambooFalls, { bare: true, high: art.highOverReadouts }),
+    "bare-backdrop-night": art.backdrop(bambooFalls, {
       bare: true,
       high: art.highOverReadouts,
       dim: 0.3,

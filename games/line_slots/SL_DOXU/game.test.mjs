@@ -538,3 +538,17 @@ test("a cell on two winning lines is framed with each, and falls away once", asy
     game.log.filter(({ text }) => text.startsWith(`  eliminated symbol  downwordd : col ${reel} `)).length;
   assert.deepEqual([0, 1, 2, 3, 4].map(fallen), [1, 2, 2, 0, 0]);
 });
+
+test("a line's win is a slim tag along the lower edge of its cell on the middle reel, under the symbol it pays for", async (t) => {
+  const game = await start(t);
+  const seen = answers(game, (answer) => (answer.payload.lineWins[0].win = 1.5));
+  game.server.force("one fall");
+  await game.tap("Spin");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  const row = lines[seen[0].payload.lineWins[0].lineIndex][2];
+  const tag = (await game.node("Cascades/LineWin")).box;
+  const symbol = (await game.node(`Window/Reel2/Cell${row}/Symbol`)).box;
+  // Below most of the symbol: it may cross no more than the foot of its picture.
+  assert.ok(tag.y > symbol.y + symbol.height * 0.7, JSON.stringify({ tag, symbol }));
+  await game.rest();
+});

@@ -59,7 +59,10 @@ void BonusController::PopulateWheel(const WheelBonus& bonus) {
     for (std::size_t slice = 0; slice < std::min(bonus.multipliers.size(), face.labels.size()); ++slice) {
         Label& label = *face.labels[slice];
         label.SetText(fmt::format("{}", bonus.multipliers[slice]));
-        label.SetColor(slice % 2 == 0 ? Color::White : Color::Black);
+        const bool white = slice % 2 == 0;
+        label.SetColor(white ? Color::White : Color::Black);
+        // A dark rim reads round white letters, a pale one round black letters on the gold.
+        label.SetOutline({.width = white ? 0.1f : 0.05f, .color = white ? Color::Black : Rgb(0xfff6d5)});
     }
 }
 

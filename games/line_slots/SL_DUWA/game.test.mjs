@@ -502,3 +502,16 @@ test("the paytable's amounts follow the bet's steps; maximum bet leaves them at 
   await game.tap("BetMinus");
   assert.deepEqual(await first(), ["1", "60"]);
 });
+
+test("the celebration's amount stands along the frame's lower edge, under the symbols of every row", async (t) => {
+  const game = await start(t);
+  await spin(game, "tier one");
+  await game.untilVisible("WinCelebration/Plate", { within: 6 });
+  const plate = (await game.node("WinCelebration/Plate")).box;
+  for (let reel = 0; reel < 3; reel++) {
+    const symbol = (await game.node(`Window/Reel${reel}/Cell2/Symbol`)).box;
+    // Below most of the lowest symbol: it may cross no more than the foot of its picture.
+    assert.ok(plate.y > symbol.y + symbol.height * 0.7, JSON.stringify({ reel, plate, symbol }));
+  }
+  await game.rest();
+});

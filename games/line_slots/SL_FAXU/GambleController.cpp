@@ -5,7 +5,7 @@ namespace Platform::Games::SL_FAXU {
 GambleController::GambleController(Button& offer, Session& session, AudioController& audio, CardGamble::CallHost host,
                                    Payload payload)
     : CallGamble(session, audio, std::move(host), {.strictDraw = true, .covers = true, .lostCollects = true}),
-      doubleButton(offer), payload(std::move(payload)) {}
+      doubleButton(offer), payload(std::move(payload)), slotAudio(audio) {}
 
 GambleController& GambleController::Build(Node& parent, Button& offer, Session& session, AudioController& audio,
                                           CardGamble::CallHost host, Payload payload) {
@@ -116,7 +116,7 @@ bool GambleController::ShowGambleUI(int suit, const CardGamble::CalledCard& card
 
 void GambleController::ShowOutcome(const CardGamble::CalledCard& card, bool /*revealed*/) {
     if (card.playerWon) {
-        audioController->PlayWLAudio("win");
+        slotAudio->PlayWLAudio("win");
         winamount->SetText("You Won " + FormatNumber(card.winAmount));
         ShowPays(card.winAmount);
     } else {

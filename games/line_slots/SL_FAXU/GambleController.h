@@ -46,6 +46,8 @@ private:
 
     GambleOffer doubleButton;
     Payload payload;
+    /// The slot's own, whose win cue a won pick plays.
+    Ref<AudioController> slotAudio;
 
     Ref<Node> gamble_game;
     Ref<Label> ColourWin, SuitWin, winamount;

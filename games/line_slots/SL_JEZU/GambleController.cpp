@@ -132,7 +132,7 @@ void GambleController::Won() {
 }
 
 void GambleController::Collecting() {
-    audioController->PlayButtonAudio();
+    audioController->Play("button");
     m_TakeButton->SetInteractable(false);
     m_InitButton->GetNode().SetActive(false);
 }

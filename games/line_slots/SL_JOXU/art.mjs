@@ -7,6 +7,107 @@ const binDark = "#123d24";
 const brass = "#e7b54a";
 const cell = [214, 172];
 
+/**
+ * A rainy back alley at night: brick walls close in from both sides towards the lit street at its far end, with fire
+ * escapes and a few lit windows, over wet tarmac that mirrors the light. Walls, ground and rain run past every edge.
+ */
+const backAlley = ({ main, second, accent }, random) => {
+  const { tone, fade, mix } = pen;
+  const brick = mix(main, "#9a3412", 0.55);
+  const far = { x: 960, top: 860, bottom: 1230, left: 700, right: 1220 };
+  const wall = (mirror) => {
+    const x = (value) => (mirror ? 1920 - value : value);
+    const edge = mirror ? far.right : far.left;
+    const shape = pen.polygon(
+      [
+        [x(-20), -20],
+        [edge, far.top - 160],
+        [edge, far.bottom],
+        [x(-20), 1940],
+      ],
+      { fill: pen.across(mirror ? [tone(brick, 0.24), tone(brick, 0.1)] : [tone(brick, 0.1), tone(brick, 0.24)]) },
+    );
+    // Courses of brick, each a line that runs towards the far end.
+    const courses = Array.from({ length: 40 }, (_, index) => {
+      const share = index / 39;
+      const near = -20 + share * 1960;
+      const farY = far.top - 160 + share * (far.bottom - far.top + 160);
+      return `M${x(-20)} ${near}L${edge} ${farY}`;
+    }).join("");
+    const windowAt = (depth, height, lit) => {
+      const left = x(-20 + depth * 620);
+      const right = x(-20 + (depth + 0.1) * 620);
+      const lift = (value, across) => value + (far.top - 160 - value) * across * 0.9;
+      const share = Math.abs(left - x(-20)) / Math.abs(edge - x(-20));
+      const shareRight = Math.abs(right - x(-20)) / Math.abs(edge - x(-20));
+      return pen.polygon(
+        [
+          [left, lift(height, share)],
+          [right, lift(height, shareRight)],
+          [right, lift(height + 200, shareRight)],
+          [left, lift(height + 200, share)],
+        ],
+        { fill: lit ? fade(accent, 0.7) : tone(main, 0.05) },
+      );
+    };
+    const escape = Array.from({ length: 3 }, (_, index) => {
+      const y = 380 + index * 240;
+      return `M${x(120)} ${y}L${x(420)} ${y + 110}M${x(120)} ${y + 40}L${x(420)} ${y + 150}M${x(120)} ${y}V${y + 260}M${x(420)} ${y + 110}V${y + 370}M${x(140)} ${y + 240}L${x(400)} ${y + 20}`;
+    }).join("");
+    return [
+      shape,
+      pen.path(courses, pen.stroke(fade("#000000", 0.25), 3)),
+      windowAt(0.55, 520, random() < 0.7),
+      windowAt(0.8, 700, true),
+      windowAt(0.3, 860, random() < 0.5),
+      pen.path(escape, pen.stroke(fade(tone(main, 0.05), 0.8), 7)),
+      pen.glow(x(300), 1000, 160, accent, 0.45, 120),
+      pen.rect(x(300) - 18, 960, 36, 24, { rx: 8, fill: tone(accent, 0.85) }),
+    ];
+  };
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.04), tone(main, 0.12), tone(second, 0.3)]) }),
+    // The street at the far end: a row of shop fronts under a lamp.
+    Array.from({ length: 5 }, (_, index) => {
+      const x = far.left + index * 104;
+      const top = far.top - random(60, 220);
+      return [
+        pen.rect(x, top, 104, 900, { fill: tone(main, 0.1 + (index % 2) * 0.04) }),
+        pen.rect(x + 20, top + 40, 26, 34, { fill: fade(accent, random(0.2, 0.8)) }),
+        pen.rect(x + 60, top + 110, 26, 34, { fill: fade(accent, random(0.2, 0.8)) }),
+        pen.rect(x + 10, far.bottom - 110, 84, 90, { fill: fade(mix(accent, second, 0.5), 0.5) }),
+      ];
+    }),
+    pen.glow(960, 1120, 420, mix(accent, second, 0.4), 0.8, 260),
+    pen.path(`M${far.left + 70} ${far.bottom}V${far.top - 40}h60`, pen.stroke(tone(main, 0.04), 10)),
+    pen.glow(far.left + 130, far.top - 30, 90, accent, 0.9),
+    pen.polygon(
+      [
+        [far.left, far.bottom],
+        [far.right, far.bottom],
+        [2000, 1940],
+        [-80, 1940],
+      ],
+      { fill: pen.linear([tone(main, 0.14), tone(main, 0.05)]) },
+    ),
+    Array.from({ length: 26 }, () =>
+      pen.ellipse(random(300, 1620), random(1260, 1800), random(40, 160), random(4, 10), {
+        fill: fade(mix(accent, second, random(0, 1)), random(0.15, 0.4)),
+      }),
+    ),
+    wall(false),
+    wall(true),
+    pen.path(
+      Array.from({ length: 260 }, () => {
+        const [x, y] = [random(0, 1940), random(0, 1920)];
+        const length = random(30, 70);
+        return `M${x} ${y}l${-length * 0.22} ${length}`;
+      }).join(""),
+      pen.stroke(fade("#cbd5e1", 0.25), 2),
+    ),
+  ];
+};
+
 /** A wheelie bin, 240 wide: its body, the wheels, and a lid that is shut or thrown back over what shines inside. */
 const bin = (open) =>
   art.svg([240, 240], () =>
@@ -140,7 +241,7 @@ export default {
   palette: { primary: "#143a26", secondary: "#f59e0b", accent: "#fde68a", trim: "#94a3b8" },
   tune: { key: "D", scale: "blues", tempo: 96, timbre: "piano", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("city", { dim: 0.2 }),
+    backdrop: art.backdrop(backAlley, { dim: 0.2, onTile: true }),
     "backdrop-vault": art.backdrop("deco", { dim: 0.15 }),
     title: art.title(),
     "title-vault": art.title({ text: "THE VAULT", rim: "gold" }),

@@ -4,6 +4,80 @@ import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/
 const { pen } = art;
 const cell = [244, 222];
 
+/**
+ * The shrine's path on the festival night: rows of vermilion gates stand one behind another up a stone path towards
+ * the lit shrine, under an indigo sky with fireflies. The nearest gates run past the edges.
+ */
+const gatePath = ({ main, second, accent }, random) => {
+  const { tone, fade } = pen;
+  const far = { x: 960, y: 1060 };
+  const gate = (scale) => {
+    const [half, rise, drop, post] = [880 * scale, 1150 * scale, 520 * scale, 64 * scale];
+    const top = far.y - rise;
+    const foot = far.y + drop;
+    const red = tone(second, 0.42 + (1 - scale) * 0.1);
+    return pen.join(
+      [-1, 1].map((side) =>
+        pen.join(
+          pen.rect(far.x + side * half - post / 2, top, post, foot - top, { fill: red }),
+          pen.rect(far.x + side * half - post * 0.6, foot - post * 1.4, post * 1.2, post * 1.4, {
+            fill: tone(main, 0.06),
+          }),
+        ),
+      ),
+      pen.rect(far.x - half - post, top + rise * 0.16, half * 2 + post * 2, post * 0.7, { fill: red }),
+      pen.path(
+        `M${far.x - half - post * 3} ${top - post * 0.2}Q${far.x} ${top + post * 0.9} ${far.x + half + post * 3} ${top - post * 0.2}L${far.x + half + post * 2.6} ${top + post * 0.7}Q${far.x} ${top + post * 1.8} ${far.x - half - post * 2.6} ${top + post * 0.7}Z`,
+        { fill: tone(main, 0.06) },
+      ),
+      pen.rect(far.x - post * 0.4, top + post * 0.8, post * 0.8, rise * 0.16 - post * 0.6, { fill: red }),
+    );
+  };
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.08), tone(main, 0.2), tone(main, 0.34)]) }),
+    Array.from({ length: 140 }, () =>
+      pen.circle(random(0, 1920), random(0, 1000), random(1, 2.6), { fill: fade("#ffffff", random(0.3, 0.8)) }),
+    ),
+    pen.glow(far.x, far.y - 60, 520, accent, 0.7, 300),
+    pen.path(`M${far.x - 60} ${far.y}H${far.x + 60}L${far.x + 700} 1940H${far.x - 700}Z`, {
+      fill: pen.linear([tone(main, 0.3), tone(main, 0.12)]),
+    }),
+    pen.polygon(
+      [
+        [0, far.y],
+        [1920, far.y],
+        [1920, 1940],
+        [0, 1940],
+      ],
+      { fill: pen.linear([tone(main, 0.12), tone(main, 0.05)]) },
+    ),
+    pen.path(`M${far.x - 60} ${far.y}H${far.x + 60}L${far.x + 700} 1940H${far.x - 700}Z`, {
+      fill: pen.linear([fade(accent, 0.35), tone(main, 0.14)]),
+    }),
+    Array.from({ length: 12 }, (_, index) => gate(0.82 ** (11 - index) * 1.1)),
+    Array.from({ length: 50 }, () =>
+      pen.glow(random(0, 1920), random(500, 1500), random(5, 10), "#d9f99d", random(0.4, 0.9)),
+    ),
+  ];
+};
+
+/** A festival taiko on its stand, `size` across, centred on 0, 0: a lacquered barrel with a studded head. */
+const taiko = (size) => {
+  const unit = size / 200;
+  return pen.place(
+    { scale: unit },
+    pen.path("M-70 60L-90 100M70 60L90 100M-60 88H60", { ...pen.stroke("#3b1d0e", 10), strokeLinecap: "round" }),
+    pen.path("M-80-70Q-100 0-80 70H80Q100 0 80-70Z", { fill: pen.across(["#5b1a0e", "#b91c1c", "#7f1d1d"]) }),
+    pen.ellipse(0, -70, 80, 22, { fill: pen.radial(["#fef3c7", "#e7c98f", "#b08a4e"]) }),
+    pen.ellipse(0, -70, 80, 22, pen.stroke("#3b1d0e", 5)),
+    Array.from({ length: 11 }, (_, index) => {
+      const [x, y] = [Math.cos((index / 10) * Math.PI) * 86, -52 + Math.sin((index / 10) * Math.PI) * 18];
+      return pen.circle(x, y, 4, { fill: "#fde68a" });
+    }),
+    pen.path("M-18-40C-8-20 8-20 18-40", pen.stroke("#fde68a", 6)),
+  );
+};
+
 /** The rings of a struck drum, standing over a whole reel while it is held back. */
 const ring = art.svg([284, 706], () => [
   pen.rect(14, 14, 256, 678, {
@@ -47,8 +121,8 @@ const symbols = [
 // The tiles breathe upright, so that a still start screen never shows them tilted.
 const motions = ["pulse", "pulse", "pulse", "pulse", "pulse", "pulse", "pulse", "bounce", "shake", "heartbeat"];
 
-// The pieces stand in the wide painting alone, which an upright window shows turned: the moon high at the right, over
-// the spin button rather than behind it.
+// The pieces stand in the wide painting alone, which an upright window shows turned: the wind chime high at the right,
+// over the spin button rather than behind it.
 export const templePlaces = art.clearOfSlotButtons.map((place, index) => ({
   ...place,
   spots: [index === 1 ? { x: 1790, y: 740, size: 170 } : place.spots[0]],
@@ -63,14 +137,15 @@ export default {
   palette: { primary: "#1e1b4b", secondary: "#dc2626", accent: "#f59e0b", trim: "#fde68a" },
   tune: { key: "D", scale: "dorian", tempo: 100, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("temple", {
+    backdrop: art.backdrop(gatePath, {
       color: "#1e1b4b",
       second: "#b91c1c",
-      scenery: ["red-paper-lantern", "crescent-moon", "cherry-blossom"],
+      scenery: [taiko, "wind-chime", "folding-hand-fan"],
       places: templePlaces,
+      onTile: true,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("temple", { color: "#1e1b4b", second: "#b91c1c" }),
+    "bare-backdrop": art.backdrop(gatePath, { color: "#1e1b4b", second: "#b91c1c" }),
     title: art.title({ rim: "red" }),
     frame: reelFrame({ cell, style: "wood", color: "secondary" }),
     "frame-free": reelFrame({ cell, style: "lights", color: "accent" }),

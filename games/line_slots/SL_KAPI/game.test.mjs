@@ -450,7 +450,7 @@ test("the link logs its hand-off, each message as it came and as read, an answer
   });
 });
 
-test("the lantern, the crescent moon and the cherry blossom stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the drum, the wind chime and the fan stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
 });
 

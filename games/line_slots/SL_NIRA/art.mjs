@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -46,6 +47,77 @@ const symbols = [
   art.symbol("firecracker", { plate: "burst", plateColor: "red", ribbon: "SCATTER", ribbonColor: "gold" }),
 ];
 
+/**
+ * The parade's street in the old town: a row of shop houses with tiled eaves and lit shutters runs past both edges,
+ * strings of pennants criss-cross overhead, and confetti drifts over the cobbles.
+ */
+const paradeStreet = ({ main, second, accent }, random) => {
+  const { tone, fade, mix } = pen;
+  const ink = tone(main, 0.12);
+  const street = 1290;
+  const house = (x, width, height, index) => {
+    const top = street - height;
+    const shutters = [0.2, 0.6].map((at) =>
+      pen.rect(x + width * at, top + 70, width * 0.22, 90, { rx: 6, fill: fade(accent, 0.55 + (index % 3) * 0.12) }),
+    );
+    return pen.join(
+      pen.rect(x, top, width, height + 600, { fill: index % 2 ? ink : tone(main, 0.16) }),
+      pen.path(
+        `M${x - 30} ${top + 4}Q${x + width * 0.1} ${top - 6} ${x + width * 0.14} ${top - 40}H${x + width * 0.86}Q${x + width * 0.9} ${top - 6} ${x + width + 30} ${top + 4}Z`,
+        { fill: tone(main, 0.08) },
+      ),
+      shutters,
+      pen.rect(x + width * 0.15, street - 120, width * 0.7, 120, { fill: fade(mix(accent, second, 0.5), 0.6) }),
+      pen.path(`M${x + width * 0.1} ${street - 130}h${width * 0.8}l30 40h${-width * 0.8 - 60}Z`, {
+        fill: index % 2 ? tone(second, 0.5) : tone(main, 0.45),
+      }),
+    );
+  };
+  const pennants = (fromX, fromY, toX, toY, sag) => {
+    const flags = Array.from({ length: 16 }, (_, index) => {
+      const share = (index + 0.5) / 16;
+      const x = fromX + (toX - fromX) * share;
+      const y = fromY + (toY - fromY) * share + Math.sin(share * Math.PI) * sag;
+      const color = ["#ffd23f", "#ff5a3c", "#3cc8ff", "#5eea8a", "#ff8ad8"][index % 5];
+      return pen.polygon(
+        [
+          [x - 22, y],
+          [x + 22, y],
+          [x, y + 52],
+        ],
+        { fill: color },
+      );
+    });
+    return [
+      pen.path(
+        `M${fromX} ${fromY}Q${(fromX + toX) / 2} ${(fromY + toY) / 2 + sag * 2} ${toX} ${toY}`,
+        pen.stroke("#fff5", 3),
+      ),
+      flags,
+    ];
+  };
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.1), tone(main, 0.3), tone(second, 0.55)]) }),
+    stars(random, 80, 900),
+    pen.glow(960, street - 200, 1100, tone(accent, 0.7), 0.35, 300),
+    Array.from({ length: 12 }, (_, index) => house(index * 170 - 40 + random(-10, 10), 160, random(260, 420), index)),
+    pen.rect(0, street, 1920, 700, { fill: pen.linear([tone(main, 0.2), tone(main, 0.08)]) }),
+    Array.from({ length: 9 }, (_, row) =>
+      pen.path(`M0 ${street + 30 + row * row * 9}H1920`, pen.stroke(fade("#000", 0.18), 3)),
+    ),
+    // Below the readouts along the top of the wide view, above the shop houses.
+    pennants(-40, 660, 980, 780, 50),
+    pennants(940, 780, 1960, 660, 50),
+    pennants(-40, 260, 1960, 260, 90),
+    Array.from({ length: 120 }, () =>
+      pen.place(
+        { x: random(0, 1920), y: random(0, 1800), rotate: random(0, 180) },
+        pen.rect(-7, -3, 14, 6, { fill: random.pick(["#ffd23f", "#ff5a3c", "#3cc8ff", "#ffffff", "#5eea8a"]) }),
+      ),
+    ),
+  ];
+};
+
 const scenery = ["firecracker", "fireworks", "lion", "tangerine"];
 // In landscape further out and smaller than usual, clear of the line numbers beside the reels.
 const places = art.sceneryPlaces.map((place, index) => {
@@ -68,11 +140,11 @@ export default {
   palette: { primary: "#9e1a14", secondary: "#ffb020", accent: "#ffc93c", trim: "#d8a040" },
   tune: { key: "D", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("city", { scenery, places }),
-    "backdrop-night": art.backdrop("city", { scenery, places, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
+    backdrop: art.backdrop(paradeStreet, { scenery, places, onTile: true }),
+    "backdrop-night": art.backdrop(paradeStreet, { scenery, places, dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("city"),
-    "bare-backdrop-night": art.backdrop("city", { dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
+    "bare-backdrop": art.backdrop(paradeStreet),
+    "bare-backdrop-night": art.backdrop(paradeStreet, { dim: 0.2, color: "#2a1a5e", second: "#ff5a3c" }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffc93c" }),

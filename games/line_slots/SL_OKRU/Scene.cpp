@@ -55,8 +55,9 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                           .combinesFocus = true,
                           .logsWindowFocus = true,
                           .soundOffHoldsMute = true,
-                          // Big or mega, shown 4 s: the tier's picture alone, as the amount stands in the win label.
-                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .showsAmount = false, .cue = "megaWin"},
+                          // Big or mega, shown 4 s: the tier's picture over the amount, at once in full as the win
+                          // label shows it.
+                          .winPopup = {.countSeconds = 0, .closeSeconds = 4, .cue = "megaWin"},
                           .freeSpinPopup = {.seconds = 2,
                                             .hasStartButton = true,
                                             .awardText = "{} Free spins awarded.",

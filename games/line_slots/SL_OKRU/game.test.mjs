@@ -114,9 +114,12 @@ test("big win from 5 times the total bet and mega from 10, each shown 4 s, or cl
     } else {
       await game.untilVisible("WinPopup", { within: 10 });
       assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`);
-      // The picture alone: the amount is the win label's.
-      assert.equal(await game.visible("WinPopup/Card/Plate"), false);
-      near(await timeToHide(game, "WinPopup"), 4, 0.1);
+      // The amount stands on the plaque in full from the start, as the win label gives it.
+      assert.equal(await game.visible("WinPopup/Card/Plate"), true);
+      assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+      await game.step(3.8);
+      assert.equal(await game.text("WinPopup/Card/Plate/Amount"), amount.toFixed(3));
+      near(await timeToHide(game, "WinPopup"), 0.2, 0.1);
       await game.rest();
     }
     assert.equal(await winText(game), `<size=35>win</size>\n${amount.toFixed(3)}`);

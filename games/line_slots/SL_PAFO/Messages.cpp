@@ -19,7 +19,7 @@ MoonResult ReadMoonResult(const Json& message) {
                     .currentWinning = message["payload"]["currentWinning"].AsDouble()};
     if (message["bonusMatrix"].IsArray() && message["bonusMatrix"].Size() > 0)
         read.bonusMatrix = LineSlot::ReadMatrix(message["bonusMatrix"], shape);
-    read.features = LineSlot::Required<ResultFeatures>(message, "features");
+    read.features = Required<ResultFeatures>(message, "features");
     for (const std::string& place : read.features.winningSymbols) {
         const std::vector<std::string> parts = Split(place, ",");
         Expect(parts.size() == 2, "a winning place of a row and a column");

@@ -45,7 +45,7 @@ void SlotBehaviour::SetSpeed(SpinSpeed mode) {
 }
 
 void SlotBehaviour::ReadFeatures(const Json& init) {
-    InitFeatures read = LineSlot::Required<InitFeatures>(init, "features");
+    InitFeatures read = Required<InitFeatures>(init, "features");
     Expect(init["gameData"]["bets"].Size() >= parts.uiManager->m_BetButtons.size(), "a bet for every bet button");
     initFeatures = read;
     parts.uiManager->SetFeatures(read);

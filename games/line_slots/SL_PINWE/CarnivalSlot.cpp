@@ -187,34 +187,27 @@ void CarnivalSlot::StopGameAnimation() {
 }
 
 void CarnivalSlot::ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on) {
-    for (const std::vector<int>& cell : positions) {
-        SkeletalAnimController& light = *highlights.at(std::size_t(cell[1])).at(std::size_t(cell[0]));
-        light.GetNode().SetActive(on);
-        if (on) light.Play(true);
-        else light.Stop();
-    }
+    for (const std::vector<int>& cell : positions) ToggleBox({.row = cell[0], .reel = cell[1]}, on);
+}
+
+void CarnivalSlot::ToggleBox(Cell cell, bool on) {
+    SkeletalAnimController& light = *highlights.at(std::size_t(cell.reel)).at(std::size_t(cell.row));
+    light.GetNode().SetActive(on);
+    if (on) light.Play(true);
+    else light.Stop();
 }
 
 // All the lines together, then each in turn, five times; none in auto spin or free spins.
 Routine CarnivalSlot::slotLineAnim() {
-    if (IsAutoSpin() || IsFreeSpin()) co_return;
-    const std::vector<LineWin> wins = lineWins;
-    if (wins.empty()) co_return;
-    const auto all = [&](bool on) {
-        for (const LineWin& win : wins) ToggleBoxes(win.positions, on);
-    };
-    for (int cycle = 0; cycle < lineCycles; ++cycle) {
-        all(true);
-        co_await Wait(lineShown);
-        all(false);
-        co_await Wait(lineGap);
-        for (const LineWin& win : wins) {
-            ToggleBoxes(win.positions, true);
-            co_await Wait(lineShown);
-            ToggleBoxes(win.positions, false);
-            co_await Wait(lineGap);
-        }
+    if (IsAutoSpin() || IsFreeSpin() || lineWins.empty()) co_return;
+    std::vector<std::vector<Cell>> wins;
+    for (const LineWin& win : lineWins) {
+        std::vector<Cell>& cells = wins.emplace_back();
+        for (const std::vector<int>& cell : win.positions) cells.push_back({.row = cell[0], .reel = cell[1]});
     }
+    co_await CyclePaylines(
+        std::move(wins), [this](Cell cell, bool on) { ToggleBox(cell, on); },
+        {.togetherSeconds = lineShown, .holdSeconds = lineShown, .gapSeconds = lineGap, .passes = lineCycles});
     StopGameAnimation();
 }
 

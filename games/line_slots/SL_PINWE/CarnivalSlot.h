@@ -2,6 +2,7 @@
 
 #include "BonusGame.h"
 #include "LineButtons.h"
+#include "kit/line_slot/LineCycle.h"
 #include "kit/line_slot/SlotBehaviour.h"
 
 namespace Platform::Games::SL_PINWE {
@@ -49,6 +50,7 @@ private:
     void FetchLines(const std::vector<PayLine>& server);
     void shuffleInitialMatrix();
     void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
+    void ToggleBox(Cell cell, bool on);
     Routine slotLineAnim();
     Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
     void EndFreeSpinRun() override;

@@ -252,7 +252,8 @@ void NovaSlot::TriggerHugeWinAnimation(double amount) {
     if (!tier) return;
     audio->PlayWLAudio(*tier == WinTier::Big ? "megaWin" : "bigwin");
     const std::string_view title = *tier == WinTier::Mega ? "mega" : *tier == WinTier::Huge ? "huge" : "big";
-    parts.show->PlayWinAnimation(Assets::GetSprite(fmt::format("tier/{}", title)));
+    parts.show->PlayWinAnimation(Assets::GetSprite(fmt::format("tier/{}", title)),
+                                 FormatNumber(amount, options.moneyFormat));
 }
 
 void NovaSlot::ForceResetReelVisuals() {

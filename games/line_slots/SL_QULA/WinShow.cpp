@@ -27,6 +27,15 @@ WinShow& WinShow::Build(Node& awards, Node& game) {
     show.opening = ImageAnimation::On(*show.bigWinStart, Frames::Named("opening"), false);
     show.Win_Image = Picture(layer, "WinImage", {.size = {900, 420}});
     show.Win_Image->GetNode().SetScale(0);
+    // The amount on a plate under the tier's title, growing and throbbing with it.
+    Node& plate = Panel(show.Win_Image->GetNode(), "Plate",
+                        {.at = {0, -258},
+                         .size = {620, 130},
+                         .fill = Rgb(0, 0.85f),
+                         .radius = Shape::round,
+                         .border = Assets::GetColor("accent"),
+                         .borderWidth = 5});
+    show.WinAmount_Text = Title(plate, "Amount", {.size = {560, 110}, .fontSize = 92});
     // Over the rest, while a big win shows: a tap ends it.
     Image& skip = Picture(layer, "SkipWin", {.anchor = Anchor::Fill, .color = Color::Clear});
     skip.raycastTarget = true;
@@ -76,13 +85,14 @@ void WinShow::CycleColors() {
                           .SetLoops(Tween::endless, Loop::Restart);
 }
 
-void WinShow::PlayWinAnimation(const Sprite& title) {
+void WinShow::PlayWinAnimation(const Sprite& title, const std::string& amount) {
     BlockTouches(true);
-    RestartRoutine(WinAnimationRoutine, StartWinAnimation(title));
+    RestartRoutine(WinAnimationRoutine, StartWinAnimation(title, amount));
 }
 
-Routine WinShow::StartWinAnimation(Sprite title) {
+Routine WinShow::StartWinAnimation(Sprite title, std::string amount) {
     Win_Image->SetSprite(title);
+    WinAmount_Text->SetText(amount);
     Tweens::Kill(Win_Image->GetNode());
     Tweens::Scale(Win_Image->GetNode(), 1, 0.2f).SetEase(Ease::OutBack);
     Tweens::Scale(Win_Image->GetNode(), 1.06f, 0.5f).SetDelay(0.2f).SetLoops(Tween::endless, Loop::Yoyo);

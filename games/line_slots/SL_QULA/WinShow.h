@@ -15,8 +15,8 @@ public:
     static WinShow& Build(Node& awards, Node& game);
 
     void PlayBigWinStart();
-    /// The tier's title, over the overlay, until 4 s have passed.
-    void PlayWinAnimation(const Sprite& title);
+    /// The tier's title over the amount, over the overlay, until 4 s have passed.
+    void PlayWinAnimation(const Sprite& title, const std::string& amount);
     /// Everything of a big win out; it releases `BigWinAnimating`.
     void StopWinAnimation();
     /// Picture 0, 1 or 2: in with a tilt and a bounce, held, then out growing.
@@ -38,12 +38,13 @@ public:
 private:
     Routine BigWinStartAnim();
     void CycleColors();
-    Routine StartWinAnimation(Sprite title);
+    Routine StartWinAnimation(Sprite title, std::string amount);
     Routine AnimateSprite(int index);
     void BlockTouches(bool on);
     Routine RecoverStuckWinVisuals();
 
     Ref<Image> targetImage, bigWinStart, Win_Image, comboAnimationImage;
+    Ref<Label> WinAmount_Text;
     Ref<ImageAnimation> opening;
     Ref<Node> SkipWinAnimation;
     Tween ColorCycleTween;

@@ -327,7 +327,7 @@ test("the stand-in's double-up answers the offer of the last win, and doubles it
   await game.checkBalance();
 });
 
-test("tiers: 5 times the bet plays megaWin, 10 times bigwin and loops the win image for 4 s over the cycling overlay", async (t) => {
+test("tiers: 5 times the bet plays megaWin, 10 times bigwin and loops the win image with its amount for 4 s over the cycling overlay", async (t) => {
   const game = await start(t);
   const bigWin = async (times) => {
     shape(game, (answer) => {
@@ -343,6 +343,7 @@ test("tiers: 5 times the bet plays megaWin, 10 times bigwin and loops the win im
     await bigWin(5);
     await game.until(async () => (await game.node("WinImage")).scale.x > 0.99, { within: 8 });
     assert.equal((await game.node("WinImage")).sprite, "tier/big");
+    assert.equal(await game.text("WinImage/Plate/Amount"), "5.000");
     await game.tap("SkipWin");
     await game.rest();
   });
@@ -359,6 +360,7 @@ test("tiers: 5 times the bet plays megaWin, 10 times bigwin and loops the win im
     assert.notDeepEqual(rgb((await game.node("ColorCycle")).color), first, "its colour turns");
     const left = await game.timeUntil(async () => (await game.node("WinImage")).scale.x < 0.99);
     near(left, 3, 0.1);
+    assert.equal(await game.text("WinImage/Plate/Amount"), "10.000");
     await game.rest();
   });
   assert.ok(huge.includes("big-win"));

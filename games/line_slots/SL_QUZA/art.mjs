@@ -1,9 +1,54 @@
 import * as art from "#art";
+import { hills } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
 
 const ember = ["#fff1c2", "#ffb347", "#e8501a", "#7a1804"];
+
+/**
+ * The festival night on the terraces: bonfires burn along the hill's crest, torches line each terrace below, and
+ * embers drift up through the smoke into a dark red sky. All of it runs on past the edges.
+ */
+const emberNight = ({ main, second, accent }, random) => {
+  const { tone, mix } = pen;
+  const crest = 1180;
+  const bonfire = (x, height) =>
+    pen.place(
+      { x, y: crest + 20 },
+      pen.glow(0, -height * 0.4, height * 1.4, "#ff7a12", 0.55),
+      pen.path(`M${-height * 0.5} 6L${height * 0.5} -14M${-height * 0.5} -14L${height * 0.5} 6`, {
+        ...pen.stroke(tone(main, 0.08), 12),
+        strokeLinecap: "round",
+      }),
+      pen.emoji("fire", 0, -height * 0.5, height * 1.2),
+    );
+  const terraces = [0.2, 0.13, 0.07].map((level, row) => {
+    const y = crest + 60 + row * 120;
+    return [
+      hills(random, y, 30, tone(main, level + 0.05), tone(main, level / 2)),
+      Array.from({ length: 18 }, (_, index) =>
+        pen.glow(index * 110 + random(-30, 30) + row * 40, y + 16, 14, accent, 0.9),
+      ),
+    ];
+  });
+  return [
+    pen.rect(0, 0, 1920, 1920, {
+      fill: pen.linear([tone(main, 0.06), tone(main, 0.2), tone(second, 0.4), tone(accent, 0.55)]),
+    }),
+    Array.from({ length: 8 }, (_, index) =>
+      pen.glow(index * 270 + random(-60, 60), random(500, 1000), random(200, 340), mix(main, "#000000", 0.4), 0.35),
+    ),
+    hills(random, crest, 24, tone(main, 0.16), tone(main, 0.08)),
+    Array.from({ length: 9 }, (_, index) => bonfire(index * 240 + random(-40, 40), random(90, 150))),
+    terraces,
+    Array.from({ length: 120 }, () =>
+      pen.glow(random(0, 1920), random(100, 1250), random(3, 8), random() < 0.5 ? accent : "#ffe2a8", random(0.4, 0.9)),
+    ),
+    pen.rect(0, 1620, 1920, 300, { fill: pen.linear([tone(main, 0.06), mix(main, "#000", 0.6)]) }),
+  ];
+};
+
 const tierColors = ["#7de0ff", "#8cff8a", "#ff9a3c", "#ffd84a"];
 const tierNames = ["MINI", "MINOR", "MAJOR", "GRAND"];
 
@@ -97,9 +142,8 @@ export default {
   palette: { primary: "#7a1804", secondary: "#e8501a", accent: "#ffb347", trim: "#ffd27a" },
   tune: { key: "E", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fire", "sun"], dim: 0.3 }),
-    // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("orient", { bare: true, dim: 0.3 }),
+    backdrop: art.backdrop(emberNight, { dim: 0.3, onTile: true }),
+    "bare-backdrop": art.backdrop(emberNight, { dim: 0.3 }),
     title: art.title(),
     frame: reelFrame({ rows: 4, cell: [236, 180], style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffb347" }),

@@ -78,7 +78,13 @@ export default {
   palette: { primary: "#2b1470", secondary: "#ff4fd8", accent: "#ffe066", trim: "#8f7cff" },
   tune: { key: "E", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("space", { scenery: ["flying-saucer", "ringed-planet", "rocket", "comet"] }),
+    backdrop: art.backdrop("space", {
+      scenery: ["rocket"],
+      // The rocket below the pays at the left, and the ringed planet small between the win and the top right corner,
+      // clear of the readouts, the prize panels and the spin button.
+      places: [{ size: 130, rotate: -8, spots: [{ x: 225, y: 1235 }] }],
+      planet: { x: 1725, y: 585, scale: 0.6 },
+    }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("space", { bare: true }),
     title: art.title(),

@@ -880,3 +880,15 @@ test("the machine's pay chart keeps the bar's margin from the window's sides in 
     chart.x + chart.width <= lineWin.x || lineWin.x + lineWin.width <= chart.x || chart.y + chart.height <= lineWin.y,
   );
 });
+
+test("the spin's win over the reels stands on the lower edge row alone, under every symbol of the rows that pay", async (t) => {
+  const game = await start(t);
+  await spin(game, "lines 4 and 1");
+  await game.untilVisible("SpinWin", { within: 5 });
+  const plate = (await game.node("SpinWin")).box;
+  for (let reel = 0; reel < 3; reel++) {
+    const symbol = (await game.node(`Window/Reel${reel}/Cell3/Symbol`)).box;
+    assert.ok(plate.y >= symbol.y + symbol.height, JSON.stringify({ reel, plate, symbol }));
+  }
+  await game.rest();
+});

@@ -4,6 +4,8 @@ namespace Platform::Games::SL_TRAX {
 namespace {
 
 constexpr float diameter = 920;
+/// The picture of a slot that holds nothing.
+constexpr const char* emptySlot = "slot-empty";
 
 Color SceneryColor(BackgroundType type) {
     switch (type) {
@@ -80,7 +82,7 @@ void BackgroundController::SwitchBG(BackgroundType type, const std::vector<int>&
             Node& node = *face.spokes.at(slot);
             if (slot == purple) SetSlot(node, "PURPLE", "", "diamond-purple");
             else if (slot == blue) SetSlot(node, "BLUE", "", "diamond-blue");
-            else SetSlot(node, "EMPTY", "", "");
+            else SetSlot(node, "EMPTY", "", emptySlot);
         }
         return;
     }
@@ -96,11 +98,11 @@ void BackgroundController::SetSlot(Node& slot, std::string name, std::string tex
     slot.GetOrAdd<CanvasGroup>().alpha = 1;
 }
 
-void BackgroundController::Empty(Node& slot) { SetSlot(slot, "Empty", "", ""); }
+void BackgroundController::Empty(Node& slot) { SetSlot(slot, "Empty", "", emptySlot); }
 
 void BackgroundController::ResetSlots() {
     for (int slot = 0; slot < int(face.spokes.size()); ++slot)
-        SetSlot(*face.spokes.at(slot), fmt::format("Image({})", slot), "", "");
+        SetSlot(*face.spokes.at(slot), fmt::format("Image({})", slot), "", emptySlot);
 }
 
 void BackgroundController::PopulateWheel(const std::vector<int>& values, std::string_view kind) {

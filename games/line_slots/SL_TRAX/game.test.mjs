@@ -479,3 +479,17 @@ test("a run's end panel shows what it credits, though the result's own total tel
   assert.equal(shown, "37.500");
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
+
+test("every slot of the wheel shows the empty slot's star at rest, after a loss and once a level-up wheel has gone", async (t) => {
+  const game = await start(t);
+  const stars = async () => (await game.nodes("Scenery/Icon")).map((icon) => icon.sprite);
+  const all = Array(12).fill("slot-empty");
+  assert.deepEqual(await stars(), all);
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(await stars(), all);
+  await spin(game, "level-up");
+  await game.rest({ within: 60 });
+  await game.step(1.5);
+  assert.deepEqual(await stars(), all);
+});

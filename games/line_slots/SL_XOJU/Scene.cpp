@@ -137,8 +137,8 @@ void BuildScene(Node& root) {
     parts.teaser = JackpotTeaser::Build(game, {540, 440});
     BuildBar(cabinet);
     parts.SymbolsText = BuildPaytable(cabinet);
-    // Over the wheel, which only idles here: the reels keep their lit lines, and the bar its counting win.
-    parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio, wheelAt);
+    // Over the reels, as the round's celebration; the bar keeps its counting win.
+    parts.bigWin = BigWinPopup::Build(*cabinet.ui, *cabinet.audio, reelsAt);
     root.Add<XojuSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }

@@ -357,7 +357,7 @@ test("the golden phone's card takes the description of the first symbol named ex
   assert.equal(await game.text("AboutGolden Phone/Text"), "Three golden phones on a line ring the jackpot.");
 });
 
-test("the big-win popup stands over the idle wheel, whole, and leaves the reels and the counting win clear", async (t) => {
+test("the big-win popup stands over the reels' middle, whole, and leaves the counting win clear", async (t) => {
   const game = await start(t);
   const box = async (path) => (await game.node(path)).box;
   const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
@@ -369,12 +369,12 @@ test("the big-win popup stands over the idle wheel, whole, and leaves the reels 
     await spin(game, "huge win");
     await game.untilVisible("WinPopup", { within: 6 });
     await game.step(1);
-    const [banner, reels, wheel, win] = await Promise.all(["Banner", "Window", "Bonus/Wheel", "Win"].map(box));
+    const [banner, reels, win] = await Promise.all(["Banner", "Window", "Win"].map(box));
     const { width, height } = await box("WinPopup");
-    assert.ok(!overlaps(banner, reels) && !overlaps(banner, win), JSON.stringify({ banner, reels, win }));
-    // Over the wheel's middle, give or take the banner's lift above it.
-    near(banner.x + banner.width / 2, wheel.x + wheel.width / 2, 40);
-    near(banner.y + banner.height / 2, wheel.y + wheel.height / 2, 40);
+    assert.ok(!overlaps(banner, win), JSON.stringify({ banner, win }));
+    // Over the reels' middle, give or take the banner's lift above it.
+    near(banner.x + banner.width / 2, reels.x + reels.width / 2, 40);
+    near(banner.y + banner.height / 2, reels.y + reels.height / 2, 40);
     const whole =
       banner.x >= 0 && banner.y >= 0 && banner.x + banner.width <= width && banner.y + banner.height <= height;
     assert.ok(whole, JSON.stringify({ size, banner, width, height }));

@@ -16,9 +16,8 @@ CanyonResult ReadCanyonResult(const Json& message) {
     CanyonResult read{.matrix = LineSlot::ReadMatrix(message["matrix"], shape),
                       .winAmount = message["payload"]["winAmount"].AsDouble()};
     if (!message["payload"]["winningCombinations"].IsNull())
-        read.winningCombinations =
-            LineSlot::Required<std::vector<WinningCombination>>(message["payload"], "winningCombinations");
-    read.features = LineSlot::Required<ResultFeatures>(message, "features");
+        read.winningCombinations = Required<std::vector<WinningCombination>>(message["payload"], "winningCombinations");
+    read.features = Required<ResultFeatures>(message, "features");
     return read;
 }
 

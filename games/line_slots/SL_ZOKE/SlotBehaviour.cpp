@@ -40,9 +40,7 @@ void SlotBehaviour::Awake() {
     controls.FSBoard_Object->SetActive(false);
 }
 
-void SlotBehaviour::ReadFeatures(const Json& init) {
-    initFeatures = LineSlot::Required<InitFeatures>(init, "features");
-}
+void SlotBehaviour::ReadFeatures(const Json& init) { initFeatures = Required<InitFeatures>(init, "features"); }
 
 void SlotBehaviour::ShowFirstTexts() {
     reels->ShowRandom();

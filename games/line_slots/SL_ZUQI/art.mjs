@@ -1,5 +1,82 @@
 import * as art from "#art";
+import { orb, stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+/**
+ * Jade peaks under a coiled moon: tall stone pillars rise from a sea of cloud that runs past both edges, and a great
+ * moon at the left has a jade serpent's coil wound across it. Bare, the moon stands small where `high` puts
+ * it, without the coil, clear of the readouts along the top.
+ */
+const mooncoil = ({ main, second, accent, bare, high: spot }, random) => {
+  const { tone, fade } = pen;
+  // A pillar of stone with a ragged top and a tuft of pines on it.
+  const pillar = (x, width, height, level) => {
+    const top = 1500 - height;
+    const crown = Array.from({ length: 5 }, (_, index) => [
+      x - width / 2 + (index * width) / 4,
+      top + random(-20, 30) + (index === 0 || index === 4 ? width * 0.3 : 0),
+    ]);
+    return pen.join(
+      pen.polygon([[x - width / 2 - 14, 1520], ...crown, [x + width / 2 + 14, 1520]], {
+        fill: pen.across([tone(main, level + 0.1), tone(main, level), tone(main, level * 0.55)]),
+      }),
+      pen.path(
+        crown
+          .slice(1, 4)
+          .map(([at, y]) => `M${at - 26} ${y + 6}L${at} ${y - 50}L${at + 26} ${y + 6}Z`)
+          .join(""),
+        { fill: tone(main, level * 0.5) },
+      ),
+    );
+  };
+  const scroll = (x, y, size) =>
+    pen.place(
+      { x, y, scale: size / 100 },
+      pen.path("M-100 0Q-100-50-50-50Q0-50 0 0Q0 25-25 25Q-45 25-45 5", pen.stroke(fade(accent, 0.45), 7)),
+      pen.path("M0 0Q0-40 40-40Q80-40 80 0H130", pen.stroke(fade(accent, 0.45), 7)),
+    );
+  const moon = { x: 300, y: 800, radius: 140 };
+  // Wound across the moon, within the side of the wide view that the readouts and the spin button leave free.
+  const wound = `M${moon.x - 210} ${moon.y + 110}C${moon.x - 110} ${moon.y - 150} ${moon.x + 20} ${moon.y + 160} ${moon.x + 130} ${moon.y - 20}`;
+  const coil = pen.join(
+    pen.path(wound, { ...pen.stroke(tone(main, 0.3), 46), strokeLinecap: "round" }),
+    pen.path(wound, { ...pen.stroke(tone(main, 0.5), 30), strokeLinecap: "round" }),
+    pen.path(wound, { ...pen.stroke(fade(accent, 0.85), 8), strokeDasharray: "14 20" }),
+  );
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.08), tone(main, 0.2), tone(second, 0.42)]) }),
+    stars(random, 120, 1100),
+    bare
+      ? orb(spot?.x ?? 1420, spot?.y ?? 490, spot?.radius ?? 55, tone(second, 0.85))
+      : [orb(moon.x, moon.y, moon.radius, tone(second, 0.85)), coil],
+    [0.24, 0.16].map((level, row) =>
+      Array.from({ length: 11 - row * 3 }, (_, index) =>
+        pillar(
+          index * (1920 / (10 - row * 3)) + random(-60, 60),
+          random(110, 170),
+          random(300, 560) - row * 120,
+          level,
+        ),
+      ),
+    ),
+    Array.from({ length: 3 }, (_, row) =>
+      Array.from({ length: 14 }, (_, index) =>
+        pen.ellipse(index * 150 + random(-40, 40) + row * 60, 1380 + row * 60, random(120, 200), 50, {
+          fill: fade(pen.mix(tone(main, 0.7 - row * 0.12), "#ffffff", 0.5), 0.5),
+        }),
+      ),
+    ),
+    pen.rect(0, 1500, 1920, 420, {
+      fill: pen.linear([fade(pen.mix(tone(main, 0.5), "#ffffff", 0.4), 0.7), tone(main, 0.12)]),
+    }),
+    [
+      [1600, 760, 80],
+      [1500, 1000, 60],
+    ].map(([x, y, size]) => scroll(x, y, size)),
+  ];
+};
 
 /** The cells of the three columns: an edge row, the three rows that pay, an edge row. */
 export const cell = [290, 146];
@@ -51,11 +128,9 @@ export default {
   palette: { primary: "#0c5a31", secondary: "#f4cf5d", accent: "#ffd54a", trim: "#e0a22a" },
   tune: { key: "D", scale: "pentatonic", tempo: 108, timbre: "pluck", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("orient", {
-      scenery: ["red-paper-lantern", "dragon", "cherry-blossom", "red-paper-lantern"],
-    }),
+    backdrop: art.backdrop(mooncoil, { onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("orient", { bare: true, high: art.highOverReadouts }),
+    "bare-backdrop": art.backdrop(mooncoil, { bare: true, high: art.highOverReadouts }),
     title: art.title(),
     frame: reelFrame({ rows: 5, reels: 3, cell, style: "jewelled" }),
     "frame-free": reelFrame({ rows: 5, reels: 3, cell, style: "lights", fill: null }),

@@ -1,4 +1,6 @@
 import * as art from "#art";
+import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { orb, side, stars } from "../../../content/draw/scenery.mjs";
 import * as template from "../../../kit/slot_manager/assets.mjs";
 
 const { pen } = art;
@@ -8,6 +10,55 @@ const SHOWN = 196;
 const scales = [1, 0.97, 0.95, 0.91, 0.95, 0.91, 1, 0.91, 0.88, 0.94, 0.94, 1];
 const sized = (id) => Math.round(SHOWN / 0.64 / scales[id]);
 const GOLD = "#ffc23c";
+
+/** A sky lantern of paper, lit from within, its body `size` tall. */
+const skyLantern = (x, y, size, glow = 0.5) =>
+  pen.place(
+    { x, y, scale: size / 100 },
+    pen.glow(0, 10, 120, "#ff9a3c", glow),
+    pen.path("M-34-50H34L44 46Q0 58-44 46Z", { fill: pen.linear(["#ffe7a8", "#ffb347", "#f0642a"]) }),
+    pen.path("M-12-50L-16 50M12-50L16 50", pen.stroke("#c2410c55", 3)),
+    pen.ellipse(0, 46, 20, 7, { fill: "#fff4c8" }),
+  );
+
+/**
+ * The festival night over a river town: sky lanterns drift up from the tiled roofs, the nearest one hanging over the
+ * middle of the upright view, where the top bar leaves it room. Bare, none stands at the sides and a small moon rises
+ * where `high` puts it.
+ */
+const lanternNight = ({ main, second, accent, bare, high }, random) => {
+  const { tone, fade } = pen;
+  const ink = tone(main, 0.06);
+  const roof = (x, y, width) =>
+    pen.join(
+      pen.rect(x - width * 0.36, y, width * 0.72, 900, { fill: ink }),
+      pen.path(
+        `M${x - width / 2 - 34} ${y - 26}Q${x - width / 2} ${y + 8} ${x - width * 0.38} ${y + 4}L${x - width * 0.24} ${y - 66}` +
+          `H${x + width * 0.24}L${x + width * 0.38} ${y + 4}Q${x + width / 2} ${y + 8} ${x + width / 2 + 34} ${y - 26}Z`,
+        { fill: ink },
+      ),
+      pen.rect(x - 18, y + 40, 36, 30, { fill: fade(accent, 0.7) }),
+    );
+  const drifting = Array.from({ length: 46 }, () => {
+    const y = random(140, 1250);
+    return [random(0, side), y, 14 + (y / 1250) * 10 + random(-4, 4)];
+  });
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([tone(main, 0.05), tone(main, 0.14), tone(second, 0.36), tone(second, 0.5)]),
+    }),
+    stars(random, 140, 1000),
+    bare && high && orb(high.x, high.y, high.radius, tone(accent, 0.85)),
+    drifting.filter(([x]) => !bare || (x > 330 && x < 1590)).map(([x, y, size]) => skyLantern(x, y, size, 0.35)),
+    !bare && [skyLantern(330, 760, 60), skyLantern(1600, 640, 52), skyLantern(1480, 900, 40)],
+    !bare && skyLantern(orientTopLantern.x, orientTopLantern.y + 20, orientTopLantern.size * 0.75),
+    Array.from({ length: 16 }, (_, index) => roof(index * 130 + random(-20, 20), random(1250, 1330), random(130, 200))),
+    pen.rect(0, 1380, side, 540, { fill: pen.linear([tone(second, 0.2), tone(main, 0.05)]) }),
+    Array.from({ length: 40 }, () =>
+      pen.ellipse(random(0, side), random(1400, 1600), random(20, 80), 3, { fill: fade(accent, 0.35) }),
+    ),
+  ];
+};
 
 const looks = [
   (size) => art.symbol("dragon-face", { plate: "burst", plateColor: "#c81e1e", size }),
@@ -78,10 +129,10 @@ const burst = art.svg(420, () => [
   }),
 ]);
 
-// In portrait the lantern and the fireworks stand small in the corners between the jackpots and the reels, where the
+// In portrait the lantern and the sparkler stand small in the corners between the jackpots and the reels, where the
 // buttons under the reels leave them room and a tall phone's narrower view still holds them whole; in landscape they
 // stand beside the reels, the lantern a little smaller and further out, clear of the reels' rim of lights, and the
-// fireworks high over the spin button: both whole over the bar even in a wide phone's window, which shows less of the
+// sparkler high over the spin button: both whole over the bar even in a wide phone's window, which shows less of the
 // picture's height.
 export const clearOfPortraitButtons = art.sceneryPlaces.map((place, index) => {
   const ground = [
@@ -111,10 +162,14 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 118, timbre: "pluck", groove: "tribal" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("orient", { scenery: ["red-paper-lantern", "fireworks"], places: clearOfPortraitButtons }),
-    "bare-backdrop": art.backdrop("orient", { bare: true, high: bareMoon, scenery: [] }),
-    // Without the ringed planet, which would stand under the top right jackpot, the ping and the screen switch.
-    "dial-backdrop": art.backdrop("space", { color: "#1a0530", bare: true }),
+    backdrop: art.backdrop(lanternNight, {
+      scenery: ["red-paper-lantern", "sparkler"],
+      places: clearOfPortraitButtons,
+      onTile: true,
+    }),
+    "bare-backdrop": art.backdrop(lanternNight, { bare: true, high: bareMoon }),
+    // Without the lanterns at the sides, which would stand under the jackpots, the ping and the screen switch.
+    "dial-backdrop": art.backdrop(lanternNight, { color: "#1a0530", bare: true }),
     frame: art.frame({ style: "lights", size: [1352, 768], columns: 5 }),
     symbol: symbols,
     "win-frame": art.svg(CELL, () =>

@@ -492,20 +492,20 @@ test("spins won again in a run keep the run's count and total under their popup 
   await game.rest();
 });
 
-test("the lantern and the fireworks stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the lantern and the sparkler stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t, CODE));
 });
 
-test("in the windows wide enough to show them the lantern and the fireworks stand whole beside the reels, under nothing", async (t) => {
+test("in the windows wide enough to show them the lantern and the sparkler stand whole beside the reels, under nothing", async (t) => {
   const game = await open(t, CODE);
   for (const [piece, { size, spots }] of [
     ["lantern", clearOfPortraitButtons[0]],
-    ["fireworks", clearOfPortraitButtons[1]],
+    ["sparkler", clearOfPortraitButtons[1]],
   ])
     await checkLandscapeSpotClear(game, { size, ...spots[0] }, [LANDSCAPE, ODD_WINDOWS["wide phone"]], { piece });
 });
 
-test("on a portrait screen the backdrop's lantern and fireworks stand whole, clear of the jackpots, the reels and the buttons", async (t) => {
+test("on a portrait screen the backdrop's lantern and sparkler stand whole, clear of the jackpots, the reels and the buttons", async (t) => {
   const game = await open(t, CODE);
   for (const [width, height] of [
     [720, 1280],
@@ -522,7 +522,7 @@ test("on a portrait screen the backdrop's lantern and fireworks stand whole, cle
       for (const { box } of await game.nodes(`Jackpots/${tier}`)) boxes[tier] = box;
     for (const [piece, place] of [
       ["lantern", clearOfPortraitButtons[0]],
-      ["fireworks", clearOfPortraitButtons[1]],
+      ["sparkler", clearOfPortraitButtons[1]],
     ]) {
       const square = portraitSpotBox(backdrop, place.spots[1]);
       const shape = `${width}x${height}: the ${piece} ${JSON.stringify(square)}`;

@@ -5,6 +5,102 @@ const { pen } = art;
 const around = (size, draw) => art.svg(size, (theme) => pen.place({ x: size / 2, y: size / 2 }, draw(theme)));
 
 const gold = "#ffc83d";
+
+// The firework that bursts over the middle of the portrait view, in the gap that the top bar leaves between its corners
+// and above the title, and those that burst at the left edge of the landscape view and mirrored at its right; `size`
+// spans each burst. The landscape view does not show the first, nor the portrait view the others.
+export const topBurst = { x: 960, y: 40, size: 70 };
+export const sideBursts = [
+  { x: 90, y: 640, size: 108 },
+  { x: 250, y: 570, size: 76 },
+];
+
+/** A firework burst whose sparks reach `size` / 2 from its middle, with the trail of the rocket that fired it. */
+const burst = ({ x, y, size }, color) => {
+  const reach = size / 2;
+  return pen.join(
+    pen.path(`M${x + reach * 0.2} ${y + reach * 8}Q${x - reach * 0.6} ${y + reach * 4} ${x} ${y + reach * 0.3}`, {
+      ...pen.stroke(pen.fade(color, 0.35), 3),
+    }),
+    pen.glow(x, y, reach * 2.2, color, 0.5),
+    Array.from({ length: 16 }, (_, index) => {
+      const [dx, dy] = pen.polar(reach, index * 22.5);
+      const [ix, iy] = pen.polar(reach * 0.35, index * 22.5);
+      return pen.path(`M${x + ix} ${y + iy}L${x + dx} ${y + dy}`, { ...pen.stroke(color, 4), strokeLinecap: "round" });
+    }),
+    pen.circle(x, y, reach * 0.18, { fill: "#fff7d6" }),
+  );
+};
+
+/**
+ * The palace wall at the new year: a row of tall red gates with gold studs under a tiled roof runs past both edges,
+ * rockets climb from behind it, and fireworks burst over the sky, at the sides of the wide view and over the top of
+ * the upright one. Bare, none bursts at the sides or the top.
+ */
+const gateNight = ({ main, second, accent, bare }, random) => {
+  const { tone, fade } = pen;
+  const wall = 1380;
+  const gate = (x) =>
+    pen.join(
+      pen.path(`M${x - 60} ${wall + 450}V${wall - 130}A60 60 0 0 1 ${x + 60} ${wall - 130}V${wall + 450}Z`, {
+        fill: pen.linear([tone(main, 0.4), tone(main, 0.2)]),
+      }),
+      pen.path(`M${x} ${wall - 190}V${wall + 450}`, pen.stroke(fade(accent, 0.6), 4)),
+      Array.from({ length: 8 }, (_, index) =>
+        pen.circle(x + ((index % 2) * 2 - 1) * 28, wall - 130 + Math.floor(index / 2) * 40, 6, {
+          fill: fade(accent, 0.85),
+        }),
+      ),
+    );
+  const rocket = (x, top) =>
+    pen.join(
+      pen.path(`M${x} ${wall - 240}Q${x + random(-60, 60)} ${(wall + top) / 2} ${x + random(-30, 30)} ${top}`, {
+        ...pen.stroke(fade(accent, 0.4), 4),
+      }),
+      pen.glow(x, top, 26, accent, 0.9),
+    );
+  const sky = [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(main, 0.06), tone(main, 0.2), tone(second, 0.42)]) }),
+    Array.from({ length: 120 }, () =>
+      pen.circle(random(0, 1920), random(0, 1100), random(1, 2.5), { fill: fade("#ffffff", random(0.2, 0.7)) }),
+    ),
+    // Wide, beside the view that an upright window shows; bare, further in, below the top of a window narrower than
+    // 16:9; and over the title of the upright view.
+    (bare
+      ? [
+          [560, 720, 200, "#ffd23f"],
+          [1360, 700, 220, "#ff5a7a"],
+        ]
+      : [
+          [300, 860, 200, "#ffd23f"],
+          [1620, 820, 200, "#ff5a7a"],
+        ]
+    ).map(([x, y, size, color]) => burst({ x, y, size }, color)),
+    [
+      [700, 200, 110, "#7fe8ff"],
+      [1240, 170, 100, "#b6ff7f"],
+    ].map(([x, y, size, color]) => burst({ x, y, size }, color)),
+    [480, 760, 1160, 1440].map((x, index) => rocket(x, 620 + index * 40)),
+  ];
+  const bursts = !bare && [
+    sideBursts.flatMap((spot, index) => [
+      burst(spot, index ? "#7fe8ff" : "#ffd23f"),
+      burst({ ...spot, x: 1920 - spot.x }, index ? "#ff5a7a" : "#b6ff7f"),
+    ]),
+    burst(topBurst, "#ffd23f"),
+  ];
+  return [
+    sky,
+    bursts,
+    pen.rect(0, wall - 230, 1920, 800, { fill: tone(main, 0.12) }),
+    pen.path(`M-20 ${wall - 220}H1940L1900 ${wall - 280}H20Z`, { fill: tone(main, 0.06) }),
+    Array.from({ length: 48 }, (_, index) =>
+      pen.path(`M${index * 40} ${wall - 280}v58`, pen.stroke(tone(main, 0.12), 6)),
+    ),
+    Array.from({ length: 11 }, (_, index) => gate(index * 200 - 40)),
+    pen.rect(0, wall + 200, 1920, 600, { fill: pen.linear([tone(main, 0.1), tone(main, 0.03)]) }),
+  ];
+};
 const tints = { green: "#2fae62", blue: "#2f7fe0", red: "#d0302a" };
 
 const symbols = [
@@ -164,9 +260,9 @@ export default {
   tune: { key: "G", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "pop" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("orient", { dim: 0.2 }),
-    // Without the lanterns at the sides and the pagoda, which a window narrower than 16:9 would cut.
-    "bare-backdrop": art.backdrop("orient", { dim: 0.2, bare: true }),
+    backdrop: art.backdrop(gateNight, { dim: 0.2, onTile: true }),
+    // Without the fireworks at the sides, which a window narrower than 16:9 would cut.
+    "bare-backdrop": art.backdrop(gateNight, { dim: 0.2, bare: true }),
     frame: art.frame({ style: "jewelled", size: [1060, 640], columns: 5 }),
     symbol: symbols,
     tile: tileEmoji.map((name) => around(120, () => [pen.emoji(name, 0, 0, 96, { opacity: 0.55 })])),

@@ -17,7 +17,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
-import { orientSideLanterns, orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { sideBursts, topBurst } from "./art.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const shoot = (t, game, name) => game.screenshot(t.shot(`qeju-${name}.png`));
@@ -534,13 +534,13 @@ test("after a manual spin's landing the stop button stands unpressable through t
   await game.checkBalance();
 });
 
-test("in every portrait window the backdrop's top lantern hangs whole over the title, under nothing", async (t) => {
+test("in every portrait window the backdrop's top firework bursts whole over the title, under nothing", async (t) => {
   const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
-  await checkPortraitSpotClear(await open(t, "SL_QEJU"), orientTopLantern, windows, { piece: "lantern" });
+  await checkPortraitSpotClear(await open(t, "SL_QEJU"), topBurst, windows, { piece: "firework" });
 });
-test("in every window at least as wide as tall the side lanterns hang whole, or the backdrop shows none", async (t) => {
+test("in every window at least as wide as tall the side fireworks burst whole, or the backdrop shows none", async (t) => {
   const game = await open(t, "SL_QEJU");
-  const lanterns = orientSideLanterns.flatMap((spot) => [spot, { ...spot, x: 1920 - spot.x }]);
+  const bursts = sideBursts.flatMap((spot) => [spot, { ...spot, x: 1920 - spot.x }]);
   const cut = [];
   for (const [width, height] of [
     LANDSCAPE,
@@ -556,9 +556,9 @@ test("in every window at least as wide as tall the side lanterns hang whole, or 
       assert.equal(background.sprite, "bare-backdrop", `${width}x${height}`);
       continue;
     }
-    for (const spot of lanterns)
+    for (const spot of bursts)
       if (!inside(landscapeSpotBox(background.box, spot), { x: 0, y: 0, width, height }))
-        cut.push(`${width}x${height}: the lantern at ${spot.x}`);
+        cut.push(`${width}x${height}: the firework at ${spot.x}`);
   }
   assert.deepEqual(cut, []);
 });
