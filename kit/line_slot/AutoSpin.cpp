@@ -64,7 +64,7 @@ void SlotBehaviour::AwardFreeSpins() {
     if (!result.freeSpin.isFreeSpin) return;
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
-    freeSpinsTotal = options.freeSpinTotalGrows && isFreeSpin ? freeSpinsTotal + extra : spins;
+    freeSpinsTotal = FreeSpinRunTotal(freeSpinsTotal, spins, extra);
     if (options.logsFreeSpinAward) {
         Log::Info("ExtraSpins: {}", extra);
         Log::Info("Total Spins: {}", spins);

@@ -14,10 +14,7 @@ void SlotBehaviour::StartSlots() {
     if (isSpinning || session->IsLost()) return;
     PlaySpinPress();
     ClearWins();
-    if (!isFreeSpin && IsBalanceShort()) {
-        if (options.refusalClearsWin) ClearRoundWin();
-        return RefuseSpin();
-    }
+    if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
 }
 
@@ -76,8 +73,7 @@ Routine SlotBehaviour::Tail() {
 
 Routine SlotBehaviour::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && (!isFreeSpin || options.freeSpinsShowStop) &&
-                                                  (!isAutoSpin || options.autoSpinShowsStop));
+    controls.StopSpin_Button->GetNode().SetActive(ShowsStopButton());
     const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
         reels->StartReel(reel, RunsReversed(reel));
@@ -162,13 +158,19 @@ Routine SlotBehaviour::StopReels() {
 }
 
 Routine SlotBehaviour::StopReel(int reel) {
-    const bool snaps = options.landsAfterPass && options.hurriedStopsSnap && StopSpinToggle;
-    if (options.landsAfterPass && (!StopSpinToggle || snaps)) co_await reels->PassEnd(reel);
-    const Tween landing = reels->StopReel(reel, RestOffset(reel));
-    if (snaps) landing.Kill(true);
+    const bool hurried = StopSpinToggle;
+    co_await ReachLanding(reel, hurried);
+    const Tween landing = LandReel(reel, hurried);
     if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
-    if (StopSpinToggle && options.stopsTogether) co_return;
+    co_await WaitForNextStop(landing);
+}
+
+Routine SlotBehaviour::ReachLanding(int reel, bool hurried) {
+    if (options.landsAfterPass && !hurried) co_await reels->PassEnd(reel);
+}
+
+Routine SlotBehaviour::WaitForNextStop(Tween landing) {
     if (!options.landsAfterPass) co_await Wait(StopSpinToggle ? 0 : options.stopGap);
     else if (!StopSpinToggle) co_await landing;
 }

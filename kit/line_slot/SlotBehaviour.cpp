@@ -65,8 +65,7 @@ void SlotBehaviour::WireButtons() {
     }
     controls.AutoSpinStop_Button->onClick.Add(this, [this] {
         if (options.autoStopClicks) audio->PlayButtonAudio();
-        if (options.autoStopWaitsForRound && isSpinning) return StopAutoSpinAfterRound();
-        StopAutoSpin();
+        OnAutoSpinStopPressed();
     });
 }
 

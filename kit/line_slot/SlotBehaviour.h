@@ -87,7 +87,11 @@ protected:
     virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
     /// Ends auto spin and puts its stop away, leaving the buttons as they are; whether it was on.
     bool EndAutoSpin();
-    /// With `SlotOptions::autoStopWaitsForRound`, the stop button's press during a round.
+    /// A press of the auto-stop button, once it has clicked: by default auto spin stops at once, the round under way
+    /// played to its end.
+    virtual void OnAutoSpinStopPressed() { StopAutoSpin(); }
+    /// For an auto-stop button that, pressed while a round turns, stays where it is, unusable, until that round is
+    /// over; only then does auto spin's own button take its place.
     void StopAutoSpinAfterRound();
     Routine ShowAutoSpinAfterRound();
     /// Auto spin plays another round while this holds; once it no longer does, auto spin stops after the pause that
@@ -112,6 +116,8 @@ protected:
     /// Removes all that the last round left on screen.
     virtual void ClearWins();
     virtual Routine StartReels();
+    /// Whether the stop button shows as the reels start: by default in a paid round without turbo or auto spin.
+    virtual bool ShowsStopButton() const { return !IsTurboOn && !isFreeSpin && !isAutoSpin; }
     /// Whether this reel runs upwards in the round about to start.
     virtual bool RunsReversed(int /*reel*/) const { return false; }
     virtual void Debit();
@@ -159,6 +165,14 @@ protected:
     Routine StopReels();
     /// Ends when the next reel may stop.
     virtual Routine StopReel(int reel);
+    /// Within `StopReel`, before a reel lands: with `landsAfterPass`, unless the stop button (or turbo's) hurried the
+    /// reels as this one's stop began, the end of the pass that it is on.
+    virtual Routine ReachLanding(int reel, bool hurried);
+    /// Within `StopReel`, the reel's landing on its rest, at `RestOffset`.
+    virtual Tween LandReel(int reel, bool /*hurried*/) { return reels->StopReel(reel, RestOffset(reel)); }
+    /// Within `StopReel`, from the start of a reel's landing to the moment the next may stop: `stopGap`, one frame
+    /// after the stop button (or turbo's), or, with `landsAfterPass`, the landing itself.
+    virtual Routine WaitForNextStop(Tween landing);
     /// How far above its line a reel comes to rest in this round, in cells: a half shows a blank between two symbols.
     virtual float RestOffset(int /*reel*/) const { return 0; }
     /// All that follows the stop.
@@ -173,6 +187,9 @@ protected:
     Routine CheckWinPopups();
     /// Starts the run that the result awards, in place of one that is running.
     virtual void AwardFreeSpins();
+    /// The board's total once an award leaves `spins` in the run, `extra` of them new, where it stood at `total`: by
+    /// default the count of the award.
+    virtual int FreeSpinRunTotal(int /*total*/, int spins, int /*extra*/) const { return spins; }
     /// Tells the player of the award as its run starts, before the round that won it has ended: the free-spin popup,
     /// unless the game tells it its own way. `spins` are those left from now on.
     virtual Routine AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered);
@@ -238,6 +255,12 @@ protected:
     /// The reels are to stop a frame apart.
     bool StopSpinToggle = false;
 
+    /// A spin refused for the balance: the low-balance check, auto spin stopped, and the spin button locked for
+    /// `SlotOptions::refusalLock`. The win stays as it was.
+    virtual void RefuseSpin();
+    /// The win of 0 that a round shows as it starts.
+    void ClearRoundWin();
+
     /// While a screen of the game's own takes the player's input, such as its info slides: the control group is off
     /// and stays off, and auto spin waits before its next round until the lock is lifted.
     void SetGameInputLocked(bool locked);
@@ -247,9 +270,6 @@ private:
     void WireButtons();
     void ApplyInit(const Json& message);
     void SetBet(int index, bool refreshesPays = true);
-    void RefuseSpin();
-    /// The win of 0 that a round shows as it starts.
-    void ClearRoundWin();
     Routine RunRound();
     /// Gives the controls back, unless something is still running.
     void ReleaseControls();

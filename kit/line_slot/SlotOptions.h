@@ -108,28 +108,17 @@ struct SlotOptions {
     float startGap = 0.1f;
     /// The same in free spins, when it differs.
     std::optional<float> freeSpinStartGap = {};
-    /// The stop button shows in free spins too, as in a paid spin without turbo or auto spin.
-    bool freeSpinsShowStop = false;
-    /// The stop button shows in auto spin too, without turbo.
-    bool autoSpinShowsStop = false;
     /// The stake counts down from the balance for this long; with 0 it leaves at once.
     float debitSeconds = 0.8f;
     /// The stake counts down from the press, as the reels begin to start; otherwise once they have all started.
     bool debitsAtPress = false;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
-    /// A spin refused for the balance first clears the win as a round starting would; otherwise the win stays.
-    bool refusalClearsWin = false;
     HoldOptions hold = {};
     float stopGap = 0.2f;
-    /// After the stop button (or turbo's), every reel left lands in the same frame, not one a frame.
-    bool stopsTogether = false;
     /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
     /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;
-    /// With `landsAfterPass`, a stop (the button's, turbo's or a run's) still lets each reel finish its pass, and then
-    /// puts it on its rest at once, with no landing.
-    bool hurriedStopsSnap = false;
     /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
     std::string stopCue = {};
     /// After the last reel has come to rest.
@@ -152,9 +141,6 @@ struct SlotOptions {
     bool autoStopClicks = true;
     /// Auto spin that was on clicks as it ends, whatever ends it: the stop button, a refused spin, free spins.
     bool autoSpinEndClicks = false;
-    /// The auto-stop button, pressed while a round turns, stays where it is, unusable, until that round is over; only
-    /// then does auto spin's own button take its place.
-    bool autoStopWaitsForRound = false;
     /// Between the announcement and the first free spin.
     float freeSpinLead = 0;
     /// Before each free spin, once the board has counted it off.
@@ -163,8 +149,6 @@ struct SlotOptions {
     float retriggerPause = 0;
     /// Each award logs the spins it adds and the count the player now has, as "ExtraSpins: 7" and "Total Spins: 10".
     bool logsFreeSpinAward = false;
-    /// The board's total counts every spin awarded since the run began; otherwise it is the count of the last award.
-    bool freeSpinTotalGrows = false;
     /// The board counts a free spin off once it and its pause are over, so that it shows the spin under way (3, 2 and 1
     /// in a run of three); otherwise each is counted off as it starts (2, 1 and 0).
     bool freeSpinCountedAfterPause = false;

@@ -44,6 +44,20 @@ SessionOptions BetHistorySession() {
     return session;
 }
 
+InterfaceOptions BetHistoryInterface() {
+    return {.balanceText = "{0}",
+            .portraitBetText = "{0}",
+            .portraitWinText = "{0}",
+            .captionsReadouts = true,
+            .lineCountText = "{0} LINES",
+            .showsJackpots = false,
+            // The bar has no speed control; every spin turns at the one speed.
+            .showsSpeedButton = false,
+            .soundPanel = false,
+            // The menu holds no guide.
+            .guidePanel = false};
+}
+
 AudioOptions StandardAudio(std::vector<Cue> own) {
     const std::vector<Cue> client = {
         {"big-win", {"big-win", "fanfare"}},

@@ -17,6 +17,10 @@ SessionOptions StandardSession();
 /// for five seconds, the reconnection popup from the first missed pong on and the link given up at the fifth, no line
 /// for a pushed balance, and the hand-off's arrival logged.
 SessionOptions BetHistorySession();
+/// The interface of the slots with a bet history: balance, bet and win bare under their captions in both layouts, each
+/// init's pay lines counted as "{0} LINES", no jackpot plates, no speed button, and a menu without its SOUND and GUIDE
+/// entries, whose sound controls each game puts there its own way.
+InterfaceOptions BetHistoryInterface();
 /// The slots' standard table (`SlotAudio`: stored levels, a slider raised that turns its switch back on, music only
 /// after the init) with the cues that this template plays besides, each with the clips it tries:
 ///

@@ -125,26 +125,14 @@ struct InterfaceOptions {
     float holdDuration = 3;
     /// Real time keeps the hold as long as the player's press, however the game's time runs meanwhile.
     TimeBase holdClock = TimeBase::Game;
-    /// A hold of the spin button opens the autoplay panel only when the balance pays the bet; otherwise it opens
-    /// nothing, and its release is a plain press of the button, which tells the player of the balance.
-    bool holdNeedsStake = false;
     /// A press of the spin button (or of the space key) plays the spin's cue as it is pressed, also when no round
     /// comes of it (the balance does not pay the stake, a feature holds the round back), and the spin's start plays
     /// nothing more. A press while the reels turn or autoplay runs stays unheard, and so do the rounds that start
     /// without a press: autoplay's and free spins.
     bool spinHeardAtPress = false;
-    /// The spin's start is heard only for a round that the player starts: autoplay's rounds and free spins start to
-    /// the reels' loop alone.
-    bool spinUnheardWithoutAPress = false;
-    /// The menu's LOBBY entry cannot be pressed while autoplay runs or its last round settles, nor from the offer of
-    /// free spins through their total.
-    bool lobbyWaitsForRuns = false;
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
-    /// The popup of an init that the game could not use.
-    std::string initFailedTitle = "Connection Error";
-    std::string initFailedText = "Game failed to initialize.";
     /// The settings panel's fade in and out, and whether it (or its pop) runs in real time, so that a slowed game does
     /// not slow it.
     float settingsFade = 0.35f;

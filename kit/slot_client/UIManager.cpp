@@ -56,7 +56,7 @@ void UIManager::BindSpinButtons() {
             heldWithoutStake = false;
             if (options.autoPlayToggle) return;
             if (gameManager->State() != GameState::Idle || gameManager->IsAutoPlaying()) return;
-            if (options.holdNeedsStake && !gameManager->CanPayStake()) {
+            if (!HoldOpensAutoPlay()) {
                 heldWithoutStake = true;
                 return;
             }
@@ -127,7 +127,7 @@ void UIManager::ReportFailedStart(bool initFailed) {
     const Client& client = gameManager->client;
     client.session->SetRaycastBlocker(false);
     client.session->EndInitWait();
-    if (initFailed) client.popups->ShowErrorPopup(options.initFailedTitle, options.initFailedText, true);
+    if (initFailed) client.popups->ShowErrorPopup("Connection Error", "Game failed to initialize.", true);
     else
         client.popups->ShowErrorPopup("Connection Error", "Initialization timed out. Please check your connection.",
                                       true);
@@ -157,7 +157,7 @@ void UIManager::LateUpdate() {
     hud.normalSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Normal);
     hud.turboSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Turbo);
     hud.quickSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::QuickSpin);
-    if (options.lobbyWaitsForRuns) hud.gameQuitButton.SetInteractable(!gameManager->IsInAutoPlayOrFreeSpins());
+    ShowLobbyEntry();
     if (const std::optional<AutoPlay>& run = gameManager->AutoPlayRun())
         hud.autoSpinRemainingText.SetText(run->remaining < 0 ? "∞" : std::to_string(run->remaining));
 }
@@ -185,8 +185,7 @@ ControlState UIManager::ShownControls() const { return gameManager->CurrentContr
 void UIManager::OnSpinStarted() {
     // Where the game hears every press, the press is the spin's one cue: rounds that start without one (autoplay, free
     // spins) are not heard by it.
-    const bool withoutAPress = gameManager->IsAutoPlaying() || gameManager->IsInFreeSpins();
-    if (!options.spinHeardAtPress && !(options.spinUnheardWithoutAPress && withoutAPress)) Sounds().PlaySpinStart();
+    if (!options.spinHeardAtPress && HearsSpinStart()) Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
     if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
 }

@@ -61,6 +61,15 @@ protected:
     /// A start that failed, because the init could not be used or none came in time: the blocker comes down under
     /// the connection-error popup.
     virtual void ReportFailedStart(bool initFailed);
+    /// Whether a hold of the spin button at rest opens the autoplay panel; where it does not, it opens nothing, and its
+    /// release is a plain press of the button. By default it does.
+    virtual bool HoldOpensAutoPlay() const { return true; }
+    /// Whether the spin's start is heard, where the press is not (`InterfaceOptions::spinHeardAtPress`): by default
+    /// for every round.
+    virtual bool HearsSpinStart() const { return true; }
+    /// Each frame, once the buttons show the round's controls: the menu's LOBBY entry, which by default is left as it
+    /// is.
+    virtual void ShowLobbyEntry() {}
     /// Every press, wherever it falls, with the node it hit; by default nothing more comes of it.
     virtual void OnPressAnywhere(const Node* /*hit*/) {}
     const GameManager& Game() const { return *gameManager; }

@@ -46,6 +46,14 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine StopReel(int reel) override;
+    /// After a stop (the button's, turbo's or a respin's) each reel still finishes its pass, and then stands on its
+    /// rest at once, with no landing.
+    Routine ReachLanding(int reel, bool /*hurried*/) override { co_await reels->PassEnd(reel); }
+    Tween LandReel(int reel, bool hurried) override {
+        const Tween landing = SlotBehaviour::LandReel(reel, hurried);
+        if (hurried) landing.Kill(true);
+        return landing;
+    }
     float RestOffset(int reel) const override;
     Routine Tail() override;
     void ClearWins() override;

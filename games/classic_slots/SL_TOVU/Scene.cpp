@@ -22,7 +22,6 @@ SlotOptions Rules() {
             // Five looks at the stop button, 0.1 s apart; turbo and respins land every reel at once.
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0, .hurriesStops = true},
             .landsAfterPass = true,
-            .hurriedStopsSnap = true,
             .stopCue = "spinStop",
             .pauseAfterWin = 0,
             .pauseAfterLoss = 0};

@@ -36,7 +36,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const InitData init = ReadMessage<InitData>(message);
     configuration = InitDataConverter::ConvertToGameConfig(init);
     Expect(configuration.game.reelCount == 3 && configuration.game.rowCount == 3, "three reels of three rows");
-    return {configuration.game, init.player->balance.value_or(0)};
+    return Slot::History::ToGameInit(init, configuration.game);
 }
 
 void GameManager::OnInitialized() { slotView->DrawPaylines(gameConfig.paylines); }

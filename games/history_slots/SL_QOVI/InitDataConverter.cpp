@@ -6,7 +6,7 @@ Configuration ConvertToGameConfig(const InitData& init) {
     Expect(init.gameData.has_value(), "game data");
     Expect(init.uiData && init.uiData->paylines && init.uiData->paylines->symbols, "a symbol table");
     Expect(init.player.has_value(), "a player");
-    const ServerGameData& data = *init.gameData;
+    const Slot::History::ServerGameData& data = *init.gameData;
     Configuration result;
     Slot::GameConfig& config = result.game;
     config.reelCount = config.rowCount = 3;
@@ -40,22 +40,10 @@ Configuration ConvertToGameConfig(const InitData& init) {
 Matrix ConvertReelsToMatrix(const std::optional<Slot::ServerMatrix>& rows, const Slot::GameConfig& config) {
     const int rowCount = config.rowCount, reelCount = config.reelCount;
     if (!rows || int(rows->size()) != rowCount) {
-        Log::Error("Invalid server reels: expected {0} rows, got {1}", rowCount,
-                   rows ? std::to_string(rows->size()) : "");
-        return Matrix(reelCount, std::vector<int>(rowCount, 0));
+        Log::Error("Invalid server reels: expected {0} rows, got {1}", rowCount, Slot::History::RowCountOf(rows));
+        return Slot::History::ZeroGrid(reelCount, rowCount);
     }
-    Matrix matrix(reelCount);
-    for (int column = 0; column < reelCount; ++column) {
-        for (int row = 0; row < rowCount; ++row) {
-            const std::vector<std::string>& serverRow = (*rows)[row];
-            int id = 0;
-            if (int(serverRow.size()) <= column) Log::Error("Invalid server data at row {0}, col {1}", row, column);
-            else if (const std::optional<int> read = ParseInt(serverRow[column])) id = *read;
-            else Log::Error("Failed to parse symbol: {0}", serverRow[column]);
-            matrix[column].push_back(id);
-        }
-    }
-    return matrix;
+    return Slot::History::ReadGrid(*rows, reelCount, rowCount);
 }
 
 namespace {
@@ -87,16 +75,8 @@ std::vector<WinLine> ConvertWinningLines(const std::vector<ServerWinLine>& lines
             if (row && column) win.positions.push_back(*row * reelCount + *column);
             else Log::Warning("[ConvertWinningLines] Failed to parse position string: {0}", cell);
         }
-        if (line.positions.empty()) {
-            Log::Warning(
-                "[ConvertWinningLines] No positions from server for lineIndex {0}, falling back to payline table",
-                line.lineIndex);
-            if (line.lineIndex >= 0 && line.lineIndex < int(config.paylines.size())) {
-                const std::vector<int>& payline = config.paylines[line.lineIndex];
-                for (int reel = 0; reel < line.matchCount && reel < int(payline.size()); ++reel)
-                    win.positions.push_back(payline[reel] * reelCount + reel);
-            }
-        }
+        if (line.positions.empty())
+            win.positions = Slot::History::CellsFromPayline(config, line.lineIndex, line.matchCount);
         converted.push_back(std::move(win));
     }
     return converted;
@@ -112,8 +92,7 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
             .winAmount = win,
             .grandTotalWin = win,
             .winLines = ConvertWinningLines(lines, config),
-            // Without the server's balance the shown one, already less the stake, gains the win.
-            .balance = response.player.balance.value_or(currentBalance + win)};
+            .balance = Slot::History::BalanceAfter(response.player, currentBalance, win)};
 }
 
 } // namespace Platform::Games::SL_QOVI::InitDataConverter

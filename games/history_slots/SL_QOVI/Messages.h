@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/slot_client/HistoryRecords.h"
 
 namespace Platform::Games::SL_QOVI {
 
@@ -33,21 +33,8 @@ struct ServerUIData {
 };
 RECORD(ServerUIData, paylines)
 
-struct ServerGameData {
-    std::optional<std::vector<std::vector<int>>> lines;
-    std::vector<double> bets;
-    int totalLines = 0;
-};
-RECORD(ServerGameData, lines, bets, totalLines)
-
 /// The converter refuses one without the game data, the symbol table or the player.
-struct InitData {
-    std::optional<ServerGameData> gameData;
-    std::optional<ServerFeatures> features;
-    std::optional<ServerUIData> uiData;
-    std::optional<Slot::ServerPlayer> player;
-};
-RECORD(InitData, gameData, features, uiData, player)
+using InitData = Slot::History::InitData<ServerFeatures, ServerUIData>;
 
 struct ServerWinLine {
     int lineIndex = -1;
@@ -67,11 +54,7 @@ struct ServerPayload {
 };
 RECORD(ServerPayload, reels, winningLines, lineWins, totalWin, winAmount)
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
-    Slot::ServerPlayer player;
-    std::optional<ServerPayload> payload;
-};
-RECORD(ServerSpinResponse, matrix, player, payload)
+/// Its features are not read.
+using ServerSpinResponse = Slot::History::GridSpinResponse<ServerPayload>;
 
 } // namespace Platform::Games::SL_QOVI

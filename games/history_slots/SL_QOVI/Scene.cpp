@@ -26,28 +26,19 @@ Slot::ClientOptions Options() {
                                       {"bet", {"click"}},
                                       {"max-bet", {"click"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -40}, .scale = 1.05f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
-               .balanceText = "{0}",
-               .portraitBetText = "{0}",
-               .portraitWinText = "{0}",
-               .captionsReadouts = true,
-               .lineCountText = "{0} LINES",
-               .showsJackpots = false,
-               .autoPlayToggle = true,
-               // The bar has no speed control; every spin turns at the one speed.
-               .showsSpeedButton = false,
-               // The spin button is heard as it is pressed, also when the round is refused.
-               .spinHeardAtPress = true,
-               .soundPanel = false,
-               // The menu holds no guide.
-               .guidePanel = false,
-               // The pages open with the info page's sound and close with the way back to the game's; the way to
-               // the lobby clicks before its popup opens.
-               .sounds = {.quit = "button", .pageOpen = "info-page", .pageClose = "back-to-game"}},
+        .ui = Slot::BetHistoryInterface(),
         // A popup sounds as it opens; its buttons click, and it closes without a sound of its own.
         .popups = {.exitQuestion = "Do you want to leave the game?",
                    .insufficientFundsCloseAfter = 3.5f,
                    .closingSounds = false}};
+    Slot::InterfaceOptions& ui = options.ui;
+    ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
+    ui.autoPlayToggle = true;
+    // The spin button is heard as it is pressed, also when the round is refused.
+    ui.spinHeardAtPress = true;
+    // The pages open with the info page's sound and close with the way back to the game's; the way to the lobby clicks
+    // before its popup opens.
+    ui.sounds = {.quit = "button", .pageOpen = "info-page", .pageClose = "back-to-game"};
     options.interface = Slot::InterfaceOf<Interface>();
     // The sound switch is kept as 1 or 0; it is on only at 1.
     options.audio.switchOnOnlyAtOne = true;

@@ -52,7 +52,7 @@ void GameManager::Awake() {
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const InitData init = ReadMessage<InitData>(message);
     configuration = InitDataConverter::ConvertToGameConfig(init);
-    return {configuration.game, init.player->balance.value_or(0)};
+    return Slot::History::ToGameInit(init, configuration.game);
 }
 
 void GameManager::OnInitialized() {

@@ -52,44 +52,29 @@ Configuration ConvertToGameConfig(const InitData& init) {
 Matrix ConvertReelsToMatrix(const std::optional<Slot::ServerMatrix>& matrixRows,
                             const std::optional<std::map<std::string, std::string>>& cellMetadata) {
     if (!matrixRows || int(matrixRows->size()) != rows) {
-        Log::Error("Invalid server matrix: expected 3 rows, got {0}",
-                   matrixRows ? std::to_string(matrixRows->size()) : "");
-        return Matrix(reels, std::vector<int>(rows, 0));
+        Log::Error("Invalid server matrix: expected 3 rows, got {0}", Slot::History::RowCountOf(matrixRows));
+        return Slot::History::ZeroGrid(reels, rows);
     }
-    Matrix matrix(reels);
-    for (int column = 0; column < reels; ++column) {
-        for (int row = 0; row < rows; ++row) {
-            const std::vector<std::string>& serverRow = (*matrixRows)[row];
-            int id = 0;
-            if (int(serverRow.size()) <= column) {
-                Log::Error("Invalid server data at row {0}, col {1}", row, column);
-            } else {
-                std::string text = serverRow[column];
-                if (cellMetadata)
-                    if (const auto cell = cellMetadata->find(fmt::format("{0}:{1}", row, column));
-                        cell != cellMetadata->end())
-                        text = cell->second;
-                if (const std::optional<int> number = ParseInt(text)) id = *number;
-                else if (const std::optional<int> token = TokenId(text)) id = *token;
-                else Log::Error("Failed to parse symbol: {0}", text);
-            }
-            matrix[column].push_back(id);
-        }
-    }
-    return matrix;
+    Slot::ServerMatrix texts = *matrixRows;
+    if (cellMetadata)
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < reels && column < int(texts[row].size()); ++column)
+                if (const auto cell = cellMetadata->find(fmt::format("{0}:{1}", row, column));
+                    cell != cellMetadata->end())
+                    texts[row][column] = cell->second;
+    return Slot::History::ReadGrid(texts, reels, rows, [](const std::string& text) {
+        if (const std::optional<int> number = ParseInt(text)) return number;
+        return TokenId(text);
+    });
 }
 
 std::vector<WinLine> ConvertLineWins(const std::vector<ServerLineWin>& wins, const Slot::GameConfig& config) {
     std::vector<WinLine> lines;
-    for (const ServerLineWin& win : wins) {
-        WinLine line{.lineId = win.lineIndex, .symbolId = -1, .winAmount = win.win};
-        if (win.lineIndex >= 0 && win.lineIndex < int(config.paylines.size())) {
-            const std::vector<int>& payline = config.paylines[win.lineIndex];
-            for (const int reel : win.positions)
-                if (reel >= 0 && reel < int(payline.size())) line.positions.push_back(payline[reel] * reels + reel);
-        }
-        lines.push_back(std::move(line));
-    }
+    for (const ServerLineWin& win : wins)
+        lines.push_back({.lineId = win.lineIndex,
+                         .symbolId = -1,
+                         .positions = Slot::History::LineCells(config, win.lineIndex, win.positions),
+                         .winAmount = win.win});
     return lines;
 }
 
@@ -102,8 +87,7 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     spin.resultMatrix = ConvertReelsToMatrix(response.matrix, response.cellMetadata);
     spin.winAmount = spin.grandTotalWin = response.payload->currentWinning;
     spin.winLines = ConvertLineWins(response.payload->lineWins, config.game);
-    // Without the server's balance the win is taken on the one shown, from which the stake is already gone.
-    spin.balance = response.player.balance.value_or(currentBalance + spin.winAmount);
+    spin.balance = Slot::History::BalanceAfter(response.player, currentBalance, spin.winAmount);
     outcome.freeGame = features.freeGame;
     if (features.freeGame)
         spin.freeSpinData = {.spinsRemaining = features.freeGame->freeGameCount,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/slot_client/HistoryRecords.h"
 
 namespace Platform::Games::SL_QOWE {
 
@@ -48,20 +48,8 @@ struct ServerUIData {
 };
 RECORD(ServerUIData, paylines)
 
-struct ServerGameData {
-    std::optional<std::vector<std::vector<int>>> lines;
-    std::vector<double> bets;
-};
-RECORD(ServerGameData, lines, bets)
-
 /// The converter refuses one without the game data or the player.
-struct InitData {
-    std::optional<ServerGameData> gameData;
-    std::optional<ServerFeatures> features;
-    std::optional<ServerUIData> uiData;
-    std::optional<Slot::ServerPlayer> player;
-};
-RECORD(InitData, gameData, features, uiData, player)
+using InitData = Slot::History::InitData<ServerFeatures, ServerUIData>;
 
 // A spin's result
 
@@ -127,13 +115,11 @@ struct ServerSpinFeatures {
 };
 RECORD(ServerSpinFeatures, freeGame, wheelBonus, driftstepWilds, stackedWilds)
 
-struct ServerSpinResponse {
-    std::optional<Slot::ServerMatrix> matrix;
+using SpinResponse = Slot::History::GridSpinResponse<ServerSpinPayload, ServerSpinFeatures>;
+struct ServerSpinResponse : SpinResponse {
+    /// "row:column" to a symbol text that stands in the grid's place.
     std::optional<std::map<std::string, std::string>> cellMetadata;
-    std::optional<ServerSpinPayload> payload;
-    std::optional<ServerSpinFeatures> features;
-    Slot::ServerPlayer player;
 };
-RECORD(ServerSpinResponse, matrix, cellMetadata, payload, features, player)
+DERIVED_RECORD(ServerSpinResponse, SpinResponse, cellMetadata)
 
 } // namespace Platform::Games::SL_QOWE

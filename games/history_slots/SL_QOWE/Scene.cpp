@@ -32,25 +32,16 @@ Slot::ClientOptions Options() {
                                       {"velvet-music", {}, Cue::Kind::Music}}),
         // Upright, the wide marquee frame is scaled to leave a margin at the window's sides.
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.78f}},
-        // The menu's quit entry clicks as every button of the interface does.
-        .ui = {.sounds = {.quit = "button"},
-               .formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); },
-               // The stake in the general number format: 2.5 and 10.
-               .formatBet = [](double amount) { return FormatNumber(amount); },
-               .balanceText = "{0}",
-               .portraitBetText = "{0}",
-               .portraitWinText = "{0}",
-               .captionsReadouts = true,
-               .lineCountText = "{0} LINES",
-               .showsJackpots = false,
-               .autoPlayToggle = true,
-               // The bar has no speed control; every spin turns at the one speed.
-               .showsSpeedButton = false,
-               // The spin button is heard as it is pressed, also when the round is refused.
-               .spinHeardAtPress = true,
-               .soundPanel = false,
-               // The menu holds no guide.
-               .guidePanel = false}};
+        .ui = Slot::BetHistoryInterface()};
+    Slot::InterfaceOptions& ui = options.ui;
+    ui.formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); };
+    // The stake in the general number format: 2.5 and 10.
+    ui.formatBet = [](double amount) { return FormatNumber(amount); };
+    ui.autoPlayToggle = true;
+    // The spin button is heard as it is pressed, also when the round is refused.
+    ui.spinHeardAtPress = true;
+    // The menu's quit entry clicks as every button of the interface does.
+    ui.sounds.quit = "button";
     // The quit panel shrinks straight away, without the other popups' swell.
     options.popups.exitQuestionClose = PopupClose{.peak = 0, .duration = 0.25f};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();

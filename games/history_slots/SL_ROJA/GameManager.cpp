@@ -47,7 +47,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const InitData init = ReadMessage<InitData>(message);
     const Configuration config = InitDataConverter::ConvertToGameConfig(init);
     features = config.features;
-    return {config.game, init.player->balance.value_or(0)};
+    return Slot::History::ToGameInit(init, config.game);
 }
 
 void GameManager::OnBetChanged() {

@@ -26,7 +26,7 @@ Configuration ConvertToGameConfig(const InitData& init) {
     config.rowCount = rowCount;
     config.wildSymbolId = wildId;
     config.scatterSymbolId = scatterId;
-    config.paylines = init.gameData->lines;
+    config.paylines = init.gameData->lines.value_or(std::vector<std::vector<int>>{});
     config.paylineCount = init.gameData->totalLines;
     config.availableBets = init.gameData->bets;
     for (const ServerSymbolInfo& symbol : init.uiData->paylines.symbols) {
@@ -65,8 +65,8 @@ Matrix ConvertReelsToMatrix(const std::optional<Slot::ServerMatrix>& rows, const
                             const std::optional<std::map<std::string, int>>& stickyWilds,
                             const Slot::GameConfig& config) {
     if (!rows || int(rows->size()) != rowCount) {
-        Log::Error("Invalid server reels: expected 4 rows, got {0}", rows ? std::to_string(rows->size()) : "");
-        return Matrix(reelCount, std::vector<int>(rowCount, 0));
+        Log::Error("Invalid server reels: expected 4 rows, got {0}", Slot::History::RowCountOf(rows));
+        return Slot::History::ZeroGrid(reelCount, rowCount);
     }
     // By "column_row".
     std::map<std::string, int> multipliers;
@@ -79,22 +79,14 @@ Matrix ConvertReelsToMatrix(const std::optional<Slot::ServerMatrix>& rows, const
             if (const auto cell = Slot::ReadCellKey(key))
                 multipliers[Slot::CellKey(cell->second, cell->first)] = multiplier;
 
-    Matrix matrix(reelCount);
+    Matrix matrix = Slot::History::ReadGrid(*rows, reelCount, rowCount,
+                                            [](const std::string& text) { return ParseInt(Trim(text)); });
     for (int column = 0; column < reelCount; ++column) {
         for (int row = 0; row < rowCount; ++row) {
-            const std::vector<std::string>& serverRow = (*rows)[row];
-            int id = 0;
-            if (int(serverRow.size()) <= column) {
-                Log::Error("Invalid server data at row {0}, col {1}", row, column);
-            } else if (const std::optional<int> read = ParseInt(Trim(serverRow[column]))) {
-                id = *read;
-            } else {
-                Log::Error("Failed to parse symbol: {0}", serverRow[column]);
-            }
+            int& id = matrix[column][row];
             const auto multiplier = multipliers.find(fmt::format("{0}_{1}", column, row));
             if (id == config.wildSymbolId && multiplier != multipliers.end())
                 id = GetWildSymbolIdForMultiplier(multiplier->second);
-            matrix[column].push_back(id);
         }
     }
     return matrix;
@@ -113,14 +105,7 @@ std::vector<WinLine> ConvertWinningLines(const std::vector<ServerWinLine>& lines
             for (const std::vector<int>& pair : line.positions)
                 if (pair.size() >= 2) win.positions.push_back(pair[0] * reelCount + pair[1]);
         } else {
-            Log::Warning(
-                "[ConvertWinningLines] No positions from server for lineIndex {0}, falling back to payline table",
-                line.lineIndex);
-            if (line.lineIndex >= 0 && line.lineIndex < int(config.paylines.size()) && line.matchCount >= 1) {
-                const std::vector<int>& payline = config.paylines[line.lineIndex];
-                for (int reel = 0; reel < int(payline.size()) && reel < line.matchCount; ++reel)
-                    win.positions.push_back(payline[reel] * reelCount + reel);
-            }
+            win.positions = Slot::History::CellsFromPayline(config, line.lineIndex, line.matchCount);
         }
         converted.push_back(std::move(win));
     }
@@ -147,8 +132,7 @@ Outcome ConvertServerResponseToSpinResult(const ServerSpinResponse& response, do
     spin.winAmount = payload.totalWin;
     spin.grandTotalWin = payload.totalWin;
     spin.winLines = ConvertWinningLines(payload.winningLines, config);
-    // Without the server's balance the shown one, already less the stake, gains the win.
-    spin.balance = response.player.balance.value_or(currentBalance + payload.totalWin);
+    spin.balance = Slot::History::BalanceAfter(response.player, currentBalance, payload.totalWin);
     spin.freeSpinData = {.isTriggered = fs && fs->triggered,
                          .spinsAwarded = fs && fs->triggered ? fs->spinsAwarded : 0,
                          .spinsUsed = count(&ServerFreeSpinResult::spinsUsed, &ServerFreeSpinState::spinsUsed),

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/slot_client/Records.h"
+#include "kit/slot_client/HistoryRecords.h"
 
 namespace Platform::Games::SL_ROJA {
 
@@ -55,13 +55,7 @@ using PaylineData = Slot::PaylineData<ServerSymbolInfo>;
 using ServerUIData = Slot::ServerUIData<ServerSymbolInfo>;
 
 /// The converter refuses one without the game data, the symbol table or the player.
-struct InitData {
-    std::optional<Slot::ServerGameData> gameData;
-    std::optional<ServerFeatures> features;
-    std::optional<ServerUIData> uiData;
-    std::optional<Slot::ServerPlayer> player;
-};
-RECORD(InitData, gameData, features, uiData, player)
+using InitData = Slot::History::InitData<ServerFeatures, ServerUIData>;
 
 // A spin's result
 
@@ -126,12 +120,8 @@ struct ServerFeaturesResult {
 };
 RECORD(ServerFeaturesResult, freeSpins)
 
-struct ServerSpinResponse {
-    Slot::ServerPlayer player;
-    std::optional<ServerPayload> payload;
-    std::optional<ServerFeaturesResult> features;
-};
-RECORD(ServerSpinResponse, player, payload, features)
+/// The grid is the payload's `reels`.
+using ServerSpinResponse = Slot::History::ServerSpinResponse<ServerPayload, ServerFeaturesResult>;
 
 // The bet history
 

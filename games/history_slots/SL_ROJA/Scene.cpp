@@ -39,29 +39,21 @@ Slot::ClientOptions Options() {
                                       {"popup-close", {"click"}},
                                       {"game-start", {"fanfare"}}}),
         .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
-        .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); },
-               .balanceText = "{0}",
-               .portraitBetText = "{0}",
-               .portraitWinText = "{0}",
-               .captionsReadouts = true,
-               .lineCountText = "{0} LINES",
-               .showsJackpots = false,
-               // The rules wait for the menu to begin its close.
-               .rulesAfterMenu = 0.15f,
-               .autoPlayRounds = {10, 25, 50, 100, 250, 500},
-               .showsSpeedButton = false,
-               .autoPlayStartText = "START AUTOPLAY({0})",
-               // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
-               .autoPlayPanelClearsControls = true,
-               // The menu pops open and, closing, swells before it shrinks away.
-               .settingsPops = Slot::PanelPop{},
-               .soundPanel = false,
-               // The menu holds no guide.
-               .guidePanel = false,
-               // The autoplay panel and the pages' back buttons close as a popup closes.
-               .sounds = {.popup = "popup-close", .pageClose = "popup-close"}},
+        .ui = Slot::BetHistoryInterface(),
         // The quit question goes at once, so that the back key can bring it straight back.
         .popups = {.exitQuestionClosesAtOnce = true}};
+    Slot::InterfaceOptions& ui = options.ui;
+    ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
+    // The rules wait for the menu to begin its close.
+    ui.rulesAfterMenu = 0.15f;
+    ui.autoPlayRounds = {10, 25, 50, 100, 250, 500};
+    ui.autoPlayStartText = "START AUTOPLAY({0})";
+    // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
+    ui.autoPlayPanelClearsControls = true;
+    // The menu pops open and, closing, swells before it shrinks away.
+    ui.settingsPops = Slot::PanelPop{};
+    // The autoplay panel and the pages' back buttons close as a popup closes.
+    ui.sounds = {.popup = "popup-close", .pageClose = "popup-close"};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
     options.controlSounds = [](Node& root, GameAudio& audio,
                                const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {

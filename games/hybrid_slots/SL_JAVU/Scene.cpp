@@ -16,7 +16,10 @@ std::string FormatJackpot(const std::string& value) {
 }
 
 /// A press anywhere but on the autoplay panel, the bet and the speed buttons hides the panel, and one outside the menu
-/// and its buttons closes the menu. A start that fails is the game's to tell of: the blocker stays up.
+/// and its buttons closes the menu. A start that fails is the game's to tell of: the blocker stays up. A hold of the
+/// spin button opens the autoplay panel only when the balance pays the bet; otherwise its release is a plain press,
+/// which tells the player of the balance. The menu's LOBBY entry cannot be pressed while autoplay runs or its last
+/// round settles, nor from the offer of free spins through their total.
 class Interface final : public Slot::UIManager {
 public:
     using UIManager::UIManager;
@@ -24,6 +27,8 @@ public:
 protected:
     void OnPressAnywhere(const Node* hit) override { panels->OnPressElsewhere(hit); }
     void ReportFailedStart(bool) override {}
+    bool HoldOpensAutoPlay() const override { return Game().CanPayStake(); }
+    void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().IsInAutoPlayOrFreeSpins()); }
 };
 
 Slot::ClientOptions Options() {
@@ -50,8 +55,6 @@ Slot::ClientOptions Options() {
                .autoPlaySlideEase = Ease::InOutCubic,
                .holdDuration = 0.75f,
                .holdClock = TimeBase::Real,
-               .holdNeedsStake = true,
-               .lobbyWaitsForRuns = true,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
                .soundPanelSettles = Slot::SoundPanelSettle{},

@@ -35,6 +35,10 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
     void PlaceResult() override;
+    /// After the stop button (or turbo's), every reel left lands in the same frame, not one a frame.
+    Routine WaitForNextStop(Tween landing) override {
+        if (!StopSpinToggle) co_await SlotBehaviour::WaitForNextStop(landing);
+    }
     void ClearWins() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;

@@ -14,7 +14,6 @@ SlotOptions Rules() {
             // A spin refused for the balance gives the buttons back at once.
             .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
-            .stopsTogether = true,
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f};
 }

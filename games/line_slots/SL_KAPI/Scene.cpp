@@ -22,7 +22,6 @@ SlotOptions Rules() {
             // Auto spin's stop ends it without a click.
             .autoStopClicks = false,
             .logsFreeSpinAward = true,
-            .freeSpinTotalGrows = true,
             .freeSpinsLeftText = "{}/{}"};
 }
 

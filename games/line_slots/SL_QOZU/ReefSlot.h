@@ -24,6 +24,11 @@ public:
 private:
     void Awake() override;
     Routine StartReels() override;
+    /// A spin that the balance refuses clears the win as a round would.
+    void RefuseSpin() override {
+        ClearRoundWin();
+        SlotBehaviour::RefuseSpin();
+    }
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Json GamblePayload(std::string_view event) const;

@@ -17,9 +17,8 @@ SlotOptions Rules() {
             .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
-            // A spin that the balance refuses clears the win as a round would, and gives the controls back at once.
+            // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
-            .refusalClearsWin = true,
             .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true, .lateTurboStops = true},
             .restSeconds = 0.1f,
             .tiers = {5, 10, 15},

@@ -58,7 +58,6 @@ const starlitPier = ({ main, second, accent }, random) => {
 export const cell = [300, 300];
 
 const joker = (color) => art.symbol("joker", { plate: "medal", plateColor: color });
-const { pen } = art;
 
 /** The blank: a dim star on a dark disc, so that a round without a symbol still shows the window filled. */
 const blank = art.svg(256, () =>

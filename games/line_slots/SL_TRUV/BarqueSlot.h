@@ -17,6 +17,8 @@ private:
     void RefreshPays() override;
     SpinResult ReadResult(const Json& message) override;
     Routine StopReel(int reel) override;
+    /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
+    bool ShowsStopButton() const override { return !IsTurboOn && !IsAutoSpin(); }
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override;
     void CheckPayoutLineBackend() override;

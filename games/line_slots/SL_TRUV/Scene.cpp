@@ -18,8 +18,6 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             // Back at the front, the game silences a win's sound once its lines have shown.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
-            // A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
-            .freeSpinsShowStop = true,
             // Turbo lands every reel at once, in free spins as well as in paid ones.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .stopGap = 0.5f,

@@ -34,6 +34,11 @@ private:
     SpinResult ReadResult(const Json& message) override;
     bool RunsReversed(int reel) const override { return IsFreeSpin() && (reel == 1 || reel == 3); }
     void ClearWins() override;
+    /// Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
+    void OnAutoSpinStopPressed() override {
+        if (IsSpinning()) return StopAutoSpinAfterRound();
+        SlotBehaviour::OnAutoSpinStopPressed();
+    }
     Routine Tail() override;
 
     // The wins

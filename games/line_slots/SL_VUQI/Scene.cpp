@@ -27,9 +27,7 @@ SlotOptions Rules() {
             .pauseAfterWin = 1,
             .pauseAfterLoss = 0.5f,
             // Auto spin's stop ends it without a click.
-            .autoStopClicks = false,
-            // Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
-            .autoStopWaitsForRound = true};
+            .autoStopClicks = false};
 }
 
 // Midnight violet, orchid rims and moonlit gold.

@@ -29,8 +29,6 @@ SlotOptions Rules() {
                               {tripleBar, tripleBar, tripleBar}},
             .payload = Kit::LineSlot::SpinPayload::Data,
             .startGap = 0.1f,
-            // The spin button turns into the stop in auto spin too, and hurries the columns still to land.
-            .autoSpinShowsStop = true,
             .debitSeconds = 0.8f,
             .hold = {.minimumSpin = 1.5f, .stopStaysUntilRest = true},
             .stopGap = 0.2f,

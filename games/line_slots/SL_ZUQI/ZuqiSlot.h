@@ -40,6 +40,8 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
     Routine StartReels() override;
+    /// The spin button turns into the stop in auto spin too, and hurries the columns still to land.
+    bool ShowsStopButton() const override { return !IsTurboOn && !IsFreeSpin(); }
     void PlaceResult() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;

@@ -6,6 +6,16 @@
 namespace Platform::Games::SL_ZUNO {
 namespace {
 
+/// The spin sound is heard as the player starts a round; autoplay's rounds and free spins start to the reels' loop
+/// alone.
+class Interface final : public Slot::PlainCaptionUIManager {
+public:
+    using PlainCaptionUIManager::PlainCaptionUIManager;
+
+protected:
+    bool HearsSpinStart() const override { return !Game().IsAutoPlaying() && !Game().IsInFreeSpins(); }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"bonus-landing", {"scatter"}, Cue::Kind::Cut, "bonus-landing"},
@@ -32,14 +42,11 @@ Slot::ClientOptions Options() {
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "WAYS",
                .captionsLineCount = true,
-               // The spin sound is heard as the player starts a round; autoplay's rounds and free spins start to
-               // the reels' loop alone.
-               .spinUnheardWithoutAPress = true,
                // Each speed button clicks as any other button does.
                .sounds = {.speed = "button"}},
         .popups = {.disconnected = "Please restart the game."},
         .card = {.xSpacing = 260, .autoCloseDuration = 2, .size = {340, 240}, .opensWhenEmpty = true}};
-    options.interface = Slot::InterfaceOf<Slot::PlainCaptionUIManager>();
+    options.interface = Slot::InterfaceOf<Interface>();
     options.audio.storesLevels = true;
     options.audio.keyPrefix = "SL_ZUNO.";
     options.audio.minClipInterval = 0.03f;
