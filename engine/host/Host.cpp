@@ -98,7 +98,10 @@ Result<> RunDrivenOnScreen(const std::string& title, const std::string& scene) {
     Window& window = **opened;
     const auto rest = [&window](double seconds) {
         const Window::Spell spell = window.RunFor(seconds);
-        return Json{{"frames", spell.frames}, {"shown", spell.shown}};
+        return Json{{"frames", spell.frames},
+                    {"shown", spell.shown},
+                    {"windowsDrawn", spell.windowsDrawn},
+                    {"clockSeconds", spell.clockSeconds}};
     };
     Driver driver(Driver::Window{.present = [&window] { window.ShowLastFrame(); }, .rest = rest});
     Result<> started = Start(scene);

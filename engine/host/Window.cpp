@@ -7,7 +7,9 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
+#include <cstring>
 #include <limits>
 #include <thread>
 
@@ -50,6 +52,53 @@ int TouchId(const SDL_TouchFingerEvent& touch) { return int(touch.fingerId & INT
 
 } // namespace
 
+/// A software rasterizer draws into memory of its own, and copies all of it to the window at each swap, after which
+/// what the back buffer holds is undefined. GLX's copy of a sub-buffer copies only the regions that a frame changed
+/// and leaves the back buffer as it was drawn, so that the next frame need only draw what changes in it.
+struct Window::RegionCopy {
+    using Copy = void (*)(Display*, XID, int, int, int, int);
+
+    Display* display = nullptr;
+    XID drawable = 0;
+    Copy copy = nullptr;
+
+    static std::unique_ptr<RegionCopy> Find(SDL_Window* window) {
+        SDL_SysWMinfo info;
+        SDL_VERSION(&info.version);
+        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+        // Only where the context is GLX's: SDL may have made it with EGL.
+        void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library) return nullptr;
+        const auto currentContext = reinterpret_cast<void* (*)()>(dlsym(library, "glXGetCurrentContext"));
+        const auto extensions =
+            reinterpret_cast<const char* (*)(Display*, int)>(dlsym(library, "glXQueryExtensionsString"));
+        const auto address = reinterpret_cast<void* (*)(const unsigned char*)>(dlsym(library, "glXGetProcAddressARB"));
+        const auto glString =
+            reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+        dlclose(library);
+        if (!currentContext || !extensions || !address || !glString || !currentContext()) return nullptr;
+        const char* listed = extensions(info.info.x11.display, DefaultScreen(info.info.x11.display));
+        if (!listed || !std::strstr(listed, "GLX_MESA_copy_sub_buffer")) return nullptr;
+        // On a GPU a whole frame costs little, and a swap waits for the screen's refresh.
+        constexpr unsigned rendererName = 0x1F01;
+        const auto* renderer = reinterpret_cast<const char*>(glString(rendererName));
+        if (!renderer || (!std::strstr(renderer, "llvmpipe") && !std::strstr(renderer, "softpipe"))) return nullptr;
+        const auto copy =
+            reinterpret_cast<Copy>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
+        if (!copy) return nullptr;
+        auto found = std::make_unique<RegionCopy>();
+        found->display = info.info.x11.display;
+        found->drawable = info.info.x11.window;
+        found->copy = copy;
+        return found;
+    }
+
+    void Present() const {
+        for (const Renderer::Region& region : Renderer::DrawnRegions())
+            copy(display, drawable, region.x, region.y, region.width, region.height);
+    }
+};
+
 Result<std::unique_ptr<Engine::Window>> Window::Open(const std::string& title) {
     const auto failure = [] { return Failure{fmt::format("No window can be opened: {}", SDL_GetError())}; };
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -73,6 +122,9 @@ Result<std::unique_ptr<Engine::Window>> Window::Open(const std::string& title) {
     if (!opened->window) return failure();
     opened->context = SDL_GL_CreateContext(opened->window);
     if (!opened->context) return failure();
+
+    opened->regionCopy = RegionCopy::Find(opened->window);
+    Renderer::SetWindowKeepsPixels(opened->regionCopy != nullptr);
 
     SDL_SetWindowMinimumSize(opened->window, 320, 320);
     opened->cursors = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW), SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
@@ -113,7 +165,8 @@ void Window::TakeEvents() {
 bool Window::Present() {
     FollowWishes();
     if (Application::IsPaused() || !Renderer::DrawToWindow(Screen::Width(), Screen::Height())) return false;
-    SDL_GL_SwapWindow(window);
+    if (regionCopy) regionCopy->Present();
+    else SDL_GL_SwapWindow(window);
     return true;
 }
 
@@ -128,9 +181,16 @@ Window::Spell Window::RunFor(double seconds) {
     while (!Application::IsQuitting() && Seconds(last - start).count() < seconds) {
         const auto now = SteadyClock::now();
         TakeEvents();
-        RunFrame(Seconds(now - std::exchange(last, now)).count());
+        const double frameSeconds = Seconds(now - std::exchange(last, now)).count();
+        spell.clockSeconds += frameSeconds;
+        RunFrame(frameSeconds);
         ++spell.frames;
-        spell.shown += Present();
+        if (Present()) {
+            ++spell.shown;
+            for (const Renderer::Region& region : Renderer::DrawnRegions())
+                spell.windowsDrawn +=
+                    double(region.width) * region.height / (double(Screen::Width()) * Screen::Height());
+        }
         std::this_thread::sleep_until(now + Seconds(SecondsPerFrame()));
     }
     return spell;

@@ -32,6 +32,10 @@ public:
         int frames = 0;
         /// Of the frames, those that were put on the screen.
         int shown = 0;
+        /// Of the window's pixels, how many were drawn in all, in whole windows.
+        double windowsDrawn = 0;
+        /// How far the frames moved the real clock: from the first frame's start to the last's.
+        double clockSeconds = 0;
     };
     /// Runs on the real clock for that long, or until the program quits.
     Spell RunFor(double seconds);
@@ -55,6 +59,9 @@ private:
     Cursor cursor = Cursor::Arrow;
     bool fullscreen = false;
     std::optional<bool> vsync;
+    /// Copies regions of what was drawn to the window, where the driver can, in place of a swap.
+    struct RegionCopy;
+    std::unique_ptr<RegionCopy> regionCopy;
 };
 
 } // namespace Engine

@@ -17,6 +17,7 @@ struct State {
     FrameBuilder frame;
     Color clearColor = Color::Black;
     bool buildsBatches = false;
+    bool windowKeepsPixels = false;
     std::atomic<bool> onScreen = false;
     std::unique_ptr<OffscreenContext> context;
     std::unique_ptr<GlBackend> backend;
@@ -29,7 +30,10 @@ State& Self() {
 }
 
 GlBackend& Backend() {
-    if (!Self().backend) Self().backend = std::make_unique<GlBackend>();
+    if (!Self().backend) {
+        Self().backend = std::make_unique<GlBackend>();
+        Self().backend->SetWindowKeepsPixels(Self().windowKeepsPixels);
+    }
     return *Self().backend;
 }
 
@@ -65,6 +69,19 @@ bool DrawToWindow(int width, int height) {
 
 void RedrawWindow() {
     if (Self().backend) Self().backend->ForgetWindow();
+}
+
+void SetWindowKeepsPixels(bool keeps) {
+    Self().windowKeepsPixels = keeps;
+    if (Self().backend) Self().backend->SetWindowKeepsPixels(keeps);
+}
+
+std::vector<Region> DrawnRegions() {
+    std::vector<Region> regions;
+    if (!Self().backend) return regions;
+    for (const PixelRect& drawn : Self().backend->DrawnRegions())
+        regions.push_back({drawn.x0, drawn.y0, drawn.Width(), drawn.Height()});
+    return regions;
 }
 
 void FinishDrawing() { Backend().Finish(); }

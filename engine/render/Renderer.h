@@ -4,6 +4,8 @@
 #include "engine/base/Result.h"
 #include "engine/render/Bitmap.h"
 
+#include <vector>
+
 /// Draws every scene. Building a frame's batches needs no GL and happens in `Phase::Draw`; rasterizing them happens
 /// only in `DrawToWindow` and `Screenshot`.
 namespace Engine::Renderer {
@@ -34,6 +36,15 @@ bool IsOnScreen();
 bool DrawToWindow(int width, int height);
 /// The window lost what it showed: the next frame is drawn whatever it holds.
 void RedrawWindow();
+/// Tells whether the window keeps what was drawn into it from one frame to the next, as it does when the host
+/// presents it by copying regions of it rather than by swapping: then each frame is drawn only where it changes.
+void SetWindowKeepsPixels(bool keeps);
+/// A rectangle of the window's pixels, from its bottom left.
+struct Region {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+/// Where the frame that `DrawToWindow` last drew changed the window, for the host to present.
+std::vector<Region> DrawnRegions();
 /// Returns when what was drawn into the window is rasterized; a software rasterizer may still be at it after a swap.
 void FinishDrawing();
 

@@ -197,8 +197,8 @@ GlBackend::GlBackend()
 }
 
 GlBackend::~GlBackend() {
-    shown.reset();
     offscreen.reset();
+    windowTarget.reset();
     DeleteReleasedTextures();
     glDeleteRenderbuffers(1, &stencilBuffer);
     glDeleteFramebuffers(1, &framebuffer);
@@ -242,15 +242,37 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
         offscreen.reset();
         DetachTarget();
     }
+    // And the target of masking frames is held only while they come.
+    if (windowTarget && Clock::RealTime() - windowTargetUsedAt > unseenSeconds) {
+        windowTarget.reset();
+        targetHoldsWindow = false;
+        DetachTarget();
+    }
     if (Texture::Storage::HasReleasedHandles()) trimAt = Clock::RealTime() + trimDelaySeconds;
-    const bool drawn = !IsShown(list, size, clearColor);
-    if (drawn) {
-        programs.StartFrame(Clock::RealTime());
-        if (MasksOnScreen(list) && !WindowHasStencil()) DrawToWindowThroughTarget(list, size, clearColor);
-        else Draw(list, {nullptr, size, clearColor});
-        KeepShown(list, size, clearColor);
-        // A game's shaders would otherwise stay compiled in the driver for good, after it has closed.
-        if (programs.LetGoOfUnused(unseenSeconds, unusedProgramFrames)) trimAt = Clock::RealTime() + trimDelaySeconds;
+    drawnRegions.clear();
+    const bool changed = !window.Shows(list, size, clearColor);
+    if (changed) {
+        const PixelRect whole{0, 0, size.x, size.y};
+        const bool throughTarget = MasksOnScreen(list) && !WindowHasStencil();
+        // The target holds the window's last frame only while each frame has been drawn through it.
+        const bool kept = windowKeepsPixels && !forcedWholeFrames && (!throughTarget || targetHoldsWindow);
+        const auto changes = kept ? window.Changes(list, size, clearColor) : std::nullopt;
+        if (changes) drawnRegions = *changes;
+        else drawnRegions.push_back(whole);
+        // Where nothing changes, as when what moved is beyond the edges, nothing is drawn.
+        if (!drawnRegions.empty()) {
+            programs.StartFrame(Clock::RealTime());
+            if (throughTarget) DrawToWindowThroughTarget(list, size, clearColor, drawnRegions);
+            else if (!changes) Draw(list, {nullptr, size, clearColor});
+            else Draw(list, {nullptr, size, clearColor}, drawnRegions);
+            // A game's shaders would otherwise stay compiled in the driver for good, after it has closed.
+            if (programs.LetGoOfUnused(unseenSeconds, unusedProgramFrames))
+                trimAt = Clock::RealTime() + trimDelaySeconds;
+        } else {
+            DeleteReleasedTextures();
+        }
+        targetHoldsWindow = throughTarget && (targetHoldsWindow || !drawnRegions.empty());
+        window.Keep(list, size, clearColor);
     } else {
         DeleteReleasedTextures();
     }
@@ -260,7 +282,7 @@ bool GlBackend::DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearC
         trimAt = 0;
         malloc_trim(0);
     }
-    return drawn;
+    return !drawnRegions.empty();
 }
 
 bool GlBackend::MasksOnScreen(const DrawList& list) {
@@ -277,31 +299,30 @@ bool GlBackend::WindowHasStencil() {
     return *windowStencilBits > 0;
 }
 
-void GlBackend::DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor) {
-    if (!offscreen || offscreen->Size() != Vec2(size)) offscreen = Texture::CreateBlank(size.x, size.y);
-    offscreenUsedAt = Clock::RealTime();
-    Draw(list, {offscreen.get(), size, clearColor});
+void GlBackend::DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor,
+                                          std::span<const PixelRect> regions) {
+    if (!windowTarget || windowTarget->Size() != Vec2(size)) {
+        windowTarget = Texture::CreateBlank(size.x, size.y);
+        targetHoldsWindow = false;
+    }
+    windowTargetUsedAt = Clock::RealTime();
+    const PixelRect whole{0, 0, size.x, size.y};
+    if (regions.size() == 1 && regions.front() == whole) Draw(list, {windowTarget.get(), size, clearColor});
+    else if (!regions.empty()) Draw(list, {windowTarget.get(), size, clearColor}, regions);
     // A texture's first row is its top; the window's is its bottom.
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
-    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, offscreen->GetStorage().handle, 0);
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, windowTarget->GetStorage().handle,
+                           0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, size.x, size.y, 0, size.y, size.x, 0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    for (const PixelRect& region : regions)
+        glBlitFramebuffer(region.x0, size.y - region.y1, region.x1, size.y - region.y0, region.x0, region.y1, region.x1,
+                          region.y0, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-}
-
-GlBackend::Shown::ShownBatch GlBackend::Describe(const Batch& batch) {
-    GlBackend::Shown::ShownBatch described{.target = batch.target.get(),
-                                           .stencil = batch.stencil,
-                                           .textures = {},
-                                           .textureCount = batch.textureCount,
-                                           .runCount = batch.runCount};
-    for (int unit = 0; unit < batch.textureCount; ++unit) described.textures[unit] = batch.textures[unit].get();
-    return described;
 }
 
 namespace {
 
-/// The textures that a batch reads or writes, each with its version, in the order that `KeepShown` lists them.
+/// The textures that a batch reads or writes, to mark them as drawn.
 template <typename Visit> void ForEachTexture(const Batch& batch, Visit visit) {
     if (batch.target) visit(*batch.target);
     for (int unit = 0; unit < batch.textureCount; ++unit) visit(*batch.textures[unit]);
@@ -322,56 +343,19 @@ void GlBackend::LetGoOfUnseen(const DrawList& list) {
     });
 }
 
-bool GlBackend::IsShown(const DrawList& list, glm::ivec2 size, Color clearColor) const {
-    if (!shown || shown->size != size || shown->clearColor != clearColor) return false;
-    const auto batches = list.Batches();
-    if (batches.size() != shown->batches.size() || list.Quads().size() != shown->quads.size()) return false;
-    std::size_t run = 0;
-    std::size_t version = 0;
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        if (Describe(batches[index]) != shown->batches[index]) return false;
-        for (const Run& each : list.RunsOf(batches[index])) {
-            const Run& then = shown->runs[run++];
-            if (each.firstQuad != then.firstQuad || each.quadCount != then.quadCount ||
-                each.features != then.features || each.unit != then.unit || each.maskUnit != then.maskUnit)
-                return false;
-        }
-        // The textures are those of the list, alive: one whose pixels changed, or wait, would draw differently.
-        bool same = true;
-        ForEachTexture(batches[index], [&](const Texture& texture) {
-            const Texture::Storage& storage = texture.GetStorage();
-            same = same && storage.handle && storage.patches.empty() && !storage.waiting &&
-                   storage.version == shown->versions[version++];
-        });
-        if (!same) return false;
-    }
-    return std::memcmp(list.Quads().data(), shown->quads.data(), list.Quads().size_bytes()) == 0;
-}
-
-void GlBackend::KeepShown(const DrawList& list, glm::ivec2 size, Color clearColor) {
-    if (!shown) shown = std::make_unique<Shown>();
-    Shown& keep = *shown;
-    keep.size = size;
-    keep.clearColor = clearColor;
-    keep.quads.assign(list.Quads().begin(), list.Quads().end());
-    keep.runs.clear();
-    keep.batches.clear();
-    keep.versions.clear();
-    for (const Batch& batch : list.Batches()) {
-        keep.batches.push_back(Describe(batch));
-        const auto runs = list.RunsOf(batch);
-        keep.runs.insert(keep.runs.end(), runs.begin(), runs.end());
-        ForEachTexture(batch, [&](const Texture& texture) { keep.versions.push_back(texture.GetStorage().version); });
-    }
-}
-
 void GlBackend::Finish() { glFinish(); }
 
 void GlBackend::DrawOffscreen(const DrawList& list, Color clearColor) {
     const glm::ivec2 size = list.ScreenSize();
-    if (!offscreen || offscreen->Size() != list.ScreenSize()) offscreen = Texture::CreateBlank(size.x, size.y);
+    if (!offscreen || offscreen->Size() != list.ScreenSize()) {
+        offscreen = Texture::CreateBlank(size.x, size.y);
+        offscreenFrame.Forget();
+    }
     offscreenUsedAt = Clock::RealTime();
-    Draw(list, {offscreen.get(), size, clearColor});
+    const auto changes = forcedWholeFrames ? std::nullopt : offscreenFrame.Changes(list, size, clearColor);
+    if (!changes) Draw(list, {offscreen.get(), size, clearColor});
+    else if (!changes->empty()) Draw(list, {offscreen.get(), size, clearColor}, *changes);
+    offscreenFrame.Keep(list, size, clearColor);
     glFinish();
 }
 
@@ -390,7 +374,7 @@ GLuint GlBackend::ScratchFramebuffer() {
     return scratchFramebuffer;
 }
 
-void GlBackend::Draw(const DrawList& list, const Surface& screen) {
+void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<const PixelRect> regions) {
     DeleteReleasedTextures();
     // Copies are made before any target is bound. The pixels that a grown texture waits for follow when it is bound.
     for (const Batch& batch : list.Batches()) {
@@ -403,7 +387,13 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen) {
     }
     UploadQuads(list.Quads());
     const auto batches = list.Batches();
-    if (batches.empty()) return Begin(screen, screen.size, false);
+    const bool whole = regions.empty();
+    if (batches.empty()) {
+        if (whole) Begin(screen, screen.size, false);
+        else
+            for (const PixelRect& region : regions) DrawRegion(list, {}, screen, false, region, {});
+        return;
+    }
 
     const bool withStencil = std::ranges::any_of(batches, [](const Batch& b) { return b.stencil != Stencil{}; });
     glm::ivec2 stencilNeeded{0, 0};
@@ -415,7 +405,11 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen) {
     }
     FitStencil(stencilNeeded);
     const Batch* previous = nullptr;
-    for (const Batch& batch : batches) {
+    std::size_t index = 0;
+    for (; index < batches.size(); ++index) {
+        const Batch& batch = batches[index];
+        // The screen's batches come last; in regions, each is drawn once for each.
+        if (!whole && !batch.target) break;
         if (!previous || previous->target != batch.target) {
             if (Texture* target = batch.target.get())
                 Begin({target, target->Size(), Color::Clear}, target->Size(), withStencil);
@@ -427,8 +421,42 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen) {
         if (forcedSubmission.value_or(submission) == Submission::Batches) SubmitWhole(batch, list.RunsOf(batch));
         else SubmitRuns(batch, list.RunsOf(batch));
     }
+    if (!whole) {
+        const auto screenBatches = batches.subspan(index);
+        // The pixels of each run of the screen, so that a region skips those that it does not meet.
+        std::vector<PixelRect> runPixels;
+        for (const Batch& batch : screenBatches) {
+            for (const Run& run : list.RunsOf(batch)) {
+                PixelRect pixels;
+                for (const Quad& quad : list.Quads().subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount)))
+                    pixels = pixels.Joined(PixelsOf(quad, list.ScreenSize(), screen.size));
+                runPixels.push_back(pixels);
+            }
+        }
+        for (const PixelRect& region : regions) DrawRegion(list, screenBatches, screen, withStencil, region, runPixels);
+    }
     if (!screen.texture && std::ranges::any_of(batches, [](const Batch& b) { return b.target != nullptr; }))
         DetachTarget();
+}
+
+void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen,
+                           bool withStencil, const PixelRect& region, std::span<const PixelRect> runPixels) {
+    // A texture's first row is its top, and the window's is its bottom, as the regions count them.
+    const int bottom = screen.texture ? screen.size.y - region.y1 : region.y0;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(region.x0, bottom, region.Width(), region.Height());
+    Begin(screen, list.ScreenSize(), withStencil);
+    std::size_t firstRun = 0;
+    for (const Batch& batch : batches) {
+        const auto pixels = runPixels.subspan(firstRun, std::size_t(batch.runCount));
+        firstRun += std::size_t(batch.runCount);
+        if (batch.runCount == 0) continue;
+        Apply(batch.stencil);
+        if (forcedSubmission.value_or(submission) == Submission::Batches)
+            SubmitWhole(batch, list.RunsOf(batch), &region, pixels);
+        else SubmitRuns(batch, list.RunsOf(batch), &region, pixels);
+    }
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void GlBackend::DetachTarget() {
@@ -499,17 +527,34 @@ void GlBackend::Bind(int unit, Texture& texture, bool minified) {
     glBindSampler(unit, minified && texture.GetStorage().mipmapped ? mipmapSampler : plainSampler);
 }
 
-void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs) {
+void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs, const PixelRect* region,
+                            std::span<const PixelRect> runPixels) {
+    const Programs::Variant variant{.general = true, .forStencil = batch.stencil.use != Stencil::Use::Test};
+    std::size_t first = 0;
+    std::size_t end = runs.size();
+    if (region) {
+        while (first < end && !runPixels[first].Meets(*region)) ++first;
+        while (end > first && !runPixels[end - 1].Meets(*region)) --end;
+        if (first == end) return programs.MarkUsed(variant);
+    }
     for (int unit = 0; unit < batch.textureCount; ++unit) Bind(unit, *batch.textures[unit], true);
-    programs.Use({.general = true, .forStencil = batch.stencil.use != Stencil::Use::Test}, view);
-    DrawQuads(runs.front().firstQuad, runs.back().firstQuad + runs.back().quadCount - runs.front().firstQuad);
+    programs.Use(variant, view);
+    DrawQuads(runs[first].firstQuad, runs[end - 1].firstQuad + runs[end - 1].quadCount - runs[first].firstQuad);
 }
 
-void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs) {
-    for (const Run& run : runs) {
+void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, const PixelRect* region,
+                           std::span<const PixelRect> runPixels) {
+    for (std::size_t index = 0; index < runs.size(); ++index) {
+        const Run& run = runs[index];
+        const Programs::Variant variant{.features = run.features,
+                                        .forStencil = batch.stencil.use != Stencil::Use::Test};
+        if (region && !runPixels[index].Meets(*region)) {
+            programs.MarkUsed(variant);
+            continue;
+        }
         if (run.features & Textured) Bind(0, *batch.textures[run.unit], run.features & Minified);
         if (run.features & Painted) Bind(1, *batch.textures[run.maskUnit], false);
-        programs.Use({.features = run.features, .forStencil = batch.stencil.use != Stencil::Use::Test}, view);
+        programs.Use(variant, view);
         DrawQuads(run.firstQuad, run.quadCount);
     }
 }

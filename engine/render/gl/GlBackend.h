@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/batch/DrawList.h"
+#include "engine/render/batch/FrameDamage.h"
 #include "engine/render/gl/Programs.h"
 
 #include <optional>
@@ -15,6 +16,8 @@ public:
     enum class Submission { Batches, Runs };
     /// Overrides the choice that suits the device, so that both ways can be tested on one.
     static inline std::optional<Submission> forcedSubmission;
+    /// Draws every frame whole, even where only some of its pixels change, so that both ways can be compared.
+    static inline bool forcedWholeFrames = false;
 
     GlBackend();
     GlBackend(const GlBackend&) = delete;
@@ -29,39 +32,21 @@ public:
     /// Draws unless the window already shows what the list would draw; tells whether it drew, and so whether to swap.
     bool DrawToWindow(const DrawList& list, glm::ivec2 size, Color clearColor);
     /// The window's pixels are lost, or stale: the next frame is drawn whatever it holds.
-    void ForgetWindow() { shown.reset(); }
+    void ForgetWindow() { window.Forget(); }
+    /// Whether the window keeps what was drawn into it from one frame to the next, as it does when it is presented by
+    /// copying from it: then a frame draws only where its pixels change.
+    void SetWindowKeepsPixels(bool keeps) {
+        windowKeepsPixels = keeps;
+        window.Forget();
+    }
+    /// Where the last frame drawn into the window changed it.
+    std::span<const PixelRect> DrawnRegions() const { return drawnRegions; }
     void Finish();
     /// Returns when the frame is complete.
     void DrawOffscreen(const DrawList& list, Color clearColor);
     Bitmap ReadOffscreen();
 
 private:
-    /// What the window shows: the last list drawn to it, with the versions of the textures that it drew.
-    struct Shown {
-        /// A batch by the addresses of its textures, which are only compared: what they point to may be gone.
-        struct ShownBatch {
-            const Texture* target;
-            Stencil stencil;
-            std::array<const Texture*, Batch::maxTextures> textures;
-            int textureCount;
-            int runCount;
-
-            bool operator==(const ShownBatch&) const = default;
-        };
-
-        glm::ivec2 size{0, 0};
-        Color clearColor = Color::Black;
-        std::vector<Quad> quads;
-        std::vector<Run> runs;
-        std::vector<ShownBatch> batches;
-        /// Of each batch's target and textures in turn.
-        std::vector<std::uint64_t> versions;
-    };
-    static Shown::ShownBatch Describe(const Batch& batch);
-    /// Whether drawing the list would give what the window shows.
-    bool IsShown(const DrawList& list, glm::ivec2 size, Color clearColor) const;
-    void KeepShown(const DrawList& list, glm::ivec2 size, Color clearColor);
-
     /// Where the screen's batches go; a null texture is the window.
     struct Surface {
         Texture* texture;
@@ -69,13 +54,19 @@ private:
         Color clearColor = Color::Black;
     };
 
-    void Draw(const DrawList& list, const Surface& screen);
+    /// Draws the whole list, or only what lies in the regions of the screen; the targets are drawn whole.
+    void Draw(const DrawList& list, const Surface& screen, std::span<const PixelRect> regions = {});
+    /// Draws the screen's batches clipped to a region, which the surface holds the rest of.
+    void DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen, bool withStencil,
+                    const PixelRect& region, std::span<const PixelRect> runPixels);
     /// Whether a mask on the screen itself needs the stencil of whatever the screen is drawn to.
     static bool MasksOnScreen(const DrawList& list);
     /// A window made without a stencil of its own, as it is for the memory that a stencil of its size holds, gets the
     /// frames that mask from a target with the stencil that the targets share.
     bool WindowHasStencil();
-    void DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor);
+    /// Of the target, only the regions are drawn, and copied.
+    void DrawToWindowThroughTarget(const DrawList& list, glm::ivec2 size, Color clearColor,
+                                   std::span<const PixelRect> regions);
     unsigned ScratchFramebuffer();
     /// Marks the list's textures as drawn now, and unloads the reloadable ones that have not been for a while.
     static void LetGoOfUnseen(const DrawList& list);
@@ -85,8 +76,11 @@ private:
     Bitmap Read(const Texture& texture);
     void UploadQuads(std::span<const Quad> quads);
     void Begin(const Surface& surface, Vec2 units, bool withStencil);
-    void SubmitWhole(const Batch& batch, std::span<const Run> runs);
-    void SubmitRuns(const Batch& batch, std::span<const Run> runs);
+    /// Of the runs, only those whose pixels meet the region, when one is given with the pixels of each run.
+    void SubmitWhole(const Batch& batch, std::span<const Run> runs, const PixelRect* region = nullptr,
+                     std::span<const PixelRect> runPixels = {});
+    void SubmitRuns(const Batch& batch, std::span<const Run> runs, const PixelRect* region = nullptr,
+                    std::span<const PixelRect> runPixels = {});
     void Bind(int unit, Texture& texture, bool minified);
     /// Sizes the stencil that the targets share to what a frame needs: at once when it needs more, and after a while
     /// when less.
@@ -111,11 +105,20 @@ private:
     /// When to hand the heaps' free pages back to the system, or 0.
     double trimAt = 0;
     std::optional<int> windowStencilBits;
-    /// What a screenshot, or a masking frame of a window without a stencil, is drawn into.
+    /// What a screenshot is drawn into.
     std::shared_ptr<Texture> offscreen;
     double offscreenUsedAt = 0;
+    /// What a masking frame of a window without a stencil is drawn into.
+    std::shared_ptr<Texture> windowTarget;
+    double windowTargetUsedAt = 0;
     float view[4] = {};
-    std::unique_ptr<Shown> shown;
+    /// What the window shows, and what the off-screen target holds of the last screenshot.
+    FrameDamage window;
+    FrameDamage offscreenFrame;
+    bool windowKeepsPixels = false;
+    /// Whether the off-screen target holds what the window shows, as it does after a frame drawn through it.
+    bool targetHoldsWindow = false;
+    std::vector<PixelRect> drawnRegions;
 };
 
 } // namespace Engine::Render

@@ -219,6 +219,13 @@ void Programs::Use(Variant variant, const float (&scaleAndOffset)[4]) {
     glUniform4fv(found->second.viewLocation, 1, scaleAndOffset);
 }
 
+void Programs::MarkUsed(Variant variant) {
+    if (const auto found = programs.find(variant); found != programs.end()) {
+        found->second.usedAt = frameStartedAt;
+        found->second.usedInFrame = frame;
+    }
+}
+
 void Programs::StartFrame(double now) {
     frameStartedAt = now;
     ++frame;

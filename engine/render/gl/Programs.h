@@ -28,6 +28,10 @@ public:
     /// compile.
     void Use(Variant variant, const float (&scaleAndOffset)[4]);
 
+    /// Counts the variant, if it is compiled, as used by this frame without drawing with it: a frame that draws only
+    /// some of the screen still shows the rest.
+    void MarkUsed(Variant variant);
+
     /// Starts a frame drawn at `now`, in real time, for `LetGoOfUnused`.
     void StartFrame(double now);
     /// Deletes the programs that no frame has used for `seconds`, over at least `frames` drawn frames: those of a

@@ -101,10 +101,13 @@ Paytable::Paytable(UIManager& ui) : panel(InfoPanel::Build(ui, "Paytable")) {
 void Paytable::PopulateSymbolsPayout(const UiData& table, const InitFeatures& features, double currentBet) const {
     const std::vector<Symbol>& symbols = table.paylines.symbols;
     for (int index = 0; index < std::ssize(SymbolsText); ++index) {
-        SymbolsText[index]->SetText(
-            index < std::ssize(symbols)
-                ? TextFormatter::FormatPaysByCount(symbols[index].multiplier, currentBet, "{}x {} \n")
-                : "");
+        std::string pays;
+        // This paytable counts its lines down from six: the first entry reads "6x".
+        if (index < std::ssize(symbols))
+            for (int place = 0; place < std::ssize(symbols[index].multiplier); ++place)
+                pays +=
+                    fmt::format("{}x {} \n", 6 - place, FormatNumber(symbols[index].multiplier[place] * currentBet));
+        SymbolsText[index]->SetText(pays);
     }
     std::string wild;
     for (int place = 0; place < std::ssize(features.wildMultiplier); ++place)

@@ -39,11 +39,29 @@ async function startScreen() {
   return { screen, display: `:${String(number).trim()}` };
 }
 
+/** Of real time at most, between two stepped frames: the link's pings are answered within two seconds. */
+const LONGEST_REST = 0.5;
+
+/**
+ * Runs the client on the real clock, in runs short enough that no ping goes unanswered, and the server lives through
+ * them too, so that the link keeps its time. Tells what the runs cost together.
+ */
+async function restFor(client, seconds) {
+  const total = { cpuMs: 0, mainThreadMs: 0, seconds: 0, frames: 0, shown: 0, windowsDrawn: 0, clockSeconds: 0 };
+  for (let left = seconds; left > 1e-6; left -= LONGEST_REST) {
+    const spell = await client.send("rest", { seconds: Math.min(left, LONGEST_REST) });
+    client.server?.clock.advance(Math.round(spell.clockSeconds * 1000));
+    for (const key of Object.keys(total)) total[key] += spell[key];
+    if (left > LONGEST_REST) await client.frames(1);
+  }
+  return total;
+}
+
 /** Memory now, and the share of one core that a resting screen takes, main thread and driver together. */
 async function atRest(client) {
-  await client.send("rest", { seconds: SETTLE_SECONDS });
+  await restFor(client, SETTLE_SECONDS);
   await client.frames(6);
-  const { cpuMs, mainThreadMs, seconds, frames, shown } = await client.send("rest", { seconds: REST_SECONDS });
+  const { cpuMs, mainThreadMs, seconds, frames, shown, windowsDrawn } = await restFor(client, REST_SECONDS);
   await client.frames(6);
   const { rssMb, texturesMb } = await client.statistics();
   const where = memoryMap(client.pid, path.join(root, "build"));
@@ -55,6 +73,8 @@ async function atRest(client) {
     mainCores: mainThreadMs / 1000 / seconds,
     frames,
     shown,
+    // Of the frames shown, the share of the window's pixels drawn, on the mean.
+    drawnShare: shown ? windowsDrawn / shown : 0,
   };
 }
 
@@ -73,19 +93,56 @@ async function download(game) {
   );
 }
 
-/** From the tap on a tile of a game on disk until its launch shows: on the client's clock, and the longest frame. */
-async function tapToLaunch(game) {
+/** Of real time, run between the looks that find where a launch stands: shorter than two of the link's pings. */
+const REAL_STEP = 0.05;
+
+/**
+ * From the tap on a tile of a game on disk until the game takes a spin, as a player waits for it: the frames run on the
+ * real clock, a stepped frame between each short run delivers what the network brought. Each step of the way is told
+ * by when it was reached, in seconds after the tap: the overlay `shown`, the game's scene `loaded`, the launch `ready`
+ * (the game slides in), the overlay gone (`revealed`) and the game at rest (`playable`). The launch's first frames are
+ * also run stepped, as before, for the time until the overlay shows and the longest frame on the way.
+ */
+async function tapToPlayable(game) {
   const tile = await revealTile(game, game.code);
-  const start = game.time;
   let longestMs = 0;
+  let real = 0;
+  const at = {};
+  const mark = (name) => (at[name] ??= Number(real.toFixed(3)));
+  const start = game.time;
   await game.tap(tile);
-  while (!(await game.visible("LoadingCanvas")) && !(await game.isInGame())) {
+  for (;;) {
+    const shown = (await game.visible("LoadingCanvas")) || (await game.isInGame());
+    if (shown) break;
     assert.ok(game.time - start < 10, "the tap never launched the game");
     const before = performance.now();
     await game.frames(1);
     longestMs = Math.max(longestMs, performance.now() - before);
   }
-  return { seconds: game.time - start, longestFrameMs: longestMs };
+  const launch = { seconds: game.time - start, longestFrameMs: longestMs };
+  real = game.time - start;
+  mark("shown");
+  // The client's own clock: the time between the runs, spent on the looks, is no part of the player's wait.
+  const runFor = async (seconds) => {
+    real += (await restFor(game, seconds)).clockSeconds;
+    await game.frames(1);
+    real += FRAME;
+  };
+  for (;;) {
+    assert.ok(real < 60, "the game never came in");
+    if (!at.loaded && (await game.isInGame())) mark("loaded");
+    if (at.loaded && !at.ready && !(await game.send("launching"))) mark("ready");
+    if (at.ready && !(await game.visible("LoadingCanvas"))) break;
+    await runFor(REAL_STEP);
+  }
+  mark("revealed");
+  await game.player.enter?.(game);
+  while (!(await game.player.isAtRest(game))) {
+    assert.ok(real < 60, "the game never came to rest");
+    await runFor(REAL_STEP);
+  }
+  mark("playable");
+  return { launch, playable: { seconds: at.playable, at } };
 }
 
 /** A frame that a player sees as a black window: its pixels' mean, out of 255, is below this. */
@@ -160,17 +217,13 @@ export async function desktopTour(report, { build, seed, names }) {
         await chooseGame(game, code);
         deepPockets(game.server);
         await download(game);
-        const launch = await tapToLaunch(game);
-        await game.until(() => game.isInGame(), { every: 0.1 });
-        await game.until(async () => !(await game.send("launching")), { every: 0.1 });
-        await game.untilHidden("LoadingCanvas");
-        await game.player.enter?.(game);
+        const { launch, playable } = await tapToPlayable(game);
         await game.rest();
         const inGame = await atRest(game);
         await game.play();
         const exit = await exitGame(game);
         const lobby = await atRest(game);
-        report.games.push({ code, launch, inGame, exit, lobby });
+        report.games.push({ code, launch, playable, inGame, exit, lobby });
         assert.deepEqual(game.takeFaults(), []);
       }
       const last = report.games.at(-1).lobby.rssMb;

@@ -1,0 +1,274 @@
+#include "engine/render/batch/FrameDamage.h"
+
+#include "engine/render/TextureStorage.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstring>
+
+namespace Engine::Render {
+namespace {
+
+// A quad is compared and hashed as raw bytes, but for the texture units of its selectors, which depend on what else
+// its batch holds: its key names the textures themselves.
+constexpr std::size_t comparedBytes = offsetof(Vertex, selectors) + 2;
+static_assert(sizeof(Vertex) == 80 && comparedBytes == 78, "a vertex is hashed as ten words");
+
+/// Whether the back end's copy of the texture is what the next frame draws with.
+bool IsSettled(const Texture& texture) {
+    const Texture::Storage& storage = texture.GetStorage();
+    return storage.handle && storage.patches.empty() && !storage.waiting && storage.allocatedHeight >= texture.Height();
+}
+
+} // namespace
+
+PixelRect PixelRect::Joined(const PixelRect& other) const {
+    if (IsEmpty()) return other;
+    if (other.IsEmpty()) return *this;
+    return {std::min(x0, other.x0), std::min(y0, other.y0), std::max(x1, other.x1), std::max(y1, other.y1)};
+}
+
+PixelRect PixelRect::Within(glm::ivec2 size) const {
+    const PixelRect cut{std::max(x0, 0), std::max(y0, 0), std::min(x1, size.x), std::min(y1, size.y)};
+    return cut.IsEmpty() ? PixelRect{} : cut;
+}
+
+PixelRect PixelsOf(const Quad& quad, Vec2 units, glm::ivec2 size) {
+    const PixelRect whole{0, 0, size.x, size.y};
+    const Vec2 scale = Vec2(size) / glm::max(units, Vec2(1e-6f));
+    Vec2 low(INFINITY), high(-INFINITY);
+    for (const Vertex& vertex : quad) {
+        // Behind the eye the rasterizer clips what a division would turn inside out.
+        if (!(vertex.position.z > 1e-6f)) return whole;
+        const Vec2 place = Vec2(vertex.position) / vertex.position.z * scale;
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+    }
+    if (!std::isfinite(low.x) || !std::isfinite(low.y) || !std::isfinite(high.x) || !std::isfinite(high.y))
+        return whole;
+    const auto clamp = [](float value) { return std::clamp(value, -1e6f, 1e6f); };
+    return PixelRect{int(std::floor(clamp(low.x))) - 1, int(std::floor(clamp(low.y))) - 1,
+                     int(std::ceil(clamp(high.x))) + 1, int(std::ceil(clamp(high.y))) + 1}
+        .Within(size);
+}
+
+FrameDamage::ShownBatch FrameDamage::Describe(const Batch& batch) {
+    ShownBatch described{.target = batch.target.get(),
+                         .stencil = batch.stencil,
+                         .textures = {},
+                         .textureCount = batch.textureCount,
+                         .runCount = batch.runCount};
+    for (int unit = 0; unit < batch.textureCount; ++unit) described.textures[unit] = batch.textures[unit].get();
+    return described;
+}
+
+namespace {
+
+/// The textures that a batch reads or writes, in the order that their versions are kept.
+template <typename Visit> void ForEachTexture(const Batch& batch, Visit visit) {
+    if (batch.target) visit(*batch.target);
+    for (int unit = 0; unit < batch.textureCount; ++unit) visit(*batch.textures[unit]);
+}
+
+} // namespace
+
+bool FrameDamage::Shows(const DrawList& list, glm::ivec2 newSize, Color newClearColor) const {
+    if (!holds || size != newSize || clearColor != newClearColor) return false;
+    const auto listed = list.Batches();
+    if (listed.size() != batches.size() || list.Quads().size() != quads.size()) return false;
+    std::size_t run = 0;
+    std::size_t version = 0;
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+        if (Describe(listed[index]) != batches[index]) return false;
+        for (const Run& each : list.RunsOf(listed[index])) {
+            const Run& then = runs[run++];
+            if (each.firstQuad != then.firstQuad || each.quadCount != then.quadCount ||
+                each.features != then.features || each.unit != then.unit || each.maskUnit != then.maskUnit)
+                return false;
+        }
+        // The textures are those of the list, alive: one whose pixels changed, or wait, would draw differently.
+        bool same = true;
+        ForEachTexture(listed[index], [&](const Texture& texture) {
+            const Texture::Storage& storage = texture.GetStorage();
+            same = same && storage.handle && storage.patches.empty() && !storage.waiting &&
+                   storage.version == versions[version++];
+        });
+        if (!same) return false;
+    }
+    return std::memcmp(list.Quads().data(), quads.data(), list.Quads().size_bytes()) == 0;
+}
+
+int FrameDamage::KeysOf(const DrawList& list, std::vector<Key>& found) {
+    found.clear();
+    const auto listed = list.Batches();
+    // The targets are drawn first, and the screen last: its batches end the list.
+    const auto screen = std::ranges::find_if(listed, [](const Batch& b) { return !b.target; });
+    if (screen == listed.end()) return int(list.Quads().size());
+    if (std::any_of(screen, listed.end(), [](const Batch& b) { return b.target != nullptr; })) return -1;
+
+    std::vector<const Texture*> targets;
+    for (auto batch = listed.begin(); batch != screen; ++batch) targets.push_back(batch->target.get());
+    const auto versionOf = [&](const Texture* texture, bool& changing) -> std::uint64_t {
+        if (!texture) return 0;
+        if (!IsSettled(*texture) || std::ranges::find(targets, texture) != targets.end()) changing = true;
+        return texture->GetStorage().version;
+    };
+
+    int first = -1;
+    for (auto batch = screen; batch != listed.end(); ++batch) {
+        for (const Run& run : list.RunsOf(*batch)) {
+            if (first < 0) first = run.firstQuad;
+            Key key{.features = run.features, .stencil = batch->stencil};
+            if (run.features & Textured) key.texture = batch->textures[run.unit].get();
+            if (run.features & Painted) key.paintedMask = batch->textures[run.maskUnit].get();
+            key.textureVersion = versionOf(key.texture, key.changing);
+            key.maskVersion = versionOf(key.paintedMask, key.changing);
+            found.insert(found.end(), std::size_t(run.quadCount), key);
+        }
+    }
+    return first < 0 ? int(list.Quads().size()) : first;
+}
+
+bool FrameDamage::SameQuad(const Quad& a, const Quad& b) {
+    for (std::size_t corner = 0; corner < a.size(); ++corner)
+        if (std::memcmp(&a[corner], &b[corner], comparedBytes) != 0) return false;
+    return true;
+}
+
+std::uint64_t FrameDamage::Hash(const Quad& quad, const Key& key) {
+    std::uint64_t hash = 0x9e3779b97f4a7c15ull;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash ^= word;
+        hash *= 0xff51afd7ed558ccdull;
+        hash ^= hash >> 32;
+    };
+    for (const Vertex& vertex : quad) {
+        std::uint64_t words[sizeof(Vertex) / 8];
+        std::memcpy(words, &vertex, sizeof(Vertex));
+        // The last word ends with the two texture units.
+        words[9] &= 0x0000ffffffffffffull;
+        for (const std::uint64_t word : words) mix(word);
+    }
+    mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.texture)) ^ key.textureVersion * 31);
+    mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.paintedMask)) ^ key.maskVersion * 31);
+    mix(key.features | std::uint64_t(key.stencil.use) << 16 | std::uint64_t(key.stencil.depth) << 24);
+    return hash;
+}
+
+namespace {
+
+/// Gathers rectangles, merging those that are cheaper drawn as one.
+class Regions {
+public:
+    explicit Regions(glm::ivec2 size) : size(size) {}
+
+    void Add(PixelRect rect) {
+        rect = rect.Within(size);
+        if (rect.IsEmpty()) return;
+        for (bool merged = true; merged;) {
+            merged = false;
+            for (std::size_t index = 0; index < rects.size(); ++index) {
+                const PixelRect joined = rect.Joined(rects[index]);
+                if (joined.Area() <= rect.Area() + rects[index].Area() + FrameDamage::regionCost) {
+                    rect = joined;
+                    rects.erase(rects.begin() + std::ptrdiff_t(index));
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        rects.push_back(rect);
+        while (rects.size() > std::size_t(FrameDamage::maxRegions)) MergeCheapestPair();
+    }
+
+    long long Area() const {
+        long long area = 0;
+        for (const PixelRect& rect : rects) area += rect.Area();
+        return area;
+    }
+
+    std::vector<PixelRect> rects;
+
+private:
+    void MergeCheapestPair() {
+        std::size_t best[2] = {0, 1};
+        long long least = -1;
+        for (std::size_t a = 0; a < rects.size(); ++a) {
+            for (std::size_t b = a + 1; b < rects.size(); ++b) {
+                const long long growth = rects[a].Joined(rects[b]).Area() - rects[a].Area() - rects[b].Area();
+                if (least < 0 || growth < least) least = growth, best[0] = a, best[1] = b;
+            }
+        }
+        const PixelRect joined = rects[best[0]].Joined(rects[best[1]]);
+        rects.erase(rects.begin() + std::ptrdiff_t(best[1]));
+        rects.erase(rects.begin() + std::ptrdiff_t(best[0]));
+        Add(joined);
+    }
+
+    glm::ivec2 size;
+};
+
+} // namespace
+
+std::optional<std::vector<PixelRect>> FrameDamage::Changes(const DrawList& list, glm::ivec2 newSize,
+                                                           Color newClearColor) const {
+    if (!holds || size != newSize || clearColor != newClearColor || units != list.ScreenSize()) return std::nullopt;
+    std::vector<Key> newKeys;
+    const int first = KeysOf(list, newKeys);
+    if (first < 0) return std::nullopt;
+
+    Regions regions(size);
+    const auto newQuads = list.Quads().subspan(std::size_t(first));
+    std::vector<bool> matched(keys.size(), false);
+    // The quads that both lists have form a sequence in the same order in each, found greedily; every other quad's
+    // pixels, before or after, are drawn again.
+    int last = -1;
+    for (std::size_t index = 0; index < newQuads.size(); ++index) {
+        const Key& key = newKeys[index];
+        const std::uint64_t hash = Hash(newQuads[index], key);
+        const auto then = std::ranges::upper_bound(hashes, std::pair(hash, last));
+        if (!key.changing && then != hashes.end() && then->first == hash && keys[std::size_t(then->second)] == key &&
+            SameQuad(quads[std::size_t(firstScreenQuad + then->second)], newQuads[index])) {
+            last = then->second;
+            matched[std::size_t(last)] = true;
+        } else {
+            regions.Add(PixelsOf(newQuads[index], units, size));
+        }
+    }
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        if (!matched[index]) regions.Add(PixelsOf(quads[firstScreenQuad + index], units, size));
+
+    if (double(regions.Area()) > wholeShare * double(size.x) * double(size.y)) return std::nullopt;
+    return std::move(regions.rects);
+}
+
+void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearColor) {
+    size = newSize;
+    units = list.ScreenSize();
+    clearColor = newClearColor;
+    quads.assign(list.Quads().begin(), list.Quads().end());
+    runs.clear();
+    batches.clear();
+    versions.clear();
+    for (const Batch& batch : list.Batches()) {
+        batches.push_back(Describe(batch));
+        const auto batchRuns = list.RunsOf(batch);
+        runs.insert(runs.end(), batchRuns.begin(), batchRuns.end());
+        ForEachTexture(batch, [&](const Texture& texture) { versions.push_back(texture.GetStorage().version); });
+    }
+    firstScreenQuad = KeysOf(list, keys);
+    holds = firstScreenQuad >= 0;
+    hashes.clear();
+    if (!holds) return;
+    // Drawn now, a target reads the same until it is drawn into again.
+    for (Key& key : keys) {
+        key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));
+    }
+    hashes.reserve(keys.size());
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        hashes.emplace_back(Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]), int(index));
+    std::ranges::sort(hashes);
+}
+
+} // namespace Engine::Render

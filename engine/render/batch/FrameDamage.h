@@ -1,0 +1,105 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/render/batch/DrawList.h"
+
+#include <glm/vec2.hpp>
+
+#include <optional>
+#include <vector>
+
+namespace Engine::Render {
+
+/// A rectangle of a surface's pixels, counted from its bottom left as the window counts them; the far edges lie
+/// outside.
+struct PixelRect {
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+
+    int Width() const { return x1 - x0; }
+    int Height() const { return y1 - y0; }
+    bool IsEmpty() const { return x1 <= x0 || y1 <= y0; }
+    long long Area() const { return IsEmpty() ? 0 : (long long)Width() * Height(); }
+    bool Meets(const PixelRect& other) const {
+        return x0 < other.x1 && other.x0 < x1 && y0 < other.y1 && other.y0 < y1;
+    }
+    PixelRect Joined(const PixelRect& other) const;
+    PixelRect Within(glm::ivec2 size) const;
+
+    bool operator==(const PixelRect&) const = default;
+};
+
+/// The pixels that a quad may touch, on a surface of `size` pixels that shows a list of `units`, with a pixel to spare
+/// for rounding; the whole surface for a quad that reaches behind the eye.
+PixelRect PixelsOf(const Quad& quad, Vec2 units, glm::ivec2 size);
+
+/// What a surface that keeps its pixels shows: the last list drawn into it, with the versions of the textures that it
+/// drew. Held against the next list, it tells whether that would draw the same and, if not, where its pixels differ:
+/// wherever a quad of either list is not matched, at its place and in its order, by an equal quad of the other. The
+/// pixels elsewhere are made by the same quads in the same order, and so come out the same.
+class FrameDamage {
+public:
+    /// Drawn one by one, each costs a pass over the list; more are merged.
+    static constexpr int maxRegions = 24;
+    /// What a region costs beyond its pixels, in pixels: two regions closer than that are drawn as one.
+    static constexpr long long regionCost = 128 * 128;
+    /// A frame that changes more of the surface than this share is drawn whole.
+    static constexpr double wholeShare = 0.5;
+
+    /// Whether drawing the list would give just what the surface shows.
+    bool Shows(const DrawList& list, glm::ivec2 size, Color clearColor) const;
+    /// Where drawing the list would change what the surface shows, in at most `maxRegions` rectangles: none when
+    /// nothing would, and nothing at all when the whole surface is to be drawn (it holds no frame, the size or the
+    /// background changed, or most of it changes).
+    std::optional<std::vector<PixelRect>> Changes(const DrawList& list, glm::ivec2 size, Color clearColor) const;
+    /// Records the list as drawn, with its textures at the versions that they were drawn at.
+    void Keep(const DrawList& list, glm::ivec2 size, Color clearColor);
+    /// The surface's pixels are lost, or stale.
+    void Forget() { holds = false; }
+
+private:
+    /// A quad of the screen with what it reads: the same key draws the same pixels in the same place.
+    struct Key {
+        const Texture* texture = nullptr;
+        const Texture* paintedMask = nullptr;
+        std::uint64_t textureVersion = 0;
+        std::uint64_t maskVersion = 0;
+        std::uint16_t features = 0;
+        Stencil stencil;
+        /// A texture that is drawn into this frame, or whose pixels are on their way, reads differently.
+        bool changing = false;
+
+        bool operator==(const Key&) const = default;
+    };
+    /// A batch by the addresses of its textures, which are only compared: what they point to may be gone.
+    struct ShownBatch {
+        const Texture* target;
+        Stencil stencil;
+        std::array<const Texture*, Batch::maxTextures> textures;
+        int textureCount;
+        int runCount;
+
+        bool operator==(const ShownBatch&) const = default;
+    };
+    static ShownBatch Describe(const Batch& batch);
+    /// Each screen quad's key, in the list's order, and the index of its first quad.
+    static int KeysOf(const DrawList& list, std::vector<Key>& keys);
+    static bool SameQuad(const Quad& a, const Quad& b);
+    static std::uint64_t Hash(const Quad& quad, const Key& key);
+
+    bool holds = false;
+    glm::ivec2 size{0, 0};
+    Vec2 units{0, 0};
+    Color clearColor = Color::Black;
+    std::vector<Quad> quads;
+    std::vector<Run> runs;
+    std::vector<ShownBatch> batches;
+    /// Of each batch's target and textures in turn.
+    std::vector<std::uint64_t> versions;
+    /// Of the screen's quads, from `firstScreenQuad` on.
+    int firstScreenQuad = 0;
+    std::vector<Key> keys;
+    /// Each screen quad's hash with its index among them, in order.
+    std::vector<std::pair<std::uint64_t, int>> hashes;
+};
+
+} // namespace Engine::Render

@@ -1,0 +1,115 @@
+#include "engine/render/batch/FrameDamage.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace Engine::Render {
+namespace {
+
+constexpr glm::ivec2 size{400, 300};
+
+struct Box {
+    float x, y, width, height;
+    std::uint8_t shade = 200;
+};
+
+Quad QuadOf(const Box& box) {
+    Quad quad{};
+    const Vec2 corners[] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int corner = 0; corner < 4; ++corner) {
+        quad[corner].position = {box.x + corners[corner].x * box.width, box.y + corners[corner].y * box.height, 1};
+        quad[corner].color = {box.shade, box.shade, box.shade, 255};
+    }
+    return quad;
+}
+
+DrawList ListOf(const std::vector<Box>& boxes) {
+    DrawList list;
+    list.Reset(Vec2(size));
+    list.BeginTarget(nullptr);
+    for (const Box& box : boxes) list.Add(QuadOf(box), 0, nullptr, nullptr);
+    return list;
+}
+
+bool Covers(const std::vector<PixelRect>& regions, PixelRect rect) {
+    for (int y = rect.y0; y < rect.y1; ++y)
+        for (int x = rect.x0; x < rect.x1; ++x)
+            if (std::ranges::none_of(regions, [&](const PixelRect& r) { return r.Meets({x, y, x + 1, y + 1}); }))
+                return false;
+    return true;
+}
+
+long long AreaOf(const std::vector<PixelRect>& regions) {
+    long long area = 0;
+    for (const PixelRect& region : regions) area += region.Area();
+    return area;
+}
+
+const Box backdrop{0, 0, 400, 300, 40}, left{20, 20, 60, 60}, right{300, 200, 60, 60}, middle{150, 100, 80, 60};
+
+struct Change {
+    const char* what;
+    std::vector<Box> before, after;
+    /// What must be drawn again, and the most that may be.
+    std::vector<PixelRect> covered;
+    long long mostArea;
+};
+
+TEST(FrameDamage, DrawsAgainWhatAnyQuadCoveredBeforeOrAfterAndLittleElse) {
+    const Change changes[] = {
+        {"nothing", {backdrop, left, right}, {backdrop, left, right}, {}, 0},
+        {"a quad moved",
+         {backdrop, left, right},
+         {backdrop, {30, 25, 60, 60}, right},
+         {{20, 20, 80, 80}, {30, 25, 90, 85}},
+         80 * 80},
+        {"a quad added between others",
+         {backdrop, left, right},
+         {backdrop, left, middle, right},
+         {{150, 100, 230, 160}},
+         90 * 70},
+        {"a quad removed", {backdrop, left, middle, right}, {backdrop, left, right}, {{150, 100, 230, 160}}, 90 * 70},
+        {"a quad's colour",
+         {backdrop, left, right},
+         {backdrop, left, {300, 200, 60, 60, 90}},
+         {{300, 200, 360, 260}},
+         70 * 70},
+        {"two overlapping quads drawn in the other order",
+         {backdrop, left, {50, 50, 60, 60, 90}},
+         {backdrop, {50, 50, 60, 60, 90}, left},
+         {{50, 50, 80, 80}},
+         2 * 70 * 70},
+        {"a quad that leaves the surface",
+         {backdrop, left, {390, 290, 60, 60}},
+         {backdrop, left, {500, 400, 60, 60}},
+         {{390, 290, 400, 300}},
+         12 * 12},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        FrameDamage damage;
+        damage.Keep(ListOf(change.before), size, Color::Black);
+        const auto regions = damage.Changes(ListOf(change.after), size, Color::Black);
+        ASSERT_TRUE(regions);
+        for (const PixelRect& rect : change.covered) EXPECT_TRUE(Covers(*regions, rect));
+        EXPECT_LE(AreaOf(*regions), change.mostArea);
+    }
+}
+
+TEST(FrameDamage, DrawsTheWholeSurfaceWhenItHoldsNoFrameOrMostOfItChanges) {
+    FrameDamage damage;
+    const DrawList list = ListOf({backdrop, left});
+    EXPECT_FALSE(damage.Changes(list, size, Color::Black)) << "nothing kept";
+    damage.Keep(list, size, Color::Black);
+    EXPECT_TRUE(damage.Shows(list, size, Color::Black));
+    EXPECT_FALSE(damage.Changes(list, {400, 299}, Color::Black)) << "another size";
+    EXPECT_FALSE(damage.Changes(list, size, Color::White)) << "another background";
+    EXPECT_FALSE(damage.Changes(ListOf({{0, 0, 400, 300, 41}, left}), size, Color::Black)) << "most of it";
+    damage.Forget();
+    EXPECT_FALSE(damage.Changes(list, size, Color::Black)) << "lost";
+}
+
+} // namespace
+} // namespace Engine::Render

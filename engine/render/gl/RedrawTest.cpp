@@ -1,0 +1,228 @@
+#include "engine/render/CanvasGroup.h"
+#include "engine/render/Image.h"
+#include "engine/render/Mask.h"
+#include "engine/render/Particles.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/gl/GlBackend.h"
+#include "engine/testing/SceneTest.h"
+#include "engine/text/Label.h"
+
+#include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
+
+#include <cmath>
+#include <functional>
+
+// A program of its own, so that the renderer draws into this window, made before anything else draws: a window that
+// keeps its pixels, as the desktop's is when it is presented by copying regions of it.
+namespace Engine {
+namespace {
+
+using Submission = Render::GlBackend::Submission;
+
+constexpr Color red = Rgb(0xff0000), green = Rgb(0x00ff00), blue = Rgb(0x0000ff), gold = Rgb(0xffc020);
+
+class Window {
+public:
+    static Window& Get() {
+        static Window window;
+        return window;
+    }
+
+    Bitmap Read() const {
+        Bitmap pixels(Screen::Width(), Screen::Height());
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glReadPixels(0, 0, pixels.width, pixels.height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.pixels.data());
+        return pixels;
+    }
+
+private:
+    Window() {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+        SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+        SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+        window = SDL_CreateWindow("", 0, 0, 1280, 720, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN);
+        context = window ? SDL_GL_CreateContext(window) : nullptr;
+        if (!context) throw std::runtime_error(SDL_GetError());
+        Renderer::AttachWindow();
+        Renderer::SetWindowKeepsPixels(true);
+    }
+
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+};
+
+template <class... Args> Image& AddImage(Node& parent, Vec2 at, Vec2 size, Args... args) {
+    return parent.AddChild("Image", {.at = at, .size = size}).Add<Image>(args...);
+}
+
+/// The first pixel where two pictures differ, or none.
+std::string Difference(const Bitmap& drawn, const Bitmap& whole) {
+    if (drawn.width != whole.width || drawn.height != whole.height) return "another size";
+    for (int y = 0; y < drawn.height; ++y)
+        for (int x = 0; x < drawn.width; ++x)
+            if (std::memcmp(&drawn.pixels[std::size_t(y * drawn.width + x) * 4],
+                            &whole.pixels[std::size_t(y * whole.width + x) * 4], 4) != 0)
+                return fmt::format("at {}, {} from the bottom left", x, y);
+    return "";
+}
+
+/// A scene that moves: it is built on the stage, and then told the frame's number before each frame.
+struct Moving {
+    const char* name;
+    std::function<std::function<void(int)>(Node&)> build;
+};
+
+/// What lies under and over every scene: a lit backdrop, a framed panel and a caption.
+void Furnish(Node& stage) {
+    AddImage(stage, {0, 0}, {1280, 720}, Shape{.fill = Gradient::Vertical(Rgb(0x203060), Rgb(0x601020))});
+    AddImage(stage, {0, 0}, {900, 500},
+             Shape{.radius = 24,
+                   .fill = Gradient::Horizontal(Rgb(0x304050), Rgb(0x102030)),
+                   .borderWidth = 3,
+                   .border = gold});
+    stage.AddChild("Caption", {.at = {0, 300}, .size = {600, 60}}).Add<Label>("BALANCE", TextStyle{.size = 40});
+}
+
+const Moving scenes[] = {
+    {"a bobbing sprite",
+     [](Node& stage) {
+         Node& logo =
+             AddImage(stage, {0, 0}, {160, 90}, Shape{.radius = 40, .fill = Gradient::Vertical(gold, red)}).GetNode();
+         AddImage(stage, {30, 20}, {60, 60}, Shape{.radius = Shape::round}).tint = blue.WithAlpha(0.5f);
+         return [&logo](int frame) {
+             logo.SetY(std::sin(frame * 0.3f) * 23.7f);
+             logo.SetRotation(frame * 1.3f);
+         };
+     }},
+    {"a scrolling list",
+     [](Node& stage) {
+         Node& clip = stage.AddChild("List", {.at = {-200, 0}, .size = {300, 400}});
+         clip.Add<RectMask>();
+         Node& rows = clip.AddChild("Rows");
+         for (int row = 0; row < 20; ++row) {
+             AddImage(rows, {0, 180.0f - row * 60}, {280, 50}, Shape{.radius = 10}).tint = row % 2 ? green : blue;
+             rows.AddChild("Text", {.at = {0, 180.0f - row * 60}, .size = {260, 40}})
+                 .Add<Label>(fmt::format("Row {}", row), TextStyle{.size = 28});
+         }
+         return [&rows](int frame) { rows.SetY(frame * 7.25f); };
+     }},
+    {"particles",
+     [](Node& stage) {
+         stage.AddChild("Sparks", {.at = {200, -100}})
+             .Add<Particles>(ParticleOptions{.burst = 20, .rate = 60, .life = 0.6f, .speed = {80, 200}});
+         return [](int) {};
+     }},
+    {"a fade over a film frame",
+     [](Node& stage) {
+         const auto film = Texture::CreateBlank(32, 18);
+         AddImage(stage, {-100, 50}, {320, 180}, Sprite(film));
+         Node& veil = stage.AddChild("Veil");
+         CanvasGroup& fade = veil.Add<CanvasGroup>(1.0f);
+         AddImage(veil, {-100, 50}, {200, 100}, Shape{.radius = 20}).tint = red;
+         return [film, &fade](int frame) {
+             Bitmap picture(32, 18, blue);
+             for (int x = 0; x < 32; ++x) picture.Set(x, (frame + x) % 18, green);
+             film->UpdateWhole(std::move(picture));
+             fade.alpha = 1 - frame / 30.0f;
+         };
+     }},
+    {"a text that counts",
+     [](Node& stage) {
+         Label& amount =
+             stage.AddChild("Amount", {.at = {0, -150}, .size = {400, 80}}).Add<Label>("0", TextStyle{.size = 60});
+         return [&amount](int frame) { amount.SetText(fmt::format("{:.2f}", frame * 12.5)); };
+     }},
+    {"a node removed",
+     [](Node& stage) {
+         std::vector<Ref<Node>> coins;
+         for (int coin = 0; coin < 8; ++coin) {
+             Image& image = AddImage(stage, {-350.0f + coin * 100, -200}, {80, 80}, Shape{.radius = Shape::round});
+             image.tint = gold;
+             coins.emplace_back(image.GetNode());
+         }
+         return [coins](int frame) {
+             if (frame % 3 == 1 && coins[std::size_t(frame / 3 % 8)]) coins[std::size_t(frame / 3 % 8)]->Destroy();
+         };
+     }},
+    {"a mask that moves over a picture drawn into a texture",
+     [](Node& stage) {
+         Node& canvas = stage.AddChild("Canvas", {.at = {250, 0}, .size = {200, 200}});
+         canvas.Add<RenderTexture>(100, 100);
+         AddImage(canvas, {0, 0}, {120, 120}, Shape{.radius = Shape::round}).tint = green;
+         Node& window = AddImage(stage, {-250, 150}, {150, 150}, Shape{.radius = Shape::round}).GetNode();
+         window.Add<Mask>(false);
+         AddImage(window, {0, 0}, {400, 400}, Shape{.fill = Gradient::Horizontal(red, blue)});
+         return [&window](int frame) { window.SetPosition({-250 + frame * 3.5f, 150 - frame * 2.0f}); };
+     }},
+};
+
+class Redraw : public SceneTest, public testing::WithParamInterface<std::tuple<int, Submission>> {
+protected:
+    Redraw() {
+        Window::Get();
+        Render::GlBackend::forcedSubmission = std::get<1>(GetParam());
+        Renderer::RedrawWindow();
+    }
+    ~Redraw() override {
+        Render::GlBackend::forcedSubmission.reset();
+        Render::GlBackend::forcedWholeFrames = false;
+    }
+
+    /// Draws each frame as only what changed and as a whole frame, into the window and into a screenshot.
+    void Play(const Moving& scene, int frames) {
+        Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
+        Furnish(stage);
+        const auto step = scene.build(stage);
+        Node& over = stage.AddChild("Over", {.at = {500, 250}, .size = {1280, 720}});
+        over.SetScale({0.2f, 0.2f});
+        Furnish(over);
+        for (int frame = 0; frame < frames; ++frame) {
+            SCOPED_TRACE(fmt::format("{}, frame {}", scene.name, frame));
+            step(frame);
+            Frames(1);
+            Render::GlBackend::forcedWholeFrames = false;
+            if (Renderer::DrawToWindow(Screen::Width(), Screen::Height())) {
+                ++shown;
+                const auto regions = Renderer::DrawnRegions();
+                partial += std::ranges::none_of(regions, [](const Renderer::Region& region) {
+                    return region.width == Screen::Width() && region.height == Screen::Height();
+                });
+            }
+            const Bitmap drawn = Window::Get().Read();
+            const Bitmap shot = *Renderer::Screenshot();
+
+            Render::GlBackend::forcedWholeFrames = true;
+            Renderer::RedrawWindow();
+            ASSERT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+            EXPECT_EQ(Difference(drawn, Window::Get().Read()), "") << "in the window";
+            EXPECT_EQ(Difference(shot, *Renderer::Screenshot()), "") << "in a screenshot";
+        }
+    }
+
+    int shown = 0;
+    int partial = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, Redraw,
+                         testing::Combine(testing::Range(0, int(std::size(scenes))),
+                                          testing::Values(Submission::Batches, Submission::Runs)),
+                         [](const auto& info) {
+                             std::string name = scenes[std::get<0>(info.param)].name;
+                             std::ranges::replace(name, ' ', '_');
+                             return name + (std::get<1>(info.param) == Submission::Runs ? "_inRuns" : "_inBatches");
+                         });
+
+TEST_P(Redraw, EachFrameDrawnWhereItChangesIsTheWholeFramePixelForPixel) {
+    const Moving& scene = scenes[std::get<0>(GetParam())];
+    Play(scene, 30);
+    EXPECT_GT(shown, 8) << "the scene moves";
+    EXPECT_EQ(partial, shown - 1) << "each frame after the first was drawn in part";
+}
+
+} // namespace
+} // namespace Engine
