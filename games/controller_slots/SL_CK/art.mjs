@@ -133,7 +133,7 @@ export default {
     "Three reels under the night-market lanterns: a jade lock that respins for free, and five offers whose cards show their prizes.",
   category: "Slot",
   type: "NEW",
-  hero: "red-paper-lantern",
+  hero: "shopping-bags",
   cast: ["dragon", "steaming-bowl"],
   palette: { primary: jade, secondary: crimson, accent: gold },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },

@@ -5,6 +5,8 @@ namespace Platform::Games::SL_CK2 {
 SlotController::SlotController(Cabinet& cabinet, UIManager& ui) : Row::SlotController(cabinet, ui), game(ui) {
     forthslot = FlipCardMultiplier::Build(*cabinet.reelArea, {440, 0}, {1, 2, 3, 5, 10});
     for (const BonusTile& tile : cabinet.bonusTiles) bonusTiles.push_back(tile.node->Add<BonusDollar>(tile));
+    // The reels at rest are lit windows: only the light veil, which a winning reel lifts, lies over the symbols.
+    for (Reel& reel : reels) (*reel.window)["Shade"].SetActive(false);
 }
 
 void SlotController::ResetForSpin() {

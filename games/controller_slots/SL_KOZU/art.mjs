@@ -36,18 +36,23 @@ const modeBackdrop = (color, emoji) =>
     ),
   );
 
+// The storm cloud higher than the usual second piece, clear of the spin button below it.
+const places = art.sceneryPlaces.map((place, index) =>
+  index === 1 ? { ...place, spots: [{ x: 1760, y: 900 }, place.spots[1]] } : place,
+);
+
 export default {
   title: "Storm Hollow",
   description:
     "Five reels in a thundering forest: Corvin, Fennick and Maeve each bring their own free spins, and six storm coins start the thunder spins.",
   category: "Slot",
   type: "HOT",
-  hero: "fox",
+  hero: "cloud-with-lightning",
   cast: ["bird", "woman-fairy", "high-voltage"],
   palette: { primary: "#0f766e", secondary: "#1e3a8a", accent: "#facc15" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("forest", { scenery: ["evergreen-tree", "cloud-with-lightning", "owl"], dim: 0.25 }),
+    backdrop: art.backdrop("forest", { scenery: ["evergreen-tree", "cloud-with-lightning", "owl"], places, dim: 0.25 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("forest", { dim: 0.25 }),
     title: art.title(),

@@ -107,7 +107,7 @@ export default {
   description: "Three reels of classic sevens and bars under the neon, where the blanks leave their gaps.",
   category: "Slot",
   type: "CLASSIC",
-  hero: "slot-machine",
+  hero: "light-bulb",
   cast: ["gem-stone", "sparkles"],
   palette: { primary: "#6d28d9", secondary: "#db2777" },
   tune: { key: "G", scale: "major", tempo: 120, timbre: "synth", groove: "dance" },

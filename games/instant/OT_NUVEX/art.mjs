@@ -72,7 +72,7 @@ export default {
   description: "Nine cubes, six colours. Pick your risk and turn up as many of one colour as you can.",
   category: "Instant",
   type: "CASUAL",
-  hero: "game-die",
+  hero: "puzzle-piece",
   cast: ["gem-stone", "glowing-star"],
   palette: { primary: "#0b7a75", secondary: "#14b8a6", dark: "#07303a" },
   tune: { key: "D", scale: "lydian", tempo: 104, timbre: "marimba", groove: "pop" },

@@ -142,7 +142,7 @@ export default {
   description: "Name your target, floor it, and see how far the multiplier runs before the engine cuts out.",
   category: "Instant",
   type: "CASUAL",
-  hero: "racing-car",
+  hero: "motorcycle",
   cast: ["chequered-flag", "high-voltage"],
   palette: { primary: "#6d1aa8", secondary: PINK, dark: "#1d0a3a" },
   tune: { key: "F#", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },

@@ -51,7 +51,7 @@ export default {
   description: "Crack open the rocks for diamonds, and cash out before you strike a mine.",
   category: "Keno",
   type: "Mines",
-  hero: "hammer-and-pick",
+  hero: "rock",
   cast: ["bomb", "gem-stone"],
   palette: { primary: "#0f766e", secondary: "#14b8a6" },
   tune: { key: "G", scale: "minor", tempo: 92, timbre: "bell", groove: "calm" },

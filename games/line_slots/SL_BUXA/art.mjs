@@ -85,8 +85,9 @@ const symbols = [
   art.symbol("custard", { plate: "medal", plateColor: "pink", ribbon: "SCATTER", ribbonColor: "gold" }),
 ];
 export const shore = { sun: 1760, lean: -60 };
+// The tiles breathe upright, so that a still start screen never shows them tilted.
 const motions = symbols.map((_, id) =>
-  art.sequence(`symbol/${id}`, id < 8 ? "swing" : id === 8 ? "heartbeat" : "pulse", { frames: id < 8 ? 16 : 24 }),
+  art.sequence(`symbol/${id}`, id === 8 ? "heartbeat" : "pulse", { frames: id < 8 ? 16 : 24 }),
 );
 
 export default {

@@ -85,6 +85,12 @@ const pickBoard = art.svg([1600, 720], () => [
   [40, 680].map((y) => art.times(21, (index) => pen.circle(60 + index * 74, y, 9, { fill: pen.metal("#9aa3b5") }))),
 ]);
 
+// The magnet smaller and higher than the usual first piece, whole inside the window's left edge and clear of the bet box
+// below it.
+const places = art.sceneryPlaces.map((place, index) =>
+  index === 0 ? { ...place, size: 230, spots: [{ x: 185, y: 1075 }, place.spots[1]] } : place,
+);
+
 export default {
   title: "Lodestar Sevens",
   description: "Magnets, sevens and diamonds under a night of iron hills. Three compasses open the vault.",
@@ -95,7 +101,7 @@ export default {
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
     "pick-board": pickBoard,
-    backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], dim: 0.2 }),
+    backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], places, dim: 0.2 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("tech", { dim: 0.2 }),
     title: art.title({ rim: "red" }),

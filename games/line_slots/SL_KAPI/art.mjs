@@ -118,7 +118,8 @@ const symbols = [
   art.symbol("long-drum", { plate: "burst", plateColor: "gold", ribbon: "FREE SPINS", ribbonColor: "red" }),
   art.symbol("dragon", { plate: "hexagon", plateColor: "red", ribbon: "WILD", ribbonColor: "gold" }),
 ];
-const motions = ["pulse", "pulse", "pulse", "pulse", "pulse", "swing", "swing", "bounce", "shake", "heartbeat"];
+// The tiles breathe upright, so that a still start screen never shows them tilted.
+const motions = ["pulse", "pulse", "pulse", "pulse", "pulse", "pulse", "pulse", "bounce", "shake", "heartbeat"];
 
 // The pieces stand in the wide painting alone, which an upright window shows turned: the wind chime high at the right,
 // over the spin button rather than behind it.

@@ -30,7 +30,7 @@ export default {
   title: "Midnight Boulevard",
   description: "Three reels of sevens and bars, nine lines of light, and wilds that multiply.",
   category: "Slot",
-  hero: "slot-machine",
+  hero: "cityscape-at-dusk",
   cast: ["cocktail-glass", "glowing-star"],
   palette: { primary: "#5b21b6", secondary: "#f03fb4" },
   tune: { key: "G", scale: "blues", tempo: 124, timbre: "organ", groove: "swing" },

@@ -181,7 +181,7 @@ export default {
   title: "Emberdeep Forge",
   description: "Hammers, shields and blades glowing on the anvil. Three old keys open the ember vault's strongboxes.",
   category: "Slot",
-  hero: "hammer",
+  hero: "shield",
   cast: ["crossed-swords", "shield"],
   palette: { primary: "#1e293b", secondary: "#f59e0b", accent: "#fde68a", trim: "#b45309" },
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },

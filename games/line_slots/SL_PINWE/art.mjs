@@ -199,7 +199,7 @@ export default {
   title: "Carnival Lights",
   description: "A fairground at night of popcorn, balloons and carousels. Pull the bonus lever and chase the lights.",
   category: "Slot",
-  hero: "ferris-wheel",
+  hero: "circus-tent",
   cast: ["carousel-horse", "popcorn"],
   palette: { primary: "#581c87", secondary: "#db2777", accent: "#fde68a", trim: "#f9a8d4" },
   tune: { key: "G", scale: "major", tempo: 124, timbre: "organ", groove: "swing" },

@@ -73,7 +73,7 @@ export default {
   description:
     "Three reels of sevens and bars under the stars: three pinballs on a line fire the flipper board, where UFOs and the marble chute pay every shot.",
   category: "Slot",
-  hero: "flying-saucer",
+  hero: "ringed-planet",
   cast: ["rocket", "glowing-star"],
   palette: { primary: "#2b1470", secondary: "#ff4fd8", accent: "#ffe066", trim: "#8f7cff" },
   tune: { key: "E", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },

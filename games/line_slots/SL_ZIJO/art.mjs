@@ -35,7 +35,7 @@ export default {
   title: "Jade Dynasty",
   description: "Twenty lines of festival fortune, with free spins, a bonus wheel and a red-envelope jackpot.",
   category: "Slot",
-  hero: "dragon-face",
+  hero: "red-envelope",
   cast: ["red-paper-lantern", "red-envelope"],
   palette: { primary: "#b3161b", secondary: "#f59e0b" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },

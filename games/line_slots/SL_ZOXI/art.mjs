@@ -105,7 +105,7 @@ export default {
   title: "Moonshell Cove",
   description: "Crabs, turtles and octopuses on a violet shore at dusk. Pearls open the tide's chests one by one.",
   category: "Slot",
-  hero: "spiral-shell",
+  hero: "crab",
   cast: ["turtle", "octopus"],
   palette: { primary: "#3b1763", secondary: "#fb7185", accent: "#fbcfe8", trim: "#fde68a" },
   tune: { key: "E", scale: "lydian", tempo: 84, timbre: "marimba", groove: "calm" },

@@ -101,7 +101,7 @@ export default {
   title: "Crown Carousel",
   description: "Two live wheels, one royal card: back a rank, a suit or the very card, with bonus multipliers.",
   category: "Live",
-  hero: "ferris-wheel",
+  hero: "carousel-horse",
   cast: ["prince", "princess"],
   palette: { primary: "#5a1fa0", secondary: "#b23fd0" },
   tune: { key: "F", scale: "major", tempo: 104, timbre: "organ", groove: "swing" },

@@ -139,8 +139,9 @@ WheelView::WheelView(Node& panel) {
     for (int index = 0; index < goldSegments; ++index) {
         Node& slice = wheel->AddChild(fmt::format("Segment{}", index));
         slice.SetRotation(-float(index) * step);
+        // Cream display type in its dark outline, as large as a slice holds, reads on every shade of the gold.
         Label& label =
-            Title(slice, "Value", {.at = {0, 270}, .size = {130, 70}, .fontSize = 50, .color = Rgb(0x3a1c00)});
+            Title(slice, "Value", {.at = {0, 265}, .size = {148, 80}, .fontSize = 58, .color = Rgb(0xfff4c2)});
         Node& tip = slice.AddChild("Tip", {.at = {0, 360}, .size = {20, 20}});
         Collider& collider = tip.Add<Collider>(ColliderOptions{.size = {20, 20}, .isTrigger = true});
         collider.SetEnabled(false);

@@ -251,11 +251,14 @@ void BuildScene(Node& root) {
             cell.doLoopAnimation = false;
             Node& texts = image.GetNode();
             for (const char* name : {"KzqValue", "GoldValue", "PayoutWin", "MultiValue"}) {
+                // A coin's value as large as the coin's face holds.
+                const bool isCoinValue = std::string_view(name) == "GoldValue";
                 Label& label = Title(texts, name,
                                      {.at = {0, std::string_view(name) == "PayoutWin" ? -70.f : -4.f},
-                                      .size = {160, 46},
-                                      .fontSize = 40});
-                const std::string_view sheet = std::string_view(name) == "KzqValue" ? "spin-digits" : "coin-digits";
+                                      .size = isCoinValue ? Vec2{170, 64} : Vec2{160, 46},
+                                      .fontSize = isCoinValue ? 56.f : 40.f});
+                const std::string_view sheet =
+                    std::string_view(name) == "KzqValue" ? "spin-digits" : "coin-value-digits";
                 if (std::string_view(name) != "MultiValue" && std::string_view(name) != "PayoutWin")
                     if (const auto glyphs = Assets::GetGlyphSheet(sheet)) label.SetGlyphSheet(glyphs);
                 label.GetNode().SetActive(false);

@@ -20,8 +20,8 @@ SlotSymbolView& SlotSymbolView::Build(Node& parent, std::string name, Vec2 at, V
     view.specialSymbolLayer = Picture(cell, "SpecialLayer", {.size = size});
     view.hatObject = Picture(cell, "Hat", {.at = {0, size.y * 0.36f}, .size = size * 0.42f, .sprite = "hat"});
     view.backTint = Picture(cell, "BackTint", {.size = size, .sprite = "tint", .color = Rgb(0x0b0604)});
-    const Vec2 valueSize{size.x * 0.62f, size.y * 0.22f};
-    view.goldCoinValueText = ValueLabel(cell, "GoldValue", {0, -size.y * 0.02f}, valueSize, "coin-digits");
+    const Vec2 valueSize{size.x * 0.72f, size.y * 0.3f};
+    view.goldCoinValueText = ValueLabel(cell, "GoldValue", {0, -size.y * 0.02f}, valueSize, "coin-value-digits");
     view.cantinaValueText = ValueLabel(cell, "CantinaValue", {0, -size.y * 0.02f}, valueSize, "spin-digits");
     view.multiplierValueText =
         Title(cell, "MultiplierValue", {.at = {0, -size.y * 0.02f}, .size = valueSize, .fontSize = size.y * 0.2f});

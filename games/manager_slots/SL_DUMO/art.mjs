@@ -9,6 +9,20 @@ const tiers = [
   { name: "GRAND", color: "#e0454f" },
 ];
 
+/** The values written on the gold coins: dark brown in a cream edge, so that they read on the gold and on its star. */
+const coinValueCharacters = "0123456789.,";
+const coinValueDigits = art.glyphs(
+  [...coinValueCharacters].map((character) => {
+    const height = 128;
+    const em = height * 0.8;
+    const width = Math.ceil(pen.textWidth(character, em) + em * 0.3);
+    return art.svg([width, height], () =>
+      pen.lettering(character, width / 2, height * 0.48, em, { color: "#5c2a06", outline: "#fff3bf", rim: "#2b1204" }),
+    );
+  }),
+  coinValueCharacters,
+);
+
 const cast = [
   art.letter("J", { color: "#46c0b6" }),
   art.letter("Q", { color: "#e06c9f" }),
@@ -206,6 +220,7 @@ export default {
     "spin-digit": [0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map(spinDigit),
     dialogue: lines.map(([hero, words]) => dialogue(hero, words)),
     "coin-digits": art.digits({ height: 128, color: "#fff3bf" }),
+    "coin-value-digits": coinValueDigits,
     "spin-digits": art.glyphs([...[0, 1, 2, 3, 4, 5, 6, 7, 8, 9].map((digit) => `spin-digit/${digit}`), "spin-icon"]),
   },
   sequences: {

@@ -11,6 +11,10 @@ constexpr float segmentDegrees = 30;
 constexpr std::array ringNames{"inner", "middle", "outer"};
 constexpr std::array ringRadii{165.0f, 275.0f, 385.0f};
 constexpr float ringBand = 110;
+// From the bottom edge up to the lowest middle of a rocket, over the bar; from the top edge down to the highest, clear
+// of the jackpots. A rocket stands 180 high about its middle.
+constexpr float rocketFloor = 140 + 90;
+constexpr float rocketCeiling = 125 + 90;
 
 } // namespace
 
@@ -49,7 +53,12 @@ BonusManager::BonusManager(const Managed::Client& client, UniversalPopup& popup,
     bonusWheelPanel = Group(layer, "BonusWheel");
     bonusWheelPanel->SetActive(false);
     Managed::BuildBackground(*bonusWheelPanel, "Backdrop", "dial-backdrop");
-    rocketAnimationObject = Group(*bonusWheelPanel, "Rockets");
+    // Rockets rise between the bar along the bottom and the jackpots along the top, whole above the one and below
+    // the other, so that none crosses a readout.
+    rocketAnimationObject = Group(*bonusWheelPanel, "Rockets",
+                                  {.anchor = Anchor::Fill,
+                                   .at = {0, (rocketFloor - rocketCeiling) / 2},
+                                   .size = {0, -(rocketFloor + rocketCeiling)}});
     Node& dial = bonusWheelPanel->AddChild("Dial", {.at = {0, 40}, .size = {900, 900}});
     client.layout->Arrange(dial, {.at = {0, 30}, .scale = 0.76f}, {.at = {0, -110}, .scale = 0.85f});
     Picture(dial, "Rim", {.size = {900, 900}, .sprite = "dial-rim"});

@@ -254,7 +254,7 @@ export default {
     "Coins of three colours fire rockets into their crackers; a full cracker opens its door to a bonus of coins that stay.",
   category: "Slot",
   type: "NEW",
-  hero: "firecracker",
+  hero: "phoenix-bird",
   cast: ["red-paper-lantern", "dragon-face"],
   palette: { primary: "#9b1c1c", secondary: "#c2410c", accent: gold, trim: "#e0a030", dark: "#2a0606" },
   tune: { key: "G", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "pop" },

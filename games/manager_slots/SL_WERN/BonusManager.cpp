@@ -60,7 +60,7 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
         Picture(rim, "OuterBorder", {.size = {900, 900}, .sprite = "rim-lights"}).GetNode().Add<ImageAnimation>();
     single = BuildWheel(*mainWheelParent, "SingleBonusWheel", "wheel-single", 400, {318, {64, 200}, 42});
     // Up to four digits between the hub and the rim, drawn close, so that each is large enough to read.
-    paired = BuildWheel(*mainWheelParent, "DoubleBonusWheel", "wheel-double", 250, {170, {46, 150}, 36, -0.3f});
+    paired = BuildWheel(*mainWheelParent, "DoubleBonusWheel", "wheel-double", 250, {170, {50, 150}, 41, -0.32f});
     Node& innerRim = Picture(*paired.disc, "InnerRim", {.size = {560, 560}, .sprite = "inner-rim"}).GetNode();
     innerRim.SetAsFirstSibling();
     InnerBorder = Picture(innerRim, "InnerBorder", {.size = {560, 560}, .sprite = "inner-lights"})

@@ -41,7 +41,7 @@ export default {
     "Five reels on twenty-five lines where coins feed three piggy banks, and a golden pig guards six jackpots.",
   category: "Slot",
   type: "NEW",
-  hero: "pig-face",
+  hero: "locked",
   cast: ["coin", "money-bag"],
   palette: { primary: "#5a1a6e", secondary: "#b0367d", accent: "#ffd24a" },
   tune: { key: "F", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },

@@ -189,7 +189,7 @@ export default {
     "Diamonds, sevens and bars over an airfield on five reels: nudge the first three into line, and free spins open the whole board.",
   category: "Slot",
   type: "SPECIAL",
-  hero: "gem-stone",
+  hero: "parachute",
   cast: ["pilot", "small-airplane"],
   palette: { primary: "#1e3a8a", secondary: "#0284c7", accent: "#facc15" },
   tune: { key: "A", scale: "mixolydian", tempo: 126, timbre: "brass", groove: "swing" },
