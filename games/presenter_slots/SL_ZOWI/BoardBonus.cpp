@@ -142,14 +142,15 @@ BoardBonus::BoardBonus(const Slot::Client& client, GameManager& game, Presenter:
                .coinParticleEffect = coinParticleEffect,
                .coinTrailRenderer = coinTrailRenderer};
     loadingScreen->SetActive(false);
-    upright.ResetLoadingScreenSettings();
+    upright.ResetPortraitLoadingScreenSettings();
     client.layout->onChanged.Add(this, [this](LayoutKind) {
         upright.ShowControls(isRoundActive);
         // The coins in flight follow the turn; the trail behind them starts again from where they now are.
         coinTrailRenderer->Clear();
         // A turn of the screen during the bonus takes its look with it.
         if (!isRoundActive) return;
-        this->client.layout->IsPortrait() ? upright.ApplyLoadingScreenSettings() : upright.ResetLoadingScreenSettings();
+        this->client.layout->IsPortrait() ? upright.ApplyPortraitLoadingScreenSettings()
+                                          : upright.ResetPortraitLoadingScreenSettings();
     });
 }
 
@@ -377,7 +378,7 @@ void BoardBonus::Cancel() {
     ring->HideTileWin();
     HideTileEffects();
     readouts.StopCount();
-    upright.ResetLoadingScreenSettings();
+    upright.ResetPortraitLoadingScreenSettings();
     sound.PlayMainBg();
 }
 
@@ -405,7 +406,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     youWinTreasureHuntPopup->SetActive(false);
     isRoundActive = true;
     upright.ShowControls(isRoundActive);
-    if (client.layout->IsPortrait()) upright.ApplyLoadingScreenSettings();
+    if (client.layout->IsPortrait()) upright.ApplyPortraitLoadingScreenSettings();
     sound.PlayBonusBg();
     co_await CoverWithLoadingScreen([this] {
         reels->StopWins();
@@ -527,7 +528,7 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
     co_await Wait(silentEndDelay);
     ring->HideTileWin();
     HideTileEffects();
-    upright.ResetLoadingScreenSettings();
+    upright.ResetPortraitLoadingScreenSettings();
     sound.PlayFreeSpinRewarded();
     co_await CoverWithLoadingScreen([this] { screen->SetActive(false); });
     co_await ShowTreasureHuntWinPopup();

@@ -10,14 +10,14 @@ void UprightPanel::SetPortraitObjY(float y) const {
     if (portraitObj) portraitObj->SetY(y);
 }
 
-void UprightPanel::ApplyLoadingScreenSettings() const {
+void UprightPanel::ApplyPortraitLoadingScreenSettings() const {
     SetPortraitObjY(100);
     coinParticleEffect->GetNode().SetScale(0.5f);
     coinTrailRenderer->widthMultiplier = 2.5f;
     coinTrailRenderer->time = 2.7f;
 }
 
-void UprightPanel::ResetLoadingScreenSettings() const {
+void UprightPanel::ResetPortraitLoadingScreenSettings() const {
     SetPortraitObjY(0);
     coinParticleEffect->GetNode().SetScale(1);
     coinTrailRenderer->widthMultiplier = 5;

@@ -12,8 +12,8 @@ class UprightPanel final {
 public:
     /// The portrait controls, shown in an upright window while no board is open.
     void ShowControls(bool boardOpen) const;
-    void ApplyLoadingScreenSettings() const;
-    void ResetLoadingScreenSettings() const;
+    void ApplyPortraitLoadingScreenSettings() const;
+    void ResetPortraitLoadingScreenSettings() const;
 
     Ref<OCController> layout;
     Ref<Node> controls;
