@@ -27,8 +27,8 @@ public:
 protected:
     void OnPressAnywhere(const Node* hit) override { panels->OnPressElsewhere(hit); }
     void ReportFailedStart(bool) override {}
-    bool HoldOpensAutoPlay() const override { return Game().CanPayStake(); }
-    void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().IsInAutoPlayOrFreeSpins()); }
+    bool HoldOpensAutoPlay() const override { return Game().wallet.CanPayStake(); }
+    void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().runs.IsInAutoPlayOrFreeSpins()); }
 };
 
 Slot::ClientOptions Options() {
