@@ -40,35 +40,38 @@ TEST_F(RowSlotTest, ACountRisesFromBelowInTheTargetsOwnStepsAndEndsOnIt) {
 }
 
 TEST_F(RowSlotTest, FocusMutesOnceAndGivesThePlayersChoicesBack) {
+    using Sound = AudioController;
     AudioController& audio = root.Add<AudioController>();
     Frames();
     audio.ToggleMute(true, "sounds");
     for (int loss = 0; loss < 2; loss++) audio.CheckFocusFunction(false, true, false);
-    EXPECT_TRUE(audio.bg_adudio->mute);
+    EXPECT_TRUE(audio.IsMuted(Sound::bg_adudio));
     audio.CheckFocusFunction(true, true, false);
-    EXPECT_FALSE(audio.bg_adudio->mute);
-    EXPECT_TRUE(audio.audioPlayer_wl->mute && audio.audioPlayer_button->mute && audio.audioSpin_button->mute);
+    EXPECT_FALSE(audio.IsMuted(Sound::bg_adudio));
+    for (const std::string& source : {Sound::audioPlayer_wl, Sound::audioPlayer_button, Sound::audioSpin_button})
+        EXPECT_TRUE(audio.IsMuted(source)) << source;
 
     audio.ToggleMute(false, "nothing");
-    EXPECT_TRUE(audio.audioPlayer_wl->mute);
+    EXPECT_TRUE(audio.IsMuted(Sound::audioPlayer_wl));
 }
 
 TEST_F(RowSlotTest, StoredStatesComeBackSourceBySource) {
+    using Sound = AudioController;
     AudioController& audio =
         root.Add<AudioController>(AudioOptions{.hasSoundsGroup = false, .focus = FocusRule::StoredStates});
     Frames();
     audio.ToggleMute(true, "sounds");
-    EXPECT_FALSE(audio.audioPlayer_wl->mute);
+    EXPECT_FALSE(audio.IsMuted(Sound::audioPlayer_wl));
     audio.ToggleMute(true, "bg");
     audio.SetMuteAll(true);
     // What the player chooses meanwhile is what comes back.
     audio.ToggleMute(false, "bg");
     audio.ToggleMute(true, "wl");
-    EXPECT_TRUE(audio.bg_adudio->mute);
+    EXPECT_TRUE(audio.IsMuted(Sound::bg_adudio));
     audio.SetMuteAll(false);
-    EXPECT_FALSE(audio.bg_adudio->mute);
-    EXPECT_TRUE(audio.audioPlayer_wl->mute);
-    EXPECT_FALSE(audio.audioPlayer_button->mute);
+    EXPECT_FALSE(audio.IsMuted(Sound::bg_adudio));
+    EXPECT_TRUE(audio.IsMuted(Sound::audioPlayer_wl));
+    EXPECT_FALSE(audio.IsMuted(Sound::audioPlayer_button));
 }
 
 } // namespace
