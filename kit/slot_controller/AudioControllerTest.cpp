@@ -30,15 +30,8 @@ TEST_F(AudioControllerTest, TheSoundButtonUnderAForcedMuteCountsOnlyWhereItEndsI
 /// Two pieces of music in one group, a reel's stop and a win, with silent clips of some length.
 struct KeyedSoundTest : SceneTest {
     KeyedSoundTest() {
-        std::vector<std::pair<std::string, std::string>> files;
-        std::string sounds;
-        for (const char* name : {"bg", "fbg", "reelstop", "win"}) {
-            if (!sounds.empty()) sounds += ", ";
-            sounds += fmt::format(R"("{0}": {{"file": "sounds/{0}.ogg", "duration": 30}})", name);
-            files.emplace_back(fmt::format("sounds/{}.ogg", name), "never decoded");
-        }
-        files.emplace_back("manifest.json", fmt::format(R"({{"format": 1, "sounds": {{{}}}}})", sounds));
-        Assets::Mount(root, *Bundle::FromMemory(Samples::Zip(files)));
+        Assets::Mount(root,
+                      *Bundle::FromMemory(Samples::Sounds({{"bg", 30}, {"fbg", 30}, {"reelstop", 30}, {"win", 30}})));
     }
 
     /// Each clip heard now, with its volume, pitch and loop.
