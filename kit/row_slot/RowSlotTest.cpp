@@ -1,6 +1,8 @@
 #include "kit/row_slot/AudioController.h"
 #include "kit/row_slot/SpriteNumberText.h"
 
+#include "engine/content/Bundle.h"
+#include "engine/testing/Samples.h"
 #include "engine/testing/SceneTest.h"
 
 namespace Kit::Row {
@@ -72,6 +74,37 @@ TEST_F(RowSlotTest, StoredStatesComeBackSourceBySource) {
     EXPECT_FALSE(audio.IsMuted(Sound::bg_adudio));
     EXPECT_TRUE(audio.IsMuted(Sound::audioPlayer_wl));
     EXPECT_FALSE(audio.IsMuted(Sound::audioPlayer_button));
+}
+
+TEST_F(RowSlotTest, AnEffectCutsTheOneBeforeItAndANameItDoesNotKnowPlaysTheFirst) {
+    Assets::Mount(root, *Bundle::FromMemory(Samples::Sounds(
+                            {{"bg", 30}, {"bigwin", 5}, {"dot", 1}, {"spin", 3}, {"button", 1}, {"spinbutton", 1}})));
+    AudioController& audio = root.Add<AudioController>();
+    const auto heard = [this] {
+        std::map<std::string, std::pair<float, bool>> all;
+        for (const Ref<AudioSource>& source : root.GetAllInChildren<AudioSource>(Search::All))
+            for (const Audio::Played& played : source->Heard()) all[played.clip] = {played.volume, played.loop};
+        return all;
+    };
+    using Heard = std::map<std::string, std::pair<float, bool>>;
+    Frames(1);
+    audio.PlayWLAudio("spin");
+    audio.PlaySpinButtonAudio();
+    Seconds(4);
+    EXPECT_EQ(heard(), (Heard{{"bg", {0.45f, true}}, {"spin", {1, true}}}));
+    audio.PlayWLAudio("dot");
+    audio.PlayButtonAudio();
+    Frames(1);
+    EXPECT_EQ(heard(), (Heard{{"bg", {0.45f, true}}, {"dot", {1, false}}, {"button", {1, false}}}));
+    EXPECT_EQ(audio.PlayingEffect(), "dot");
+
+    audio.PlayWLAudio("Dot");
+    Frames(1);
+    EXPECT_EQ(audio.PlayingEffect(), "bigwin");
+    audio.StopWLAaudio();
+    audio.StopBgAudio();
+    EXPECT_EQ(heard(), (Heard{{"button", {1, false}}}));
+    EXPECT_EQ(audio.PlayingEffect(), "");
 }
 
 } // namespace
