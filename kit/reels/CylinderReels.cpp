@@ -11,7 +11,8 @@ constexpr int middleImage = 7;
 } // namespace
 
 CylinderReels::CylinderReels(Node&, GameAudio& audio, const CylinderOptions& options)
-    : options(options), audio(audio) {}
+    : options(options), case1StopY((options.symbolPitch > 0 ? options.symbolPitch : options.symbolHeight) / 2),
+      audio(audio) {}
 
 void CylinderReels::Assemble(Node& area) {
     area.Add<RectMask>();
@@ -69,7 +70,7 @@ void CylinderReels::BuildReel(Node& area, int column) {
     Reel reel{
         CylinderStrip::Build(window, options.imageCount, options.imageSize.value_or(Vec2(options.symbolSize)), pitch)};
     reel.side = column == 0 ? 1 : column == options.reelCount - 1 ? -1 : 0;
-    reel.TakeTaps(this, reel.LineImage() - 1, rowCount, [this, column](int row) { TapCell(column, row); });
+    reel.TakeTaps(this, reel.LineImage() - 1, rowCount, [this, column](int row) { OnSymbolClicked(column, row); });
     reels.push_back(std::move(reel));
     Fill(column, {}, FillTime::Built);
 }
@@ -106,11 +107,9 @@ bool CylinderReels::ShowsMiddle(const std::vector<int>& column) const {
     return column.size() > line && column[line] != options.fill.straddledBlank;
 }
 
-float CylinderReels::SymbolRest() const {
-    return (options.symbolPitch > 0 ? options.symbolPitch : options.symbolHeight) / 2;
+float CylinderReels::GetTargetYForResult(const std::vector<int>& column) const {
+    return ShowsMiddle(column) ? case1StopY : case2StopY;
 }
-
-float CylinderReels::TargetYFor(const std::vector<int>& column) const { return ShowsMiddle(column) ? SymbolRest() : 0; }
 
 void CylinderReels::SetImageSymbol(Reel& reel, int image, int id) {
     const auto drawn = options.fill.drawnAs.find(id);
@@ -126,8 +125,12 @@ void CylinderReels::ShowIfDrawn(Image& picture) {
 }
 
 void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids, FillTime when) {
-    if (options.gapPitch > 0) reels.at(column).Space(ShowsMiddle(ids) ? SymbolRest() * 2 : options.gapPitch);
+    UpdateReelSpacing(reels.at(column), ids);
     Fill(column, ids, when);
+}
+
+void CylinderReels::UpdateReelSpacing(Reel& reel, const std::vector<int>& ids) const {
+    if (options.gapPitch > 0) reel.Space(ShowsMiddle(ids) ? case1StopY * 2 : options.gapPitch);
 }
 
 void CylinderReels::Fill(int column, const std::vector<int>& shown, FillTime when) {
@@ -170,7 +173,7 @@ void CylinderReels::SetInitialMatrix(const Matrix& matrix) {
         reel.settle.Kill();
         reel.curve = options.curve.atRestOnly || ShowsMiddle(matrix[column]) ? 1 : 0;
         SetReelSymbols(int(column), matrix[column], FillTime::First);
-        reel.strip->SetY(TargetYFor(matrix[column]));
+        reel.strip->SetY(GetTargetYForResult(matrix[column]));
         Bend(reel, true);
     }
 }
@@ -219,17 +222,14 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
         for (int column = 0; column < count; ++column) {
             reels[column].motion.Kill();
             SetReelSymbols(column, matrix[column], FillTime::Landing);
-            reels[column].strip->SetY(TargetYFor(matrix[column]));
+            reels[column].strip->SetY(GetTargetYForResult(matrix[column]));
         }
         co_return;
     }
 
     const auto start = [&](bool quick, bool turbo) {
         const CylinderLanding plan = PlanLanding(count, quick, turbo, tension);
-        // A landing begun again goes on at the reels' own speed, its frame gone unless it holds a reel too.
-        if (!plan.tension) HideTension();
-        for (const Reel& reel : reels)
-            if (reel.motion.IsActive()) reel.motion.SetSpeed(1);
+        CancelActiveStopSequence(plan.tension.has_value());
         return LandInTurn(
             *this, plan, [this](int column) -> CylinderStrip& { return reels.at(column); },
             [this, quickMotion = quick || turbo](int column) { StopSingleReel(column, quickMotion); },
@@ -255,7 +255,7 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     }
     for (int column = 0; column < int(reels.size()); ++column) {
         Reel& reel = reels[column];
-        if (column < count) reel.strip->SetY(TargetYFor(matrix[column]));
+        if (column < count) reel.strip->SetY(GetTargetYForResult(matrix[column]));
         if (column < count && !ShowsMiddle(matrix[column]) && !options.curve.atRestOnly) {
             reel.settle.Kill();
             reel.curve = 0;
@@ -264,11 +264,19 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     }
 }
 
+void CylinderReels::CancelActiveStopSequence(bool keepsTension) {
+    for (const Reel& reel : reels) {
+        reel.landing.Stop();
+        if (reel.motion.IsActive()) reel.motion.SetSpeed(1);
+    }
+    if (!keepsTension) HideTension();
+}
+
 void CylinderReels::StopSingleReel(int column, bool quickMotion) {
     Reel& reel = reels.at(column);
     const std::vector<int> ids = currentDisplayMatrix.at(column);
     reel.Halt();
-    const float target = TargetYFor(ids);
+    const float target = GetTargetYForResult(ids);
     SetReelSymbols(column, ids, FillTime::Landing);
     reel.settle.Kill();
     if (options.curve.atRestOnly || ShowsMiddle(ids)) reel.curve = 1;
@@ -306,7 +314,7 @@ void CylinderReels::Bend(Reel& reel, bool force) {
     reel.bentAt = height;
     reel.bentCurve = reel.curve;
     // A symbol on the line rests the strip half a pitch up, its line image on the line.
-    reel.CylinderStrip::Bend(curve, SymbolRest());
+    reel.CylinderStrip::Bend(curve, case1StopY);
 }
 
 void CylinderCurve::Bend(const std::vector<Ref<Image>>& images, float lineOffset, float strength, float side) const {
@@ -444,7 +452,7 @@ float CylinderCurve::ShiftAt(float distance, float strength) const {
     return strength * (reelEdgeX + u * (reelOuterX - reelEdgeX));
 }
 
-void CylinderReels::TapCell(int column, int row) {
+void CylinderReels::OnSymbolClicked(int column, int row) {
     if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = row});
     const bool middle = ShowsMiddle(currentDisplayMatrix.empty() ? std::vector<int>{} : currentDisplayMatrix[column]);
     SymbolTap tap = reels.at(column).TapOf(column, row, topImage + row, middle);

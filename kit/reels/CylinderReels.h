@@ -126,7 +126,7 @@ public:
     float CurveOf(int column) const { return reels.at(column).curve; }
     Node& StripOf(int column) const { return *reels.at(column).strip; }
     /// Where a reel rests for its column: on the middle image, or between two for a straddled blank.
-    float TargetYFor(const std::vector<int>& column) const;
+    float GetTargetYForResult(const std::vector<int>& column) const;
 
 protected:
     /// When a column's ids are drawn: as the strip is built, with the first matrix, or as the reel lands.
@@ -148,7 +148,7 @@ protected:
     /// A wild lands with a second stop.
     virtual bool IsWild(int id) const { return id == setup.wildSymbolId; }
     /// A tap on the row of a column.
-    virtual void TapCell(int column, int row);
+    virtual void OnSymbolClicked(int column, int row);
     /// A winning cell whose symbol has no frames: by default it shows as it stands. A game may `PulseStill` it.
     virtual void ShowFramelessWin(int /*column*/, int /*row*/, bool /*looping*/) {}
     /// The scale of a win box over the cell that it covers: by default the box's own.
@@ -157,10 +157,9 @@ protected:
     /// shows again, or until the next spin while `looping`.
     void PulseStill(int column, int row, bool looping);
     CylinderStrip& Strip(int column) { return reels.at(column); }
-    /// Where a reel rests for a column with a symbol on the line.
-    float SymbolRest() const;
-
     const CylinderOptions options;
+    /// Where a strip rests with a symbol on the pay line: half its pitch up; and with a straddled blank's gap on it.
+    const float case1StopY, case2StopY = 0;
     const Ref<GameAudio> audio;
     Ref<Node> tensionFrame;
 
@@ -190,8 +189,11 @@ private:
     bool ShowsMiddle(const std::vector<int>& column) const;
     void SetImageSymbol(Reel& reel, int image, int id);
     static void ShowIfDrawn(Image& picture);
-    /// Spaces the strip for what its pay line shows, then `Fill`s it.
+    /// Spaces the strip for what its pay line shows (`UpdateReelSpacing`), then `Fill`s it.
     void SetReelSymbols(int column, const std::vector<int>& ids, FillTime when);
+    void UpdateReelSpacing(Reel& reel, const std::vector<int>& ids) const;
+    /// A landing begun again goes on at the reels' own speed, its tension frame gone unless it keeps it.
+    void CancelActiveStopSequence(bool keepsTension);
     void StartReelCycle(int column);
     void StopSingleReel(int column, bool quickMotion);
     void ShowTension();

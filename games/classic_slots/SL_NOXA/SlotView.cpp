@@ -19,7 +19,7 @@ CylinderOptions Options() {
             .symbolHeight = 100,
             .symbolPitch = cellSize.y - 40,
             .gapPitch = cellSize.y + 40,
-            .imageCount = 12,
+            .imageCount = SlotView::ReelImageCount,
             .lineRow = 0,
             .spinSpeed = 4000,
             .stop = {.stopOvershootDistance = 50, .quickStopOvershoot = 20},
@@ -53,10 +53,11 @@ void SlotView::BuildOverlays(Node& area) {
     Node& line = Panel(area, "PayLine", {.anchor = Anchor::Across, .size = {0, 6}, .fill = Rgb(0xffd34d, 0.55f)});
     line.Add<CanvasGroup>(0.8f);
 
-    tensionFrame =
+    Node& anticipationObject =
         Picture(area, "Anticipation",
                 {.at = {cellSize.x + options.reelGap, 0}, .size = {cellSize.x + 24, windowHeight}, .sprite = "tease"})
             .GetNode();
+    tensionFrame = anticipationObject;
     winBoxObject =
         Picture(area, "WinBox", {.size = {area.Size().x + 20, cellSize.y + 20}, .sprite = "win-box"}).GetNode();
     stars = area.AddChild("StarRain", {.anchor = Anchor::Fill}).Add<StarRain>(RainOptions{.size = 56});
@@ -66,9 +67,9 @@ void SlotView::BuildOverlays(Node& area) {
 void SlotView::Start() {
     for (int column = 0; column < rowCount; ++column) {
         for (int row = 0; row < rowCount; ++row)
-            Draw(column, Strip(column).LineImage() - 1 + row, Random::Range(1, pictureCount));
+            Draw(column, VisibleResultStartIndex + row, Random::Range(1, pictureCount));
     }
-    for (int column = 0; column < rowCount; ++column) Strip(column).strip->SetY(SymbolRest());
+    for (int column = 0; column < rowCount; ++column) Strip(column).strip->SetY(case1StopY);
 }
 
 void SlotView::Draw(int column, int cell, int id) {
@@ -77,7 +78,7 @@ void SlotView::Draw(int column, int cell, int id) {
 }
 
 void SlotView::Fill(int column, const std::vector<int>& ids, FillTime when) {
-    const int line = Strip(column).LineImage();
+    const int line = VisibleResultStartIndex + 1;
     // Until a result decides, the strips show symbols of every kind; the first matrix keeps them.
     if (when == FillTime::Built)
         for (int cell = 0; cell < options.imageCount; ++cell) Draw(column, cell, Random::Range(0, pictureCount));
@@ -89,12 +90,16 @@ void SlotView::Fill(int column, const std::vector<int>& ids, FillTime when) {
         return;
     }
     Draw(column, line, shown);
-    const bool blanksAround = std::ranges::any_of(
-        currentDisplayMatrix, [](const std::vector<int>& reel) { return reel.empty() || reel.front() == 0; });
+    const bool blanksAround = CurrentResultContainsZero();
     for (const int cell : {line - 1, line + 1}) Draw(column, cell, blanksAround ? 0 : Random::Range(0, pictureCount));
 }
 
-bool SlotView::ShowsMultiplierPair() const {
+bool SlotView::CurrentResultContainsZero() const {
+    return std::ranges::any_of(currentDisplayMatrix,
+                               [](const std::vector<int>& reel) { return reel.empty() || reel.front() == 0; });
+}
+
+bool SlotView::ShouldPlayAnticipation() const {
     if (currentDisplayMatrix.size() < 3) return false;
     const std::vector<int>& first = currentDisplayMatrix[0];
     const std::vector<int>& second = currentDisplayMatrix[1];
@@ -107,7 +112,7 @@ CylinderLanding SlotView::PlanLanding(int count, bool quick, bool turbo, bool) c
     const float fall = options.stop.Seconds(quick || turbo);
     CylinderLanding plan{.count = count, .stagger = stagger, .settle = fall};
     // The third reel turns faster under the tease once the first two stand, and lands as it ends.
-    if (!quick && count >= 3 && ShowsMultiplierPair())
+    if (!quick && count >= 3 && ShouldPlayAnticipation())
         plan.tension = CylinderTension{.at = stagger * float(count - 2) + fall,
                                        .hold = options.tensionSpinExtraDuration,
                                        .speed = teaseSpeed,
@@ -136,7 +141,7 @@ Routine SlotView::ShowWins(std::vector<WinLine>, WinShow) {
     co_return;
 }
 
-void SlotView::TapCell(int column, int row) {
+void SlotView::OnSymbolClicked(int column, int row) {
     if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = row});
     const CylinderStrip& reel = Strip(column);
     // A result of fewer reels than the strips leaves this reel's column out.
@@ -145,7 +150,7 @@ void SlotView::TapCell(int column, int row) {
     const std::vector<int>& shown = inResult ? currentDisplayMatrix[column] : none;
     const bool offsets = std::abs(reel.strip->Position().y + 160) < 30 || (shown.size() > 2 && shown[1] != 0);
     // A blank beside the line opens the card too: what the init says it pays.
-    onSymbolTapped.Raise(reel.TapOf(column, row, reel.LineImage() - 1 + row, offsets));
+    onSymbolTapped.Raise(reel.TapOf(column, row, VisibleResultStartIndex + row, offsets));
 }
 
 } // namespace Platform::Games::SL_NOXA

@@ -12,6 +12,9 @@ namespace Platform::Games::SL_NOXA {
 /// box. A tap on a cell tells the round its symbol, the blank's too, and where the card opens beside it.
 class SlotView final : public CylinderReels {
 public:
+    static constexpr int ReelImageCount = 12;
+    /// Cells 5, 6 and 7 show the rows; the middle one, 6, lies on the pay line.
+    static constexpr int VisibleResultStartIndex = 5;
     static constexpr int Symbol2X = 8;
 
     static SlotView& Build(Node& board, GameAudio& audio);
@@ -41,9 +44,12 @@ private:
     CylinderLanding PlanLanding(int count, bool quick, bool turbo, bool tension) const override;
     bool IsWild(int id) const override { return isWild(id); }
     /// Tells the round of a tap (`onSymbolTapped`): only where while the reels turn.
-    void TapCell(int column, int row) override;
+    void OnSymbolClicked(int column, int row) override;
     void Draw(int column, int cell, int id);
-    bool ShowsMultiplierPair() const;
+    /// The first two reels show a multiplier pair: the third is teased.
+    bool ShouldPlayAnticipation() const;
+    /// A reel shows the blank on the line, or its column is left out.
+    bool CurrentResultContainsZero() const;
 
     Ref<Node> winBoxObject;
     /// Falls over the reels while a win's box shows.
