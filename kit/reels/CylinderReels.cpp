@@ -245,7 +245,8 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     audio->Stop("spin-loop");
     // The stops keep their own time; the sequence waits for it rather than for their motions.
     co_await WaitUntil([this] { return isHurried; }, start(quick || isHurried, turbo));
-    if (isHurried) co_await Wait(start(true, false));
+    // Each hurry starts the quick landing again, and every reel, landed or not, falls once more.
+    while (std::exchange(isHurried, false)) co_await WaitUntil([this] { return isHurried; }, start(true, false));
 
     HideTension();
     isSpinning = false;
