@@ -20,11 +20,13 @@ AnimationController& AnimationController::Build(Node& over, LineSlot::Reels& ree
         for (int row = 0; row < boardRows; ++row) {
             Node& node = Group(layer, fmt::format("Lit{}_{}", row, reel),
                                {.at = reels.CentreOf({row, reel}), .size = reels.Options().cell});
+            // A lit cell stands in the glow of a win box, so that the winning ways read even under the banner.
+            Picture(node, "Glow", {.size = reels.Options().cell + 12.0f, .sprite = "win-box"});
             Label& label =
                 Title(node, "Label", {.at = multiplierAt, .size = {220, 56}, .fontSize = 44, .color = Rgb(0xfff0c2)});
             Image& symbol = Picture(node, "Symbol", {.size = reels.Options().cell, .sprite = "symbol/0"});
             ImageAnimation& frames = ImageAnimation::On(symbol, {}, false);
-            label.GetNode().SetSiblingIndex(2);
+            label.GetNode().SetAsLastSibling();
             label.GetNode().SetActive(false);
             node.SetActive(false);
             built.m_AnimatedSlots[reel][row] = {node, symbol, frames, label};
