@@ -12,6 +12,24 @@ constexpr Vec2 cell{290, 146};
 constexpr Vec2 window{0, -8};
 constexpr int stripCells = 24;
 
+/// The pictures of the symbols fill their row's height rather than a square of it: the art leaves a margin of its
+/// own, and the cells are twice as wide as they are high. The edge rows' pictures keep to their rows, so that the
+/// window's rim cuts none of them.
+constexpr Vec2 symbolSize{168, 168};
+constexpr Vec2 edgeSymbolSize{cell.y, cell.y};
+
+void StandSymbolsTall(Reels& reels) {
+    const int rows = reels.Options().rows;
+    for (int reel = 0; reel < reels.Options().reels; ++reel) {
+        for (const Ref<Node>& child : reels.ColumnOf(reel).Children())
+            if (child->Name() == "Filler") child->SetSize(symbolSize);
+        for (int row = 0; row < rows; ++row)
+            reels.At({row, reel})
+                .GetNode()["Symbol"]
+                .SetSize(row == 0 || row == rows - 1 ? edgeSymbolSize : symbolSize);
+    }
+}
+
 /// A place on the bottom row, `x` from the centre.
 Place Row(float x, Vec2 size) { return Place{Anchor::Center, {x, -461}, size}; }
 
@@ -162,6 +180,7 @@ void BuildScene(Node& root) {
                                            .cell = cell,
                                            .symbols = {.speedOf = speedOf, .pulseScale = 1.1f, .pulseSeconds = 0.5f},
                                            .motion = strip});
+    StandSymbolsTall(*cabinet.reels);
     Node& middleGlow = Glow(content, "MiddleReelGlow", 0, Rgb(0xffd54a));
     Node& lastGlow = Glow(content, "LastReelGlow", cell.x, Rgb(0x7dff9a));
 
@@ -184,6 +203,7 @@ void BuildScene(Node& root) {
                                                         .landingStrength = 0.9f,
                                                         .unitsPerSecond = 1670}});
     wildReel.GetNode()["Frame"].SetActive(false);
+    StandSymbolsTall(wildReel);
     Image& freeFrame =
         Picture(content, "FreeSpinFrame",
                 // Its lamps stand clear of the line buttons at its sides and of the bet captions under it.
