@@ -241,16 +241,19 @@ void BuildScene(Node& root) {
         .FreeSpinSlotMachine = freeFrame.GetNode()};
 
     Node& awards = cabinet.ui->Awards();
-    Node& splash = CoinSplash(awards, {0, -250}, Assets::GetSprite("coin"));
+    // The spin's win over the title, clear of every row of the reels and of the readouts at its sides, even grown; the
+    // title does not show through it.
+    const Vec2 spinWinAt{0, 456};
+    Node& splash = CoinSplash(awards, spinWinAt, Assets::GetSprite("coin"));
     Node& spinWin = Panel(awards, "SpinWin",
-                          {.at = {0, -250},
-                           .size = {600, 170},
-                           .fill = Rgb(0x082416, 0.9f),
-                           .radius = 40,
+                          {.at = spinWinAt,
+                           .size = {480, 120},
+                           .fill = Gradient::Vertical(Rgb(0x14532d), Rgb(0x082416)),
+                           .radius = 36,
                            .border = Rgb(0xf4cf5d),
                            .borderWidth = 4});
-    Text(spinWin, "Caption", {.at = {0, 52}, .size = {300, 36}, .text = "WIN", .fontSize = 32});
-    Label& spinWinText = Title(spinWin, "Amount", {.at = {0, -16}, .size = {540, 100}, .fontSize = 88});
+    Text(spinWin, "Caption", {.at = {0, 37}, .size = {300, 30}, .text = "WIN", .fontSize = 26});
+    Label& spinWinText = Title(spinWin, "Amount", {.at = {0, -14}, .size = {440, 78}, .fontSize = 68});
     parts.spinWin = spinWin.Add<SpinWinCountUp>(spinWin, spinWinText, *cabinet.controls.TotalWin_text, *cabinet.audio,
                                                 SpinWinCountUpOptions{.seconds = 1,
                                                                       .hideDelay = 0.5f,
