@@ -7,15 +7,15 @@ namespace {
 
 const Color sand = Rgb(0xffe3a8);
 
-/// The plaque under the count: it stands where the count stands and at its size, so that it grows, moves and goes
-/// with the amount it carries.
+/// The plaque under the count: it shows for the banner's whole time and stands where the count stands and at its size,
+/// so that it grows, moves and goes with the amount it carries.
 class UnderAmount : public Component {
 public:
-    UnderAmount(Node& plaque, Node& amount) : plaque(plaque), amount(amount) {}
+    UnderAmount(Node& plaque, Node& amount, UIManager& banner) : plaque(plaque), amount(amount), banner(banner) {}
 
     void LateUpdate() override {
-        if (!amount || !plaque) return;
-        plaque->SetActive(amount->Scale().x > 0);
+        if (!amount || !plaque || !banner) return;
+        plaque->SetActive(banner->isWinAnimating);
         plaque->SetPosition(amount->Position());
         plaque->SetScale(amount->Scale());
     }
@@ -23,6 +23,7 @@ public:
 private:
     Ref<Node> plaque;
     Ref<Node> amount;
+    Ref<UIManager> banner;
 };
 
 } // namespace
@@ -77,7 +78,7 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
                           .borderWidth = 6,
                           .glow = Rgb(0xffb347, 0.5f)});
     built.Win_Text = Title(banner, "Win_Text", {.at = {0, -20}, .size = {740, 160}, .fontSize = 140});
-    banner.Add<UnderAmount>(plaque, built.Win_Text->GetNode());
+    banner.Add<UnderAmount>(plaque, built.Win_Text->GetNode(), built);
     built.WinBanner = banner;
     return built;
 }

@@ -725,6 +725,7 @@ test("a big win's amount counts on a plaque over the reels for the banner's whol
     await game.step(0.1);
   }
   assert.ok(looks > 50, "the banner counts and holds");
+  await game.frames(2);
   assert.equal(await game.visible("WinBanner/Plaque"), false, "the plaque goes with its amount");
   await game.rest();
 });
