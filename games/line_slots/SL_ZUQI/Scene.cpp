@@ -15,7 +15,7 @@ constexpr int stripCells = 24;
 /// The pictures of the symbols fill their row's height rather than a square of it: the art leaves a margin of its
 /// own, and the cells are twice as wide as they are high. The edge rows' pictures keep to their rows, so that the
 /// window's rim cuts none of them.
-constexpr Vec2 symbolSize{168, 168};
+constexpr Vec2 symbolSize{154, 154};
 constexpr Vec2 edgeSymbolSize{cell.y, cell.y};
 
 void StandSymbolsTall(Reels& reels) {
