@@ -92,7 +92,7 @@ const seeds = (size) =>
  * hanging in at both edges.
  */
 function fairyRing({ main, second, accent }, random) {
-  const ground = 1140;
+  const ground = 1080;
   const crowns = (y, level) =>
     art.times(15, (index) => {
       const x = index * 140 + random(-40, 40);
@@ -134,13 +134,13 @@ function fairyRing({ main, second, accent }, random) {
       pen.circle(random(0, side), random(0, 1100), random(1, 2.4), { fill: pen.fade("#fff", random(0.3, 0.85)) }),
     ),
     art.times(4, (index) => beam(420 + index * 360, -120, 12 - index * 8, 110, 1500, "#e9e4ff", 0.18)),
-    crowns(1080, 0.16),
-    crowns(1140, 0.1),
+    crowns(1020, 0.16),
+    crowns(1080, 0.1),
     hills(random, ground, 28, pen.tone(main, 0.2), pen.tone(main, 0.07)),
     // The ring's back half, then the front half, so that it reads as lying on the grass round the clearing's middle.
     art.times(18, (index) => {
       const [x, y] = pen.polar(1, index * 20);
-      return toadstool(960 + x * 700, 1200 + y * 50, 0.9 + 0.3 * Math.max(0, y));
+      return toadstool(960 + x * 600, 1120 + y * 40, 0.9 + 0.3 * Math.max(0, y));
     }),
     art.times(30, () => {
       const [x, y] = [random(0, side), random(900, 1700)];

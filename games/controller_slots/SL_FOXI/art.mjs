@@ -157,7 +157,7 @@ function diamondMoonLake({ main, second }, random) {
     art.times(70, () =>
       pen.ellipse(random(0, side), random(horizon + 10, 1600), random(20, 80), 2, { fill: "#ffffff22" }),
     ),
-    art.times(16, () => pen.sparkle(random(0, side), random(horizon + 40, 1560), random(7, 15), "#eafcff")),
+    art.times(16, () => pen.sparkle(random(0, side), random(horizon + 30, 1270), random(7, 13), "#eafcff")),
     bothSides(reedBed(-20, 330)),
   ];
 }

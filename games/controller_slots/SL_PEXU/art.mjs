@@ -133,7 +133,7 @@ export default {
   palette: { primary: "#0b6b53", secondary: "#14b8a6" },
   tune: { key: "E", scale: "pentatonic", tempo: 100, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop(empressHall, { dim: 0.3 }),
+    backdrop: art.backdrop(empressHall, { dim: 0.3, onTile: true }),
     "backdrop-free": art.backdrop(empressHall, { color: "#8f1239", second: "#f97316" }),
     // For a window narrower than the backdrop, which would cut the columns at its edges.
     "bare-backdrop": art.backdrop(empressHall, { bare: true, dim: 0.3 }),

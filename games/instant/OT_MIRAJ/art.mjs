@@ -140,8 +140,8 @@ function starChart({ main, second, accent, bare }, random) {
         ),
       ),
     ),
-    // In the margins beside the panels, and over the dial's right shoulder below the buttons, where the landscape
-    // view and the upright one, which turns it, leave the sky open.
+    // In the margins beside the panels, below the buttons, where the landscape view and the upright one, which turns
+    // it, leave the sky open.
     constellation(
       50,
       640,
@@ -157,7 +157,7 @@ function starChart({ main, second, accent, bare }, random) {
     ),
     constellation(
       1750,
-      600,
+      660,
       1,
       [
         [20, 0],
@@ -167,19 +167,6 @@ function starChart({ main, second, accent, bare }, random) {
         [30, 300],
       ],
       2,
-    ),
-    constellation(
-      1320,
-      450,
-      1,
-      [
-        [0, 60],
-        [80, 10],
-        [170, 40],
-        [250, 0],
-        [320, 70],
-      ],
-      3,
     ),
     !bare && armillary(sphere.x, sphere.y, sphere.radius),
   ];
@@ -198,7 +185,7 @@ export default {
     // The armillary sphere goes in the gap under the PURPLE panel, beside the slider, clear of the panels and readouts.
     // A window wider than 16:9 enlarges the backdrop and carries it outwards: this small sphere, far out to the right,
     // passes the WIN readout's corner on its way.
-    backdrop: art.backdrop(starChart),
+    backdrop: art.backdrop(starChart, { onTile: true }),
     // For a window narrower than 16:9, which would cut the armillary sphere at its side.
     "bare-backdrop": art.backdrop(starChart, { bare: true }),
     title: art.title(),

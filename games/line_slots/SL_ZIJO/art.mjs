@@ -121,12 +121,21 @@ function dynastyDusk({ main, second, bare }, random) {
     ),
     bare ? jade(1420, 490, 55) : jade(1700, 800, 150),
     [
-      [260, 560, 1.1, false],
-      [1200, 560, 0.9, true],
+      // Low in the margins beside the reels, below the rows that a wide window cuts off; bare, beside the title of a
+      // window narrower than 16:9, which cuts off those margins.
+      ...(bare
+        ? [
+            [540, 630, 0.7, false],
+            [1440, 640, 0.6, true],
+          ]
+        : [
+            [220, 650, 0.75, false],
+            [280, 960, 0.7, true],
+            [1790, 1080, 0.6, false],
+          ]),
+      // Over the reels of an upright window.
       [760, 300, 1, true],
       [1250, 180, 0.8, false],
-      [180, 1000, 0.9, true],
-      [1820, 1100, 0.8, false],
     ].map(([x, y, scale, flip]) => curl(x, y, scale, flip)),
     art.times(30, () => pen.glow(random(0, side), random(0, 1300), random(4, 10), "#fff1b8", random(0.3, 0.7))),
     [
@@ -171,7 +180,7 @@ export default {
   palette: { primary: "#b3161b", secondary: "#f59e0b" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop(dynastyDusk, { scenery: [treasure] }),
+    backdrop: art.backdrop(dynastyDusk, { scenery: [treasure], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(dynastyDusk, { bare: true }),
     title: art.title(),

@@ -132,7 +132,7 @@ export default {
   palette: { primary: "#7a1f8f", secondary: "#d9620f", felt: "#4f1a6b", tile: "#6d2a66" },
   tune: { key: "E", scale: "arabic", tempo: 104, timbre: "flute", groove: "tribal" },
   ...tableArt({
-    backdrop: art.backdrop(twilightBazaar, { dim: 0.1 }),
+    backdrop: art.backdrop(twilightBazaar, { dim: 0.1, onTile: true }),
     bareBackdrop: art.backdrop(twilightBazaar, { dim: 0.1, bare: true }),
     levelEmblems: ["diya-lamp", "long-drum", "tiger-face", "gem-stone"],
     avatars: ["tiger-face", "camel", "cat-face", "koala", "wolf", "frog", "unicorn", "bear"],
