@@ -132,10 +132,12 @@ const censer = (size) =>
 /**
  * The temple's koi pond at night, where the free spins are played: dark jade water seen from the bank, a red arched
  * bridge across it, rings spreading where golden and white koi rise, maple leaves adrift, and the bank's stones at
- * the bottom. Bare, for a window narrower than 16:9, it holds no pieces at its sides.
+ * the bottom. Bare, for a window narrower than 16:9, it holds no koi or leaves at its sides.
  */
 function koiPond({ main, accent, bare }, random) {
   const water = "#0f3b34";
+  // Bare, what stands at the sides that a window narrower than 16:9 cuts off stays out.
+  const atSides = ([x]) => !bare || (x > 300 && x < 1620);
   const bridge = pen.place(
     { x: 960, y: 1020 },
     pen.path("M-900 160Q0-300 900 160", pen.stroke("#6e0f0f", 70)),
@@ -169,32 +171,47 @@ function koiPond({ main, accent, bare }, random) {
     ),
     pen.glow(960, 1000, 1000, pen.tone(accent, 0.5), 0.18, 300),
     bridge,
-    art.times(10, (index) => {
-      const [x, y] = [random(80, side - 80), random(1150, 1700)];
-      return art.times(3, (ring) =>
-        pen.ellipse(x, y, 40 + ring * 38, 12 + ring * 11, pen.stroke(pen.fade("#bff6e6", 0.28 - ring * 0.07), 3)),
-      );
-    }),
+    // What swims and drifts keeps to the water that the side panels, the line numbers and the bar leave open in
+    // landscape, or to the rows below the reels that only an upright window shows.
     [
-      [220, 1300, 0.9, 60],
-      [1700, 1260, 0.8, -50],
+      [1650, 1020],
+      [130, 1060],
+      [1700, 1230],
+      [700, 1600],
+      [1250, 1680],
+    ].map(([x, y]) =>
+      art.times(3, (ring) =>
+        pen.ellipse(x, y, 40 + ring * 38, 12 + ring * 11, pen.stroke(pen.fade("#bff6e6", 0.28 - ring * 0.07), 3)),
+      ),
+    ),
+    [
+      [1640, 1120, 0.5, -50],
       [520, 1640, 0.7, 120],
       [1380, 1620, 0.75, -130],
       [960, 1750, 0.7, 80],
       [120, 900, 0.6, -20],
       [1810, 880, 0.6, 200],
-    ].map(([x, y, scale, turn], index) =>
-      // Bare, the two at the very edges stay out.
-      bare && index >= 5
-        ? null
-        : koi(x, y, scale, turn, index % 3 === 2 ? ["#ffffff", "#f4e9dd", "#e0341a"] : undefined),
-    ),
-    art.times(14, () =>
-      pen.place(
-        { x: random(0, side), y: random(1100, 1800), rotate: random(0, 360), scale: random(0.6, 1) },
-        pen.path("M0-26L8-8L26-12L14 4L20 22L0 12L-20 22L-14 4L-26-12L-8-8Z", { fill: "#d9401e" }),
+    ]
+      .filter(atSides)
+      .map(([x, y, scale, turn], index) =>
+        koi(x, y, scale, turn, index % 3 === 2 ? ["#ffffff", "#f4e9dd", "#e0341a"] : undefined),
       ),
-    ),
+    [
+      [1700, 980, 20],
+      [60, 1100, 140],
+      [1860, 1180, 250],
+      [620, 1540, 60],
+      [1120, 1580, 200],
+      [820, 1700, 300],
+      [1420, 1740, 100],
+    ]
+      .filter(atSides)
+      .map(([x, y, turn]) =>
+        pen.place(
+          { x, y, rotate: turn, scale: 0.8 },
+          pen.path("M0-26L8-8L26-12L14 4L20 22L0 12L-20 22L-14 4L-26-12L-8-8Z", { fill: "#d9401e" }),
+        ),
+      ),
     pen.path(
       `M0 ${side}V1760${art.times(10, (index) => `Q${index * 192 + 96} ${1700 + (index % 2) * 30} ${(index + 1) * 192} 1760`).join("")}V${side}Z`,
       { fill: "#2a2a2e" },
