@@ -130,7 +130,7 @@ function dynastyDusk({ main, second, bare }, random) {
           ]
         : [
             [220, 650, 0.75, false],
-            [280, 960, 0.7, true],
+            [190, 960, 0.65, true],
             [1790, 1080, 0.6, false],
           ]),
       // Over the reels of an upright window.

@@ -116,7 +116,8 @@ function twilightBazaar({ main, second, accent, bare }, random) {
     arcade(1250),
     garland(-40, 700, 170, 430),
     garland(1220, 1960, 170, 430),
-    garland(300, 1620, 120, -20),
+    // Upright, under the top bar and over the leaderboards.
+    garland(300, 1620, 130, 100),
     !bare && bothSides(...sideLamps.map(({ x, y, scale }) => lamp(x, y, scale))),
     !bare && lamp(topLamp.x, topLamp.y, topLamp.scale),
   ];
