@@ -130,47 +130,51 @@ const censer = (size) =>
   );
 
 /**
- * The temple's koi pond at night, where the free spins are played: dark jade water seen from the bank, a red arched
- * bridge across it, rings spreading where golden and white koi rise, maple leaves adrift, and the bank's stones at
- * the bottom. Bare, for a window narrower than 16:9, it holds no koi or leaves at its sides.
+ * The temple's koi pond at night, where the free spins are played: dark jade water seen from the bank, the temple's
+ * long hall across it with its paper windows lit gold and their light on the water, rings spreading where golden and
+ * white koi rise, maple leaves adrift, and the bank's stones at the bottom. Bare, for a window narrower than 16:9, it holds no koi or leaves at its sides.
  */
 function koiPond({ main, accent, bare }, random) {
   const water = "#0f3b34";
   // Bare, what stands at the sides that a window narrower than 16:9 cuts off stays out.
   const atSides = ([x]) => !bare || (x > 300 && x < 1620);
-  const bridge = pen.place(
-    { x: 960, y: 1020 },
-    pen.path("M-900 160Q0-300 900 160", pen.stroke("#6e0f0f", 70)),
-    pen.path("M-900 120Q0-340 900 120", pen.stroke(pen.tone(main, 0.45), 22)),
-    art.times(17, (index) => {
-      const t = index / 16;
-      const x = -900 + 1800 * t;
-      const y = 120 - 460 * t * (1 - t) * 4 * 0.25 * 1.84;
-      return pen.rect(x - 8, y - 90, 16, 90, { fill: pen.tone(main, 0.4) });
+  // The temple's long hall on the far bank: red pillars, paper windows lit gold between them, a dark roof over all
+  // with its ridge picked out in gold, and the windows' light broken on the water below.
+  const bank = 800;
+  const windows = art.times(12, (index) => 40 + index * 160);
+  const hall = [
+    pen.rect(0, bank - 190, side, 190, { fill: pen.tone(main, 0.12) }),
+    windows.map((x) => [
+      pen.rect(x + 14, bank - 170, 132, 150, { fill: pen.linear(["#ffe9a0", "#ffb347"]) }),
+      pen.path(
+        `M${x + 58} ${bank - 170}v150M${x + 102} ${bank - 170}v150M${x + 14} ${bank - 95}h132`,
+        pen.stroke(pen.tone(main, 0.2), 5),
+      ),
+      pen.rect(x - 4, bank - 200, 22, 200, { fill: pen.tone(main, 0.4) }),
+    ]),
+    pen.path(`M-40 ${bank - 180}L80 ${bank - 300}H${side - 80}L${side + 40} ${bank - 180}Z`, {
+      fill: pen.tone(main, 0.06),
     }),
-    pen.path("M-900 30Q0-430 900 30", pen.stroke(pen.tone(main, 0.5), 14)),
-  );
+    pen.path(`M80 ${bank - 300}H${side - 80}`, pen.stroke(pen.metal("#ffd25a"), 10)),
+    pen.rect(0, bank - 12, side, 16, { fill: pen.tone(main, 0.2) }),
+    windows.map((x) =>
+      art.times(7, (row) =>
+        pen.ellipse(x + 80 + random(-20, 20), bank + 30 + row * 34, random(30, 60) * (1 - row / 9), 4, {
+          fill: pen.fade("#ffd27a", 0.45 - row * 0.05),
+        }),
+      ),
+    ),
+  ];
   return [
     wash(pen.linear([pen.tone(main, 0.06), pen.mix(pen.tone(main, 0.1), water, 0.6), water, pen.shade(water, -0.06)])),
     art.times(60, () =>
       pen.circle(random(0, side), random(0, 700), random(1, 2.2), { fill: pen.fade("#fff", random(0.3, 0.8)) }),
     ),
-    pen.rect(0, 760, side, side - 760, { fill: pen.linear([pen.shade(water, 0.04), water, pen.shade(water, -0.08)]) }),
-    // The far bank, and the temple's roofs dark against the sky.
-    pen.path(`M0 780Q480 730 960 770Q1440 730 ${side} 780V800H0Z`, { fill: pen.tone(main, 0.05) }),
-    [
-      [420, 250],
-      [1500, 300],
-    ].map(([x, width]) =>
-      pen.path(
-        `M${x - width} 770Q${x - width * 0.6} 760 ${x - width * 0.5} 690H${x + width * 0.5}Q${x + width * 0.6} 760 ${x + width} 770Z`,
-        {
-          fill: pen.tone(main, 0.05),
-        },
-      ),
-    ),
+    pen.rect(0, bank, side, side - bank, {
+      fill: pen.linear([pen.shade(water, 0.04), water, pen.shade(water, -0.08)]),
+    }),
+    hall,
     pen.glow(960, 1000, 1000, pen.tone(accent, 0.5), 0.18, 300),
-    bridge,
     // What swims and drifts keeps to the water that the side panels, the line numbers and the bar leave open in
     // landscape, or to the rows below the reels that only an upright window shows.
     [
