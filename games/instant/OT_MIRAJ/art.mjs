@@ -95,7 +95,8 @@ const armillary = (x, y, radius) =>
 function starChart({ main, second, accent, bare }, random) {
   const ink = pen.tone(main, 0.06);
   const chartLine = pen.fade(pen.mix(GOLD, second, 0.35), 0.26);
-  const constellation = (x, y, scale, points, turn) => {
+  // Every `every`-th star, from the first, is a bright one.
+  const constellation = (x, y, scale, points, every) => {
     const stars = points.map(([u, v]) => [x + u * scale, y + v * scale]);
     return [
       pen.path(stars.map(([px, py], index) => `${index ? "L" : "M"}${px} ${py}`).join(""), {
@@ -104,7 +105,7 @@ function starChart({ main, second, accent, bare }, random) {
       }),
       stars.map(([px, py], index) => [
         pen.glow(px, py, 26, accent, 0.5),
-        index % turn ? pen.circle(px, py, 5, { fill: "#fff" }) : pen.sparkle(px, py, 15),
+        index % every ? pen.circle(px, py, 5, { fill: "#fff" }) : pen.sparkle(px, py, 15),
       ]),
     ];
   };
