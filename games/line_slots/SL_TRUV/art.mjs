@@ -121,7 +121,7 @@ function riverOfDusk({ main, second, accent, bare }, random) {
       ];
     });
   const barque = pen.place(
-    { x: 1790, y: 1250, scale: 0.55 },
+    { x: 1760, y: 1250, scale: 0.5 },
     pen.path("M-200 0Q0 70 200 0L170 40Q0 90 -170 40Z", { fill: pen.linear(["#ffe08a", "#c98a24", "#7a4a10"]) }),
     pen.path("M-200 0Q-230 -50 -200 -90M200 0Q230 -50 200 -90", {
       ...pen.stroke("#e8b04a", 14),
@@ -149,7 +149,7 @@ function riverOfDusk({ main, second, accent, bare }, random) {
     farBank,
     water,
     papyrus(90, -30),
-    papyrus(1840, 30),
+    papyrus(1900, 30),
     bare ? [] : barque,
   ];
 }
