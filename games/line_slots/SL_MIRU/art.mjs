@@ -130,7 +130,7 @@ export default {
   palette: { primary: "#7b2cbf", secondary: "#ff4fa3", accent: "#ffd23f", trim: "#ff9f1c" },
   tune: { key: "D", scale: "major", tempo: 126, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "llama", "maracas", "party-popper"], dim: 0.25 }),
+    backdrop: art.backdrop("desert", { scenery: ["llama", "party-popper", "musical-notes"], dim: 0.25 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("desert", { bare: true, dim: 0.25 }),
     title: art.title({ stacked: true }),
