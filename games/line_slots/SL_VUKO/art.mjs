@@ -48,7 +48,7 @@ export default {
   palette: { primary: "#8a3b12", secondary: "#c2561a", accent: "#f3b35a", trim: "#8a7a6a" },
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["pick", "rock", "cactus"] }),
+    backdrop: art.backdrop("desert", { scenery: ["pick", "rock"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("desert", { bare: true }),
     title: art.title(),
