@@ -49,7 +49,7 @@ export default {
   palette: { primary: "#9a4a14", secondary: "#e0601a", accent: "#ffe3a8", trim: "#2fc8c0" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "steel", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "bison", "eagle"], dim: 0.35 }),
+    backdrop: art.backdrop("desert", { scenery: ["horse", "bison", "eagle"], dim: 0.35 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("desert", { bare: true, dim: 0.35 }),
     title: art.title(),
