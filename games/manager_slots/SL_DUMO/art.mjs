@@ -123,6 +123,18 @@ const spinDigit = (digit) =>
   art.svg([84, 128], () => [pen.lettering(String(digit), 42, 62, 102, { color: "#ffffff" })]);
 const cycle = (sprite, frames, pose) => art.sequence(sprite, pose, { frames, fps: 24, loop: false });
 
+/** The magnet that draws the coins: a horseshoe of red iron with bright steel poles, in the cantina's brass light. */
+const cantinaMagnet = art.svg(130, () => [
+  pen.glow(65, 60, 64, "#f3c53c", 0.35),
+  pen.path("M22 20V66A43 43 0 0 0 108 66V20H82V66A17 17 0 0 1 48 66V20Z", {
+    fill: pen.linear(["#ff6b5a", "#d62839", "#7a0f1e"]),
+    stroke: "#3a0610",
+    strokeWidth: 4,
+  }),
+  [22, 82].map((x) => pen.rect(x, 8, 26, 24, { fill: pen.metal("#e8edf2"), stroke: "#3a0610", strokeWidth: 4 })),
+  pen.path("M30 70A35 35 0 0 0 60 102", { ...pen.stroke("#ffffff", 5), opacity: 0.45, strokeLinecap: "round" }),
+]);
+
 /** The cantina's own saguaro, `size` high, its arms raised, lit from the cantina's side. */
 const saguaro = (size) =>
   pen.place(
@@ -291,7 +303,7 @@ export default {
     "spin-button": roundButton("#2f9e44", "refresh-cw"),
     "stop-button": roundButton("#c92a2a", "square"),
     "feature-spin-button": roundButton("#d9480f", "zap"),
-    magnet: art.emoji("magnet", { size: 130 }),
+    magnet: cantinaMagnet,
     "five-of-a-kind": art.title({ text: "FIVE OF A KIND", stacked: true }),
     "link-title": art.title({ text: "LINK & WIN" }),
     "free-title": art.title({ text: "FREE SPINS" }),
