@@ -99,7 +99,7 @@ export default {
   palette: { primary: "#14406b", secondary: "#f43f5e", accent: "#fecdd3", trim: "#e0f2fe" },
   tune: { key: "F", scale: "major", tempo: 104, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop(toyShop, { scenery: ["wrapped-gift", "teddy-bear"] }),
+    backdrop: art.backdrop(toyShop, { scenery: ["nesting-dolls", "teddy-bear"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(toyShop),
     title: art.title(),
