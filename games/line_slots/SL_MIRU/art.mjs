@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { side, stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -16,48 +17,54 @@ const TIERS = [
  * A star pinata: a round belly with five paper cones, fringed in stripes, and tassels at their tips. Its stage adds a
  * glow and sparks; burst, it splits with confetti flying out.
  */
-function pinata(color, stage) {
-  return art.svg(256, () => {
-    const cones = [0, 72, 144, 216, 288].map((angle) => {
-      const tip = pen.polar(118, angle);
-      const left = pen.polar(58, angle - 26);
-      const right = pen.polar(58, angle + 26);
-      const at = ([x, y]) => [128 + x, 132 + y];
-      return [
-        pen.polygon([at(left), at(tip), at(right)], {
-          fill: pen.linear([pen.shade(color, 0.25), pen.shade(color, -0.25)]),
-          stroke: pen.shade(color, -0.45),
-          strokeWidth: 3,
-        }),
-        pen.circle(...at(tip), 9, { fill: "#ffd23f", stroke: "#b8860b", strokeWidth: 2 }),
-      ];
-    });
-    const burst = stage === "busted";
+function pinataDrawing(color, stage) {
+  const cones = [0, 72, 144, 216, 288].map((angle) => {
+    const tip = pen.polar(118, angle);
+    const left = pen.polar(58, angle - 26);
+    const right = pen.polar(58, angle + 26);
+    const at = ([x, y]) => [128 + x, 132 + y];
     return [
-      stage !== 0 && pen.glow(128, 132, burst ? 124 : 96 + Number(stage) * 14, burst ? "#ffd23f" : color, 0.6),
-      cones,
-      pen.circle(128, 132, 66, {
-        fill: pen.radial([pen.shade(color, 0.35), color, pen.shade(color, -0.3)], { cx: 0.4, cy: 0.35, r: 0.8 }),
+      pen.polygon([at(left), at(tip), at(right)], {
+        fill: pen.linear([pen.shade(color, 0.25), pen.shade(color, -0.25)]),
         stroke: pen.shade(color, -0.45),
-        strokeWidth: 4,
+        strokeWidth: 3,
       }),
-      [-1, 0, 1].map((band) =>
-        pen.rect(70, 122 + band * 24, 116, 8, { fill: ["#ffd23f", "#ffffff", "#ff8ad8"][band + 1], opacity: 0.85 }),
-      ),
-      burst && [
-        pen.path("M92 90 L120 126 L104 140 L136 170", { ...pen.stroke("#2a0f3d", 7) }),
-        [0, 1, 2, 3, 4, 5, 6, 7].map((index) => {
-          const [x, y] = pen.polar(112, index * 45 - 10);
-          return pen.rect(124 + x, 128 + y, 12, 18, {
-            fill: ["#ffd23f", "#ff4fa3", "#37c45a", "#2f8cf0"][index % 4],
-            transform: `rotate(${index * 37} ${130 + x} ${137 + y})`,
-          });
-        }),
-      ],
-      stage === 2 && [pen.sparkle(52, 52, 16), pen.sparkle(206, 64, 12), pen.sparkle(200, 210, 14)],
+      pen.circle(...at(tip), 9, { fill: "#ffd23f", stroke: "#b8860b", strokeWidth: 2 }),
     ];
   });
+  const burst = stage === "busted";
+  return [
+    stage !== 0 && pen.glow(128, 132, burst ? 124 : 96 + Number(stage) * 14, burst ? "#ffd23f" : color, 0.6),
+    cones,
+    pen.circle(128, 132, 66, {
+      fill: pen.radial([pen.shade(color, 0.35), color, pen.shade(color, -0.3)], { cx: 0.4, cy: 0.35, r: 0.8 }),
+      stroke: pen.shade(color, -0.45),
+      strokeWidth: 4,
+    }),
+    [-1, 0, 1].map((band) =>
+      pen.rect(70, 122 + band * 24, 116, 8, { fill: ["#ffd23f", "#ffffff", "#ff8ad8"][band + 1], opacity: 0.85 }),
+    ),
+    burst && [
+      pen.path("M92 90 L120 126 L104 140 L136 170", { ...pen.stroke("#2a0f3d", 7) }),
+      [0, 1, 2, 3, 4, 5, 6, 7].map((index) => {
+        const [x, y] = pen.polar(112, index * 45 - 10);
+        return pen.rect(124 + x, 128 + y, 12, 18, {
+          fill: ["#ffd23f", "#ff4fa3", "#37c45a", "#2f8cf0"][index % 4],
+          transform: `rotate(${index * 37} ${130 + x} ${137 + y})`,
+        });
+      }),
+    ],
+    stage === 2 && [pen.sparkle(52, 52, 16), pen.sparkle(206, 64, 12), pen.sparkle(200, 210, 14)],
+  ];
 }
+
+const pinata = (color, stage) => art.svg(256, () => pinataDrawing(color, stage));
+
+/** A piñata hung over the plaza, `size` across, waiting for the bat. */
+const hungPinata = (size) => [
+  pen.path(`M0 ${-size * 0.5}V${-size * 2}`, pen.stroke("#3a2a1a", 4)),
+  pen.place({ x: -size / 2, y: -size / 2, scale: size / 256 }, pinataDrawing("#ff4fa3", 0)),
+];
 
 /** The frames of the intro at which the bat strikes, as the game plays its sound. */
 const BAT_HITS = [43, 56, 66, 70, 72, 77, 82, 85, 89, 90, 93, 95];
@@ -120,6 +127,78 @@ const cellBox = (fill, rim) =>
     }),
   ]);
 
+/**
+ * The town's plaza at dusk on the night of the fiesta: a row of painted houses in pink, turquoise, yellow and lime
+ * round the square, arched doors lit and balconies over them, the church's bell tower at the left, and the square's
+ * paving in a star of coloured tiles. The bare form, for a window that would cut it, leaves out the bell tower.
+ */
+function plaza({ main, second, accent, trim, bare }, random) {
+  const street = 1250;
+  const paints = ["#ff6fae", "#2fc9c0", "#ffd23f", "#9be15d", "#ff9f1c", "#b084f5"];
+  const house = (x, width, height, index) => {
+    const paint = paints[index % paints.length];
+    const top = street - height;
+    return [
+      pen.rect(x, top, width, height, { fill: pen.mix(paint, main, 0.45) }),
+      pen.rect(x - 6, top - 14, width + 12, 18, { fill: pen.mix(paint, "#ffffff", 0.25) }),
+      pen.path(`M${x + width / 2 - 30} ${street}V${street - 70}a30 30 0 0 1 60 0V${street}Z`, {
+        fill: random() < 0.6 ? pen.fade(accent, 0.85) : pen.tone(main, 0.1),
+      }),
+      height > 220
+        ? [
+            pen.rect(x + 20, top + 40, width - 40, 50, { fill: pen.fade(accent, random(0.3, 0.8)) }),
+            pen.rect(x + 10, top + 90, width - 20, 8, { fill: pen.tone(main, 0.1) }),
+            pen.path(
+              art.times(Math.floor((width - 20) / 16), (bar) => `M${x + 14 + bar * 16} ${top + 90}v-26`).join(""),
+              pen.stroke(pen.tone(main, 0.1), 3),
+            ),
+          ]
+        : [],
+    ];
+  };
+  const tower = pen.place(
+    { x: 230, y: street },
+    pen.rect(-70, -560, 140, 560, { fill: pen.mix("#f5e6c8", main, 0.4) }),
+    pen.path("M-70 -560L0 -680L70 -560Z", { fill: pen.mix(trim, main, 0.3) }),
+    pen.path("M-36 -470V-520a36 36 0 0 1 72 0V-470Z", { fill: pen.tone(main, 0.1) }),
+    pen.circle(0, -490, 18, { fill: accent }),
+    pen.circle(0, -320, 34, { fill: "#fff6dc", stroke: pen.tone(main, 0.2), strokeWidth: 6 }),
+    pen.path("M0 -320V-345M0 -320L16 -310", pen.stroke(pen.tone(main, 0.2), 5)),
+    pen.path("M-4 -680V-720M-18 -705H18", pen.stroke(pen.mix(trim, main, 0.3), 6)),
+  );
+  let x = -40;
+  const houses = [];
+  for (let index = 0; x < side + 40; index++) {
+    const width = random(150, 240);
+    houses.push(house(x, width, random(180, 330), index));
+    x += width;
+  }
+  return [
+    art.bandedWash(main, [
+      [0, 0.06],
+      [0.3, 0.2],
+      [0.5, pen.mix(pen.tone(second, 0.6), main, 0.3)],
+      [0.62, pen.mix(trim, second, 0.5)],
+    ]),
+    stars(random, 60, 700),
+    houses,
+    bare ? [] : tower,
+    pen.rect(0, street, side, side - street, {
+      fill: pen.linear([pen.mix(pen.tone(main, 0.3), trim, 0.3), pen.tone(main, 0.1)]),
+    }),
+    pen.path(
+      art
+        .times(24, (index) => {
+          const turn = (index / 24) * Math.PI * 2;
+          return `M960 1560L${960 + Math.cos(turn) * 1400} ${1560 + Math.sin(turn) * 420}`;
+        })
+        .join(""),
+      pen.stroke(pen.fade(accent, 0.18), 10),
+    ),
+    pen.ellipse(960, 1560, 260, 80, { fill: pen.fade(paints[1], 0.35), stroke: pen.fade(accent, 0.4), strokeWidth: 6 }),
+  ];
+}
+
 export default {
   title: "Piñata Fiesta",
   description:
@@ -130,9 +209,9 @@ export default {
   palette: { primary: "#7b2cbf", secondary: "#ff4fa3", accent: "#ffd23f", trim: "#ff9f1c" },
   tune: { key: "D", scale: "major", tempo: 126, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["llama", "party-popper", "musical-notes"], dim: 0.25 }),
+    backdrop: art.backdrop(plaza, { scenery: ["llama", "party-popper", hungPinata], dim: 0.25, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert", { bare: true, dim: 0.25 }),
+    "bare-backdrop": art.backdrop(plaza, { bare: true, dim: 0.25 }),
     title: art.title({ stacked: true }),
     frame: reelFrame({ cell: [210, 180], style: "candy" }),
     "frame-red": reelFrame({ cell: [210, 180], style: "candy", color: "red" }),
