@@ -53,15 +53,19 @@ function redCanyon({ main, second, accent, trim }, random) {
       const y1 = top + band * 110;
       const y2 = y1 + 110;
       const lean = (y) => inner - 160 + ((y - top) / (side - top)) * 260 + random(-20, 20);
-      return pen.polygon(
-        [
-          [x(-20), y1],
-          [x(lean(y1)), y1],
-          [x(lean(y2)), y2],
-          [x(-20), y2],
-        ],
-        { fill: pen.mix(pen.tone(main, 0.22 + (band % 3) * 0.06), second, 0.15 + (band % 2) * 0.15) },
-      );
+      const rock = pen.mix(pen.tone(main, 0.22 + (band % 3) * 0.06), second, 0.15 + (band % 2) * 0.15);
+      // Each band's face breaks off unevenly, lit along its edge towards the canyon's middle.
+      const edge = art.times(5, (step) => {
+        const y = y1 + (step / 4) * (y2 - y1);
+        return [x(lean(y) + random(-30, 30)), y];
+      });
+      return pen.polygon([[x(-20), y1], ...edge, [x(-20), y2]], {
+        fill: pen.across(
+          mirror
+            ? [pen.mix(rock, accent, 0.25), pen.tone(rock, 0.6)]
+            : [pen.tone(rock, 0.6), pen.mix(rock, accent, 0.25)],
+        ),
+      });
     });
   };
   const river = pen.path(
@@ -100,6 +104,12 @@ function redCanyon({ main, second, accent, trim }, random) {
   ];
 }
 
+// The horse stands a little higher and smaller in landscape than the usual first piece, so that its legs stay above the
+// bar of a wide window.
+const herdPlaces = art.sceneryPlaces.map((place, index) =>
+  index === 0 ? { ...place, spots: [{ x: 180, y: 1090, size: 250 }, place.spots[1]] } : place,
+);
+
 export default {
   title: "Canyon Stampede",
   description:
@@ -110,7 +120,12 @@ export default {
   palette: { primary: "#9a4a14", secondary: "#e0601a", accent: "#ffe3a8", trim: "#2fc8c0" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "steel", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop(redCanyon, { scenery: ["horse", "bison", "eagle"], dim: 0.35, onTile: true }),
+    backdrop: art.backdrop(redCanyon, {
+      scenery: ["horse", "bison", "eagle"],
+      places: herdPlaces,
+      dim: 0.35,
+      onTile: true,
+    }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(redCanyon, { bare: true, dim: 0.35 }),
     title: art.title(),
