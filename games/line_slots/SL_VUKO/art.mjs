@@ -67,7 +67,7 @@ function openPit({ main, second, accent, bare }, random) {
     ];
   });
   const headframe = pen.place(
-    { x: 420, y: rim - 10, scale: 0.75 },
+    { x: 260, y: rim - 60, scale: 0.6 },
     pen.path(
       "M-90 0L-30 -330H30L90 0M-70 -100H70M-50 -200H50M-80 0L40 -330M80 0L-40 -330",
       pen.stroke(pen.tone(main, 0.06), 14),
@@ -103,7 +103,8 @@ function openPit({ main, second, accent, bare }, random) {
     ),
     benches,
     pen.ellipse(floor.x, floor.y + 20, 330, 100, { fill: pen.tone(main, 0.08) }),
-    bare ? [] : headframe,
+    // Left of the line numbers of a wide window, above its pick, on a spoil heap.
+    bare ? [] : [pen.ellipse(260, rim - 10, 200, 70, { fill: pen.tone(main, 0.2) }), headframe],
   ];
 }
 
