@@ -17,54 +17,48 @@ const TIERS = [
  * A star pinata: a round belly with five paper cones, fringed in stripes, and tassels at their tips. Its stage adds a
  * glow and sparks; burst, it splits with confetti flying out.
  */
-function pinataDrawing(color, stage) {
-  const cones = [0, 72, 144, 216, 288].map((angle) => {
-    const tip = pen.polar(118, angle);
-    const left = pen.polar(58, angle - 26);
-    const right = pen.polar(58, angle + 26);
-    const at = ([x, y]) => [128 + x, 132 + y];
+function pinata(color, stage) {
+  return art.svg(256, () => {
+    const cones = [0, 72, 144, 216, 288].map((angle) => {
+      const tip = pen.polar(118, angle);
+      const left = pen.polar(58, angle - 26);
+      const right = pen.polar(58, angle + 26);
+      const at = ([x, y]) => [128 + x, 132 + y];
+      return [
+        pen.polygon([at(left), at(tip), at(right)], {
+          fill: pen.linear([pen.shade(color, 0.25), pen.shade(color, -0.25)]),
+          stroke: pen.shade(color, -0.45),
+          strokeWidth: 3,
+        }),
+        pen.circle(...at(tip), 9, { fill: "#ffd23f", stroke: "#b8860b", strokeWidth: 2 }),
+      ];
+    });
+    const burst = stage === "busted";
     return [
-      pen.polygon([at(left), at(tip), at(right)], {
-        fill: pen.linear([pen.shade(color, 0.25), pen.shade(color, -0.25)]),
+      stage !== 0 && pen.glow(128, 132, burst ? 124 : 96 + Number(stage) * 14, burst ? "#ffd23f" : color, 0.6),
+      cones,
+      pen.circle(128, 132, 66, {
+        fill: pen.radial([pen.shade(color, 0.35), color, pen.shade(color, -0.3)], { cx: 0.4, cy: 0.35, r: 0.8 }),
         stroke: pen.shade(color, -0.45),
-        strokeWidth: 3,
+        strokeWidth: 4,
       }),
-      pen.circle(...at(tip), 9, { fill: "#ffd23f", stroke: "#b8860b", strokeWidth: 2 }),
+      [-1, 0, 1].map((band) =>
+        pen.rect(70, 122 + band * 24, 116, 8, { fill: ["#ffd23f", "#ffffff", "#ff8ad8"][band + 1], opacity: 0.85 }),
+      ),
+      burst && [
+        pen.path("M92 90 L120 126 L104 140 L136 170", { ...pen.stroke("#2a0f3d", 7) }),
+        [0, 1, 2, 3, 4, 5, 6, 7].map((index) => {
+          const [x, y] = pen.polar(112, index * 45 - 10);
+          return pen.rect(124 + x, 128 + y, 12, 18, {
+            fill: ["#ffd23f", "#ff4fa3", "#37c45a", "#2f8cf0"][index % 4],
+            transform: `rotate(${index * 37} ${130 + x} ${137 + y})`,
+          });
+        }),
+      ],
+      stage === 2 && [pen.sparkle(52, 52, 16), pen.sparkle(206, 64, 12), pen.sparkle(200, 210, 14)],
     ];
   });
-  const burst = stage === "busted";
-  return [
-    stage !== 0 && pen.glow(128, 132, burst ? 124 : 96 + Number(stage) * 14, burst ? "#ffd23f" : color, 0.6),
-    cones,
-    pen.circle(128, 132, 66, {
-      fill: pen.radial([pen.shade(color, 0.35), color, pen.shade(color, -0.3)], { cx: 0.4, cy: 0.35, r: 0.8 }),
-      stroke: pen.shade(color, -0.45),
-      strokeWidth: 4,
-    }),
-    [-1, 0, 1].map((band) =>
-      pen.rect(70, 122 + band * 24, 116, 8, { fill: ["#ffd23f", "#ffffff", "#ff8ad8"][band + 1], opacity: 0.85 }),
-    ),
-    burst && [
-      pen.path("M92 90 L120 126 L104 140 L136 170", { ...pen.stroke("#2a0f3d", 7) }),
-      [0, 1, 2, 3, 4, 5, 6, 7].map((index) => {
-        const [x, y] = pen.polar(112, index * 45 - 10);
-        return pen.rect(124 + x, 128 + y, 12, 18, {
-          fill: ["#ffd23f", "#ff4fa3", "#37c45a", "#2f8cf0"][index % 4],
-          transform: `rotate(${index * 37} ${130 + x} ${137 + y})`,
-        });
-      }),
-    ],
-    stage === 2 && [pen.sparkle(52, 52, 16), pen.sparkle(206, 64, 12), pen.sparkle(200, 210, 14)],
-  ];
 }
-
-const pinata = (color, stage) => art.svg(256, () => pinataDrawing(color, stage));
-
-/** A piñata hung over the plaza, `size` across, waiting for the bat. */
-const hungPinata = (size) => [
-  pen.path(`M0 ${-size * 0.5}V${-size * 2}`, pen.stroke("#3a2a1a", 4)),
-  pen.place({ x: -size / 2, y: -size / 2, scale: size / 256 }, pinataDrawing("#ff4fa3", 0)),
-];
 
 /** The frames of the intro at which the bat strikes, as the game plays its sound. */
 const BAT_HITS = [43, 56, 66, 70, 72, 77, 82, 85, 89, 90, 93, 95];
@@ -199,6 +193,10 @@ function plaza({ main, second, accent, trim, bare }, random) {
   ];
 }
 
+// The llama on the ground at the right, beside the spin button, and the party popper beside the title: the left of a
+// wide window is the jackpots' and the top the piñatas'.
+const plazaPlaces = [art.sceneryPlaces[1], art.sceneryPlaces[3]];
+
 export default {
   title: "Piñata Fiesta",
   description:
@@ -209,7 +207,7 @@ export default {
   palette: { primary: "#7b2cbf", secondary: "#ff4fa3", accent: "#ffd23f", trim: "#ff9f1c" },
   tune: { key: "D", scale: "major", tempo: 126, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop(plaza, { scenery: ["llama", "party-popper", hungPinata], dim: 0.25, onTile: true }),
+    backdrop: art.backdrop(plaza, { scenery: ["llama", "party-popper"], places: plazaPlaces, dim: 0.25, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(plaza, { bare: true, dim: 0.25 }),
     title: art.title({ stacked: true }),
