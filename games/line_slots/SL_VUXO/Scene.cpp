@@ -50,7 +50,7 @@ Theme Skyward() {
 
 CabinetOptions RegattaCabinet() {
     return {.theme = Skyward(),
-            // The aeroplane, the regatta's flags, the parachute and the cloud stand at the backdrop's edges.
+            // The aeroplane, the helicopter, the parachute and the cloud stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,

@@ -92,7 +92,7 @@ export default {
   tune: { key: "G", scale: "major", tempo: 118, timbre: "bell", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("mountains", {
-      scenery: ["airplane", "crossed-flags", "parachute", "cloud"],
+      scenery: ["airplane", "helicopter", "parachute", "cloud"],
       second: "#8fd3ff",
     }),
     "backdrop-storm": art.backdrop("mountains", {
