@@ -150,3 +150,29 @@ test("the upright spots of the shared places stand below the landscape view's ro
   }
   assert.deepEqual(faults, []);
 });
+
+test("a prop that wanders from scene to scene stands in the backdrops of one game at most", async () => {
+  const { gameFolders, playableGames, root } = await import("../../tools/lib/repository.mjs");
+  const { default: path } = await import("node:path");
+  // The big blue diamond, the storm cloud and the rest that stood beside the reels of several games.
+  const props = [
+    ...["kite", "cloud-with-lightning", "magnet", "cactus", "lotus", "candle", "gem-stone", "spiral-shell", "coral"],
+    ...["four-leaf-clover", "wrapped-gift", "balloon", "maracas"],
+  ];
+  const folders = gameFolders();
+  const standsIn = new Map(props.map((name) => [name, []]));
+  for (const code of playableGames()) {
+    const { default: game } = await import(path.join(root, folders.get(code), "art.mjs"));
+    const theme = makeTheme(game);
+    const drawn = new Set();
+    for (const [name, picture] of Object.entries(game.pictures ?? {})) {
+      if (!/backdrop/i.test(name) || !picture?.make) continue;
+      for (const [, emoji] of picture.make(theme).svg.matchAll(/"emoji:([\w-]+)@/g)) drawn.add(emoji);
+    }
+    for (const [prop, games] of standsIn) if (drawn.has(prop)) games.push(code);
+  }
+  const shared = [...standsIn]
+    .filter(([, games]) => games.length > 1)
+    .map(([prop, games]) => `${prop}: ${games.join(" ")}`);
+  assert.deepEqual(shared, []);
+});

@@ -34,10 +34,10 @@ function toyShop({ main, second, accent, trim }, random) {
     pen.rect(420, y + 26, 1080, 10, { fill: pen.tone(main, 0.08) }),
   ];
   const toys = [
-    ["balloon", 520, 640],
+    ["robot", 520, 640],
     ["bell", 700, 650],
     ["candy", 1220, 650],
-    ["kite", 1400, 640],
+    ["flying-disc", 1400, 640],
     ["rocket", 520, 930],
     ["yo-yo", 1400, 930],
   ].map(([name, x, y]) => pen.emoji(name, x, y, 110));
