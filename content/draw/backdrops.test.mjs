@@ -1,5 +1,7 @@
 import assert from "node:assert/strict";
+import path from "node:path";
 import { test } from "node:test";
+import { gameFolders, playableGames, root } from "../../tools/lib/repository.mjs";
 import { pixelSize, rasterize } from "../pipeline/raster.mjs";
 import { makeTheme } from "../theme.mjs";
 import { backdrop, besideSlotWinReadout, clearOfSlotButtons, sceneryPlaces } from "./backdrops.mjs";
@@ -152,8 +154,6 @@ test("the upright spots of the shared places stand below the landscape view's ro
 });
 
 test("a prop that wanders from scene to scene stands in the backdrops of one game at most", async () => {
-  const { gameFolders, playableGames, root } = await import("../../tools/lib/repository.mjs");
-  const { default: path } = await import("node:path");
   // The big blue diamond, the storm cloud and the rest that stood beside the reels of several games.
   const props = [
     ...["kite", "cloud-with-lightning", "magnet", "cactus", "lotus", "candle", "gem-stone", "spiral-shell", "coral"],
