@@ -29,7 +29,7 @@ export default {
   palette: { primary: "#0c2d48", secondary: "#f5b82e", accent: "#fff7e0", trim: "#7dd3fc" },
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("rays", { scenery: ["palm-tree", "sun"] }),
+    backdrop: art.backdrop("rays", { scenery: ["speedboat", "sun"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("rays"),
     title: art.title(),
