@@ -36,9 +36,9 @@ function toyShop({ main, second, accent, trim }, random) {
   const toys = [
     ["robot", 520, 640],
     ["bell", 700, 650],
-    ["candy", 1220, 650],
+    ["drum", 1220, 650],
     ["flying-disc", 1400, 640],
-    ["rocket", 520, 930],
+    ["train", 520, 930],
     ["yo-yo", 1400, 930],
   ].map(([name, x, y]) => pen.emoji(name, x, y, 110));
   const garland = [
