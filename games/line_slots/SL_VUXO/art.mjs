@@ -92,11 +92,11 @@ export default {
   tune: { key: "G", scale: "major", tempo: 118, timbre: "bell", groove: "swing" },
   pictures: {
     backdrop: art.backdrop("mountains", {
-      scenery: ["airplane", "helicopter", "parachute", "cloud"],
+      scenery: ["airplane", "helicopter", "dove", "cloud"],
       second: "#8fd3ff",
     }),
     "backdrop-storm": art.backdrop("mountains", {
-      scenery: ["wind-face", "tornado", "high-voltage", "cloud"],
+      scenery: ["wind-face", "tornado", "umbrella-with-rain-drops", "cloud"],
       dim: 0.35,
       color: "#1b1f4a",
       second: "#6c3fb5",
