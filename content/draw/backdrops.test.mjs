@@ -157,7 +157,8 @@ test("a prop that wanders from scene to scene stands in the backdrops of one gam
   // The big blue diamond, the storm cloud and the rest that stood beside the reels of several games.
   const props = [
     ...["kite", "cloud-with-lightning", "magnet", "cactus", "lotus", "candle", "gem-stone", "spiral-shell", "coral"],
-    ...["four-leaf-clover", "wrapped-gift", "balloon", "maracas"],
+    ...["four-leaf-clover", "wrapped-gift", "balloon", "maracas", "high-voltage", "parachute", "pick", "glowing-star"],
+    ...["palm-tree", "rocket"],
   ];
   const folders = gameFolders();
   const standsIn = new Map(props.map((name) => [name, []]));
