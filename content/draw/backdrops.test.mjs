@@ -166,9 +166,11 @@ test("a prop that wanders from scene to scene stands in the backdrops of one gam
     const { default: game } = await import(path.join(root, folders.get(code), "art.mjs"));
     const theme = makeTheme(game);
     const drawn = new Set();
-    for (const [name, picture] of Object.entries(game.pictures ?? {})) {
-      if (!/backdrop/i.test(name) || !picture?.make) continue;
-      for (const [, emoji] of picture.make(theme).svg.matchAll(/"emoji:([\w-]+)@/g)) drawn.add(emoji);
+    // Every painting with a landscape and a portrait view is a backdrop, whatever its name ("sunset", "broken-glass").
+    for (const picture of Object.values(game.pictures ?? {})) {
+      const painted = picture?.make?.(theme);
+      if (!painted?.views?.["-portrait"]) continue;
+      for (const [, emoji] of painted.svg.matchAll(/"emoji:([\w-]+)@/g)) drawn.add(emoji);
     }
     for (const [prop, games] of standsIn) if (drawn.has(prop)) games.push(code);
   }
