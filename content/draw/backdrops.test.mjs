@@ -158,7 +158,7 @@ test("a prop that wanders from scene to scene stands in the backdrops of one gam
   const props = [
     ...["kite", "cloud-with-lightning", "magnet", "cactus", "lotus", "candle", "gem-stone", "spiral-shell", "coral"],
     ...["four-leaf-clover", "wrapped-gift", "balloon", "maracas", "high-voltage", "parachute", "pick", "glowing-star"],
-    ...["palm-tree", "rocket"],
+    ...["palm-tree", "rocket", "crescent-moon", "red-paper-lantern"],
   ];
   const folders = gameFolders();
   const standsIn = new Map(props.map((name) => [name, []]));
