@@ -144,7 +144,7 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    // The deer and the gift stand at the backdrop's edges.
+    // The deer and the sled stand at the backdrop's edges.
     EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.
