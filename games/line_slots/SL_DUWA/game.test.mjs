@@ -510,8 +510,8 @@ test("the celebration's amount stands along the frame's lower edge, under the sy
   const plate = (await game.node("WinCelebration/Plate")).box;
   for (let reel = 0; reel < 3; reel++) {
     const symbol = (await game.node(`Window/Reel${reel}/Cell2/Symbol`)).box;
-    // Below most of the lowest symbol: it may cross no more than the foot of its picture.
-    assert.ok(plate.y > symbol.y + symbol.height * 0.7, JSON.stringify({ reel, plate, symbol }));
+    // Below the lowest symbol: it may cross no more than the rim of its picture.
+    assert.ok(plate.y > symbol.y + symbol.height * 0.92, JSON.stringify({ reel, plate, symbol }));
   }
   await game.rest();
 });
