@@ -24,7 +24,8 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
                                      .degreesPerSecond = 0,
                                      .blend = Blend::Additive})
                  .GetNode();
-    characterPointA = {-1250, -160};
+    // Parked wholly beyond the left edge of the widest window until the big-win stage calls the dancer in.
+    characterPointA = {-1560, -160};
     characterPointB = {-640, -160};
     // A dancer, not a second parrot beside the one at the backdrop's edge.
     character =
