@@ -48,9 +48,8 @@ export default {
   palette: { primary: "#8a3b12", secondary: "#c2561a", accent: "#f3b35a", trim: "#8a7a6a" },
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
   pictures: {
-    // The rock stands higher and smaller at the right, clear of the turbo and spin buttons; the ore bucket hangs
-    // where other deserts grow their cactus.
-    backdrop: art.backdrop("desert", { scenery: ["pick", "rock", "bucket"], places: art.clearOfSlotButtons }),
+    // The rock stands higher and smaller at the right, clear of the turbo and spin buttons; the pit grows no cactus.
+    backdrop: art.backdrop("desert", { scenery: ["pick", "rock"], places: art.clearOfSlotButtons }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("desert", { bare: true }),
     title: art.title(),
