@@ -129,6 +129,7 @@ SpinResult SlotRound::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
     read.bonus = Required<Bonus>(message, "bonus");
+    read.bonusStop = WheelStopOf(read.bonus);
     read.jackpot = Required<Jackpot>(message, "jackpot");
     read.scatter = Required<Scatter>(message, "scatter");
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");

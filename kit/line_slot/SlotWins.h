@@ -12,7 +12,7 @@ public:
     using SlotBets::SlotBets;
 
     /// The round's result triggers a bonus.
-    bool IsBonusTriggered() const { return result.bonus.BonusSpinStopIndex != -1; }
+    bool IsBonusTriggered() const { return result.bonusStop.has_value(); }
 
 protected:
     /// `SlotOptions::winSoundOnReturn`.
