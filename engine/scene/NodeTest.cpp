@@ -188,7 +188,10 @@ struct Gate : Door {
     static inline Event<> OnOpened;
 };
 struct GardenGate : Gate {};
-const auto door = Reflect<Door>("House", "Door").Field("isOpen", &Door::isOpen).Method("Knock", &Door::Knock);
+const auto door = Reflect<Door>("House", "Door")
+                      .Field("isOpen", &Door::isOpen)
+                      .Method("Knock", &Door::Knock)
+                      .Method("Ring", +[](Door& self, int times) { self.visitor = fmt::format("rung {}", times); });
 const auto gate = Reflect<Gate, Door>("Garden", "Door").StaticEvent("OnOpened", Gate::OnOpened);
 
 TEST_F(NodeTest, MembersAreReachedByNameThroughTheBases) {
@@ -203,6 +206,9 @@ TEST_F(NodeTest, MembersAreReachedByNameThroughTheBases) {
     SendMessage(root, "Knock", {std::string("postman")});
     SendMessage(root, "Ring");
     EXPECT_EQ(entrance.visitor, "postman");
+    // A plain function is called with the component first.
+    info->FindMethod("Ring", 1)->call(entrance, {2});
+    EXPECT_EQ(entrance.visitor, "rung 2");
     EXPECT_EQ(ClassInfo::Of(root.Add<Component>()), nullptr);
 }
 

@@ -112,6 +112,20 @@ public:
         return *this;
     }
 
+    /// A plain function that takes the component first: a call by name for a class that has no such member, such as
+    /// a class of a shared library that a game gives a table of its own.
+    template <class R, class Receiver, class... Params>
+        requires std::derived_from<T, Receiver>
+    Reflect Method(std::string name, R (*function)(Receiver&, Params...)) {
+        const auto call = [function](Component& self, [[maybe_unused]] const std::vector<Value>& arguments) {
+            [&]<std::size_t... i>(std::index_sequence<i...>) {
+                function(Self(self), Detail::FromValue<Params>(arguments.at(i))...);
+            }(std::index_sequence_for<Params...>{});
+        };
+        info->methods.push_back({std::move(name), int(sizeof...(Params)), call});
+        return *this;
+    }
+
     Reflect StaticEvent(std::string name, Event<>& event) {
         info->events.push_back({std::move(name), [&event](Component&) -> Event<>& { return event; }});
         return *this;

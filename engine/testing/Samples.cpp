@@ -3,6 +3,7 @@
 #include "engine/os/Crypto.h"
 #include "engine/os/Files.h"
 
+#include <fmt/format.h>
 #include <zip.h>
 
 namespace Engine::Samples {
@@ -19,6 +20,18 @@ std::string Take(const Files::Path& path) {
 }
 
 } // namespace
+
+std::string Sounds(const std::vector<std::pair<std::string, float>>& clips) {
+    std::string sounds;
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const auto& [name, seconds] : clips) {
+        if (!sounds.empty()) sounds += ", ";
+        sounds += fmt::format(R"("{0}": {{"file": "sounds/{0}.ogg", "duration": {1}}})", name, seconds);
+        files.emplace_back(fmt::format("sounds/{}.ogg", name), "never decoded");
+    }
+    files.emplace_back("manifest.json", fmt::format(R"({{"format": 1, "sounds": {{{}}}}})", sounds));
+    return Zip(files);
+}
 
 std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
     const Files::Path path = NewPath("zip");

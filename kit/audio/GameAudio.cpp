@@ -61,8 +61,10 @@ AudioSource& GameAudio::Source(const std::string& name) {
     return *channel.source;
 }
 
-void GameAudio::Play(std::string_view name) {
-    const Cue cue = Find(name);
+void GameAudio::Play(std::string_view name) { Play(Find(name)); }
+
+void GameAudio::Play(const Cue& cue) {
+    const std::string_view name = cue.name;
     const AudioClip clip = ClipOf(cue);
     const bool isMusic = cue.kind == Cue::Kind::Music;
     if (isMusic && options.stopsSilenced && cue.followsSwitch) {
@@ -110,7 +112,7 @@ void GameAudio::FadeIn(Channel& channel, float seconds, float from) {
                    }).SetRealTime();
 }
 
-void GameAudio::FadeToStop(Channel& channel, float seconds) {
+void GameAudio::FadeToStop(Channel& channel, float seconds, TimeBase base) {
     channel.fade.Kill();
     const auto stop = [this, &channel] {
         channel.source->Stop();
@@ -123,14 +125,14 @@ void GameAudio::FadeToStop(Channel& channel, float seconds) {
     const float from = channel.source->volume;
     channel.fade = Tweens::Number(this, 1, 0, seconds,
                                   [&channel, from](double share) { channel.source->volume = from * float(share); })
-                       .SetRealTime()
+                       .SetRealTime(base == TimeBase::Real)
                        .OnComplete(stop);
 }
 
-void GameAudio::FadeOutSource(const std::string& name, float seconds) {
+void GameAudio::FadeOutSource(const std::string& name, float seconds, TimeBase base) {
     Source(name);
     Channel& channel = channels[name];
-    if (channel.source->IsPlaying()) FadeToStop(channel, seconds);
+    if (channel.source->IsPlaying()) FadeToStop(channel, seconds, base);
 }
 
 bool GameAudio::Resume(std::string_view name) {
@@ -262,13 +264,13 @@ void GameAudio::Stop(std::string_view name) {
     if (IsPlaying(name)) StopSource(SourceOf(Find(name)));
 }
 
-void GameAudio::FadeOut(std::string_view name, float seconds) {
+void GameAudio::FadeOut(std::string_view name, float seconds, TimeBase base) {
     const AudioClip clip = ClipOf(Find(name));
     if (!clip) return;
     const auto fade = [&](Channel& channel) {
         AudioSource* source = channel.source.Get();
         if (!source || !source->IsPlaying() || !source->clip || source->clip.Name() != clip.Name()) return;
-        FadeToStop(channel, seconds);
+        FadeToStop(channel, seconds, base);
     };
     for (auto& [source, channel] : channels) fade(channel);
     for (const auto& pooled : pool) fade(*pooled);

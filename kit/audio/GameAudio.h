@@ -97,15 +97,18 @@ public:
     explicit GameAudio(AudioOptions options = {});
 
     void Play(std::string_view cue);
+    /// A cue that the table need not list, for a template that makes its cues as they are asked for.
+    void Play(const Cue& cue);
     /// Only while its source still holds it, so that a loop that has replaced it plays on.
     void Stop(std::string_view cue);
     void StopSource(const std::string& source);
     /// Fades what the cue plays down to silence over that long, then stops it. An effect played at once, over others
     /// on its source, is not reached: only one that the options' `fadeIn` gave a source of its own. A sound that fades
     /// out keeps falling from where it was whatever the levels do, and only a new sound on its source lifts it again.
-    void FadeOut(std::string_view cue, float seconds);
+    /// On `TimeBase::Game` the fade follows the time scale, as the game's other tweens do.
+    void FadeOut(std::string_view cue, float seconds, TimeBase base = TimeBase::Real);
     /// Likewise for whatever the source plays.
-    void FadeOutSource(const std::string& source, float seconds);
+    void FadeOutSource(const std::string& source, float seconds, TimeBase base = TimeBase::Real);
     /// A cue that its source still plays, though it may be fading out, rises back to its level over the options'
     /// `fadeIn` and is no longer stopped; false when it does not play.
     bool Resume(std::string_view cue);
@@ -128,7 +131,10 @@ public:
     /// Music that is off plays on unheard; effects that are off are not started.
     void SetMusicEnabled(bool on) { SetSwitch(music, on); }
     void SetSfxEnabled(bool on) { SetSwitch(effects, on); }
+    /// A source's own mute, for a template whose focus rule mutes its sources one by one and gives each its own state
+    /// back; it plays on unheard.
     void SetSourceMuted(const std::string& source, bool muted) { Source(source).mute = muted; }
+    bool IsSourceMuted(const std::string& source) { return Source(source).mute; }
     /// A level of the source's own, under the music or sound level, for a game that sets its sources one by one: 1
     /// until it is set.
     void SetSourceVolume(const std::string& source, float volume);
@@ -188,7 +194,7 @@ private:
     float FadeOf(const Cue& cue) const;
     void FadeIn(Channel& channel, float seconds, float from = 0);
     /// Lowers what the channel plays to silence over that long, then stops it.
-    void FadeToStop(Channel& channel, float seconds);
+    void FadeToStop(Channel& channel, float seconds, TimeBase base = TimeBase::Real);
     void CrossfadeTo(const Cue& cue, const AudioClip& clip);
     /// Of the two sources that crossfade the music of that source, the one that carries it now.
     Channel& ActiveMusic(const std::string& source);

@@ -179,15 +179,8 @@ TEST_F(SceneTest, AGameThatKeepsOnlyItsSwitchesPlaysAtItsOwnLevelsAndLeavesTheSt
 /// A game whose switches stop what they silence, with silent clips of some length.
 struct SilencingAudioTest : SceneTest {
     SilencingAudioTest() {
-        std::vector<std::pair<std::string, std::string>> files;
-        std::string sounds;
-        for (const char* name : {"music", "free-music", "loop", "hit"}) {
-            if (!sounds.empty()) sounds += ", ";
-            sounds += fmt::format(R"("{0}": {{"file": "sounds/{0}.ogg", "duration": 30}})", name);
-            files.emplace_back(fmt::format("sounds/{}.ogg", name), "never decoded");
-        }
-        files.emplace_back("manifest.json", fmt::format(R"({{"format": 1, "sounds": {{{}}}}})", sounds));
-        Assets::Mount(root, *Bundle::FromMemory(Samples::Zip(files)));
+        Assets::Mount(
+            root, *Bundle::FromMemory(Samples::Sounds({{"music", 30}, {"free-music", 30}, {"loop", 30}, {"hit", 30}})));
     }
     GameAudio& Make(AudioOptions options) {
         options.cues = {{"free", {"free-music"}, Cue::Kind::Music}, {"loop", {}, Cue::Kind::Loop}};

@@ -70,7 +70,7 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     cabinet.card = Slot::SymbolInfoCard::Build(stage, options.card);
     cabinet.features = Group(stage, "Features");
     cabinet.ui = Interface::Build(stage, layout, *cabinet.audio, std::move(options.ui));
-    cabinet.ui->FollowOrientation(orientation);
+    cabinet.ui->jackpots.FollowOrientation(orientation);
 
     cabinet.session->RaycastBlocker = InputBlocker(stage);
     PopupManager& popups = PopupManager::Build(stage, std::move(options.popups));

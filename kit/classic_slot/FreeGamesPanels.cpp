@@ -135,7 +135,7 @@ Routine FreeGamesPanels::OnFreeSpinsStarted(int spinsRemaining, double gameWin, 
     isEndScreenActive = false;
     SetDigits(*remainingText, std::to_string(remaining));
     SetDigits(*runningWinText, FormatAmount(featureWin));
-    ui->SetSpinStopButtonStates(false, false);
+    ui->spin.SetSpinStopButtonStates(false, false);
     (void)gameWin;
     if (resumeExisting) {
         announcement.Stop();
@@ -165,7 +165,7 @@ Routine FreeGamesPanels::Announce() {
 void FreeGamesPanels::ShowMidAwaitingStart() {
     isAwaitingStart = true;
     // START stands alone: the spin button gives way to it.
-    ui->HideSpinControls(true);
+    ui->spin.HideSpinControls(true);
     SetPanelState(true, false, true, false);
     Log::Info("[FreeGames] Mid panel ready. Waiting for START before requesting free games.");
 }
@@ -179,8 +179,8 @@ void FreeGamesPanels::OnStartPressed() {
     if (retrigger)
         Log::Info("[FreeGames] START pressed after retrigger. Resuming Mid without resetting the accumulated WIN.");
     else Log::Info("[FreeGames] START pressed. Beginning automatic free games from Mid.");
-    ui->HideSpinControls(false);
-    ui->SetSpinStopButtonStates(false, false);
+    ui->spin.HideSpinControls(false);
+    ui->spin.SetSpinStopButtonStates(false, false);
     pressed.Set(true);
 }
 
@@ -215,7 +215,7 @@ Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
     announcement.Stop();
     SetPanelState(true, false, false, true);
     Log::Info("[FreeGames] Showing End with the existing BlackFilm and BrokenGlass.");
-    ui->HideSpinControls(true);
+    ui->spin.HideSpinControls(true);
     titlePulse.Kill();
     endTitle->SetScale(0);
     if (options.titlePulseSeconds > 0)
@@ -264,7 +264,7 @@ void FreeGamesPanels::OnTakePressed() {
     titlePulse.Kill();
     if (options.endTakeStage) options.endTakeStage();
     SetPanelState(false, false, false, false);
-    ui->HideSpinControls(false);
+    ui->spin.HideSpinControls(false);
     pressed.Set(true);
 }
 

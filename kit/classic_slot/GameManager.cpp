@@ -193,7 +193,7 @@ void GameManager::ResumeAutoPlayAside() {
 
 void GameManager::ContinueAutoPlay() {
     if (autoPlayTotalRounds != -1) --autoPlayRemainingRounds;
-    ui->UpdateAutoPlayCount();
+    ui->spin.UpdateAutoPlayCount();
     currentState = GameState::Idle;
     if (autoPlayTotalRounds != -1 && autoPlayRemainingRounds < 1) return StopAutoPlay();
     if (balance >= GetTotalPay()) return RequestSpin();
@@ -210,7 +210,7 @@ void GameManager::RequestStop() {
     if (isInFreeSpins) return;
     stopRequested = true;
     if (landing) reels->Hurry();
-    ui->DisableSpinButtonDuringStop();
+    ui->spin.DisableSpinButtonDuringStop();
 }
 
 // The link

@@ -2,7 +2,6 @@
 
 #include "kit/classic_slot/Interface.h"
 
-#include "core/api/GameLauncherManager.h"
 #include "kit/classic_slot/GameManager.h"
 #include "kit/popups/PopupManager.h"
 #include "kit/session/Session.h"
@@ -73,34 +72,10 @@ void Interface::BuildControls(Node& stage) {
     for (const Layout* at : {&wide, &tall}) {
         Node& root = layout->ShowIn(at->isPortrait ? LayoutKind::Portrait : LayoutKind::Landscape,
                                     Group(stage, at->isPortrait ? "PortraitPanel" : "LandscapePanel"));
-        BuildJackpots(root, *at);
+        jackpots.BuildJackpots(root, at->isPortrait, at->jackpots, at->jackpotSize);
         BuildControls(root, *at);
     }
-    BuildPanels(stage, *layout);
-}
-
-void Interface::BuildJackpots(Node& root, const Layout& at) {
-    const std::array<std::tuple<const char*, Color, Twin<Label>*>, 4> tiers{{
-        {"grand", Rgb(0xff5a52), &grandJackpotText},
-        {"major", Rgb(0xc07bff), &majorJackpotText},
-        {"minor", Rgb(0x58a6ff), &minorJackpotText},
-        {"mini", Rgb(0x3ddc7a), &miniJackpotText},
-    }};
-    Node& holder = root.AddChild("Jackpots", {.anchor = Anchor::Top});
-    jackpotHolders.emplace_back(holder);
-    for (std::size_t index = 0; index < tiers.size(); ++index) {
-        const auto& [tier, color, text] = tiers[index];
-        ButtonStyle plate{
-            .shape = {.radius = 24, .fill = Color::Black.WithAlpha(0.6f), .borderWidth = 3, .border = color}};
-        plate.shape.shadow = {color.WithAlpha(0.4f), 16};
-        // A node of its own, so that the float of the portrait layout moves it and not its place.
-        Node& spot = holder.AddChild(std::string(tier) + "Spot", {.at = at.jackpots[index]});
-        Button& button = jackpotButtons.Add(TextButton(spot, tier, {.size = at.jackpotSize, .style = plate}));
-        text->Add(Readout(
-            button.GetNode(), "Pool",
-            {.size = at.jackpotSize - Vec2(28, 10), .caption = ToUpper(tier), .text = "$0.00", .captionColor = color}));
-        if (at.isPortrait) portraitJackpots.emplace_back(button.GetNode());
-    }
+    panels.BuildPanels(stage, *layout);
 }
 
 void Interface::BuildControls(Node& root, const Layout& at) {
@@ -168,8 +143,9 @@ void Interface::BuildControls(Node& root, const Layout& at) {
                             {.size = {at.isPortrait ? 900.0f : 440.0f, 80}, .text = "GOOD LUCK!", .style = goldOf(50)})
                            .GetNode());
 
-    Node& spin = spot("SpinControls", Anchor::Bottom, at.spin);
-    Button& spinner = spinButton.Add(MainButton(spin, "Spin", "rotate-cw", Assets::GetColor("button"), at.spinSize));
+    Node& spinNode = spot("SpinControls", Anchor::Bottom, at.spin);
+    Button& spinner = spinButton.Add(
+        SpinControls::MainButton(spinNode, "Spin", "rotate-cw", Assets::GetColor("button"), at.spinSize));
     spinner.GetNode().Add<HoldHandler>(options.holdDuration);
     spinner.icon->GetNode().SetY(16);
     Text(spinner.GetNode(), "Hint",
@@ -177,8 +153,8 @@ void Interface::BuildControls(Node& root, const Layout& at) {
           .size = {at.spinSize * 0.66f, 26},
           .text = "HOLD FOR AUTO",
           .style = TextStyle{.font = Font::Bold, .size = 17, .outline = {0.08f, Color::Black.WithAlpha(0.4f)}}});
-    BuildSpinControls(spin, spinner, at.spinSize);
-    BuildSpeedControls(spot("SpeedControls", Anchor::Bottom, at.speed), at.buttonSize);
+    spin.BuildSpinControls(spinNode, spinner, at.spinSize);
+    spin.BuildSpeedControls(spot("SpeedControls", Anchor::Bottom, at.speed), at.buttonSize);
     if (options.showsLineCount)
         lineCountText.Add(Readout(spot("Lines", Anchor::Top, at.status * Vec2(-1, 1)), "LineCount",
                                   {.size = {150, 76}, .caption = options.lineCountCaption, .text = "0"}));
@@ -228,52 +204,6 @@ void Interface::BuildControls(Node& root, const Layout& at) {
     }
 }
 
-Button& Interface::MainButton(Node& spin, std::string name, std::string icon, Color color, float size) {
-    Button& button =
-        RoundButton(spin, std::move(name), {.size = Vec2(size), .icon = icon, .style = ButtonStyle::Main(color)});
-    // Unusable, it stays whole and only dims, so that it does not read as an empty ring.
-    button.feedback.disabled = Color{0.6f, 0.6f, 0.6f, 1};
-    return button;
-}
-
-void Interface::AddAutoPlayCount(Node& button) {
-    TextStyle gold = ThemeOf(button).title;
-    gold.size = 80;
-    Node& count = autoSpinRemainingObject.Add(button.AddChild("Count"));
-    autoSpinRemainingText.Add(Text(count, "Remaining", {.at = {0, 18}, .size = {150, 96}, .style = gold}));
-    Text(count, "Hint", {.at = {0, -52}, .size = {120, 36}, .text = "STOP", .fontSize = 28, .font = Font::Bold});
-}
-
-void Interface::BuildSpinControls(Node& spin, Button& spinner, float size) {
-    if (options.oneSpinButton) return AddAutoPlayCount(spinner.GetNode());
-    stopButton.Add(MainButton(spin, "Stop", "square-filled", Rgb(0xd83a2c), size));
-    AddAutoPlayCount(autoSpinStopButton.Add(MainButton(spin, "AutoStop", "", Rgb(0xd83a2c), size)).GetNode());
-}
-
-namespace {
-
-/// The speeds' icons and colours, in the order of `SpinSpeed`; the normal speed's is the theme's, or on a single
-/// button a translucent white.
-constexpr std::array<std::pair<const char*, std::optional<Color>>, 3> speedLooks{
-    {{"zap", {}}, {"zap-filled", Rgb(0xe8930c)}, {"rocket", Rgb(0xd83a2c)}}};
-
-} // namespace
-
-void Interface::BuildSpeedControls(Node& speed, float size) {
-    if (options.oneSpeedButton) {
-        normalSpeedButton.Add(RoundButton(speed, "Speed", {.size = Vec2(size), .icon = speedLooks[0].first}));
-        return;
-    }
-    // One of the three shows at a time: the speed that a press leaves.
-    const std::array<std::pair<Twin<Button>*, const char*>, 3> speeds{
-        {{&normalSpeedButton, "NormalSpeed"}, {&turboSpeedButton, "TurboSpeed"}, {&quickSpeedButton, "QuickSpeed"}}};
-    for (std::size_t index = 0; index < speeds.size(); ++index) {
-        const auto& [icon, color] = speedLooks.at(index);
-        speeds[index].first->Add(
-            RoundButton(speed, speeds[index].second, {.size = Vec2(size), .icon = icon, .color = color}));
-    }
-}
-
 void Interface::Attach(GameManager& round, Session& link, PopupManager& popupManager) {
     game = round;
     session = link;
@@ -284,46 +214,26 @@ void Interface::OpenJackpotsOnPress() { Slot::OpenJackpotsOnPress(jackpotButtons
 
 void Interface::Start() {
     Bind();
-    SetExpandShrinkButtons(Screen::IsFullscreen());
-    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(
-        this, [this](bool expanded) { OnFullscreenReported(expanded); });
+    fullscreen.Start(*this);
 
-    soundPanel->SetActive(false);
-    CloseAutoPlayPanelImmediate();
+    panels.CloseAll();
     autoSpinStopButton.SetActive(false);
-    SetSpinStopButtonStates(false, true);
-    UpdateSpeedButtonsVisibility(game->Speed());
-    CloseSettingsPanelImmediate();
-    gameRulesPanel->SetActive(false);
-    guidePanel->SetActive(false);
+    spin.SetSpinStopButtonStates(false, true);
+    spin.UpdateSpeedButtonsVisibility(game->Speed());
     pingText.SetText("-- ms");
     StartRoutine(WaitForInitialization());
-    if (options.jackpotFloatRule == JackpotFloatRule::Always) LevitateJackpots(true);
-    else if (orientation) ApplyJackpotFloat(orientation->CurrentMode());
+    jackpots.Start();
 }
 
 void Interface::OnDestroy() {
-    LevitateJackpots(false);
+    jackpots.LevitateJackpots(false);
     winTween.Kill();
 }
 
 void Interface::Bind() {
     betPlusButton.OnClick(this, [this] { game->IncreaseBet(); });
     betMinusButton.OnClick(this, [this] { game->DecreaseBet(); });
-    for (const Ref<Button>& button : spinButton) {
-        HoldHandler& hold = button->GetNode().Require<HoldHandler>();
-        hold.onClick.Add(this, [this] { OnSpinButtonPressed(); });
-        hold.onHold.Add(this, &Interface::OnSpinButtonHeld);
-    }
-    stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
-    autoSpinStopButton.OnClick(this, [this] { StopAutoPlayPressed(); });
-    autoPlayCloseButton.OnClick(this, [this] { CloseAutoPlayPanel(); });
-    for (const auto& [rounds, button] : autoPlayButtons)
-        button.OnClick(this, [this, rounds] {
-            Play("button");
-            CloseAutoPlayPanel();
-            game->StartAutoPlay(rounds);
-        });
+    spin.Bind();
     for (const Twin<Button>* exit : {&gameQuitButton, &freeGamesLobbyButton})
         exit->OnClick(this, [this] {
             if (!options.exitPressCue.empty()) Play(options.exitPressCue);
@@ -331,23 +241,7 @@ void Interface::Bind() {
         });
     expandButton.OnClick(this, [this] { Play("button"); });
     shrinkButton.OnClick(this, [this] { Play("button"); });
-    BindSpeedControls();
-    settingsOpenButton.OnClick(this, [this] { isSettingsPanelOpen ? CloseSettingsPanel() : OpenSettingsPanel(); });
-    settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
-    settingsBgCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
-    soundPanelOpenButton.OnClick(this, [this] { OpenSoundPanel(); });
-    gameRulesOpenButton.OnClick(this, [this] {
-        if (isSettingsPanelOpen) CloseSettingsPanelImmediate();
-        OpenPage(*gameRulesPanel);
-    });
-    guideOpenButton.OnClick(this, [this] {
-        if (isSettingsPanelOpen) CloseSettingsPanelImmediate();
-        OpenPage(*guidePanel);
-    });
-    SetSettingsButtons(false);
-    // Shown as heard, without setting them again: a level set would turn back on a switch that another game kept off.
-    musicSlider->SetValueWithoutNotify(audio->MusicTargetVolume());
-    sfxSlider->SetValueWithoutNotify(audio->SfxTargetVolume());
+    panels.Bind();
 }
 
 Routine Interface::WaitForInitialization() {
@@ -419,57 +313,9 @@ void Interface::AnimateWinUpdate(double target, float seconds) {
                    .OnComplete([this, target, decimals] { UpdateWinDisplay(target, decimals); });
 }
 
-void Interface::UpdateJackpotDisplay(const JackpotValues& values) {
-    grandJackpotText.SetText(FormatJackpotValue(values.grandJackpot));
-    majorJackpotText.SetText(FormatJackpotValue(values.majorJackpot));
-    minorJackpotText.SetText(FormatJackpotValue(values.minorJackpot));
-    miniJackpotText.SetText(FormatJackpotValue(values.miniJackpot));
-}
-
-void Interface::DimJackpots(bool dimmed) {
-    for (const Ref<Node>& holder : jackpotHolders) {
-        CanvasGroup& group = holder->GetOrAdd<CanvasGroup>();
-        // As bright as what a film of 45 % black leaves.
-        group.alpha = dimmed ? 0.55f : 1;
-        group.interactable = !dimmed;
-    }
-}
-
 std::string Interface::FormatJackpotValue(const std::string& value) { return Kit::FormatJackpotValue(value); }
 
 // The spin controls
-
-void Interface::SetSpinStopButtonStates(bool spinning, bool interactable) {
-    if (options.oneSpinButton) {
-        // A mode that the game set stays until it sets another.
-        if (IsExplicitMode(spinButtonMode)) return spinButton.SetInteractable(interactable);
-        const SpinButtonMode mode = game->IsAutoPlaying() ? SpinButtonMode::AutoplayStop
-                                    : spinning            ? SpinButtonMode::Stop
-                                                          : SpinButtonMode::Spin;
-        return ApplySpinButtonState(mode, interactable);
-    }
-    if (spinControlsHidden) return HideSpinControls(true);
-    if (options.freeGamesShowSpin && game->InFreeGames()) spinning = interactable = false;
-    if (game->IsAutoPlaying()) {
-        spinButton.SetActive(false);
-        stopButton.SetActive(false);
-        autoSpinStopButton.SetActive(true);
-        autoSpinStopButton.SetInteractable(interactable);
-        return;
-    }
-    autoSpinStopButton.SetActive(false);
-    spinButton.SetActive(!spinning);
-    stopButton.SetActive(spinning);
-    (spinning ? stopButton : spinButton).SetInteractable(interactable);
-}
-
-void Interface::HideSpinControls(bool hidden) {
-    spinControlsHidden = hidden;
-    if (!hidden) return;
-    spinButton.SetActive(false);
-    stopButton.SetActive(false);
-    autoSpinStopButton.SetActive(false);
-}
 
 void Interface::SetBetControlsEnabled(bool enabled) {
     betPlusButton.SetInteractable(enabled);
@@ -479,7 +325,7 @@ void Interface::SetBetControlsEnabled(bool enabled) {
 void Interface::OnSpinStarted() {
     Play("spin-start");
     const bool freeGame = game->InFreeGames();
-    SetSpinStopButtonStates(true, !freeGame);
+    spin.SetSpinStopButtonStates(true, !freeGame);
     if (!freeGame) {
         SetBetControlsEnabled(false);
         settingsOpenButton.SetInteractable(true);
@@ -489,16 +335,7 @@ void Interface::OnSpinStarted() {
         winTween.Kill();
         UpdateWinDisplay(0);
     }
-    CloseAutoPlayPanelImmediate();
-}
-
-void Interface::DisableSpinButtonDuringStop() {
-    if (options.oneSpinButton) return SetSpinStopButtonStates(true, false);
-    spinButton.SetActive(false);
-    const bool autoPlaying = game->IsAutoPlaying();
-    stopButton.SetActive(!autoPlaying);
-    autoSpinStopButton.SetActive(autoPlaying);
-    (autoPlaying ? autoSpinStopButton : stopButton).SetInteractable(false);
+    panels.CloseAutoPlayPanelImmediate();
 }
 
 void Interface::OnSpinStopping(const Outcome* result) {
@@ -517,18 +354,18 @@ void Interface::OnSpinCompleted(const Outcome* result) {
 
 void Interface::DisableControlsDuringWinAnimation() {
     SetBetControlsEnabled(false);
-    SetSpinStopButtonStates(false, false);
+    spin.SetSpinStopButtonStates(false, false);
 }
 
 void Interface::EnableControlsAfterWinAnimation() {
     if (isSpecialWinActive) return;
-    if (game->IsAutoPlaying()) return SetSpinStopButtonStates(true, true);
-    if (game->InFreeGames()) return SetSpinStopButtonStates(true, false);
+    if (game->IsAutoPlaying()) return spin.SetSpinStopButtonStates(true, true);
+    if (game->InFreeGames()) return spin.SetSpinStopButtonStates(true, false);
     EnableIdleControls();
 }
 
 void Interface::EnableIdleControls() {
-    SetSpinStopButtonStates(false, true);
+    spin.SetSpinStopButtonStates(false, true);
     SetBetControlsEnabled(true);
     settingsOpenButton.SetInteractable(true);
 }
@@ -538,7 +375,7 @@ void Interface::SetFreeGamesButtonLock(bool locked) {
                                        &guideOpenButton, &soundPanelOpenButton})
         button->SetInteractable(!locked);
     if (!options.lobbyDuringFreeGames) return;
-    if (locked && isSettingsPanelOpen) CloseSettingsPanelImmediate();
+    if (locked && panels.isSettingsPanelOpen) panels.CloseSettingsPanelImmediate();
     settingsOpenButton.SetActive(!locked);
     freeGamesLobbyButton.SetActive(locked);
 }
@@ -547,150 +384,22 @@ void Interface::SetSpinButtonMode(SpinButtonMode mode, bool interactable) {
     if (gameLogoObject && mode == SpinButtonMode::Spin) gameLogoObject->SetActive(true);
     if (gameLogoObject && mode == SpinButtonMode::FreeGamesStart) gameLogoObject->SetActive(false);
     if (mode == SpinButtonMode::Spin) UpdateWinDisplay(0);
-    ApplySpinButtonState(mode, interactable);
-}
-
-void Interface::ApplySpinButtonState(SpinButtonMode mode, bool interactable) {
-    struct Look {
-        const char* icon;
-        Color color;
-    };
-    static const std::array<Look, 6> looks{{{"rotate-cw", Assets::GetColor("button")},
-                                            {"square-filled", Rgb(0xd83a2c)},
-                                            {"", Rgb(0xd83a2c)},
-                                            {"play", Rgb(0xe8930c)},
-                                            {"hand-coins", Rgb(0xe8a80c)},
-                                            {"hand-coins", Rgb(0xe8a80c)}}};
-    spinButtonMode = mode;
-    const Look& look = looks.at(std::size_t(mode));
-    for (const Ref<Button>& button : spinButton) {
-        Restyle(*button, ButtonStyle::Main(look.color));
-        button->icon->SetSprite(*look.icon ? Assets::GetSprite(std::string("icon/") + look.icon) : Sprite());
-        button->icon->GetNode().SetActive(*look.icon != 0);
-        if (Node* hint = button->GetNode().Find("Hint", Search::All)) hint->SetActive(mode == SpinButtonMode::Spin);
-        button->SetInteractable(interactable);
-    }
-    autoSpinRemainingObject.SetActive(mode == SpinButtonMode::AutoplayStop);
-}
-
-bool Interface::IsAwaitingPress() const {
-    if (!IsExplicitMode(spinButtonMode)) return false;
-    for (const Ref<Button>& button : spinButton)
-        if (button->IsInteractable()) return true;
-    return false;
-}
-
-void Interface::OnModeButtonPressed() {
-    switch (spinButtonMode) {
-    case SpinButtonMode::Stop: {
-        if (!game->IsSpinning()) return;
-        const double now = Clock::RealTime();
-        if (now - lastRapidStopTime < options.rapidStopCooldown) return;
-        lastRapidStopTime = now;
-        Play("spin-button");
-        return game->RequestStop();
-    }
-    case SpinButtonMode::AutoplayStop: return StopAutoPlayPressed();
-    case SpinButtonMode::FreeGamesStart:
-    case SpinButtonMode::FreeGamesTake:
-    case SpinButtonMode::BigWinTake: {
-        const SpinButtonMode mode = spinButtonMode;
-        Play(mode == SpinButtonMode::FreeGamesStart ? "button" : "spin-button");
-        if (mode != SpinButtonMode::BigWinTake) SetSpinButtonMode(mode, false);
-        if (auto awaited = modePresses.extract(mode)) awaited.mapped().Set(true);
-        return;
-    }
-    case SpinButtonMode::Spin: return PressSpin();
-    }
-}
-
-void Interface::OnSpinButtonPressed() {
-    if (options.oneSpinButton) return OnModeButtonPressed();
-    PressSpin();
-}
-
-void Interface::PressSpin() {
-    if (game->IsAutoPlaying()) return StopAutoPlayPressed();
-    if (!game->IsSpinning()) game->RequestSpin();
-}
-
-void Interface::OnStopButtonPressed() {
-    if (game->IsAutoPlaying()) return StopAutoPlayPressed();
-    if (!game->IsSpinning()) return;
-    const double now = Clock::RealTime();
-    if (now - lastRapidStopTime < options.rapidStopCooldown) return;
-    lastRapidStopTime = now;
-    Play("spin-button");
-    game->RequestStop();
-}
-
-void Interface::OnSpinButtonHeld() {
-    if (!game->IsOpenForChoices() || spinButtonMode != SpinButtonMode::Spin) return;
-    Play("button");
-    OpenAutoPlayPanel();
-}
-
-void Interface::StopAutoPlayPressed() {
-    Play("spin-button");
-    game->StopAutoPlay();
-}
-
-void Interface::SetSpeedMode(SpinSpeed speed) {
-    game->SetSpinSpeed(speed);
-    UpdateSpeedButtonsVisibility(speed);
-}
-
-void Interface::BindSpeedControls() {
-    if (options.oneSpeedButton) {
-        normalSpeedButton.OnClick(this, [this] {
-            Play("turbo");
-            SetSpeedMode(SpinSpeed((int(game->Speed()) + 1) % 3));
-        });
-        return;
-    }
-    // Each press moves on to the next speed, and the button shows the speed now chosen.
-    const std::array<std::pair<const Twin<Button>*, SpinSpeed>, 3> speeds{{{&normalSpeedButton, SpinSpeed::Turbo},
-                                                                           {&turboSpeedButton, SpinSpeed::QuickSpin},
-                                                                           {&quickSpeedButton, SpinSpeed::Normal}}};
-    for (const auto& [button, next] : speeds)
-        button->OnClick(this, [this, next] {
-            Play("turbo");
-            SetSpeedMode(next);
-        });
-}
-
-void Interface::UpdateSpeedButtonsVisibility(SpinSpeed speed) {
-    if (options.oneSpeedButton) {
-        const auto& [icon, color] = speedLooks.at(std::size_t(speed));
-        for (const Ref<Button>& button : normalSpeedButton) {
-            Restyle(*button, ButtonStyle::Solid(color.value_or(Color::White.WithAlpha(0.16f))));
-            button->icon->SetSprite(Assets::GetSprite(std::string("icon/") + icon));
-        }
-        return;
-    }
-    normalSpeedButton.SetActive(speed == SpinSpeed::Normal);
-    turboSpeedButton.SetActive(speed == SpinSpeed::Turbo);
-    quickSpeedButton.SetActive(speed == SpinSpeed::QuickSpin);
+    spin.ApplySpinButtonState(mode, interactable);
 }
 
 // Autoplay
 
 void Interface::OnAutoPlayStarted() {
-    UpdateAutoPlayCount();
-    SetSpinStopButtonStates(true, true);
+    spin.UpdateAutoPlayCount();
+    spin.SetSpinStopButtonStates(true, true);
     SetBetControlsEnabled(false);
-}
-
-void Interface::UpdateAutoPlayCount() {
-    const bool endless = game->AutoPlayTotalRounds() == -1 || game->AutoPlayRemainingRounds() < 0;
-    autoSpinRemainingText.SetText(endless ? "∞" : std::to_string(game->AutoPlayRemainingRounds()));
 }
 
 void Interface::OnAutoPlayStopped() {
     if (options.oneSpinButton) {
         // The round under way finishes first; free games give the controls back at their end.
         if (game->IsSpinning() || game->HasPendingResult())
-            return ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
+            return spin.ApplySpinButtonState(SpinButtonMode::AutoplayStop, false);
         if (!game->InFreeGames()) EnableIdleControls();
         return;
     }
@@ -712,33 +421,6 @@ void Interface::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     audio->SetMuteAll(!focused);
     if (session) session->HandleFocusChange(focused);
-}
-
-void Interface::OnFullscreenChanged(std::string value) {
-    const bool expanded = value == "1";
-    if (options.logsFullscreenMessages && options.fullscreenLog) return FollowFullscreenLogged(value, expanded);
-    if (expanded == isExpanded) return;
-    SetExpandShrinkButtons(expanded);
-}
-
-void Interface::OnFullscreenReported(bool expanded) {
-    if (!options.fullscreenLog) return SetExpandShrinkButtons(expanded);
-    FollowFullscreenLogged(expanded ? "1" : "0", expanded);
-}
-
-void Interface::FollowFullscreenLogged(const std::string& value, bool expanded) {
-    options.fullscreenLog(value, expanded);
-    if (expanded == isExpanded) return;
-    SetExpandShrinkButtons(expanded);
-    Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
-}
-
-void Interface::SetExpandShrinkButtons(bool expanded) {
-    isExpanded = expanded;
-    expandButton.SetActive(!expanded);
-    shrinkButton.SetActive(expanded);
-    expandButton.SetInteractable(false);
-    shrinkButton.SetInteractable(false);
 }
 
 void Interface::OpenQuitPopup() { popups->ShowExitGamePopup(); }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/FullscreenButtons.h"
+#include "kit/classic_slot/JackpotRow.h"
 #include "kit/classic_slot/Outcome.h"
+#include "kit/classic_slot/Panels.h"
+#include "kit/classic_slot/SpinControls.h"
 #include "kit/orientation/OCController.h"
 #include "kit/session/Jackpots.h"
 #include "kit/slot_client/JackpotPlates.h"
@@ -72,10 +76,6 @@ struct InterfaceOptions {
     bool oneSpinButton = false;
 };
 
-/// What the spin button does when pressed, where a game's interface lets it also stop, end autoplay, start free games
-/// and take wins. The last three are set by the game, and stay until it sets another.
-enum class SpinButtonMode { Spin, Stop, AutoplayStop, FreeGamesStart, FreeGamesTake, BigWinTake };
-
 /// The readouts, buttons and panels of a classic slot, in a landscape and a portrait copy: the presses go to the
 /// round, and the round tells it what to show. Its nodes are named for the controls ("Spin", "Balance", ...).
 class Interface : public Component {
@@ -102,22 +102,15 @@ public:
     /// The decimals of an amount rounded to three: 0 to 3.
     static int WinDecimalPlaces(double amount);
     void OnSpinStarted();
-    void DisableSpinButtonDuringStop();
     /// The reels have settled: the server's balance, and the result's win.
     void OnSpinStopping(const Outcome* result);
     void OnSpinCompleted(const Outcome* result);
     void OnAutoPlayStarted();
     void OnAutoPlayStopped();
-    void UpdateAutoPlayCount();
-    /// The buttons of the spin controls for a spin under way or not; autoplay shows its stop and the rounds left.
-    void SetSpinStopButtonStates(bool spinning, bool interactable);
-    /// While a panel waits for a press of its own, no spin, stop or autoplay stop shows; once it is let go, the next
-    /// state shows them again.
-    void HideSpinControls(bool hidden);
     void SetBetControlsEnabled(bool enabled);
-    void UpdateJackpotDisplay(const JackpotValues& values);
+    void UpdateJackpotDisplay(const JackpotValues& values) { jackpots.UpdateJackpotDisplay(values); }
     /// Dims the jackpot plates with a film that lies over the reels, and takes no presses on them meanwhile.
-    void DimJackpots(bool dimmed);
+    void DimJackpots(bool dimmed) { jackpots.DimJackpots(dimmed); }
     /// Each jackpot plate, when pressed, asks the session for the pool that it is named after.
     void OpenJackpotsOnPress();
     void UpdatePingDisplay(const std::string& text) { pingText.SetText(text); }
@@ -125,17 +118,14 @@ public:
     std::string FormatAmount(double amount) const { return options.formatAmount(amount); }
     static std::string FormatJackpotValue(const std::string& value);
     void UpdateLineCountDisplay(int lines) { lineCountText.SetText(std::to_string(lines)); }
-    /// The orientation that its events tell the jackpot plates' float of, from the first frame on.
-    void FollowOrientation(OrientationChange& orientation);
 
     // The spin button's modes, and free games
 
     void SetSpinButtonMode(SpinButtonMode mode, bool interactable);
     /// Leaves a mode that the game set, without changing the button yet: the next update of the spin state does.
-    void ReleaseSpinButtonMode() { spinButtonMode = SpinButtonMode::Spin; }
-    SpinButtonMode Mode() const { return spinButtonMode; }
+    void ReleaseSpinButtonMode() { spin.spinButtonMode = SpinButtonMode::Spin; }
     /// The spin button waits for a start or a take. Also known by name, for whoever drives the game from outside.
-    bool IsAwaitingPress() const;
+    bool IsAwaitingPress() const { return spin.IsAwaitingPress(); }
     /// Locks the bet and the panels while free games run; the spin, speed, exit and jackpot buttons stay.
     void SetFreeGamesButtonLock(bool locked);
     void DisableControlsDuringWinAnimation();
@@ -149,7 +139,7 @@ public:
 
     void OnFocusChanged(std::string value);
     /// The buttons follow a change.
-    void OnFullscreenChanged(std::string value);
+    void OnFullscreenChanged(std::string value) { fullscreen.OnFullscreenChanged(value); }
     void OpenQuitPopup();
     void CloseQuitPopup();
     void OnExitButtonPressed();
@@ -162,73 +152,32 @@ public:
     Event<> onBetShown;
     /// The next press of the spin button in a mode that the game sets (`SetSpinButtonMode`): a start, a take. The
     /// press plays its sound and, but for a big win's take, leaves the button unusable before the wait ends.
-    Future<bool> NextPress(SpinButtonMode mode) { return modePresses[mode] = {}; }
+    Future<bool> NextPress(SpinButtonMode mode) { return spin.modePresses[mode] = {}; }
+
+    // Its pieces
+
+    SpinControls spin{*this};
+    Panels panels{*this};
+    JackpotRow jackpots{*this};
+    FullscreenButtons fullscreen{*this};
 
 private:
+    friend class SpinControls;
+    friend class Panels;
+    friend class JackpotRow;
+    friend class FullscreenButtons;
     struct Layout;
 
-    /// A spin button of the layout's size, which stays whole when unusable.
-    Button& MainButton(Node& spin, std::string name, std::string icon, Color color, float size);
-    /// The count of the autoplay's rounds left, over "STOP", on a button.
-    void AddAutoPlayCount(Node& button);
-    void ApplySpinButtonState(SpinButtonMode mode, bool interactable);
-    static bool IsExplicitMode(SpinButtonMode mode) { return mode >= SpinButtonMode::FreeGamesStart; }
-    /// The press of the spin button in its mode: a stop, an autoplay stop, a start or take that the game set, a spin.
-    void OnModeButtonPressed();
-    void StopAutoPlayPressed();
-    void SetSpeedMode(SpinSpeed speed);
     /// No spin under way and no autoplay: the spin, bet and settings buttons take presses again.
     void EnableIdleControls();
     void Play(std::string_view cue) { audio->Play(cue); }
-
-    Twin<Button> spinButton, normalSpeedButton;
-    Twin<Node> autoSpinRemainingObject;
 
     void Start() override;
     void OnDestroy() override;
     void BuildControls(Node& stage);
     void BuildControls(Node& root, const Layout& at);
-    void BuildJackpots(Node& root, const Layout& at);
-    void BuildPanels(Node& stage, OCController& layout);
-    Node& BuildPage(Node& stage, OCController& layout, const std::string& name, const std::string& title,
-                    Ref<Node>& content);
     void Bind();
-
-    void OnStopButtonPressed();
-    void OnSpinButtonHeld();
-    void OpenAutoPlayPanel();
-    void CloseAutoPlayPanel();
-    void CloseAutoPlayPanelImmediate();
-    void OpenSettingsPanel();
-    void CloseSettingsPanel();
-    void CloseSettingsPanelImmediate();
-    void SetSettingsButtons(bool open);
-    void OpenSoundPanel();
-    void CloseSoundPanel();
-    void OpenPage(Node& page);
-    void ClosePage(Node& page);
-    void SetExpandShrinkButtons(bool expanded);
-    /// Beside the spin button of a layout, `size` wide: a stop button and an autoplay stop that counts the rounds left;
-    /// or, on the one spin button, the rounds left.
-    void BuildSpinControls(Node& spin, Button& spinner, float size);
-    /// A press of the spin button: in its mode, with one spin button; otherwise it spins, or stops autoplay.
-    void OnSpinButtonPressed();
-    void PressSpin();
-    /// The speed buttons of a layout, each `size` wide: one for each speed, of which one shows at a time, or the one.
-    void BuildSpeedControls(Node& speed, float size);
-    /// Binds the speed buttons: each press moves on to the next speed.
-    void BindSpeedControls();
-    /// What the speed buttons show for the speed chosen.
-    void UpdateSpeedButtonsVisibility(SpinSpeed speed);
-    /// The launcher reports full screen, or not: the expand and shrink buttons show which.
-    void OnFullscreenReported(bool expanded);
-    /// A report or a message of full screen, logged as `fullscreenLog` says.
-    void FollowFullscreenLogged(const std::string& value, bool expanded);
-    void LevitateJackpots(bool on);
-    /// An orientation event: the plates float, or rest, as `jackpotFloatRule` says.
-    void ApplyJackpotFloat(OrientationMode mode);
     Routine WaitForInitialization();
-    Routine ScrollToTop(Ref<ScrollView> scroll);
 
     InterfaceOptions options;
     Ref<GameAudio> audio;
@@ -237,13 +186,14 @@ private:
     Ref<Session> session;
     Ref<PopupManager> popups;
 
+    Twin<Button> spinButton, normalSpeedButton;
+    Twin<Node> autoSpinRemainingObject;
     Twin<Label> balanceText, pingText, autoSpinRemainingText, lineCountText;
     Ref<Label> betAmountText, betAmountTextPortrait, winAmountText, winAmountTextPortrait;
     Tween winTween;
     double currentWinDisplayValue = 0;
     int currentWinDecimalPlaces = 0;
     Twin<Node> winTextObject, goodLuckObject;
-    Twin<Label> grandJackpotText, majorJackpotText, minorJackpotText, miniJackpotText;
     Twin<Button> betPlusButton, betMinusButton, stopButton, autoSpinStopButton;
     Twin<Button> turboSpeedButton, quickSpeedButton, expandButton, shrinkButton;
     Twin<Node> settingsPanel, autoPlayPanel;
@@ -252,22 +202,6 @@ private:
     Twin<Button> freeGamesLobbyButton;
     Twin<Button> soundPanelOpenButton, gameRulesOpenButton, guideOpenButton, autoPlayCloseButton;
     std::map<int, Twin<Button>> autoPlayButtons;
-    std::vector<Ref<Node>> portraitJackpots;
-    /// Each layout's plates.
-    std::vector<Ref<Node>> jackpotHolders;
-    std::vector<Tween> jackpotTweens;
-    bool jackpotsFloating = false;
-    Ref<OrientationChange> orientation;
-    Ref<Node> soundPanel, soundPanelRect, gameRulesPanel, guidePanel;
-    Ref<Slider> musicSlider, sfxSlider;
-
-    SpinButtonMode spinButtonMode = SpinButtonMode::Spin;
-    /// Those awaited, by mode.
-    std::map<SpinButtonMode, Future<bool>> modePresses;
-    bool isExpanded = false;
-    bool isSettingsPanelOpen = false;
-    bool spinControlsHidden = false;
-    double lastRapidStopTime = -99;
 };
 
 } // namespace Kit::Classic

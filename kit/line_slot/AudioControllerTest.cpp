@@ -53,17 +53,7 @@ TEST_F(AudioControllerTest, ASwitchTurnedUnderAForcedMuteIsHeardAsItWasLeftOnceT
 
 /// A game's own calls by key, with silent clips of some length.
 struct KeyedAudioTest : SceneTest {
-    KeyedAudioTest() {
-        std::vector<std::pair<std::string, std::string>> files;
-        std::string sounds;
-        for (const char* name : {"win", "laugh"}) {
-            if (!sounds.empty()) sounds += ", ";
-            sounds += fmt::format(R"("{0}": {{"file": "sounds/{0}.ogg", "duration": 30}})", name);
-            files.emplace_back(fmt::format("sounds/{}.ogg", name), "never decoded");
-        }
-        files.emplace_back("manifest.json", fmt::format(R"({{"format": 1, "sounds": {{{}}}}})", sounds));
-        Assets::Mount(root, *Bundle::FromMemory(Samples::Zip(files)));
-    }
+    KeyedAudioTest() { Assets::Mount(root, *Bundle::FromMemory(Samples::Sounds({{"win", 30}, {"laugh", 30}}))); }
     AudioController& Make() {
         using enum Cue::Kind;
         return root.Add<AudioController>(

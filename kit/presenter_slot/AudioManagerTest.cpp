@@ -13,18 +13,15 @@ using testing::Pair;
 
 /// The clips of a game, silent, with their lengths.
 std::string Clips() {
-    const std::vector<std::pair<std::string, float>> clips = {{"click", 0.2f},      {"reel-spin", 8}, {"tension", 2.4f},
-                                                              {"reel-stop", 0.43f}, {"win", 2},       {"fanfare", 3},
-                                                              {"scatter", 1.5f},    {"music", 30},    {"big-win", 4}};
-    std::string sounds;
-    std::vector<std::pair<std::string, std::string>> files;
-    for (const auto& [name, length] : clips) {
-        if (!sounds.empty()) sounds += ", ";
-        sounds += fmt::format(R"("{0}": {{"file": "sounds/{0}.ogg", "duration": {1}}})", name, length);
-        files.emplace_back(fmt::format("sounds/{}.ogg", name), "never decoded");
-    }
-    files.emplace_back("manifest.json", fmt::format(R"({{"format": 1, "sounds": {{{}}}}})", sounds));
-    return Samples::Zip(files);
+    return Samples::Sounds({{"click", 0.2f},
+                            {"reel-spin", 8},
+                            {"tension", 2.4f},
+                            {"reel-stop", 0.43f},
+                            {"win", 2},
+                            {"fanfare", 3},
+                            {"scatter", 1.5f},
+                            {"music", 30},
+                            {"big-win", 4}});
 }
 
 struct AudioManagerTest : SceneTest {

@@ -35,6 +35,9 @@ struct CylinderCurve {
     float outerScale = 0.9f;
     /// The middle row's size against the rest's.
     float middleRowBoost = 1;
+    /// Bent only where the reels come to rest, always whole: neither while they turn nor flattened by a straddled
+    /// blank.
+    bool atRestOnly = false;
 
     /// A cell's scale so far from the pay line, on a reel bent so hard (0 flat, 1 whole), before `middleRowBoost`.
     float ScaleAt(float distance, float strength) const;
@@ -73,9 +76,16 @@ struct CylinderOptions {
     Vec2 reelSize{330, 750};
     float reelGap = 22;
     float symbolSize = 210;
-    /// From one image of a strip to the next.
+    /// Of an image of a strip where it is not a square of `symbolSize`.
+    std::optional<Vec2> imageSize = {};
+    /// What a pass and a landing's drop are counted in, and from one image of a strip to the next.
     float symbolHeight = 250;
+    /// From one image to the next where that is not `symbolHeight`: while the pay line shows a symbol, and while it
+    /// shows the gap of a straddled blank. A symbol rests half its pitch up, a gap at the middle.
+    float symbolPitch = 0, gapPitch = 0;
     int imageCount = 14;
+    /// The row of a column that rests on the pay line.
+    int lineRow = 1;
 
     float spinSpeed = 5000;
     /// A pass of a turning strip, in images; 0 is all but three.

@@ -10,11 +10,17 @@ constexpr int middleImage = 7;
 
 } // namespace
 
-CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions& options)
-    : options(options), audio(audio) {
+CylinderReels::CylinderReels(Node&, GameAudio& audio, const CylinderOptions& options)
+    : options(options), case1StopY((options.symbolPitch > 0 ? options.symbolPitch : options.symbolHeight) / 2),
+      audio(audio) {}
+
+void CylinderReels::Assemble(Node& area) {
     area.Add<RectMask>();
     for (int column = 0; column < options.reelCount; ++column) BuildReel(area, column);
+    BuildOverlays(area);
+}
 
+void CylinderReels::BuildOverlays(Node& area) {
     ShadeDrums(area, Rgb(0x0c0614, 0.78f), options.reelSize.y * 0.3f);
     Panel(area, "Payline", {.anchor = Anchor::Across, .size = {0, 6}, .fill = Rgb(0xffc83d, 0.7f)});
 
@@ -47,21 +53,26 @@ CylinderReels::CylinderReels(Node& area, GameAudio& audio, const CylinderOptions
     totalWin->SetActive(false);
 }
 
+Node& CylinderReels::BuildWindow(Node& area, int column, Vec2 at) {
+    return Panel(area, fmt::format("Reel{}", column),
+                 {.at = at,
+                  .size = options.reelSize,
+                  .fill = Rgb(0xf4efe6),
+                  .radius = 14,
+                  .border = Rgb(0x8f7a5a),
+                  .borderWidth = 4});
+}
+
 void CylinderReels::BuildReel(Node& area, int column) {
     const float fromMiddle = float(column) - float(options.reelCount - 1) / 2;
-    Node& window = Panel(area, fmt::format("Reel{}", column),
-                         {.at = {fromMiddle * (options.reelSize.x + options.reelGap), 0},
-                          .size = options.reelSize,
-                          .fill = Rgb(0xf4efe6),
-                          .radius = 14,
-                          .border = Rgb(0x8f7a5a),
-                          .borderWidth = 4});
-    Reel reel{CylinderStrip::Build(window, options.imageCount, Vec2(options.symbolSize), options.symbolHeight)};
+    Node& window = BuildWindow(area, column, {fromMiddle * (options.reelSize.x + options.reelGap), 0});
+    const float pitch = options.symbolPitch > 0 ? options.symbolPitch : options.symbolHeight;
+    Reel reel{
+        CylinderStrip::Build(window, options.imageCount, options.imageSize.value_or(Vec2(options.symbolSize)), pitch)};
     reel.side = column == 0 ? 1 : column == options.reelCount - 1 ? -1 : 0;
-    reel.TakeTaps(this, topImage, rowCount, [this, column](int row) { TapCell(column, topImage + row); });
+    reel.TakeTaps(this, reel.LineImage() - 1, rowCount, [this, column](int row) { OnSymbolClicked(column, row); });
     reels.push_back(std::move(reel));
-    const int first = options.fill.fillers.empty() ? 0 : options.fill.fillers.front();
-    SetReelSymbols(column, {first, first, first});
+    Fill(column, {}, FillTime::Built);
 }
 
 void CylinderReels::BuildWinBoxes(Node& area) {
@@ -92,11 +103,12 @@ bool CylinderReels::IsWhole(const Matrix& matrix) const {
 }
 
 bool CylinderReels::ShowsMiddle(const std::vector<int>& column) const {
-    return column.size() >= rowCount && column[1] != options.fill.straddledBlank;
+    const auto line = std::size_t(options.lineRow);
+    return column.size() > line && column[line] != options.fill.straddledBlank;
 }
 
-float CylinderReels::TargetYFor(const std::vector<int>& column) const {
-    return ShowsMiddle(column) ? options.symbolHeight / 2 : 0;
+float CylinderReels::GetTargetYForResult(const std::vector<int>& column) const {
+    return ShowsMiddle(column) ? case1StopY : case2StopY;
 }
 
 void CylinderReels::SetImageSymbol(Reel& reel, int image, int id) {
@@ -112,8 +124,19 @@ void CylinderReels::ShowIfDrawn(Image& picture) {
     picture.SetAlpha(picture.GetSprite() ? 1 : 0);
 }
 
-void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids) {
+void CylinderReels::SetReelSymbols(int column, const std::vector<int>& ids, FillTime when) {
+    UpdateReelSpacing(reels.at(column), ids);
+    Fill(column, ids, when);
+}
+
+void CylinderReels::UpdateReelSpacing(Reel& reel, const std::vector<int>& ids) const {
+    if (options.gapPitch > 0) reel.Space(ShowsMiddle(ids) ? case1StopY * 2 : options.gapPitch);
+}
+
+void CylinderReels::Fill(int column, const std::vector<int>& shown, FillTime when) {
     Reel& reel = reels.at(column);
+    const int first = options.fill.fillers.empty() ? 0 : options.fill.fillers.front();
+    const std::vector<int> ids = when == FillTime::Built ? std::vector<int>{first, first, first} : shown;
     std::vector<int> pool = options.fill.fillers;
     if (options.fill.fillerSkipsShown)
         for (const int id : ids)
@@ -148,9 +171,10 @@ void CylinderReels::SetInitialMatrix(const Matrix& matrix) {
         Reel& reel = reels[column];
         reel.motion.Kill();
         reel.settle.Kill();
-        reel.curve = ShowsMiddle(matrix[column]) ? 1 : 0;
-        SetReelSymbols(int(column), matrix[column]);
-        reel.strip->SetY(TargetYFor(matrix[column]));
+        reel.curve = options.curve.atRestOnly || ShowsMiddle(matrix[column]) ? 1 : 0;
+        SetReelSymbols(int(column), matrix[column], FillTime::First);
+        reel.strip->SetY(GetTargetYForResult(matrix[column]));
+        Bend(reel, true);
     }
 }
 
@@ -174,60 +198,66 @@ void CylinderReels::StartReelCycle(int column) {
     reel.curve = 1;
     const int all = options.imageCount - 3;
     const int pass = options.spinBufferCount > 0 ? std::min(options.spinBufferCount, all) : all;
-    reel.Turn(float(pass) * options.symbolHeight, options.spinSpeed);
+    reel.Turn(float(pass) * options.symbolHeight, SpinSpeed());
+}
+
+CylinderLanding CylinderReels::PlanLanding(int count, bool quick, bool turbo, bool tension) const {
+    const float stagger = quick ? options.quickStopStagger : options.reelStopStagger * (turbo ? 0.5f : 1);
+    const float motion = options.stop.Seconds(quick) * (turbo && !quick ? 0.5f : 1);
+    CylinderLanding plan{.count = count, .stagger = stagger, .settle = motion};
+    // A hurried landing keeps the last reel's tension too; its frame shows as the reel before begins to stop.
+    if (tension)
+        plan.tension = CylinderTension{.at = stagger * float(std::max(count - 2, 0)),
+                                       .hold = (count > 1 ? stagger : 0) + options.tensionSpinExtraDuration};
+    return plan;
 }
 
 Routine CylinderReels::Land(Matrix matrix, Landing landing) {
-    if (!IsWhole(matrix)) throw std::invalid_argument("the matrix does not fit the reels");
+    if (!Fits(matrix)) throw std::invalid_argument("the matrix does not fit the reels");
     currentDisplayMatrix = matrix;
     isHurried = false;
     const bool tension = std::exchange(pendingTension, false);
+    const int count = std::min(int(matrix.size()), int(reels.size()));
     if (!isSpinning) {
-        for (int column = 0; column < int(reels.size()); ++column) {
+        for (int column = 0; column < count; ++column) {
             reels[column].motion.Kill();
-            SetReelSymbols(column, matrix[column]);
-            reels[column].strip->SetY(TargetYFor(matrix[column]));
+            SetReelSymbols(column, matrix[column], FillTime::Landing);
+            reels[column].strip->SetY(GetTargetYForResult(matrix[column]));
         }
         co_return;
     }
 
-    const int count = int(reels.size());
     const auto start = [&](bool quick, bool turbo) {
-        const float stagger = quick ? options.quickStopStagger : options.reelStopStagger * (turbo ? 0.5f : 1);
-        const float motion = options.stop.Seconds(quick) * (turbo && !quick ? 0.5f : 1);
-        CylinderLanding plan{.count = count, .stagger = stagger, .settle = motion};
-        // A hurried landing keeps the last reel's tension too; its frame shows as the reel before begins to stop.
-        if (tension)
-            plan.tension = CylinderTension{.at = stagger * float(std::max(count - 2, 0)),
-                                           .hold = (count > 1 ? stagger : 0) + options.tensionSpinExtraDuration};
+        const CylinderLanding plan = PlanLanding(count, quick, turbo, tension);
+        CancelActiveStopSequence(plan.tension.has_value());
         return LandInTurn(
             *this, plan, [this](int column) -> CylinderStrip& { return reels.at(column); },
             [this, quickMotion = quick || turbo](int column) { StopSingleReel(column, quickMotion); },
-            [this](bool shown) {
-                if (shown) ShowTension();
-            });
+            [this](bool shown) { shown ? ShowTension() : HideTension(); });
     };
 
     const bool quick = landing == Landing::Quick;
     const bool turbo = landing == Landing::Turbo;
     if (!quick && !turbo) {
         const auto hasTurned = [this](const Reel& reel) { return reel.cycles >= options.minSpinCyclesBeforeStop; };
-        co_await WaitUntil([&] { return isHurried || std::ranges::all_of(reels, hasTurned); });
+        co_await WaitUntil([&] { return isHurried || std::all_of(reels.begin(), reels.begin() + count, hasTurned); });
     }
     audio->Stop("spin-loop");
     // The stops keep their own time; the sequence waits for it rather than for their motions.
     co_await WaitUntil([this] { return isHurried; }, start(quick || isHurried, turbo));
-    if (isHurried) co_await Wait(start(true, false));
+    // Each hurry starts the quick landing again, and every reel, landed or not, falls once more.
+    while (std::exchange(isHurried, false)) co_await WaitUntil([this] { return isHurried; }, start(true, false));
 
-    tensionFrame->SetActive(false);
-    audio->Stop("tension");
+    HideTension();
     isSpinning = false;
-    for (int column = 0; column < count; ++column) {
-        Reel& reel = reels[column];
+    for (Reel& reel : reels) {
         reel.landing.Stop();
-        reel.motion.Kill();
-        reel.strip->SetY(TargetYFor(matrix[column]));
-        if (!ShowsMiddle(matrix[column])) {
+        reel.Halt();
+    }
+    for (int column = 0; column < int(reels.size()); ++column) {
+        Reel& reel = reels[column];
+        if (column < count) reel.strip->SetY(GetTargetYForResult(matrix[column]));
+        if (column < count && !ShowsMiddle(matrix[column]) && !options.curve.atRestOnly) {
             reel.settle.Kill();
             reel.curve = 0;
         }
@@ -235,14 +265,22 @@ Routine CylinderReels::Land(Matrix matrix, Landing landing) {
     }
 }
 
+void CylinderReels::CancelActiveStopSequence(bool keepsTension) {
+    for (const Reel& reel : reels) {
+        reel.landing.Stop();
+        if (reel.motion.IsActive()) reel.motion.SetSpeed(1);
+    }
+    if (!keepsTension) HideTension();
+}
+
 void CylinderReels::StopSingleReel(int column, bool quickMotion) {
     Reel& reel = reels.at(column);
     const std::vector<int> ids = currentDisplayMatrix.at(column);
-    reel.motion.Kill();
-    const float target = TargetYFor(ids);
-    SetReelSymbols(column, ids);
+    reel.Halt();
+    const float target = GetTargetYForResult(ids);
+    SetReelSymbols(column, ids, FillTime::Landing);
     reel.settle.Kill();
-    if (ShowsMiddle(ids)) reel.curve = 1;
+    if (options.curve.atRestOnly || ShowsMiddle(ids)) reel.curve = 1;
     else {
         const float seconds = quickMotion ? options.stop.quickStopDuration * 0.7f : options.stop.stopSettleDuration;
         reel.settle = Tweens::Number(this, reel.curve, 0, seconds,
@@ -250,7 +288,7 @@ void CylinderReels::StopSingleReel(int column, bool quickMotion) {
     }
 
     audio->Play("reel-stop");
-    if (std::ranges::count(ids, setup.wildSymbolId) > 0) audio->Play("reel-stop");
+    if (std::ranges::any_of(ids, [this](int id) { return IsWild(id); })) audio->Play("reel-stop");
     reel.Land(*this, target, options.symbolHeight, options.stop, quickMotion);
 }
 
@@ -259,7 +297,13 @@ void CylinderReels::ShowTension() {
     audio->Play("tension");
 }
 
+void CylinderReels::HideTension() {
+    tensionFrame->SetActive(false);
+    audio->Stop("tension");
+}
+
 void CylinderReels::LateUpdate() {
+    if (options.curve.atRestOnly) return;
     for (Reel& reel : reels) Bend(reel, false);
 }
 
@@ -271,7 +315,7 @@ void CylinderReels::Bend(Reel& reel, bool force) {
     reel.bentAt = height;
     reel.bentCurve = reel.curve;
     // A symbol on the line rests the strip half a pitch up, its line image on the line.
-    reel.CylinderStrip::Bend(curve, options.symbolHeight / 2);
+    reel.CylinderStrip::Bend(curve, case1StopY);
 }
 
 void CylinderCurve::Bend(const std::vector<Ref<Image>>& images, float lineOffset, float strength, float side) const {
@@ -409,10 +453,10 @@ float CylinderCurve::ShiftAt(float distance, float strength) const {
     return strength * (reelEdgeX + u * (reelOuterX - reelEdgeX));
 }
 
-void CylinderReels::TapCell(int column, int image) {
-    if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = image - topImage});
+void CylinderReels::OnSymbolClicked(int column, int row) {
+    if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = row});
     const bool middle = ShowsMiddle(currentDisplayMatrix.empty() ? std::vector<int>{} : currentDisplayMatrix[column]);
-    SymbolTap tap = reels.at(column).TapOf(column, image - topImage, image, middle);
+    SymbolTap tap = reels.at(column).TapOf(column, row, topImage + row, middle);
     if (options.fill.blanks.contains(tap.symbolId)) tap.symbolId = -1;
     onSymbolTapped.Raise(tap);
 }
@@ -520,20 +564,21 @@ void CylinderReels::Uncover(WinBox& box) {
 void CylinderReels::KillWinTweens() {
     for (std::vector<WinBox>& boxes : winBoxes)
         for (WinBox& box : boxes) Uncover(box);
-    winAnimationParent->SetActive(false);
-    Node& total = *totalWin;
     hidingTotal.Stop();
-    Tweens::Kill(total);
-    total.SetScale(1);
-    total.SetActive(false);
+    // Reels with wins of their own look have neither.
+    if (winAnimationParent) winAnimationParent->SetActive(false);
+    if (totalWin) {
+        Tweens::Kill(*totalWin);
+        totalWin->SetScale(1);
+        totalWin->SetActive(false);
+    }
     for (Reel& reel : reels)
         for (const Ref<Image>& image : reel.images) ShowIfDrawn(*image);
 }
 
 void CylinderReels::DisableAllOverlays() {
     KillWinTweens();
-    tensionFrame->SetActive(false);
-    audio->Stop("tension");
+    HideTension();
     audio->Stop("spin-loop");
 }
 

@@ -98,8 +98,11 @@ public:
     static Reels& Build(Node& parent, GameAudio& audio, const CylinderOptions& options = {}) {
         const float width = float(options.reelCount) * (options.reelSize.x + options.reelGap) - options.reelGap;
         Node& area = parent.AddChild("Reels", {.size = {width, options.reelSize.y}});
-        return area.Add<Reels>(area, audio, options);
+        Reels& made = area.Add<Reels>(area, audio, options);
+        made.Assemble(area);
+        return made;
     }
+    /// `Build` assembles it.
     CylinderReels(Node& area, GameAudio& audio, const CylinderOptions& options);
 
     /// Ignored unless every column has three entries.
@@ -115,7 +118,7 @@ public:
     /// Every cell that shows one of `ids` plays its frames `loops` times; a cell without frames counts as done.
     Routine AnimateAll(std::set<int> ids, int loops);
     /// Ends any presentation and hides the tension frame and its sound.
-    void DisableAllOverlays();
+    virtual void DisableAllOverlays();
 
     /// The frame around the last reel, for its delayed stop; hidden at rest.
     Node& TensionFrame() const { return *tensionFrame; }
@@ -123,9 +126,29 @@ public:
     float CurveOf(int column) const { return reels.at(column).curve; }
     Node& StripOf(int column) const { return *reels.at(column).strip; }
     /// Where a reel rests for its column: on the middle image, or between two for a straddled blank.
-    float TargetYFor(const std::vector<int>& column) const;
+    float GetTargetYForResult(const std::vector<int>& column) const;
 
 protected:
+    /// When a column's ids are drawn: as the strip is built, with the first matrix, or as the reel lands.
+    enum class FillTime { Built, First, Landing };
+
+    // The steps of a cylinder of a game's own look and rules, in the order in which the reels meet them.
+
+    /// A reel's window at `at`, which its strip turns in.
+    virtual Node& BuildWindow(Node& area, int column, Vec2 at);
+    /// What stands over the strips: the shading, the pay line, the tension frame (`tensionFrame`) and the wins'.
+    virtual void BuildOverlays(Node& area);
+    /// Draws a column's ids and what passes by and stands beyond the window; built, a column has none.
+    virtual void Fill(int column, const std::vector<int>& ids, FillTime when);
+    /// Whether a landing can show the matrix; otherwise it throws.
+    virtual bool Fits(const Matrix& matrix) const { return IsWhole(matrix); }
+    virtual float SpinSpeed() const { return options.spinSpeed; }
+    /// The landing of so many reels: quick, at the turbo speed or normal, and whether `SetTension` asked for one.
+    virtual CylinderLanding PlanLanding(int count, bool quick, bool turbo, bool tension) const;
+    /// A wild lands with a second stop.
+    virtual bool IsWild(int id) const { return id == setup.wildSymbolId; }
+    /// A tap on the row of a column.
+    virtual void OnSymbolClicked(int column, int row);
     /// A winning cell whose symbol has no frames: by default it shows as it stands. A game may `PulseStill` it.
     virtual void ShowFramelessWin(int /*column*/, int /*row*/, bool /*looping*/) {}
     /// The scale of a win box over the cell that it covers: by default the box's own.
@@ -133,6 +156,12 @@ protected:
     /// The cell's box swells and sinks a still copy of its symbol at `staticSymbolBoxScale`, twice and then the cell
     /// shows again, or until the next spin while `looping`.
     void PulseStill(int column, int row, bool looping);
+    CylinderStrip& Strip(int column) { return reels.at(column); }
+    const CylinderOptions options;
+    /// Where a strip rests with a symbol on the pay line: half its pitch up; and with a straddled blank's gap on it.
+    const float case1StopY, case2StopY = 0;
+    const Ref<GameAudio> audio;
+    Ref<Node> tensionFrame;
 
 private:
     struct Reel : CylinderStrip {
@@ -152,6 +181,7 @@ private:
         std::function<void()> onDone;
     };
 
+    void Assemble(Node& area);
     void LateUpdate() override;
     void BuildReel(Node& area, int column);
     void BuildWinBoxes(Node& area);
@@ -159,12 +189,16 @@ private:
     bool ShowsMiddle(const std::vector<int>& column) const;
     void SetImageSymbol(Reel& reel, int image, int id);
     static void ShowIfDrawn(Image& picture);
-    void SetReelSymbols(int column, const std::vector<int>& ids);
+    /// Spaces the strip for what its pay line shows (`UpdateReelSpacing`), then `Fill`s it.
+    void SetReelSymbols(int column, const std::vector<int>& ids, FillTime when);
+    void UpdateReelSpacing(Reel& reel, const std::vector<int>& ids) const;
+    /// A landing begun again goes on at the reels' own speed, its tension frame gone unless it keeps it.
+    void CancelActiveStopSequence(bool keepsTension);
     void StartReelCycle(int column);
     void StopSingleReel(int column, bool quickMotion);
     void ShowTension();
+    void HideTension();
     void Bend(Reel& reel, bool force);
-    void TapCell(int column, int image);
 
     WinBox* BoxFor(int column, int row);
     /// Hides the still symbol under the box and shows the box; false when the cell has nothing to play.
@@ -177,12 +211,10 @@ private:
     void ShowTotal(double total);
     Routine HideTotal();
 
-    const CylinderOptions options;
-    const Ref<GameAudio> audio;
     std::vector<Reel> reels;
     /// By column, then box.
     std::vector<std::vector<WinBox>> winBoxes;
-    Ref<Node> winAnimationParent, tensionFrame, totalWin;
+    Ref<Node> winAnimationParent, totalWin;
     SpriteDigits phase1TotalWinText;
     RoutineHandle hidingTotal;
     bool isHurried = false;

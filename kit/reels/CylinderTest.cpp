@@ -62,6 +62,41 @@ TEST_F(CylinderTest, ABlankOnTheLineRestsTheReelBetweenItsNeighboursAndFlat) {
     EXPECT_FLOAT_EQ(reels.CurveOf(2), 0);
 }
 
+TEST_F(CylinderTest, ALineOfTheTopRowWithAWiderGapRestsAndBendsOnlyWhereItLands) {
+    // Twelve images, the top row of each column on the line: a symbol rests half its pitch up, a blank's gap at the
+    // middle with the images further apart; the strips stay as they are bent while they turn.
+    CylinderReels& reels = CylinderReels::Build(root, root.Add<GameAudio>(),
+                                                {.symbolHeight = 100,
+                                                 .symbolPitch = 350,
+                                                 .gapPitch = 430,
+                                                 .imageCount = 12,
+                                                 .lineRow = 0,
+                                                 .minSpinCyclesBeforeStop = 0,
+                                                 .fill = {.straddledBlank = 0},
+                                                 .curve = {.reelEdgeX = 0, .reelOuterX = 0, .atRestOnly = true}});
+    reels.SetInitialMatrix({{3, 0, 0}, {0, 5, 5}, {4, 0, 5}});
+    Frames();
+    const auto gap = [&](int reel) { return Cell(reel, 5).Position().y - Cell(reel, 6).Position().y; };
+    EXPECT_FLOAT_EQ(reels.StripOf(0).Position().y, 175);
+    EXPECT_FLOAT_EQ(reels.StripOf(1).Position().y, 0);
+    EXPECT_FLOAT_EQ(gap(0), 350);
+    EXPECT_FLOAT_EQ(gap(1), 430);
+    // A blank on the line leaves the reel bent.
+    EXPECT_FLOAT_EQ(reels.CurveOf(1), 1);
+    EXPECT_LT(Cell(1, 5).Scale().x, 1);
+
+    const float bent = Cell(0, 5).Scale().x;
+    reels.StartSpin();
+    Seconds(0.3);
+    EXPECT_FLOAT_EQ(Cell(0, 5).Scale().x, bent);
+    const RoutineHandle stop = reels.StartRoutine(reels.Land({{0, 1, 1}, {6, 0, 0}, {4, 4, 4}}, Landing::Quick));
+    for (double elapsed = 0; stop.IsRunning() && elapsed < 3; elapsed += frameSeconds) Frames();
+    EXPECT_FLOAT_EQ(reels.StripOf(0).Position().y, 0);
+    EXPECT_FLOAT_EQ(reels.StripOf(1).Position().y, 175);
+    EXPECT_FLOAT_EQ(gap(0), 430);
+    EXPECT_FLOAT_EQ(gap(1), 350);
+}
+
 TEST_F(CylinderTest, EachLandingTakesTheTimeOfItsOwnStops) {
     CylinderReels& reels = Build();
     const std::vector<std::tuple<Landing, bool, double>> cases{

@@ -1,56 +1,57 @@
 #include "kit/row_slot/AudioController.h"
 
+#include "kit/audio/GameAudio.h"
+
 namespace Kit::Row {
+namespace {
+
+/// The music and the two clicks, each on a source of its own; the effects are made as they are asked for.
+Kit::AudioOptions Cues(const AudioOptions& options) {
+    using enum Cue::Kind;
+    using Sound = AudioController;
+    // The sources' own mutes are the focus rule's: the window's focus leaves the rest alone.
+    return {.cues = {{"music", {options.music}, Music, Sound::bg_adudio},
+                     {"click", {options.buttonClip}, Cut, Sound::audioPlayer_button},
+                     {"spinClick", {options.spinButtonClip}, Cut, Sound::audioSpin_button}},
+            .musicVolume = options.musicVolume,
+            .mutesWithoutFocus = false};
+}
+
+} // namespace
 
 void AudioController::Awake() {
-    Node& node = GetNode();
-    bg_adudio = node.Add<AudioSource>();
-    audioPlayer_wl = node.Add<AudioSource>();
-    audioPlayer_button = node.Add<AudioSource>();
-    audioSpin_button = node.Add<AudioSource>();
-}
-
-void AudioController::Start() {
-    if (const AudioClip music = Assets::FindClip(options.music)) {
-        bg_adudio->loop = true;
-        bg_adudio->volume = options.musicVolume;
-        bg_adudio->Play(music);
-    }
-    audioPlayer_button->clip = Assets::FindClip(options.buttonClip);
-    audioSpin_button->clip = Assets::FindClip(options.spinButtonClip);
-}
-
-void AudioController::Click(const Ref<AudioSource>& source) {
-    if (source->clip) source->Play();
+    audio = GetNode().Add<GameAudio>(Cues(options));
+    for (const std::string& source : {bg_adudio, audioPlayer_wl, audioPlayer_button, audioSpin_button})
+        audio->Source(source);
 }
 
 void AudioController::PlayWLAudio(const std::string& type) {
     const bool listed = std::ranges::find(options.effects, type) != options.effects.end();
     const std::string& name = listed || options.effects.empty() ? type : options.effects.front();
     StopWLAaudio();
-    const AudioClip clip = Assets::FindClip(name);
-    if (!clip) return;
-    audioPlayer_wl->loop = std::ranges::find(options.looping, name) != options.looping.end();
-    audioPlayer_wl->Play(clip);
-    playingEffect = name;
+    const bool loops = std::ranges::find(options.looping, name) != options.looping.end();
+    audio->Play(Cue{name, {name}, loops ? Cue::Kind::Loop : Cue::Kind::Cut, audioPlayer_wl});
 }
 
-void AudioController::StopWLAaudio() {
-    audioPlayer_wl->Stop();
-    audioPlayer_wl->loop = false;
-    playingEffect.clear();
+void AudioController::StopWLAaudio() { audio->StopSource(audioPlayer_wl); }
+void AudioController::PlayButtonAudio() { audio->Play("click"); }
+void AudioController::PlaySpinButtonAudio() { audio->Play("spinClick"); }
+void AudioController::StopBgAudio() { audio->StopSource(bg_adudio); }
+bool AudioController::IsMuted(const std::string& source) const { return audio->IsSourceMuted(source); }
+void AudioController::SetMuted(const std::string& source, bool mute) { audio->SetSourceMuted(source, mute); }
+
+std::string AudioController::PlayingEffect() const {
+    const AudioSource& effects = audio->Source(audioPlayer_wl);
+    return effects.IsPlaying() && effects.clip ? std::string(effects.clip.Name()) : "";
 }
 
-std::string AudioController::PlayingEffect() const { return audioPlayer_wl->IsPlaying() ? playingEffect : ""; }
-
-void AudioController::SetSourceMute(const Ref<AudioSource>& source, bool mute) {
-    if (!source) return;
+void AudioController::SetSourceMute(const std::string& source, bool mute) {
     // Under a forced mute a choice is kept for the return of focus; the source stays silent till then.
-    if (options.focus == FocusRule::StoredStates && isForceMuted) preFocusMuteState[source.Get()] = mute;
-    else source->mute = mute;
+    if (options.focus == FocusRule::StoredStates && isForceMuted) preFocusMuteState[source] = mute;
+    else SetMuted(source, mute);
 }
 
-std::vector<Ref<AudioSource>> AudioController::Group(const std::string& type) const {
+std::vector<std::string> AudioController::Group(const std::string& type) const {
     if (type == "bg") return {bg_adudio};
     if (type == "button") return {audioPlayer_button, audioSpin_button};
     if (type == "wl") return {audioPlayer_wl};
@@ -60,7 +61,7 @@ std::vector<Ref<AudioSource>> AudioController::Group(const std::string& type) co
 }
 
 void AudioController::ToggleMute(bool toggle, const std::string& type) {
-    for (const Ref<AudioSource>& source : Group(type)) SetSourceMute(source, toggle);
+    for (const std::string& source : Group(type)) SetSourceMute(source, toggle);
 }
 
 void AudioController::CheckFocusFunction(bool focus, bool isMute, bool isBgMute) {
@@ -77,13 +78,12 @@ void AudioController::CheckFocusFunction(bool focus, bool isMute, bool isBgMute)
 void AudioController::SetMuteAll(bool forceMute) {
     if (forceMute == isForceMuted) return;
     isForceMuted = forceMute;
-    for (const Ref<AudioSource>& source : {audioPlayer_wl, bg_adudio, audioPlayer_button, audioSpin_button}) {
-        if (!source) continue;
+    for (const std::string& source : Group("all")) {
         if (forceMute) {
-            preFocusMuteState[source.Get()] = source->mute;
-            source->mute = true;
-        } else if (const auto stored = preFocusMuteState.find(source.Get()); stored != preFocusMuteState.end()) {
-            source->mute = stored->second;
+            preFocusMuteState[source] = IsMuted(source);
+            SetMuted(source, true);
+        } else if (const auto stored = preFocusMuteState.find(source); stored != preFocusMuteState.end()) {
+            SetMuted(source, stored->second);
         }
     }
 }

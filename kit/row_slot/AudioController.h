@@ -2,6 +2,10 @@
 
 #include "kit/Kit.h"
 
+namespace Kit {
+class GameAudio;
+}
+
 namespace Kit::Row {
 
 /// What the loss and return of focus do to the sound.
@@ -25,43 +29,46 @@ struct AudioOptions {
     std::string spinButtonClip = "spinbutton";
 };
 
-/// Four sources: the music, one for the effects, which cut each other, and one for each kind of click.
+/// Four sources of the game's `GameAudio`: the music, one for the effects, which cut each other, and one for each kind
+/// of click. Its mutes are the sources' own, and so is its focus rule.
 class AudioController : public Component {
 public:
     explicit AudioController(AudioOptions options = {}) : options(std::move(options)) {}
 
     void PlayWLAudio(const std::string& type);
     void StopWLAaudio();
-    void PlayButtonAudio() { Click(audioPlayer_button); }
-    void PlaySpinButtonAudio() { Click(audioSpin_button); }
-    void StopBgAudio() { bg_adudio->Stop(); }
+    void PlayButtonAudio();
+    void PlaySpinButtonAudio();
+    void StopBgAudio();
     /// Groups "bg", "button", "wl", "all" and, with `hasSoundsGroup`, "sounds"; any other does nothing.
     virtual void ToggleMute(bool toggle, const std::string& type);
     void CheckFocusFunction(bool focus, bool isMute, bool isBgMute);
     void SetMuteAll(bool forceMute);
     /// The clip on the effect source, empty when it is silent.
     std::string PlayingEffect() const;
+    bool IsMuted(const std::string& source) const;
     FocusRule Focus() const { return options.focus; }
 
-    Ref<AudioSource> bg_adudio, audioPlayer_wl, audioPlayer_button, audioSpin_button;
+    /// The four sources, by their names in the game's `GameAudio`.
+    inline static const std::string bg_adudio = "bg", audioPlayer_wl = "wl", audioPlayer_button = "button",
+                                    audioSpin_button = "spinButton";
     bool isForceMuted = false;
 
 protected:
     /// The sources of a group of `ToggleMute`, empty for a name it does not know.
-    std::vector<Ref<AudioSource>> Group(const std::string& type) const;
+    std::vector<std::string> Group(const std::string& type) const;
+    void SetMuted(const std::string& source, bool mute);
 
-    std::map<const AudioSource*, bool> preFocusMuteState;
+    std::map<std::string, bool> preFocusMuteState;
 
 private:
     void Awake() override;
-    void Start() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
-    static void Click(const Ref<AudioSource>& source);
-    void SetSourceMute(const Ref<AudioSource>& source, bool mute);
+    void SetSourceMute(const std::string& source, bool mute);
 
     AudioOptions options;
-    std::string playingEffect;
+    Ref<GameAudio> audio;
 };
 
 } // namespace Kit::Row

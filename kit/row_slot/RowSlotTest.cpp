@@ -1,6 +1,8 @@
 #include "kit/row_slot/AudioController.h"
 #include "kit/row_slot/SpriteNumberText.h"
 
+#include "engine/content/Bundle.h"
+#include "engine/testing/Samples.h"
 #include "engine/testing/SceneTest.h"
 
 namespace Kit::Row {
@@ -40,35 +42,69 @@ TEST_F(RowSlotTest, ACountRisesFromBelowInTheTargetsOwnStepsAndEndsOnIt) {
 }
 
 TEST_F(RowSlotTest, FocusMutesOnceAndGivesThePlayersChoicesBack) {
+    using Sound = AudioController;
     AudioController& audio = root.Add<AudioController>();
     Frames();
     audio.ToggleMute(true, "sounds");
     for (int loss = 0; loss < 2; loss++) audio.CheckFocusFunction(false, true, false);
-    EXPECT_TRUE(audio.bg_adudio->mute);
+    EXPECT_TRUE(audio.IsMuted(Sound::bg_adudio));
     audio.CheckFocusFunction(true, true, false);
-    EXPECT_FALSE(audio.bg_adudio->mute);
-    EXPECT_TRUE(audio.audioPlayer_wl->mute && audio.audioPlayer_button->mute && audio.audioSpin_button->mute);
+    EXPECT_FALSE(audio.IsMuted(Sound::bg_adudio));
+    for (const std::string& source : {Sound::audioPlayer_wl, Sound::audioPlayer_button, Sound::audioSpin_button})
+        EXPECT_TRUE(audio.IsMuted(source)) << source;
 
     audio.ToggleMute(false, "nothing");
-    EXPECT_TRUE(audio.audioPlayer_wl->mute);
+    EXPECT_TRUE(audio.IsMuted(Sound::audioPlayer_wl));
 }
 
 TEST_F(RowSlotTest, StoredStatesComeBackSourceBySource) {
+    using Sound = AudioController;
     AudioController& audio =
         root.Add<AudioController>(AudioOptions{.hasSoundsGroup = false, .focus = FocusRule::StoredStates});
     Frames();
     audio.ToggleMute(true, "sounds");
-    EXPECT_FALSE(audio.audioPlayer_wl->mute);
+    EXPECT_FALSE(audio.IsMuted(Sound::audioPlayer_wl));
     audio.ToggleMute(true, "bg");
     audio.SetMuteAll(true);
     // What the player chooses meanwhile is what comes back.
     audio.ToggleMute(false, "bg");
     audio.ToggleMute(true, "wl");
-    EXPECT_TRUE(audio.bg_adudio->mute);
+    EXPECT_TRUE(audio.IsMuted(Sound::bg_adudio));
     audio.SetMuteAll(false);
-    EXPECT_FALSE(audio.bg_adudio->mute);
-    EXPECT_TRUE(audio.audioPlayer_wl->mute);
-    EXPECT_FALSE(audio.audioPlayer_button->mute);
+    EXPECT_FALSE(audio.IsMuted(Sound::bg_adudio));
+    EXPECT_TRUE(audio.IsMuted(Sound::audioPlayer_wl));
+    EXPECT_FALSE(audio.IsMuted(Sound::audioPlayer_button));
+}
+
+TEST_F(RowSlotTest, AnEffectCutsTheOneBeforeItAndANameItDoesNotKnowPlaysTheFirst) {
+    Assets::Mount(root, *Bundle::FromMemory(Samples::Sounds(
+                            {{"bg", 30}, {"bigwin", 5}, {"dot", 1}, {"spin", 3}, {"button", 1}, {"spinbutton", 1}})));
+    AudioController& audio = root.Add<AudioController>();
+    const auto heard = [this] {
+        std::map<std::string, std::pair<float, bool>> all;
+        for (const Ref<AudioSource>& source : root.GetAllInChildren<AudioSource>(Search::All))
+            for (const Audio::Played& played : source->Heard()) all[played.clip] = {played.volume, played.loop};
+        return all;
+    };
+    using Heard = std::map<std::string, std::pair<float, bool>>;
+    Frames(1);
+    audio.PlayWLAudio("spin");
+    audio.PlaySpinButtonAudio();
+    Seconds(4);
+    EXPECT_EQ(heard(), (Heard{{"bg", {0.45f, true}}, {"spin", {1, true}}}));
+    audio.PlayWLAudio("dot");
+    audio.PlayButtonAudio();
+    Frames(1);
+    EXPECT_EQ(heard(), (Heard{{"bg", {0.45f, true}}, {"dot", {1, false}}, {"button", {1, false}}}));
+    EXPECT_EQ(audio.PlayingEffect(), "dot");
+
+    audio.PlayWLAudio("Dot");
+    Frames(1);
+    EXPECT_EQ(audio.PlayingEffect(), "bigwin");
+    audio.StopWLAaudio();
+    audio.StopBgAudio();
+    EXPECT_EQ(heard(), (Heard{{"button", {1, false}}}));
+    EXPECT_EQ(audio.PlayingEffect(), "");
 }
 
 } // namespace

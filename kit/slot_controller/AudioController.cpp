@@ -1,23 +1,31 @@
 #include "kit/slot_controller/AudioController.h"
 
+#include "kit/audio/GameAudio.h"
+
 namespace Kit::Controller {
 
+void AudioController::Awake() {
+    // Each entry's level is its own; the mutes are this component's, the window's focus among them.
+    audio =
+        GetNode().Add<GameAudio>(Kit::AudioOptions{.musicVolume = 1, .mutesWithoutFocus = false, .startsMusic = false});
+}
+
 void AudioController::Play(const std::string& key) {
-    const AudioClip clip = Assets::FindClip(key);
-    if (!clip) return;
+    if (!audio->HasClip(key)) return;
     const AudioEntry* listed = Entry(key);
     const AudioEntry entry = listed ? *listed : AudioEntry{key};
     for (const AudioEntry& other : options.entries)
         if (!entry.group.empty() && other.group == entry.group) Stop(other.type);
 
-    Ref<AudioSource>& source = sources[key];
-    if (!source) source = GetNode().Add<AudioSource>();
-    Tweens::Kill(source);
-    source->loop = entry.loop;
-    source->volume = entry.volume;
-    source->pitch = entry.pitch;
-    source->mute = IsSilenced(key);
-    source->Play(clip);
+    sources.insert(key);
+    audio->Source(key).pitch = entry.pitch;
+    audio->SetSourceMuted(key, IsSilenced(key));
+    // From its beginning, also when it is playing.
+    audio->Play(Cue{.name = key,
+                    .clips = {key},
+                    .kind = entry.loop ? Cue::Kind::Loop : Cue::Kind::Cut,
+                    .source = key,
+                    .volume = entry.volume});
 }
 
 const AudioEntry* AudioController::Entry(const std::string& key) const {
@@ -33,22 +41,19 @@ bool AudioController::IsSilenced(const std::string& key) const {
 void AudioController::SetChannelMute(const std::string& channel, bool mute) {
     if (mute) mutedChannels.insert(channel);
     else mutedChannels.erase(channel);
-    for (const auto& [key, source] : sources) source->mute = IsSilenced(key);
+    for (const std::string& key : sources) audio->SetSourceMuted(key, IsSilenced(key));
 }
 
 bool AudioController::IsPlaying(const std::string& key) const {
-    return sources.contains(key) && sources.at(key)->IsPlaying();
+    return sources.contains(key) && audio->Source(key).IsPlaying();
 }
 
 void AudioController::Stop(const std::string& key) {
-    if (IsPlaying(key)) sources.at(key)->Stop();
+    if (IsPlaying(key)) audio->StopSource(key);
 }
 
 void AudioController::FadeOut(const std::string& key, float seconds) {
-    if (!IsPlaying(key)) return;
-    const Ref<AudioSource> source = sources.at(key);
-    Tweens::Kill(source);
-    Tweens::To(source, source->volume, 0.0f, seconds).OnComplete([source] { source->Stop(); });
+    if (IsPlaying(key)) audio->FadeOutSource(key, seconds, TimeBase::Game);
 }
 
 void AudioController::SetUserMute(bool mute) {
@@ -67,7 +72,7 @@ void AudioController::SetMuteAll(bool forceMute) {
 
 void AudioController::Mute(bool mute) {
     muted = mute;
-    for (const auto& [key, source] : sources) source->mute = IsSilenced(key);
+    for (const std::string& key : sources) audio->SetSourceMuted(key, IsSilenced(key));
 }
 
 } // namespace Kit::Controller

@@ -2,6 +2,10 @@
 
 #include "kit/Kit.h"
 
+namespace Kit {
+class GameAudio;
+}
+
 namespace Kit::Controller {
 
 struct AudioEntry {
@@ -24,8 +28,8 @@ struct SoundOptions {
     bool userMuteEndsForcedMute = false;
 };
 
-/// Plays a game's sounds by key, each on a source of its own, and is silent while the application is out of focus.
-/// It stores nothing: every scene starts unmuted.
+/// Plays a game's sounds by key, each on a source of its own of the game's `GameAudio`, and is silent while the
+/// application is out of focus. It stores nothing: every scene starts unmuted.
 class AudioController : public Component {
 public:
     explicit AudioController(SoundOptions options = {}) : options(std::move(options)) {}
@@ -47,6 +51,7 @@ public:
     bool IsUserMuted() const { return userMuted; }
 
 private:
+    void Awake() override;
     void Start() override { Play(options.startupType); }
     void OnApplicationFocus(bool focused) override { SetMuteAll(!focused || Application::IsPaused()); }
     void OnApplicationPause(bool paused) override { SetMuteAll(paused || !Application::HasFocus()); }
@@ -55,7 +60,9 @@ private:
     bool IsSilenced(const std::string& key) const;
 
     SoundOptions options;
-    std::map<std::string, Ref<AudioSource>> sources;
+    Ref<GameAudio> audio;
+    /// The keys that have a source.
+    std::set<std::string> sources;
     bool muted = false;
     bool userMuted = false;
     bool isForceMuted = false;

@@ -75,6 +75,25 @@ test("a spin takes the stake, turns for the least time of its speed, and lands r
   assert.equal(game.server.requests.length, sent);
 });
 
+test("QuickSpin chosen while the reels land drops every reel again, each time it is chosen", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await stopTimes(game, 1);
+  const landing = game.time;
+  await speedTo(game, "Quick");
+  // Every reel has begun its quick fall again; the last of them is still on its way.
+  await game.step(0.2);
+  const beforeSecond = reelStops(game);
+  await speedTo(game, "Normal");
+  await speedTo(game, "Quick");
+  await game.rest();
+  // The second choice cuts the first quick landing short and all three reels fall once more.
+  assert.equal(reelStops(game) - beforeSecond, 3);
+  assert.ok(game.time - landing < 1.5, "the quick landings end the round soon");
+  await game.checkBalance();
+});
+
 test("two multiplier wilds on the first reels tease the third for 2 s, never at quick speed", async (t) => {
   const game = await open(t);
   const tensions = () => game.sounds.filter(({ clip }) => clip === "tension").length;

@@ -12,7 +12,7 @@ public:
     using Row::AudioController::AudioController;
 
     void ToggleMute(bool toggle, const std::string& type) override;
-    void ApplyUserMute(const Ref<AudioSource>& source, bool mute);
+    void ApplyUserMute(const std::string& source, bool mute);
 };
 
 /// The interface of this game: the auto-spin button that starts and stops a run, and its one big-win popup.

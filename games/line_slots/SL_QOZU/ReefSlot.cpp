@@ -89,7 +89,7 @@ void ReefSlot::SettleGamble(DrawMoment moment, double win, double balance) {
 
 Routine ReefSlot::StartReels() {
     co_await Wait(0.3f);
-    sound->PlaySpinBonusAudio("spin");
+    sound->PlayKey("PlaySpinBonusAudio", "spin");
     co_await SlotBehaviour::StartReels();
 }
 
@@ -102,7 +102,7 @@ SpinResult ReefSlot::ReadResult(const Json& message) {
 Routine ReefSlot::Tail() {
     if (result.winAmount > 0) co_await ShowWinsOnReels();
     if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
-    sound->StopApinBonusAudio();
+    sound->StopKeys("PlaySpinBonusAudio");
     Settle();
     if (IsBonusTriggered()) {
         co_await Wait(0.5f);

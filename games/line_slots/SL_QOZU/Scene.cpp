@@ -40,11 +40,11 @@ Theme Lagoon() {
 }
 
 // The music slider sets the music; the sound slider the buttons and reels, then the results.
-void ToggleMusic(AudioController& sound, float level) { sound.ToggleMute(level, "bg"); }
+void ToggleMusic(AudioController& sound, float level) { ToggleMute(sound, level, "bg"); }
 
 void ToggleSound(AudioController& sound, float level) {
-    sound.ToggleMute(level, "button");
-    sound.ToggleMute(level, "wl");
+    ToggleMute(sound, level, "button");
+    ToggleMute(sound, level, "wl");
 }
 
 CabinetOptions Reef() {
@@ -67,17 +67,17 @@ CabinetOptions Reef() {
                             .receivedLog = receivedSizeLog,
                             .matchLog = "matchWidthOrHeight set to: {0}"},
             // The types of `ToggleMute`.
-            .sources = {{"bg", {AudioController::bg_adudio}},
-                        {"button", {AudioController::audioPlayer_button, AudioController::audioPlayer_Spin}},
-                        {"wl", {AudioController::audioPlayer_wl}}},
+            .sources = {{"bg", {Sources::bg_adudio}},
+                        {"button", {Sources::audioPlayer_button, Sources::audioPlayer_Spin}},
+                        {"wl", {Sources::audioPlayer_wl}}},
             .interface = {.volumeSliders = true,
-                          .musicLevel = AudioController::musicLevel,
+                          .musicLevel = musicLevel,
                           .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
                           .soundSlider = [sound](float level) { ToggleSound(**sound, level); },
                           .about =
                               "Lines from the reef's charts over a coral reef. Three flags open the sunken chests, "
                               "and any win of a manual spin may be staked on a card against the dealer's."},
-            .audio = OwnAudio(sound)};
+            .audio = OwnAudio(sound, ReefSound())};
 }
 
 Button& BuildHud(Cabinet& cabinet) {

@@ -1,9 +1,10 @@
 // What opens from a classic slot's controls: autoplay, settings, sound, the paytable and the guide.
 
-#include "kit/classic_slot/Interface.h"
+#include "kit/classic_slot/Panels.h"
 
+#include "kit/classic_slot/GameManager.h"
+#include "kit/classic_slot/Interface.h"
 #include "kit/popups/Dialog.h"
-#include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/GroupAlpha.h"
 
 namespace Kit::Classic {
@@ -17,9 +18,9 @@ constexpr float soundPanelScale = 1.4f;
 
 } // namespace
 
-void Interface::BuildPanels(Node& stage, OCController& ocController) {
-    gameRulesPanel = BuildPage(stage, ocController, "RulesPanel", "PAYTABLE", rulesContent);
-    guidePanel = BuildPage(stage, ocController, "GuidePanel", "GUIDE", guideContent);
+void Panels::BuildPanels(Node& stage, OCController& ocController) {
+    gameRulesPanel = BuildPage(stage, ocController, "RulesPanel", "PAYTABLE", ui.rulesContent);
+    guidePanel = BuildPage(stage, ocController, "GuidePanel", "GUIDE", ui.guideContent);
 
     soundPanel = Backdrop(stage, "SoundPanel");
     Node& card = Panel(*soundPanel, "Card", {.size = {470, 250}, .blocksInput = true});
@@ -27,7 +28,7 @@ void Interface::BuildPanels(Node& stage, OCController& ocController) {
     card.SetScale(soundPanelScale);
     Title(card, "Title", {.anchor = Anchor::Top, .at = {0, -16}, .size = {300, 48}, .text = "SOUND", .fontSize = 38});
     RoundButton(card, "Close", {.anchor = Anchor::TopRight, .at = {-14, -14}, .size = {48, 48}, .icon = "x"})
-        .onClick.Add(this, &Interface::CloseSoundPanel);
+        .onClick.Add(&ui, [this] { CloseSoundPanel(); });
     const auto level = [&](const std::string& name, const std::string& icon, float y) -> Slider& {
         Icon(card, name + "Icon", {.at = {-190, y}, .size = {34, 34}, .icon = icon});
         Text(card, name + "Caption",
@@ -41,19 +42,53 @@ void Interface::BuildPanels(Node& stage, OCController& ocController) {
     };
     musicSlider = level("Music", "music", 0);
     sfxSlider = level("Effects", "volume-2", -72);
-    musicSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetMusicVolume);
-    sfxSlider->onValueChanged.Add(audio.Get(), &GameAudio::SetSfxVolume);
+    musicSlider->onValueChanged.Add(ui.audio.Get(), &GameAudio::SetMusicVolume);
+    sfxSlider->onValueChanged.Add(ui.audio.Get(), &GameAudio::SetSfxVolume);
 }
 
-Node& Interface::BuildPage(Node& stage, OCController& ocController, const std::string& name, const std::string& title,
-                           Ref<Node>& content) {
+void Panels::Bind() {
+    ui.autoPlayCloseButton.OnClick(&ui, [this] { CloseAutoPlayPanel(); });
+    for (const auto& [rounds, button] : ui.autoPlayButtons)
+        button.OnClick(&ui, [this, rounds] {
+            ui.Play("button");
+            CloseAutoPlayPanel();
+            ui.game->StartAutoPlay(rounds);
+        });
+    ui.settingsOpenButton.OnClick(&ui, [this] { isSettingsPanelOpen ? CloseSettingsPanel() : OpenSettingsPanel(); });
+    ui.settingsCloseButton.OnClick(&ui, [this] { CloseSettingsPanel(); });
+    ui.settingsBgCloseButton.OnClick(&ui, [this] { CloseSettingsPanel(); });
+    ui.soundPanelOpenButton.OnClick(&ui, [this] { OpenSoundPanel(); });
+    ui.gameRulesOpenButton.OnClick(&ui, [this] {
+        if (isSettingsPanelOpen) CloseSettingsPanelImmediate();
+        OpenPage(*gameRulesPanel);
+    });
+    ui.guideOpenButton.OnClick(&ui, [this] {
+        if (isSettingsPanelOpen) CloseSettingsPanelImmediate();
+        OpenPage(*guidePanel);
+    });
+    SetSettingsButtons(false);
+    // Shown as heard, without setting them again: a level set would turn back on a switch that another game kept off.
+    musicSlider->SetValueWithoutNotify(ui.audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(ui.audio->SfxTargetVolume());
+}
+
+void Panels::CloseAll() {
+    soundPanel->SetActive(false);
+    CloseAutoPlayPanelImmediate();
+    CloseSettingsPanelImmediate();
+    gameRulesPanel->SetActive(false);
+    guidePanel->SetActive(false);
+}
+
+Node& Panels::BuildPage(Node& stage, OCController& ocController, const std::string& name, const std::string& title,
+                        Ref<Node>& content) {
     const Gradient surface = ThemeOf(stage).panel.fill;
     Node& page =
         Panel(stage, name,
               {.anchor = Anchor::Fill, .fill = Gradient::Vertical(surface.from, surface.to), .blocksInput = true});
     Title(page, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {700, 90}, .text = title, .fontSize = 72});
     RoundButton(page, "Back", {.anchor = Anchor::TopRight, .at = {-36, -24}, .size = {96, 96}, .icon = "x"})
-        .onClick.Add(this, [this, &page] { ClosePage(page); });
+        .onClick.Add(&ui, [this, &page] { ClosePage(page); });
     ScrollView& scroll = ScrollList(
         page, "Scroll", {.anchor = Anchor::Upright, .size = {1500, -140}, .spacing = 20, .padding = {20, 20, 20, 60}});
     ocController.Arrange(scroll.GetNode(), {.at = {0, -70}, .size = Vec2(1500, -140)},
@@ -62,18 +97,18 @@ Node& Interface::BuildPage(Node& stage, OCController& ocController, const std::s
     return page;
 }
 
-void Interface::OpenPage(Node& page) {
-    if (!options.pageOpenCue.empty()) Play(options.pageOpenCue);
+void Panels::OpenPage(Node& page) {
+    if (!ui.options.pageOpenCue.empty()) ui.Play(ui.options.pageOpenCue);
     page.SetActive(true);
-    StartRoutine(ScrollToTop(Ref<ScrollView>(page.GetInChildren<ScrollView>(Search::All))));
+    ui.StartRoutine(ScrollToTop(Ref<ScrollView>(page.GetInChildren<ScrollView>(Search::All))));
 }
 
-void Interface::ClosePage(Node& page) {
-    if (!options.pageCloseCue.empty()) Play(options.pageCloseCue);
+void Panels::ClosePage(Node& page) {
+    if (!ui.options.pageCloseCue.empty()) ui.Play(ui.options.pageCloseCue);
     page.SetActive(false);
 }
 
-Routine Interface::ScrollToTop(Ref<ScrollView> scroll) {
+Routine Panels::ScrollToTop(Ref<ScrollView> scroll) {
     if (!scroll) co_return;
     scroll->StopMovement();
     scroll->ScrollToTop();
@@ -86,10 +121,10 @@ Routine Interface::ScrollToTop(Ref<ScrollView> scroll) {
 
 // Autoplay
 
-void Interface::OpenAutoPlayPanel() {
-    Play("autoplay-open");
+void Panels::OpenAutoPlayPanel() {
+    ui.Play("autoplay-open");
     if (isSettingsPanelOpen) CloseSettingsPanelImmediate();
-    for (const Ref<Node>& panel : autoPlayPanel) {
+    for (const Ref<Node>& panel : ui.autoPlayPanel) {
         Tweens::Kill(panel);
         panel->SetActive(true);
         panel->SetY(autoPlayHiddenY);
@@ -97,9 +132,9 @@ void Interface::OpenAutoPlayPanel() {
     }
 }
 
-void Interface::CloseAutoPlayPanel() {
-    Play("popup");
-    for (const Ref<Node>& panel : autoPlayPanel) {
+void Panels::CloseAutoPlayPanel() {
+    ui.Play("popup");
+    for (const Ref<Node>& panel : ui.autoPlayPanel) {
         Tweens::Kill(panel);
         Tweens::MoveY(*panel, autoPlayHiddenY, slideDuration).SetEase(Ease::InCubic).OnComplete([panel] {
             panel->SetActive(false);
@@ -107,8 +142,8 @@ void Interface::CloseAutoPlayPanel() {
     }
 }
 
-void Interface::CloseAutoPlayPanelImmediate() {
-    for (const Ref<Node>& panel : autoPlayPanel) {
+void Panels::CloseAutoPlayPanelImmediate() {
+    for (const Ref<Node>& panel : ui.autoPlayPanel) {
         Tweens::Kill(panel);
         panel->SetScale(1);
         panel->SetY(autoPlayHiddenY);
@@ -118,37 +153,37 @@ void Interface::CloseAutoPlayPanelImmediate() {
 
 // Settings
 
-void Interface::SetSettingsButtons(bool open) {
+void Panels::SetSettingsButtons(bool open) {
     isSettingsPanelOpen = open;
-    settingsOpenButton.SetActive(!open);
-    settingsCloseButton.SetActive(open);
-    settingsBgCloseButton.SetActive(open);
+    ui.settingsOpenButton.SetActive(!open);
+    ui.settingsCloseButton.SetActive(open);
+    ui.settingsBgCloseButton.SetActive(open);
 }
 
-void Interface::OpenSettingsPanel() {
-    for (const Ref<Node>& panel : autoPlayPanel)
+void Panels::OpenSettingsPanel() {
+    for (const Ref<Node>& panel : ui.autoPlayPanel)
         if (panel->IsActiveSelf()) CloseAutoPlayPanelImmediate();
-    Play("button");
+    ui.Play("button");
     SetSettingsButtons(true);
-    for (const Ref<Node>& panel : settingsPanel) {
+    for (const Ref<Node>& panel : ui.settingsPanel) {
         Tweens::Kill(panel);
         panel->SetActive(true);
         Tweens::Fade(*panel, 1, fadeDuration);
     }
 }
 
-void Interface::CloseSettingsPanel() {
-    Play("button");
+void Panels::CloseSettingsPanel() {
+    ui.Play("button");
     SetSettingsButtons(false);
-    for (const Ref<Node>& panel : settingsPanel) {
+    for (const Ref<Node>& panel : ui.settingsPanel) {
         Tweens::Kill(panel);
         Tweens::Fade(*panel, 0, fadeDuration).OnComplete([panel] { panel->SetActive(false); });
     }
 }
 
-void Interface::CloseSettingsPanelImmediate() {
+void Panels::CloseSettingsPanelImmediate() {
     SetSettingsButtons(false);
-    for (const Ref<Node>& panel : settingsPanel) {
+    for (const Ref<Node>& panel : ui.settingsPanel) {
         Tweens::Kill(panel);
         SetGroupAlpha(*panel, 0);
         panel->SetActive(false);
@@ -157,58 +192,26 @@ void Interface::CloseSettingsPanelImmediate() {
 
 // Sound
 
-void Interface::OpenSoundPanel() {
-    Play(options.soundPanelOpenCue);
+void Panels::OpenSoundPanel() {
+    ui.Play(ui.options.soundPanelOpenCue);
     Tweens::Kill(soundPanelRect);
     soundPanel->SetActive(true);
     PopIn(*soundPanelRect, soundPanelScale);
-    musicSlider->SetValueWithoutNotify(audio->MusicTargetVolume());
-    sfxSlider->SetValueWithoutNotify(audio->SfxTargetVolume());
+    musicSlider->SetValueWithoutNotify(ui.audio->MusicTargetVolume());
+    sfxSlider->SetValueWithoutNotify(ui.audio->SfxTargetVolume());
 }
 
-void Interface::CloseSoundPanel() {
+void Panels::CloseSoundPanel() {
     if (!soundPanel->IsActiveSelf()) return;
-    Play("popup");
+    ui.Play("popup");
     Tweens::Kill(soundPanelRect);
-    Tweens::Sequence(this)
-        .Append(Tweens::Scale(*soundPanelRect, options.soundPanelCloseSwell, 0.1f))
+    Tweens::Sequence(&ui)
+        .Append(Tweens::Scale(*soundPanelRect, ui.options.soundPanelCloseSwell, 0.1f))
         .Append(Tweens::Scale(*soundPanelRect, 0, 0.2f).SetEase(Ease::InBack))
         .OnComplete([this] {
             soundPanelRect->SetScale(soundPanelScale);
             soundPanel->SetActive(false);
         });
-}
-
-// The portrait layout's jackpots float, one after the other.
-
-void Interface::FollowOrientation(OrientationChange& changes) {
-    orientation = changes;
-    changes.OnOrientationChanged.Add(this, [this](OrientationMode mode, int, int) { ApplyJackpotFloat(mode); });
-}
-
-void Interface::ApplyJackpotFloat(OrientationMode mode) {
-    switch (options.jackpotFloatRule) {
-    case JackpotFloatRule::WhilePortrait:
-        // A running float goes on through every later size of the portrait window.
-        if (const bool portrait = mode == OrientationMode::MobilePortrait; portrait != jackpotsFloating)
-            LevitateJackpots(portrait);
-        return;
-    case JackpotFloatRule::AnewAtEveryTallSize: return LevitateJackpots(mode != OrientationMode::Landscape);
-    case JackpotFloatRule::Always: return;
-    }
-}
-
-void Interface::LevitateJackpots(bool on) {
-    jackpotsFloating = on;
-    for (const Tween& tween : std::exchange(jackpotTweens, {})) tween.Kill();
-    for (std::size_t index = 0; index < portraitJackpots.size(); ++index) {
-        const Ref<Node>& plate = portraitJackpots[index];
-        if (!plate) continue;
-        plate->SetY(0);
-        if (on)
-            jackpotTweens.push_back(
-                Slot::FloatPlate(*plate, 0, options.jackpotFloatStagger * float(index), options.jackpotFloat));
-    }
 }
 
 } // namespace Kit::Classic
