@@ -42,7 +42,7 @@ BufferReelOptions ReelOptions() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
-    // The mushroom and the owl stand at the backdrop's edges, the moon and the sparkles at the free games'.
+    // The mushroom and the owl stand at the backdrop's edges, the dandelion and its seeds at the free games'.
     EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
 
     const BufferReelOptions look = ReelOptions();

@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { beam, bothSides, hills, wash } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
 
@@ -54,6 +55,101 @@ const symbols = [
   art.symbol("crystal-ball", { plate: "glow", plateColor: "blue", ribbon: "FREE", ribbonColor: "blue" }),
 ];
 
+const side = 1920;
+
+/** A dandelion clock gone to seed, glowing: the free games' piece on the ground at the left. */
+const dandelion = (size) => {
+  const head = size * 0.22;
+  return pen.place(
+    { y: -size * 0.12 },
+    pen.path(`M0 0Q${size * 0.06} ${size * 0.3} ${-size * 0.02} ${size * 0.6}`, pen.stroke("#8fdc9a", size * 0.035)),
+    pen.glow(0, 0, head * 2.2, "#e9e4ff", 0.5),
+    art.times(36, (index) => {
+      const [x, y] = pen.polar(head, index * 10);
+      return [
+        pen.path(`M0 0L${x} ${y}`, pen.stroke(pen.fade("#ffffff", 0.7), size * 0.008)),
+        pen.circle(x, y, size * 0.022, { fill: "#ffffff" }),
+      ];
+    }),
+    pen.circle(0, 0, size * 0.05, { fill: "#d8c8a0" }),
+  );
+};
+
+/** Three seeds blown loose, drifting: the free games' piece at the right. */
+const seeds = (size) =>
+  art.times(3, (index) =>
+    pen.place(
+      { x: (index - 1) * size * 0.3, y: ((index % 2) - 0.5) * size * 0.3, rotate: (index - 1) * 25, scale: size / 200 },
+      pen.glow(0, -10, 40, "#e9e4ff", 0.45),
+      pen.path("M0 0V46", pen.stroke("#f4f0ff", 2.5)),
+      art.times(9, (ray) => pen.path(`M0 -4L${pen.polar(30, (ray - 4) * 18)}`, pen.stroke("#ffffff", 1.6))),
+    ),
+  );
+
+/**
+ * The free games' glade at midnight: a violet sky with shafts of moonlight between the round crowns of the far trees, a
+ * fairy ring of glowing toadstools in the clearing, will-o'-the-wisps drifting over the grass, and willow strands
+ * hanging in at both edges.
+ */
+function fairyRing({ main, second, accent }, random) {
+  const ground = 1080;
+  const crowns = (y, level) =>
+    art.times(15, (index) => {
+      const x = index * 140 + random(-40, 40);
+      const radius = random(90, 150);
+      return [
+        pen.circle(x, y - radius * 0.6, radius, { fill: pen.tone(main, level) }),
+        pen.rect(x - 12, y - radius * 0.2, 24, radius, { fill: pen.tone(main, level) }),
+      ];
+    });
+  const toadstool = (x, y, scale) =>
+    pen.place(
+      { x, y, scale },
+      pen.glow(0, -20, 70, pen.tone(second, 0.75), 0.6),
+      pen.path("M-9 0Q-12-24-7-34H7Q12-24 9 0Z", { fill: "#f3e9ff" }),
+      pen.path("M-34-30Q-32-62 0-64Q32-62 34-30Q0-22-34-30Z", {
+        fill: pen.linear([pen.tone(accent, 0.75), pen.tone(second, 0.5)]),
+      }),
+      [-16, 4, 18].map((dx, index) => pen.circle(dx, -46 + index * 4, 4, { fill: "#fff8d6" })),
+    );
+  const willow = (x) =>
+    art.times(9, (index) => {
+      const length = random(500, 1000);
+      const sx = x + index * 26;
+      return pen.path(`M${sx} -20Q${sx + random(-40, 40)} ${length * 0.5} ${sx + random(-20, 20)} ${length}`, {
+        ...pen.stroke(pen.tone(second, 0.2 + (index % 3) * 0.05), 14),
+        strokeLinecap: "round",
+      });
+    });
+  return [
+    wash(
+      pen.linear([
+        [0, pen.tone(main, 0.06)],
+        [0.32, pen.tone(main, 0.18)],
+        [0.6, pen.tone(second, 0.36)],
+        [0.66, pen.tone(second, 0.42)],
+      ]),
+    ),
+    art.times(140, () =>
+      pen.circle(random(0, side), random(0, 1100), random(1, 2.4), { fill: pen.fade("#fff", random(0.3, 0.85)) }),
+    ),
+    art.times(4, (index) => beam(420 + index * 360, -120, 12 - index * 8, 110, 1500, "#e9e4ff", 0.18)),
+    crowns(1020, 0.16),
+    crowns(1080, 0.1),
+    hills(random, ground, 28, pen.tone(main, 0.2), pen.tone(main, 0.07)),
+    // The ring's back half, then the front half, so that it reads as lying on the grass round the clearing's middle.
+    art.times(18, (index) => {
+      const [x, y] = pen.polar(1, index * 20);
+      return toadstool(960 + x * 600, 1120 + y * 40, 0.9 + 0.3 * Math.max(0, y));
+    }),
+    art.times(30, () => {
+      const [x, y] = [random(0, side), random(900, 1700)];
+      return [pen.glow(x, y, random(24, 44), pen.tone(accent, 0.8), 0.55), pen.circle(x, y, 4, { fill: "#fffbe6" })];
+    }),
+    bothSides(willow(-30)),
+  ];
+}
+
 /** The sky of the free games. */
 const night = { color: "#312e81", second: "#7c3aed" };
 
@@ -75,12 +171,12 @@ export default {
       places: sceneryPlaces,
     }),
     "bare-backdrop": art.backdrop("forest"),
-    "free-backdrop": art.backdrop("space", {
-      scenery: ["crescent-moon", "sparkles"],
+    "free-backdrop": art.backdrop(fairyRing, {
+      scenery: [dandelion, seeds],
       places: sceneryPlaces,
       ...night,
     }),
-    "bare-free-backdrop": art.backdrop("space", { ...night, bare: true }),
+    "bare-free-backdrop": art.backdrop(fairyRing, { ...night, bare: true }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

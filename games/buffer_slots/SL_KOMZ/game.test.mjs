@@ -453,7 +453,7 @@ test("free games that a lost link ends leave the server's balance behind the pop
     start: (game) => game.tap("FreeGamesStart"),
   }));
 
-test("the glade's mushroom and owl, and the free games' moon and sparkles, stand at the edges only in windows wide enough for them", async (t) => {
+test("the glade's mushroom and owl, and the free games' dandelion and seeds, stand at the edges only in windows wide enough for them", async (t) => {
   const game = await open(t);
   await checkEdgeScenery(game);
   game.server.force("trigger");

@@ -78,7 +78,7 @@ Routine BonusReelSlot::Round() {
 
 Routine BonusReelSlot::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
+    controls.StopSpin_Button->GetNode().SetActive(ShowsStopButton());
     for (int reel = 0; reel < reels->Options().reels; ++reel) {
         if (IsFreeSpin() && reel == bonusReel) continue;
         const Tween pass = reels->StartReel(reel);

@@ -83,6 +83,85 @@ function crystalRidge({ main, second }, random) {
   ];
 }
 
+/**
+ * The lake of the free spins: a teal night over still water, where the moon is a cut diamond whose facets throw light
+ * and whose reflection breaks into glints on the water; low far hills, and tall reeds at both edges. The moon hangs in
+ * the corner over the free spins' panel, where every window from 5:4 to a wide phone's shows it whole.
+ */
+function diamondMoonLake({ main, second }, random) {
+  const horizon = 1180;
+  const moon = { x: 1560, y: 600, radius: 55 };
+  const facets = (radius) => {
+    const crown = [
+      [-1, -0.25],
+      [-0.55, -0.72],
+      [0.55, -0.72],
+      [1, -0.25],
+    ];
+    const tip = [0, 1.05];
+    const at = ([u, v]) => [u * radius, v * radius];
+    const shades = ["#ffffff", "#d8fbff", "#9beeff", "#5fd8f5", "#bff6ff"];
+    return [
+      pen.polygon([...crown, tip].map(at), { fill: pen.linear(["#f4feff", "#9beeff", "#3fbfe0"]) }),
+      [
+        [crown[0], crown[1], [-0.3, -0.25]],
+        [crown[1], crown[2], [-0.3, -0.25], [0.3, -0.25]],
+        [crown[2], crown[3], [0.3, -0.25]],
+        [crown[0], [-0.3, -0.25], tip],
+        [[0.3, -0.25], crown[3], tip],
+      ].map((points, index) => pen.polygon(points.map(at), { fill: pen.fade(shades[index], 0.55) })),
+      pen.path(`M${at(crown[0])}L${at(crown[3])}`, pen.stroke("#ffffff", 3)),
+    ];
+  };
+  const reed = (x, height, lean, fill) =>
+    pen.path(
+      `M${x - 7} ${side}Q${x} ${side - height * 0.6} ${x + lean} ${side - height}Q${x + 8} ${side - height * 0.55} ${x + 7} ${side}Z`,
+      {
+        fill,
+      },
+    );
+  const reedBed = (from, to) =>
+    art.times(26, (index) => {
+      const x = from + ((to - from) * index) / 25 + random(-18, 18);
+      return [
+        reed(x, random(420, 700), random(-60, 60), pen.tone(main, 0.1)),
+        index % 4 === 0 &&
+          pen.ellipse(x + random(-10, 10), side - random(520, 640), 9, 34, { fill: pen.tone(main, 0.18) }),
+      ];
+    });
+  return [
+    wash(
+      pen.linear([
+        [0, pen.tone(main, 0.05)],
+        [0.3, pen.tone(main, 0.14)],
+        [0.56, pen.tone(second, 0.32)],
+        [0.615, pen.tone(second, 0.5)],
+      ]),
+    ),
+    Array.from({ length: 160 }, () =>
+      pen.circle(random(0, side), random(0, horizon), random(1, 2.6), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
+    ),
+    pen.glow(moon.x, moon.y, moon.radius * 3.4, pen.tone(second, 0.75), 0.5),
+    pen.glow(moon.x, moon.y, moon.radius * 2, "#eafcff", 0.6),
+    pen.place({ x: moon.x, y: moon.y }, facets(moon.radius)),
+    peaks(random, horizon, 150, pen.tone(main, 0.16), pen.tone(main, 0.1)),
+    pen.rect(0, horizon, side, side - horizon, {
+      fill: pen.linear([pen.tone(second, 0.3), pen.tone(main, 0.12), pen.tone(main, 0.05)]),
+    }),
+    // The moon's road on the water, and the glints it scatters.
+    art.times(22, (index) =>
+      pen.ellipse(moon.x + random(-60, 60), horizon + 14 + index * 14, random(40, 150) * (1 + index / 30), 3, {
+        fill: pen.fade("#dffbff", 0.75 - index / 34),
+      }),
+    ),
+    art.times(70, () =>
+      pen.ellipse(random(0, side), random(horizon + 10, 1600), random(20, 80), 2, { fill: "#ffffff22" }),
+    ),
+    art.times(16, () => pen.sparkle(random(0, side), random(horizon + 30, 1270), random(7, 13), "#eafcff")),
+    bothSides(reedBed(-20, 330)),
+  ];
+}
+
 /** The wild is shown far larger than its cell, so most of its picture is light. */
 const largeWild = art.svg(384, () =>
   pen.join(
@@ -105,7 +184,7 @@ export default {
   tune: { key: "D", scale: "dorian", tempo: 108, timbre: "bell", groove: "swing" },
   pictures: {
     backdrop: art.backdrop(crystalRidge),
-    "backdrop-free": art.backdrop("space", { color: "#0e5a8a", second: "#22d3ee", scenery: [] }),
+    "backdrop-free": art.backdrop(diamondMoonLake, { color: "#0e5a8a", second: "#22d3ee" }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1044, 792], columns: 3 }),
     "win-box": art.winBox(),

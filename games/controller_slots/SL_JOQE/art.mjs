@@ -37,13 +37,14 @@ const square = art.svg(256, () =>
 const sparkleSweep = (sprite) =>
   art.sequence(sprite, (t) => ({ rotation: 360 * t, scale: 0.92 + 0.12 * Math.sin(2 * Math.PI * t) }), { frames: 24 });
 
-// The clock below the grid's level at the left, the alembic right of the options and the hourglass high at the left:
-// in the wide view clear of both panels, the bar and the spin button.
-const labPlaces = art.sceneryPlaces.map((place, index) => {
+// The clock under the grid's level at the left, and the hourglass and the alembic over the two panels: clear of the
+// panels, the bar and the spin button from the 16:9 view, where they stand over and under the panels, to the wide one,
+// where the clock moves out to the panel's side.
+export const labPlaces = art.sceneryPlaces.map((place, index) => {
   const spots = [
-    { x: 185, y: 1185, size: 170 },
-    { x: 1800, y: 880, size: 130 },
-    { x: 100, y: 780, size: 120 },
+    { x: 110, y: 1210, size: 120 },
+    { x: 1780, y: 610, size: 130 },
+    { x: 140, y: 610, size: 120 },
   ];
   return index < 3 ? { ...place, spots: [spots[index], ...place.spots.slice(1)] } : place;
 });

@@ -11,7 +11,9 @@ import {
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { labPlaces } from "./art.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
 const windowWidth = async (game) => (await game.node("Reels/Window")).box.width;
@@ -460,6 +462,15 @@ linkLogScenario("SL_JOQE", {
 test("the clock, the planet and the hourglass stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, "SL_JOQE");
   await checkEdgeScenery(game);
+});
+
+test("the clock, the alembic and the hourglass stand whole and clear of the panels, the bar and the reels in every window that shows them", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]];
+  for (const [index, piece] of ["clock", "alembic", "hourglass"].entries()) {
+    const { size, spots } = labPlaces[index];
+    await checkLandscapeSpotClear(game, { size, ...spots[0] }, windows, { piece });
+  }
 });
 
 test("a win's or free spins' popup that opens behind a lost link closes on its own time, and the way out is at hand", async (t) => {

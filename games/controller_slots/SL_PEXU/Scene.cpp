@@ -35,7 +35,7 @@ static Node& BuildMascot(Node& board) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Options());
-    // The lanterns and the pagoda stand at the backdrop's edges.
+    // The red columns stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     cabinet.title->GetNode().SetPosition({30, 448});
     GameParts parts;

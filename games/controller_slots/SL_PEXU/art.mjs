@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { bothSides, wash } from "../../../content/draw/scenery.mjs";
 import { heading, keyed, rays, shimmer } from "../../../kit/slot_controller/assets.mjs";
 
 const { pen } = art;
@@ -54,6 +55,74 @@ const fadingWhite = (alpha) =>
     .padStart(2, "0")}`;
 const byKey = (keys, make) => Object.fromEntries(keys.map((key) => [key, make(key)]));
 
+const side = 1920;
+
+/**
+ * The empress's hall: lacquered walls under a fretwork of gold lattice, a round moon gate in the middle opening on
+ * a night garden of plum blossom, red columns wound with gold at both edges and a polished floor that mirrors it
+ * all. The bare form, for a window narrower than 16:9, which would cut the
+ * columns in half, leaves them out.
+ */
+function empressHall({ main, second, accent, bare }, random) {
+  const lacquer = pen.tone(main, 0.16);
+  const gold = pen.metal("#f5b625");
+  const floor = 1440;
+  const lattice = art.times(16, (row) =>
+    art.times(17, (column) => {
+      const [x, y] = [column * 120, row * 120];
+      return pen.path(`M${x + 20} ${y + 20}h80v80h-80Z M${x + 40} ${y + 20}v40h40v40`, {
+        ...pen.stroke(pen.fade("#f5b625", 0.14), 4),
+      });
+    }),
+  );
+  const gate = pen.place(
+    { x: 960, y: 900 },
+    pen.circle(0, 0, 470, { fill: pen.linear([pen.tone(second, 0.12), pen.tone(second, 0.28), pen.tone(main, 0.3)]) }),
+    // Plum blossom on dark boughs through the gate, where the reels leave it open.
+    [-1, 1].map((flip) =>
+      pen.place(
+        { scale: `${flip} 1` },
+        pen.path("M-470 120Q-300 60-250-80Q-220-180-120-230", {
+          ...pen.stroke(pen.tone(main, 0.08), 16),
+          strokeLinecap: "round",
+        }),
+        art.times(9, (index) => {
+          const [x, y] = [-440 + index * 40 + random(-20, 20), 100 - index * 40 + random(-30, 30)];
+          return [
+            pen.glow(x, y, 40, "#ffc8dc", 0.5),
+            pen.circle(x, y, 11, { fill: "#ffd6e4" }),
+            pen.circle(x, y, 4, { fill: "#f5b625" }),
+          ];
+        }),
+      ),
+    ),
+    art.times(6, (index) => pen.glow(-300 + index * 120, 300 - (index % 2) * 40, 110, pen.tone(second, 0.2), 0.8, 60)),
+    pen.circle(0, 0, 470, pen.stroke(gold, 40)),
+    pen.circle(0, 0, 500, pen.stroke(pen.fade("#f5b625", 0.4), 6)),
+  );
+  const column = (x) => [
+    pen.rect(x - 62, 0, 124, floor, {
+      fill: pen.across([pen.shade("#a3162c", -0.12), "#d1283f", pen.shade("#a3162c", -0.16)]),
+    }),
+    [260, 300, 1180, 1220].map((y) => pen.rect(x - 66, y, 132, 22, { fill: gold })),
+    pen.path(
+      art.times(8, (turn) => `M${x - 62} ${380 + turn * 100}L${x + 62} ${430 + turn * 100}`).join(""),
+      pen.stroke(pen.fade("#f5b625", 0.7), 8),
+    ),
+    pen.rect(x - 86, floor - 40, 172, 40, { rx: 6, fill: pen.tone(main, 0.1) }),
+  ];
+  return [
+    wash(pen.linear([pen.tone(main, 0.1), lacquer, pen.tone(main, 0.2)])),
+    lattice,
+    gate,
+    pen.rect(0, floor, side, side - floor, { fill: pen.linear([pen.tone(main, 0.22), pen.tone(main, 0.08)]) }),
+    art.times(10, (index) => pen.rect(0, floor + index * 48, side, 2, { fill: pen.fade("#f5b625", 0.12) })),
+    pen.glow(960, floor + 30, 700, pen.tone(accent ?? second, 0.6), 0.25, 80),
+    !bare && bothSides(column(70)),
+    art.times(24, () => pen.glow(random(0, side), random(500, 1400), random(6, 14), "#ffe8a8", random(0.3, 0.7))),
+  ];
+}
+
 export default {
   title: "Empress of Wheels",
   description: "Golden symbols in a row spin one of three wheels, for free spins and dragon wilds.",
@@ -64,11 +133,11 @@ export default {
   palette: { primary: "#0b6b53", secondary: "#14b8a6" },
   tune: { key: "E", scale: "pentatonic", tempo: 100, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("orient", { scenery: [], dim: 0.4 }),
-    "backdrop-free": art.backdrop("orient", { color: "#8f1239", second: "#f97316", scenery: [] }),
-    // For a window narrower than the backdrop, which would cut the lanterns and the pagoda at its edges.
-    "bare-backdrop": art.backdrop("orient", { bare: true, dim: 0.4 }),
-    "bare-backdrop-free": art.backdrop("orient", { bare: true, color: "#8f1239", second: "#f97316" }),
+    backdrop: art.backdrop(empressHall, { dim: 0.3, onTile: true }),
+    "backdrop-free": art.backdrop(empressHall, { color: "#8f1239", second: "#f97316" }),
+    // For a window narrower than the backdrop, which would cut the columns at its edges.
+    "bare-backdrop": art.backdrop(empressHall, { bare: true, dim: 0.3 }),
+    "bare-backdrop-free": art.backdrop(empressHall, { bare: true, color: "#8f1239", second: "#f97316" }),
     "super-background": art.backdrop("rays", { color: "#b4230f", second: "#f59e0b" }),
     title: art.title(),
     frame: art.frame({ style: "metal", size: [1242, 758], columns: 5 }),

@@ -444,7 +444,7 @@ test("a later init's pay lines are the ones its pay lines page draws", async (t)
   assert.deepEqual(await numbers(), ["1", "2", "3"]);
 });
 
-test("the lanterns and the pagoda at the backdrop's edges show only in a window wide enough for them", async (t) => {
+test("the red columns at the backdrop's edges show only in a window wide enough for them", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_PEXU"));
 });
 

@@ -540,11 +540,11 @@ test("bats burst out of the reels even without a win, and no win popup opens", a
   await game.checkBalance();
 });
 
-test("the paytable pays by the line bet: a symbol's pays labelled from six down, the wild from three, the bats by count", async (t) => {
+test("the paytable pays by the line bet: a symbol's pays labelled from six down, five reels paying none for six, the wild from three, the bats by count", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.tap("BetPlus");
   await game.tap("Info");
-  assert.equal(await game.text("Paytable/Symbol0/Value"), "6x 1 \n5x 0.4 \n4x 0.1 \n");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "6x 0 \n5x 1 \n4x 0.4 \n3x 0.1 \n");
   await game.tap("Paytable/Right");
   assert.equal(await game.text("Paytable/Wild/Value"), "3x - 2 \n4x - 8 \n5x - 25 \n");
   assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX4\tX3\t\n6\t2\t0.5\t");
@@ -561,7 +561,7 @@ test("the paytable pays by the line bet: a symbol's pays labelled from six down,
   assert.equal(await game.text("Paytable/Wild/Value"), "3x - 4 \n4x - 16 \n5x - 50 \n");
   assert.equal(await game.text("Paytable/Bats/Value"), "X5\tX3\t\n3\t1\t");
   await game.tap("Paytable/Left");
-  assert.equal(await game.text("Paytable/Symbol0/Value"), "6x 2 \n5x 0.8 \n4x 0.2 \n");
+  assert.equal(await game.text("Paytable/Symbol0/Value"), "6x 0 \n5x 2 \n4x 0.8 \n3x 0.2 \n");
 });
 
 test("max bet writes the bet's texts alone: the paytable and the bet list keep the bet before until a bet button", async (t) => {
@@ -577,7 +577,7 @@ test("max bet writes the bet's texts alone: the paytable and the bet list keep t
       await game.text("BetList/Label"),
     ];
   };
-  const first = ["1", "0.05", "6x 0.5 \n5x 0.2 \n4x 0.05 \n", "1"];
+  const first = ["1", "0.05", "6x 0 \n5x 0.5 \n4x 0.2 \n3x 0.05 \n", "1"];
   assert.deepEqual(await shown(), first);
   await game.tap("MaxBet");
   assert.deepEqual(await shown(), ["50", "2.5", ...first.slice(2)]);
@@ -586,7 +586,7 @@ test("max bet writes the bet's texts alone: the paytable and the bet list keep t
   assert.equal(game.server.requests.at(-1).payload.betIndex, 5);
   assert.deepEqual(await shown(), ["50", "2.5", ...first.slice(2)]);
   await game.tap("BetMinus");
-  assert.deepEqual(await shown(), ["20", "1", "6x 10 \n5x 4 \n4x 1 \n", "20"]);
+  assert.deepEqual(await shown(), ["20", "1", "6x 0 \n5x 10 \n4x 4 \n3x 1 \n", "20"]);
   await game.checkBalance();
 });
 

@@ -136,7 +136,8 @@ export default {
   init: ({ player }) => ({
     id: "initData",
     gameData: { lines, bets },
-    uiData: { paylines: { symbols: pays.map((multiplier, id) => ({ id, name: `symbol${id}`, multiplier })) } },
+    // The paytable labels a symbol's pays from six of a kind down; on five reels six pay nothing.
+    uiData: { paylines: { symbols: pays.map((each, id) => ({ id, name: `symbol${id}`, multiplier: [0, ...each] })) } },
     features: { batsMultiplier, wildMultiplier },
     player,
   }),

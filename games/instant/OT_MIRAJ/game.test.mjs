@@ -1,6 +1,8 @@
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, enterWithoutBets, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE } from "../../../tests/support/Client.mjs";
+import { sphere } from "./art.mjs";
 
 const sides = async (game) => {
   const texts = [];
@@ -154,8 +156,14 @@ test("the log tells each side's multiplier as the split moves, but not as the st
   ]);
 });
 
-test("the ringed planet stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
+test("the armillary sphere stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await launch(t, "OT_MIRAJ"));
+});
+
+test("the armillary sphere stands whole in the gap under the PURPLE panel, under no panel or readout", async (t) => {
+  const { x, y, radius } = sphere;
+  const spot = { x, y: y + radius * 0.16, size: radius * 2.8 };
+  await checkLandscapeSpotClear(await launch(t, "OT_MIRAJ"), spot, [LANDSCAPE, [1920, 1080]], { piece: "sphere" });
 });
 
 test("the balance, the stake, the previews and the win are written with two decimals", async (t) => {

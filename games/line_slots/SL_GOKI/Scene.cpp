@@ -48,8 +48,8 @@ Theme Lacquer() {
 CabinetOptions TempleCabinet() {
     using enum Cue::Kind;
     return {.theme = Lacquer(),
-            // The lantern, the dragon and the firecracker stand at the backdrop's edges, and the free spins' dragon and
-            // lantern at theirs.
+            // The stone lantern, the koi and the incense burner stand at the backdrop's edges, and the free spins' koi
+            // and stone lantern at theirs, with two more koi.
             .bareBackdrop = "bare-backdrop",
             .otherBackdrops = {{"backdrop-free", "bare-backdrop-free"}},
             .session = {.initId = "InitData",

@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { wash } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -84,9 +85,147 @@ const symbols = [
   lantern,
 ];
 
+const side = 1920;
+
+/** A golden koi, nose up, its tail swung to one side; about 200 long at scale 1. */
+const koi = (x, y, scale, turn, colors = ["#fff3c0", "#ffb020", "#e0541a"]) =>
+  pen.place(
+    { x, y, rotate: turn, scale },
+    pen.path("M0-100Q34-70 30-10Q24 40 0 70Q-24 40-30-10Q-34-70 0-100Z", { fill: pen.linear(colors) }),
+    pen.path("M0 64Q-40 96-30 130Q0 104 6 80Q30 110 40 96Q20 80 0 64Z", { fill: pen.fade(colors[1], 0.85) }),
+    pen.path("M-28-30Q-70-20-64 10Q-40-6-26-6Z M28-30Q70-20 64 10Q40-6 26-6Z", { fill: pen.fade(colors[0], 0.8) }),
+    pen.circle(-12, -76, 5, { fill: "#1a0505" }),
+    pen.circle(12, -76, 5, { fill: "#1a0505" }),
+    pen.path("M-14-40Q0-30 14-40 M-10-10Q0-2 10-10", pen.stroke(pen.fade("#7a1a06", 0.5), 4)),
+  );
+
+/** A stone lantern of the temple garden, its window lit: a piece of scenery, about its middle. */
+const stoneLantern = (size) =>
+  pen.place(
+    { scale: size / 200 },
+    pen.glow(0, -20, 90, "#ffb347", 0.55),
+    pen.path("M-70-60L0-100L70-60Z", { fill: "#8d8a86" }),
+    pen.rect(-6, -118, 12, 20, { fill: "#8d8a86" }),
+    pen.rect(-40, -60, 80, 60, { fill: "#6f6c69" }),
+    pen.rect(-22, -48, 44, 36, { rx: 4, fill: pen.radial(["#fff1b8", "#ffb020"]) }),
+    pen.rect(-50, 0, 100, 14, { fill: "#8d8a86" }),
+    pen.rect(-16, 14, 32, 60, { fill: "#6f6c69" }),
+    pen.rect(-46, 74, 92, 22, { rx: 4, fill: "#8d8a86" }),
+  );
+
+/** A golden koi leaping: a piece of scenery, about its middle. */
+const leapingKoi = (size) =>
+  pen.place({ scale: size / 240 }, pen.glow(0, 0, 110, "#ffd25a", 0.45), koi(0, 0, 0.9, 35), pen.sparkle(70, -80, 16));
+
+/** A bronze incense burner, smoke curling from it: a piece of scenery, about its middle. */
+const censer = (size) =>
+  pen.place(
+    { scale: size / 200 },
+    pen.path("M-8-30Q-30-70 0-90T-4-150", { ...pen.stroke("#f4e9dd66", 7), strokeLinecap: "round" }),
+    pen.path("M10-30Q30-66 8-96", { ...pen.stroke("#f4e9dd44", 6), strokeLinecap: "round" }),
+    pen.path("M-70-30H70Q70 40 0 50Q-70 40-70-30Z", { fill: pen.linear(["#e3a34a", "#8a5213", "#4a2a08"]) }),
+    pen.rect(-78, -40, 156, 16, { rx: 6, fill: pen.metal("#c98a2e") }),
+    [-44, 0, 44].map((x) => pen.path(`M${x - 10} 40L${x} 90L${x + 10} 40Z`, { fill: "#6a3c0c" })),
+    pen.circle(0, 4, 16, { fill: "#ffd25a", opacity: 0.8 }),
+  );
+
+/**
+ * The temple's koi pond at night, where the free spins are played: dark jade water seen from the bank, the temple's
+ * long hall across it with its paper windows lit gold and their light on the water, rings spreading where golden and
+ * white koi rise, maple leaves adrift, and the bank's stones at the bottom. Bare, for a window narrower than 16:9, it holds no koi or leaves at its sides.
+ */
+function koiPond({ main, accent, bare }, random) {
+  const water = "#0f3b34";
+  // Bare, what stands at the sides that a window narrower than 16:9 cuts off stays out.
+  const atSides = ([x]) => !bare || (x > 300 && x < 1620);
+  // The temple's long hall on the far bank: red pillars, paper windows lit gold between them, a dark roof over all
+  // with its ridge picked out in gold, and the windows' light broken on the water below.
+  const bank = 800;
+  const windows = art.times(12, (index) => 40 + index * 160);
+  const hall = [
+    pen.rect(0, bank - 190, side, 190, { fill: pen.tone(main, 0.12) }),
+    windows.map((x) => [
+      pen.rect(x + 14, bank - 170, 132, 150, { fill: pen.linear(["#ffe9a0", "#ffb347"]) }),
+      pen.path(
+        `M${x + 58} ${bank - 170}v150M${x + 102} ${bank - 170}v150M${x + 14} ${bank - 95}h132`,
+        pen.stroke(pen.tone(main, 0.2), 5),
+      ),
+      pen.rect(x - 4, bank - 200, 22, 200, { fill: pen.tone(main, 0.4) }),
+    ]),
+    pen.path(`M-40 ${bank - 180}L80 ${bank - 300}H${side - 80}L${side + 40} ${bank - 180}Z`, {
+      fill: pen.tone(main, 0.06),
+    }),
+    pen.path(`M80 ${bank - 300}H${side - 80}`, pen.stroke(pen.metal("#ffd25a"), 10)),
+    pen.rect(0, bank - 12, side, 16, { fill: pen.tone(main, 0.2) }),
+    windows.map((x) =>
+      art.times(7, (row) =>
+        pen.ellipse(x + 80 + random(-20, 20), bank + 30 + row * 34, random(30, 60) * (1 - row / 9), 4, {
+          fill: pen.fade("#ffd27a", 0.45 - row * 0.05),
+        }),
+      ),
+    ),
+  ];
+  return [
+    wash(pen.linear([pen.tone(main, 0.06), pen.mix(pen.tone(main, 0.1), water, 0.6), water, pen.shade(water, -0.06)])),
+    art.times(60, () =>
+      pen.circle(random(0, side), random(0, 700), random(1, 2.2), { fill: pen.fade("#fff", random(0.3, 0.8)) }),
+    ),
+    pen.rect(0, bank, side, side - bank, {
+      fill: pen.linear([pen.shade(water, 0.04), water, pen.shade(water, -0.08)]),
+    }),
+    hall,
+    pen.glow(960, 1000, 1000, pen.tone(accent, 0.5), 0.18, 300),
+    // What swims and drifts keeps to the water that the side panels, the line numbers and the bar leave open in
+    // landscape, or to the rows below the reels that only an upright window shows.
+    [
+      [1650, 1020],
+      [130, 1060],
+      [1700, 1230],
+      [700, 1600],
+      [1250, 1680],
+    ].map(([x, y]) =>
+      art.times(3, (ring) =>
+        pen.ellipse(x, y, 40 + ring * 38, 12 + ring * 11, pen.stroke(pen.fade("#bff6e6", 0.28 - ring * 0.07), 3)),
+      ),
+    ),
+    [
+      [1640, 1120, 0.5, -50],
+      [520, 1640, 0.7, 120],
+      [1380, 1620, 0.75, -130],
+      [960, 1750, 0.7, 80],
+      [120, 900, 0.6, -20],
+      [1810, 880, 0.6, 200],
+    ]
+      .filter(atSides)
+      .map(([x, y, scale, turn], index) =>
+        koi(x, y, scale, turn, index % 3 === 2 ? ["#ffffff", "#f4e9dd", "#e0341a"] : undefined),
+      ),
+    [
+      [1700, 980, 20],
+      [60, 1100, 140],
+      [1860, 1180, 250],
+      [620, 1540, 60],
+      [1120, 1580, 200],
+      [820, 1700, 300],
+      [1420, 1740, 100],
+    ]
+      .filter(atSides)
+      .map(([x, y, turn]) =>
+        pen.place(
+          { x, y, rotate: turn, scale: 0.8 },
+          pen.path("M0-26L8-8L26-12L14 4L20 22L0 12L-20 22L-14 4L-26-12L-8-8Z", { fill: "#d9401e" }),
+        ),
+      ),
+    pen.path(
+      `M0 ${side}V1760${art.times(10, (index) => `Q${index * 192 + 96} ${1700 + (index % 2) * 30} ${(index + 1) * 192} 1760`).join("")}V${side}Z`,
+      { fill: "#2a2a2e" },
+    ),
+  ];
+}
+
 // In landscape the pictures stand on the ground under the TEMPLE COINS and COMBINATION panels, which fill the sides
 // above it in every window from 16:9 to a wide phone's, small enough to keep between the panels and the bar, and the
-// firecracker clear of the reels' line numbers.
+// incense burner clear of the reels' line numbers.
 export const underSidePanels = art.sceneryPlaces.map((place, index) => {
   const ground = [
     { x: 110, y: 1210, size: 96 },
@@ -107,18 +246,18 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {
     backdrop: art.backdrop("temple", {
-      scenery: ["red-paper-lantern", "dragon", "firecracker"],
+      scenery: [stoneLantern, leapingKoi, censer],
       places: underSidePanels,
       dim: 0.2,
     }),
-    "backdrop-free": art.backdrop("orient", {
-      scenery: ["dragon", "red-paper-lantern"],
+    "backdrop-free": art.backdrop(koiPond, {
+      scenery: [leapingKoi, stoneLantern],
       places: underSidePanels,
       dim: 0.25,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("temple", { dim: 0.2 }),
-    "bare-backdrop-free": art.backdrop("orient", { bare: true, high: art.highOverReadouts, dim: 0.25 }),
+    "bare-backdrop-free": art.backdrop(koiPond, { bare: true, dim: 0.25 }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     // The free spins' reels lie on jade, under the same jewelled rim.

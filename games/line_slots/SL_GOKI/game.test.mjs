@@ -581,7 +581,7 @@ test("the link logs its hand-off and namespace, each socket state by its value, 
   });
 });
 
-test("the lantern, the dragon and the firecracker stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the stone lantern, the leaping koi and the incense burner stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_GOKI"), { selector: "Scenery" });
 });
 

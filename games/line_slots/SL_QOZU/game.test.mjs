@@ -253,6 +253,13 @@ test("a level below 0.1 mutes its group, which plays on unheard; the sound slide
   await game.step(0.4);
   assert.ok(Math.abs((await heard(game, "spin-loop")) - 0.7 * sound) < 0.01, `sound at ${sound}`);
   assert.ok(Math.abs((await heard(game, "music")) - music) < 0.01);
+  // A kind it does not know plays again the clip that each source holds, from its start.
+  const at = async (clip) => (await game.playing()).find((each) => each.clip === clip)?.at;
+  await game.step(0.5);
+  assert.ok((await at("music")) > 0.5 && (await at("spin-loop")) > 0.5);
+  await game.member("AudioController", "playBgAudio", "calm");
+  await game.member("AudioController", "PlaySpinBonusAudio", "calm");
+  assert.deepEqual([(await at("music")) < 0.05, (await at("spin-loop")) < 0.05], [true, true]);
   await game.rest();
 
   // By name: the bonus music and back, the music stopped, and every level but the reels' at once.

@@ -6,11 +6,12 @@ namespace Platform::Games::SL_ROMIX {
 namespace {
 
 Node& BuildSpinWin(Node& layer, SpriteDigits& digits) {
-    // Over the lower edge row, clear of the rows that pay.
+    // Over the title and its ticker, clear of every row of the reels and of the readouts at its sides; the title does
+    // not show through it.
     Node& panel = Panel(layer, "SpinWin",
-                        {.at = {0, -290},
+                        {.at = {0, 440},
                          .size = {600, 150},
-                         .fill = Rgb(0x120a36, 0.86f),
+                         .fill = Gradient::Vertical(Rgb(0x2a1670), Rgb(0x120a36)),
                          .radius = 40,
                          .border = Rgb(0xffe066),
                          .borderWidth = 4});

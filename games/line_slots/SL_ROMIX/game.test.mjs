@@ -13,7 +13,7 @@ import {
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ROMIX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -881,14 +881,20 @@ test("the machine's pay chart keeps the bar's margin from the window's sides in 
   );
 });
 
-test("the spin's win over the reels stands on the lower edge row alone, under every symbol of the rows that pay", async (t) => {
+test("the spin's win stands clear of the reels, their edge rows too, and of the readouts, in landscape and in portrait", async (t) => {
   const game = await start(t);
-  await spin(game, "lines 4 and 1");
-  await game.untilVisible("SpinWin", { within: 5 });
-  const plate = (await game.node("SpinWin")).box;
-  for (let reel = 0; reel < 3; reel++) {
-    const symbol = (await game.node(`Window/Reel${reel}/Cell3/Symbol`)).box;
-    assert.ok(plate.y >= symbol.y + symbol.height, JSON.stringify({ reel, plate, symbol }));
+  for (const window of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...window);
+    await game.step(0.5);
+    await spin(game, "lines 4 and 1");
+    await game.untilVisible("SpinWin", { within: 5 });
+    const plate = (await game.node("SpinWin")).box;
+    const screen = { x: 0, y: 0, width: window[0], height: window[1] };
+    assert.ok(inside(plate, screen), JSON.stringify({ window, plate }));
+    for (const other of ["Window", "Balance", "Win", "GameExit_Button", "Spin", "LineWin"]) {
+      const { box } = await game.node(other);
+      assert.ok(apart(plate, box), JSON.stringify({ window, plate, other, box }));
+    }
+    await game.rest();
   }
-  await game.rest();
 });

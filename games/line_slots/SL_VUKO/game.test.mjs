@@ -359,3 +359,23 @@ test("the paytable's pays and its wild and scatter boxes fill the plate evenly i
     await game.step(0.5);
   }
 });
+
+test("under auto spin the bet stays as it is, between rounds too, until auto spin is stopped", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  const bet = await game.text("LineBet/Value");
+  const seen = new Set();
+  for (let tick = 0; tick < 60; tick++) {
+    for (const button of ["BetPlus", "BetMinus", "MaxBet"]) if (await game.tappable(button)) seen.add(button);
+    game.server.force("loss");
+    await game.step(0.1);
+  }
+  assert.ok(spins(game).length >= 2, "auto spin ran one round");
+  assert.deepEqual([...seen], []);
+  assert.equal(await game.text("LineBet/Value"), bet);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  await game.tap("BetPlus");
+  assert.notEqual(await game.text("LineBet/Value"), bet);
+});

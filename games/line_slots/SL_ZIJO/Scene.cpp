@@ -72,11 +72,12 @@ void BuildPaytable(Paytable& paytable) {
 } // namespace
 
 void BuildScene(Node& root) {
-    Cabinet cabinet = BuildCabinet(root, {.theme = Lacquer(),
-                                          .bareBackdrop = "bare-backdrop", // The dragon stands at the backdrop's edges.
-                                          .session = Link(),
-                                          .orientation = turning,
-                                          .interface = {.freeSpinPopup = {.hasStartButton = true}}});
+    Cabinet cabinet =
+        BuildCabinet(root, {.theme = Lacquer(),
+                            .bareBackdrop = "bare-backdrop", // The heap of ingots stands at the backdrop's edges.
+                            .session = Link(),
+                            .orientation = turning,
+                            .interface = {.freeSpinPopup = {.hasStartButton = true}}});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = cell, .symbols = {.speedOf = [](int id) {
                                                                                   return id < jackpot ? 16 : 30;
                                                                               }}});

@@ -2,7 +2,7 @@ import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -238,8 +238,12 @@ test("the link logs its hand-off, set-up, a true socket state, the server's Exit
   assert.equal(other.log.filter(({ text }) => text === "Dispose my Socket").length, 1);
 });
 
-test("the dragon stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {
+test("the heap of ingots stands at the backdrop's edges only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZIJO"), { selector: "Scenery" });
+});
+
+test("in windows narrower than 16:9 the bare backdrop's jade disc stands whole, clear of the readouts and the buttons", async (t) => {
+  await checkHighOrbClear(await launch(t, "SL_ZIJO"), { selector: "Scenery", piece: "jade disc" });
 });
 
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {

@@ -8,6 +8,9 @@ float YOffsetOf(int id) { return id == wolf ? -23 : id == bear ? -5 : 0; }
 
 std::pair<int, int> Key(Cell cell) { return {cell.reel, cell.row}; }
 
+/// How far a lit cell's glow reaches past its picture.
+constexpr float glowMargin = 12;
+
 } // namespace
 
 AnimationController& AnimationController::Build(Node& over, LineSlot::Reels& reels, AudioController& audio) {
@@ -20,11 +23,13 @@ AnimationController& AnimationController::Build(Node& over, LineSlot::Reels& ree
         for (int row = 0; row < boardRows; ++row) {
             Node& node = Group(layer, fmt::format("Lit{}_{}", row, reel),
                                {.at = reels.CentreOf({row, reel}), .size = reels.Options().cell});
+            // A lit cell stands in the glow of a win box, so that the winning ways read even under the banner.
+            Picture(node, "Glow", {.size = reels.Options().cell + glowMargin, .sprite = "win-box"});
             Label& label =
                 Title(node, "Label", {.at = multiplierAt, .size = {220, 56}, .fontSize = 44, .color = Rgb(0xfff0c2)});
             Image& symbol = Picture(node, "Symbol", {.size = reels.Options().cell, .sprite = "symbol/0"});
             ImageAnimation& frames = ImageAnimation::On(symbol, {}, false);
-            label.GetNode().SetSiblingIndex(2);
+            label.GetNode().SetAsLastSibling();
             label.GetNode().SetActive(false);
             node.SetActive(false);
             built.m_AnimatedSlots[reel][row] = {node, symbol, frames, label};
@@ -78,6 +83,9 @@ void AnimationController::LightCell(Cell cell, std::optional<double> payout, flo
     const int id = GetSymbolId(cell);
     lit.node->SetActive(true);
     lit.node->SetAsLastSibling();
+    // As tall as this symbol stands, and no wider than its reel.
+    const Vec2 cellSize = reels->Options().cell;
+    (*lit.node)["Glow"].SetSize(Vec2{cellSize.x, std::max(cellSize.y, lit.symbol->GetNode().Size().y)} + glowMargin);
     reels->At(cell).GetNode()["Symbol"].SetActive(false);
     if (!m_OffsetCells.contains(Key(cell)))
         if (const float offset = YOffsetOf(id); offset != 0) {

@@ -7,6 +7,25 @@ namespace {
 
 const Color sand = Rgb(0xffe3a8);
 
+/// The plaque under the count: it shows for the banner's whole time and stands where the count stands and at its size,
+/// so that it grows, moves and goes with the amount it carries.
+class UnderAmount : public Component {
+public:
+    UnderAmount(Node& plaque, Node& amount, UIManager& banner) : plaque(plaque), amount(amount), banner(banner) {}
+
+    void LateUpdate() override {
+        if (!amount || !plaque || !banner) return;
+        plaque->SetActive(banner->isWinAnimating);
+        plaque->SetPosition(amount->Position());
+        plaque->SetScale(amount->Scale());
+    }
+
+private:
+    Ref<Node> plaque;
+    Ref<Node> amount;
+    Ref<UIManager> banner;
+};
+
 } // namespace
 
 UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController& audio, std::vector<WinTierSpec> tiers,
@@ -41,15 +60,25 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     // The banner: the count in a fading panel over the reels, the tier's pictures above it and coins behind.
     Node& banner = Group(ui.Awards(), "WinBanner");
     built.WinPopup_CG = banner.Add<CanvasGroup>();
-    // Dark enough that the count reads over the reels and their wins.
-    Backdrop(banner, "Shade", {.color = Rgb(0x1a0a04, 0.78f)});
+    // Light enough that the lit ways still show through; the count reads on its plaque.
+    Backdrop(banner, "Shade", {.color = Rgb(0x1a0a04, 0.5f)});
     built.coinPool = CoinFountainPool::Build(banner, "Coins", std::move(coins));
     for (const WinTierSpec& tier : built.winTiers)
         for (const BannerCue& cue : tier.cues)
             if (!cue.image.empty() && !built.bannerImages.contains(cue.image))
                 built.bannerImages[cue.image] = Picture(banner, Replace(cue.image, "/", "-"),
-                                                        {.at = {0, 140}, .size = {640, 320}, .sprite = cue.image});
-    built.Win_Text = Title(banner, "Win_Text", {.at = {0, -20}, .size = {1200, 180}, .fontSize = 150});
+                                                        {.at = {0, 165}, .size = {640, 320}, .sprite = cue.image});
+    // A wooden sign with a turquoise rim, like the reels' frame, under the count.
+    Node& plaque = Panel(banner, "Plaque",
+                         {.at = {0, -20},
+                          .size = {820, 200},
+                          .fill = Gradient::Vertical(Rgb(0x6a3210, 0.96f), Rgb(0x2a1206, 0.97f)),
+                          .radius = 36,
+                          .border = Gradient::Vertical(Rgb(0x7ff0e8), Rgb(0x1e8a86)),
+                          .borderWidth = 6,
+                          .glow = Rgb(0xffb347, 0.5f)});
+    built.Win_Text = Title(banner, "Win_Text", {.at = {0, -20}, .size = {740, 160}, .fontSize = 140});
+    banner.Add<UnderAmount>(plaque, built.Win_Text->GetNode(), built);
     built.WinBanner = banner;
     return built;
 }

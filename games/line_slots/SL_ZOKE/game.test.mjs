@@ -692,3 +692,40 @@ test("the win readout adds up every free spin's win and keeps the sum once the s
   assert.equal(await game.text("Win/Value"), String(Number(total.toFixed(3))));
   await game.checkBalance();
 });
+
+test("a big win's amount counts on a plaque over the reels for the banner's whole time, and its winning cells stay lit", async (t) => {
+  const game = await start(t);
+  let answer;
+  shape(game, (sent) => void (answer = sent));
+  await spin(game, "big win");
+  await game.untilVisible("WinBanner/tier-big", { within: 15, every: 1 / 60 });
+  const reels = (await game.node("Window")).box;
+  const within = (inner, outer) =>
+    inner.x >= outer.x &&
+    inner.y >= outer.y &&
+    inner.x + inner.width <= outer.x + outer.width &&
+    inner.y + inner.height <= outer.y + outer.height;
+  // The ways light together as the banner opens, each cell in its glow.
+  const cells = answer.payload.winningCombinations.flatMap(({ positions }) => positions);
+  assert.ok(cells.length > 0);
+  for (const [row, reel] of cells)
+    assert.equal(await game.visible(`WinOverlay/Lit${row}_${reel}/Glow`), true, `cell ${row},${reel} is lit`);
+  let looks = 0;
+  for (;;) {
+    const text = await game.node("WinBanner/Win_Text");
+    if (text.scale.x === 0) break;
+    const plaque = await game.node("WinBanner/Plaque");
+    assert.equal(await game.visible("WinBanner/Plaque"), true, "the plaque shows while its amount does");
+    near(plaque.scale.x, text.scale.x, 0.01);
+    if (text.scale.x > 0.99) {
+      assert.ok(within(text.box, plaque.box), JSON.stringify({ text: text.box, plaque: plaque.box }));
+      assert.ok(within(plaque.box, reels), JSON.stringify({ plaque: plaque.box, reels }));
+    }
+    looks += 1;
+    await game.step(0.1);
+  }
+  assert.ok(looks > 50, "the banner counts and holds");
+  await game.frames(2);
+  assert.equal(await game.visible("WinBanner/Plaque"), false, "the plaque goes with its amount");
+  await game.rest();
+});

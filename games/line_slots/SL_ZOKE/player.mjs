@@ -7,8 +7,8 @@ const moments = {
   stampede: [(game) => game.visible("Stampede"), 1],
 };
 
-/** The win banner stays up with its count shrunk to nothing between wins. */
-const bannerDown = async (game) => (await game.node("WinBanner/Win_Text")).scale.x === 0;
+/** The win banner's plaque shows from the banner's first frame, while its count still grows from nothing, to its last. */
+const bannerDown = async (game) => !(await game.node("WinBanner/Plaque")).active;
 const boardInPlay = freeSpinsInPlay();
 // Free spins are pictured in play as a spin of the run stands, in the pause after its win banner has gone.
 const freeSpins = pictureFeatures({

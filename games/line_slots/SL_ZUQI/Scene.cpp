@@ -12,6 +12,24 @@ constexpr Vec2 cell{290, 146};
 constexpr Vec2 window{0, -8};
 constexpr int stripCells = 24;
 
+/// The pictures of the symbols fill their row's height rather than a square of it: the art leaves a margin of its
+/// own, and the cells are twice as wide as they are high. The edge rows' pictures keep to their rows, so that the
+/// window's rim cuts none of them.
+constexpr Vec2 symbolSize{154, 154};
+constexpr Vec2 edgeSymbolSize{cell.y, cell.y};
+
+void StandSymbolsTall(Reels& reels) {
+    const int rows = reels.Options().rows;
+    for (int reel = 0; reel < reels.Options().reels; ++reel) {
+        for (const Ref<Node>& child : reels.ColumnOf(reel).Children())
+            if (child->Name() == "Filler") child->SetSize(symbolSize);
+        for (int row = 0; row < rows; ++row)
+            reels.At({row, reel})
+                .GetNode()["Symbol"]
+                .SetSize(row == 0 || row == rows - 1 ? edgeSymbolSize : symbolSize);
+    }
+}
+
 /// A place on the bottom row, `x` from the centre.
 Place Row(float x, Vec2 size) { return Place{Anchor::Center, {x, -461}, size}; }
 
@@ -162,6 +180,7 @@ void BuildScene(Node& root) {
                                            .cell = cell,
                                            .symbols = {.speedOf = speedOf, .pulseScale = 1.1f, .pulseSeconds = 0.5f},
                                            .motion = strip});
+    StandSymbolsTall(*cabinet.reels);
     Node& middleGlow = Glow(content, "MiddleReelGlow", 0, Rgb(0xffd54a));
     Node& lastGlow = Glow(content, "LastReelGlow", cell.x, Rgb(0x7dff9a));
 
@@ -184,6 +203,7 @@ void BuildScene(Node& root) {
                                                         .landingStrength = 0.9f,
                                                         .unitsPerSecond = 1670}});
     wildReel.GetNode()["Frame"].SetActive(false);
+    StandSymbolsTall(wildReel);
     Image& freeFrame =
         Picture(content, "FreeSpinFrame",
                 // Its lamps stand clear of the line buttons at its sides and of the bet captions under it.
@@ -221,16 +241,19 @@ void BuildScene(Node& root) {
         .FreeSpinSlotMachine = freeFrame.GetNode()};
 
     Node& awards = cabinet.ui->Awards();
-    Node& splash = CoinSplash(awards, {0, -250}, Assets::GetSprite("coin"));
+    // The spin's win over the title, clear of every row of the reels and of the readouts at its sides, even grown; the
+    // title does not show through it.
+    const Vec2 spinWinAt{0, 456};
+    Node& splash = CoinSplash(awards, spinWinAt, Assets::GetSprite("coin"));
     Node& spinWin = Panel(awards, "SpinWin",
-                          {.at = {0, -250},
-                           .size = {600, 170},
-                           .fill = Rgb(0x082416, 0.9f),
-                           .radius = 40,
+                          {.at = spinWinAt,
+                           .size = {480, 120},
+                           .fill = Gradient::Vertical(Rgb(0x14532d), Rgb(0x082416)),
+                           .radius = 36,
                            .border = Rgb(0xf4cf5d),
                            .borderWidth = 4});
-    Text(spinWin, "Caption", {.at = {0, 52}, .size = {300, 36}, .text = "WIN", .fontSize = 32});
-    Label& spinWinText = Title(spinWin, "Amount", {.at = {0, -16}, .size = {540, 100}, .fontSize = 88});
+    Text(spinWin, "Caption", {.at = {0, 37}, .size = {300, 30}, .text = "WIN", .fontSize = 26});
+    Label& spinWinText = Title(spinWin, "Amount", {.at = {0, -14}, .size = {440, 78}, .fontSize = 68});
     parts.spinWin = spinWin.Add<SpinWinCountUp>(spinWin, spinWinText, *cabinet.controls.TotalWin_text, *cabinet.audio,
                                                 SpinWinCountUpOptions{.seconds = 1,
                                                                       .hideDelay = 0.5f,

@@ -10,7 +10,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, prepare, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkHighOrbClear, inside } from "../../../kit/widgets/testing.mjs";
+import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
 const start = (t, options = {}) =>
@@ -339,6 +340,24 @@ test("a stored sound switch of 0 silences every sound of a spin; the bets wrap a
   assert.equal(await total(), first, "from the last to the first");
   await game.tap("MaxBet");
   assert.equal(await total(), last);
+});
+
+test("the spin's win, grown to its full size, stands clear of every row of the reels and of the readouts, in landscape and in portrait", async (t) => {
+  const game = await start(t);
+  for (const window of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...window);
+    await game.step(0.5);
+    await spin(game, "two lines");
+    await game.untilVisible("SpinWin", { within: 6 });
+    await game.step(1.02);
+    const plate = (await game.node("SpinWin")).box;
+    assert.ok(inside(plate, { x: 0, y: 0, width: window[0], height: window[1] }), JSON.stringify({ window, plate }));
+    for (const other of ["Window", "Balance", "Win", "GameExit_Button", "Spin"]) {
+      const { box } = await game.node(other);
+      assert.ok(apart(plate, box), JSON.stringify({ window, plate, other, box }));
+    }
+    await game.rest();
+  }
 });
 
 test("a spin win counts up for 1 s over a splash of coins, grown to 1.2, and goes 0.5 s later", async (t) => {

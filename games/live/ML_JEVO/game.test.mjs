@@ -279,6 +279,30 @@ test("a winning area with a bonus counts up to what the server pays on it, its m
   assert.equal(server.balance, 1000 - 20 + 370 + 20);
 });
 
+test("the server pays what the table counts as won: odd under a big result and a pair on its triple are swept", async (t) => {
+  for (const { force, placed, kept } of [
+    { force: "odd and big", placed: ["odd", "big"], kept: ["big"] },
+    { force: "small", placed: ["small", "specific_3_2"], kept: ["small"] },
+  ]) {
+    const { game, server, room } = await atTable(t);
+    server.force(force);
+    await game.tapThrough("MainChip", "ChipOption2");
+    await game.step(0.6);
+    for (const option of placed) await game.tap(`Area_${option}`);
+    await game.step(0.6);
+    assert.equal(server.balance, 1000 - 20);
+    room.stepUntil(() => room.state.phase === "result");
+    await game.step(5);
+    room.stepUntil(() => room.state.phase === "nextround");
+    await game.step(1);
+    for (const option of placed)
+      assert.equal((await chipsOn(game, option)).length > 0, kept.includes(option), `${option} on ${force}`);
+    // Each kept stake of 10 comes back with its even-money win.
+    assert.equal(server.balance, 1000 - 20 + 20 * kept.length, force);
+    assert.equal(await game.shownBalance(), server.balance);
+  }
+});
+
 test("joining during the bets restores the player's stakes", async (t) => {
   const { game, room, push } = await atTable(t, (server) => server.force("join to standing bets"));
   await game.step(0.5);

@@ -110,17 +110,19 @@ function deal(random, rig) {
   };
 }
 
-/** What each winning option pays for a stake of 1, the stake left out. */
+/**
+ * What each winning option pays for a stake of 1, the stake left out. The table counts as won only the side that the
+ * result names (odd and even too, which it lights by the total), and a triple area only on its triple, so these alone
+ * are paid.
+ */
 function ratiosOf({ dice, sum: total, matchSide, bonus }) {
   const ratios = {};
-  const isTriple = matchSide === "triple";
-  if (matchSide === "small" || matchSide === "big") ratios[matchSide] = tables.main_bets[matchSide].ratio;
-  if (!isTriple) ratios[total % 2 ? "odd" : "even"] = 1;
+  if (Object.hasOwn(tables.main_bets, matchSide)) ratios[matchSide] = tables.main_bets[matchSide].ratio;
   if (tables.op_bets[`sum_${total}`]) ratios[`sum_${total}`] = tables.op_bets[`sum_${total}`].ratio;
   for (const face of new Set(dice)) {
     const count = dice.filter((die) => die === face).length;
     ratios[`single_${face}`] = tables.side_bets[`single_match_${count}`].ratio;
-    if (count >= 2) ratios[`specific_3_${face}`] = tables.side_bets[count === 3 ? "specific_3" : "specific_2"].ratio;
+    if (count === 3) ratios[`specific_3_${face}`] = tables.side_bets.specific_3.ratio;
   }
   // A bonus on a winning area multiplies its win by the highest multiplier announced for it.
   for (const [option, multipliers] of Object.entries(bonus)) {
@@ -287,6 +289,7 @@ const rules = liveRoom({
     small: { rig: { dice: [2, 2, 5], bonus: {} } },
     big: { rig: { dice: [4, 5, 6], bonus: {} } },
     "odd and big": { rig: { dice: [3, 4, 6], bonus: {} } },
+    "odd as the side": { rig: { dice: [3, 4, 6], matchSide: "odd", bonus: {} } },
     "even and small": { rig: { dice: [1, 3, 6], bonus: {} } },
     triple: { rig: { dice: [3, 3, 3], bonus: {} } },
     "bonus on the winning sum": { rig: { dice: [2, 2, 5], bonus: { sum_9: [2, 4, 6], big: [10] } } },

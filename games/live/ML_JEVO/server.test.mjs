@@ -37,9 +37,10 @@ test("each area pays by its table, a bonus multiplies a win, and unusable dice g
   // A stake of 10 on each area; what each returns, the stake included.
   const areas = ["small", "big", "odd", "even", "sum_9", "single_2", "single_5", "specific_3_2", "specific_3_3"];
   for (const [force, returns] of [
-    ["small", { small: 20, odd: 20, sum_9: 70, single_2: 30, single_5: 20, specific_3_2: 90 }],
+    ["small", { small: 20, sum_9: 70, single_2: 30, single_5: 20 }],
+    ["odd as the side", { odd: 20 }],
     ["triple", { sum_9: 70, specific_3_3: 1510 }],
-    ["bonus on the winning sum", { small: 20, odd: 20, sum_9: 370, single_2: 30, single_5: 20, specific_3_2: 90 }],
+    ["bonus on the winning sum", { small: 20, sum_9: 370, single_2: 30, single_5: 20 }],
     ["dice out of range", Object.fromEntries(areas.map((area) => [area, 10]))],
     ["sum that does not add up", Object.fromEntries(areas.map((area) => [area, 10]))],
   ]) {

@@ -1,9 +1,127 @@
 import * as art from "#art";
 import { tableArt } from "../../../kit/andar_bahar/tableArt.mjs";
 
+import { bothSides, wash } from "../../../content/draw/scenery.mjs";
+
+const { pen } = art;
+const side = 1920;
+
 // The bare backdrop's moon, over the middle of the top bar, between the player's ids and the bet limits, which stand
 // where the moon would otherwise rise in a window narrower than 16:9.
 export const bareMoon = { x: 960, y: 500, radius: 55 };
+// The brass lamp that hangs over the middle of the portrait view, in the gap that the top bar leaves between its
+// corners and above the leaderboards, small enough for a phone's; the landscape view does not show it. `size` spans
+// its body.
+export const topLamp = { x: 960, y: 40, scale: 0.65, size: 70 };
+// The lamps that hang at the left edge of the landscape view, and mirrored at its right; `size` spans each body.
+const sideLamps = [
+  { x: 90, y: 640, scale: 1 },
+  { x: 250, y: 570, scale: 0.7 },
+];
+
+/** A pierced brass lamp on its chain, lit from inside; its body spans 108 at scale 1. */
+const lamp = (x, y, scale) =>
+  pen.place(
+    { x, y, scale },
+    pen.path("M0-900V-58", pen.stroke("#b98a3a", 3)),
+    pen.glow(0, 0, 150, "#ffb347", 0.6),
+    pen.path("M-22-58H22L30-40H-30Z", { fill: pen.metal("#e9b949") }),
+    pen.path("M-54 0Q-54-40 0-42Q54-40 54 0Q54 34 0 44Q-54 34-54 0Z", {
+      fill: pen.radial(["#fff1b8", "#f0a030", "#9a5a0e"], { cx: 0.5, cy: 0.45 }),
+    }),
+    [-30, -10, 10, 30].map((dx) => [-18, 2, 20].map((dy) => pen.circle(dx + (dy % 4), dy, 4, { fill: "#fff8d6" }))),
+    pen.path("M-54 0H54", pen.stroke("#7a4a0c", 3)),
+    pen.path("M-12 44H12L0 70Z", { fill: pen.metal("#e9b949") }),
+  );
+
+/**
+ * The bazaar at twilight: a sky running from violet to the last orange, the domed pavilions of the old market dark
+ * against it, an arcade of cusped arches along the front, lit from within with rugs hung in them, garlands of
+ * marigolds swung across the top, and pierced brass lamps hanging at both edges and, upright, over the middle. Bare, for a
+ * window narrower than 16:9, the lamps are left out and the moon rises over the top bar.
+ */
+function twilightBazaar({ main, second, accent, bare }, random) {
+  const ink = pen.tone(main, 0.12);
+  // A domed pavilion on slender pillars, its dome and its finial dark against the sky, lamplight between the pillars.
+  const chhatri = (x, y, width) => [
+    pen.glow(x, y + width * 0.3, width * 0.5, pen.tone(accent, 0.7), 0.55, width * 0.25),
+    pen.path(`M${x - width * 0.5} ${y}h${width}l-${width * 0.08}-${width * 0.1}h-${width * 0.84}Z`, { fill: ink }),
+    pen.path(
+      `M${x - width * 0.36} ${y - width * 0.1}Q${x - width * 0.4} ${y - width * 0.5} ${x} ${y - width * 0.6}Q${x + width * 0.4} ${y - width * 0.5} ${x + width * 0.36} ${y - width * 0.1}Z`,
+      { fill: ink },
+    ),
+    pen.path(`M${x} ${y - width * 0.6}v-${width * 0.16}`, pen.stroke(ink, 5)),
+    pen.circle(x, y - width * 0.66, 8, { fill: ink }),
+    [-0.44, -0.15, 0.15, 0.44].map((u) => pen.rect(x + u * width - 7, y, 14, width * 0.5, { fill: ink })),
+    pen.rect(x - width * 0.55, y + width * 0.5, width * 1.1, side, { fill: ink }),
+  ];
+  // The arcade along the front: a wall of cusped arches, each lit from within, a rug hanging in every other.
+  const arcade = (top) => {
+    const width = 240;
+    const arch = (x) =>
+      `M${x + 30} ${top + 360}V${top + 150}q0-30 20-40q0-40 40-56q30-30 30-30q0 0 30 30q40 16 40 56q20 10 20 40V${top + 360}Z`;
+    return [
+      pen.rect(0, top, side, side - top, { fill: pen.tone(main, 0.16) }),
+      pen.rect(0, top, side, 18, { fill: pen.tone(accent, 0.45) }),
+      art.times(9, (index) => {
+        const x = index * width - 40;
+        return [
+          pen.path(arch(x), {
+            fill: pen.linear([pen.tone(accent, 0.75), pen.tone(second, 0.45), pen.tone(main, 0.12)]),
+          }),
+          index % 2 &&
+            pen.path(`M${x + 60} ${top + 170}h120v170l-20 14h-80l-20-14Z`, {
+              fill: pen.linear([random.pick(["#b3263b", "#1f6f8b", "#7a1f8f"]), pen.tone(main, 0.2)]),
+              stroke: "#f2c94c",
+              strokeWidth: 4,
+            }),
+          pen.path(arch(x), pen.stroke(pen.tone(accent, 0.5), 6)),
+        ];
+      }),
+    ];
+  };
+  const garland = (from, to, sag, y) =>
+    art.times(34, (index) => {
+      const t = index / 33;
+      const x = from + (to - from) * t;
+      return pen.circle(x, y + sag * 4 * t * (1 - t), 11, {
+        fill: index % 3 ? "#ff9d1c" : "#ffd23e",
+        stroke: "#b4560a",
+        strokeWidth: 2,
+      });
+    });
+  return [
+    wash(
+      pen.linear([
+        [0, pen.tone(main, 0.1)],
+        [0.3, pen.tone(main, 0.24)],
+        [0.5, pen.mix(main, second, 0.5)],
+        [0.64, pen.tone(second, 0.6)],
+      ]),
+    ),
+    art.times(70, () =>
+      pen.circle(random(0, side), random(0, 900), random(1, 2.4), { fill: pen.fade("#fff", random(0.3, 0.8)) }),
+    ),
+    bare && [
+      pen.glow(bareMoon.x, bareMoon.y, bareMoon.radius * 3, "#fff1c8", 0.4),
+      pen.circle(bareMoon.x, bareMoon.y, bareMoon.radius, { fill: pen.linear(["#fff8e0", "#ffe1a0"]) }),
+    ],
+    [
+      [140, 1090, 260],
+      [560, 1060, 320],
+      [960, 1040, 380],
+      [1360, 1060, 320],
+      [1780, 1090, 260],
+    ].map(([x, y, width]) => chhatri(x, y, width)),
+    arcade(1250),
+    garland(-40, 700, 170, 430),
+    garland(1220, 1960, 170, 430),
+    // Upright, under the top bar and over the leaderboards.
+    garland(300, 1620, 130, 100),
+    !bare && bothSides(...sideLamps.map(({ x, y, scale }) => lamp(x, y, scale))),
+    !bare && lamp(topLamp.x, topLamp.y, topLamp.scale),
+  ];
+}
 
 export default {
   title: "Twilight Bazaar",
@@ -15,8 +133,8 @@ export default {
   palette: { primary: "#7a1f8f", secondary: "#d9620f", felt: "#4f1a6b", tile: "#6d2a66" },
   tune: { key: "E", scale: "arabic", tempo: 104, timbre: "flute", groove: "tribal" },
   ...tableArt({
-    backdrop: art.backdrop("orient", { dim: 0.1 }),
-    bareBackdrop: art.backdrop("orient", { dim: 0.1, bare: true, high: bareMoon }),
+    backdrop: art.backdrop(twilightBazaar, { dim: 0.1, onTile: true }),
+    bareBackdrop: art.backdrop(twilightBazaar, { dim: 0.1, bare: true }),
     levelEmblems: ["diya-lamp", "long-drum", "tiger-face", "gem-stone"],
     avatars: ["tiger-face", "camel", "cat-face", "koala", "wolf", "frog", "unicorn", "bear"],
     sleeve: "#7c1230",

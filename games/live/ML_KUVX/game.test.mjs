@@ -1,8 +1,7 @@
 import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
-import { bareMoon } from "./art.mjs";
-import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { bareMoon, topLamp } from "./art.mjs";
 import { ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 tableScenarios("ML_KUVX", "UiManager");
@@ -26,13 +25,13 @@ test("a hand-off as one text closes the earlier link", async (t) => {
   assert.equal(await linksAfterTextHandOff(t, "ML_KUVX"), 1);
 });
 
-test("the lanterns stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the brass lamps hang at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "ML_KUVX"));
 });
 
-test("in every portrait window the backdrop's top lantern hangs whole, clear of the leaderboards and the top bar", async (t) => {
+test("in every portrait window the backdrop's top lamp hangs whole, clear of the leaderboards and the top bar", async (t) => {
   const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
-  await checkPortraitSpotClear(await launch(t, "ML_KUVX"), orientTopLantern, windows, { piece: "lantern" });
+  await checkPortraitSpotClear(await launch(t, "ML_KUVX"), topLamp, windows, { piece: "lamp" });
 });
 
 test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the ids and the bet limits", async (t) => {

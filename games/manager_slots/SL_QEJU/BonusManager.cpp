@@ -10,7 +10,10 @@ namespace {
 
 const Vec2 bonusCell{176, 150};
 constexpr int tileCount = 10;
-constexpr float hiddenY = -1700;
+// Far enough down that a board drawn larger in a wide window is out of sight too.
+constexpr float hiddenY = -3000;
+/// Where the boards slide to.
+constexpr float colourBoardY = -400, redTopY = 200, redBottomY = -450;
 constexpr float doorSymbolSpeed = 85;
 constexpr float doorLoopSpeed = 47;
 const std::array doorNames{"Green", "Blue", "Red"};
@@ -43,6 +46,57 @@ Managed::StripWindowOptions ColumnStrip() {
             .resultName = [](int row) { return fmt::format("Tile{}", row); }};
 }
 
+/**
+ * The boards are laid out for the upright design, whose width a wide window leaves free at both sides. There each
+ * board's body stands larger in the window's middle, wherever its root slides to: green and blue twice their size,
+ * the two red boards side by side with their title and their total between them.
+ */
+class WideBoards : public Component {
+public:
+    struct Boards {
+        Ref<Node> green, blue, redTop, redBottom;
+        Ref<Node> redTitle, redTotal;
+    };
+    WideBoards(Node& panel, Boards boards) : panel(panel), boards(std::move(boards)) {}
+
+    void LateUpdate() override {
+        const Vec2 size = panel->Size();
+        if (size.y <= 0) return;
+        const float aspect = size.x / size.y;
+        // The middle of the board stands here, whatever its root's height.
+        const auto place = [](Node& body, float rootY, Vec2 middle, float scale) {
+            body.SetPosition({middle.x, middle.y - rootY});
+            body.SetScale(scale);
+        };
+        const bool wide = aspect >= 1.7f, roomy = aspect >= 1.15f;
+        for (const Ref<Node>& body : {boards.green, boards.blue})
+            if (wide) place(*body, colourBoardY, {0, -60}, 2);
+            else if (roomy) place(*body, colourBoardY, {0, 0}, 1.5f);
+            else place(*body, colourBoardY, {0, colourBoardY}, 1);
+        if (wide) {
+            place(*boards.redTop, redTopY, {-redApart, 0}, redScale);
+            place(*boards.redBottom, redBottomY, {redApart, 0}, redScale);
+        } else {
+            place(*boards.redTop, redTopY, {0, redTopY}, 1);
+            place(*boards.redBottom, redBottomY, {0, redBottomY}, 1);
+        }
+        const float between = wide ? redApart / redScale : 0;
+        boards.redTitle->SetX(between);
+        boards.redTotal->SetX(-between);
+    }
+
+private:
+    static constexpr float redApart = 790, redScale = 1.6f;
+
+    Ref<Node> panel;
+    Boards boards;
+};
+
+/// A coin's value, dark on the gold in a cream edge, as large as the coin's face holds.
+TextStyle CoinValueStyle() {
+    return {.font = Font::Display, .size = 64, .color = Rgb(0x4a1602), .outline = {0.12f, Rgb(0xfff3bf)}};
+}
+
 } // namespace
 
 BonusBoard::CoinCell* BonusBoard::At(const std::vector<int>& position) {
@@ -58,10 +112,23 @@ BonusManager::BonusManager(Node& layer, Parts chosen) : parts(std::move(chosen))
                         .fill = Gradient::Vertical(Rgb(0x3a0808, 0.9f), Rgb(0x120303, 0.95f)),
                         .blocksInput = true});
     Node& panel = *bonusPanel;
-    greenBoard = BuildBoard(panel, "GreenSpinSlotPanel", 5, doorTints[0]);
-    blueBoard = BuildBoard(panel, "BlueSpinSlotPanel", 3, doorTints[1]);
-    redTopBoard = BuildBoard(panel, "RedTopSpinSlotPanel", 3, doorTints[2]);
-    redBottomBoard = BuildBoard(panel, "RedBottomSpinSlotPanel", 3, doorTints[2]);
+    greenBoard = BuildBoard(
+        panel, "GreenSpinSlotPanel",
+        {.lights = 5, .tint = doorTints[0], .top = Rgb(0x1f7a48), .bottom = Rgb(0x0a3a20), .title = "GREEN SPINS"});
+    blueBoard =
+        BuildBoard(panel, "BlueSpinSlotPanel",
+                   {.tint = doorTints[1], .top = Rgb(0x2a5fb0), .bottom = Rgb(0x0e2a5a), .title = "BLUE SPINS"});
+    redTopBoard =
+        BuildBoard(panel, "RedTopSpinSlotPanel",
+                   {.tint = doorTints[2], .top = Rgb(0xa02424), .bottom = Rgb(0x4a0a0a), .title = "RED SPINS"});
+    redBottomBoard = BuildBoard(panel, "RedBottomSpinSlotPanel",
+                                {.tint = doorTints[2], .top = Rgb(0xa02424), .bottom = Rgb(0x4a0a0a)});
+    panel.Add<WideBoards>(panel, WideBoards::Boards{.green = greenBoard.body,
+                                                    .blue = blueBoard.body,
+                                                    .redTop = redTopBoard.body,
+                                                    .redBottom = redBottomBoard.body,
+                                                    .redTitle = redTopBoard.title->GetNode(),
+                                                    .redTotal = redBottomBoard.payoutPanel});
     for (const Colour colour : colours) doors[std::size_t(colour)] = BuildDoor(panel, colour);
     // The boards cover the controls, so the way out of the game is on them too; it asks first.
     Node& corner = parts.client.layout->Arrange(panel.AddChild("Corner"), {.at = {-860, 440}}, {.at = {-440, 860}});
@@ -75,18 +142,19 @@ BonusManager::BonusManager(Node& layer, Parts chosen) : parts(std::move(chosen))
     panel.SetActive(false);
 }
 
-BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCount, Color tint) {
+BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, const BoardLook& look) {
     BonusBoard board;
     board.root = parent.AddChild(std::move(name), {.at = {0, hiddenY}});
-    Node& root = *board.root;
-    board.initialPos = root.Position();
+    board.initialPos = board.root->Position();
+    Node& root = board.root->AddChild("Body");
+    board.body = root;
     Panel(root, "Frame",
           {.size = bonusCell * Vec2(ReelCount, RowCount) + Vec2(40),
-           .fill = Gradient(Rgb(0x1a0505, 0.95f)),
+           .fill = Gradient::Vertical(look.top, look.bottom),
            .radius = 26.0f,
-           .border = Gradient(tint),
+           .border = Gradient(look.tint),
            .borderWidth = 6.0f,
-           .glow = tint});
+           .glow = look.tint});
     for (int column = 0; column < ReelCount; ++column)
         board.strips.emplace_back(Managed::StripWindow::Build(root, fmt::format("Column{}", column),
                                                               {CellCentre(0, column).x, 0}, ColumnStrip()));
@@ -96,12 +164,12 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCou
             BonusBoard::CoinCell& cell = board.cells[std::size_t(row * ReelCount + column)];
             const Vec2 at = CellCentre(row, column);
             cell.tile = board.strips[std::size_t(column)]->Result(row);
+            // A held coin stands on a plate as large as its cell, which hides the tiles that turn past under it.
             Image& coin = Picture(root, fmt::format("Coin{}{}", row, column),
-                                  {.at = at, .size = {150, 150}, .sprite = "coin-bright"});
+                                  {.at = at, .size = bonusCell - Vec2(6, 4), .sprite = "coin-bright"});
             cell.coin = coin;
             Node& node = coin.GetNode();
-            cell.value =
-                Title(node, "Value", {.at = {0, -4}, .size = {130, 60}, .fontSize = 44, .color = Rgb(0x5a1a00)});
+            cell.value = Title(node, "Value", {.at = {0, -2}, .size = {124, 70}, .style = CoinValueStyle()});
             cell.light =
                 Picture(node, "Light",
                         {.size = {90, 90}, .sprite = "fx/glow", .color = Rgb(0xffe28a), .blend = Blend::Additive});
@@ -115,10 +183,10 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCou
             node.SetActive(false);
         }
     Node& lights = root.AddChild("Lights", {.at = {0, bonusCell.y * RowCount / 2 + 60}});
-    for (int index = 0; index < lightCount; ++index) {
+    for (int index = 0; index < look.lights; ++index) {
         Image& light = Picture(
             lights, fmt::format("Light{}", index),
-            {.at = {(float(index) - float(lightCount - 1) / 2) * 70, 0}, .size = {56, 56}, .sprite = "light-on"});
+            {.at = {(float(index) - float(look.lights - 1) / 2) * 70, 0}, .size = {56, 56}, .sprite = "light-on"});
         light.GetNode().SetActive(false);
         // Its frames go from out to lit; turned round, from lit to out.
         ImageAnimation& frames = FramesOf(light);
@@ -128,14 +196,21 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, int lightCou
         frames.doLoopAnimation = false;
         board.lights.emplace_back(light);
     }
+    if (!look.title.empty())
+        board.title = Title(
+            root, "Title",
+            {.at = {0, bonusCell.y * RowCount / 2 + 160}, .size = {900, 110}, .text = look.title, .fontSize = 72});
+    // Under the board: what its coins paid, counted up once the spins are over.
     board.payoutPanel = Panel(root, "PayoutPanel",
-                              {.at = {0, -(bonusCell.y * RowCount / 2 + 80)},
-                               .size = {420, 100},
-                               .fill = Gradient(Rgb(0x5a0b0b, 0.95f)),
-                               .radius = 50.0f,
-                               .border = Gradient(Rgb(0xffd76a))});
-    board.totalText =
-        Title(*board.payoutPanel, "TotalText", {.size = {380, 80}, .fontSize = 64, .color = Rgb(0xffd76a)});
+                              {.at = {0, -(bonusCell.y * RowCount / 2 + 105)},
+                               .size = {460, 150},
+                               .fill = Gradient::Vertical(look.top, look.bottom),
+                               .radius = 40.0f,
+                               .border = Gradient(Rgb(0xffd76a)),
+                               .borderWidth = 5.0f});
+    board.totalText = Title(*board.payoutPanel, "TotalText",
+                            {.at = {0, -18}, .size = {420, 90}, .fontSize = 76, .color = Rgb(0xffd76a)});
+    Text(*board.payoutPanel, "Caption", {.at = {0, 46}, .size = {420, 40}, .text = "TOTAL", .fontSize = 30});
     board.countEffect =
         Picture(*board.payoutPanel, "CountEffect",
                 {.size = {520, 200}, .sprite = "fx/glow", .color = Rgb(0xffd76a), .blend = Blend::Additive});
@@ -447,7 +522,7 @@ Task<Payload> BonusManager::ColourSpin(Colour colour, Payload trigger, bool isLa
     Door& door = doors[std::size_t(colour)];
     Reset(board);
     co_await OpenDoor(door);
-    SlotAnimation(board, -400);
+    SlotAnimation(board, colourBoardY);
     InitializeBonusSlots(board, trigger, colour);
     co_await Wait(0.5);
     co_await LightsUp(board);
@@ -488,8 +563,8 @@ Task<Payload> BonusManager::RedSpin(Payload trigger, bool isLast) {
     Reset(redTopBoard);
     Reset(redBottomBoard);
     co_await OpenDoor(door);
-    SlotAnimation(redTopBoard, 200);
-    SlotAnimation(redBottomBoard, -450);
+    SlotAnimation(redTopBoard, redTopY);
+    SlotAnimation(redBottomBoard, redBottomY);
     InitializeBonusSlots(redTopBoard, trigger, Colour::Red);
     InitializeBonusSlots(redBottomBoard, trigger, Colour::Red);
     co_await Wait(0.5);

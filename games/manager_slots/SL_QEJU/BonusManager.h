@@ -21,6 +21,10 @@ struct BonusBoard {
     };
 
     Ref<Node> root;
+    /// What the board shows, under its root: in a wide window it stands larger and elsewhere than the root's place.
+    Ref<Node> body;
+    /// Over the board, or none.
+    Ref<Label> title;
     /// One a column, stopped in this order.
     std::vector<Ref<Managed::StripWindow>> strips;
     std::vector<CoinCell> cells;
@@ -74,7 +78,14 @@ private:
         std::string colour;
     };
 
-    BonusBoard BuildBoard(Node& parent, std::string name, int lightCount, Color tint);
+    struct BoardLook {
+        int lights = 3;
+        Color tint;
+        /// The top and the bottom of the board's ground.
+        Color top, bottom;
+        std::string title = {};
+    };
+    BonusBoard BuildBoard(Node& parent, std::string name, const BoardLook& look);
     Door BuildDoor(Node& parent, Colour colour);
     void Reset(BonusBoard& board);
     void SlotAnimation(BonusBoard& board, float positionY);

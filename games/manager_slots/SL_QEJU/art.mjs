@@ -212,12 +212,15 @@ const door = (color) =>
     pen.emoji("red-paper-lantern", 260, 140, 150),
   ]);
 
+/** A held coin on a plate as large as its cell, which hides the tiles that turn past under it. */
 const coinFace = (bright) =>
-  around(150, () => [
-    bright && pen.glow(0, 0, 75, gold, 0.6),
-    pen.circle(0, 0, 64, { fill: bright ? pen.radial(["#fff3b0", gold, "#b8860b"]) : "#6b5a2a" }),
-    pen.circle(0, 0, 64, pen.stroke(bright ? "#fff6d0" : "#8a7a4a", 5)),
-    pen.circle(0, 0, 50, pen.stroke(bright ? "#b8860b" : "#5a4a1a", 3)),
+  art.svg([170, 146], () => [
+    pen.rect(3, 3, 164, 140, { rx: 24, fill: bright ? pen.linear(["#5a1a08", "#2a0a04"]) : "#2a1a10" }),
+    pen.rect(3, 3, 164, 140, { rx: 24, ...pen.stroke(bright ? "#e0a030" : "#6b5a2a", 4) }),
+    bright && pen.glow(85, 73, 72, gold, 0.6),
+    pen.circle(85, 73, 62, { fill: bright ? pen.radial(["#fff3b0", gold, "#b8860b"]) : "#6b5a2a" }),
+    pen.circle(85, 73, 62, pen.stroke(bright ? "#fff6d0" : "#8a7a4a", 5)),
+    pen.circle(85, 73, 49, pen.stroke(bright ? "#b8860b" : "#5a4a1a", 3)),
   ]);
 
 const light = (isOn) =>
@@ -265,7 +268,7 @@ export default {
     "bare-backdrop": art.backdrop(gateNight, { dim: 0.2, bare: true }),
     frame: art.frame({ style: "jewelled", size: [1060, 640], columns: 5 }),
     symbol: symbols,
-    tile: tileEmoji.map((name) => around(120, () => [pen.emoji(name, 0, 0, 96, { opacity: 0.55 })])),
+    tile: tileEmoji.map((name) => around(120, () => [pen.emoji(name, 0, 0, 100, { opacity: 0.85 })])),
     "cracker-green": times(9, (stage) => cracker(tints.green, stage)),
     "cracker-blue": times(9, (stage) => cracker(tints.blue, stage)),
     "cracker-red": times(9, (stage) => cracker(tints.red, stage)),

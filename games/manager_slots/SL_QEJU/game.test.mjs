@@ -16,7 +16,7 @@ import {
   stopThroughManualSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 import { sideBursts, topBurst } from "./art.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
@@ -183,6 +183,40 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   await game.rest();
   assert.equal(await game.visible("BonusPanel"), false);
   await game.checkBalance();
+});
+
+test("in a wide window the bonus boards stand large and whole in its middle, under their title, with readable coins and their total", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const [width, height] = LANDSCAPE;
+  const screen = { x: 0, y: 0, width, height };
+  const box = async (selector) => (await game.node(selector)).box;
+  for (const [colour, boards] of [
+    ["Green", ["GreenSpinSlotPanel"]],
+    ["Red", ["RedTopSpinSlotPanel", "RedBottomSpinSlotPanel"]],
+  ]) {
+    await spin(game, `${colour.toLowerCase()} bonus`);
+    await game.untilTappable(`${colour}SpinPanel/${colour}SpinStartButton`, { within: 20 });
+    await game.tap(`${colour}SpinPanel/${colour}SpinStartButton`);
+    const before = spins(game);
+    await game.until(() => spins(game) > before, { within: 15 });
+    const frames = [];
+    for (const board of boards) {
+      const frame = await box(`${board}/Frame`);
+      assert.ok(inside(frame, screen), `${board}: ${JSON.stringify(frame)}`);
+      assert.ok(frame.height >= height * 0.4, `${board} stands large: ${JSON.stringify(frame)}`);
+      const title = (await game.nodes(`${colour === "Red" ? boards[0] : board}/Title`))[0].box;
+      assert.ok(inside(title, screen) && title.y + title.height <= frame.y, `${board}'s title over it`);
+      for (const { box: coin } of await game.nodes(`${board}/Value`))
+        assert.ok(coin.height >= 40, `a coin's value reads large: ${JSON.stringify(coin)}`);
+      frames.push(frame);
+    }
+    if (frames.length === 2) assert.ok(apart(...frames), "the two red boards stand apart");
+    await game.untilVisible(`${boards.at(-1)}/PayoutPanel`, { within: 90 });
+    const total = await box(`${boards.at(-1)}/PayoutPanel`);
+    assert.ok(inside(total, screen), `the total is on screen: ${JSON.stringify(total)}`);
+    for (const frame of frames) assert.ok(apart(total, frame), "the total stands under the boards");
+    await game.rest({ within: 60 });
+  }
 });
 
 test("a coin's value is written whole, and its payout counts it so", async (t) => {

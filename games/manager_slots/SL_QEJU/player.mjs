@@ -1,10 +1,21 @@
 import { pictureFeatures, endlessAutoSpinPlayer } from "../../../kit/slot_manager/player.mjs";
 
-/** A bonus board that has slid in and plays, with no popup over it. */
-const playing = (board, height) => async (game) =>
-  (await game.visible("BonusPanel")) &&
-  Math.abs((await game.node(board)).position.y - height) < 1 &&
-  !(await game.visible("WinPopup_Object"));
+/** A column's strip at rest between two spins, its landed rows whole in its window. */
+const landed = async (game, board) => {
+  for (let column = 0; column < 5; column++)
+    if (Math.abs((await game.node(`${board}/Column${column}/Strip`)).position.y + 250) > 0.5) return false;
+  return true;
+};
+
+/** A bonus board that has slid in and plays, between two of its spins, with no popup over it. */
+const playing =
+  (board, height, others = []) =>
+  async (game) =>
+    (await game.visible("BonusPanel")) &&
+    Math.abs((await game.node(board)).position.y - height) < 1 &&
+    !(await game.visible("WinPopup_Object")) &&
+    (await landed(game, board)) &&
+    (await Promise.all(others.map((other) => landed(game, other)))).every(Boolean);
 
 // A bonus waits behind its colour's door until its start button is pressed.
 // The menu holds switches of the music and the sound, and no sound panel and no guide.
@@ -22,6 +33,6 @@ export default {
   assist: pictureFeatures({
     green: [playing("GreenSpinSlotPanel", -400), 4],
     blue: [playing("BlueSpinSlotPanel", -400), 4],
-    red: [playing("RedTopSpinSlotPanel", 200), 4],
+    red: [playing("RedTopSpinSlotPanel", 200, ["RedBottomSpinSlotPanel"]), 4],
   }),
 };
