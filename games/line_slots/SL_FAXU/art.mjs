@@ -1,5 +1,92 @@
 import * as art from "#art";
+import { side } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/assets.mjs";
+
+const { pen } = art;
+
+/**
+ * The alchemist's study by night: shelves of books and glowing flasks up both walls, a tall arched window of leaded
+ * panes between them over the reels, a brass armillary hung from the beams, and the red glow of the athanor's fire
+ * along the floor. Shelves and beams run past every edge.
+ */
+function study({ main, second, accent, trim }, random) {
+  const potions = ["#5eead4", "#f472b6", "#a3e635", "#fbbf24", "#60a5fa"];
+  const shelves = (left, width) =>
+    art.times(7, (row) => {
+      const y = 420 + row * 190;
+      let x = left + 10;
+      const items = [];
+      while (x < left + width - 40) {
+        if (random() < 0.3) {
+          const color = potions[Math.floor(random(0, potions.length))];
+          items.push(
+            pen.glow(x + 24, y - 40, 60, color, 0.35),
+            pen.rect(x + 18, y - 76, 12, 34, {
+              fill: pen.fade(color, 0.5),
+              stroke: pen.tone(main, 0.1),
+              strokeWidth: 3,
+            }),
+            pen.circle(x + 24, y - 24, 22, {
+              fill: pen.fade(color, 0.75),
+              stroke: pen.tone(main, 0.1),
+              strokeWidth: 3,
+            }),
+          );
+          x += 60;
+        } else {
+          const thick = random(20, 34);
+          const tall = random(90, 150);
+          items.push(
+            pen.rect(x, y - tall, thick, tall, {
+              fill: pen.mix(potions[Math.floor(random(0, 5))], pen.tone(main, 0.2), 0.6),
+            }),
+          );
+          x += thick + 3;
+        }
+      }
+      return [items, pen.rect(left, y, width, 22, { fill: pen.mix(pen.tone(main, 0.2), "#7a4a20", 0.6) })];
+    });
+  const window = [
+    pen.path("M560 1300V560A400 400 0 0 1 1360 560V1300Z", {
+      fill: pen.linear([pen.tone(second, 0.35), pen.tone(main, 0.16)]),
+    }),
+    pen.path(
+      [
+        ...art.times(7, (index) => `M${560 + index * 114} 1300V380`),
+        ...art.times(9, (index) => `M560 ${560 + index * 90}H1360`),
+      ].join(""),
+      pen.stroke(pen.tone(main, 0.08), 6),
+    ),
+    pen.path("M560 1300V560A400 400 0 0 1 1360 560V1300Z", pen.stroke(pen.mix(trim, main, 0.4), 24)),
+  ];
+  const armillary = pen.place(
+    { x: 960, y: 250 },
+    pen.path("M0 -260V-70", pen.stroke(pen.tone(main, 0.3), 4)),
+    [0, 60, -60].map((turn) => pen.place({ rotate: turn }, pen.ellipse(0, 0, 70, 24, pen.stroke(accent, 5)))),
+    pen.circle(0, 0, 70, pen.stroke(accent, 6)),
+    pen.circle(0, 0, 14, { fill: accent }),
+  );
+  return [
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([pen.tone(main, 0.06), pen.tone(main, 0.12), pen.tone(main, 0.05)]),
+    }),
+    window,
+    art.times(40, () =>
+      pen.circle(random(580, 1340), random(420, 1280), random(1, 3), { fill: pen.fade("#fff", random(0.3, 0.8)) }),
+    ),
+    shelves(-20, 540),
+    shelves(1400, 540),
+    art.times(5, (index) =>
+      pen.rect(index * 480 - 40, 120, 70, 40, { fill: pen.mix(pen.tone(main, 0.12), "#5a3414", 0.6) }),
+    ),
+    pen.rect(0, 150, side, 36, { fill: pen.mix(pen.tone(main, 0.12), "#5a3414", 0.6) }),
+    armillary,
+    pen.rect(0, 1340, side, side - 1340, {
+      fill: pen.linear([pen.mix(pen.tone(main, 0.18), "#5a3414", 0.5), pen.tone(main, 0.05)]),
+    }),
+    pen.glow(960, 1500, 900, "#ff6a2a", 0.35, 160),
+  ];
+}
 
 const symbols = [
   art.letter("10", { color: "#5eead4" }),
@@ -41,9 +128,9 @@ export default {
   palette: { primary: "#312e81", secondary: "#7c3aed", accent: "#fde68a", trim: "#c4b5fd" },
   tune: { key: "E", scale: "harmonic", tempo: 92, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("temple", { scenery: ["candle", "scroll"] }),
+    backdrop: art.backdrop(study, { scenery: ["candle", "scroll"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("temple"),
+    "bare-backdrop": art.backdrop(study),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "gold" }),
