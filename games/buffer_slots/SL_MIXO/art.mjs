@@ -1,6 +1,7 @@
 import * as art from "#art";
+import { wash } from "../../../content/draw/scenery.mjs";
 
-const { pen } = art;
+const { pen, times } = art;
 
 /** A glowing pearl, the symbol that carries a prize. */
 const pearl = art.svg(256, () =>
@@ -43,6 +44,70 @@ const symbols = [
   art.letter("10", { color: "orange" }),
 ];
 
+const side = 1920;
+
+/** A rounded limestone spire standing on `y`, `width` across, `height` tall. */
+const spire = (x, y, width, height, fill) =>
+  pen.path(
+    `M${x - width / 2} ${y}C${x - width * 0.5} ${y - height * 0.45} ${x - width * 0.22} ${y - height * 0.6} ${x - width * 0.24} ${y - height * 0.88}Q${x - width * 0.1} ${y - height * 1.02} ${x + width * 0.12} ${y - height * 0.94}C${x + width * 0.3} ${y - height * 0.7} ${x + width * 0.56} ${y - height * 0.4} ${x + width / 2} ${y}Z`,
+    { fill },
+  );
+
+/**
+ * The gate of the dragon, high in a jade gorge: rounded limestone spires in layers of mist on both sides, a waterfall
+ * falling behind the reels, the gate's great lintel across the top with its roof's ends
+ * swept up, and a terrace of jade stone with a carved rail in front, where the shrine and the castle stand.
+ */
+function dragonGorge({ main, second, accent }, random) {
+  const mist = pen.mix(pen.tone(main, 0.7), "#fff8e0", 0.35);
+  const layers = [
+    [0.5, 1050, 0.62],
+    [0.34, 1130, 0.8],
+    [0.2, 1230, 1],
+  ];
+  return [
+    wash(
+      pen.linear([
+        [0, pen.tone(main, 0.14)],
+        [0.25, pen.tone(main, 0.32)],
+        [0.5, mist],
+        [0.7, pen.tone(main, 0.4)],
+      ]),
+    ),
+    pen.glow(960, 640, 520, pen.tone(accent, 0.8), 0.35),
+    layers.map(([level, ground, size], layer) => [
+      art.times(8 - layer * 2, (index) => {
+        const x = ((index + random(0.2, 0.8)) * side) / (8 - layer * 2);
+        return spire(
+          x,
+          ground,
+          random(200, 300) * size,
+          random(300, 700) * size,
+          pen.mix(pen.tone(main, level), mist, 0.45 - layer * 0.15),
+        );
+      }),
+      pen.rect(0, ground - 60, side, 120, {
+        fill: pen.linear([pen.fade(mist, 0), pen.fade(mist, 0.5), pen.fade(mist, 0)]),
+      }),
+    ]),
+    // The waterfall, falling from the gorge's head behind the reels.
+    pen.rect(860, 560, 200, 700, { fill: pen.linear([pen.fade("#e8fff6", 0.2), pen.fade("#e8fff6", 0.6)]) }),
+    art.times(9, (index) => pen.path(`M${872 + index * 22} 560v700`, pen.stroke(pen.fade("#ffffff", 0.35), 3))),
+    pen.glow(960, 1250, 320, "#e8fff6", 0.5, 60),
+    // The terrace of jade stone and its carved rail.
+    pen.rect(0, 1280, side, side - 1280, { fill: pen.linear([pen.tone(main, 0.3), pen.tone(main, 0.1)]) }),
+    pen.rect(0, 1260, side, 26, { fill: pen.metal(accent) }),
+    art.times(25, (index) => pen.rect(index * 80 + 30, 1186, 20, 76, { rx: 6, fill: pen.tone(main, 0.34) })),
+    pen.rect(0, 1172, side, 18, { rx: 6, fill: pen.tone(main, 0.4) }),
+    // The gate's lintel across the top, red lacquer under a jade roof swept up at both ends.
+    pen.rect(0, 0, side, 150, { fill: pen.linear([pen.tone(second, 0.22), pen.tone(second, 0.36)]) }),
+    pen.path(times(20, (index) => `M${index * 96 + 20} 40h56v70h-56Z`).join(""), pen.stroke(pen.fade(accent, 0.8), 4)),
+    pen.path(`M-40 150Q300 176 420 260Q200 230 -40 200Z`, { fill: pen.tone(main, 0.2) }),
+    pen.path(`M${side + 40} 150Q1620 176 1500 260Q1720 230 ${side + 40} 200Z`, { fill: pen.tone(main, 0.2) }),
+    pen.rect(0, 144, side, 14, { fill: pen.metal(accent) }),
+  ];
+}
+
 /** Where the shrine and the castle stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
@@ -56,20 +121,21 @@ export default {
   palette: { primary: "#047857", secondary: "#b91c1c", accent: "#fcd34d" },
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("temple", {
+    backdrop: art.backdrop(dragonGorge, {
       scenery: ["shinto-shrine", "japanese-castle"],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("temple"),
-    // The hold-and-spin's: the same temple at dusk, in the lanterns' red.
-    "hold-backdrop": art.backdrop("temple", {
+    "bare-backdrop": art.backdrop(dragonGorge),
+    // The hold-and-spin's: the same gorge at dusk, in the lanterns' red.
+    "hold-backdrop": art.backdrop(dragonGorge, {
       scenery: ["shinto-shrine", "japanese-castle"],
       places: sceneryPlaces,
-      second: "secondary",
+      color: "secondary",
+      second: "primary",
       dim: 0.35,
     }),
-    "bare-hold-backdrop": art.backdrop("temple", { second: "secondary", dim: 0.35 }),
+    "bare-hold-backdrop": art.backdrop(dragonGorge, { color: "secondary", second: "primary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
     symbol: symbols,
