@@ -1,7 +1,7 @@
 import * as art from "#art";
 import { wash } from "../../../content/draw/scenery.mjs";
 
-const { pen, times } = art;
+const { pen } = art;
 
 /** A glowing pearl, the symbol that carries a prize. */
 const pearl = art.svg(256, () =>
@@ -46,65 +46,77 @@ const symbols = [
 
 const side = 1920;
 
-/** A rounded limestone spire standing on `y`, `width` across, `height` tall. */
-const spire = (x, y, width, height, fill) =>
-  pen.path(
-    `M${x - width / 2} ${y}C${x - width * 0.5} ${y - height * 0.45} ${x - width * 0.22} ${y - height * 0.6} ${x - width * 0.24} ${y - height * 0.88}Q${x - width * 0.1} ${y - height * 1.02} ${x + width * 0.12} ${y - height * 0.94}C${x + width * 0.3} ${y - height * 0.7} ${x + width * 0.56} ${y - height * 0.4} ${x + width / 2} ${y}Z`,
-    { fill },
-  );
+/** A clump of bamboo rising from the ground at `x`, its stalks jointed and its leaves in sprays. */
+const bamboo = (x, random, color) =>
+  art.times(5, (index) => {
+    const at = x + index * 46 + random(-14, 14);
+    const lean = random(-40, 40);
+    return [
+      pen.path(`M${at} 1340Q${at + lean / 2} 700 ${at + lean} 0`, { ...pen.stroke(color, random(18, 26)) }),
+      art.times(8, (joint) => {
+        const t = (joint + 1) / 9;
+        const y = 1340 - t * 1340;
+        const jx = at + lean * t * t;
+        return [
+          pen.path(`M${jx - 14} ${y}h28`, pen.stroke(pen.shade(color, -0.12), 5)),
+          joint % 2 === index % 2 &&
+            [-50, -20, 20].map((turn) =>
+              pen.place(
+                { x: jx, y, rotate: turn + (index % 2 ? 180 : 0) },
+                pen.path("M0 0Q40-14 110-4Q40 8 0 0Z", { fill: pen.shade(color, 0.06) }),
+              ),
+            ),
+        ];
+      }),
+    ];
+  });
 
 /**
- * The gate of the dragon, high in a jade gorge: rounded limestone spires in layers of mist on both sides, a waterfall
- * falling behind the reels, the gate's great lintel across the top with its roof's ends
- * swept up, and a terrace of jade stone with a carved rail in front, where the shrine and the castle stand.
+ * The dragon's gate at night: a garden wall of white plaster under dark tiles, cut by a great round moon gate whose
+ * rim is a gold dragon's scaled coil, the lit garden beyond it; lattice windows in the wall, bamboo crowding in at both
+ * sides, and a paved court in front where the shrine and the castle stand. Bare, for a window narrower than 16:9, the
+ * lattice windows, which stand at the sides, are left out.
  */
-function dragonGorge({ main, second, accent }, random) {
-  const mist = pen.mix(pen.tone(main, 0.7), "#fff8e0", 0.35);
-  const layers = [
-    [0.5, 1050, 0.62],
-    [0.34, 1130, 0.8],
-    [0.2, 1230, 1],
+function moonGate({ main, second, accent, bare }, random) {
+  const plaster = pen.mix("#ece6d6", pen.tone(main, 0.3), 0.35);
+  const [gateX, gateY, radius] = [960, 960, 340];
+  const lattice = (x, y) => [
+    pen.rect(x - 92, y - 92, 184, 184, { rx: 10, fill: pen.tone(main, 0.14) }),
+    pen.path(
+      art
+        .times(7, (index) => `M${x - 92 + index * 26 + 14} ${y - 92}v184M${x - 92} ${y - 92 + index * 26 + 14}h184`)
+        .join(""),
+      pen.stroke(pen.tone(main, 0.3), 8),
+    ),
+    pen.rect(x - 92, y - 92, 184, 184, { rx: 10, ...pen.stroke(pen.tone(main, 0.22), 14) }),
   ];
   return [
-    wash(
-      pen.linear([
-        [0, pen.tone(main, 0.14)],
-        [0.25, pen.tone(main, 0.32)],
-        [0.5, mist],
-        [0.7, pen.tone(main, 0.4)],
-      ]),
+    wash(pen.linear([pen.tone(main, 0.06), pen.tone(main, 0.16), pen.tone(main, 0.26)])),
+    art.times(60, () =>
+      pen.circle(random(0, side), random(0, 560), random(1, 2.4), { fill: pen.fade("#fff", random(0.3, 0.8)) }),
     ),
-    pen.glow(960, 640, 520, pen.tone(accent, 0.8), 0.35),
-    layers.map(([level, ground, size], layer) => [
-      art.times(8 - layer * 2, (index) => {
-        const x = ((index + random(0.2, 0.8)) * side) / (8 - layer * 2);
-        return spire(
-          x,
-          ground,
-          random(200, 300) * size,
-          random(300, 700) * size,
-          pen.mix(pen.tone(main, level), mist, 0.45 - layer * 0.15),
-        );
-      }),
-      pen.rect(0, ground - 60, side, 120, {
-        fill: pen.linear([pen.fade(mist, 0), pen.fade(mist, 0.5), pen.fade(mist, 0)]),
-      }),
-    ]),
-    // The waterfall, falling from the gorge's head behind the reels.
-    pen.rect(860, 560, 200, 700, { fill: pen.linear([pen.fade("#e8fff6", 0.2), pen.fade("#e8fff6", 0.6)]) }),
-    art.times(9, (index) => pen.path(`M${872 + index * 22} 560v700`, pen.stroke(pen.fade("#ffffff", 0.35), 3))),
-    pen.glow(960, 1250, 320, "#e8fff6", 0.5, 60),
-    // The terrace of jade stone and its carved rail.
-    pen.rect(0, 1280, side, side - 1280, { fill: pen.linear([pen.tone(main, 0.3), pen.tone(main, 0.1)]) }),
-    pen.rect(0, 1260, side, 26, { fill: pen.metal(accent) }),
-    art.times(25, (index) => pen.rect(index * 80 + 30, 1186, 20, 76, { rx: 6, fill: pen.tone(main, 0.34) })),
-    pen.rect(0, 1172, side, 18, { rx: 6, fill: pen.tone(main, 0.4) }),
-    // The gate's lintel across the top, red lacquer under a jade roof swept up at both ends.
-    pen.rect(0, 0, side, 150, { fill: pen.linear([pen.tone(second, 0.22), pen.tone(second, 0.36)]) }),
-    pen.path(times(20, (index) => `M${index * 96 + 20} 40h56v70h-56Z`).join(""), pen.stroke(pen.fade(accent, 0.8), 4)),
-    pen.path(`M-40 150Q300 176 420 260Q200 230 -40 200Z`, { fill: pen.tone(main, 0.2) }),
-    pen.path(`M${side + 40} 150Q1620 176 1500 260Q1720 230 ${side + 40} 200Z`, { fill: pen.tone(main, 0.2) }),
-    pen.rect(0, 144, side, 14, { fill: pen.metal(accent) }),
+    // The wall and its coping of dark tiles.
+    pen.rect(0, 620, side, 720, { fill: pen.linear([plaster, pen.shade(plaster, -0.18)]) }),
+    pen.rect(0, 576, side, 50, { fill: pen.tone(main, 0.1) }),
+    art.times(49, (index) => pen.circle(index * 40, 626, 14, { fill: pen.tone(main, 0.16) })),
+    pen.path(`M-20 580Q960 540 ${side + 20} 580`, pen.stroke(pen.tone(main, 0.08), 16)),
+    // The garden beyond the moon gate, and the dragon's coil around it.
+    pen.circle(gateX, gateY, radius, {
+      fill: pen.radial([pen.mix(pen.tone(main, 0.5), accent, 0.3), pen.tone(main, 0.22), pen.tone(main, 0.1)]),
+    }),
+    pen.glow(gateX, gateY + 120, radius * 0.8, accent, 0.35),
+    pen.circle(gateX, gateY, radius + 22, pen.stroke(pen.metal(accent), 40)),
+    pen.circle(gateX, gateY, radius + 22, { ...pen.stroke(pen.shade(accent, -0.3), 18), strokeDasharray: "4 22" }),
+    pen.circle(gateX, gateY, radius + 46, pen.stroke(pen.tone(second, 0.35), 8)),
+    !bare && [lattice(250, 880), lattice(1670, 880)],
+    // The paved court.
+    pen.rect(0, 1330, side, side - 1330, { fill: pen.linear([pen.tone(main, 0.24), pen.tone(main, 0.08)]) }),
+    pen.rect(0, 1322, side, 18, { fill: pen.tone(main, 0.34) }),
+    art.times(5, (row) =>
+      pen.path(`M0 ${1400 + row * (70 + row * 20)}H${side}`, pen.stroke(pen.fade("#000", 0.25), 3)),
+    ),
+    bamboo(-60, random, pen.mix(pen.tone(main, 0.34), "#6a8a2a", 0.4)),
+    pen.place({ x: side, scale: "-1 1" }, bamboo(-60, random, pen.mix(pen.tone(main, 0.34), "#6a8a2a", 0.4))),
   ];
 }
 
@@ -121,21 +133,21 @@ export default {
   palette: { primary: "#047857", secondary: "#b91c1c", accent: "#fcd34d" },
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop(dragonGorge, {
+    backdrop: art.backdrop(moonGate, {
       scenery: ["shinto-shrine", "japanese-castle"],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop(dragonGorge),
-    // The hold-and-spin's: the same gorge at dusk, in the lanterns' red.
-    "hold-backdrop": art.backdrop(dragonGorge, {
+    "bare-backdrop": art.backdrop(moonGate, { bare: true }),
+    // The hold-and-spin's: the same gate, in the lanterns' red.
+    "hold-backdrop": art.backdrop(moonGate, {
       scenery: ["shinto-shrine", "japanese-castle"],
       places: sceneryPlaces,
       color: "secondary",
       second: "primary",
       dim: 0.35,
     }),
-    "bare-hold-backdrop": art.backdrop(dragonGorge, { color: "secondary", second: "primary", dim: 0.35 }),
+    "bare-hold-backdrop": art.backdrop(moonGate, { bare: true, color: "secondary", second: "primary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
     symbol: symbols,
