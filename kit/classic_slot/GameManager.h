@@ -1,6 +1,11 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/classic_slot/AutoPlay.h"
+#include "kit/classic_slot/BetLadder.h"
+#include "kit/classic_slot/FailedRound.h"
+#include "kit/classic_slot/FreeGamesRun.h"
+#include "kit/classic_slot/Initialization.h"
 #include "kit/classic_slot/LineReelView.h"
 #include "kit/classic_slot/Outcome.h"
 #include "kit/popups/PopupManager.h"
@@ -54,22 +59,19 @@ struct RoundParts {
     Slot::SymbolInfoCard& card;
 };
 
-/// The round of a classic three-reel slot: the bet, the speed, autoplay and one spin at a time. The server decides
-/// every outcome; this shows it. A game reads its own messages in `ReadInit` and `ReadResult`, and changes a step by
-/// overriding it: they stand in the order in which a round meets them.
+/// The round of a classic three-reel slot: the speed and one spin at a time, with its pieces: the init, the bet ladder,
+/// autoplay, a run of free games and a failed round. The server decides every outcome; this shows it. A game reads its
+/// own messages in `ReadInit` and `ReadResult`, and changes a step by overriding it: they stand in the order in which a
+/// round meets them.
 class GameManager : public Component {
 public:
     GameManager(const RoundParts& parts, RoundOptions options);
 
-    // What the controls ask for
+    // What the controls ask for; the bet and autoplay are asked of their pieces
 
-    void IncreaseBet();
-    void DecreaseBet();
     void RequestSpin();
     void RequestStop();
     void SetSpinSpeed(SpinSpeed speed);
-    void StartAutoPlay(int rounds);
-    void StopAutoPlay();
     void ExitGame();
 
     // What the interface reads
@@ -77,20 +79,8 @@ public:
     GameState State() const { return currentState; }
     SpinSpeed Speed() const { return currentSpinSpeed; }
     bool IsSpinning() const { return currentState == GameState::Spinning || currentState == GameState::Stopping; }
-    bool IsInitialized() const { return isInitialized; }
-    bool InitializationFailed() const { return initializationFailed; }
-    bool IsAutoPlaying() const { return isAutoPlaying; }
-    int AutoPlayTotalRounds() const { return autoPlayTotalRounds; }
-    int AutoPlayRemainingRounds() const { return autoPlayRemainingRounds; }
     bool HasPendingResult() const { return lastResult.has_value(); }
     double Balance() const { return balance; }
-    double BetAmount() const { return currentBetAmount; }
-    int BetIndex() const { return currentBetIndex; }
-    const std::vector<double>& Bets() const { return availableBets; }
-    /// The bet times the lines: what a spin costs.
-    double GetTotalPay() const;
-    /// What a symbol's card pays at: the bet, else the ladder's bet at the chosen place, else that place from 1.
-    double CardBet() const;
     /// The result's win is at least `times` the stake; never without a stake.
     bool WinsStakes(const Outcome& outcome, double times) const;
     /// Also known by name, for whoever drives the game from outside.
@@ -104,24 +94,23 @@ public:
     /// The win that the readouts show for a round: during free spins their running win.
     virtual double ShownWin(const Outcome& outcome) const { return isInFreeSpins ? RunningWin() : outcome.winAmount; }
 
+    // Its pieces
+
+    Initialization init{*this};
+    BetLadder bets{*this};
+    AutoPlay autoPlay{*this};
+
 protected:
-    /// What an init gives the round; the game keeps the rest.
-    struct Setup {
-        std::vector<double> bets;
-        int lines = 0;
-        double balance = 0;
-        Matrix initialMatrix;
-    };
+    using Setup = InitSetup;
 
     /// What a line slot's reels ask of the round: its config, the speed, whether it plays unattended (free spins or
     /// autoplay), and whether the result under way triggers a feature.
     LineViewRound ViewRound(std::function<const GameConfig&()> config, std::function<bool()> featureTriggered) const {
         return {.config = std::move(config),
                 .speed = [this] { return currentSpinSpeed; },
-                .isUnattended = [this] { return isInFreeSpins || isAutoPlaying; },
+                .isUnattended = [this] { return isInFreeSpins || autoPlay.IsAutoPlaying(); },
                 .featureTriggered = std::move(featureTriggered)};
     }
-
     /// Throws when the init cannot be read.
     virtual Setup ReadInit(const Json& message) = 0;
     /// Throws when the answer cannot be used.
@@ -183,29 +172,8 @@ protected:
 
     /// Closes the round now, or after autoplay's pause; a win shown at that time keeps it a while longer.
     void CompleteSpinPresentation(std::optional<double> winShownAt);
-    /// The pause before the next autoplay round, then `ProcessSpinResult`.
-    Routine AutoPlayPause(std::optional<double> shownAt);
-    /// After the round of an autoplay: counts it, and spins again or ends.
-    void ContinueAutoPlay();
     void SetBalance(double amount);
     double WinTotal(const Outcome& outcome) const;
-    /// Stops a running autoplay and keeps its rounds for later, the round that interrupts it counted.
-    void SetAutoPlayAside();
-    /// Takes up the autoplay set aside, once: when it has rounds left, the round is at rest and the balance covers
-    /// the stake (otherwise the player hears why).
-    void ResumeAutoPlayAside();
-    bool HasAutoPlayAside() const { return autoPlayAside.has_value(); }
-    void DropAutoPlayAside() { autoPlayAside.reset(); }
-
-    /// Plays free games from the close of the result that awards them to the take of their total, one awaited step
-    /// after the other: autoplay is set aside, `StartFreeSpins`, then each spin after its pause until `FreeSpinsLeft`
-    /// is none (announcing games won again on the way), `EndFreeSpins`, `CompleteFreeSpinPresentation`, and autoplay is
-    /// taken up again. A free spin that cannot start or fails leaves the games where they stand.
-    void StartFreeGames();
-    /// A new run of so many free games: none used yet, and no win.
-    void CountNewFreeGames(int spins);
-    /// So many games are left of those awarded; the others are used.
-    void CountFreeSpinsLeft(int left);
     /// The win that the readouts show during free spins.
     virtual double RunningWin() const { return totalFreeSpinWin; }
 
@@ -217,13 +185,12 @@ protected:
     /// The card of a tapped symbol: it closes as the reels start, and shows the pays at each new bet and each init.
     Ref<Slot::SymbolInfoCard> card;
     RoundOptions options;
+    /// Plays a run of free games and counts them (`StartFreeGames`, `CountNewFreeGames`, `CountFreeSpinsLeft`).
+    FreeGamesRun freeGames{*this};
 
     std::optional<Outcome> lastResult;
     GameState currentState = GameState::Initializing;
     SpinSpeed currentSpinSpeed = SpinSpeed::Normal;
-    bool isAutoPlaying = false;
-    int autoPlayTotalRounds = 0;
-    int autoPlayRemainingRounds = 0;
     bool stopRequested = false;
     /// From `StartFreeGames` until the take of their total; the free spins themselves from the start until the end.
     bool freeGamesUnderWay = false, isInFreeSpins = false;
@@ -239,49 +206,32 @@ protected:
     bool waitingForSpecialWin = false;
     /// The balance that the readouts show.
     double balance = 0;
-    RoutineHandle spinRoutine, autoPlayPause, freeGamesRun;
+    RoutineHandle spinRoutine;
 
 private:
-    void OnInitDataReceived(const Json& message);
-    void ApplySetup(Setup setup);
-    /// A spin, its result, autoplay, free games or a celebration are under way.
-    bool RoundUnderWay() const;
-    /// Takes an init that came during a round, once the round has ended.
-    void TakeHeldSetup();
-    void SetBetIndex(int index);
+    friend class Initialization;
+    friend class BetLadder;
+    friend class AutoPlay;
+    friend class FreeGamesRun;
+    friend class FailedRound;
+
     /// A tap on a standing symbol opens its card; a tap on a gap, or while the reels turn, closes it.
     void OnSymbolTapped(const SymbolTap& tap);
-    void StepBet(int step);
     void StartSpin();
     Routine SpinRoutine(Answer<Json> answer);
     /// Closes the round of the pending result: the balance (held during free games where `freeGamesHoldBalance` says),
     /// the readouts, then a free spin's `OnFreeSpinClosed`, or after a paid spin `AwardFreeGames`, the free games that
     /// its result awards, or the next round of autoplay.
     void ProcessSpinResult();
-    void EndFailedRound(const RoundFailure& failure);
-    Routine SettleFailedRound();
-    void RestAfterFailedRound();
     float GetSpinDuration() const;
-    Routine PlayFreeGames();
     Routine CelebrateBigWin(Outcome awaited, std::function<Routine(double)> celebrate);
 
-    std::vector<double> availableBets;
-    int lines = 0;
-    int currentBetIndex = 0;
-    double currentBetAmount = 0;
-    bool isInitialized = false;
-    bool initializationFailed = false;
-    bool lastSpinFailed = false;
-    /// The total and the remaining rounds of an autoplay set aside.
-    std::optional<std::pair<int, int>> autoPlayAside;
+    /// A refused or unreadable answer.
+    FailedRound failure{*this};
     /// The spin's answer until it is read, and a balance pushed after it came: messages come in order, so the push is
     /// the newer figure, and the round ends on it.
     Answer<Json> spinAnswer;
     std::optional<double> pushedAfterAnswer;
-    /// An init that came during a round, without its start matrix: the reels keep the round's.
-    std::optional<Setup> heldSetup;
-    /// The reels of a failed round landing back where they stood; the round is over once they rest.
-    RoutineHandle settling;
 };
 
 } // namespace Kit::Classic

@@ -231,8 +231,8 @@ void Interface::OnDestroy() {
 }
 
 void Interface::Bind() {
-    betPlusButton.OnClick(this, [this] { game->IncreaseBet(); });
-    betMinusButton.OnClick(this, [this] { game->DecreaseBet(); });
+    betPlusButton.OnClick(this, [this] { game->bets.IncreaseBet(); });
+    betMinusButton.OnClick(this, [this] { game->bets.DecreaseBet(); });
     spin.Bind();
     for (const Twin<Button>* exit : {&gameQuitButton, &freeGamesLobbyButton})
         exit->OnClick(this, [this] {
@@ -247,19 +247,21 @@ void Interface::Bind() {
 Routine Interface::WaitForInitialization() {
     double counted = 0;
     while (true) {
-        if (game->IsInitialized() && !game->InitializationFailed()) {
+        if (game->init.IsInitialized() && !game->init.InitializationFailed()) {
             Play("music");
             co_return;
         }
-        if (game->IsInitialized() || game->InitializationFailed() || counted >= options.initializationLimit) break;
+        if (game->init.IsInitialized() || game->init.InitializationFailed() || counted >= options.initializationLimit)
+            break;
         counted += Clock::DeltaTime();
         co_await NextFrame();
     }
     session->SetRaycastBlocker(false);
     session->EndInitWait();
     popups->ShowErrorPopup("Connection Error",
-                           game->InitializationFailed() ? "Game failed to initialize."
-                                                        : "Initialization timed out. Please check your connection.",
+                           game->init.InitializationFailed()
+                               ? "Game failed to initialize."
+                               : "Initialization timed out. Please check your connection.",
                            true);
 }
 
@@ -272,11 +274,11 @@ void Interface::OnGameInitialized() {
 }
 
 void Interface::UpdateBetDisplay() {
-    const std::string total = FormatAmount(game->GetTotalPay());
+    const std::string total = FormatAmount(game->bets.GetTotalPay());
     betAmountText->SetText(total);
     betAmountTextPortrait->SetText("TOTAL PAY : " + total);
     // The buttons look as usable as they are: the round takes a bet change only at rest, without autoplay.
-    SetBetControlsEnabled(game->State() == GameState::Idle && !game->IsAutoPlaying());
+    SetBetControlsEnabled(game->State() == GameState::Idle && !game->autoPlay.IsAutoPlaying());
     onBetShown.Raise();
 }
 
@@ -359,7 +361,7 @@ void Interface::DisableControlsDuringWinAnimation() {
 
 void Interface::EnableControlsAfterWinAnimation() {
     if (isSpecialWinActive) return;
-    if (game->IsAutoPlaying()) return spin.SetSpinStopButtonStates(true, true);
+    if (game->autoPlay.IsAutoPlaying()) return spin.SetSpinStopButtonStates(true, true);
     if (game->InFreeGames()) return spin.SetSpinStopButtonStates(true, false);
     EnableIdleControls();
 }

@@ -26,7 +26,7 @@ LineRound::LineRound(const RoundParts& parts, RoundOptions options, LineReelView
 
 void LineRound::DescribeSymbols(Slot::SymbolInfoCard& card, SymbolCardTexts texts) {
     card.describe = [this, texts = std::move(texts)](int id) {
-        return SymbolCard(gameConfig.FindSymbol(id), BetAmount(), gameConfig.reelCount, texts);
+        return SymbolCard(gameConfig.FindSymbol(id), bets.BetAmount(), gameConfig.reelCount, texts);
     };
 }
 
@@ -65,7 +65,7 @@ void LineRound::CountFreeSpin() {
 }
 
 void LineRound::ShowFreeSpinCount() {
-    CountFreeSpinsLeft(current.serverSpinsRemaining);
+    freeGames.CountFreeSpinsLeft(current.serverSpinsRemaining);
     freeGamesWonAgain = Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0;
     if (freeGamesWonAgain < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }

@@ -52,7 +52,7 @@ void Panels::Bind() {
         button.OnClick(&ui, [this, rounds] {
             ui.Play("button");
             CloseAutoPlayPanel();
-            ui.game->StartAutoPlay(rounds);
+            ui.game->autoPlay.StartAutoPlay(rounds);
         });
     ui.settingsOpenButton.OnClick(&ui, [this] { isSettingsPanelOpen ? CloseSettingsPanel() : OpenSettingsPanel(); });
     ui.settingsCloseButton.OnClick(&ui, [this] { CloseSettingsPanel(); });

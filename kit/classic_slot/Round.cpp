@@ -5,25 +5,15 @@
 
 namespace Kit::Classic {
 
-namespace {
-// Between one autoplay round and the next, at the quick speed and the others.
-constexpr double quickAutoPlayPause = 0.3;
-constexpr double autoPlayPauseTime = 0.5;
-// Free games: from the press that starts them (or goes on after games won again) to the first spin, and from one free
-// spin's close to the next.
-constexpr float freeGamesStartPause = 0.5f;
-constexpr float freeSpinPause = 0.3f;
-} // namespace
-
 void GameManager::RequestSpin() {
     if (currentState != GameState::Idle || !session->IsConnected() || !MaySpin()) return;
     // A free spin costs nothing, and a balance equal to the stake is enough.
-    if (!isInFreeSpins && balance < GetTotalPay()) return popups->ShowInsufficientFundsError();
+    if (!isInFreeSpins && balance < bets.GetTotalPay()) return popups->ShowInsufficientFundsError();
     StartSpin();
 }
 
 Json GameManager::SpinPayload() const {
-    Json payload = {{"betIndex", currentBetIndex}};
+    Json payload = {{"betIndex", bets.BetIndex()}};
     if (options.hasFreeGames) payload.Set("isFreeSpin", isInFreeSpins);
     return payload;
 }
@@ -31,22 +21,22 @@ Json GameManager::SpinPayload() const {
 void GameManager::StartSpin() {
     if (lastResult) ProcessSpinResult();
     // A pause that outlived its round must not close this one.
-    autoPlayPause.Stop();
+    autoPlay.StopPause();
     lastResult.reset();
     stopRequested = false;
-    lastSpinFailed = false;
+    failure.ForgetFailure();
     currentState = GameState::Spinning;
-    if (!isInFreeSpins) SetBalance(std::max(balance - GetTotalPay(), 0.0));
+    if (!isInFreeSpins) SetBalance(std::max(balance - bets.GetTotalPay(), 0.0));
     ui->OnSpinStarted();
     if (!reels->IsSpinning()) card->HideCard();
     reels->StartSpin();
     spinAnswer = session->Request<Json>(
         "SPIN", SpinPayload(),
-        {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, currentBetIndex, isInFreeSpins)});
+        {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, bets.BetIndex(), isInFreeSpins)});
     pushedAfterAnswer.reset();
     spinRoutine.Stop();
     spinRoutine = StartRoutine(
-        GuardRound(SpinRoutine(spinAnswer), [this](const RoundFailure& failure) { EndFailedRound(failure); }));
+        GuardRound(SpinRoutine(spinAnswer), [this](const RoundFailure& failed) { failure.EndFailedRound(failed); }));
 }
 
 Routine GameManager::SpinRoutine(Answer<Json> answer) {
@@ -90,9 +80,9 @@ Routine GameManager::PresentResult() {
     currentState = GameState::Idle;
     std::optional<double> shownAt;
     if (WinTotal(result) > 0) {
-        StartRoutineFor(reels,
-                        reels->ShowWins(result.winLines, {.isUnattended = isAutoPlaying, .spinWin = WinTotal(result)}));
-        if (isAutoPlaying) shownAt = Clock::Time();
+        StartRoutineFor(reels, reels->ShowWins(result.winLines, {.isUnattended = autoPlay.IsAutoPlaying(),
+                                                                 .spinWin = WinTotal(result)}));
+        if (autoPlay.IsAutoPlaying()) shownAt = Clock::Time();
     }
     CompleteSpinPresentation(shownAt);
     co_return;
@@ -150,19 +140,12 @@ Routine GameManager::CelebrateBigWin(Outcome awaited, std::function<Routine(doub
         ui->EnableControlsAfterWinAnimation();
     }
     waitingForSpecialWin = false;
-    TakeHeldSetup();
+    init.TakeHeldSetup();
 }
 
 void GameManager::CompleteSpinPresentation(std::optional<double> winShownAt) {
-    if (!isAutoPlaying) return ProcessSpinResult();
-    autoPlayPause = StartRoutine(AutoPlayPause(winShownAt));
-}
-
-Routine GameManager::AutoPlayPause(std::optional<double> shownAt) {
-    double pause = currentSpinSpeed == SpinSpeed::QuickSpin ? quickAutoPlayPause : autoPlayPauseTime;
-    if (shownAt) pause = std::max(pause, options.autoPlayWinMinimum - (Clock::Time() - *shownAt));
-    co_await Wait(pause);
-    ProcessSpinResult();
+    if (!autoPlay.IsAutoPlaying()) return ProcessSpinResult();
+    autoPlay.PauseBeforeClose(winShownAt);
 }
 
 void GameManager::ProcessSpinResult() {
@@ -178,39 +161,12 @@ void GameManager::ProcessSpinResult() {
     AwardFreeGames();
     lastResult.reset();
     if (freeGamesUnderWay) return;
-    if (AwardsFreeGames()) return StartFreeGames();
-    if (!isAutoPlaying) {
+    if (AwardsFreeGames()) return freeGames.StartFreeGames();
+    if (!autoPlay.IsAutoPlaying()) {
         currentState = GameState::Idle;
-        return TakeHeldSetup();
+        return init.TakeHeldSetup();
     }
-    ContinueAutoPlay();
-}
-
-void GameManager::EndFailedRound(const RoundFailure& failure) {
-    if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
-    else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
-    // The round ends on the last balance that the server gave, and nothing of the answer shows.
-    lastResult.reset();
-    spinAnswer = {};
-    lastSpinFailed = true;
-    if (isAutoPlaying) StopAutoPlay();
-    balance = session->ServerBalance();
-    // The round is over once its reels have landed back where they stood, so that the next spin turns them again.
-    if (reels->IsSpinning()) {
-        ui->UpdateBalanceDisplay();
-        settling = StartRoutine(SettleFailedRound());
-    } else RestAfterFailedRound();
-}
-
-Routine GameManager::SettleFailedRound() {
-    co_await reels->Land(reels->DisplayMatrix(), Landing::Quick);
-    RestAfterFailedRound();
-}
-
-void GameManager::RestAfterFailedRound() {
-    currentState = GameState::Idle;
-    ui->OnSpinCompleted(nullptr);
-    TakeHeldSetup();
+    autoPlay.ContinueAutoPlay();
 }
 
 Routine GameManager::SpecialFeatures() {
@@ -220,73 +176,10 @@ Routine GameManager::SpecialFeatures() {
         co_await CelebrateAward();
         co_return ProcessSpinResult();
     }
-    if (!isAutoPlaying && !isInFreeSpins) co_return ProcessSpinResult();
-    co_await Wait(currentSpinSpeed == SpinSpeed::QuickSpin ? quickAutoPlayPause : autoPlayPauseTime);
+    if (!autoPlay.IsAutoPlaying() && !isInFreeSpins) co_return ProcessSpinResult();
+    co_await Wait(autoPlay.PauseTime());
     co_await WaitWhile(held);
     ProcessSpinResult();
-}
-
-// Free games
-
-void GameManager::StartFreeGames() {
-    freeGamesRun.Stop();
-    freeGamesRun = StartRoutine(PlayFreeGames());
-}
-
-void GameManager::CountNewFreeGames(int spins) {
-    freeSpinsRemaining = totalFreeSpinsAwarded = std::max(spins, 0);
-    freeSpinsUsed = 0;
-    totalFreeSpinWin = 0;
-}
-
-void GameManager::CountFreeSpinsLeft(int left) {
-    freeSpinsRemaining = left;
-    freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - left);
-}
-
-Routine GameManager::PlayFreeGames() {
-    freeGamesUnderWay = isInFreeSpins = true;
-    SetAutoPlayAside();
-    currentState = GameState::Idle;
-    waitingForFreeSpinStart = true;
-    co_await StartFreeSpins();
-    waitingForFreeSpinStart = false;
-    float pause = freeGamesStartPause;
-    int refusedInARow = 0;
-    while (true) {
-        co_await Wait(pause);
-        co_await WaitWhile([this] { return IsPresenting() || ui->isSpecialWinActive; });
-        RequestSpin();
-        if (!IsSpinning()) co_return;
-        co_await spinRoutine;
-        pause = freeSpinPause;
-        if (lastSpinFailed) {
-            // A free spin that the server refused used none of the games: once its reels stand again it is asked for
-            // anew, and a second refusal in a row ends the free games on what they have won.
-            co_await WaitWhile([this] { return currentState != GameState::Idle; });
-            if (++refusedInARow > 1) break;
-            continue;
-        }
-        refusedInARow = 0;
-        if (const int more = std::exchange(freeGamesWonAgain, 0); more > 0) {
-            waitingForFreeSpinStart = true;
-            currentState = GameState::Idle;
-            co_await ContinueFreeSpinsAfterRetrigger(more);
-            waitingForFreeSpinStart = false;
-            pause = freeGamesStartPause;
-        } else if (FreeSpinsLeft() < 1) {
-            break;
-        }
-        currentState = GameState::Idle;
-    }
-    isInFreeSpins = false;
-    currentState = GameState::Idle;
-    co_await EndFreeSpins();
-    freeGamesUnderWay = waitingForFreeSpinStart = false;
-    currentState = GameState::Idle;
-    CompleteFreeSpinPresentation();
-    ResumeAutoPlayAside();
-    TakeHeldSetup();
 }
 
 } // namespace Kit::Classic

@@ -69,14 +69,14 @@ void SpinControls::SetSpinStopButtonStates(bool spinning, bool interactable) {
     if (ui.options.oneSpinButton) {
         // A mode that the game set stays until it sets another.
         if (IsExplicitMode(spinButtonMode)) return ui.spinButton.SetInteractable(interactable);
-        const SpinButtonMode mode = ui.game->IsAutoPlaying() ? SpinButtonMode::AutoplayStop
-                                    : spinning               ? SpinButtonMode::Stop
-                                                             : SpinButtonMode::Spin;
+        const SpinButtonMode mode = ui.game->autoPlay.IsAutoPlaying() ? SpinButtonMode::AutoplayStop
+                                    : spinning                        ? SpinButtonMode::Stop
+                                                                      : SpinButtonMode::Spin;
         return ApplySpinButtonState(mode, interactable);
     }
     if (spinControlsHidden) return HideSpinControls(true);
     if (ui.options.freeGamesShowSpin && ui.game->InFreeGames()) spinning = interactable = false;
-    if (ui.game->IsAutoPlaying()) {
+    if (ui.game->autoPlay.IsAutoPlaying()) {
         ui.spinButton.SetActive(false);
         ui.stopButton.SetActive(false);
         ui.autoSpinStopButton.SetActive(true);
@@ -100,7 +100,7 @@ void SpinControls::HideSpinControls(bool hidden) {
 void SpinControls::DisableSpinButtonDuringStop() {
     if (ui.options.oneSpinButton) return SetSpinStopButtonStates(true, false);
     ui.spinButton.SetActive(false);
-    const bool autoPlaying = ui.game->IsAutoPlaying();
+    const bool autoPlaying = ui.game->autoPlay.IsAutoPlaying();
     ui.stopButton.SetActive(!autoPlaying);
     ui.autoSpinStopButton.SetActive(autoPlaying);
     (autoPlaying ? ui.autoSpinStopButton : ui.stopButton).SetInteractable(false);
@@ -166,12 +166,12 @@ void SpinControls::OnSpinButtonPressed() {
 }
 
 void SpinControls::PressSpin() {
-    if (ui.game->IsAutoPlaying()) return StopAutoPlayPressed();
+    if (ui.game->autoPlay.IsAutoPlaying()) return StopAutoPlayPressed();
     if (!ui.game->IsSpinning()) ui.game->RequestSpin();
 }
 
 void SpinControls::OnStopButtonPressed() {
-    if (ui.game->IsAutoPlaying()) return StopAutoPlayPressed();
+    if (ui.game->autoPlay.IsAutoPlaying()) return StopAutoPlayPressed();
     if (!ui.game->IsSpinning()) return;
     const double now = Clock::RealTime();
     if (now - lastRapidStopTime < ui.options.rapidStopCooldown) return;
@@ -188,7 +188,7 @@ void SpinControls::OnSpinButtonHeld() {
 
 void SpinControls::StopAutoPlayPressed() {
     ui.Play("spin-button");
-    ui.game->StopAutoPlay();
+    ui.game->autoPlay.StopAutoPlay();
 }
 
 void SpinControls::SetSpeedMode(SpinSpeed speed) {
@@ -230,8 +230,9 @@ void SpinControls::UpdateSpeedButtonsVisibility(SpinSpeed speed) {
 }
 
 void SpinControls::UpdateAutoPlayCount() {
-    const bool endless = ui.game->AutoPlayTotalRounds() == -1 || ui.game->AutoPlayRemainingRounds() < 0;
-    ui.autoSpinRemainingText.SetText(endless ? "∞" : std::to_string(ui.game->AutoPlayRemainingRounds()));
+    const bool endless =
+        ui.game->autoPlay.AutoPlayTotalRounds() == -1 || ui.game->autoPlay.AutoPlayRemainingRounds() < 0;
+    ui.autoSpinRemainingText.SetText(endless ? "∞" : std::to_string(ui.game->autoPlay.AutoPlayRemainingRounds()));
 }
 
 } // namespace Kit::Classic

@@ -57,7 +57,7 @@ Outcome GameManager::ReadResult(const Json& message) {
             freeSpinsTotalAwarded += current.freeSpinData->spinsAwarded;
             if (!current.freeSpinData->boxId.empty()) currentBoxId = current.freeSpinData->boxId;
         }
-        CountFreeSpinsLeft(current.serverSpinsRemaining);
+        freeGames.CountFreeSpinsLeft(current.serverSpinsRemaining);
         freeGameView->UpdateCounters(freeSpinsUsed, freeSpinsTotalAwarded, currentMultiplier);
     }
     return current.outcome;
@@ -65,7 +65,7 @@ Outcome GameManager::ReadResult(const Json& message) {
 
 void GameManager::OnAutoPlayEnded() {
     // Autoplay stopped by hand is not taken up again after free games.
-    DropAutoPlayAside();
+    autoPlay.DropAutoPlayAside();
     if (!isInFreeSpins) view->PlayWinLineCycle();
 }
 
@@ -99,7 +99,7 @@ void GameManager::OnFreeSpinClosed(const Outcome& result) {
 Routine GameManager::StartFreeSpins() {
     const int spins = current.freeSpinData->spinsAwarded;
     currentBoxId = current.freeSpinData->boxId;
-    CountNewFreeGames(spins);
+    freeGames.CountNewFreeGames(spins);
     freeGamesOver = false;
     currentMultiplier.reset();
     audio->Play("free-games-music");
@@ -134,7 +134,7 @@ void GameManager::CompleteFreeSpinPresentation() {
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     const SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    return SymbolCard(symbol, CardBet(), gameConfig.reelCount,
+    return SymbolCard(symbol, bets.CardBet(), gameConfig.reelCount,
                       {.scatter = "3 or more Bonus symbols trigger Free Games.",
                        .wild = "Substitutes for other symbols to complete winning combinations.",
                        .paysLongestFirst = true});

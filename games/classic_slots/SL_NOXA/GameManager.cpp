@@ -42,7 +42,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
                                      : wild->second.description;
         return {.text = text, .isProse = true};
     }
-    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), CardBet())};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), bets.CardBet())};
 }
 
 } // namespace Platform::Games::SL_NOXA

@@ -64,7 +64,7 @@ void GameManager::CountFreeSpin() {
 
 Routine GameManager::PresentResult() {
     // The controls come back once the wins' first phase has shown, unless free games hold them.
-    co_await PresentWins({.show = {.isUnattended = isAutoPlaying || isInFreeSpins},
+    co_await PresentWins({.show = {.isUnattended = autoPlay.IsAutoPlaying() || isInFreeSpins},
                           .onWin =
                               [this] {
                                   if (isInFreeSpins) panels->UpdateRunningWin(totalFreeSpinWin);
@@ -83,14 +83,14 @@ void GameManager::AwardFreeGames() {
 // Free games
 
 void GameManager::AwardFreeSpins(int spins) {
-    CountNewFreeGames(spins);
+    freeGames.CountNewFreeGames(spins);
     if (const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState()) {
         freeSpinsRemaining = std::max(0, state->spinsRemaining);
         totalFreeSpinsAwarded = std::max(0, state->totalSpins);
         freeSpinsUsed = std::max(0, totalFreeSpinsAwarded - freeSpinsRemaining);
         totalFreeSpinWin = std::max(0.0, state->featureWin ? *state->featureWin : state->totalWinCash.value_or(0));
     }
-    StartFreeGames();
+    freeGames.StartFreeGames();
 }
 
 Routine GameManager::StartFreeSpins() {

@@ -99,7 +99,7 @@ Outcome GameManager::ReadResult(const Json& message) {
 
 Routine GameManager::PresentResult() {
     co_await PresentWins({.big = !Triggers() && WinsStakes(*lastResult, bigWinMultiplierThreshold),
-                          .show = {.isUnattended = isAutoPlaying || isInFreeSpins},
+                          .show = {.isUnattended = autoPlay.IsAutoPlaying() || isInFreeSpins},
                           .celebrate = [this](double amount) { return bigWin->Play(amount); },
                           .onWin =
                               [this] {
@@ -109,7 +109,7 @@ Routine GameManager::PresentResult() {
 }
 
 Routine GameManager::StartFreeSpins() {
-    CountNewFreeGames(current.freeSpinData->spinsAwarded);
+    freeGames.CountNewFreeGames(current.freeSpinData->spinsAwarded);
     freeGamesTriggerWin = std::max(current.outcome.winAmount, 0.0);
     co_await AnnounceFreeSpins(RunningWin(), false);
     ui->UpdateWinDisplay(RunningWin());

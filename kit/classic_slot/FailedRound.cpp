@@ -1,0 +1,36 @@
+// A refused or unreadable answer ends the round on the server's last balance.
+
+#include "kit/classic_slot/FailedRound.h"
+
+#include "kit/classic_slot/GameManager.h"
+#include "kit/classic_slot/Interface.h"
+
+namespace Kit::Classic {
+
+void FailedRound::EndFailedRound(const RoundFailure& failure) {
+    if (failure.kind == RoundFailure::Kind::Refused) Log::Error("[SocketIO] Spin failed");
+    else Log::Error("[SocketIO] Result parse failed: {}", failure.what());
+    round.lastResult.reset();
+    round.spinAnswer = {};
+    lastSpinFailed = true;
+    if (round.autoPlay.IsAutoPlaying()) round.autoPlay.StopAutoPlay();
+    round.balance = round.session->ServerBalance();
+    // The round is over once its reels have landed back where they stood, so that the next spin turns them again.
+    if (round.reels->IsSpinning()) {
+        round.ui->UpdateBalanceDisplay();
+        settling = round.StartRoutine(SettleFailedRound());
+    } else RestAfterFailedRound();
+}
+
+Routine FailedRound::SettleFailedRound() {
+    co_await round.reels->Land(round.reels->DisplayMatrix(), Landing::Quick);
+    RestAfterFailedRound();
+}
+
+void FailedRound::RestAfterFailedRound() {
+    round.currentState = GameState::Idle;
+    round.ui->OnSpinCompleted(nullptr);
+    round.init.TakeHeldSetup();
+}
+
+} // namespace Kit::Classic
