@@ -21,7 +21,7 @@ const featherEye = (x, y, scale, turn) =>
  * The palace's peacock court: walls painted in turquoise with the eyes of peacocks' tails in overlapping rows, a band
  * of gilt under the ceiling, a carved lattice along the wall's foot, and a floor of dark marble laid with gold stars.
  */
-function peacockCourt({ main, second, accent }, random) {
+function peacockCourt({ main }, random) {
   const wall = pen.tone(main, 0.24);
   // The carved screen of the wall's foot: a lattice of diamonds, each with a pierced star.
   const lattice = (top, bottom) => [
@@ -47,7 +47,7 @@ function peacockCourt({ main, second, accent }, random) {
     wash(pen.linear([pen.fade(pen.tone(main, 0.1), 0.2), pen.fade(pen.tone(main, 0.1), 0.5)])),
     // The gilt band under the ceiling.
     pen.rect(0, 0, side, 180, { fill: pen.linear([pen.tone(main, 0.08), pen.tone(main, 0.16)]) }),
-    pen.rect(0, 170, side, 18, { fill: pen.metal(accent ?? "#e9b949") }),
+    pen.rect(0, 170, side, 18, { fill: pen.metal("#e9b949") }),
     art.times(32, (index) => pen.circle(index * 60 + 30, 130, 10, { fill: pen.fade("#e9b949", 0.7) })),
     lattice(1160, 1320),
     // The floor: marble squares, a star inlaid in each.
