@@ -21,6 +21,7 @@ export { film } from "./motion/films.mjs";
 export { rig } from "./motion/rigs.mjs";
 export { flipbook, sequence } from "./motion/sequences.mjs";
 export { seeded } from "./random.mjs";
+export { bandedWash } from "./draw/scenery.mjs";
 export { jingle, sound, sounds } from "./sound/cues.mjs";
 export { music } from "./sound/music.mjs";
 export { themed } from "./theme.mjs";

@@ -1,5 +1,7 @@
 import assert from "node:assert/strict";
+import path from "node:path";
 import { test } from "node:test";
+import { gameFolders, playableGames, root } from "../../tools/lib/repository.mjs";
 import { pixelSize, rasterize } from "../pipeline/raster.mjs";
 import { makeTheme } from "../theme.mjs";
 import { backdrop, besideSlotWinReadout, clearOfSlotButtons, sceneryPlaces } from "./backdrops.mjs";
@@ -149,4 +151,31 @@ test("the upright spots of the shared places stand below the landscape view's ro
     if (most > 16) faults.push(`${name}: the upright pieces show in the landscape view, by ${most}`);
   }
   assert.deepEqual(faults, []);
+});
+
+test("a prop that wanders from scene to scene stands in the backdrops of one game at most", async () => {
+  // The big blue diamond, the storm cloud and the rest that stood beside the reels of several games.
+  const props = [
+    ...["kite", "cloud-with-lightning", "magnet", "cactus", "lotus", "candle", "gem-stone", "spiral-shell", "coral"],
+    ...["four-leaf-clover", "wrapped-gift", "balloon", "maracas", "high-voltage", "parachute", "pick", "glowing-star"],
+    ...["palm-tree", "rocket", "crescent-moon", "red-paper-lantern"],
+  ];
+  const folders = gameFolders();
+  const standsIn = new Map(props.map((name) => [name, []]));
+  for (const code of playableGames()) {
+    const { default: game } = await import(path.join(root, folders.get(code), "art.mjs"));
+    const theme = makeTheme(game);
+    const drawn = new Set();
+    // Every painting with a landscape and a portrait view is a backdrop, whatever its name ("sunset", "broken-glass").
+    for (const picture of Object.values(game.pictures ?? {})) {
+      const painted = picture?.make?.(theme);
+      if (!painted?.views?.["-portrait"]) continue;
+      for (const [, emoji] of painted.svg.matchAll(/"emoji:([\w-]+)@/g)) drawn.add(emoji);
+    }
+    for (const [prop, games] of standsIn) if (drawn.has(prop)) games.push(code);
+  }
+  const shared = [...standsIn]
+    .filter(([, games]) => games.length > 1)
+    .map(([prop, games]) => `${prop}: ${games.join(" ")}`);
+  assert.deepEqual(shared, []);
 });

@@ -1,10 +1,17 @@
 // What the backdrop styles are put together from, in a square of 1920.
 import { round, times } from "../asset.mjs";
-import { circle, fade, glow, linear, path, place, polygon, rect, shade, sparkle } from "./pen.mjs";
+import { circle, fade, glow, linear, path, place, polygon, rect, shade, sparkle, tone } from "./pen.mjs";
 
 export const side = 1920;
 
 export const wash = (fill) => rect(0, 0, side, side, { fill });
+
+/**
+ * A wash in bands from the top of the square down: each band is where it starts, from 0 to 1, and its colour, or a
+ * number for that tone of `base`. Two starts close together make a hard edge, such as a horizon.
+ */
+export const bandedWash = (base, bands) =>
+  wash(linear(bands.map(([at, color]) => [at, typeof color === "number" ? tone(base, color) : color])));
 
 /** A sky whose three colours run from the top of the landscape view down to the horizon. */
 export const sky = (top, middle, horizon) =>

@@ -31,29 +31,12 @@ Vec2 BufferReels::PositionOf(int column, int row) const {
             (float(options.rowCount - 1) / 2 - float(row)) * options.symbolHeight};
 }
 
-Color BufferReels::HeldGlowColor() { return Assets::GetColor("accent").WithAlpha(0.8f); }
-
-void BufferReels::ShowGlow(int column, Color color) {
-    const Ref<Node>& glow = reels[column].glow;
-    if (!glow) return;
-    glow->Require<Image>().SetColor(color);
-    glow->SetActive(true);
-}
-
 void BufferReels::BuildReel(int column) {
     Reel reel;
     Node& slot = window->AddChild(fmt::format("Reel{}", column), {.at = {PositionOf(column, 0).x, 0}});
     // Shown from the landing of the reel before an anticipated one to its own.
-    if (!options.glowSprite.empty()) {
-        reel.glow =
-            Picture(slot, "Anticipation",
-                    {.size = {options.columnWidth * 1.5f, options.symbolHeight * float(options.rowCount) * 1.1f},
-                     .sprite = options.glowSprite,
-                     .color = HeldGlowColor(),
-                     .fit = Fit::Stretch})
-                .GetNode();
-        reel.glow->SetActive(false);
-    }
+    glows.Add(slot, options.glowSprite,
+              {options.columnWidth * 1.5f, options.symbolHeight * float(options.rowCount) * 1.1f});
     reel.strip = slot.AddChild("Strip");
     for (int row = 0; row < options.rowCount; ++row)
         reel.display.emplace_back(Picture(*reel.strip, fmt::format("Row{}", row), {.at = {0, PositionOf(0, row).y}}));
@@ -164,7 +147,7 @@ void BufferReels::StartSpin(bool together) {
     isSpinning = true;
     if (wins) wins->ForgetHiddenCells();
     KillAllTweens();
-    SetGlows(false);
+    glows.SetAll(false);
     OnSpinStart();
     PlaySpinCue();
     for (int column = 0; column < options.reelCount; ++column) {
@@ -183,7 +166,7 @@ Routine BufferReels::RespinReel(int column, std::vector<int> ids, float seconds,
     PlaySpinCue();
     // The respun reel is the one held: it turns under its glow with the anticipation cue, and its landing ends both.
     anticipatedReels = {column};
-    ShowGlow(column, options.respinGlowColor.value_or(HeldGlowColor()));
+    glows.Show(column, options.respinGlowColor.value_or(ReelGlows::HeldColor()));
     isAnticipating = false;
     PlayAnticipation();
     const std::vector<int>& fillers = FillerIds(column);
@@ -303,7 +286,7 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
             Tweens::MoveY(*reel.strip, 0, options.stopDuration).SetEase(options.stopEase, options.stopEaseOvershoot);
     }
     co_await reel.motion;
-    if (anticipatedReels.erase(column) && reels[column].glow) reels[column].glow->SetActive(false);
+    if (anticipatedReels.erase(column)) glows.Hide(column);
     if (!options.anticipatesAsLandingBegins) AnticipateAfter(column);
     if (anticipatedReels.empty()) audio->Stop("anticipation");
     OnReelLanded(column);
@@ -312,7 +295,7 @@ Routine BufferReels::StopSingleReel(int column, float delay, Landing landing) {
 
 void BufferReels::AnticipateAfter(int column) {
     if (!anticipatedReels.contains(column + 1)) return;
-    ShowGlow(column + 1, HeldGlowColor());
+    glows.Show(column + 1, ReelGlows::HeldColor());
     PlayAnticipation();
 }
 
@@ -327,11 +310,6 @@ void BufferReels::PlayAnticipation() {
 void BufferReels::OnReelStopping(int column) {
     audio->Play("reel-stop");
     if (IsTriggerOn(column)) audio->Play("trigger-land");
-}
-
-void BufferReels::SetGlows(bool on) {
-    for (Reel& reel : reels)
-        if (reel.glow) reel.glow->SetActive(on);
 }
 
 Routine BufferReels::ShowWins(std::vector<WinLine> lines, WinShow show) {

@@ -2,6 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BufferReelOptions.h"
+#include "kit/buffer_reels/ReelGlows.h"
 #include "kit/reels/ReelView.h"
 #include "kit/widgets/ImageAnimation.h"
 
@@ -112,7 +113,6 @@ private:
     struct Reel {
         Ref<Node> strip;
         std::vector<Ref<Image>> display, buffer;
-        Ref<Node> glow;
         Tween motion;
     };
 
@@ -122,17 +122,15 @@ private:
     float Hold(Landing landing) const;
     Routine StopSpinSequence(Landing landing);
     Routine StopSingleReel(int column, float delay, Landing landing);
-    static Color HeldGlowColor();
-    void ShowGlow(int column, Color color);
     /// Turns the next reel's glow and the cue on when that reel is held.
     void AnticipateAfter(int column);
     void KillAllTweens();
-    void SetGlows(bool on);
     bool IsWhole(const Matrix& matrix) const;
     bool IsTriggerOn(int column) const;
 
     Ref<Node> window;
     std::vector<Reel> reels;
+    ReelGlows glows;
     Ref<WinPresenter> wins;
     FillerRules fillerRules;
     std::optional<std::array<std::vector<std::vector<int>>, 2>> fillers;

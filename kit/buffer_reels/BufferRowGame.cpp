@@ -79,7 +79,7 @@ Slot::RoundOptions BufferRowRules(double bigWinThreshold) {
 BufferRowGameManager::BufferRowGameManager(const Slot::Client& client, BufferReels& reels, Slot::WinPopup& winPopup,
                                            Slot::RoundOptions options)
     : Slot::GameManager(client, reels, winPopup, std::move(options)) {
-    reels.HoldWalkFor([this] { return WaitForCelebration(); });
+    reels.HoldWalkFor([this] { return winCelebration.WaitForCelebration(); });
     if (BigWinPopup* shown = dynamic_cast<BigWinPopup*>(&winPopup))
         reels.HideFiguresWhile([popup = Ref<BigWinPopup>(*shown)] { return popup && popup->IsSpecialWinActive(); });
 }

@@ -51,7 +51,7 @@ protected:
     BufferRowGameManager(const Slot::Client& client, BufferReels& reels, Slot::WinPopup& winPopup,
                          Slot::RoundOptions options);
 
-    Json SpinPayload() const override { return {{"betIndex", BetIndex()}}; }
+    Json SpinPayload() const override { return {{"betIndex", wallet.BetIndex()}}; }
 
     /// While a feature holds the lock, the doors of the menu stay shut: the settings, rules, guide and sound panels'
     /// open buttons. The bet buttons follow the round's controls.

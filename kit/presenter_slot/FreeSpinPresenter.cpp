@@ -4,7 +4,7 @@ namespace Kit::Presenter {
 
 void FreeSpinPresenter::ShowCount(int played, int total) {
     // Free games taken back count those that their run played before, which only the round knows.
-    if (game && game->IsInFreeSpins()) {
+    if (game && game->runs.IsInFreeSpins()) {
         const FreeGameRound& round = game->FreeGames();
         if (round.totalSpins > total) {
             played += round.totalSpins - total;

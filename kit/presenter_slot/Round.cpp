@@ -505,7 +505,7 @@ int GameManager::AwardedSpins(const Slot::SpinResult& result, const ResultFeatur
     if (CountScatterSymbols(result.resultMatrix) >= 3)
         return spinsPerRetrigger > 0 ? spinsPerRetrigger : spinsPerTrigger;
     // A round that the server reports as still open.
-    return !IsInFreeSpins() && found.serverSpinsRemaining >= 1 ? found.serverSpinsRemaining : 0;
+    return !runs.IsInFreeSpins() && found.serverSpinsRemaining >= 1 ? found.serverSpinsRemaining : 0;
 }
 
 FreeGameRound GameManager::TakeBack(int left, const ResultFeatures& found) const {
@@ -530,16 +530,16 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Slot::SpinResult result = ReadSpin(message, found);
     int awarded = std::max(AwardedSpins(result, found), 0);
     // Free games that the server reports as still open, without a trigger on this board.
-    bool takenBack =
-        !IsInFreeSpins() && awarded > 0 && !found.freeGamesTriggered && CountScatterSymbols(result.resultMatrix) < 3;
+    bool takenBack = !runs.IsInFreeSpins() && awarded > 0 && !found.freeGamesTriggered &&
+                     CountScatterSymbols(result.resultMatrix) < 3;
     const bool announcesBonus = found.bonusPicks > 0 && found.bonusPrizes > 0;
-    if (!IsInFreeSpins() && deferredFreeGames > 0) {
+    if (!runs.IsInFreeSpins() && deferredFreeGames > 0) {
         awarded = std::exchange(deferredFreeGames, 0);
         takenBack = false;
-    } else if (!IsInFreeSpins() && awarded > 0 && announcesBonus && bonusGoesFirst)
+    } else if (!runs.IsInFreeSpins() && awarded > 0 && announcesBonus && bonusGoesFirst)
         deferredFreeGames = std::exchange(awarded, 0);
     Slot::FreeSpinData& counts = result.freeSpinData;
-    if (IsInFreeSpins()) {
+    if (runs.IsInFreeSpins()) {
         FreeGameRound next = round;
         if (awarded > 0 && retriggers) next.AddSpins(awarded);
         if (next.takenBack && next.triggerWin <= 0 && found.gameWin > 0 && std::isfinite(found.gameWin)) {
@@ -564,7 +564,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
         // Free games that latch drop a bonus of the same result.
         found.bonusPicks = found.bonusPrizes = 0;
     }
-    result.hasFeature = (IsInFreeSpins() && counts.isTriggered) || (found.bonusPicks > 0 && found.bonusPrizes > 0);
+    result.hasFeature = (runs.IsInFreeSpins() && counts.isTriggered) || (found.bonusPicks > 0 && found.bonusPrizes > 0);
     features = found;
     return result;
 }
@@ -577,7 +577,7 @@ Answer<Json> GameManager::StartSpin() {
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
-    return IsInFreeSpins() ? round.accumulatedWin : std::max(result.winAmount, 0.0);
+    return runs.IsInFreeSpins() ? round.accumulatedWin : std::max(result.winAmount, 0.0);
 }
 
 void GameManager::KeepDescriptions(const ServerUIData& uiData) {
@@ -591,7 +591,7 @@ std::string GameManager::DescriptionOf(int symbolId) const {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId, DescriptionOf(symbolId), BetAmount(),
+    return Presenter::DescribeSymbol(gameConfig, symbolId, bonusSymbolId, DescriptionOf(symbolId), wallet.BetAmount(),
                                      cardTexts);
 }
 
@@ -605,7 +605,8 @@ Slot::ControlState GameManager::Controls() const {
 
 void GameManager::RequestStop() {
     const Slot::ControlState shown = Controls();
-    if (State() == Slot::GameState::Stopping && shown.shown == Slot::ControlState::Shown::Stop && shown.interactable) {
+    if (turns.State() == Slot::GameState::Stopping && shown.shown == Slot::ControlState::Shown::Stop &&
+        shown.interactable) {
         slotView->Hurry();
         return;
     }
@@ -613,7 +614,7 @@ void GameManager::RequestStop() {
 }
 
 Routine GameManager::PresentFeatures() {
-    if (IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
+    if (runs.IsInFreeSpins() && lastResult->freeSpinData.isTriggered) {
         slotView->StopWin();
         slotView->sound->PlayScatterTrigger();
         co_await PlayTrigger(scatterSymbolId);
@@ -624,7 +625,7 @@ Routine GameManager::PresentFeatures() {
 
 Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     // A bonus ends autoplay.
-    StopAutoPlay();
+    runs.StopAutoPlay();
     isInBonus = true;
     slotView->SetBonusActive(true);
     if (announced) co_await AnnounceBonus();
@@ -633,21 +634,21 @@ Routine GameManager::PlayBonus(int picks, int prizes, bool announced) {
     bonus->onBalance = [this](double amount) {
         bonusGaveBalance = true;
         pushedInBonus.reset();
-        SetBalance(amount);
+        wallet.SetBalance(amount);
     };
-    co_await bonus->Play(picks, prizes, IsInFreeSpins());
+    co_await bonus->Play(picks, prizes, runs.IsInFreeSpins());
     isInBonus = false;
     slotView->SetBonusActive(false);
     const double win = bonus->TotalWin();
     const std::optional<double> taken = BonusBalance();
     if (!lastResult) {
         // Resumed at the init, outside a round.
-        if (taken) SetBalance(*taken);
+        if (taken) wallet.SetBalance(*taken);
         if (win > 0) client.ui->UpdateWinDisplay(win);
         co_return;
     }
     if (taken) lastResult->balance = *taken;
-    if (IsInFreeSpins()) {
+    if (runs.IsInFreeSpins()) {
         round.accumulatedWin += win;
         round.featureWins += win;
         lastResult->freeSpinData.totalRoundWin = round.accumulatedWin;
@@ -684,7 +685,7 @@ void GameManager::StartAfresh() {
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult&) {
-    if (!IsInFreeSpins() && !lastResult) features = {};
+    if (!runs.IsInFreeSpins() && !lastResult) features = {};
 }
 
 void GameManager::OnServerBalanceSync(double amount) {
@@ -704,7 +705,7 @@ void GameManager::OnDisconnected() {
     const std::optional<double> taken = isInBonus ? BonusBalance() : std::nullopt;
     Slot::GameManager::OnDisconnected();
     isInBonus = false;
-    if (taken) SetBalance(*taken);
+    if (taken) wallet.SetBalance(*taken);
     client.ui->UpdateBalanceDisplay(DisplayBalance(), true);
 }
 
@@ -713,7 +714,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     isInBonus = false;
     slotView->SetBonusActive(false);
     // Free games that wait to play a refused one again keep their counts.
-    if (!IsFreeSpinHalted()) round = {};
+    if (!runs.IsFreeSpinHalted()) round = {};
     features = {};
     deferredFreeGames = 0;
 }

@@ -320,7 +320,7 @@ protected:
 private:
     /// The newest balance that the bonus under way has had from the server: its answers', or a push since.
     std::optional<double> BonusBalance() const;
-    float TriggerSeconds() const { return Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
+    float TriggerSeconds() const { return turns.Speed() == Slot::SpinSpeed::Normal ? 2.0f : 1.5f; }
 
     int spinsPerTrigger = 10;
     int spinsPerRetrigger = 0;

@@ -27,13 +27,13 @@ void UIManager::Attach(GameManager& game) {
     gameManager = game;
     BindSpinButtons();
     BindSpeedButtons();
-    hud.betPlusButton.OnClick(&game, [&game] { game.IncreaseBet(); });
-    hud.betMinusButton.OnClick(&game, [&game] { game.DecreaseBet(); });
+    hud.betPlusButton.OnClick(&game, [&game] { game.wallet.IncreaseBet(); });
+    hud.betMinusButton.OnClick(&game, [&game] { game.wallet.DecreaseBet(); });
     hud.gameQuitButton.OnClick(this, [this] {
         Sounds().PlayQuit();
         OpenQuitPopup();
     });
-    panels->onAutoPlayChosen.Add(&game, &GameManager::StartAutoPlay);
+    panels->onAutoPlayChosen.Add(&game, [&game](int rounds) { game.runs.StartAutoPlay(rounds); });
 
     Session& session = *game.client.session;
     OpenJackpotsOnPress(hud.jackpotButtons, session, [this] { Sounds().PlayJackpotOpen(); });
@@ -55,7 +55,7 @@ void UIManager::BindSpinButtons() {
         handler.onHold.Add(this, [this] {
             heldWithoutStake = false;
             if (options.autoPlayToggle) return;
-            if (gameManager->State() != GameState::Idle || gameManager->IsAutoPlaying()) return;
+            if (gameManager->turns.State() != GameState::Idle || gameManager->runs.IsAutoPlaying()) return;
             if (!HoldOpensAutoPlay()) {
                 heldWithoutStake = true;
                 return;
@@ -73,8 +73,8 @@ void UIManager::BindSpinButtons() {
     hud.autoSpinStopButton.OnClick(this, [this] { OnAutoPlayStopPressed(); });
     hud.autoPlayButton.OnClick(this, [this] {
         Sounds().PlayButton();
-        if (gameManager->IsAutoPlaying()) gameManager->StopAutoPlay();
-        else gameManager->StartAutoPlay(AutoPlay::endless);
+        if (gameManager->runs.IsAutoPlaying()) gameManager->runs.StopAutoPlay();
+        else gameManager->runs.StartAutoPlay(AutoPlay::endless);
     });
 }
 
@@ -82,7 +82,7 @@ void UIManager::BindSpeedButtons() {
     const auto leadsTo = [this](const Twin<Button>& button, SpinSpeed next) {
         button.OnClick(this, [this, next] {
             Sounds().PlaySpeed();
-            gameManager->SetSpinSpeed(next);
+            gameManager->turns.SetSpinSpeed(next);
         });
     };
     leadsTo(hud.normalSpeedButton, SpinSpeed::Turbo);
@@ -91,33 +91,33 @@ void UIManager::BindSpeedButtons() {
 }
 
 void UIManager::OnSpinButtonPressed() {
-    if (options.spinHeardAtPress && !gameManager->IsSpinning() && !gameManager->IsAutoPlaying())
+    if (options.spinHeardAtPress && !gameManager->turns.IsSpinning() && !gameManager->runs.IsAutoPlaying())
         Sounds().PlaySpinStart();
-    gameManager->RequestSpin();
+    gameManager->buttons.RequestSpin();
 }
 
 void UIManager::OnStopButtonPressed() {
     if (Clock::RealTime() - lastRapidStopTime < options.rapidStopCooldown) return;
     lastRapidStopTime = Clock::RealTime();
-    if (gameManager->IsAutoPlaying()) Sounds().PlayAutoplayStop();
+    if (gameManager->runs.IsAutoPlaying()) Sounds().PlayAutoplayStop();
     else Sounds().PlaySpinStop();
     gameManager->RequestStop();
 }
 
 void UIManager::OnAutoPlayStopPressed() {
     Sounds().PlayAutoplayStop();
-    gameManager->StopAutoPlay();
+    gameManager->runs.StopAutoPlay();
 }
 
 void UIManager::Start() { StartRoutine(WaitForInitialization()); }
 
 Routine UIManager::WaitForInitialization() {
     const Client client = gameManager->client;
-    const auto hasFailed = [this] { return gameManager->HasInitializationFailed(); };
+    const auto hasFailed = [this] { return gameManager->link.HasInitializationFailed(); };
     co_await WaitUntil([&] { return client.session->IsInitialized() || hasFailed(); }, options.initializationTimeout);
     if (client.session->IsInitialized() && !hasFailed()) {
         // Free spins or a bonus that the init resumed play on to their own music.
-        if (!gameManager->IsInFreeSpins() && !gameManager->IsInBonus()) client.audio->Play("music");
+        if (!gameManager->runs.IsInFreeSpins() && !gameManager->IsInBonus()) client.audio->Play("music");
     } else if (!client.session->isExiting) {
         ReportFailedStart(hasFailed());
     }
@@ -134,10 +134,10 @@ void UIManager::ReportFailedStart(bool initFailed) {
 }
 
 void UIManager::Update() {
-    if (!options.usesSpaceKey || !Input::WasKeyPressed(Key::Space) || gameManager->IsAutoPlaying()) return;
+    if (!options.usesSpaceKey || !Input::WasKeyPressed(Key::Space) || gameManager->runs.IsAutoPlaying()) return;
     // No stake is placed from behind a page or a popup.
     if (panels->CoversControls() || gameManager->client.popups->IsAnyPopupActive()) return;
-    if (gameManager->State() == GameState::Spinning) gameManager->RequestStop();
+    if (gameManager->turns.State() == GameState::Spinning) gameManager->RequestStop();
     else OnSpinButtonPressed();
 }
 
@@ -154,11 +154,11 @@ void UIManager::LateUpdate() {
     if (options.autoPlayToggle) ShowAutoPlayToggle(controls);
     hud.betPlusButton.SetInteractable(controls.betsEnabled);
     hud.betMinusButton.SetInteractable(controls.betsEnabled);
-    hud.normalSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Normal);
-    hud.turboSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::Turbo);
-    hud.quickSpeedButton.SetActive(gameManager->Speed() == SpinSpeed::QuickSpin);
+    hud.normalSpeedButton.SetActive(gameManager->turns.Speed() == SpinSpeed::Normal);
+    hud.turboSpeedButton.SetActive(gameManager->turns.Speed() == SpinSpeed::Turbo);
+    hud.quickSpeedButton.SetActive(gameManager->turns.Speed() == SpinSpeed::QuickSpin);
     ShowLobbyEntry();
-    if (const std::optional<AutoPlay>& run = gameManager->AutoPlayRun())
+    if (const std::optional<AutoPlay>& run = gameManager->runs.AutoPlayRun())
         hud.autoSpinRemainingText.SetText(run->remaining < 0 ? "∞" : std::to_string(run->remaining));
 }
 
@@ -169,7 +169,7 @@ void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
         hud.stopButton.SetActive(true);
         hud.stopButton.SetInteractable(false);
     }
-    const bool running = gameManager->IsAutoPlaying();
+    const bool running = gameManager->runs.IsAutoPlaying();
     hud.autoPlayButton.SetInteractable(running || controls.betsEnabled);
     // A clockwise turn every two seconds while the run lasts.
     if (running) autoPlayIconTurn = std::fmod(autoPlayIconTurn - 180 * Clock::DeltaTime(), 360.0f);
@@ -180,23 +180,24 @@ void UIManager::ShowAutoPlayToggle(const ControlState& controls) {
 
 bool UIManager::IsAtRest() const { return gameManager->IsAtRest(); }
 
-ControlState UIManager::ShownControls() const { return gameManager->CurrentControls(); }
+ControlState UIManager::ShownControls() const { return gameManager->buttons.CurrentControls(); }
 
 void UIManager::OnSpinStarted() {
     // Where the game hears every press, the press is the spin's one cue: rounds that start without one (autoplay, free
     // spins) are not heard by it.
     if (!options.spinHeardAtPress && HearsSpinStart()) Sounds().PlaySpinStart();
     panels->CloseAutoPlayPanelImmediate();
-    if (!gameManager->IsInFreeSpins()) UpdateWinDisplay(0);
+    if (!gameManager->runs.IsInFreeSpins()) UpdateWinDisplay(0);
 }
 
 bool UIManager::HoldsBalance() const {
     if (!gameManager) return false;
     switch (options.balanceWaits) {
     case BalanceWait::None: return false;
-    case BalanceWait::FreeSpins: return gameManager->IsInFreeSpins();
+    case BalanceWait::FreeSpins: return gameManager->runs.IsInFreeSpins();
     case BalanceWait::Features:
-        return gameManager->IsInFreeSpins() || gameManager->IsConcludingFreeSpins() || gameManager->IsInBonus();
+        return gameManager->runs.IsInFreeSpins() || gameManager->runs.IsConcludingFreeSpins() ||
+               gameManager->IsInBonus();
     }
     return false;
 }
@@ -244,7 +245,7 @@ void UIManager::WriteWinDisplay(double amount, const std::string& shown, bool fo
     hud.goodLuckObject.SetActive(!showsWin);
 }
 
-bool UIManager::ShowsWinCaption(double amount) const { return amount > 0 || gameManager->IsInFreeSpins(); }
+bool UIManager::ShowsWinCaption(double amount) const { return amount > 0 || gameManager->runs.IsInFreeSpins(); }
 
 void UIManager::UpdateLineCount(const std::string& landscape, const std::string& portrait) {
     hud.totalLineCountText->SetText(landscape);

@@ -34,7 +34,7 @@ void GameManager::Start() {
         if (options.stopPressHides) ShowStopButton(false);
         else hud.StopSpin_Button->SetInteractable(false);
     });
-    session->onBalanceSync.Add(this, &GameManager::HandleBalanceSync);
+    session->onBalanceSync.Add(this, [this](double balance) { shownBalance.OnSync(balance); });
     session->onLost.Add(this, [this] { OnLinkLost(); });
     ui->OnLowBalConfirm.Add(this, [this] {
         if (IsIdle()) ToggleButtonGrp(true);
@@ -67,17 +67,17 @@ void GameManager::TakeInit(const InitData& data) {
         ShowBet();
         TakeLaterInit(data);
         if (!IsIdle()) return;
-        ShowServerBalance();
+        shownBalance.ShowServerBalance();
         if (hud.SlotStart_Button->IsInteractable()) ToggleButtonGrp(true);
         return;
     }
 
     InitGame(init.features);
     initiated = true;
-    ShowServerBalance();
+    shownBalance.ShowServerBalance();
     ShowBet();
     ToggleButtonGrp(true);
-    if (!CoversBet()) WarnOfLowBalance();
+    if (!CoversBet()) shownBalance.WarnOfLowBalance();
     if (session->Options().entering == Entering::ByGame) session->ReportEntered();
 }
 
@@ -147,53 +147,12 @@ void GameManager::ToggleTurboMode() {
     hud.ShowTurbo(state->turboMode);
 }
 
-void GameManager::SetPlayerBalance(double amount) {
-    debit.Kill();
-    stakeOnShow = false;
-    for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
-        if (label) label->SetText(FormatMoney(amount));
-}
-
-void GameManager::DebitBalance() {
-    // A spin behind the disconnection popup sends nothing, and takes nothing off the balance.
-    if (session->IsLost()) return;
-    const double from = session->ServerBalance();
-    const double to = from - CurrentTotalBet();
-    SetPlayerBalance(options.debitSeconds > 0 ? from : to);
-    stakeOnShow = true;
-    if (options.debitSeconds <= 0) return;
-    debit = Tweens::Number(this, from, to, options.debitSeconds, [this](double shown) {
-        for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
-            if (label) label->SetText(FormatMoney(shown));
-    });
-    if (options.debitEndsAsNumber)
-        debit.OnComplete([this, to] {
-            for (const Ref<Label>& label : {hud.playerBalance, hud.playerBalanceSecondary})
-                if (label) label->SetText(FormatNumber(to));
-        });
-}
-
 // The reels may turn on behind the disconnection popup, but the balance there is one that the server holds: the last
 // it gave, which is the answer's when the spin was answered.
 void GameManager::OnLinkLost() {
-    if (stakeOnShow) ShowServerBalance();
+    if (shownBalance.stakeOnShow) shownBalance.ShowServerBalance();
     // Nothing more is played once the link is given up: the run ends with the spin that is out, if any.
     if (state->isAutoSpin) EndAutoSpin();
-}
-
-void GameManager::WarnOfLowBalance() {
-    ToggleButtonGrp(false);
-    ui->LowBalPopup();
-}
-
-void GameManager::HandleBalanceSync(double balance) {
-    SetPlayerBalance(balance);
-    if (options.syncClearsWin && hud.playerCurrentWinning) hud.playerCurrentWinning->SetText(FormatMoney(0));
-    if (!initiated || (options.sync == SyncRule::WarnWhenIdle && state->isSpinning) ||
-        (options.sync == SyncRule::WarnOutsideFreeSpins && state->isFreeSpin))
-        return;
-    if (!CoversBet()) WarnOfLowBalance();
-    else if (options.sync == SyncRule::WarnAndForgive && ui->IsLowBalPopupOpen()) ui->ClosePopup(*ui->LBPopup_Object);
 }
 
 } // namespace Kit::Controller

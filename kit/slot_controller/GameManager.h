@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/slot_controller/Cabinet.h"
+#include "kit/slot_controller/ShownBalance.h"
 #include "kit/slot_controller/SlotController.h"
 
 namespace Kit::Controller {
@@ -128,7 +129,6 @@ protected:
     void EndAutoSpin();
     void ToggleButtonGrp(bool on);
     void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
-    void ShowServerBalance() { SetPlayerBalance(session->ServerBalance()); }
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
@@ -170,15 +170,14 @@ protected:
     bool spinRefused = false;
     /// Auto spin was started without a count.
     bool autoUntilFeature = false;
+    ShownBalance shownBalance{*this};
 
 private:
+    friend class ShownBalance;
+
     void TakeInit(const InitData& data);
     void OnBetChange(bool increase);
     void ToggleTurboMode();
-    void HandleBalanceSync(double balance);
-    void WarnOfLowBalance();
-    void SetPlayerBalance(double amount);
-    void DebitBalance();
     /// A link lost for good while a stake is on show: no answer can settle it, so the server's balance goes back.
     void OnLinkLost();
 
@@ -191,9 +190,6 @@ private:
     bool initiated = false;
     int betCounter = 0;
     RoutineHandle autoSpinRoutine;
-    Tween debit;
-    /// The shown balance is the server's less the stake of a spin whose answer has not yet shown its own.
-    bool stakeOnShow = false;
 };
 
 } // namespace Kit::Controller

@@ -43,11 +43,11 @@ Routine GameManager::OneSpinFlow() {
     if (state->isFreeSpin) ResetWinAnimation();
     co_await OnSpin();
     if (!spinAsked) co_return;
-    co_await GuardRound(OnSpinEnd(), [this](const RoundFailure&) { ShowServerBalance(); });
+    co_await GuardRound(OnSpinEnd(), [this](const RoundFailure&) { shownBalance.ShowServerBalance(); });
 }
 
 Routine GameManager::OnSpin() {
-    if (IsPaidSpin()) DebitBalance();
+    if (IsPaidSpin()) shownBalance.Debit();
     state->immediateStop = false;
     ShowStopButton(ShowsStopButton());
     if (!options.stopPressHides) hud.StopSpin_Button->SetInteractable(true);

@@ -36,7 +36,27 @@ function drivesClient(file, text, seen = new Set()) {
 }
 
 /**
- * What a scenario file, or a script that drives the client, plays: the games that its path or its text names, or all of
+ * The code of the modules of tests/support that `text`, the text of `file`, imports, without their comments: a table of
+ * games that several scenarios walk (support/slotRounds.mjs) names them there.
+ */
+function supportTablesOf(file, text) {
+  const support = path.join("tests", "support") + path.sep;
+  return [...text.matchAll(relativeImports)]
+    .map(([, relative]) => path.join(path.dirname(file), relative))
+    .filter((imported) => imported.startsWith(support))
+    .map((imported) => {
+      try {
+        return readFileSync(path.resolve(root, imported), "utf8").replace(/\/\*[\s\S]*?\*\/|\/\/.*$/gm, "");
+      } catch {
+        return "";
+      }
+    })
+    .join("\n");
+}
+
+/**
+ * What a scenario file, or a script that drives the client, plays: the games that its path, its text or the tables that it
+ * imports from tests/support name, or all of
  * the catalogue's for one that walks them all, and the client or the gallery. The server's and the content's own tests play nothing.
  */
 export function scenarioTargets(file, text, games = gameFolders()) {
@@ -44,7 +64,10 @@ export function scenarioTargets(file, text, games = gameFolders()) {
   // A scenario over the whole catalogue plays every game in it.
   const playsAll = /\bplayableGames\(\)/.test(text);
   const playable = playsAll ? new Set(playableGames()) : new Set();
-  const targets = [...games.keys()].filter((code) => playable.has(code) || file.includes(code) || text.includes(code));
+  const tables = supportTablesOf(file, text);
+  const targets = [...games.keys()].filter(
+    (code) => playable.has(code) || file.includes(code) || text.includes(code) || tables.includes(code),
+  );
   if (/\bgallery\b/i.test(text)) targets.push("gallery");
   else if (drivesClient(file, text)) targets.push("casino");
   return targets;

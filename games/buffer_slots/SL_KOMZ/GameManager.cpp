@@ -43,17 +43,17 @@ void GameManager::OnInitialized() {
         const Slot::SymbolInfo* symbol = config.FindSymbol(id);
         return symbol && symbol->isScatter;
     };
-    if (IsInFreeSpins()) return;
+    if (runs.IsInFreeSpins()) return;
     views.freeGames->ResetToBaseGame();
     views.popups->HideImmediate();
     views.frames->ResetAll();
     buffer->useFreeGamesFiller = false;
 }
 
-void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, wallet.BetAmount()); }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return BufferRow::SymbolCard(gameConfig, symbolId, BetAmount(),
+    return BufferRow::SymbolCard(gameConfig, symbolId, wallet.BetAmount(),
                                  {.scatter = "3 or more Bonus symbols trigger Free Games.",
                                   .wild = "Substitutes for other symbols to complete winning combinations.",
                                   .lines = {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true}});
@@ -61,10 +61,10 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                           Balance(), gameConfig);
+                                                                           wallet.Balance(), gameConfig);
     block = outcome.freeGames;
     Slot::FreeSpinData& counts = outcome.spin.freeSpinData;
-    if (IsInFreeSpins()) {
+    if (runs.IsInFreeSpins()) {
         // The chain goes on while the server says so; a result without its block ends it.
         counts.isRoundOver = !block || block->isCompleted || !block->inFreeGames;
         counts.spinsRemaining = counts.isRoundOver ? 0 : std::max(block->remaining, 1);
@@ -79,8 +79,8 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 
 Answer<Json> GameManager::StartSpin() {
     winCount.Kill();
-    buffer->startsTogether = IsInFreeSpins();
-    if (IsInFreeSpins()) {
+    buffer->startsTogether = runs.IsInFreeSpins();
+    if (runs.IsInFreeSpins()) {
         views.freeGames->ShowRemaining(freeGamesShownRemaining);
         views.frames->HideHitAmounts();
     }
@@ -88,7 +88,7 @@ Answer<Json> GameManager::StartSpin() {
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
-    if (IsInFreeSpins() || balanceHeld) return freeSpinsRoundWin;
+    if (runs.IsInFreeSpins() || balanceHeld) return freeSpinsRoundWin;
     // The spin that triggers the free games never shows its wins.
     if (result.freeSpinData.isTriggered) return 0;
     return Slot::GameManager::ShownWin(result);
@@ -103,7 +103,7 @@ Slot::ControlState GameManager::Controls() const {
 }
 
 Routine GameManager::PresentResult() {
-    if (IsInFreeSpins()) {
+    if (runs.IsInFreeSpins()) {
         co_await PlayFreeGame();
         co_return;
     }
@@ -113,10 +113,10 @@ Routine GameManager::PresentResult() {
         LockFeatureButtons(true);
         award = block;
         triggerMatrix = lastResult->resultMatrix;
-        SetBalance(lastResult->balance);
+        wallet.SetBalance(lastResult->balance);
         heldBalance = lastResult->balance;
         balanceHeld = true;
-        SetBalance(lastResult->balance);
+        wallet.SetBalance(lastResult->balance);
         co_return;
     }
     co_await Slot::GameManager::PresentResult();

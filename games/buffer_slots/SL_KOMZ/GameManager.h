@@ -36,7 +36,7 @@ public:
                 BufferRow::Paytable paytable);
 
     Slot::ControlState Controls() const override;
-    double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
+    double DisplayBalance() const override { return balanceHeld ? heldBalance : wallet.Balance(); }
     // Free games that a failed round or a lost link ends early hold nothing for their end.
     void EndBalanceHold() override {
         balanceHeld = false;

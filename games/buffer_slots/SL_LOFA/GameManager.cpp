@@ -52,31 +52,32 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
-    if (IsInFreeSpins()) return;
+    if (runs.IsInFreeSpins()) return;
     views.freeSpins->ResetToBaseGame();
     views.popups->HideImmediate();
     views.bells->HideImmediate();
     views.balls->ResetToBaseGame();
 }
 
-void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, wallet.BetAmount()); }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, gameConfig, BetAmount());
+    return SetupCardContent(symbolId, gameConfig, wallet.BetAmount());
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    pending = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
-                                                                   gameConfig);
+    pending = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                   wallet.Balance(), gameConfig);
     Slot::SpinResult spin = pending.spin;
     Slot::FreeSpinData& counts = spin.freeSpinData;
     const std::optional<FreeSpinsBlock>& block = pending.freeSpins;
     pickRound = false;
     picksDone = false;
-    if (IsInFreeSpins()) {
+    if (runs.IsInFreeSpins()) {
         if (!block) Log::Error("[GameManager] A free spin's result carried no freeSpins block — ending the round.");
         counts.spinsRemaining = block ? std::max(block->spinsRemaining, 0) : 0;
-        counts.spinsUsed = block ? std::max(block->totalSpins - block->spinsRemaining, 0) : FreeSpinCounts().used + 1;
+        counts.spinsUsed =
+            block ? std::max(block->totalSpins - block->spinsRemaining, 0) : runs.FreeSpinCounts().used + 1;
         // A retrigger shows its new total after its announcement.
         counts.spinsAwarded = block && !block->triggered ? block->totalSpins : 0;
         counts.totalRoundWin = block ? block->totalWinCash : 0;
@@ -93,7 +94,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
         if (spin.hasFeature)
             spin.heldBack = (pending.bell ? pending.bell->winInCash : 0) + (pending.ball ? pending.ball->winInCash : 0);
     }
-    if (IsInFreeSpins()) spin.hasFeature = pending.bell || pending.ball;
+    if (runs.IsInFreeSpins()) spin.hasFeature = pending.bell || pending.ball;
     return spin;
 }
 
@@ -101,7 +102,7 @@ Answer<Json> GameManager::StartSpin() {
     views.bells->HideImmediate();
     BlockSymbolTaps(false);
     // A base spin is never part of a feature, not even after one that failed.
-    if (!IsInFreeSpins()) LockFeatureButtons(false);
+    if (!runs.IsInFreeSpins()) LockFeatureButtons(false);
     return Slot::GameManager::StartSpin();
 }
 
@@ -129,15 +130,15 @@ Routine GameManager::LandReels(Matrix matrix) {
 }
 
 Routine GameManager::PlayMysteryRespin(RespinData respin, Matrix final) {
-    const bool quick = Speed() == Slot::SpinSpeed::QuickSpin;
+    const bool quick = turns.Speed() == Slot::SpinSpeed::QuickSpin;
     co_await views.popups->ShowMysteryRespin();
     client.audio->Stop("mystery-respin");
     // The player starts it, unless the rounds run by themselves.
-    if (!IsAutoPlaying() && !IsInFreeSpins()) co_await WaitForPress();
+    if (!runs.IsAutoPlaying() && !runs.IsInFreeSpins()) co_await buttons.WaitForPress();
     const int reel = std::clamp(respin.reelIndex, 0, gameConfig.reelCount - 1);
     respinInProgress = true;
     respinStopAsked = false;
-    respinUnderAutoPlay = IsAutoPlaying();
+    respinUnderAutoPlay = runs.IsAutoPlaying();
     co_await buffer->RespinReel(reel, final.at(reel), quick ? quickRespinDuration : respinDuration,
                                 quick ? Landing::Quick : Landing::Normal);
     respinInProgress = false;
@@ -149,22 +150,22 @@ Routine GameManager::PresentResult() {
     if (result.hasFeature || trigger) {
         // The feature sequence takes the round over: its line wins are not walked. Outside free spins the menu stays
         // shut until it ends, or until the free spins that it starts are over.
-        if (!IsInFreeSpins()) LockFeatureButtons(true);
-        SetBalance(result.balance - HeldBack());
+        if (!runs.IsInFreeSpins()) LockFeatureButtons(true);
+        wallet.SetBalance(result.balance - wallet.HeldBack());
         client.ui->UpdateBalanceDisplay(DisplayBalance());
         client.ui->UpdateWinDisplay(ShownWin(result));
         co_return;
     }
     co_await Slot::GameManager::PresentResult();
-    if (IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
-        const int added = pending.freeSpins->totalSpins - FreeSpinCounts().total;
+    if (runs.IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
+        const int added = pending.freeSpins->totalSpins - runs.FreeSpinCounts().total;
         co_await PlayRetrigger(added);
     }
 }
 
 Routine GameManager::PresentFeatures() {
     // Outside free spins the picks and their take press are the player's: autoplay waits, and goes on afterwards.
-    const std::optional<Slot::AutoPlay> suspended = IsInFreeSpins() ? std::nullopt : SuspendAutoPlay();
+    const std::optional<Slot::AutoPlay> suspended = runs.IsInFreeSpins() ? std::nullopt : runs.SuspendAutoPlay();
     if (pending.bell) co_await PlaySandbellPick(*pending.bell);
     if (pending.bell && pending.ball) {
         views.bells->HideImmediate();
@@ -177,16 +178,16 @@ Routine GameManager::PresentFeatures() {
         client.ui->UpdateWinDisplay(ShownWin(*lastResult));
     }
     if (lastResult->freeSpinData.isTriggered) co_await Wait(featureGap);
-    if (IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
+    if (runs.IsInFreeSpins() && pending.freeSpins && pending.freeSpins->triggered) {
         views.bells->HideImmediate();
-        co_await PlayRetrigger(pending.freeSpins->totalSpins - FreeSpinCounts().total);
+        co_await PlayRetrigger(pending.freeSpins->totalSpins - runs.FreeSpinCounts().total);
     }
-    if (!IsInFreeSpins() && !lastResult->freeSpinData.isTriggered) LockFeatureButtons(false);
-    ResumeAutoPlay(suspended);
+    if (!runs.IsInFreeSpins() && !lastResult->freeSpinData.isTriggered) LockFeatureButtons(false);
+    runs.ResumeAutoPlay(suspended);
 }
 
 Routine GameManager::WaitForTake() {
-    co_await WaitForPress();
+    co_await buttons.WaitForPress();
     // The take sounds as the spin button's stop does.
     client.audio->Play("spin-button");
 }
@@ -198,8 +199,8 @@ void GameManager::BlockSymbolTaps(bool blocked) {
 
 void GameManager::ShowPickPrize(double prize) {
     // In free spins the server's round win holds the prize.
-    if (IsInFreeSpins()) return;
-    PayHeldBack(prize);
+    if (runs.IsInFreeSpins()) return;
+    wallet.PayHeldBack(prize);
     pickPaidSoFar += prize;
     client.ui->UpdateWinDisplay(pickPaidSoFar);
 }
@@ -232,7 +233,7 @@ Routine GameManager::PlayBallGalePick(BallGalePickData ball) {
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowBallGalePickAwarded();
     buffer->Wins().ClearWinPresentation();
-    co_await views.balls->EnterBonus(IsInFreeSpins() ? views.freeSpins->Counter() : *client.logo);
+    co_await views.balls->EnterBonus(runs.IsInFreeSpins() ? views.freeSpins->Counter() : *client.logo);
     double runningTotal = 0;
     for (std::size_t index = 0; index < ball.picks.size(); ++index) {
         const ServerBallPick& pick = ball.picks[index];
@@ -258,13 +259,13 @@ Routine GameManager::PlayFreeSpinsTrigger() {
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowFreeSpinsAwarded(block.totalSpins);
     balanceHeld = true;
-    heldBalance = Balance();
+    heldBalance = wallet.Balance();
     shownTotalSpins = block.totalSpins;
     co_await views.freeSpins->EnterRound(block.totalSpins - block.spinsRemaining, block.totalSpins, [this] {
         buffer->Wins().ClearWinPresentation();
         client.ui->UpdateWinDisplay(0);
     });
-    co_await WaitForPress();
+    co_await buttons.WaitForPress();
 }
 
 Routine GameManager::PlayRetrigger(int added) {
@@ -272,7 +273,7 @@ Routine GameManager::PlayRetrigger(int added) {
     co_await Wait(triggerBoxesHold);
     co_await views.popups->ShowFreeSpinsAwarded(added >= 1 ? added : features.freeSpinsCount);
     // The remaining count is the server's from the next spin on; the total grows by the award.
-    AwardFreeSpins(std::max(added, 0));
+    runs.AwardFreeSpins(std::max(added, 0));
 }
 
 Routine GameManager::ConcludeFreeGames(double totalWin, int) {

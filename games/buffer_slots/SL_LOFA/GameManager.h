@@ -30,11 +30,11 @@ public:
                 BufferRow::Paytable paytable);
 
     Slot::ControlState Controls() const override;
-    double DisplayBalance() const override { return balanceHeld ? heldBalance : Balance(); }
+    double DisplayBalance() const override { return balanceHeld ? heldBalance : wallet.Balance(); }
     // Free spins that will not reach their total leave the readout to the server's balance.
     void EndBalanceHold() override {
         balanceHeld = false;
-        client.ui->UpdateBalanceDisplay(Balance());
+        client.ui->UpdateBalanceDisplay(wallet.Balance());
     }
     /// While the respun reel turns, a stop lands it at once; otherwise as every spin.
     void RequestStop() override;

@@ -53,21 +53,21 @@ void GameManager::OnInitialized() {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return BufferRow::SymbolCard(gameConfig, symbolId, BetAmount(),
+    return BufferRow::SymbolCard(gameConfig, symbolId, wallet.BetAmount(),
                                  {.scatter = "3 or more Bonus symbols trigger Free Games.",
                                   .wild = "Substitutes for other symbols to complete winning combinations.",
                                   .lines = {.pattern = "<color=#FFC700>X{0}</color>   {1}", .longestLast = true}});
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
-                                                                   gameConfig);
+    outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                   wallet.Balance(), gameConfig);
     Slot::SpinResult spin = outcome->spin;
     Slot::FreeSpinData& counts = spin.freeSpinData;
     retriggerTotalBefore.reset();
     if (const std::optional<FreeGameData>& free = outcome->freeGame) {
-        const Slot::FreeSpins& now = FreeSpinCounts();
-        if (IsInFreeSpins()) {
+        const Slot::FreeSpins& now = runs.FreeSpinCounts();
+        if (runs.IsInFreeSpins()) {
             const int used = now.used + 1;
             counts.spinsUsed = used;
             counts.spinsRemaining = std::max(free->spinsRemaining, 0);
@@ -93,7 +93,7 @@ Routine GameManager::LandReels(Matrix matrix) {
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
-    if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
+    if (runs.IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
     return Slot::GameManager::ShownWin(result);
 }
 
@@ -109,7 +109,7 @@ Routine GameManager::PresentResult() {
         co_await Slot::GameManager::PresentResult();
         co_return;
     }
-    SetBalance(lastResult->balance);
+    wallet.SetBalance(lastResult->balance);
     client.ui->UpdateWinDisplay(ShownWin(*lastResult));
 }
 
@@ -123,7 +123,7 @@ Routine GameManager::PresentFeatures() {
         const int before = *retriggerTotalBefore;
         mixo->Wins().LoopSymbolCells(roles.scatter);
         co_await Wait(scatterTriggerHold);
-        const Slot::FreeSpins& counts = FreeSpinCounts();
+        const Slot::FreeSpins& counts = runs.FreeSpinCounts();
         co_await freeGames->AnimateTotalTo(counts.remaining, before, counts.remaining + counts.used);
         co_return;
     }
@@ -135,11 +135,11 @@ Routine GameManager::PresentFeatures() {
 float GameManager::HoldSpinDuration() const {
     constexpr float holdSpinDuration = 1.2f;
     constexpr float normal = 3.5f, turbo = 2;
-    return Speed() == Slot::SpinSpeed::Normal ? holdSpinDuration : holdSpinDuration * turbo / normal;
+    return turns.Speed() == Slot::SpinSpeed::Normal ? holdSpinDuration : holdSpinDuration * turbo / normal;
 }
 
 Routine GameManager::PlayHoldAndSpin() {
-    const std::optional<Slot::AutoPlay> suspended = SuspendAutoPlay();
+    const std::optional<Slot::AutoPlay> suspended = runs.SuspendAutoPlay();
     LockFeatureButtons(true);
     const Matrix baseMatrix = lastResult->resultMatrix;
     isInHoldAndSpin = true;
@@ -155,7 +155,7 @@ Routine GameManager::PlayHoldAndSpin() {
         client.ui->UpdateWinDisplay(0);
         holdAndSpin->StartCellSpin();
         const double start = Clock::Time();
-        Log::Info("[SocketIO] Spin request: betIndex={0}", BetIndex());
+        Log::Info("[SocketIO] Spin request: betIndex={0}", wallet.BetIndex());
         const Answer<Json> answer = client.session->Request<Json>("SPIN", SpinPayload(), {.ids = options.resultIds});
         co_await WaitUntil([&] { return answer.IsSettled() && Clock::Time() - start >= HoldSpinDuration(); });
         HoldResult(answer.Take());
@@ -168,14 +168,14 @@ Routine GameManager::PlayHoldAndSpin() {
     client.audio->Play("music");
     co_await holdAndSpin->PlayOutro(roundWin, hold.orbPrizes, baseMatrix);
     LockFeatureButtons(false);
-    ResumeAutoPlay(suspended);
+    runs.ResumeAutoPlay(suspended);
 }
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
-    const bool inFreeSpins = IsInFreeSpins() || finished.freeSpinData.isTriggered;
+    const bool inFreeSpins = runs.IsInFreeSpins() || finished.freeSpinData.isTriggered;
     if (inFreeSpins) LockFeatureButtons(true);
     const bool goesOn = co_await BufferRowGameManager::PrepareNextRound(std::move(finished));
-    if (inFreeSpins && !IsInFreeSpins()) LockFeatureButtons(false);
+    if (inFreeSpins && !runs.IsInFreeSpins()) LockFeatureButtons(false);
     co_return goesOn;
 }
 
@@ -194,7 +194,7 @@ Slot::ControlState GameManager::Controls() const {
         return {Shown::Nothing};
     if (isInHoldAndSpin || holdAndSpin->IsActive()) return {Shown::Stop, false};
     // Free spins are not stopped: the spin button keeps its place, unusable, while they turn and between them.
-    if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
+    if (runs.IsInFreeSpins() && !runs.IsAutoPlaying()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 

@@ -54,24 +54,24 @@ void GameManager::OnInitialized() {
 }
 
 void GameManager::OnBetChanged() {
-    paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount());
+    paytable.UpdateGameRulesDynamicTexts(gameConfig, wallet.BetAmount());
     views.wheel->WriteLabels(GetTotalPay());
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     return BufferRow::SymbolCard(
-        gameConfig, symbolId, BetAmount(),
+        gameConfig, symbolId, wallet.BetAmount(),
         {.scatter = "Lamps on enough reels start the genie wheel.",
          .wild = "Substitutes for every symbol but the lamp, and may multiply its ways by 2, 3 or 4."});
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    pending = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
-                                                                   gameConfig);
+    pending = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                   wallet.Balance(), gameConfig);
     Slot::SpinResult spin = pending.spin;
     Slot::FreeSpinData& counts = spin.freeSpinData;
-    if (IsInFreeSpins()) {
-        const Slot::FreeSpins& now = FreeSpinCounts();
+    if (runs.IsInFreeSpins()) {
+        const Slot::FreeSpins& now = runs.FreeSpinCounts();
         const FreeGameData& games = pending.freeGame;
         counts.spinsUsed = now.used + 1;
         counts.spinsRemaining = games.isPresent ? std::max(games.spinsRemaining, 0) : std::max(now.remaining - 1, 0);
@@ -101,7 +101,7 @@ Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (views.bigWin->IsSpecialWinActive()) return {Shown::Nothing};
     // Free games are not stopped: the spin button keeps its place, unusable, from their start through every free spin.
-    if (IsInFreeSpins() && !IsAutoPlaying()) return {Shown::Spin, false};
+    if (runs.IsInFreeSpins() && !runs.IsAutoPlaying()) return {Shown::Spin, false};
     // The wheel's start and the winner's take stand in the spin button's place; around them, from the wheel's trigger
     // until its cash has landed and through the winner's count, the spin button shows, unusable.
     if (wheelStart.IsAwaiting() || isWinnerTakeShown) return {Shown::Nothing};
@@ -115,7 +115,7 @@ void GameManager::ShowFreeGamesCount(int played, int total) {
 }
 
 Routine GameManager::PresentResult() {
-    if (pending.genieWheel.triggered && IsInFreeSpins())
+    if (pending.genieWheel.triggered && runs.IsInFreeSpins())
         Log::Warning("[GameManager] Genie Wheel triggered during free spins — not supported yet, presented as an "
                      "ordinary spin. See ToDo.md.");
     if (lastResult->hasFeature) {
@@ -123,12 +123,12 @@ Routine GameManager::PresentResult() {
         LockFeatureButtons(true);
         isInGenieWheel = true;
         views.wheel->Freeze();
-        SetBalance(lastResult->balance - HeldBack());
+        wallet.SetBalance(lastResult->balance - wallet.HeldBack());
         client.ui->UpdateWinDisplay(ShownWin(*lastResult));
         co_return;
     }
     co_await Slot::GameManager::PresentResult();
-    if (IsInFreeSpins() && retriggerPending) co_await PlayRetriggerSequence();
+    if (runs.IsInFreeSpins() && retriggerPending) co_await PlayRetriggerSequence();
 }
 
 Routine GameManager::PresentFeatures() {
@@ -170,7 +170,7 @@ Routine GameManager::CashLandingRoutine(GenieWheelData wheel) {
     });
     releasedWheelPrize = wheel.winAmount;
     cashJustLanded = true;
-    SetBalance(lastResult->balance);
+    wallet.SetBalance(lastResult->balance);
     client.ui->UpdateWinDisplay(wheel.winAmount);
     if (wheel.winAmount > 0) co_await WinnerPanelRoutine(wheel.winAmount);
     LockFeatureButtons(false);
@@ -183,7 +183,7 @@ Routine GameManager::FreeGamesLandingRoutine(GenieWheelData wheel) {
                      "follows the round.",
                      wheel.freeGames, spins);
     co_await views.freeGames->ShowCongratulations(wheel.freeGames);
-    SetBalance(lastResult->balance);
+    wallet.SetBalance(lastResult->balance);
     co_await views.wheel->PlayDimTransition([this, spins] {
         views.wheel->ResetStageToBase(true);
         StartFreeSpins(spins);
@@ -195,7 +195,7 @@ void GameManager::StartFreeSpins(int spins) {
     retriggerPending = false;
     // The round that the wheel ends goes on into the free games.
     lastResult->freeSpinData = {.spinsRemaining = spins, .isRoundOver = spins == 0};
-    AwardFreeSpins(spins);
+    runs.AwardFreeSpins(spins);
     views.freeGames->ShowCounter(spins, spins);
     freeSpinsJustStarted = true;
 }
@@ -205,7 +205,7 @@ Routine GameManager::PlayRetriggerSequence() {
     client.audio->Play("scatter-trigger");
     slotView->Wins().CelebrateSymbolCells(gameConfig.scatterSymbolId, scatterTriggerLoops, false);
     co_await Wait(scatterCelebration);
-    views.freeGames->UpdateCounter(FreeSpinCounts().remaining, FreeSpinCounts().total);
+    views.freeGames->UpdateCounter(runs.FreeSpinCounts().remaining, runs.FreeSpinCounts().total);
 }
 
 Routine GameManager::WinnerPanelRoutine(double amount) {

@@ -53,7 +53,7 @@ BufferReelOptions ReelOptions() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
-    // The mosque and the palm stand at the backdrop's edges.
+    // The mosque and the date palm stand at the backdrop's edges.
     EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
 
     const BufferReelOptions look = ReelOptions();

@@ -1,7 +1,51 @@
 import * as art from "#art";
-import { side, stars } from "../../../content/draw/scenery.mjs";
+import { palm, side, stars } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
+
+/** A date palm of the oasis, `size` high, standing on its foot. */
+const datePalm = (size) => [
+  pen.ellipse(0, size * 0.48, size * 0.3, size * 0.05, { fill: "#000", opacity: 0.3 }),
+  palm(0, size * 0.5, size * 0.9, size * 0.08, pen.linear(["#3f7d3a", "#1f4a24"])),
+  [-0.06, 0.04, 0.1].map((x, index) =>
+    pen.circle(size * (0.08 + x), -size * 0.36 + index * 6, size * 0.035, { fill: "#c2741f" }),
+  ),
+];
+
+/**
+ * The sands at dusk: dunes in long curved ridges, each lit gold on the side towards the sunset and violet in its
+ * shadow, an oasis pool at their foot that mirrors the sky, and a first star over them.
+ */
+const duskDunes = ({ main, second, accent }, random) => {
+  const dune = (y, swing, phase, level) => {
+    const crest = art.times(49, (index) => [index * 40, y + Math.sin(index / 7 + phase) * swing]);
+    return [
+      pen.polygon([...crest, [side, side], [0, side]], {
+        fill: pen.linear([pen.mix(pen.tone(second, 0.45 + level), accent, 0.25), pen.tone(main, 0.14 + level * 0.3)]),
+      }),
+      pen.path(`M${crest.map(([x, height]) => `${x} ${height}`).join("L")}`, pen.stroke(pen.fade(accent, 0.5), 4)),
+    ];
+  };
+  return [
+    art.bandedWash(main, [
+      [0, 0.06],
+      [0.32, 0.2],
+      [0.55, pen.mix(pen.tone(second, 0.55), accent, 0.35)],
+    ]),
+    stars(random, 60, 800),
+    pen.sparkle(1380, 640, 26, "#fff6dc"),
+    pen.glow(960, 1100, 1000, accent, 0.45, 220),
+    dune(1060, 40, 0, 0),
+    dune(1180, 60, 2, 0.05),
+    dune(1340, 70, 4, 0.1),
+    // The oasis pool, under the reels of a wide window and below them in an upright one.
+    pen.ellipse(960, 1640, 520, 90, {
+      fill: pen.linear([pen.mix(pen.tone(main, 0.4), accent, 0.3), pen.tone(main, 0.2)]),
+    }),
+    pen.ellipse(960, 1640, 520, 90, pen.stroke(pen.fade("#2f7d3a", 0.8), 18)),
+    dune(1760, 50, 1, 0.12),
+  ];
+};
 
 /**
  * The genie's night over a city of domes: ribbons of violet and gold smoke curl up from the lamp's side of the sky,
@@ -122,12 +166,13 @@ export default {
   palette: { primary: "#5b21b6", secondary: "#b45309", accent: "#fcd34d" },
   tune: { key: "D", scale: "arabic", tempo: 104, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("desert", {
-      scenery: ["mosque", "palm-tree"],
+    backdrop: art.backdrop(duskDunes, {
+      scenery: ["mosque", datePalm],
       places: sceneryPlaces,
+      onTile: true,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert", { bare: true }),
+    "bare-backdrop": art.backdrop(duskDunes, { bare: true }),
     "wheel-backdrop": art.backdrop(genieNight, {
       scenery: ["diya-lamp", "sparkles"],
       places: sceneryPlaces,

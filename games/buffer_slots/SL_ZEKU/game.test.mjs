@@ -653,7 +653,7 @@ test("a symbol's card closes itself 1.5 s after it opens, or after a bet change 
   near(await closes(), 1.5, 0.05);
 });
 
-test("the mosque and the palm stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the mosque and the date palm stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZEKU"));
 });
 
@@ -717,9 +717,9 @@ test("details: a win a cent short of ten stakes opens no big win", async (t) => 
   await game.checkBalance();
 });
 
-test("in every upright window the mosque and the palm tree stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+test("in every upright window the mosque and the date palm stand whole, clear of the board, the jackpots and the buttons", async (t) => {
   await checkUprightSceneryClear(await launch(t, "SL_ZEKU"), sceneryPlaces, {
     board: "Board/Slot/Frame",
-    names: ["the mosque", "the palm tree"],
+    names: ["the mosque", "the date palm"],
   });
 });

@@ -30,20 +30,20 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 void GameManager::OnInitialized() { paytable.UpdateGameRulesDynamicTexts(gameConfig); }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
-                                                                gameConfig);
+    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                wallet.Balance(), gameConfig);
 }
 
 WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     WinShow show = Slot::GameManager::ShowFor(result);
-    show.isUnattended &= !IsBigWin(WinOf(result));
+    show.isUnattended &= !winCelebration.IsBigWin(winCelebration.WinOf(result));
     return show;
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     if (symbolId == pigId) return {.text = "Pays On Any 3 Or More, Anywhere On The Reels", .isProse = true};
     if (symbolId == wildId) return {.text = "Substitutes For Any Other Symbol Except Pig", .isProse = true};
-    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), BetAmount())};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), wallet.BetAmount())};
 }
 
 } // namespace Platform::Games::SL_KIRO

@@ -23,7 +23,7 @@ export default {
   palette: { primary: "#db2777", secondary: "#f59e0b" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("velvet", { scenery: ["four-leaf-clover", "four-leaf-clover"] }),
+    backdrop: art.backdrop("velvet", { scenery: ["rosette", "rosette"] }),
     "backdrop-portrait": art.backdrop("velvet"),
     // For a window narrower than the backdrop, which would cut the clovers at its edges.
     "bare-backdrop": art.backdrop("velvet"),

@@ -212,7 +212,7 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   await checkUnloggedLosses(game);
 });
 
-test("the clovers stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the prize rosettes stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
 });
 

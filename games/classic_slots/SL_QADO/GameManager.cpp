@@ -7,7 +7,7 @@ GameManager::GameManager(const Slot::Client& client, DrumReels& drums, Slot::Win
     : Slot::GameManager(client, drums, winPopup,
                         {.resultIds = {"spinResult", "ResultData"}, .spinLine = spinRequestLine}),
       overlay(overlay), paytable(std::move(paytable)) {
-    overlay.onTapped.Add(this, &GameManager::Press);
+    overlay.onTapped.Add(this, [this] { buttons.Press(); });
     client.ui->UpdateLineCount("1 LINES", "1");
 }
 
@@ -19,10 +19,11 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     const auto response = ReadMessage<ServerSpinResponse>(message);
-    Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+    Slot::SpinResult result =
+        InitDataConverter::ConvertServerResponseToSpinResult(response, wallet.Balance(), gameConfig);
     if (result.hasFeature) {
         respin = InitDataConverter::ConvertRespin(*response.payload, result.resultMatrix, gameConfig);
-        ExpectWhole(respin.respinMatrix);
+        turns.ExpectWhole(respin.respinMatrix);
         // The server's balance holds the respin's win: the first landing shows it without, the respin pays it.
         result.heldBack = std::max(respin.respinWinAmount, 0.0);
         // The round's whole win is celebrated as the respin lands; the first landing is judged on its own win.
@@ -38,28 +39,28 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
         return {.text = fmt::format(wild, symbolId + 2), .isProse = true};
     }
     const Slot::SymbolInfo* symbol = gameConfig.FindSymbol(symbolId);
-    if (symbol && !symbol->multipliers.empty()) return {.text = Slot::ThreeOfAKindLines(symbol, BetAmount())};
+    if (symbol && !symbol->multipliers.empty()) return {.text = Slot::ThreeOfAKindLines(symbol, wallet.BetAmount())};
     // Without a record, the sevens and bars pay as usual, and any other id has nothing to say.
     constexpr std::array<double, 5> defaultMultipliers{10, 5, 3, 25, 25};
     if (symbolId > 8) return {};
     const Slot::SymbolInfo usual{.id = symbolId, .multipliers = {defaultMultipliers.at(symbolId - 4)}};
-    return {.text = Slot::ThreeOfAKindLines(&usual, BetAmount())};
+    return {.text = Slot::ThreeOfAKindLines(&usual, wallet.BetAmount())};
 }
 
 Routine GameManager::PresentFeatures() {
     constexpr float respinDelay = 2;
     overlay->LockCentre();
     client.audio->Play("wild");
-    co_await WaitForPress(respinDelay);
-    co_await Respin(respin.respinMatrix, [this] { overlay->ShowRolling(); });
+    co_await buttons.WaitForPress(respinDelay);
+    co_await turns.Respin(respin.respinMatrix, [this] { overlay->ShowRolling(); });
     overlay->Release();
     if (respin.respinWinAmount > 0) co_await PresentRespinWin();
 }
 
 Routine GameManager::PresentRespinWin() {
-    PayHeldBack(respin.respinWinAmount);
+    wallet.PayHeldBack(respin.respinWinAmount);
     client.ui->UpdateWinDisplay(respin.respinWinAmount);
-    if (IsBigWin(respin.respinWinAmount)) CelebrateIfBig(roundWin);
+    if (winCelebration.IsBigWin(respin.respinWinAmount)) winCelebration.CelebrateIfBig(roundWin);
     co_await reels->ShowWins(respin.respinLineWins, ShowFor(*lastResult));
     // The readout keeps the respin's win, rather than falling back to what the first landing won.
     lastResult->winAmount += respin.respinWinAmount;

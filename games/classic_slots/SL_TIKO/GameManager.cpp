@@ -37,7 +37,7 @@ void GameManager::OnInitialized() { paytable.UpdateGameRulesDynamicTexts(gameCon
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                           Balance(), gameConfig);
+                                                                           wallet.Balance(), gameConfig);
     twinDialsBonusData = outcome.twinDials;
     isBonusHeld = twinDialsBonusData.has_value();
     outcome.spin.hasFeature = isBonusHeld;
@@ -55,7 +55,7 @@ double GameManager::ShownWin(const Slot::SpinResult& result) const {
 Routine GameManager::PresentResult() {
     if (!twinDialsBonusData) co_return co_await Slot::GameManager::PresentResult();
     // The bonus comes first: no lines and no big win yet, and the balance lacks what it will pay.
-    SetBalance(lastResult->balance - HeldBack());
+    wallet.SetBalance(lastResult->balance - wallet.HeldBack());
     client.ui->UpdateWinDisplay(ShownWin(*lastResult));
 }
 
@@ -66,14 +66,14 @@ Routine GameManager::PresentFeatures() {
     client.audio->Stop("wheel-trigger");
 
     const TwinDialsBonusData bonus = *twinDialsBonusData;
-    co_await twinDials->Play(bonus, BetAmount(), [this, bonus] {
+    co_await twinDials->Play(bonus, wallet.BetAmount(), [this, bonus] {
         isBonusHeld = false;
-        PayHeldBack(bonus.totalWinAmount);
+        wallet.PayHeldBack(bonus.totalWinAmount);
         client.ui->UpdateWinDisplay(lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : lastResult->winAmount);
     });
     const double won = lastResult->grandTotalWin > 0 ? lastResult->grandTotalWin : bonus.totalWinAmount;
-    CelebrateIfBig(won);
-    co_await WaitForCelebration();
+    winCelebration.CelebrateIfBig(won);
+    co_await winCelebration.WaitForCelebration();
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult&) {
@@ -92,7 +92,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     // Id 14 is drawn as the red wheel, and says what it says.
     if (wheelSymbols.contains(symbolId) || symbolId == 14)
         return {.text = "2 Bonus Symbols + Wheel Bonus Triggers Lucky Wheels", .isProse = true};
-    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), BetAmount())};
+    return {.text = Slot::ThreeOfAKindLines(gameConfig.FindSymbol(symbolId), wallet.BetAmount())};
 }
 
 } // namespace Platform::Games::SL_TIKO

@@ -30,7 +30,7 @@ void BuildScene(Node& root) {
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
                .popups = {.disconnected = "Please restart the game."}});
-    // The car, the gem and the crown stand at the backdrop's edges.
+    // The car, the mansion and the crown stand at the backdrop's edges.
     EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});

@@ -30,7 +30,7 @@ export default {
   pictures: {
     // In portrait the controls and the lines count leave the scenery no room.
     backdrop: art.backdrop("city", {
-      scenery: ["racing-car", "gem-stone", "crown"],
+      scenery: ["racing-car", "house-with-garden", "crown"],
       // Each piece has its landscape spot alone.
       places: [
         { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },

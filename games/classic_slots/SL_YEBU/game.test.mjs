@@ -449,6 +449,6 @@ test("the free games' Mid panel keeps clear of the window's edges, the jackpot p
   await checkMidPanelClear(game);
 });
 
-test("the car, the gem and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the car, the mansion and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
 });

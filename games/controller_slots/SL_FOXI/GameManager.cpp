@@ -48,7 +48,7 @@ void GameManager::ResetWinAnimation() {
 
 Routine GameManager::OnSpinEnd() {
     SetPlayerCurrentWinning(payload.winAmount);
-    ShowServerBalance();
+    shownBalance.ShowServerBalance();
 
     const bool triggered = payload.TriggeredFreeSpins();
     const bool isEntry = triggered && !state->isFreeSpin;

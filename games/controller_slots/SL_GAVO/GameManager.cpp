@@ -43,7 +43,7 @@ Routine GameManager::LandReels() {
 }
 
 Routine GameManager::OnSpinEnd() {
-    ShowServerBalance();
+    shownBalance.ShowServerBalance();
     // The standings hold this spin's win, so they wait for the landing as the balance does.
     tournament->Show(answer);
     winPanel->PlayWinCelebration(payload.currentWinning, CurrentTotalBet());

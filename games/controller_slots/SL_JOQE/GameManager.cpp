@@ -119,7 +119,7 @@ Routine GameManager::OnSpinEnd() {
     audio->Stop("reelspin");
     if (!hasResult) {
         specialSpin = false;
-        ShowServerBalance();
+        shownBalance.ShowServerBalance();
         co_return;
     }
     const FreeSpin& freeSpin = result.features.freeSpin;
@@ -134,7 +134,7 @@ Routine GameManager::OnSpinEnd() {
         co_await Wait(1.5);
         audio->Stop("electric");
     }
-    ShowServerBalance();
+    shownBalance.ShowServerBalance();
     uIManager->UpdatePlayerInfo(&result.payload);
     if (result.payload.winAmount > 0) {
         uIManager->winAnimComplete = false;

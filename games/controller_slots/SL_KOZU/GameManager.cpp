@@ -136,14 +136,14 @@ std::vector<Cell> GameManager::LineCells(const LineWin& win) const {
 
 Routine GameManager::OnSpinEnd() {
     if (!hasResult) {
-        ShowServerBalance();
+        shownBalance.ShowServerBalance();
         co_return;
     }
     const Payload& payload = result.payload;
     const Features& features = result.features;
     SingleLoopAnimation(true);
     hud.playerCurrentWinning->SetText(FormatFixed(payload.currentWinning, 3));
-    ShowServerBalance();
+    shownBalance.ShowServerBalance();
     if (features.freeSpin.freeSpinCount >= 1 || !features.bonus.frozenIndices.empty() || !payload.lineWins.empty())
         co_await Wait(1);
     StopWLAaudio();

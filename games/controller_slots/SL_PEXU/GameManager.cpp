@@ -84,7 +84,7 @@ Routine GameManager::OnSpinEnd() {
         if (payload.iswheeltrigger && payload.wheelBonus.goldenSymbols.count < 3) {
             Log::Error("Invalid golden symbols data from wheel bonus");
             // Nothing of the result is presented, but the balance is the server's, as after any round that fails.
-            ShowServerBalance();
+            shownBalance.ShowServerBalance();
             co_return;
         }
         if (payload.iswheeltrigger) co_await PlayWheelBonus();
@@ -92,7 +92,7 @@ Routine GameManager::OnSpinEnd() {
     }
     parts.reels->ResetWildFeatureIcons();
     SetPlayerCurrentWinning(payload.winAmount);
-    ShowServerBalance();
+    shownBalance.ShowServerBalance();
     co_await PresentWins();
 }
 

@@ -116,7 +116,7 @@ const std::vector<int>* Slot_Manager::LineOf(int lineIndex) const {
 
 void Slot_Manager::UpdatePlayerInfo(double win) {
     if (win >= 0) hud.playerCurrentWinning->SetText(FormatFixed(win, 3));
-    ShowServerBalance();
+    shownBalance.ShowServerBalance();
 }
 
 void Slot_Manager::ResetWinAnimation() {
@@ -153,7 +153,7 @@ Routine Slot_Manager::OnSpinEnd2() {
     audio->Stop("spin");
     if (!hasResult) {
         // No round was played: the line goes back to what it reads between rounds.
-        ShowServerBalance();
+        shownBalance.ShowServerBalance();
         ShowLinesAndBet();
         co_return;
     }

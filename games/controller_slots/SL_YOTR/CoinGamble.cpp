@@ -145,7 +145,7 @@ Routine GameManager::RoundOrFail(Routine step) {
         gamble.coinAnim->StopAnimation();
         gamble.gambleObject->SetActive(false);
         LockGamble(false);
-        ShowServerBalance();
+        shownBalance.ShowServerBalance();
         ToggleButtonGrp(true);
     });
 }

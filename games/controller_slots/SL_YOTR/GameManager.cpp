@@ -107,7 +107,7 @@ ResultData GameManager::ReadResult(const Json& answer) {
 
 void GameManager::UpdatePlayerInfo(double win) {
     hud.playerCurrentWinning->SetText(FormatFixed(win, 3));
-    if (session->IsInitialized()) ShowServerBalance();
+    if (session->IsInitialized()) shownBalance.ShowServerBalance();
 }
 
 void GameManager::ResetWinAnimation() {
@@ -144,7 +144,7 @@ Routine GameManager::BeforeLanding() {
 Routine GameManager::OnSpinEnd() {
     audio->Stop("reelspin");
     if (!hasResult) {
-        ShowServerBalance();
+        shownBalance.ShowServerBalance();
         co_return;
     }
     slotManager->DeActivateReelBorder();

@@ -36,7 +36,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& view, SlotFeature
       paytable(std::move(paytable)) {
     view.speedNow = [self = Ref(this)] {
         if (!self) return Landing::Normal;
-        switch (self->Speed()) {
+        switch (self->turns.Speed()) {
         case Slot::SpinSpeed::Turbo: return Landing::Turbo;
         case Slot::SpinSpeed::QuickSpin: return Landing::Quick;
         default: return Landing::Normal;
@@ -63,18 +63,18 @@ void GameManager::OnInitialized() {
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
+    Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(message, wallet.Balance(), config);
     const bool startsRespins = StartsRespins(read);
     const bool awards = read.spin.freeSpinData.isTriggered;
     // A retrigger's games are held back until it is presented.
     retriggered = 0;
-    if (IsInFreeSpins() && awards) {
-        retriggered = std::max(0, read.serverSpinsRemaining - std::max(FreeSpinCounts().remaining - 1, 0));
+    if (runs.IsInFreeSpins() && awards) {
+        retriggered = std::max(0, read.serverSpinsRemaining - std::max(runs.FreeSpinCounts().remaining - 1, 0));
         read.spin.freeSpinData.heldBack = retriggered;
     }
     read.spin.hasFeature = startsRespins || awards;
     // Only a plain round shows the server's balance as it ends; features show it at their own points.
-    if (IsInFreeSpins() || startsRespins || awards) read.spin.balance = Balance();
+    if (runs.IsInFreeSpins() || startsRespins || awards) read.spin.balance = wallet.Balance();
     board->SetTrainsHeldBack(startsRespins);
     board->SetBarrelsHeldBack(startsRespins);
     board->Prepare(read.placements);
@@ -109,24 +109,25 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     int count = known->minMatch > 0 ? known->minMatch + int(known->multipliers.size()) - 1 : config.reelCount;
     for (const double multiplier : known->multipliers) {
         if (!text.empty()) text += '\n';
-        text +=
-            fmt::format("<color=#FFC700>X{0}</color> {1}", count--, FormatNumber(BetAmount() * multiplier, "0.00##"));
+        text += fmt::format("<color=#FFC700>X{0}</color> {1}", count--,
+                            FormatNumber(wallet.BetAmount() * multiplier, "0.00##"));
     }
     return {.text = text};
 }
 
 // Balance
 
-void GameManager::CommitServerBalance() { SetBalance(client.session->ServerBalance()); }
+void GameManager::CommitServerBalance() { wallet.SetBalance(client.session->ServerBalance()); }
 
 void GameManager::OnServerBalanceSync(double amount) {
     // While a result is shown or a feature runs, a pushed balance waits for the next point that shows the server's.
-    if (IsAtRest() && !IsInFreeSpins() && !isInRespins && !LastResult()) Slot::GameManager::OnServerBalanceSync(amount);
+    if (IsAtRest() && !runs.IsInFreeSpins() && !isInRespins && !LastResult())
+        Slot::GameManager::OnServerBalanceSync(amount);
 }
 
 Slot::SpinResult GameManager::FinishRound() {
     Slot::SpinResult result = Slot::GameManager::FinishRound();
-    if (!IsInFreeSpins() && !result.freeSpinData.isTriggered) CommitServerBalance();
+    if (!runs.IsInFreeSpins() && !result.freeSpinData.isTriggered) CommitServerBalance();
     outcome.reset();
     return result;
 }
@@ -139,9 +140,9 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     view->SetLayout(GridLayout::Base);
     Slot::GameManager::EndFailedRound(failure);
     // Free games that wait to play a refused one again keep the balance held for their end.
-    if (IsFreeSpinHalted()) return;
+    if (runs.IsFreeSpinHalted()) return;
     // An answer that could not be used still moved the wallet; the server's last word is what shows.
-    SetBalance(client.session->ServerBalance());
+    wallet.SetBalance(client.session->ServerBalance());
 }
 
 // The round
@@ -169,31 +170,31 @@ Routine GameManager::CountWin(double from, double target) {
 
 Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
-    const double win = WinOf(result);
+    const double win = winCelebration.WinOf(result);
     // Trains and barrels land with the reels, and the wins wait for them.
     co_await WaitUntil([this] { return !board->HasActiveLandings(); });
     co_await view->WaitForTrainLandingAnimationsBeforeWins();
     // Free games' wins add up on the readout: to the server's running total when it is ahead, else by the win. Their
     // end shows the larger of the server's total and this one.
-    if (!IsInFreeSpins()) freeSpinWinCounted = 0;
+    if (!runs.IsInFreeSpins()) freeSpinWinCounted = 0;
     const double serverTotal = result.freeSpinData.totalRoundWin;
     const bool counts = win > 0 && !result.winLines.empty();
-    const double from = IsInFreeSpins() ? freeSpinWinCounted : 0;
-    const double to = !IsInFreeSpins() ? win : serverTotal > from ? serverTotal : counts ? from + win : from;
-    if (IsInFreeSpins()) {
+    const double from = runs.IsInFreeSpins() ? freeSpinWinCounted : 0;
+    const double to = !runs.IsInFreeSpins() ? win : serverTotal > from ? serverTotal : counts ? from + win : from;
+    if (runs.IsInFreeSpins()) {
         freeSpinWinCounted = to;
         lastResult->freeSpinData.totalRoundWin = std::max(serverTotal, freeSpinWinCounted);
     }
     if (!counts) co_return;
-    CelebrateIfBig(win);
-    if (!IsBigWin(win)) PlayResultWinSound(result);
-    if (result.freeSpinData.isTriggered && !IsInFreeSpins()) {
+    winCelebration.CelebrateIfBig(win);
+    if (!winCelebration.IsBigWin(win)) PlayResultWinSound(result);
+    if (result.freeSpinData.isTriggered && !runs.IsInFreeSpins()) {
         co_await CountWin(from, to);
     } else {
         StartRoutine(CountWin(from, to));
         co_await view->ShowWins(result.winLines, ShowFor(result));
     }
-    co_await WaitForCelebration();
+    co_await winCelebration.WaitForCelebration();
 }
 
 void GameManager::PlayResultWinSound(const Slot::SpinResult& result) {
@@ -233,9 +234,9 @@ Routine GameManager::PresentFeatures() {
     }
     // The trains that pulled in on the scatters celebrate the trigger.
     co_await view->PlayFreeGameTrainTriggerAnimation();
-    if (IsInFreeSpins() && retriggered > 0) {
+    if (runs.IsInFreeSpins() && retriggered > 0) {
         co_await board->PlayRetrigger(retriggered);
-        AwardFreeSpins(std::exchange(retriggered, 0));
+        runs.AwardFreeSpins(std::exchange(retriggered, 0));
     }
 }
 
@@ -297,7 +298,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         refuse();
         co_return;
     }
-    if (!IsInFreeSpins() && trigger.spin.freeSpinData.isTriggered)
+    if (!runs.IsInFreeSpins() && trigger.spin.freeSpinData.isTriggered)
         pendingFreeSpins = trigger.spin.freeSpinData.spinsAwarded;
     isInRespins = true;
     client.audio->Play("respin-trigger");
@@ -313,20 +314,20 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     Outcome last = trigger;
     while (last.zazuVudor && last.zazuVudor->inRespin && last.zazuVudor->remainingRespins > 0) {
         co_await Wait(0.3f);
-        co_await WaitForCelebration();
+        co_await winCelebration.WaitForCelebration();
         respinsTurning = true;
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
         const Json message = co_await client.session->Request<Json>(
-            "SPIN", {{"betIndex", BetIndex()}, {"isFreeSpin", true}},
-            {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, BetIndex(), true)});
+            "SPIN", {{"betIndex", wallet.BetIndex()}, {"isFreeSpin", true}},
+            {.ids = options.resultIds, .sentLine = SpinRequestLine(options.spinLine, wallet.BetIndex(), true)});
         // A respin turns as long as a spin would at the speed chosen.
-        const float least = Speed() == Slot::SpinSpeed::QuickSpin ? options.quickSpinCycleDuration
-                            : Speed() == Slot::SpinSpeed::Turbo   ? options.turboSpinDuration
-                                                                  : options.normalSpinDuration;
+        const float least = turns.Speed() == Slot::SpinSpeed::QuickSpin ? options.quickSpinCycleDuration
+                            : turns.Speed() == Slot::SpinSpeed::Turbo   ? options.turboSpinDuration
+                                                                        : options.normalSpinDuration;
         if (const double left = least - (Clock::Time() - started); left > 0) co_await Wait(float(left));
         Expect(message["success"].AsBool(), "a successful respin");
-        last = InitDataConverter::ConvertServerResponseToSpinResult(message, Balance(), config);
+        last = InitDataConverter::ConvertServerResponseToSpinResult(message, wallet.Balance(), config);
         co_await view->StopZazuVudorRespin(RespinBoard(tier, last));
         // The board turns into the respin's: trains and barrels stay, leave or come.
         board->Prepare(last.placements);
@@ -336,7 +337,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
             board->SetPrizes(last.zazuVudor->prizes);
             board->SetRespinCount(std::max(last.zazuVudor->remainingRespins, 0));
         }
-        if (!IsInFreeSpins() && last.spin.freeSpinData.isTriggered)
+        if (!runs.IsInFreeSpins() && last.spin.freeSpinData.isTriggered)
             pendingFreeSpins = std::max(pendingFreeSpins, last.spin.freeSpinData.spinsAwarded);
     }
 
@@ -348,9 +349,9 @@ Routine GameManager::PlayRespins(Outcome trigger) {
             if (ui) ui->UpdateWinDisplay(collected);
         },
         [self = Ref(this)] {
-            if (self && !self->IsInFreeSpins()) self->CommitServerBalance();
+            if (self && !self->runs.IsInFreeSpins()) self->CommitServerBalance();
         });
-    if (!IsInFreeSpins()) CommitServerBalance();
+    if (!runs.IsInFreeSpins()) CommitServerBalance();
     co_await board->EndZazuVudorPresentation();
     isInRespins = false;
 
@@ -359,7 +360,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     Slot::SpinResult& ending = *lastResult;
     ending.winAmount = total;
     ending.grandTotalWin = total;
-    if (IsInFreeSpins()) {
+    if (runs.IsInFreeSpins()) {
         Slot::FreeSpinData& counts = ending.freeSpinData;
         counts.isTriggered = false;
         counts.spinsRemaining = last.serverSpinsRemaining;
@@ -374,11 +375,11 @@ Routine GameManager::PlayRespins(Outcome trigger) {
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (popup->IsSpecialWinActive()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    if (popup->IsSpecialWinActive()) return {runs.IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
     // While a panel announces, retriggers or ends free games, the spin button stands dimmed in the spin place.
-    if (board->IsPresenting() && !IsAutoPlaying()) return {Shown::Spin, false};
+    if (board->IsPresenting() && !runs.IsAutoPlaying()) return {Shown::Spin, false};
     // Respins turn by themselves, as free games do: the stop button stands dimmed in the spin place.
-    if (respinsTurning && !IsAutoPlaying()) return {Shown::Stop, false};
+    if (respinsTurning && !runs.IsAutoPlaying()) return {Shown::Stop, false};
     return Slot::GameManager::Controls();
 }
 

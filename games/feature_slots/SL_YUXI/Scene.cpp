@@ -51,7 +51,7 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    // The pick and the mine railway stand at the backdrop's edges.
+    // The ore wagon and the mine railway stand at the backdrop's edges.
     EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     Slot::StandardGuide(*client.guide);
     // The portrait jackpots swing gently about where they rest.

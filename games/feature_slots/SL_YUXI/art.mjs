@@ -235,7 +235,7 @@ export default {
   pictures: {
     backdrop: art.backdrop("cave", {
       second: "primary",
-      scenery: ["pick", "mountain-railway"],
+      scenery: ["railway-car", "mountain-railway"],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

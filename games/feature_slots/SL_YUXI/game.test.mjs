@@ -1240,7 +1240,7 @@ test("the portrait jackpots swing 4 above and below where they rest, once each 5
   assert.deepEqual(await heights(), rest);
 });
 
-test("the pick and the mine railway stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the ore wagon and the mine railway stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_YUXI"));
 });
 
@@ -1262,10 +1262,10 @@ test("the rules and the guide, scrolled down and closed, open again at their top
   }
 });
 
-test("in every upright window the pick and the railway stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+test("in every upright window the ore wagon and the railway stand whole, clear of the board, the jackpots and the buttons", async (t) => {
   await checkUprightSceneryClear(await open(t), sceneryPlaces, {
     board: "Board/Frame",
-    names: ["the pick", "the railway"],
+    names: ["the ore wagon", "the railway"],
   });
 });
 

@@ -29,7 +29,7 @@ Slot::RoundOptions Rules() {
 GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinPopup& winPopup, Paytable paytable)
     : Slot::GameManager(client, slotView, winPopup, Rules()), slotView(slotView), bigWins(winPopup),
       paytable(std::move(paytable)) {
-    winPopup.onBalanceCount = [this](float seconds) { CountBalanceWithCelebration(seconds); };
+    winPopup.onBalanceCount = [this](float seconds) { wallet.CountBalanceWithCelebration(seconds); };
 }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
@@ -41,11 +41,11 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 
 void GameManager::OnInitialized() { slotView->DrawPaylines(gameConfig.paylines); }
 
-void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, BetAmount()); }
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(configuration, wallet.BetAmount()); }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
-                                                                gameConfig);
+    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                wallet.Balance(), gameConfig);
 }
 
 Slot::ControlState GameManager::Controls() const {
@@ -54,12 +54,12 @@ Slot::ControlState GameManager::Controls() const {
     const Slot::ControlState controls = Slot::GameManager::Controls();
     // Through a run the stop button stands ready, and a press on it ends the run; once the run is switched off, the
     // round under way shows it disabled until it ends.
-    if (IsAutoPlaying() && controls.shown == Shown::AutoPlayStop) return {Shown::Stop, controls.interactable};
+    if (runs.IsAutoPlaying() && controls.shown == Shown::AutoPlayStop) return {Shown::Stop, controls.interactable};
     return controls;
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, gameConfig, BetAmount());
+    return SetupCardContent(symbolId, gameConfig, wallet.BetAmount());
 }
 
 } // namespace Platform::Games::SL_QOVI

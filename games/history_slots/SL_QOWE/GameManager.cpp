@@ -61,16 +61,16 @@ void GameManager::OnInitialized() {
     videos->PreloadVideos();
 }
 
-Json GameManager::SpinPayload() const { return {{"betIndex", BetIndex()}, {"spins", 100}}; }
+Json GameManager::SpinPayload() const { return {{"betIndex", wallet.BetIndex()}, {"spins", 100}}; }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, spins={1}", BetIndex(), 100);
+    Log::Info("[SocketIO] Spin request: betIndex={0}, spins={1}", wallet.BetIndex(), 100);
     return Slot::GameManager::StartSpin();
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                        Balance(), configuration);
+                                                                        wallet.Balance(), configuration);
     read.spin.hasFeature = read.wheelBonus.has_value();
     // The wheel's credits are in the server's balance, but the player sees them only once the wheel has paid them.
     if (read.wheelBonus) read.spin.heldBack = std::max(read.wheelBonus->creditAward, 0.0);
@@ -99,9 +99,9 @@ Routine GameManager::PresentFeatures() {
     if (prize.result.type == "freeGames") {
         wheel->Hide();
         // Free games end a run of autoplay as soon as the wheel hands them over, before their intro waits.
-        StopAutoPlay();
+        runs.StopAutoPlay();
         co_await freeGames->Intro(prize.result.feature);
-        AwardFreeSpins(prize.result.count.value_or(0));
+        runs.AwardFreeSpins(prize.result.count.value_or(0));
         startsFreeGames = true;
     } else if (prize.creditAward > 0) {
         // The award comes on top of the spin's line win, which the meter already shows: it counts on from there.
@@ -110,25 +110,25 @@ Routine GameManager::PresentFeatures() {
     } else {
         wheel->Hide();
     }
-    PayHeldBack(prize.creditAward);
+    wallet.PayHeldBack(prize.creditAward);
     // The meter ends on all that the spin paid, the wheel's credits with its lines, and so never drops once they
     // have been counted.
     client.ui->UpdateWinDisplay(lastResult->winAmount + std::max(prize.creditAward, 0.0));
 }
 
 Routine GameManager::DelayBeforeNextRound() {
-    if (!IsInFreeSpins()) {
+    if (!runs.IsInFreeSpins()) {
         co_await Slot::GameManager::DelayBeforeNextRound();
         co_return;
     }
     co_await Wait(std::exchange(startsFreeGames, false) ? firstFreeSpinDelay : nextFreeSpinDelay);
-    co_await WaitForCelebration();
+    co_await winCelebration.WaitForCelebration();
 }
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
-    const bool wasFree = IsInFreeSpins();
+    const bool wasFree = runs.IsInFreeSpins();
     const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
-    if (wasFree && !IsInFreeSpins()) slotView->ClearStickyWilds();
+    if (wasFree && !runs.IsInFreeSpins()) slotView->ClearStickyWilds();
     outcome.reset();
     co_return goesOn;
 }

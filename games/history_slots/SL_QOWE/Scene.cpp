@@ -90,8 +90,8 @@ void BuildScene(Node& root) {
     FreeGames& freeGames = root.Add<FreeGames>(client, videos, celebration);
     Slot::RulePages& rules = Slot::RulePages::Build(client, Paytable::pageCount, Paytable::motion);
     GameManager& game = root.Add<GameManager>(client, reels, celebration, wheel, freeGames, videos, Paytable(rules));
-    freeGames.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
-    celebration.isQuiet = [game = Ref(game)] { return game->IsInFreeSpins(); };
+    freeGames.remaining = [game = Ref(game)] { return game->runs.FreeSpinCounts().remaining; };
+    celebration.isQuiet = [game = Ref(game)] { return game->runs.IsInFreeSpins(); };
     celebration.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
 }
 

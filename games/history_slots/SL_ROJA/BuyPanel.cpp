@@ -38,8 +38,8 @@ BuyPanel::BuyPanel(const Slot::Client& client, GameManager& game) : client(clien
         button.onClick.Add(this, [this, up] {
             // The panel's own sound is the step's.
             this->client.audio->Play("buy-bet");
-            if (up) this->game->IncreaseBet(false);
-            else this->game->DecreaseBet(false);
+            if (up) this->game->wallet.IncreaseBet(false);
+            else this->game->wallet.DecreaseBet(false);
         });
     };
     step("BuyBetMinus", "minus", -300, false);
@@ -70,7 +70,7 @@ void BuyPanel::UpdateBuyFeatureCostDisplay() {
     const std::string cost = FormatCostText(game->GetBuyFeatureCost());
     buyFreeSpinButtonCostText->SetText(cost);
     buyFeatureCostText->SetText(cost);
-    SetBuyFeatureBetDisplay(game->BetAmount() * game->Features().betMultiplier);
+    SetBuyFeatureBetDisplay(game->wallet.BetAmount() * game->Features().betMultiplier);
 }
 
 /// Its pictures stand closer the fewer they are: -120 apart for two, -80 for three, -40 for four.
@@ -103,7 +103,7 @@ void BuyPanel::OnBuyFreeSpinConfirmed() {
 
 /// Shown whenever no free spins run, though the panel opens only when the init offers the purchase.
 void BuyPanel::Update() {
-    buyFreeSpinObject->SetActive(!game->IsInFreeSpins());
+    buyFreeSpinObject->SetActive(!game->runs.IsInFreeSpins());
     buyFreeSpinOpenButton->SetInteractable(game->CanBuyFeature());
 }
 

@@ -14,7 +14,7 @@ constexpr float freeSpinIntroDuration = 2;
 FreeSpinPopups::FreeSpinPopups(const Slot::Client& client, Node& backdrop) : client(client) {
     Image& freeSpinBackdrop =
         Picture(backdrop, "FreeSpinBackground", {.anchor = Anchor::Fill, .sprite = "free-backdrop", .fit = Fit::Cover});
-    // The star and the cactus stand at the free spins' backdrop's edges.
+    // The bounty's banknote and the cactus stand at the free spins' backdrop's edges.
     freeSpinBackdrop.GetNode().Add<EdgeScenery>(freeSpinBackdrop, "free-backdrop", "bare-free-backdrop");
     freeSpinBackground = freeSpinBackdrop.GetNode();
     freeSpinBackground->SetActive(false);

@@ -36,9 +36,9 @@ GameManager::GameManager(const Slot::Client& client, SlotView& slotView, BigWinP
     : Slot::GameManager(client, slotView, winPopup, Rules(winPopup)), slotView(slotView), bigWins(winPopup),
       freeSpinPopups(freeSpinPopups), paytable(std::move(paytable)) {
     freeSpinPresenter = freeSpinPopups;
-    winPopup.onBalanceCount = [this](float seconds) { CountBalanceWithCelebration(seconds); };
+    winPopup.onBalanceCount = [this](float seconds) { wallet.CountBalanceWithCelebration(seconds); };
     winPopup.barCount = [this](double win) {
-        if (!IsInFreeSpins() || !lastResult) return std::pair{0.0, win};
+        if (!runs.IsInFreeSpins() || !lastResult) return std::pair{0.0, win};
         return std::pair{this->client.ui->ShownWin(), ShownWin(*lastResult)};
     };
 }
@@ -51,7 +51,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 }
 
 void GameManager::OnBetChanged() {
-    paytable.UpdateGameRulesDynamicTexts(gameConfig, features, BetAmount());
+    paytable.UpdateGameRulesDynamicTexts(gameConfig, features, wallet.BetAmount());
     onBetChanged.Raise();
 }
 
@@ -60,19 +60,19 @@ double GameManager::GetTotalPay() const {
 }
 
 double GameManager::GetBuyFeatureCost(std::optional<int> betIndex) const {
-    const int index = betIndex.value_or(BetIndex());
+    const int index = betIndex.value_or(wallet.BetIndex());
     const double bet = gameConfig.availableBets.empty() ? 1 : gameConfig.availableBets.at(index);
     return features.buyFeatureCostMultiplier * bet * features.betMultiplier;
 }
 
 bool GameManager::CanBuyFeature() const {
-    return features.buyFeatureEnabled && State() == Slot::GameState::Idle && !IsAutoPlaying() && !IsInFreeSpins() &&
-           Controls().betsEnabled && client.session->IsConnected();
+    return features.buyFeatureEnabled && turns.State() == Slot::GameState::Idle && !runs.IsAutoPlaying() &&
+           !runs.IsInFreeSpins() && Controls().betsEnabled && client.session->IsConnected();
 }
 
 void GameManager::RequestBuyFeature() {
     if (!CanBuyFeature() || isPurchaseRound) return;
-    if (GetBuyFeatureCost() > Balance() + 1e-9) {
+    if (GetBuyFeatureCost() > wallet.Balance() + 1e-9) {
         client.popups->ShowInsufficientFundsError();
         return;
     }
@@ -83,14 +83,14 @@ void GameManager::RequestBuyFeature() {
 std::string GameManager::SpinRequestType() const { return isBuyingFeature ? "BUY_FEATURE" : "SPIN"; }
 
 Json GameManager::SpinPayload() const {
-    if (isBuyingFeature) return {{"betIndex", BetIndex()}};
+    if (isBuyingFeature) return {{"betIndex", wallet.BetIndex()}};
     return Slot::GameManager::SpinPayload();
 }
 
 Answer<Json> GameManager::StartSpin() {
     bigWins->OnSpinStarted();
-    if (isBuyingFeature) Log::Info("[SocketIO] BuyFeature request: betIndex={0}", BetIndex());
-    else Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
+    if (isBuyingFeature) Log::Info("[SocketIO] BuyFeature request: betIndex={0}", wallet.BetIndex());
+    else Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", wallet.BetIndex(), runs.IsInFreeSpins());
     return Slot::GameManager::StartSpin();
 }
 
@@ -109,18 +109,18 @@ Routine GameManager::LandReels(Matrix matrix) {
         co_await Slot::GameManager::LandReels(std::move(matrix));
         co_return;
     }
-    SetState(Slot::GameState::Stopping);
+    turns.SetState(Slot::GameState::Stopping);
     co_await reels->Land(std::move(matrix), Landing::Quick);
-    SetState(Slot::GameState::Idle);
+    turns.SetState(Slot::GameState::Idle);
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                        Balance(), gameConfig);
-    const bool extraSpins = IsInFreeSpins() && read.overlayScatter && !read.spin.freeSpinData.isRoundOver;
+                                                                        wallet.Balance(), gameConfig);
+    const bool extraSpins = runs.IsInFreeSpins() && read.overlayScatter && !read.spin.freeSpinData.isRoundOver;
     // Scatters during free spins start the series again, its popup and intro with it; stars come first.
-    isRetrigger =
-        IsInFreeSpins() && !extraSpins && read.spin.freeSpinData.isTriggered && !read.spin.freeSpinData.isRoundOver;
+    isRetrigger = runs.IsInFreeSpins() && !extraSpins && read.spin.freeSpinData.isTriggered &&
+                  !read.spin.freeSpinData.isRoundOver;
     read.spin.hasFeature = extraSpins || isRetrigger;
     outcome = read;
     return read.spin;
@@ -151,18 +151,18 @@ Routine GameManager::PlayScatterShow() {
 /// The spin that starts free spins shows its scatters instead of its lines; a purchase shows them if it has any.
 Routine GameManager::PresentResult() {
     const Slot::SpinResult& result = *lastResult;
-    const bool startsFreeSpins = result.freeSpinData.isTriggered && !IsInFreeSpins();
+    const bool startsFreeSpins = result.freeSpinData.isTriggered && !runs.IsInFreeSpins();
     const bool hasScatter = std::ranges::any_of(result.resultMatrix, [this](const std::vector<int>& reel) {
         return std::ranges::count(reel, gameConfig.scatterSymbolId) > 0;
     });
     if (startsFreeSpins || isPurchaseRound) {
-        SetBalance(result.balance);
+        wallet.SetBalance(result.balance);
         client.ui->UpdateWinDisplay(ShownWin(result));
         if (startsFreeSpins || hasScatter) co_await PlayScatterShow();
         co_return;
     }
-    const double win = WinOf(result);
-    if (win > 0 && (!IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
+    const double win = winCelebration.WinOf(result);
+    if (win > 0 && (!winCelebration.IsBigWin(win) || bigWins->IsSkipMode())) bigWins->ShowWinLine(ShownWin(result));
     co_await Slot::GameManager::PresentResult();
 }
 
@@ -179,21 +179,21 @@ Routine GameManager::PresentFeatures() {
 }
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
-    const bool wasFree = IsInFreeSpins();
+    const bool wasFree = runs.IsInFreeSpins();
     const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
-    if (wasFree && !IsInFreeSpins()) slotView->ClearStickyWilds();
+    if (wasFree && !runs.IsInFreeSpins()) slotView->ClearStickyWilds();
     co_return goesOn;
 }
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (isPurchaseRound && IsSpinning()) return {Shown::Stop, false};
+    if (isPurchaseRound && turns.IsSpinning()) return {Shown::Stop, false};
     if (freeSpinPopups->IsWaiting()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, gameConfig, BetAmount());
+    return SetupCardContent(symbolId, gameConfig, wallet.BetAmount());
 }
 
 } // namespace Platform::Games::SL_ROJA

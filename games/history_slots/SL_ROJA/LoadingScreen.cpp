@@ -46,7 +46,7 @@ Routine LoadingScreen::Loading() {
     }
     co_await FillTo(1);
     // A start that fails is told by its popup, over this screen.
-    co_await WaitUntil([this] { return client.session->IsInitialized() && !game->HasInitializationFailed(); });
+    co_await WaitUntil([this] { return client.session->IsInitialized() && !game->link.HasInitializationFailed(); });
     loadingBar->SetActive(false);
     introAnimationObject->SetActive(true);
     PopIn(*introAnimationObject, 1, 0.5f);

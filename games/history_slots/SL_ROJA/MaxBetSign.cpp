@@ -23,7 +23,7 @@ void MaxBetSign::Awake() { game->onBetChanged.Add(this, &MaxBetSign::OnBetChange
 
 void MaxBetSign::OnBetChanged() {
     const int last = int(game->Config().availableBets.size()) - 1;
-    if (game->BetIndex() == last && last > 0) {
+    if (game->wallet.BetIndex() == last && last > 0) {
         // Already up, it stays for its time.
         if (signs.front()->IsActiveSelf()) return;
         showing.Stop();

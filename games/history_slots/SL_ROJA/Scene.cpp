@@ -138,7 +138,7 @@ void AddSpeedToggles(const Slot::Client& client, GameManager& game) {
         audio->Play("button");
         for (const Ref<Toggle>& each : toggles.turbo) each->SetOnWithoutNotify(speed == Slot::SpinSpeed::Turbo);
         for (const Ref<Toggle>& each : toggles.quickSpin) each->SetOnWithoutNotify(speed == Slot::SpinSpeed::QuickSpin);
-        game.SetSpinSpeed(speed);
+        game.turns.SetSpinSpeed(speed);
     };
     for (const Ref<Toggle>& each : toggles.turbo)
         each->onValueChanged.Add(&toggles,
@@ -178,7 +178,7 @@ void BuildScene(Node& root) {
 
     const Slot::RulePages& rules = Slot::RulePages::Build(client, Paytable::pageCount, Paytable::motion);
     GameManager& game = root.Add<GameManager>(client, reels, bigWins, freeSpins, Paytable(rules));
-    freeSpins.remaining = [game = Ref(game)] { return game->FreeSpinCounts().remaining; };
+    freeSpins.remaining = [game = Ref(game)] { return game->runs.FreeSpinCounts().remaining; };
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
     root.Add<BuyPanel>(client, game);
     root.Add<MaxBetSign>(client, game);

@@ -55,7 +55,7 @@ export default {
     "bare-backdrop": art.backdrop("desert", { bare: true }),
     "free-backdrop": art.backdrop("desert", {
       second: "primary",
-      scenery: ["glowing-star", "cactus"],
+      scenery: ["dollar-banknote", "cactus"],
       dim: 0.35,
       places: sceneryPlaces,
     }),

@@ -1013,7 +1013,7 @@ test("the cactus and the horse stand at the backdrop's edges only in windows wid
   await checkEdgeScenery(await launch(t, "SL_ROJA"));
 });
 
-test("the free spins' star and cactus stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the free spins' banknote and cactus stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t);
   await spin(game, "free spins");
   await game.untilTappable("FreeSpinStartPopup/Close", { within: 10 });

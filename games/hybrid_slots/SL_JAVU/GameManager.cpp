@@ -73,7 +73,7 @@ void GameManager::OnInitialized() {
 Outcome GameManager::ReadOutcome(const Json& message, std::string_view text) const {
     const auto response = ReadMessage<ServerSpinResponse>(message);
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(
-        response, client.session->ServerBalance(), IsInFreeSpins() ? 0 : GetTotalPay(), javuConfig);
+        response, client.session->ServerBalance(), runs.IsInFreeSpins() ? 0 : GetTotalPay(), javuConfig);
     if (response.payload) outcome.extras.winDecimals = InitDataConverter::WinDecimalPlaces(text, *response.payload);
     return outcome;
 }
@@ -106,7 +106,7 @@ void GameManager::ShowWin(double amount) const {
 void GameManager::OnResultArrived() {
     // Free games keep the balance of their start until they are taken.
     if (lastResult->freeSpinData.isTriggered && !heldBalance) {
-        heldBalance = Balance();
+        heldBalance = wallet.Balance();
         pushedWhileHeld.reset();
         triggerWin = std::max({0.0, lastResult->freeSpinData.totalRoundWin, lastResult->winAmount});
         triggerDecimals = std::clamp(extras.winDecimals, 0, 28);
@@ -118,12 +118,12 @@ std::string GameManager::FormatFreeGamesWin(double amount) const {
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
-    const bool awards = result.freeSpinData.isTriggered && !IsInFreeSpins();
+    const bool awards = result.freeSpinData.isTriggered && !runs.IsInFreeSpins();
     ShowWin(awards ? triggerWin : ShownWin(result));
 }
 
 double GameManager::DisplayBalance() const {
-    if (!heldBalance) return Balance();
+    if (!heldBalance) return wallet.Balance();
     return pushedWhileHeld.value_or(*heldBalance);
 }
 
@@ -135,21 +135,21 @@ void GameManager::OnServerBalanceSync(double amount) {
 
 void GameManager::ReleaseBalance(double totalWin) {
     const double expected = std::max(0.0, std::max(0.0, totalWin) + heldBalance.value_or(0));
-    const double server = std::max(0.0, Balance());
+    const double server = std::max(0.0, wallet.Balance());
     if (std::abs(expected - server) > 0.0001)
         Log::Warning("[GameManager] Free-spin balance check differed: expected {0}, server returned {1}. Using the "
                      "server balance.",
                      FormatNumber(expected, "0.####"), FormatNumber(server, "0.####"));
     heldBalance.reset();
     pushedWhileHeld.reset();
-    SetBalance(Balance());
+    wallet.SetBalance(wallet.Balance());
 }
 
 // Free games that a failed round or a lost link cut short show the last balance of the server.
 void GameManager::EndBalanceHold() {
     if (!std::exchange(heldBalance, std::nullopt)) return;
     pushedWhileHeld.reset();
-    SetBalance(Balance());
+    wallet.SetBalance(wallet.Balance());
 }
 
 void GameManager::OnStakeRefused() {
@@ -174,17 +174,17 @@ void GameManager::OnAutoPlayRefused(Slot::StartRefusal refusal) {
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, javuConfig, BetAmount());
+    return SetupCardContent(symbolId, javuConfig, wallet.BetAmount());
 }
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
-    if (bigWins->IsOpen() || sleigh->IsCrossing()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    if (bigWins->IsOpen() || sleigh->IsCrossing()) return {runs.IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
     // Free games cannot be stopped: their spin button stands, and cannot be pressed.
-    if (IsInFreeSpins()) return {Shown::Spin};
+    if (runs.IsInFreeSpins()) return {Shown::Spin};
     const Slot::ControlState controls = Slot::GameManager::Controls();
     // Autoplay stopped during a round gives way to the spin button, which waits for that round to settle.
-    if (controls.shown == Shown::AutoPlayStop && !IsAutoPlaying()) return {Shown::Spin};
+    if (controls.shown == Shown::AutoPlayStop && !runs.IsAutoPlaying()) return {Shown::Spin};
     return controls;
 }
 
@@ -205,7 +205,7 @@ Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
 }
 
 void GameManager::Update() {
-    board->ApplySpinSpeed(Speed());
+    board->ApplySpinSpeed(turns.Speed());
     if (lateAnswer && lateAnswer->IsSettled()) TakeLateResult();
 }
 
@@ -218,14 +218,14 @@ void GameManager::TakeLateResult() {
         const Json message = answer.Take();
         Expect(message["success"].AsBool(), "a successful spin");
         const Outcome late = ReadOutcome(message, answer.Text());
-        ExpectWhole(late.spin.resultMatrix);
+        turns.ExpectWhole(late.spin.resultMatrix);
         Matrix shown = late.spin.resultMatrix;
         for (const auto& [position, original] : late.extras.gifts)
             if (position < int(shown.size() * gameConfig.rowCount))
                 shown[position % gameConfig.reelCount][position / gameConfig.reelCount] = javuConfig.giftSymbolId;
         board->SetInitialMatrix(board->WithSantaColumns(shown, late.extras.expandedWilds));
         client.session->SetServerBalance(late.spin.balance);
-        SetBalance(late.spin.balance);
+        wallet.SetBalance(late.spin.balance);
         extras.winDecimals = late.extras.winDecimals;
         ShowWin(late.spin.winAmount);
         Log::Info("[GameManager] Late result shown.");
@@ -236,7 +236,7 @@ void GameManager::TakeLateResult() {
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     const bool failedToStart = failure.what() == FreeGames::firstGameFailed;
-    const bool dropsFreeGames = failedToStart || IsInFreeSpins();
+    const bool dropsFreeGames = failedToStart || runs.IsInFreeSpins();
     Slot::GameManager::EndFailedRound(failure);
     if (dropsFreeGames) {
         // The free games are dropped here, and the base game plays on at the server's balance.
@@ -245,7 +245,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
         pushedWhileHeld.reset();
         onFreeGamesDropped.Raise();
     }
-    SetBalance(client.session->ServerBalance());
+    wallet.SetBalance(client.session->ServerBalance());
     if (failure.kind == RoundFailure::Kind::LinkLost) return;
     const std::string message = failure.kind == RoundFailure::Kind::TimedOut || failedToStart
                                     ? std::string(failure.what())
@@ -257,14 +257,15 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
 /// enough, and the next follows at once.
 float GameManager::PauseBeforeNextRound() const {
     constexpr float afterWin = 0.9f;
-    if (IsInFreeSpins()) return lastResult && lastResult->winAmount > 0 ? 0 : Slot::GameManager::PauseBeforeNextRound();
-    if (IsAutoPlaying() && lastResult && WinOf(*lastResult) > 0) return afterWin;
+    if (runs.IsInFreeSpins())
+        return lastResult && lastResult->winAmount > 0 ? 0 : Slot::GameManager::PauseBeforeNextRound();
+    if (runs.IsAutoPlaying() && lastResult && winCelebration.WinOf(*lastResult) > 0) return afterWin;
     return Slot::GameManager::PauseBeforeNextRound();
 }
 
 /// Free games won within free games are offered as the first were, and wait for their start.
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
-    if (IsInFreeSpins() && finished.freeSpinData.isTriggered && extras.spinsWon > 0)
+    if (runs.IsInFreeSpins() && finished.freeSpinData.isTriggered && extras.spinsWon > 0)
         co_await freeSpinPresenter->Announce(extras.spinsWon);
     co_return co_await Slot::GameManager::PrepareNextRound(std::move(finished));
 }
@@ -308,9 +309,9 @@ Routine GameManager::PresentResult() {
         co_await Wait(1.5f);
     }
 
-    const double win = WinOf(result);
-    const bool celebrates = !IsInFreeSpins() && IsBigWin(win);
-    SetBalance(result.balance - HeldBack());
+    const double win = winCelebration.WinOf(result);
+    const bool celebrates = !runs.IsInFreeSpins() && winCelebration.IsBigWin(win);
+    wallet.SetBalance(result.balance - wallet.HeldBack());
     const auto showWin = [this, &result] { ShowWin(ShownWin(result)); };
     // Moons that pay without a trigger are boxed with the lines, in no turn of their own.
     const std::vector<int> paidMoons =
@@ -324,13 +325,13 @@ Routine GameManager::PresentResult() {
                   ratio >= BigWinPanel::superBigWinRatio ? "SuperBigWin" : "BigWin", FormatNumber(win, "0.####"),
                   FormatNumber(stake, "0.####"), FormatNumber(ratio, "0.####"),
                   FormatNumber(extras.totalMultiplier, "0.####"));
-        CelebrateIfBig(win);
+        winCelebration.CelebrateIfBig(win);
     }
     // In the base game the boxes over Santa's reels wait for the end of the round, after any big-win panel.
-    if (hasLines && !IsInFreeSpins() && !extras.expandedWilds.empty()) {
+    if (hasLines && !runs.IsInFreeSpins() && !extras.expandedWilds.empty()) {
         if (!celebrates) co_await CountUp(0, ShownWin(result));
         showWin();
-        co_await WaitForCelebration();
+        co_await winCelebration.WaitForCelebration();
         std::set<int> positions;
         for (const WinLine& line : result.winLines) positions.insert(line.positions.begin(), line.positions.end());
         positions.insert(paidMoons.begin(), paidMoons.end());
@@ -350,10 +351,10 @@ Routine GameManager::PresentResult() {
                 if (board) board->ReportMissingWinLineVisual(line.lineId);
                 return false;
             };
-        const double from = IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
+        const double from = runs.IsInFreeSpins() ? result.freeSpinData.totalRoundWin - win : 0;
         const double to = ShownWin(result);
         // All the boxes stand their time together, the count-up within it.
-        const float together = IsInFreeSpins() ? freeGameBoxSeconds : allWinBoxesSeconds;
+        const float together = runs.IsInFreeSpins() ? freeGameBoxSeconds : allWinBoxesSeconds;
         show.countUpSeconds = together;
         show.countUp = [this, from, to, celebrates, share = together / countUpSeconds](float progress) {
             if (!celebrates) ShowCounted(from, to, std::min(progress * share, 1.0f));
@@ -362,10 +363,11 @@ Routine GameManager::PresentResult() {
         co_await board->ShowWins(result.winLines, show);
         // In free games the boxes stand their time from when they show, the count-up within it.
         const double boxesStood = Clock::Time() - boxesShown;
-        if (IsInFreeSpins() && boxesStood < freeGameBoxSeconds) co_await Wait(float(freeGameBoxSeconds - boxesStood));
+        if (runs.IsInFreeSpins() && boxesStood < freeGameBoxSeconds)
+            co_await Wait(float(freeGameBoxSeconds - boxesStood));
     }
     showWin();
-    co_await WaitForCelebration();
+    co_await winCelebration.WaitForCelebration();
 }
 
 } // namespace Platform::Games::SL_JAVU

@@ -27,8 +27,8 @@ public:
 protected:
     void OnPressAnywhere(const Node* hit) override { panels->OnPressElsewhere(hit); }
     void ReportFailedStart(bool) override {}
-    bool HoldOpensAutoPlay() const override { return Game().CanPayStake(); }
-    void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().IsInAutoPlayOrFreeSpins()); }
+    bool HoldOpensAutoPlay() const override { return Game().wallet.CanPayStake(); }
+    void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().runs.IsInAutoPlayOrFreeSpins()); }
 };
 
 Slot::ClientOptions Options() {
@@ -144,7 +144,7 @@ StripOptions ReelLook() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    // The deer and the gift stand at the backdrop's edges.
+    // The deer and the sled stand at the backdrop's edges.
     EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     Slot::StandardGuide(*client.guide);
     // The way out waits half a second behind the loading popup.

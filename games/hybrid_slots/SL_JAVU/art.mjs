@@ -202,7 +202,7 @@ export default {
   palette: { primary: "#1e3a8a", secondary: "#b91c1c" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop(snowcrest, { scenery: ["deer", "wrapped-gift"], places: sceneryPlaces }),
+    backdrop: art.backdrop(snowcrest, { scenery: ["deer", "sled"], places: sceneryPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(snowcrest),
     title: art.title(),

@@ -1369,7 +1369,7 @@ test("a link lost in the free games leaves the server's last balance behind the 
   await game.checkBalance();
 });
 
-test("the deer and the gift stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the deer and the sled stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JAVU"));
 });
 

@@ -61,7 +61,7 @@ void BuildScene(Node& root) {
     const Game game{root.Add<GameEvents>(), root.Add<GameModel>(), root.Add<AudioManager>()};
     Session& session = BuildController(root, game);
     Node& stage = Keno::BuildTurningStage(root);
-    // The palm and the amphora stand at the backdrop's edges.
+    // The scarab and the amphora stand at the backdrop's edges.
     EdgeScenery::Build(stage["Background"].Require<Image>(), "bare-backdrop");
     Node& play = Group(stage, "Table", {.size = {1920, 1080}});
     Node& sheets = Group(stage, "Sheets");

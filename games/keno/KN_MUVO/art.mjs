@@ -42,7 +42,7 @@ export default {
   palette: { primary: "#b45309", secondary: "#f59e0b", dark: "#0f1b4d", panel: "#080e2b" },
   tune: { key: "E", scale: "arabic", tempo: 100, timbre: "flute", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("pyramids", { scenery: ["palm-tree", "amphora"] }),
+    backdrop: art.backdrop("pyramids", { scenery: ["beetle", "amphora"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("pyramids", { bare: true }),
     title: art.title({ rim: "blue" }),

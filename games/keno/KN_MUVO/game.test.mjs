@@ -371,7 +371,7 @@ test("out of focus no effect starts, so that none is heard half-way once focus r
   }
 });
 
-test("the palm and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the scarab and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await start(t));
 });
 

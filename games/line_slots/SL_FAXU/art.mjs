@@ -1,27 +1,8 @@
 import * as art from "#art";
-import { wash } from "../../../content/draw/scenery.mjs";
+import { side } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/assets.mjs";
 
-const symbols = [
-  art.letter("10", { color: "#5eead4" }),
-  art.letter("J", { color: "#60a5fa" }),
-  art.letter("Q", { color: "#f472b6" }),
-  art.letter("K", { color: "#fbbf24" }),
-  art.letter("A", { color: "#fb7185" }),
-  art.symbol("alembic", { plate: "shield", plateColor: "teal" }),
-  art.symbol("crystal-ball", { plate: "shield", plateColor: "purple" }),
-  art.symbol("owl", { plate: "shield", plateColor: "brown" }),
-  art.symbol("person-mage", { plate: "shield", plateColor: "blue" }),
-  art.symbol("open-book", { plate: "burst", plateColor: "gold", ribbon: "FREE SPINS", ribbonColor: "purple" }),
-  art.symbol("glowing-star", { plate: "hexagon", plateColor: "purple", ribbon: "WILD" }),
-  art.symbol("comet", { plate: "glow", plateColor: "blue", ribbon: "SCATTER", ribbonColor: "teal" }),
-  art.symbol("dragon", { plate: "medal", plateColor: "red" }),
-];
-const prizes = ["gem-stone", "money-bag", "crown", "ring"];
-const suits = ["H", "D", "C", "S"];
-
 const { pen } = art;
-const side = 1920;
 
 /** A round flask on an iron stand, its brew glowing and bubbling: a piece of scenery, about its middle. */
 const flask = (size) =>
@@ -47,102 +28,106 @@ const flask = (size) =>
   );
 
 /**
- * The alchemist's study at night: a wall of dark stone, a tall arched window behind the reels full of stars with
- * their figures drawn in gold, shelves of books and glowing bottles up both sides, and the work table along the
- * front where the flask and the scroll stand.
+ * The alchemist's study by night: shelves of books and glowing flasks up both walls, a tall arched window of leaded
+ * panes between them over the reels, a brass armillary hung from the beams, and the red glow of the athanor's fire
+ * along the floor. Shelves and beams run past every edge.
  */
 function study({ main, second, accent, trim }, random) {
-  const stone = pen.tone(main, 0.2);
-  const shelf = (x, width) => [
-    pen.rect(x, 260, width, 1040, { fill: pen.tone("#5b3a1e", 0.16) }),
-    art.times(5, (row) => {
-      const base = 470 + row * 200;
-      let at = x + 16;
-      const books = [];
-      while (at < x + width - 40) {
-        const thick = random(22, 44);
-        const tall = random(110, 170);
-        if (random(0, 1) < 0.18) {
-          const glow = random.pick(["#7dffb0", "#c4b5fd", "#fda4af", "#fde68a"]);
-          books.push(
-            pen.glow(at + 24, base - 40, 50, glow, 0.5),
-            pen.path(`M${at + 14} ${base - 90}h20v24q18 10 18 30v36h-56v-36q0-20 18-30Z`, {
-              fill: pen.linear([pen.fade("#ffffff", 0.3), glow]),
+  const potions = ["#5eead4", "#f472b6", "#a3e635", "#fbbf24", "#60a5fa"];
+  const shelves = (left, width) =>
+    art.times(7, (row) => {
+      const y = 420 + row * 190;
+      let x = left + 10;
+      const items = [];
+      while (x < left + width - 40) {
+        if (random() < 0.3) {
+          const color = potions[Math.floor(random(0, potions.length))];
+          items.push(
+            pen.glow(x + 24, y - 40, 60, color, 0.35),
+            pen.rect(x + 18, y - 76, 12, 34, {
+              fill: pen.fade(color, 0.5),
+              stroke: pen.tone(main, 0.1),
+              strokeWidth: 3,
+            }),
+            pen.circle(x + 24, y - 24, 22, {
+              fill: pen.fade(color, 0.75),
+              stroke: pen.tone(main, 0.1),
+              strokeWidth: 3,
             }),
           );
-          at += 60;
+          x += 60;
         } else {
-          books.push(
-            pen.rect(at, base - tall, thick, tall, {
-              rx: 3,
-              fill: pen.tone(random.pick([second, "#7a2e2e", "#2e5a4a", "#8a5a2b", main]), random(0.25, 0.45)),
+          const thick = random(20, 34);
+          const tall = random(90, 150);
+          items.push(
+            pen.rect(x, y - tall, thick, tall, {
+              fill: pen.mix(potions[Math.floor(random(0, 5))], pen.tone(main, 0.2), 0.6),
             }),
-            pen.rect(at, base - tall + 18, thick, 6, { fill: pen.fade(accent, 0.7) }),
           );
-          at += thick + 3;
+          x += thick + 3;
         }
       }
-      return [books, pen.rect(x - 10, base, width + 20, 20, { fill: pen.tone("#8a5a2b", 0.3) })];
+      return [items, pen.rect(left, y, width, 22, { fill: pen.mix(pen.tone(main, 0.2), "#7a4a20", 0.6) })];
+    });
+  const window = [
+    pen.path("M560 1300V560A400 400 0 0 1 1360 560V1300Z", {
+      fill: pen.linear([pen.tone(second, 0.35), pen.tone(main, 0.16)]),
     }),
-    pen.rect(x - 14, 250, 22, 1060, { fill: pen.tone("#8a5a2b", 0.24) }),
-    pen.rect(x + width - 8, 250, 22, 1060, { fill: pen.tone("#8a5a2b", 0.24) }),
+    pen.path(
+      [
+        ...art.times(7, (index) => `M${560 + index * 114} 1300V380`),
+        ...art.times(9, (index) => `M560 ${560 + index * 90}H1360`),
+      ].join(""),
+      pen.stroke(pen.tone(main, 0.08), 6),
+    ),
+    pen.path("M560 1300V560A400 400 0 0 1 1360 560V1300Z", pen.stroke(pen.mix(trim, main, 0.4), 24)),
   ];
-  // The window: its stars, and three figures picked out in gold lines between them.
-  const figures = [
-    [
-      [700, 420],
-      [780, 360],
-      [860, 400],
-      [900, 330],
-    ],
-    [
-      [1040, 300],
-      [1120, 380],
-      [1200, 340],
-      [1230, 430],
-      [1140, 470],
-    ],
-    [
-      [760, 620],
-      [850, 560],
-      [930, 640],
-    ],
-  ];
-  const windowShape = "M580 1300V520Q580 160 960 120Q1340 160 1340 520V1300Z";
+  const armillary = pen.place(
+    { x: 960, y: 250 },
+    pen.path("M0 -260V-70", pen.stroke(pen.tone(main, 0.3), 4)),
+    [0, 60, -60].map((turn) => pen.place({ rotate: turn }, pen.ellipse(0, 0, 70, 24, pen.stroke(accent, 5)))),
+    pen.circle(0, 0, 70, pen.stroke(accent, 6)),
+    pen.circle(0, 0, 14, { fill: accent }),
+  );
   return [
-    wash(pen.linear([pen.tone(main, 0.1), stone, pen.tone(main, 0.14)])),
-    // The stones of the wall, in courses.
-    art.times(24, (row) =>
-      art.times(9, (index) =>
-        pen.rect(index * 240 + (row % 2) * 120 - 116, row * 80 + 4, 232, 72, {
-          rx: 8,
-          fill: pen.tone(main, random(0.13, 0.19)),
-        }),
-      ),
+    pen.rect(0, 0, side, side, {
+      fill: pen.linear([pen.tone(main, 0.06), pen.tone(main, 0.12), pen.tone(main, 0.05)]),
+    }),
+    window,
+    art.times(40, () =>
+      pen.circle(random(580, 1340), random(420, 1280), random(1, 3), { fill: pen.fade("#fff", random(0.3, 0.8)) }),
     ),
-    pen.path(windowShape, { fill: pen.linear([pen.tone(second, 0.12), pen.tone(main, 0.3)]) }),
-    art.times(70, () =>
-      pen.circle(random(600, 1320), random(180, 1200), random(1, 2.6), { fill: pen.fade("#fff", random(0.4, 0.9)) }),
+    shelves(-20, 540),
+    shelves(1400, 540),
+    art.times(5, (index) =>
+      pen.rect(index * 480 - 40, 120, 70, 40, { fill: pen.mix(pen.tone(main, 0.12), "#5a3414", 0.6) }),
     ),
-    figures.map((points) => [
-      pen.path(`M${points.map(([x, y]) => `${x} ${y}`).join("L")}`, pen.stroke(pen.fade(accent, 0.55), 3)),
-      points.map(([x, y]) => pen.sparkle(x, y, 12, accent)),
-    ]),
-    pen.path(windowShape, pen.stroke(pen.mix(pen.tone(trim, 0.4), "#3b3548", 0.55), 28)),
-    pen.path("M960 130V1300M580 700H1340", pen.stroke(pen.mix(pen.tone(trim, 0.3), "#3b3548", 0.55), 12)),
-    shelf(30, 440),
-    shelf(1450, 440),
-    // The work table along the front.
-    pen.rect(0, 1300, side, side - 1300, { fill: pen.linear([pen.tone("#8a5a2b", 0.34), pen.tone("#5b3a1e", 0.1)]) }),
-    pen.rect(0, 1292, side, 22, { fill: pen.tone("#c08a4a", 0.45) }),
-    art.times(8, (index) =>
-      pen.path(
-        `M0 ${1350 + index * 70}Q480 ${1330 + index * 70} 960 ${1356 + index * 70}T${side} ${1344 + index * 70}`,
-        pen.stroke("#00000030", 3),
-      ),
-    ),
+    pen.rect(0, 150, side, 36, { fill: pen.mix(pen.tone(main, 0.12), "#5a3414", 0.6) }),
+    armillary,
+    pen.rect(0, 1340, side, side - 1340, {
+      fill: pen.linear([pen.mix(pen.tone(main, 0.18), "#5a3414", 0.5), pen.tone(main, 0.05)]),
+    }),
+    pen.glow(960, 1500, 900, "#ff6a2a", 0.35, 160),
   ];
 }
+
+const symbols = [
+  art.letter("10", { color: "#5eead4" }),
+  art.letter("J", { color: "#60a5fa" }),
+  art.letter("Q", { color: "#f472b6" }),
+  art.letter("K", { color: "#fbbf24" }),
+  art.letter("A", { color: "#fb7185" }),
+  art.symbol("alembic", { plate: "shield", plateColor: "teal" }),
+  art.symbol("crystal-ball", { plate: "shield", plateColor: "purple" }),
+  art.symbol("owl", { plate: "shield", plateColor: "brown" }),
+  art.symbol("person-mage", { plate: "shield", plateColor: "blue" }),
+  art.symbol("open-book", { plate: "burst", plateColor: "gold", ribbon: "FREE SPINS", ribbonColor: "purple" }),
+  art.symbol("glowing-star", { plate: "hexagon", plateColor: "purple", ribbon: "WILD" }),
+  art.symbol("comet", { plate: "glow", plateColor: "blue", ribbon: "SCATTER", ribbonColor: "teal" }),
+  art.symbol("dragon", { plate: "medal", plateColor: "red" }),
+];
+const prizes = ["gem-stone", "money-bag", "crown", "ring"];
+const suits = ["H", "D", "C", "S"];
 
 /** The ribbon behind the win banner's header. */
 const banner = () =>
@@ -166,7 +151,7 @@ export default {
   palette: { primary: "#312e81", secondary: "#7c3aed", accent: "#fde68a", trim: "#c4b5fd" },
   tune: { key: "E", scale: "harmonic", tempo: 92, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop(study, { scenery: [flask, "scroll"] }),
+    backdrop: art.backdrop(study, { scenery: [flask, "scroll"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(study),
     title: art.title(),

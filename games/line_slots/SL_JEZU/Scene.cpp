@@ -41,7 +41,7 @@ Theme Riviera() {
 CabinetOptions Jetset() {
     using Sound = Sources;
     return {.theme = Riviera(),
-            .bareBackdrop = "bare-backdrop", // The palm tree and the sun stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop", // The speedboat and the sun stand at the backdrop's edges.
             .clearsScenery = std::nullopt,   // Its reels stand clear of them in every window.
             .session = {.messageEvents = {"game:init", "result", "gamble:result"},
                         .entering = Entering::ByGame,

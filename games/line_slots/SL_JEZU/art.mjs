@@ -20,6 +20,12 @@ const symbols = [
 const animated = [0, 1, 2, 3, 4, 11, 12];
 const SUITS = ["D", "H", "S", "C"];
 
+// The sun stands higher and smaller in landscape than the usual second piece, between the right-hand wins and the info
+// button below it.
+const rivieraPlaces = art.sceneryPlaces.map((place, index) =>
+  index === 1 ? { ...place, spots: [{ x: 1760, y: 980, size: 200 }, place.spots[1]] } : place,
+);
+
 export default {
   title: "Riviera Jetset",
   description: "Jets, yachts and roadsters on 243 ways. Bottles pour free spins, and a win rides on red or black.",
@@ -29,7 +35,7 @@ export default {
   palette: { primary: "#0c2d48", secondary: "#f5b82e", accent: "#fff7e0", trim: "#7dd3fc" },
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("rays", { scenery: ["palm-tree", "sun"] }),
+    backdrop: art.backdrop("rays", { scenery: ["speedboat", "sun"], places: rivieraPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("rays"),
     title: art.title(),

@@ -709,7 +709,7 @@ test("a suit the game does not know leaves the card face down and the strip alon
   await game.checkBalance();
 });
 
-test("the palm tree and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the speedboat and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JEZU"), { selector: "Scenery" });
 });
 

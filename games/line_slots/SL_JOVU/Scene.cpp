@@ -38,7 +38,7 @@ Theme Frost() {
 
 CabinetOptions Parlour() {
     return {.theme = Frost(),
-            .bareBackdrop = "bare-backdrop", // The wrapped gift and the teddy bear stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop", // The nesting dolls and the teddy bear stand at the backdrop's edges.
             // The namespace is the platform's as it stands, blanks and all. The hand-off, the link's set-up and the
             // exit are logged step by step.
             .session = {.trimsNameSpace = false,

@@ -34,11 +34,11 @@ function toyShop({ main, second, accent, trim }, random) {
     pen.rect(420, y + 26, 1080, 10, { fill: pen.tone(main, 0.08) }),
   ];
   const toys = [
-    ["balloon", 520, 640],
+    ["robot", 520, 640],
     ["bell", 700, 650],
-    ["candy", 1220, 650],
-    ["kite", 1400, 640],
-    ["rocket", 520, 930],
+    ["drum", 1220, 650],
+    ["flying-disc", 1400, 640],
+    ["train", 520, 930],
     ["yo-yo", 1400, 930],
   ].map(([name, x, y]) => pen.emoji(name, x, y, 110));
   const garland = [
@@ -99,7 +99,7 @@ export default {
   palette: { primary: "#14406b", secondary: "#f43f5e", accent: "#fecdd3", trim: "#e0f2fe" },
   tune: { key: "F", scale: "major", tempo: 104, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop(toyShop, { scenery: ["wrapped-gift", "teddy-bear"] }),
+    backdrop: art.backdrop(toyShop, { scenery: ["nesting-dolls", "teddy-bear"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(toyShop),
     title: art.title(),

@@ -373,7 +373,7 @@ test("a return to the game, from another window or a pause, silences the win sou
   await checkWinSoundOnReturn(await start(t), { resumes: true });
 });
 
-test("the wrapped gift and the teddy bear stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the nesting dolls and the teddy bear stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JOVU"), { selector: "Scenery" });
 });
 

@@ -93,14 +93,12 @@ function forgeHall({ main, second, accent, bare }, random) {
     pen.glow(x, 960, 200, accent, 0.15, 500),
   ];
   return [
-    pen.rect(0, 0, side, side, {
-      fill: pen.linear([
-        [0, pen.tone(main, 0.05)],
-        [0.6, pen.tone(main, 0.14)],
-        [0.75, pen.mix(pen.tone(main, 0.2), lava, 0.35)],
-        [1, pen.tone(main, 0.05)],
-      ]),
-    }),
+    art.bandedWash(main, [
+      [0, 0.05],
+      [0.6, 0.14],
+      [0.75, pen.mix(pen.tone(main, 0.2), lava, 0.35)],
+      [1, 0.05],
+    ]),
     // The cave's rough walls, and the stalactites hanging from its roof.
     art.times(40, () =>
       pen.ellipse(random(0, side), random(0, side), random(80, 220), random(60, 160), {

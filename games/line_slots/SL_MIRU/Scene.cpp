@@ -143,7 +143,7 @@ void BuildPaytable(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(
         root, {.theme = Fiesta(),
-               // The cactus, the llama, the maracas and the party popper stand at the backdrop's edges.
+               // The llama and the party popper stand at the backdrop's edges.
                .bareBackdrop = "bare-backdrop",
                .session = Link(),
                // Turned a quarter in a tall window, and matched so that the whole design fits, in 0.2 s after

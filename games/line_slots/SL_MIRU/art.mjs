@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { side, stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -120,6 +121,82 @@ const cellBox = (fill, rim) =>
     }),
   ]);
 
+/**
+ * The town's plaza at dusk on the night of the fiesta: a row of painted houses in pink, turquoise, yellow and lime
+ * round the square, arched doors lit and balconies over them, the church's bell tower at the left, and the square's
+ * paving in a star of coloured tiles. The bare form, for a window that would cut it, leaves out the bell tower.
+ */
+function plaza({ main, second, accent, trim, bare }, random) {
+  const street = 1250;
+  const paints = ["#ff6fae", "#2fc9c0", "#ffd23f", "#9be15d", "#ff9f1c", "#b084f5"];
+  const house = (x, width, height, index) => {
+    const paint = paints[index % paints.length];
+    const top = street - height;
+    return [
+      pen.rect(x, top, width, height, { fill: pen.mix(paint, main, 0.45) }),
+      pen.rect(x - 6, top - 14, width + 12, 18, { fill: pen.mix(paint, "#ffffff", 0.25) }),
+      pen.path(`M${x + width / 2 - 30} ${street}V${street - 70}a30 30 0 0 1 60 0V${street}Z`, {
+        fill: random() < 0.6 ? pen.fade(accent, 0.85) : pen.tone(main, 0.1),
+      }),
+      height > 220
+        ? [
+            pen.rect(x + 20, top + 40, width - 40, 50, { fill: pen.fade(accent, random(0.3, 0.8)) }),
+            pen.rect(x + 10, top + 90, width - 20, 8, { fill: pen.tone(main, 0.1) }),
+            pen.path(
+              art.times(Math.floor((width - 20) / 16), (bar) => `M${x + 14 + bar * 16} ${top + 90}v-26`).join(""),
+              pen.stroke(pen.tone(main, 0.1), 3),
+            ),
+          ]
+        : [],
+    ];
+  };
+  const tower = pen.place(
+    { x: 230, y: street },
+    pen.rect(-70, -560, 140, 560, { fill: pen.mix("#f5e6c8", main, 0.4) }),
+    pen.path("M-70 -560L0 -680L70 -560Z", { fill: pen.mix(trim, main, 0.3) }),
+    pen.path("M-36 -470V-520a36 36 0 0 1 72 0V-470Z", { fill: pen.tone(main, 0.1) }),
+    pen.circle(0, -490, 18, { fill: accent }),
+    pen.circle(0, -320, 34, { fill: "#fff6dc", stroke: pen.tone(main, 0.2), strokeWidth: 6 }),
+    pen.path("M0 -320V-345M0 -320L16 -310", pen.stroke(pen.tone(main, 0.2), 5)),
+    pen.path("M-4 -680V-720M-18 -705H18", pen.stroke(pen.mix(trim, main, 0.3), 6)),
+  );
+  let x = -40;
+  const houses = [];
+  for (let index = 0; x < side + 40; index++) {
+    const width = random(150, 240);
+    houses.push(house(x, width, random(180, 330), index));
+    x += width;
+  }
+  return [
+    art.bandedWash(main, [
+      [0, 0.06],
+      [0.3, 0.2],
+      [0.5, pen.mix(pen.tone(second, 0.6), main, 0.3)],
+      [0.62, pen.mix(trim, second, 0.5)],
+    ]),
+    stars(random, 60, 700),
+    houses,
+    bare ? [] : tower,
+    pen.rect(0, street, side, side - street, {
+      fill: pen.linear([pen.mix(pen.tone(main, 0.3), trim, 0.3), pen.tone(main, 0.1)]),
+    }),
+    pen.path(
+      art
+        .times(24, (index) => {
+          const turn = (index / 24) * Math.PI * 2;
+          return `M960 1560L${960 + Math.cos(turn) * 1400} ${1560 + Math.sin(turn) * 420}`;
+        })
+        .join(""),
+      pen.stroke(pen.fade(accent, 0.18), 10),
+    ),
+    pen.ellipse(960, 1560, 260, 80, { fill: pen.fade(paints[1], 0.35), stroke: pen.fade(accent, 0.4), strokeWidth: 6 }),
+  ];
+}
+
+// The llama on the ground at the right, beside the spin button, and the party popper beside the title: the left of a
+// wide window is the jackpots' and the top the piñatas'.
+const plazaPlaces = [art.sceneryPlaces[1], art.sceneryPlaces[3]];
+
 export default {
   title: "Piñata Fiesta",
   description:
@@ -130,9 +207,9 @@ export default {
   palette: { primary: "#7b2cbf", secondary: "#ff4fa3", accent: "#ffd23f", trim: "#ff9f1c" },
   tune: { key: "D", scale: "major", tempo: 126, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["cactus", "llama", "maracas", "party-popper"], dim: 0.25 }),
+    backdrop: art.backdrop(plaza, { scenery: ["llama", "party-popper"], places: plazaPlaces, dim: 0.25, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert", { bare: true, dim: 0.25 }),
+    "bare-backdrop": art.backdrop(plaza, { bare: true, dim: 0.25 }),
     title: art.title({ stacked: true }),
     frame: reelFrame({ cell: [210, 180], style: "candy" }),
     "frame-red": reelFrame({ cell: [210, 180], style: "candy", color: "red" }),

@@ -949,6 +949,6 @@ test("each jackpot symbol that lands sounds once after the spin, and the coins t
   );
 });
 
-test("the cactus, the llama, the maracas and the party popper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the llama and the party popper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_MIRU"), { selector: "Scenery" });
 });

@@ -43,7 +43,7 @@ Theme Rally() {
 
 CabinetOptions Campaign(Ref<AudioController>& sounds) {
     return {.theme = Rally(),
-            // The hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges.
+            // The hall, the ballot box, the confetti ball and the megaphone stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.auth = Json::Object().Set("gameId", "SL-ORKU"),
                         .entering = Entering::ByGame,

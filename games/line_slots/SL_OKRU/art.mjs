@@ -33,7 +33,7 @@ export default {
   tune: { key: "B", scale: "mixolydian", tempo: 118, timbre: "brass", groove: "pop" },
   pictures: {
     backdrop: art.backdrop("stage", {
-      scenery: ["classical-building", "balloon", "confetti-ball", "megaphone"],
+      scenery: ["classical-building", "ballot-box-with-ballot", "confetti-ball", "megaphone"],
       dim: 0.15,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -421,6 +421,6 @@ test("each missed pong is a warning, and the fifth gives the link up with an err
   ]);
 });
 
-test("the hall, the balloon, the confetti ball and the megaphone stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the hall, the ballot box, the confetti ball and the megaphone stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_OKRU"), { selector: "Scenery" });
 });

@@ -31,7 +31,7 @@ void BonusGame::BuildScreen() {
     BonusGame_Screen = screen;
     Image& backdrop =
         Picture(screen, "Backdrop", {.anchor = Anchor::Fill, .sprite = "bonus-backdrop", .fit = Fit::Cover});
-    // The balloon and the confetti stand clear of the ring, and whole, only in a window of two to one or wider.
+    // The big top and the ticket stand clear of the ring, and whole, only in a window of two to one or wider.
     backdrop.GetNode().Add<Kit::EdgeScenery>(backdrop, "bonus-backdrop", "bare-bonus-backdrop", 2.0f);
     screen.Add<PointerEvents>();
     // A player can leave from the bonus too, also while a pull waits for its answer.

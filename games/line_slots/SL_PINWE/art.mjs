@@ -207,7 +207,7 @@ export default {
     backdrop: art.backdrop(midway, { scenery: ["carousel-horse", "popcorn"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(midway),
-    "bonus-backdrop": art.backdrop("stage", { scenery: ["balloon", "confetti-ball"], dim: 0.2 }),
+    "bonus-backdrop": art.backdrop("stage", { scenery: ["circus-tent", "ticket"], dim: 0.2 }),
     // For a window in which the balloon and the confetti would stand behind the ring or be cut at the edges.
     "bare-bonus-backdrop": art.backdrop("stage", { dim: 0.2 }),
     title: art.title(),

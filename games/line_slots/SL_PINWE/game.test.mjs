@@ -270,11 +270,11 @@ test("the lever: three pulls, each a spin, the light landing where the server sa
   await game.checkBalance();
 });
 
-test("the lever's balloon and confetti stand beside the ring only in windows of two to one or wider", async (t) => {
+test("the lever's big top and ticket stand beside the ring only in windows of two to one or wider", async (t) => {
   const game = await start(t);
   await spin(game, "lever bonus");
   await game.untilTappable("LeverBonus/Lever", { within: 15 });
-  // A window of 16:9 brings the balloon behind the ring, and one of 4:3 cuts both at its edges.
+  // A window of 16:9 brings the big top behind the ring, and one of 4:3 cuts both at its edges.
   for (const [width, height] of [[1920, 1080], ...Object.values(ODD_WINDOWS), PORTRAIT, [1560, 720]]) {
     await game.resize(width, height);
     await game.step(1);

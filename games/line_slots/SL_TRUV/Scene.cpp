@@ -47,7 +47,7 @@ Theme Lapis() {
 
 CabinetOptions BarqueCabinet() {
     return {.theme = Lapis(),
-            .bareBackdrop = "bare-backdrop", // The lotus, the camel and the sun stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop", // The lotus, the sun and the barque stand at the backdrop's edges.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         // A message is read without a word.

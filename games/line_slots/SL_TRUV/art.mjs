@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { fronds, side, stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -52,6 +53,107 @@ const symbols = [
   art.symbol("sparkles", { plate: "burst", plateColor: "blue", ribbon: "FREE SPINS", ribbonColor: "gold" }),
 ];
 
+/**
+ * The river at dusk: the sun low on the left over a far bank of palms and two obelisks, its light laid along the water,
+ * papyrus at the near banks, and at the right, below the buttons, the golden barque with its sail and
+ * its red canopy. The bare form, for a window that would cut them, leaves out the sun and the barque.
+ */
+function riverOfDusk({ main, second, accent, bare }, random) {
+  const horizon = 1180;
+  const sun = { x: 200, y: 900, radius: 90 };
+  const farBank = [
+    pen.path(
+      `M0 ${horizon}${art.times(33, (index) => `L${index * 60} ${horizon - 14 - random(0, 20)}`).join("")}L${side} ${horizon}Z`,
+      { fill: pen.tone(main, 0.12) },
+    ),
+    art.times(14, (index) =>
+      fronds(
+        80 + index * 140 + random(-30, 30),
+        horizon - 60 - random(0, 40),
+        random(50, 80),
+        [-120, -70, -30, 30, 70, 120],
+        pen.tone(main, 0.1),
+      ),
+    ),
+    art.times(14, (index) => pen.rect(78 + index * 140, horizon - 60, 6, 50, { fill: pen.tone(main, 0.1) })),
+    [720, 1200].map((x) =>
+      pen.polygon(
+        [
+          [x - 16, horizon - 20],
+          [x - 9, horizon - 250],
+          [x, horizon - 270],
+          [x + 9, horizon - 250],
+          [x + 16, horizon - 20],
+        ],
+        { fill: pen.tone(main, 0.14) },
+      ),
+    ),
+  ];
+  const water = [
+    pen.rect(0, horizon, side, side - horizon, {
+      fill: pen.linear([pen.mix(pen.tone(second, 0.45), accent, 0.25), pen.tone(main, 0.16), pen.tone(main, 0.06)]),
+    }),
+    art.times(40, (index) => {
+      const y = horizon + 10 + index * index * 0.45;
+      const width = 60 + index * 14;
+      return pen.rect((bare ? 960 : sun.x) - width / 2 + random(-40, 40), y, width, 3 + index * 0.15, {
+        rx: 2,
+        fill: pen.fade(accent, 0.55 - index * 0.011),
+      });
+    }),
+  ];
+  const papyrus = (x, lean) =>
+    art.times(11, (index) => {
+      const top = 1120 + random(0, 160);
+      const tipX = x + (index - 5) * 22 + lean;
+      return [
+        pen.path(
+          `M${x + (index - 3) * 8} ${side}Q${x} ${top + 300} ${tipX} ${top}`,
+          pen.stroke(pen.tone("#2f6f3a", 0.3), 8),
+        ),
+        fronds(
+          tipX,
+          top,
+          60,
+          [-150, -120, -90, -60, -30, 0, 30].map((angle) => angle + 60),
+          pen.tone("#3f8f4a", 0.35),
+        ),
+      ];
+    });
+  const barque = pen.place(
+    { x: 1760, y: 1250, scale: 0.5 },
+    pen.path("M-200 0Q0 70 200 0L170 40Q0 90 -170 40Z", { fill: pen.linear(["#ffe08a", "#c98a24", "#7a4a10"]) }),
+    pen.path("M-200 0Q-230 -50 -200 -90M200 0Q230 -50 200 -90", {
+      ...pen.stroke("#e8b04a", 14),
+      strokeLinecap: "round",
+    }),
+    pen.rect(-6, -230, 12, 240, { fill: "#6a3c10" }),
+    pen.path("M0 -220Q90 -150 0 -40Z", { fill: pen.fade("#fff3d6", 0.85) }),
+    pen.rect(-120, -50, 90, 50, { fill: "#b3161b", stroke: "#f2c14e", strokeWidth: 4 }),
+    pen.glow(0, 20, 220, accent, 0.25, 40),
+  );
+  return [
+    art.bandedWash(main, [
+      [0, 0.05],
+      [0.3, 0.16],
+      [0.5, pen.tone(second, 0.3)],
+      [0.61, pen.mix(pen.tone(second, 0.5), accent, 0.55)],
+    ]),
+    stars(random, 90, 800),
+    bare
+      ? []
+      : [
+          pen.glow(sun.x, sun.y, sun.radius * 4, "#ffb347", 0.75),
+          pen.circle(sun.x, sun.y, sun.radius, { fill: pen.linear(["#fff0b0", "#ffa53a", "#f0722a"]) }),
+        ],
+    farBank,
+    water,
+    papyrus(90, -30),
+    papyrus(1900, 30),
+    bare ? [] : barque,
+  ];
+}
+
 /** A bronze bowl on three legs; its flame is apart, lit while lines pay. */
 const brazier = art.svg(256, () => [
   pen.path("M40 96H216Q206 160 128 170Q50 160 40 96Z", {
@@ -73,9 +175,9 @@ export default {
   palette: { primary: "#1f4fa3", secondary: "#2aa7a0", accent: "#f2c14e", trim: "#c9973a" },
   tune: { key: "D", scale: "arabic", tempo: 92, timbre: "flute", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("pyramids", { scenery: ["lotus", "camel", "sun"] }),
+    backdrop: art.backdrop(riverOfDusk, { scenery: ["lotus"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("pyramids", { bare: true }),
+    "bare-backdrop": art.backdrop(riverOfDusk, { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [236, 214], style: "jewelled" }),
     "win-box": art.winBox({ color: "#f2c14e" }),

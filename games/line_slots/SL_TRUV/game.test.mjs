@@ -343,6 +343,6 @@ test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the size it 
   await checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2, logsMatch: true, logsSize: true });
 });
 
-test("the lotus, the camel and the sun stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the lotus, the sun and the barque stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_TRUV"), { selector: "Scenery" });
 });

@@ -39,7 +39,7 @@ Theme Copper() {
 
 CabinetOptions QuarryCabinet() {
     return {.theme = Copper(),
-            .bareBackdrop = "bare-backdrop", // The pick, the rock and the cactus stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop", // The pick and the rock stand at the backdrop's edges.
             // Entered by the first init only: a later hand-off links the game again as it stands.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,

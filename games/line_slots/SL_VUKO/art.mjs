@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { side, stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -39,6 +40,74 @@ const symbols = [
   art.symbol("gem-stone", { plate: "glow", plateColor: "teal", ribbon: "SCATTER", ribbonColor: "orange" }),
 ];
 
+/**
+ * The open pit at dusk, seen from its rim: benches of copper-red rock stepping down in rings to the pit floor, the haul
+ * road's lamps along them, a dusk sky over the far rim, and a headframe with its wheel on the far rim at the left.
+ * The bare form, for a window that would cut it, leaves the headframe out.
+ */
+function openPit({ main, second, accent, bare }, random) {
+  const rim = 1000;
+  const floor = { x: 960, y: 1700 };
+  const benches = art.times(9, (index) => {
+    const share = index / 8;
+    // Seen from the rim, the far wall's benches stand as arcs one under the other, the outermost along the rim.
+    const rx = 1600 - share * 1250;
+    const ry = rx * 0.3;
+    const y = 1460 + share * (floor.y - 1460);
+    const rock = pen.mix(pen.tone(main, 0.34 - share * 0.2), second, 0.3 + (index % 2) * 0.15);
+    // Each bench a wall of shadowed rock under a lit ledge.
+    return [
+      pen.ellipse(floor.x, y, rx, ry, { fill: pen.tone(rock, 0.5) }),
+      pen.ellipse(floor.x, y + 26, rx * 0.96, ry * 0.94, { fill: rock }),
+      pen.ellipse(floor.x, y - 2, rx, ry, { ...pen.stroke(pen.fade(accent, 0.45 - share * 0.3), 5) }),
+      art.times(6, (lamp) => {
+        const turn = (lamp / 6) * Math.PI + random(-0.2, 0.2);
+        return pen.glow(floor.x + Math.cos(turn) * rx * 0.98, y + Math.sin(turn) * ry * 0.98, 26, accent, 0.7);
+      }),
+    ];
+  });
+  const headframe = pen.place(
+    { x: 260, y: rim - 60, scale: 0.6 },
+    pen.path(
+      "M-90 0L-30 -330H30L90 0M-70 -100H70M-50 -200H50M-80 0L40 -330M80 0L-40 -330",
+      pen.stroke(pen.tone(main, 0.06), 14),
+    ),
+    pen.circle(0, -350, 60, pen.stroke(pen.tone(main, 0.06), 12)),
+    art.times(6, (spoke) => {
+      const turn = (spoke / 6) * Math.PI;
+      return pen.path(
+        `M${Math.cos(turn) * -60} ${-350 - Math.sin(turn) * 60}L${Math.cos(turn) * 60} ${-350 + Math.sin(turn) * 60}`,
+        pen.stroke(pen.tone(main, 0.06), 5),
+      );
+    }),
+    pen.rect(-130, -10, 260, 90, { fill: pen.tone(main, 0.06) }),
+    pen.rect(-100, 10, 40, 30, { fill: pen.fade(accent, 0.85) }),
+    pen.rect(40, 10, 40, 30, { fill: pen.fade(accent, 0.6) }),
+  );
+  return [
+    art.bandedWash(main, [
+      [0, 0.05],
+      [0.3, 0.15],
+      [0.5, pen.mix(pen.tone(second, 0.45), accent, 0.5)],
+      [0.52, pen.tone(main, 0.24)],
+      [1, 0.06],
+    ]),
+    stars(random, 60, 700),
+    pen.glow(960, rim, 1100, accent, 0.4, 160),
+    // The far rim's ridge against the sky, then the pit inside the near ground.
+    pen.path(
+      `M0 ${rim}${art.times(25, (index) => `L${index * 80} ${rim - random(10, 50)}`).join("")}L${side} ${rim}V${side}H0Z`,
+      {
+        fill: pen.tone(main, 0.22),
+      },
+    ),
+    benches,
+    pen.ellipse(floor.x, floor.y + 20, 330, 100, { fill: pen.tone(main, 0.08) }),
+    // Left of the line numbers of a wide window, above its pick, on a spoil heap.
+    bare ? [] : [pen.ellipse(260, rim - 10, 200, 70, { fill: pen.tone(main, 0.2) }), headframe],
+  ];
+}
+
 export default {
   title: "Copperlode Canyon",
   description: "Twenty lines down the open pit at dusk, where scattered gems pay with the biggest win of all.",
@@ -48,9 +117,9 @@ export default {
   palette: { primary: "#8a3b12", secondary: "#c2561a", accent: "#f3b35a", trim: "#8a7a6a" },
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("desert", { scenery: ["pick", "rock", "cactus"] }),
+    backdrop: art.backdrop(openPit, { scenery: ["pick", "rock"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("desert", { bare: true }),
+    "bare-backdrop": art.backdrop(openPit, { bare: true }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 220], style: "wood" }),
     "win-box": art.winBox({ color: "#e98b3a" }),

@@ -310,7 +310,7 @@ test("a new size turns the quarry 1 s later, over 0.5 s; an empty one is dropped
   assert.equal(warnings(), 1);
 });
 
-test("the pick, the rock and the cactus stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the pick and the rock stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VUKO"), { selector: "Scenery" });
 });
 

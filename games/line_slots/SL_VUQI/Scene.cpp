@@ -48,7 +48,7 @@ Theme Orchid() {
 CabinetOptions OracleCabinet() {
     using enum Cue::Kind;
     return {.theme = Orchid(),
-            // The crescent moon, the candle and the crystal ball stand at the backdrop's edges.
+            // The crescent moon, the black cat and the crystal ball stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,

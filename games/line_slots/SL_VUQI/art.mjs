@@ -65,7 +65,7 @@ export default {
   palette: { primary: "#4b1d7a", secondary: "#b4238f", accent: "#ffd36e", trim: "#e9b8ff" },
   tune: { key: "E", scale: "harmonic", tempo: 84, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("temple", { scenery: ["crescent-moon", "candle", "crystal-ball"], dim: 0.15 }),
+    backdrop: art.backdrop("temple", { scenery: ["crescent-moon", "black-cat", "crystal-ball"], dim: 0.15 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop("temple", { dim: 0.15 }),
     title: art.title(),

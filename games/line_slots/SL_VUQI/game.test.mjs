@@ -406,7 +406,7 @@ test("the link tells each socket state by its value; no connect, pushed balance,
   await checkQuietLinkLog(game, { told: ["my state is True", "my state is False"], untold: ["Connected to server"] });
 });
 
-test("the crescent moon, the candle and the crystal ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the crescent moon, the black cat and the crystal ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VUQI"), { selector: "Scenery" });
 });
 

@@ -50,7 +50,7 @@ Theme Skyward() {
 
 CabinetOptions RegattaCabinet() {
     return {.theme = Skyward(),
-            // The aeroplane, the kite, the parachute and the cloud stand at the backdrop's edges.
+            // The aeroplane, the helicopter, the dove and the cloud stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
@@ -147,7 +147,7 @@ void BuildScene(Node& root) {
     Image& storm =
         Picture(stage, "StormScenery", {.anchor = Anchor::Fill, .sprite = "backdrop-storm", .fit = Fit::Cover});
     storm.GetNode().SetAsFirstSibling();
-    // The storm's clouds, the tornado and the lightning stand at the storm's edges.
+    // The storm's wind and clouds, the tornado and the rain stand at the storm's edges.
     storm.GetNode().Add<EdgeScenery>(storm, "backdrop-storm", "bare-backdrop-storm");
     Node& game = *cabinet.game;
     game.AddChild("Clouds", {.at = {0, -600}})

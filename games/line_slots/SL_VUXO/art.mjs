@@ -91,9 +91,12 @@ export default {
   palette: { primary: "#1d6fb7", secondary: "#ffb347", accent: "#ffc857", trim: "#d9a441" },
   tune: { key: "G", scale: "major", tempo: 118, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("mountains", { scenery: ["airplane", "kite", "parachute", "cloud"], second: "#8fd3ff" }),
+    backdrop: art.backdrop("mountains", {
+      scenery: ["airplane", "helicopter", "dove", "cloud"],
+      second: "#8fd3ff",
+    }),
     "backdrop-storm": art.backdrop("mountains", {
-      scenery: ["cloud-with-lightning", "tornado", "high-voltage", "cloud"],
+      scenery: ["wind-face", "tornado", "umbrella-with-rain-drops", "cloud"],
       dim: 0.35,
       color: "#1b1f4a",
       second: "#6c3fb5",

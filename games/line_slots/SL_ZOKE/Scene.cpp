@@ -40,7 +40,7 @@ Theme Canyon() {
 CabinetOptions CanyonCabinet() {
     using enum Cue::Kind;
     return {.theme = Canyon(),
-            .bareBackdrop = "bare-backdrop", // The cactus, the bison and the eagle stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop", // The horse, the bison and the eagle stand at the backdrop's edges.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
                         .failedStartLosesLink = true,

@@ -528,7 +528,7 @@ test("in a window taller than the canyon the bar stays on the row of the balance
   }
 });
 
-test("the cactus, the bison and the eagle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the horse, the bison and the eagle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZOKE"), { selector: "Scenery" });
 });
 

@@ -158,15 +158,13 @@ function departures({ main, second, accent, trim, bare }, random) {
     pen.rect(0, 1395, side, 36, { fill: pen.tone(main, 0.04) }),
   ];
   return [
-    pen.rect(0, 0, side, side, {
-      fill: pen.linear([
-        [0, pen.tone(main, 0.04)],
-        [0.4, pen.tone(main, 0.14)],
-        [0.6, pen.mix(pen.tone(main, 0.3), second, 0.45)],
-        [0.62, pen.tone(main, 0.08)],
-        [1, pen.tone(main, 0.03)],
-      ]),
-    }),
+    art.bandedWash(main, [
+      [0, 0.04],
+      [0.4, 0.14],
+      [0.6, pen.mix(pen.tone(main, 0.3), second, 0.45)],
+      [0.62, 0.08],
+      [1, 0.03],
+    ]),
     art.times(140, () =>
       pen.circle(random(0, side), random(0, 1100), random(1, 2.8), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
     ),

@@ -68,7 +68,8 @@ SessionLog CoveLog() {
 CabinetOptions Cove() {
     using enum Kit::Cue::Kind;
     return {.theme = Dusk(),
-            // The crescent moon, the spiral shell and the coral stand at the backdrop's edges.
+            // The oyster, the scallop and the starfish stand at the backdrop's edges, the moon and the sea arch behind
+            // them.
             .bareBackdrop = "bare-backdrop",
             .session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
             .orientation = sizeLoggedQuickTurn,

@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { side, stars } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -101,6 +102,142 @@ const pickBoard = art.svg([1500, 700], () => [
   }),
 ]);
 
+/** An oyster of the cove, open on its pearl, `size` across. */
+const pearlOyster = (size) =>
+  pen.place(
+    { scale: size / 240 },
+    pen.path("M-110 20Q-100 -90 0 -100Q100 -90 110 20Q0 -10 -110 20Z", {
+      fill: pen.linear(["#d9c8f0", "#8a6aa8", "#4a2a66"]),
+      stroke: "#2a1240",
+      strokeWidth: 4,
+    }),
+    pen.path("M-110 20Q0 -10 110 20Q100 100 0 104Q-100 100 -110 20Z", {
+      fill: pen.linear(["#f8eaff", "#c6a8dc", "#6d4a8a"]),
+      stroke: "#2a1240",
+      strokeWidth: 4,
+    }),
+    pen.path("M-60 -60Q0 -80 60 -60M-80 -20Q0 -40 80 -20", { ...pen.stroke("#fff", 3), opacity: 0.35 }),
+    pen.glow(0, 30, 90, "#fff4fb", 0.7),
+    pen.circle(0, 30, 34, { fill: pen.radial(["#ffffff", "#f3e6ff", "#c9a8e6"], { cx: 0.35, cy: 0.3 }) }),
+    pen.sparkle(70, -70, 16),
+  );
+
+/** A scallop of the cove, ribbed pink, `size` across. */
+const scallop = (size) =>
+  pen.place(
+    { scale: size / 240 },
+    pen.path("M0 96L-100 -10Q-90 -96 0 -100Q90 -96 100 -10Z", {
+      fill: pen.radial(["#ffe4ec", "#fb7185", "#9d2a5a"], { cx: 0.5, cy: 0.9, r: 1 }),
+      stroke: "#5a1236",
+      strokeWidth: 4,
+    }),
+    art.times(7, (index) => {
+      const turn = ((index - 3) * 26 * Math.PI) / 180;
+      return pen.path(`M0 90L${Math.sin(turn) * 96} ${-Math.cos(turn) * 96}`, pen.stroke("#5a1236", 3));
+    }),
+    pen.path("M-34 96H34L22 122H-22Z", { fill: "#fb7185", stroke: "#5a1236", strokeWidth: 4 }),
+  );
+
+/** A starfish clinging to the cove's rocks, `size` across. */
+const starfish = (size) =>
+  pen.place(
+    { scale: size / 240, rotate: 12 },
+    pen.polygon(pen.starPoints(5, 110, 44), {
+      fill: pen.radial(["#ffd0a8", "#f97362", "#a3284a"]),
+      stroke: "#5a1236",
+      strokeWidth: 5,
+      strokeLinejoin: "round",
+    }),
+    art.times(15, (index) => {
+      const turn = ((Math.floor(index / 3) * 72 - 90) * Math.PI) / 180;
+      const reach = 26 + (index % 3) * 22;
+      return pen.circle(Math.cos(turn) * reach, Math.sin(turn) * reach, 6, { fill: "#ffe4d0" });
+    }),
+  );
+
+/**
+ * The cove at dusk: a round moon rising over the sea at the right, its light laid on the water, cliffs closing the
+ * bay at both sides with a sea arch on the left, and a pale beach of shells and foam along the bottom. The bare form,
+ * for a window that would cut them, leaves out the arch and the moon.
+ */
+function moonlitCove({ main, second, accent, bare }, random) {
+  const horizon = 1130;
+  const moon = { x: 1700, y: 760, radius: 110 };
+  const cliff = (mirror, points) =>
+    pen.polygon(
+      points.map(([x, y]) => [mirror ? side - x : x, y]),
+      { fill: pen.linear([pen.tone(main, 0.16), pen.tone(main, 0.06)]) },
+    );
+  return [
+    art.bandedWash(main, [
+      [0, 0.05],
+      [0.32, 0.16],
+      [0.58, pen.mix(pen.tone(main, 0.4), second, 0.55)],
+      [0.59, pen.tone(main, 0.22)],
+      [1, 0.08],
+    ]),
+    stars(random, 110, 900),
+    bare
+      ? []
+      : [
+          pen.glow(moon.x, moon.y, moon.radius * 3.6, accent, 0.55),
+          pen.circle(moon.x, moon.y, moon.radius, { fill: pen.radial(["#fffaf0", "#fbcfe8"], { cx: 0.4, cy: 0.4 }) }),
+        ],
+    // The moon's road across the water.
+    art.times(34, (index) => {
+      const y = horizon + 8 + index * index * 0.5;
+      const width = 40 + index * 12;
+      return pen.rect((bare ? 960 : moon.x) - width / 2 + random(-30, 30), y, width, 3, {
+        rx: 2,
+        fill: pen.fade(accent, 0.6 - index * 0.015),
+      });
+    }),
+    art.times(18, (index) =>
+      pen.path(
+        `M${random(0, side)} ${horizon + 40 + index * 22}q30 -10 60 0`,
+        pen.stroke(pen.fade("#ffffff", 0.12), 3),
+      ),
+    ),
+    cliff(false, [
+      [-20, 600],
+      [260, 700],
+      [360, 980],
+      [330, 1200],
+      [420, 1400],
+      [-20, 1500],
+    ]),
+    cliff(true, [
+      [-20, 760],
+      [150, 820],
+      [220, 1050],
+      [300, 1380],
+      [-20, 1460],
+    ]),
+    // The sea arch, standing off the left cliff.
+    bare
+      ? []
+      : pen.path(
+          "M380 1170V1000Q380 900 470 890Q560 900 560 1000V1170H520V1010Q520 960 470 955Q420 960 420 1010V1170Z",
+          {
+            fill: pen.tone(main, 0.12),
+          },
+        ),
+    pen.path(
+      `M0 1470${art.times(25, (index) => `Q${index * 80 + 40} ${1440 + random(-20, 20)} ${index * 80 + 80} 1460`).join("")}V${side}H0Z`,
+      { fill: pen.linear([pen.mix(pen.tone(second, 0.7), "#fde7f3", 0.5), pen.tone(main, 0.3)]) },
+    ),
+    pen.path(
+      art.times(25, (index) => `M${index * 80} 1462q40 -22 80 0`).join(""),
+      pen.stroke(pen.fade("#ffffff", 0.6), 6),
+    ),
+    art.times(40, () =>
+      pen.ellipse(random(0, side), random(1500, 1880), random(6, 14), random(4, 8), {
+        fill: pen.fade(random() < 0.5 ? "#fde7f3" : "#f5b8c8", random(0.4, 0.8)),
+      }),
+    ),
+  ];
+}
+
 export default {
   title: "Moonshell Cove",
   description: "Crabs, turtles and octopuses on a violet shore at dusk. Pearls open the tide's chests one by one.",
@@ -111,9 +248,9 @@ export default {
   tune: { key: "E", scale: "lydian", tempo: 84, timbre: "marimba", groove: "calm" },
   pictures: {
     "pick-board": pickBoard,
-    backdrop: art.backdrop("beach", { scenery: ["crescent-moon", "spiral-shell", "coral"], dim: 0.15 }),
+    backdrop: art.backdrop(moonlitCove, { scenery: [pearlOyster, scallop, starfish], dim: 0.15, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("beach", { bare: true, dim: 0.15 }),
+    "bare-backdrop": art.backdrop(moonlitCove, { bare: true, dim: 0.15 }),
     title: art.title({ rim: "pink" }),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),
     "win-box": art.winBox({ color: "pink" }),

@@ -487,7 +487,7 @@ test("a spin refused for the balance gives the buttons back at once, in auto spi
   await checkRefusalGivesButtonsBack(game);
 });
 
-test("the crescent moon, the spiral shell and the coral stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the oyster, the scallop and the starfish stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_ZOXI"), { selector: "Scenery" });
 });
 

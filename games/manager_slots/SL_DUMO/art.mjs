@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { side, stars } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
 const CELL = [230, 200];
@@ -122,14 +123,109 @@ const spinDigit = (digit) =>
   art.svg([84, 128], () => [pen.lettering(String(digit), 42, 62, 102, { color: "#ffffff" })]);
 const cycle = (sprite, frames, pose) => art.sequence(sprite, pose, { frames, fps: 24, loop: false });
 
-// In landscape the second piece, the moon and the free spins' cactus, stands a little higher and smaller than in the
+/** The magnet that draws the coins: a horseshoe of red iron with bright steel poles, in the cantina's brass light. */
+const cantinaMagnet = art.svg(130, () => [
+  pen.glow(65, 60, 64, "#f3c53c", 0.35),
+  pen.path("M22 20V66A43 43 0 0 0 108 66V20H82V66A17 17 0 0 1 48 66V20Z", {
+    fill: pen.linear(["#ff6b5a", "#d62839", "#7a0f1e"]),
+    stroke: "#3a0610",
+    strokeWidth: 4,
+  }),
+  [22, 82].map((x) => pen.rect(x, 8, 26, 24, { fill: pen.metal("#e8edf2"), stroke: "#3a0610", strokeWidth: 4 })),
+  pen.path("M30 70A35 35 0 0 0 60 102", { ...pen.stroke("#ffffff", 5), opacity: 0.45, strokeLinecap: "round" }),
+]);
+
+/** The cantina's own saguaro, `size` high, its arms raised, lit from the cantina's side. */
+const saguaro = (size) =>
+  pen.place(
+    { scale: size / 200 },
+    pen.glow(0, 60, 110, "#f3c53c", 0.18),
+    pen.path(
+      "M-16 96V-70Q-16 -96 0 -96Q16 -96 16 -70V96ZM-16 20H-44Q-62 20 -62 2V-40Q-62 -54 -52 -54Q-42 -54 -42 -40V0H-16ZM16 -4H42V-54Q42 -68 52 -68Q62 -68 62 -54V-22Q62 16 42 16H16Z",
+      { fill: pen.across(["#5fae5a", "#2f6d3a", "#1d4a2a"]), stroke: "#123018", strokeWidth: 3 },
+    ),
+    pen.path("M-6 -80V90M6 -80V90M-52 -44V8M52 -58V6", { ...pen.stroke("#1d4a2a", 2), opacity: 0.7 }),
+    pen.path("M-8 -96Q0 -112 8 -96Z", { fill: "#ff6fa8" }),
+    pen.ellipse(0, 98, 70, 10, { fill: "#000", opacity: 0.35 }),
+  );
+
+/**
+ * The cantina's yard after midnight: a starry sky over far mesas, strings of paper flags and bulbs swung across it, and
+ * the cantina's adobe front along the bottom, its arched doors and windows lit warm, a tiled yard before it. Flags,
+ * wall and yard run past every edge.
+ */
+function cantinaYard({ main, second, accent }, random) {
+  const ground = 1300;
+  const flagColours = ["#e0454f", "#f3c53c", "#3bb273", "#2f7fd8", "#ff6fa8", "#a44ee0"];
+  const string = (left, right, y, sag) => {
+    const at = (share) => [left + (right - left) * share, y + sag * 4 * share * (1 - share)];
+    const line = art.times(21, (index) => at(index / 20));
+    return [
+      pen.path(`M${line.map(([x, height]) => `${x} ${height}`).join("L")}`, pen.stroke(pen.tone(main, 0.3), 3)),
+      art.times(19, (index) => {
+        const [x, height] = at((index + 1) / 20);
+        return index % 3 === 1
+          ? [pen.glow(x, height + 14, 40, accent, 0.6), pen.circle(x, height + 14, 9, { fill: "#fff3c4" })]
+          : pen.path(`M${x - 22} ${height}h44v38l-22 12l-22-12Z`, {
+              fill: pen.fade(flagColours[(index + Math.abs(Math.round(y))) % flagColours.length], 0.85),
+            });
+      }),
+    ];
+  };
+  const arch = (x, width, height, lit) => [
+    lit ? pen.glow(x, ground - height / 2, width * 1.4, accent, 0.5) : [],
+    pen.path(
+      `M${x - width / 2} ${ground}V${ground - height + width / 2}A${width / 2} ${width / 2} 0 0 1 ${x + width / 2} ${ground - height + width / 2}V${ground}Z`,
+      {
+        fill: lit ? pen.linear(["#ffe2a0", "#f08a2c"]) : pen.tone(main, 0.08),
+      },
+    ),
+  ];
+  const mesas = pen.path(
+    "M0 1170L120 1170L160 1090L420 1090L460 1170L760 1170L800 1120L1000 1120L1040 1170L1380 1170L1420 1070L1700 1070L1740 1170L1920 1170V1240H0Z",
+    { fill: pen.tone(second, 0.3) },
+  );
+  return [
+    art.bandedWash(main, [
+      [0, 0.04],
+      [0.3, 0.12],
+      [0.6, pen.mix(pen.tone(main, 0.3), second, 0.6)],
+    ]),
+    stars(random, 130, 1000),
+    mesas,
+    // The adobe front: a low wall under a line of roof beams, with arched doors and windows along it.
+    pen.rect(0, 1110, side, ground - 1110, {
+      fill: pen.linear([pen.mix(pen.tone(main, 0.3), "#c97b4a", 0.5), pen.tone(main, 0.16)]),
+    }),
+    art.times(40, (index) => pen.rect(index * 50 + 10, 1100, 20, 20, { fill: pen.tone(main, 0.1) })),
+    arch(420, 120, 150, true),
+    arch(720, 90, 110, random() < 0.5),
+    arch(960, 170, 170, true),
+    arch(1200, 90, 110, random() < 0.5),
+    arch(1500, 120, 150, true),
+    pen.rect(0, ground, side, side - ground, {
+      fill: pen.linear([pen.mix(pen.tone(main, 0.2), "#c97b4a", 0.3), pen.tone(main, 0.05)]),
+    }),
+    pen.path(
+      art.times(14, (index) => `M${960 + (index - 7) * 120} ${ground}L${960 + (index - 7) * 480} ${side}`).join("") +
+        art.times(6, (index) => `M0 ${ground + index * index * 18}H${side}`).join(""),
+      pen.stroke(pen.fade(pen.tone(main, 0.04), 0.5), 3),
+    ),
+    pen.glow(960, ground + 60, 700, accent, 0.25, 120),
+    string(-40, 980, 420, 120),
+    string(940, 1960, 440, 110),
+    string(-40, 1960, 330, 160),
+  ];
+}
+
+// In landscape the second piece, the taco and the free spins' saguaro, stands a little higher and smaller than in the
 // usual place, over the spin button, which is at the right under the reels in every window from 16:9 to a wide phone's.
 export const cantinaPlaces = art.sceneryPlaces.map((place, index) =>
   index === 1 ? { ...place, spots: [{ x: 1760, y: 1040, size: 220 }, place.spots[1]] } : place,
 );
 
 // Free spins put their count and their win on plates above the landscape view's upper pieces: the trumpet stands small
-// between the count and the maracas, and the cactus, for which the moon, the win and the jackpots over it leave no
+// between the count and the taco, and the saguaro, for which the taco, the win and the jackpots over it leave no
 // room, stands only in the portrait view (its landscape spot lies above the rows that the view shows).
 export const freeSpinPlaces = cantinaPlaces.map((place, index) => {
   const spots = [
@@ -151,19 +247,19 @@ export default {
   palette: { primary: "#3b1c5a", secondary: "#14606b", accent: "#f3c53c", trim: "#d9a441", dark: "#1a0b29" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "pluck", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("desert", {
-      scenery: ["cactus", "crescent-moon", "cactus", "guitar"],
+    backdrop: art.backdrop(cantinaYard, {
+      scenery: [saguaro, "taco", saguaro, "guitar"],
       places: cantinaPlaces,
       dim: 0.35,
     }),
-    "backdrop-free": art.backdrop("desert", {
-      scenery: ["maracas", "cactus", "trumpet", "cactus"],
+    "backdrop-free": art.backdrop(cantinaYard, {
+      scenery: ["burrito", saguaro, "trumpet", saguaro],
       places: freeSpinPlaces,
       color: "#14606b",
       dim: 0.2,
     }),
-    "bare-backdrop": art.backdrop("desert", { bare: true, dim: 0.35 }),
-    "bare-backdrop-free": art.backdrop("desert", { bare: true, color: "#14606b", dim: 0.2 }),
+    "bare-backdrop": art.backdrop(cantinaYard, { bare: true, dim: 0.35 }),
+    "bare-backdrop-free": art.backdrop(cantinaYard, { bare: true, color: "#14606b", dim: 0.2 }),
     title: art.title({ text: "MIDNIGHT CANTINA" }),
     frame: art.frame({ style: "wood", size: [1240, 690], columns: 5 }),
     symbol: cast,
@@ -207,7 +303,7 @@ export default {
     "spin-button": roundButton("#2f9e44", "refresh-cw"),
     "stop-button": roundButton("#c92a2a", "square"),
     "feature-spin-button": roundButton("#d9480f", "zap"),
-    magnet: art.emoji("magnet", { size: 130 }),
+    magnet: cantinaMagnet,
     "five-of-a-kind": art.title({ text: "FIVE OF A KIND", stacked: true }),
     "link-title": art.title({ text: "LINK & WIN" }),
     "free-title": art.title({ text: "FREE SPINS" }),

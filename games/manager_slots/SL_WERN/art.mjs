@@ -143,16 +143,14 @@ function cyclone({ main, trim, accent }, random) {
     }),
   );
   return [
-    pen.rect(0, 0, side, side, {
-      fill: pen.linear([
-        [0, pen.tone(main, 0.06)],
-        [0.3, pen.tone(main, 0.16)],
-        [0.58, pen.mix(pen.tone(main, 0.3), copper, 0.55)],
-        [0.66, pen.tone(copper, 0.62)],
-        [0.662, pen.tone(copper, 0.22)],
-        [1, pen.tone(copper, 0.08)],
-      ]),
-    }),
+    art.bandedWash(main, [
+      [0, 0.06],
+      [0.3, 0.16],
+      [0.58, pen.mix(pen.tone(main, 0.3), copper, 0.55)],
+      [0.66, pen.tone(copper, 0.62)],
+      [0.662, pen.tone(copper, 0.22)],
+      [1, pen.tone(copper, 0.08)],
+    ]),
     pen.glow(960, horizon, 1200, pen.tone(accent, 0.7), 0.3, 160),
     clouds,
     // Beside the reels of a wide window, and forming beside the title of an upright one.

@@ -90,7 +90,7 @@ void FreeSpinPresenter::CancelImmediate() {
 }
 
 Routine FreeSpinPresenter::Announce(int spins) {
-    const float trigger = game && game->Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
+    const float trigger = game && game->turns.Speed() != Slot::SpinSpeed::Normal ? 1.5f : 2.0f;
     // The title stays away from the trigger until the end screen closes.
     client.logo->SetActive(false);
     reels->StopWin();

@@ -102,7 +102,7 @@ Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
         bool& flag;
         ~Clears() { flag = false; }
     };
-    isAnnouncingFreeGames = !IsInFreeSpins() && finished.freeSpinData.isTriggered;
+    isAnnouncingFreeGames = !runs.IsInFreeSpins() && finished.freeSpinData.isTriggered;
     // Also when the round is dropped on the way.
     const Clears clears{isAnnouncingFreeGames};
     co_return co_await Presenter::GameManager::PrepareNextRound(std::move(finished));
@@ -128,11 +128,11 @@ void GameManager::OnInitialized() {
     StartAfresh();
 }
 
-void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
+void GameManager::OnBetChanged() { paytable.Update(gameConfig, wallet.BetAmount()); }
 
 Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {
-    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message), Balance(),
-                                                                gameConfig, found);
+    return InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
+                                                                wallet.Balance(), gameConfig, found);
 }
 
 Routine GameManager::PresentResult() {

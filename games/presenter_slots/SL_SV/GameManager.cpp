@@ -142,8 +142,8 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
     : Presenter::GameManager(client, reels, winPopup, Rules()), reelView(reels), pigMeters(pigMeters),
       paytable(std::move(paytable)) {
     reels.showPopup = [this](double win) {
-        CelebrateIfBig(win);
-        return IsBigWin(win);
+        winCelebration.CelebrateIfBig(win);
+        return winCelebration.IsBigWin(win);
     };
 }
 
@@ -161,37 +161,38 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
 void GameManager::OnInitialized() {
     const std::string lines = std::to_string(gameConfig.paylineCount);
     client.ui->UpdateLineCount(lines, lines);
-    pigMeters->SeedFromInit(initFeatures, BetAmount());
+    pigMeters->SeedFromInit(initFeatures, wallet.BetAmount());
 }
 
 void GameManager::OnBetChanged() {
-    pigMeters->RefreshJackpotTexts(BetAmount());
-    paytable.Update(gameConfig, BetAmount());
+    pigMeters->RefreshJackpotTexts(wallet.BetAmount());
+    paytable.Update(gameConfig, wallet.BetAmount());
 }
 
 void GameManager::RequestStop() {
-    if (IsInFreeSpins() && IsSpinning() && stopIntro) stopIntro();
+    if (runs.IsInFreeSpins() && turns.IsSpinning() && stopIntro) stopIntro();
     Presenter::GameManager::RequestStop();
 }
 
 Routine GameManager::TurnReels(std::optional<Answer<Json>> answer) {
     RoutineHandle intro;
-    if (IsInFreeSpins() && spinIntro) intro = StartRoutine(spinIntro());
+    if (runs.IsInFreeSpins() && spinIntro) intro = StartRoutine(spinIntro());
     co_await Presenter::GameManager::TurnReels(std::move(answer));
     co_await intro;
 }
 
 Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFeatures& found) {
     const auto response = ReadMessage<ServerSpinResponse>(message);
-    Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(response, Balance(), gameConfig);
+    Slot::SpinResult result =
+        InitDataConverter::ConvertServerResponseToSpinResult(response, wallet.Balance(), gameConfig);
     payload = response.payload.value_or(ServerPayload());
     named.TakeOver(result, payload);
     found.serverSpinsRemaining = payload.freeSpinsRemaining.value_or(-1);
     // The server's count of spins left never raises the round's total.
-    if (IsInFreeSpins() && found.serverSpinsRemaining >= 0)
+    if (runs.IsInFreeSpins() && found.serverSpinsRemaining >= 0)
         found.serverSpinsRemaining = std::min(found.serverSpinsRemaining, std::max(FreeGames().Remaining() - 1, 0));
     LatchFreeSpinTrigger(result, found);
-    if (latched == 0 && IsInFreeSpins()) {
+    if (latched == 0 && runs.IsInFreeSpins()) {
         pigRound.RecordSpin(result.winAmount, std::max(found.serverSpinsRemaining, 0));
         if (found.serverSpinsRemaining < 1) pigRound.finalMeters = payload.meters;
     }
@@ -199,7 +200,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
 }
 
 void GameManager::LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter::ResultFeatures& found) {
-    latched = IsInFreeSpins() ? 0 : PigFeatures::Parse(payload.triggeredFeatures);
+    latched = runs.IsInFreeSpins() ? 0 : PigFeatures::Parse(payload.triggeredFeatures);
     found.freeGamesTriggered = latched != 0;
     found.spinsAwarded = std::max(found.serverSpinsRemaining, 0);
     if (latched != 0)
@@ -207,13 +208,13 @@ void GameManager::LatchFreeSpinTrigger(const Slot::SpinResult& result, Presenter
 }
 
 int GameManager::AwardedSpins(const Slot::SpinResult&, const Presenter::ResultFeatures& found) const {
-    if (IsInFreeSpins() || !found.freeGamesTriggered) return 0;
+    if (runs.IsInFreeSpins() || !found.freeGamesTriggered) return 0;
     // A trigger without spins still asks for its first free spin, as the server's round expects.
     return std::max(found.spinsAwarded, 1);
 }
 
 void GameManager::OnResultArrived() {
-    const bool lastFreeSpin = IsInFreeSpins() && payload.freeSpinsRemaining.value_or(0) < 1;
+    const bool lastFreeSpin = runs.IsInFreeSpins() && payload.freeSpinsRemaining.value_or(0) < 1;
     reelView->ShowMysteryLockers(payload.mysteryReveals);
     reelView->ShowCoinOverlays(payload.coinOverlays, payload.meters, lastFreeSpin);
     pigMeters->SetPendingJackpotAwards(payload.jackpotWin, payload.yellowFSCollections);
@@ -222,17 +223,17 @@ void GameManager::OnResultArrived() {
 Routine GameManager::PresentResult() {
     if (latched != 0) pigMeters->EnterTriggerState(latched);
     const Slot::SpinResult result = *lastResult;
-    const double win = WinOf(result);
-    SetBalance(result.balance);
+    const double win = winCelebration.WinOf(result);
+    wallet.SetBalance(result.balance);
     client.ui->UpdateWinDisplay(ShownWin(result));
     if (win > 0 && !result.winLines.empty()) {
         co_await reelView->ShowWins(result.winLines, ShowFor(result));
     } else if (win > 0) {
         // A win without lines has its popup alone.
         co_await Wait(reelView->winPresentationDelay);
-        CelebrateIfBig(win);
+        winCelebration.CelebrateIfBig(win);
     }
-    co_await WaitForCelebration();
+    co_await winCelebration.WaitForCelebration();
     co_await ProcessSpecialFeaturesAfterWin();
 }
 
@@ -247,7 +248,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     for (const Slot::SymbolInfo& symbol : gameConfig.symbols)
         if (symbol.isWild) wildSymbolId = symbol.id;
     return SetupCardContent(gameConfig.FindSymbol(symbolId), symbolId, wildSymbolId, DescriptionOf(symbolId),
-                            BetAmount());
+                            wallet.BetAmount());
 }
 
 void GameManager::EndFailedRound(const RoundFailure& failure) {

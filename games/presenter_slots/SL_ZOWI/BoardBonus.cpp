@@ -422,9 +422,9 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
         HideTileEffects();
         infoText->SetText("");
         // While the board is open, whatever result comes is the roll's.
-        Log::Info("[SocketIO] Bonus request: betIndex={0}", game->BetIndex());
+        Log::Info("[SocketIO] Bonus request: betIndex={0}", game->wallet.BetIndex());
         Answer<Json> answer = client.session->Request<Json>(
-            "BONUS", {{"betIndex", game->BetIndex()}},
+            "BONUS", {{"betIndex", game->wallet.BetIndex()}},
             {.timeLimit = rollLimit,
              .unsentLine = "[SocketIO] Cannot send bonus request: socket is disconnected or null"});
         std::optional<BoardResponse> response;

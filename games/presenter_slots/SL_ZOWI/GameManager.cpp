@@ -55,7 +55,7 @@ GameManager::GameManager(const Slot::Client& client, SlotView& reels, Slot::WinP
     cardTexts = symbolCardTexts;
 }
 
-void GameManager::OnBetChanged() { paytable.Update(gameConfig, BetAmount()); }
+void GameManager::OnBetChanged() { paytable.Update(gameConfig, wallet.BetAmount()); }
 
 Slot::GameInit GameManager::ReadInit(const Json& message) {
     const auto init = ReadMessage<InitData>(message);
@@ -114,7 +114,7 @@ void GameManager::OnInitialized() {
     // A board that the init resumes starts from its first tile.
     huntStart.reset();
     balanceSyncedDuringSpin = false;
-    spinStartBalance = Balance();
+    spinStartBalance = wallet.Balance();
     if (noWinShade) noWinShade->SetActive(false);
     if (resumesBoard || resumedFreeSpins > 0)
         resuming = StartRoutine(Resume(std::exchange(resumedFreeSpins, 0), std::exchange(resumesBoard, false)));
@@ -124,7 +124,7 @@ Routine GameManager::Resume(int spins, bool boardBonus) {
     // Free spins under way are back in their own look and music at once; an open board plays before them.
     const auto enterFreeSpins = [this, spins] {
         round = Presenter::FreeGameRound::FromTrigger(spins, 0, 1);
-        AwardFreeSpins(spins);
+        runs.AwardFreeSpins(spins);
         if (showFreeLook) showFreeLook();
     };
     if (spins > 0 && !boardBonus) enterFreeSpins();
@@ -142,7 +142,7 @@ Routine GameManager::AnnounceBonus() {
 
 int GameManager::AwardedSpins(const Slot::SpinResult& result, const Presenter::ResultFeatures& found) const {
     // Nothing adds to free spins that run.
-    if (IsInFreeSpins()) return 0;
+    if (runs.IsInFreeSpins()) return 0;
     if (found.freeGamesTriggered && found.spinsAwarded > 0) return found.spinsAwarded;
     if (found.serverSpinsRemaining >= 1) return found.serverSpinsRemaining;
     const int cats = CountScatterSymbols(result.resultMatrix);
@@ -162,7 +162,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
     const std::optional<double> sent = response.player ? response.player->balance : std::nullopt;
     double balance = sent.value_or(-1);
     if (!IsValidBalance(balance)) {
-        const double totalPay = IsInFreeSpins() ? 0 : GetTotalPay();
+        const double totalPay = runs.IsInFreeSpins() ? 0 : GetTotalPay();
         balance = std::max(GetSpinFallbackBaseBalance(totalPay, win) - totalPay + win, 0.0);
     }
     Slot::SpinResult result{.resultMatrix = Slot::ConvertReelsToMatrix(*payload.matrix, gameConfig),
@@ -186,7 +186,7 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
                        (hunt && hunt->triggered) || HasTreasureHunt(payload.triggeredFeatures) ||
                        HasTreasureHunt(payload.activeFeature);
     huntStart.reset();
-    if (board && !(disabledDuringFreeGames && IsInFreeSpins())) {
+    if (board && !(disabledDuringFreeGames && runs.IsInFreeSpins())) {
         Log::Info("[TreasureHunt] Feature Triggered! (Bonus symbols: {0}, Server triggered: {1})", maps, "True");
         if (hunt && hunt->triggered) huntStart = hunt;
         found.bonusPicks = InitialChances();
@@ -199,23 +199,23 @@ Slot::SpinResult GameManager::ReadSpin(const Json& message, Presenter::ResultFea
 
 Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
-    const double win = WinOf(result);
-    SetBalance(result.balance);
+    const double win = winCelebration.WinOf(result);
+    wallet.SetBalance(result.balance);
     client.ui->UpdateWinDisplay(ShownWin(result));
     // A wild that lands in free spins stays for the rest of them.
-    if (IsInFreeSpins()) slotView->KeepWilds();
+    if (runs.IsInFreeSpins()) slotView->KeepWilds();
     // The popup comes first, and the cells play once it has closed.
-    if (IsBigWin(win)) {
-        CelebrateIfBig(win);
-        co_await WaitForCelebration();
+    if (winCelebration.IsBigWin(win)) {
+        winCelebration.CelebrateIfBig(win);
+        co_await winCelebration.WaitForCelebration();
     }
     // In autoplay and free spins a big win's popup is all the presentation that it gets.
-    const bool celebrated = IsBigWin(win) && ShowFor(result).isUnattended;
+    const bool celebrated = winCelebration.IsBigWin(win) && ShowFor(result).isUnattended;
     // The big win has had its own sound, and golden cats that win free spins sound theirs.
-    view->soundsLines = !IsBigWin(win) && !result.freeSpinData.isTriggered;
+    view->soundsLines = !winCelebration.IsBigWin(win) && !result.freeSpinData.isTriggered;
     if (win > 0 && !result.winLines.empty() && !celebrated) co_await reels->ShowWins(result.winLines, ShowFor(result));
     // A win without lines, and not big, is heard alone, as late as the lines would come.
-    else if (win > 0 && !IsBigWin(win) && !result.freeSpinData.isTriggered) {
+    else if (win > 0 && !winCelebration.IsBigWin(win) && !result.freeSpinData.isTriggered) {
         co_await Wait(view->winLook.winPresentationDelay);
         slotView->sound->PlayNormalWin();
     }
@@ -231,16 +231,16 @@ void GameManager::OnServerBalanceSync(double amount) {
         Log::Warning("[GameManager] Ignoring invalid balance sync value: {0}", amount);
         return;
     }
-    if (IsSpinning() && !lastResult) {
+    if (turns.IsSpinning() && !lastResult) {
         if (!std::exchange(balanceSyncedDuringSpin, true)) spinSyncDrop = 0;
-        if (amount < Balance()) spinSyncDrop = Balance() - amount;
+        if (amount < wallet.Balance()) spinSyncDrop = wallet.Balance() - amount;
     }
     Presenter::GameManager::OnServerBalanceSync(amount);
 }
 
 double GameManager::GetSpinFallbackBaseBalance(double totalPay, double winAmount) const {
     constexpr double near = 0.000001;
-    const double now = Balance();
+    const double now = wallet.Balance();
     if (!balanceSyncedDuringSpin) return now;
     const double staked = std::max(spinStartBalance - totalPay, 0.0);
     const double settled = std::max(spinStartBalance - totalPay + winAmount, 0.0);
@@ -249,7 +249,7 @@ double GameManager::GetSpinFallbackBaseBalance(double totalPay, double winAmount
 }
 
 Answer<Json> GameManager::StartSpin() {
-    spinStartBalance = Balance();
+    spinStartBalance = wallet.Balance();
     balanceSyncedDuringSpin = false;
     if (noWinShade) {
         Tweens::Kill(*noWinShade);
@@ -260,7 +260,7 @@ Answer<Json> GameManager::StartSpin() {
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
     Presenter::GameManager::OnRoundEnded(result);
-    if (!IsInFreeSpins() || result.freeSpinData.isRoundOver) slotView->ClearStickyWilds();
+    if (!runs.IsInFreeSpins() || result.freeSpinData.isRoundOver) slotView->ClearStickyWilds();
 }
 
 Slot::ControlState GameManager::Controls() const {

@@ -19,7 +19,7 @@ public:
 protected:
     Slot::ControlState ShownControls() const override {
         const Slot::ControlState controls = UIManager::ShownControls();
-        if (controls.shown != Slot::ControlState::Shown::Stop || !Game().IsInFreeSpins()) return controls;
+        if (controls.shown != Slot::ControlState::Shown::Stop || !Game().runs.IsInFreeSpins()) return controls;
         return {Slot::ControlState::Shown::Spin, false, false};
     }
 };

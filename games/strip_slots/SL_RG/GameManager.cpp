@@ -41,21 +41,21 @@ GameManager::GameManager(const Slot::Client& client, Reels& reels, Interface& in
       interface(interface), screens(screens), paytable(std::move(paytable)) {
     freeSpinPresenter = screens;
     interface.shownBalance = [this] { return DisplayBalance(); };
-    interface.onBalanceReleased.Add(this, [this] { SetBalance(Balance()); });
+    interface.onBalanceReleased.Add(this, [this] { wallet.SetBalance(wallet.Balance()); });
 }
 
-double GameManager::DisplayBalance() const { return interface->HeldBalance().value_or(Balance()); }
+double GameManager::DisplayBalance() const { return interface->HeldBalance().value_or(wallet.Balance()); }
 
 double GameManager::GetTotalPay() const {
     const double multiplier = rgConfig.totalBetMultiplier > 0 ? rgConfig.totalBetMultiplier : 25;
-    return multiplier * BetAmount();
+    return multiplier * wallet.BetAmount();
 }
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (spinResultError) return {Shown::Spin, false};
     if (screens->IsAnnouncing() || interface->totalWin->IsRGTotalWinPopupOpen()) return {Shown::Nothing};
-    if (isShowingWin && !IsAutoPlaying() && !IsInFreeSpins()) return {Shown::Spin, false};
+    if (isShowingWin && !runs.IsAutoPlaying() && !runs.IsInFreeSpins()) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 
@@ -63,7 +63,7 @@ std::vector<std::pair<int, double>> GameManager::GetSymbolPayoutRows(const Slot:
                                                                      bool applySelectedBet) const {
     std::vector<std::pair<int, double>> rows;
     if (!symbol) return rows;
-    const double factor = applySelectedBet ? BetAmount() : 1;
+    const double factor = applySelectedBet ? wallet.BetAmount() : 1;
     for (std::size_t index = 0; index < symbol->multipliers.size(); ++index)
         rows.emplace_back(5 - int(index), symbol->multipliers[index] * factor);
     return rows;
@@ -100,13 +100,13 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const { return Setup
 Answer<Json> GameManager::StartSpin() {
     interface->side->CloseLineWinPopup();
     interface->StopRGWinAudio();
-    if (!IsInFreeSpins()) interface->rgFreeSpinTriggerLineWin = 0;
+    if (!runs.IsInFreeSpins()) interface->rgFreeSpinTriggerLineWin = 0;
     return Slot::GameManager::StartSpin();
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
-    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                             Balance(), rgConfig, IsInFreeSpins());
+    SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(
+        ReadMessage<ServerSpinResponse>(message), wallet.Balance(), rgConfig, runs.IsInFreeSpins());
     if ((unmappedSymbol = rgReels->TryGetUnmappedResultSymbol(result)))
         throw RoundFailure(RoundFailure::Kind::Unusable,
                            fmt::format("a symbol without a picture: {}", *unmappedSymbol));
@@ -116,16 +116,16 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 }
 
 void GameManager::OnResultArrived() {
-    if (IsInFreeSpins() && held.isFreeSpin && held.freeSpinData.spinsRemaining >= 0)
+    if (runs.IsInFreeSpins() && held.isFreeSpin && held.freeSpinData.spinsRemaining >= 0)
         interface->side->UpdateRoyalGarnetFreeSpinCount(held.freeSpinData.spinsRemaining);
 }
 
 bool GameManager::TriggersFreeSpins(const Slot::SpinResult& result) const {
-    return result.freeSpinData.isTriggered && !IsInFreeSpins();
+    return result.freeSpinData.isTriggered && !runs.IsInFreeSpins();
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
-    if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin + interface->rgFreeSpinTriggerLineWin;
+    if (runs.IsInFreeSpins()) return result.freeSpinData.totalRoundWin + interface->rgFreeSpinTriggerLineWin;
     return std::max(result.winAmount, 0.0);
 }
 
@@ -136,16 +136,16 @@ Routine GameManager::PresentResult() {
     // The jackpot presents its round whole, lines and balance included.
     if (IsJackpot(result)) co_return;
     if (triggers) interface->HoldRoyalGarnetFreeSpinBalance(true);
-    SetBalance(result.balance);
+    wallet.SetBalance(result.balance);
     if (result.winAmount <= 0) {
         client.ui->UpdateWinDisplay(ShownWin(result));
         co_return;
     }
     isShowingWin = true;
-    const double start = IsInFreeSpins() ? client.ui->ShownWin() : 0;
+    const double start = runs.IsInFreeSpins() ? client.ui->ShownWin() : 0;
     std::function<void(float)> countUp = interface->BeginWinDisplayCountUp(start, ShownWin(result));
     if (!result.winLines.empty()) {
-        const bool replays = !IsInFreeSpins() && !IsAutoPlaying() && !triggers;
+        const bool replays = !runs.IsInFreeSpins() && !runs.IsAutoPlaying() && !triggers;
         co_await PresentLines(result.winLines, replays, std::move(countUp));
     } else if (triggers) {
         // The trigger's own presentation counts it up.
@@ -157,7 +157,7 @@ Routine GameManager::PresentResult() {
 }
 
 Routine GameManager::PresentLines(std::vector<WinLine> lines, bool replays, std::function<void(float)> countUp) {
-    WinShow show{.isUnattended = IsAutoPlaying() || IsInFreeSpins(),
+    WinShow show{.isUnattended = runs.IsAutoPlaying() || runs.IsInFreeSpins(),
                  .featureFollows = !replays,
                  .spinWin = held.winAmount,
                  .countUp = std::move(countUp),
@@ -196,9 +196,10 @@ Routine GameManager::PlayRoyalGarnetFreeSpinTrigger(std::vector<int> diamonds, s
     const WinLine cells{.lineId = -1, .symbolId = rgConfig.bonusSymbolId, .positions = std::move(diamonds)};
     const float duration = countUp ? interface->WinDisplayCountUpDuration() : 0;
     if (cells.positions.empty()) co_return co_await CountUp(duration, std::move(countUp));
-    co_await reels->ShowWins(
-        {cells},
-        {.isUnattended = IsAutoPlaying(), .countUp = std::move(countUp), .countUpSeconds = duration, .replays = false});
+    co_await reels->ShowWins({cells}, {.isUnattended = runs.IsAutoPlaying(),
+                                       .countUp = std::move(countUp),
+                                       .countUpSeconds = duration,
+                                       .replays = false});
 }
 
 Routine GameManager::PlayRoyalGarnetJackpot(SpinResult result) {
@@ -218,7 +219,7 @@ Routine GameManager::PlayRoyalGarnetJackpot(SpinResult result) {
 
     interface->HoldRoyalGarnetJackpotBalance(false);
     client.ui->UpdateWinDisplay(ShownWin(result));
-    if (!result.isFreeSpin && !IsInFreeSpins()) SetBalance(result.balance);
+    if (!result.isFreeSpin && !runs.IsInFreeSpins()) wallet.SetBalance(result.balance);
 }
 
 void GameManager::OnDisconnected() {
@@ -236,10 +237,10 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     jackpotLines.Stop();
     isShowingWin = false;
     interface->HoldRoyalGarnetJackpotBalance(false);
-    SetBalance(client.session->ServerBalance());
+    wallet.SetBalance(client.session->ServerBalance());
     // The server keeps a series open through a spin it did not play: the series' balance, win and count stay, and the
     // spin button plays the free spin again.
-    if (!IsInFreeSpins()) {
+    if (!runs.IsInFreeSpins()) {
         interface->HoldRoyalGarnetFreeSpinBalance(false);
         client.ui->UpdateWinDisplay(0);
     }

@@ -1,5 +1,7 @@
 import * as art from "#art";
 
+const { pen } = art;
+
 /** By symbol id; 9 to 11 are ids that this game never shows. */
 const symbols = {
   0: art.symbol("glowing-star", { plate: "burst", plateColor: "gold", ribbon: "WILD", ribbonColor: "purple" }),
@@ -17,6 +19,36 @@ const symbols = {
 const ids = Object.keys(symbols).map(Number);
 const motionOf = (id) => (id === 13 ? "flash" : id === 12 || id === 0 ? "pulse" : id < 3 ? "swing" : "shake");
 
+/** The blaze's own garnet, `size` across: a cut stone of deep red, its crown facets lit by the lava below. */
+const garnet = (size) =>
+  pen.place(
+    { scale: size / 240 },
+    pen.glow(0, 10, 120, "#ff5a3c", 0.45),
+    pen.polygon(
+      [
+        [-60, -70],
+        [60, -70],
+        [110, -20],
+        [0, 100],
+        [-110, -20],
+      ],
+      { fill: pen.linear(["#ff6b6b", "#b3122e", "#4a0612"]), stroke: "#2a0308", strokeWidth: 5 },
+    ),
+    pen.path("M-110 -20H110M-60 -70L-30 -20L0 -70L30 -20L60 -70M-30 -20L0 100L30 -20M-110 -20L0 100L110 -20", {
+      ...pen.stroke("#2a0308", 3),
+      opacity: 0.7,
+    }),
+    pen.polygon(
+      [
+        [-55, -64],
+        [-30, -24],
+        [-95, -24],
+      ],
+      { fill: "#ffd0c8", opacity: 0.55 },
+    ),
+    pen.sparkle(70, -66, 18),
+  );
+
 /** Where the ground pieces of both backdrops stand: upright beside the win, clear of the board and the buttons. */
 export const sceneryPlaces = art.besideSlotWinReadout();
 
@@ -30,10 +62,10 @@ export default {
   palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("volcano", { scenery: ["gem-stone", "fire"], places: sceneryPlaces }),
+    backdrop: art.backdrop("volcano", { scenery: [garnet, "fire"], places: sceneryPlaces }),
     "backdrop-free": art.backdrop("cave", {
       second: "primary",
-      scenery: ["gem-stone", "gem-stone"],
+      scenery: [garnet, garnet],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.

@@ -63,7 +63,8 @@ void GameManager::OnInitialized() {
     client.ui->UpdateLineCount(ways, ways);
     const std::optional<ServerState> state = std::exchange(resumed, std::nullopt);
     // A repeated init leaves a round under way alone.
-    if (IsInFreeSpins() || LastResult() || State() != Slot::GameState::Idle || isNudging || awaitingNudge) return;
+    if (runs.IsInFreeSpins() || LastResult() || turns.State() != Slot::GameState::Idle || isNudging || awaitingNudge)
+        return;
     zunoReels->ShowFullBoard(false, false);
     if (!state) return;
     if (state->isFreeGame || state->freeSpinsRemaining > 0) {
@@ -101,7 +102,7 @@ bool GameManager::ReadPendingNudge(const Json& pending) {
     if (!matrix || matrix->size() != 5 || !std::ranges::all_of(*matrix, isWhole)) return false;
     zunoReels->SetInitialMatrix(*matrix);
     zunoReels->SetNeighbours(*above, *below);
-    lastResult = Slot::SpinResult{.resultMatrix = *matrix, .balance = Balance()};
+    lastResult = Slot::SpinResult{.resultMatrix = *matrix, .balance = wallet.Balance()};
     zuno = {.above = *above, .below = *below, .awaitingNudge = true, .nudgeOptions = *options};
     return true;
 }
@@ -112,9 +113,9 @@ Routine GameManager::RestorePendingNudge() {
 }
 
 Routine GameManager::ResumeFreeSpins(int remaining, double won) {
-    AwardFreeSpins(remaining);
-    frozenBalance = Balance();
-    SetBalance(Balance());
+    runs.AwardFreeSpins(remaining);
+    frozenBalance = wallet.Balance();
+    wallet.SetBalance(wallet.Balance());
     zunoReels->ShowFullBoard(true, false);
     client.logo->SetActive(false);
     client.audio->Play("grid-open");
@@ -129,7 +130,7 @@ Routine GameManager::ResumeFreeSpins(int remaining, double won) {
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     ZunoResult extra;
     Slot::SpinResult result = InitDataConverter::ConvertServerResponseToSpinResult(
-        ReadMessage<ServerSpinResponse>(message), Balance(), gameConfig, extra);
+        ReadMessage<ServerSpinResponse>(message), wallet.Balance(), gameConfig, extra);
     // The money bag's and the wheel's cash stay out of the shown balance until the round is settled.
     result.heldBack = std::clamp(extra.deferredWin, 0.0, std::max(result.balance, 0.0));
     zuno = std::move(extra);
@@ -138,7 +139,7 @@ Slot::SpinResult GameManager::ReadResult(const Json& message) {
 
 void GameManager::OnResultArrived() { zunoReels->SetNeighbours(zuno.above, zuno.below); }
 
-void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, BetAmount()); }
+void GameManager::OnBetChanged() { paytable.UpdateGameRulesDynamicTexts(gameConfig, wallet.BetAmount()); }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     // The card goes by the symbol's name, not by its scatter flag: the wheel's and the money bag's symbols tell what
@@ -153,7 +154,7 @@ Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
     if ((symbol && symbol->isWild) || Contains(name, "wild"))
         return {.text = "Substitutes for all symbols except U-Spin and Money Bag.", .isProse = true};
     if (!symbol) return {};
-    return {.text = BufferRow::PayLines(*symbol, 5, BetAmount(),
+    return {.text = BufferRow::PayLines(*symbol, 5, wallet.BetAmount(),
                                         {.pattern = "<color=#FFC700>X{0}</color>   {1}", .listsZeroPays = true})};
 }
 
@@ -162,27 +163,29 @@ Answer<Json> GameManager::StartSpin() {
     zuno = {};
     KillBottomCount();
     pendingBottomWin.reset();
-    if (IsAutoPlaying() && !IsInFreeSpins() && !std::exchange(inAutoPlayRun, true)) autoPlayWinTotal = 0;
+    if (runs.IsAutoPlaying() && !runs.IsInFreeSpins() && !std::exchange(inAutoPlayRun, true)) autoPlayWinTotal = 0;
     return Slot::GameManager::StartSpin();
 }
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (popups->IsOpen() || start.IsAwaiting()) return {Shown::Nothing};
-    if (awaitingNudge) return IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
+    if (awaitingNudge)
+        return runs.IsAutoPlaying() ? Slot::ControlState{Shown::AutoPlayStop, true} : Slot::ControlState{};
     if (isNudging) return {Shown::Spin, false};
     return Slot::GameManager::Controls();
 }
 
-double GameManager::DisplayBalance() const { return frozenBalance.value_or(Balance()); }
+double GameManager::DisplayBalance() const { return frozenBalance.value_or(wallet.Balance()); }
 
 // The last free spin goes straight on to the total: its win is shown, but its lines only when it is a big one.
 bool GameManager::ShowsWinLines(const Slot::SpinResult& result) const {
-    return !(IsInFreeSpins() && result.freeSpinData.isRoundOver && !IsBigWin(WinOf(result)));
+    return !(runs.IsInFreeSpins() && result.freeSpinData.isRoundOver &&
+             !winCelebration.IsBigWin(winCelebration.WinOf(result)));
 }
 
 double GameManager::ShownWin(const Slot::SpinResult& result) const {
-    if (IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
+    if (runs.IsInFreeSpins()) return result.freeSpinData.totalRoundWin;
     return std::max(result.winAmount - result.heldBack, 0.0);
 }
 
@@ -191,44 +194,44 @@ WinShow GameManager::ShowFor(const Slot::SpinResult& result) const {
     // A win of the big-win size sounds like one from its first phase on.
     if (ReachesMultiple(result.winAmount, BigWinMultiplierThreshold, GetTotalPay())) show.phaseOneCue = "win-big";
     // Autoplay writes no amount over the reels: its wins are summed up once it ends.
-    show.showsTotal = !IsAutoPlaying();
+    show.showsTotal = !runs.IsAutoPlaying();
     return show;
 }
 
 Routine GameManager::PresentResult() {
-    if (zuno.awaitingNudge && IsInFreeSpins()) {
+    if (zuno.awaitingNudge && runs.IsInFreeSpins()) {
         Log::Warning("[ZUNO] Server sent awaitingNudge during free games - ignored");
     } else if (zuno.awaitingNudge) {
         co_await PlayNudgeRound();
         // A failed nudge leaves the offered result to be settled as it stands.
         if (zuno.awaitingNudge) co_return;
     }
-    holdsBottomWin = ShowsBottomWin() && IsBigWin(WinOf(*LastResult()));
+    holdsBottomWin = ShowsBottomWin() && winCelebration.IsBigWin(winCelebration.WinOf(*LastResult()));
     co_await Slot::GameManager::PresentResult();
     holdsBottomWin = false;
     if (pendingBottomWin) StartBottomCountUp(*std::exchange(pendingBottomWin, std::nullopt));
     if (zuno.jackpot && zuno.jackpot->triggered) {
         co_await popups->ShowJackpot(zuno.jackpot->tier, zuno.jackpot->amount);
     }
-    if (IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
+    if (runs.IsInFreeSpins() && zuno.isFreeSpin && zuno.freeSpinsAwarded > 0) {
         zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
         co_await Wait(TriggerHighlightSeconds);
         // The count, which the answer already holds, is shown again as the retrigger is told.
-        freeSpinPresenter->ShowCount(FreeSpinCounts().used, FreeSpinCounts().total);
+        freeSpinPresenter->ShowCount(runs.FreeSpinCounts().used, runs.FreeSpinCounts().total);
         co_await popups->ShowRetrigger();
     }
 }
 
 void GameManager::OnRoundEnded(const Slot::SpinResult& result) {
-    if (inAutoPlayRun && !IsInFreeSpins()) autoPlayWinTotal += std::max(result.winAmount, 0.0);
+    if (inAutoPlayRun && !runs.IsInFreeSpins()) autoPlayWinTotal += std::max(result.winAmount, 0.0);
 }
 
 Task<bool> GameManager::PrepareNextRound(Slot::SpinResult finished) {
     const bool goesOn = co_await Slot::GameManager::PrepareNextRound(std::move(finished));
     // Run out, stopped by the player or handed over to free spins: the run is over.
-    if (inAutoPlayRun && !IsAutoPlaying()) {
+    if (inAutoPlayRun && !runs.IsAutoPlaying()) {
         inAutoPlayRun = false;
-        if (!IsInFreeSpins()) ShowAutoPlayTotal();
+        if (!runs.IsInFreeSpins()) ShowAutoPlayTotal();
         autoPlayWinTotal = 0;
     }
     co_return goesOn;
@@ -245,7 +248,7 @@ void GameManager::ShowAutoPlayTotal() {
 // spins that came back with their total so far keep it current rather than leave the entry's figure standing.
 void GameManager::ShowWinReadout(const Slot::SpinResult& result) {
     if (ShowsBottomWin()) ShowBottomWin(ShownWin(result));
-    else if (IsInFreeSpins() && showsFreeSpinsTotal) client.ui->UpdateWinDisplay(ShownWin(result));
+    else if (runs.IsInFreeSpins() && showsFreeSpinsTotal) client.ui->UpdateWinDisplay(ShownWin(result));
 }
 
 void GameManager::ShowBottomWin(double target) {
@@ -302,7 +305,7 @@ Routine GameManager::PlayNudgeRound() {
     client.ui->panels->CloseAutoPlayPanelImmediate();
     LockMenuForNudge();
     // Spins and bet changes wait; a lost link ends the round.
-    SetState(Slot::GameState::Stopping);
+    turns.SetState(Slot::GameState::Stopping);
     nudges->EnableNudgeMode(zuno.nudgeOptions);
     co_await WaitUntil([this] { return chosenNudge.has_value() || !awaitingNudge; });
     // Failed while offered: the offered result is settled as it stands.
@@ -354,15 +357,15 @@ Routine GameManager::PlayNudgeRound() {
               move.reel >= 0 && move.reel < int(after.size()) ? Joined(after[move.reel]) : "?", fmt::join(centre, ","),
               lastResult->winAmount);
     nudgedReelIndex = -1;
-    SetState(Slot::GameState::Idle);
+    turns.SetState(Slot::GameState::Idle);
 }
 
 bool GameManager::IsReadableAnswer(const Json& message) const {
     try {
         ZunoResult extra;
         const Slot::SpinResult read = InitDataConverter::ConvertServerResponseToSpinResult(
-            ReadMessage<ServerSpinResponse>(message), Balance(), gameConfig, extra);
-        ExpectWhole(read.resultMatrix);
+            ReadMessage<ServerSpinResponse>(message), wallet.Balance(), gameConfig, extra);
+        turns.ExpectWhole(read.resultMatrix);
         return true;
     } catch (const std::exception& failure) {
         Log::Error("[SocketIO] Result parse failed: {0}", failure.what());
@@ -372,8 +375,8 @@ bool GameManager::IsReadableAnswer(const Json& message) const {
 
 void GameManager::HandleNudgeFailure(const std::string& message) {
     AbandonNudge();
-    StopAutoPlay();
-    SetState(Slot::GameState::Idle);
+    runs.StopAutoPlay();
+    turns.SetState(Slot::GameState::Idle);
     client.popups->ShowErrorPopup("Server Error", message, false);
 }
 
@@ -407,8 +410,8 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
 }
 
 Routine GameManager::PlayFreeSpinsTrigger(int spins) {
-    frozenBalance = Balance();
-    SetBalance(Balance());
+    frozenBalance = wallet.Balance();
+    wallet.SetBalance(wallet.Balance());
     if (gameConfig.scatterSymbolId >= 0) {
         zunoReels->Wins().BoxAll(gameConfig.scatterSymbolId);
         client.audio->Play("free-games-trigger");
@@ -434,7 +437,7 @@ Routine GameManager::PlayFreeSpinsEnd(double total) {
     client.logo->SetActive(true);
     client.audio->Play("grid-close");
     frozenBalance.reset();
-    SetBalance(Balance());
+    wallet.SetBalance(wallet.Balance());
 }
 
 FreeSpinScreens::FreeSpinScreens(GameManager& game, Node& board) : game(game) {
@@ -459,7 +462,7 @@ void FreeSpinScreens::ShowCount(int, int) {
     // A pill over the frame's top edge, drawn above the frame.
     banner->SetAsLastSibling();
     game->Audio().Play("free-spin-tick");
-    count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->FreeSpinCounts().remaining));
+    count->SetText(fmt::format("FREE SPINS LEFT  {0}", game->runs.FreeSpinCounts().remaining));
 }
 
 Routine FreeSpinScreens::Conclude(double totalWin, int) {

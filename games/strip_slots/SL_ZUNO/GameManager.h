@@ -59,7 +59,7 @@ private:
     void ShowAutoPlayTotal();
     /// The base game's win read-out outside auto play: held back while a big win's popup is due or up, and counted
     /// up once it has closed.
-    bool ShowsBottomWin() const { return !IsInFreeSpins() && !inAutoPlayRun; }
+    bool ShowsBottomWin() const { return !runs.IsInFreeSpins() && !inAutoPlayRun; }
     void ShowBottomWin(double target);
     /// Nothing while a count toward the same amount runs.
     void StartBottomCountUp(double target);

@@ -13,7 +13,7 @@ public:
     using PlainCaptionUIManager::PlainCaptionUIManager;
 
 protected:
-    bool HearsSpinStart() const override { return !Game().IsAutoPlaying() && !Game().IsInFreeSpins(); }
+    bool HearsSpinStart() const override { return !Game().runs.IsAutoPlaying() && !Game().runs.IsInFreeSpins(); }
 };
 
 Slot::ClientOptions Options() {

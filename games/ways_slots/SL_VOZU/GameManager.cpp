@@ -37,28 +37,29 @@ void GameManager::OnInitialized() {
 }
 
 Answer<Json> GameManager::StartSpin() {
-    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", BetIndex(), IsInFreeSpins());
+    Log::Info("[SocketIO] Spin request: betIndex={0}, isFreeSpin={1}", wallet.BetIndex(), runs.IsInFreeSpins());
     return Slot::GameManager::StartSpin();
 }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome outcome = InitDataConverter::ConvertServerResponseToSpinResult(ReadMessage<ServerSpinResponse>(message),
-                                                                           Balance(), gameConfig);
+                                                                           wallet.Balance(), gameConfig);
     uSpinData = outcome.uSpinData;
     moneyBagData = outcome.moneyBagData;
-    outcome.spin.hasFeature = uSpinData || moneyBagData || (outcome.spin.freeSpinData.isTriggered && !IsInFreeSpins());
+    outcome.spin.hasFeature =
+        uSpinData || moneyBagData || (outcome.spin.freeSpinData.isTriggered && !runs.IsInFreeSpins());
     return outcome.spin;
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
-    return SetupCardContent(symbolId, gameConfig, BetAmount());
+    return SetupCardContent(symbolId, gameConfig, wallet.BetAmount());
 }
 
 Slot::ControlState GameManager::Controls() const {
     using Shown = Slot::ControlState::Shown;
     if (screens.wheel->IsOpen()) return {Shown::Nothing};
     if (screens.bags->IsOpen()) return {Shown::Spin};
-    if (screens.popup->IsSpecialWinActive()) return {IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
+    if (screens.popup->IsSpecialWinActive()) return {runs.IsAutoPlaying() ? Shown::AutoPlayStop : Shown::Spin};
     return Slot::GameManager::Controls();
 }
 
@@ -79,7 +80,7 @@ Routine GameManager::PresentFeatures() {
         co_return;
     }
     // Free spins that came with a prize are announced only after autoplay's usual pause.
-    if (IsAutoPlaying() && lastResult->freeSpinData.isTriggered && !IsInFreeSpins())
+    if (runs.IsAutoPlaying() && lastResult->freeSpinData.isTriggered && !runs.IsInFreeSpins())
         co_await Wait(PauseBeforeNextRound());
 }
 
@@ -97,7 +98,7 @@ Routine GameManager::TriggerUSpinBonus(USpinResultData prize) {
 
     co_await screens.film->FadeIn();
     screens.wheel->Close();
-    if (awardsGames) AwardFreeSpins(prize.freeGamesAwarded);
+    if (awardsGames) runs.AwardFreeSpins(prize.freeGamesAwarded);
     co_await screens.film->FadeOut();
 }
 
@@ -106,7 +107,7 @@ Routine GameManager::TriggerMoneyBagBonus(MoneyBagResultData prize) {
     screens.bags->StartMoneyBagBonus();
     co_await screens.film->FadeOut();
     // A bag won in free spins hands back to their music, not the base game's.
-    co_await screens.bags->Pick(prize, IsInFreeSpins() ? "free-spins-music" : "music");
+    co_await screens.bags->Pick(prize, runs.IsInFreeSpins() ? "free-spins-music" : "music");
     co_await Collect(Slot::WinPopupType::MoneyBagCollect, prize.winInCash);
 
     co_await screens.film->FadeIn();
@@ -117,9 +118,9 @@ Routine GameManager::TriggerMoneyBagBonus(MoneyBagResultData prize) {
 /// The cash was held back from the balance when the reels landed.
 Routine GameManager::Collect(Slot::WinPopupType type, double cash) {
     co_await screens.popup->ShowUniversalWinPopup(type, cash);
-    PayHeldBack(cash);
+    wallet.PayHeldBack(cash);
     const double roundWin = Slot::FirstPositive({lastResult->grandTotalWin, cash + lastResult->winAmount});
-    client.ui->UpdateWinDisplay(IsInFreeSpins() ? lastResult->freeSpinData.totalRoundWin : roundWin);
+    client.ui->UpdateWinDisplay(runs.IsInFreeSpins() ? lastResult->freeSpinData.totalRoundWin : roundWin);
     showsFeatureWin = true;
 }
 
