@@ -49,22 +49,9 @@ export const labPlaces = art.sceneryPlaces.map((place, index) => {
   return index < 3 ? { ...place, spots: [spots[index], ...place.spots.slice(1)] } : place;
 });
 
-/** The clockmaker's laboratory: a great dial torn open in the middle, gears turning at the walls, a row of shelves. */
-function clockLab({ main, second, accent, trim, bare }, random) {
+/** The clockmaker's laboratory: a great dial torn open in the middle, and a shelf along the wall. */
+function clockLab({ main, second, accent, trim }, random) {
   const { circle, fade, glow, linear, path, rect, stroke, tone } = pen;
-  const gear = (x, y, radius, color) => [
-    path(
-      art
-        .times(16, (tooth) => {
-          const at = (angle, r) => pen.polar(r, tooth * 22.5 + angle).map((value, axis) => value + (axis ? y : x));
-          const points = [at(-7, radius), at(-5, radius * 1.14), at(5, radius * 1.14), at(7, radius)];
-          return `${tooth ? "L" : "M"}${points.map((point) => point.join(" ")).join("L")}`;
-        })
-        .join("") + "Z",
-      { fill: color },
-    ),
-    circle(x, y, radius * 0.42, { fill: tone(main, 0.08) }),
-  ];
   const dial = art.times(60, (tick) => {
     const [inner, outer] = [tick % 5 ? 780 : 720, 820];
     const [a, b] = [pen.polar(inner, tick * 6), pen.polar(outer, tick * 6)];
@@ -82,7 +69,6 @@ function clockLab({ main, second, accent, trim, bare }, random) {
     dial,
     glow(960, 960, 520, accent, 0.35),
     path(`M960 560L900 820L990 940L920 1140L960 1360`, stroke(fade("#fff", 0.5), 6)),
-    !bare && gear(1720, 1300, 130, tone(main, 0.34)),
     rect(0, 1440, 1920, 24, { fill: tone(second, 0.24) }),
     art.times(60, () => pen.glow(random(0, 1920), random(0, 1920), random(4, 10), tone(accent, 0.8), random(0.3, 0.7))),
   ];
@@ -104,7 +90,7 @@ export default {
       dim: 0.25,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop(clockLab, { bare: true, dim: 0.25 }),
+    "bare-backdrop": art.backdrop(clockLab, { dim: 0.25 }),
     title: art.title(),
     window: art.frame({ style: "metal", size: [1300, 640], columns: 5 }),
     "reel-back": art.svg([128, 512], () =>
