@@ -63,7 +63,7 @@ export default {
   palette: { primary: "#7c3aed", secondary: "#0ea5e9" },
   tune: { key: "E", scale: "mixolydian", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("tech", { scenery: ["sparkles", "sparkles"] }),
+    backdrop: art.backdrop("tech", { scenery: ["light-bulb", "cyclone"] }),
     // For a window narrower than the backdrop, which would cut the sparkles at its edges.
     "bare-backdrop": art.backdrop("tech"),
     "backdrop-portrait": art.backdrop("tech"),
