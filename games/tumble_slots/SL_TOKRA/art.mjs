@@ -272,7 +272,6 @@ export default {
     backdrop: art.backdrop(sugarGorge, {
       scenery: [gumdrop("#ef4444"), candyCane],
       places,
-      onTile: true,
       color: "#ff8cc6",
       second: "#8b5cf6",
     }),
