@@ -73,6 +73,9 @@ struct Texture::Storage {
     /// Changes whenever the back end's pixels change: a frame that shows the same textures at the same versions, with
     /// the same quads, looks the same.
     std::uint64_t version = 0;
+    /// For the back end: every pixel of its copy is known to be fully opaque, as those of a film's frame or a
+    /// photograph are, so that what it draws over hides what lies under it.
+    bool opaque = false;
     std::size_t uploadedBytes = 0;
 };
 

@@ -15,6 +15,23 @@ constexpr float autoScrollDuration = 0.7f;
 constexpr float idleResumeDelay = 3;
 /// How much a picture is darkened a step and two steps away from the middle.
 constexpr float nearShade = 0.5f, farShade = 0.7f;
+/// A card behind shows only its edge below the one in front, where its picture carries its title: a shade covers that
+/// part, so that no cut line of a title shows. In shares of the card's height: the part it hides, and its soft top.
+constexpr float veiledShare = 0.42f, veilFadeShare = 0.18f;
+constexpr Color veilColor = Rgb(0x0b0418);
+constexpr float veilRadius = 28;
+
+/// The shade over the lower part of a card's picture, under its frame.
+CanvasGroup& AddVeil(Node& face, Vec2 tileSize) {
+    Node& veil = face.AddChild("Veil", {.anchor = Anchor::Fill});
+    veil.SetSiblingIndex(face["Frame"].SiblingIndex());
+    const float hidden = tileSize.y * veiledShare, fade = tileSize.y * veilFadeShare;
+    veil.AddChild("Hidden", {.anchor = Anchor::BottomEdge, .size = {0, hidden}})
+        .Add<Image>(Shape{.radius = veilRadius, .fill = veilColor, .corners = Corners::Bottom});
+    veil.AddChild("Fade", {.anchor = Anchor::BottomEdge, .at = {0, hidden}, .size = {0, fade}})
+        .Add<Image>(Shape{.fill = Gradient::Vertical(veilColor.WithAlpha(0), veilColor)});
+    return veil.Add<CanvasGroup>(0.0f);
+}
 
 } // namespace
 
@@ -27,7 +44,7 @@ SpecialZoneVerticalCarousel::Pose SpecialZoneVerticalCarousel::PoseOf(int item, 
                                         : SmoothStep(outerScale, 0.95f * outerScale, (distance - 2) * 2);
     // It has faded out before it jumps to the other end.
     const float shade = distance <= 1 ? nearShade * distance : Lerp(nearShade, farShade, std::min(distance - 1, 1.0f));
-    return {steps, scale, InverseLerp(2.45f, 2.05f, distance), shade};
+    return {steps, scale, InverseLerp(2.45f, 2.05f, distance), shade, std::min(distance, 1.0f)};
 }
 
 Routine SpecialZoneVerticalCarousel::InitializeRoutine(GameList games, Vec2 tileSize) {
@@ -40,7 +57,9 @@ Routine SpecialZoneVerticalCarousel::InitializeRoutine(GameList games, Vec2 tile
         tile.GetNode().Add<CanvasGroup>();
         tile.SetVisibleInViewport(true);
         tile.SetData(game);
-        pictures.emplace_back(tile.GetNode()["Thumbnail"].Require<Image>());
+        Image& picture = tile.GetNode()["Thumbnail"].Require<Image>();
+        pictures.emplace_back(picture);
+        veils.emplace_back(AddVeil(*picture.GetNode().Parent(), tileSize));
         Watch(tile);
         items.emplace_back(tile);
         co_await NextFrame();
@@ -85,6 +104,7 @@ void SpecialZoneVerticalCarousel::SetOffset(float offset) {
         node.Require<CanvasGroup>().alpha = pose.alpha;
         const float light = 1 - pose.shade;
         pictures[i]->tint = {light, light, light, 1};
+        veils[i]->alpha = pose.veil;
         const bool isInFront = node.SiblingIndex() == ItemCount - 1;
         backToFront[i] = {(isInFront ? frontRunnerHysteresis : 0) - std::abs(pose.steps), i};
     }

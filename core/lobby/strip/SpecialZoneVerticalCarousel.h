@@ -19,6 +19,8 @@ public:
         /// How much its picture is darkened: the cards behind recede, so that their titles, cut by the one in front, do
         /// not read as text of their own.
         float shade;
+        /// How much of the shade over its lower part shows, where a card behind shows its cut title.
+        float veil;
     };
     static Pose PoseOf(int item, float offset);
 
@@ -50,6 +52,7 @@ private:
 
     std::vector<Ref<GameTileItem>> items;
     std::vector<Ref<Image>> pictures;
+    std::vector<Ref<CanvasGroup>> veils;
     /// The item whose index this is stands in the middle.
     float currentOffset = 0;
     float verticalStep = 60;

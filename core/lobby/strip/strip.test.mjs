@@ -120,6 +120,10 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   const lightOf = async (name) => parseInt((await client.node(`${name}/Thumbnail`)).tint.slice(1, 3), 16);
   assert.equal(await lightOf(item), 255);
   assert.ok((await lightOf(behind.name)) < 160);
+  // And the lower part of each, where its picture carries its title, is shaded over.
+  const veilOf = async (name) => (await client.node(`${name}/Veil`)).alpha;
+  assert.equal(await veilOf(item), 0);
+  assert.equal(await veilOf(behind.name), 1);
   near(await client.timeUntil(async () => (await height(item)) < 0), 3 + 3 - 0.5, 0.1);
   near(await client.timeUntil(async () => Math.abs((await height(item)) + step) < 0.001), 0.7);
 

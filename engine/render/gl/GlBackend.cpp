@@ -93,6 +93,7 @@ void Allocate(const Texture& texture, Texture::Storage& storage) {
     storage.levels = levels;
     storage.allocatedHeight = texture.Height();
     storage.levelsNeededAt = Clock::RealTime();
+    storage.opaque = false;
     if (alphaOnly) ReadRedAsAlpha();
     if (storage.patches.empty()) {
         const std::size_t bytes = std::size_t(texture.Width() * texture.Height()) * storage.BytesPerPixel();
@@ -103,6 +104,26 @@ void Allocate(const Texture& texture, Texture::Storage& storage) {
 std::uint64_t NextVersion() {
     static std::uint64_t last = 0;
     return ++last;
+}
+
+bool AllOpaque(const std::vector<std::uint8_t>& pixels) {
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4)
+        if (pixels[alpha] != 255) return false;
+    return true;
+}
+
+/// Whether the texture's copy in the back end is wholly opaque once the patches are in: a patch of its full size
+/// decides it; a smaller one can only spoil it.
+bool OpaqueAfter(const Texture& texture, const Texture::Storage& storage) {
+    if (storage.format != PixelFormat::Rgba) return false;
+    bool opaque = storage.opaque;
+    for (const auto& patch : storage.patches) {
+        if (patch.level != 0) continue;
+        if (patch.x == 0 && patch.y == 0 && patch.width == texture.Width() && patch.height == texture.Height())
+            opaque = AllOpaque(patch.pixels);
+        else opaque = opaque && AllOpaque(patch.pixels);
+    }
+    return opaque;
 }
 
 /// Binds the texture to the active unit, with all that was waiting uploaded.
@@ -118,6 +139,7 @@ void Upload(Texture& texture) {
     }
     if (storage.patches.empty()) return;
     storage.version = NextVersion();
+    storage.opaque = OpaqueAfter(texture, storage);
     bool levelsGiven = false;
     for (const auto& patch : storage.patches) {
         glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.x, patch.y, patch.width, patch.height,
@@ -419,7 +441,7 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
         if (batch.runCount == 0) continue;
         Apply(batch.stencil);
         if (forcedSubmission.value_or(submission) == Submission::Batches) SubmitWhole(batch, list.RunsOf(batch));
-        else SubmitRuns(batch, list.RunsOf(batch));
+        else SubmitRuns(batch, list.RunsOf(batch), list.Quads());
     }
     if (!whole) {
         const auto screenBatches = batches.subspan(index);
@@ -454,7 +476,7 @@ void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches,
         Apply(batch.stencil);
         if (forcedSubmission.value_or(submission) == Submission::Batches)
             SubmitWhole(batch, list.RunsOf(batch), &region, pixels);
-        else SubmitRuns(batch, list.RunsOf(batch), &region, pixels);
+        else SubmitRuns(batch, list.RunsOf(batch), list.Quads(), &region, pixels);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -503,6 +525,7 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
     glBindFramebuffer(GL_FRAMEBUFFER, surface.texture ? framebuffer : 0);
     if (surface.texture) {
         surface.texture->GetStorage().version = NextVersion();
+        surface.texture->GetStorage().opaque = false;
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                surface.texture->GetStorage().handle, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,
@@ -542,8 +565,8 @@ void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs, const
     DrawQuads(runs[first].firstQuad, runs[end - 1].firstQuad + runs[end - 1].quadCount - runs[first].firstQuad);
 }
 
-void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, const PixelRect* region,
-                           std::span<const PixelRect> runPixels) {
+void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::span<const Quad> quads,
+                           const PixelRect* region, std::span<const PixelRect> runPixels) {
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const Run& run = runs[index];
         const Programs::Variant variant{.features = run.features,
@@ -555,8 +578,22 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, const 
         if (run.features & Textured) Bind(0, *batch.textures[run.unit], run.features & Minified);
         if (run.features & Painted) Bind(1, *batch.textures[run.maskUnit], false);
         programs.Use(variant, view);
+        // Over an opaque picture the blend gives the picture's own colour: without it, a software rasterizer neither
+        // reads what lies under it nor draws what it hides.
+        const bool blends = !IsOpaque(batch, run, quads);
+        if (!blends) glDisable(GL_BLEND);
         DrawQuads(run.firstQuad, run.quadCount);
+        if (!blends) glEnable(GL_BLEND);
     }
+}
+
+bool GlBackend::IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads) {
+    if ((run.features & ~Minified) != Textured || batch.stencil.use != Stencil::Use::Test) return false;
+    if (!batch.textures[run.unit]->GetStorage().opaque) return false;
+    for (const Quad& quad : quads.subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount)))
+        for (const Vertex& corner : quad)
+            if (corner.color.a != 255) return false;
+    return true;
 }
 
 } // namespace Engine::Render

@@ -79,8 +79,10 @@ private:
     /// Of the runs, only those whose pixels meet the region, when one is given with the pixels of each run.
     void SubmitWhole(const Batch& batch, std::span<const Run> runs, const PixelRect* region = nullptr,
                      std::span<const PixelRect> runPixels = {});
-    void SubmitRuns(const Batch& batch, std::span<const Run> runs, const PixelRect* region = nullptr,
-                    std::span<const PixelRect> runPixels = {});
+    void SubmitRuns(const Batch& batch, std::span<const Run> runs, std::span<const Quad> quads,
+                    const PixelRect* region = nullptr, std::span<const PixelRect> runPixels = {});
+    /// Whether every pixel that the run draws is fully opaque: a picture known to be so, untinted by any alpha.
+    static bool IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads);
     void Bind(int unit, Texture& texture, bool minified);
     /// Sizes the stencil that the targets share to what a frame needs: at once when it needs more, and after a while
     /// when less.

@@ -131,6 +131,25 @@ const Moving scenes[] = {
              fade.alpha = 1 - frame / 30.0f;
          };
      }},
+    {"an opaque film under what moves",
+     [](Node& stage) {
+         const auto film = Texture::CreateBlank(64, 36);
+         AddImage(stage, {-100, 0}, {640, 360}, Sprite(film));
+         Image& logo =
+             AddImage(stage, {-200, 100}, {300, 200}, Shape{.radius = 50, .fill = Gradient::Vertical(gold, red)});
+         // Opaque too, but tinted through: it blends.
+         Image& glass = AddImage(stage, {250, -50}, {200, 200}, Sprite(film));
+         glass.tint = Color::White.WithAlpha(0.5f);
+         return [film, &logo](int frame) {
+             Bitmap picture(64, 36, frame % 2 ? blue : green);
+             for (int x = 0; x < 64; ++x) picture.Set(x, (frame + x) % 36, red);
+             // A picture that is not wholly opaque for a while.
+             if (frame >= 10 && frame < 20) picture.Set(frame, frame, Color::Clear);
+             if (frame % 4 == 0) film->UpdateWhole(std::move(picture));
+             else film->Update(Bitmap(4, 4, frame % 3 ? gold : Color::Clear), frame, 3);
+             logo.GetNode().SetY(100 + std::sin(frame * 0.4f) * 30.3f);
+         };
+     }},
     {"a text that counts",
      [](Node& stage) {
          Label& amount =
@@ -222,6 +241,40 @@ TEST_P(Redraw, EachFrameDrawnWhereItChangesIsTheWholeFramePixelForPixel) {
     Play(scene, 30);
     EXPECT_GT(shown, 8) << "the scene moves";
     EXPECT_EQ(partial, shown - 1) << "each frame after the first was drawn in part";
+}
+
+class Opacity : public SceneTest {
+protected:
+    Opacity() {
+        Window::Get();
+        Render::GlBackend::forcedSubmission = Submission::Runs;
+        Renderer::RedrawWindow();
+    }
+    ~Opacity() override { Render::GlBackend::forcedSubmission.reset(); }
+
+    /// The window's pixel at the middle of the picture, drawn whole.
+    Color Middle() {
+        Frames(1);
+        Renderer::RedrawWindow();
+        EXPECT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+        const Bitmap drawn = Window::Get().Read();
+        return drawn.At(drawn.width / 2, drawn.height / 2);
+    }
+};
+
+TEST_F(Opacity, APictureThatGetsTranslucentPixelsShowsWhatLiesUnderThemAgain) {
+    AddImage(root, {0, 0}, {1280, 720}, Shape{.fill = red});
+    const auto picture = Texture::CreateBlank(4, 4);
+    picture->UpdateWhole(Bitmap(4, 4, blue));
+    AddImage(root, {0, 0}, {400, 400}, Sprite(picture));
+    EXPECT_EQ(Middle(), blue);
+    // A patch with a hole over the middle, of a picture that was opaque.
+    picture->Update(Bitmap(2, 2, Color::Clear), 1, 1);
+    EXPECT_EQ(Middle(), red);
+    picture->UpdateWhole(Bitmap(4, 4, green));
+    EXPECT_EQ(Middle(), green);
+    picture->UpdateWhole(Bitmap(4, 4, blue.WithAlpha(0.5f)));
+    EXPECT_GT(Middle().r, 0.25f) << "the red under it shows through";
 }
 
 } // namespace
