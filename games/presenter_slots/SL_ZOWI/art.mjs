@@ -195,8 +195,8 @@ const fishMarket = ({ main, second, accent }, random) => {
         }),
       ),
     ),
+    // One crate at the left only: the spin button stands at the right.
     crate(60, 1220),
-    crate(1620, 1240),
     pen.glow(960, 1400, 500, accent, 0.2, 80),
   ];
 };

@@ -224,6 +224,9 @@ const sugarGorge = ({ main, second, accent, bare }, random) => {
   ];
 };
 
+/** The red gumdrop beside the board, drawn smaller in its square and raised, so that it sits clear of the bar below. */
+const groundGumdrop = (size) => pen.place({ y: -size * 0.14 }, gumdrop("#ef4444")(size * 0.72));
+
 /** The gumdrop at the bottom left, clear of the side panels; the candy cane at the right, between the menu and spin. */
 const places = [
   {
@@ -270,13 +273,13 @@ export default {
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
   pictures: {
     backdrop: art.backdrop(sugarGorge, {
-      scenery: [gumdrop("#ef4444"), candyCane],
+      scenery: [groundGumdrop, candyCane],
       places,
       color: "#ff8cc6",
       second: "#8b5cf6",
     }),
     "backdrop-night": art.backdrop(sugarGorge, {
-      scenery: [gumdrop("#ef4444"), candyCane],
+      scenery: [groundGumdrop, candyCane],
       places,
       color: "#3b1a7a",
       second: "#0b0a33",
