@@ -104,8 +104,7 @@ const isoCube = (x, y, size, color, rotate = 0) => {
 };
 
 /**
- * The cube room: a floor of broad pale boards, stacks of the six colours' cubes piled at both sides,
- * and a few more caught tumbling through the air above them.
+ * The cube room: a floor of broad pale boards, and stacks of the six colours' cubes piled at both sides.
  */
 const cubeRoom = ({ main, second }, random) => {
   const colours = Object.values(faces);
@@ -126,13 +125,6 @@ const cubeRoom = ({ main, second }, random) => {
     [1240, 1330, 1460, 1640].map((y, index) => pen.rect(0, y, 1920, 40 + index * 20, { fill: pen.fade("#fff", 0.05) })),
     stack(200, 1400, [3, 2, 1]),
     stack(1720, 1420, [3, 2, 1]),
-    [
-      [420, 760, 20],
-      [1530, 690, -24],
-      [300, 560, 35],
-      [1650, 950, 12],
-      [960, 420, -15],
-    ].map(([x, y, rotate]) => isoCube(x, y, 60, pick(), rotate)),
   ];
 };
 
