@@ -90,8 +90,8 @@ export default {
   palette: { primary: "#7c3aed", secondary: "#0ea5e9" },
   tune: { key: "E", scale: "mixolydian", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop(neonWall, { scenery: ["sparkles", "sparkles"] }),
-    // For a window narrower than the backdrop, which would cut the sparkles at its edges.
+    backdrop: art.backdrop(neonWall, { scenery: ["light-bulb", "cyclone"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(neonWall, { bare: true }),
     "backdrop-portrait": art.backdrop(neonWall),
     "bonus-backdrop": art.backdrop(neonWall, { color: "secondary", second: "primary" }),

@@ -222,6 +222,22 @@ const skyLanterns = ({ main, second, accent }, random) => {
   ];
 };
 
+/** A boat-shaped gold ingot of the festival's fortune, `size` across, centred on 0, 0. */
+const goldIngot = (size) => {
+  const s = size / 200;
+  return pen.place(
+    { scale: s },
+    pen.ellipse(0, 62, 92, 14, { fill: "#000", opacity: 0.3 }),
+    pen.path("M-96-20C-92 40-50 62 0 62S92 40 96-20C60 0 30 6 0 6S-60 0-96-20Z", {
+      fill: pen.linear(["#fff1b0", "#f5b82e", "#a8650f"]),
+      stroke: "#7a4508",
+      strokeWidth: 4,
+    }),
+    pen.ellipse(0, -14, 46, 40, { fill: pen.radial(["#fff7d0", "#f5c542", "#b87510"], { cx: 0.4, cy: 0.35 }) }),
+    pen.path("M-96-20C-70-8-40-2-30 0M96-20C70-8 40-2 30 0", pen.stroke("#fff1b0", 5)),
+  );
+};
+
 export default {
   title: "Lantern Luck",
   description: "243 ways under the festival lanterns, with a prize wheel, money bags and free games.",
@@ -233,7 +249,7 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
     backdrop: art.backdrop(festivalRiver, {
-      scenery: ["money-bag", (size) => cashCoin(0, 0, size / 210, 14)],
+      scenery: [goldIngot, (size) => cashCoin(0, 0, size / 210, 14)],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
