@@ -37,10 +37,4 @@ bool SlotBehaviour::ShowGambleInRound(double newBalance) {
     return true;
 }
 
-void SlotBehaviour::CountBalanceTo(double amount, float seconds) {
-    BalanceTween.Kill();
-    const auto show = [this](double value) { ShowBalance(value); };
-    BalanceTween = Tweens::Number(this, shownBalance, amount, seconds, show);
-}
-
 } // namespace Kit::LineSlot

@@ -89,18 +89,23 @@ std::vector<WaysWin> ReadWaysWins(const Json& list, const GridShape& shape, std:
     return wins;
 }
 
-std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag) {
+std::optional<int> ReadTriggeredBonus(const Json& message, BonusFlag flag) {
     const Json& bonus = message["bonus"];
     const std::string name = fmt::format("bonus.{}", flag.key);
     Expect((flag.mayBeAbsent && bonus.IsNull()) || bonus[flag.key].IsBool(), name);
     if (!bonus[flag.key].AsBool()) return std::nullopt;
-    return Bonus{.BonusSpinStopIndex = 0};
+    return 0;
+}
+
+std::optional<int> WheelStopOf(const Bonus& bonus) {
+    if (bonus.BonusSpinStopIndex == -1) return std::nullopt;
+    return bonus.BonusSpinStopIndex;
 }
 
 SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape) {
     SpinResult read = ReadSpin(message, shape);
     read.wins = ReadWins(message);
-    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
+    read.bonusStop = ReadTriggeredBonus(message);
     read.jackpot = Required<Jackpot>(message, "jackpot");
     read.scatter = Required<Scatter>(message, "scatter");
     return read;

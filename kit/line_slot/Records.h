@@ -47,7 +47,7 @@ struct LineWin {
 RECORD(LineWin, lineIndex, positions)
 
 struct Bonus {
-    /// -1 for none.
+    /// -1 for none (`WheelStopOf`).
     int BonusSpinStopIndex = 0;
     double amount = 0;
 };
@@ -130,7 +130,10 @@ struct SpinResult {
     SymbolGrid matrix;
     double winAmount = 0;
     std::vector<Win> wins = {};
-    Bonus bonus = {.BonusSpinStopIndex = -1};
+    /// As the server wrote it: its amount lights the bonus symbols, whether or not a bonus is triggered.
+    Bonus bonus = {};
+    /// The wheel's stop of the bonus that the result triggers; none where it triggers none.
+    std::optional<int> bonusStop = {};
     Jackpot jackpot = {};
     Scatter scatter = {};
     FreeSpins freeSpin = {};
@@ -179,11 +182,13 @@ struct BonusFlag {
     std::string_view key = "istriggered";
     bool mayBeAbsent = false;
 };
-/// The bonus that a result's flag triggers, which starts at the first stop; empty when the flag is off. A flag that is
+/// The stop of the bonus that a result's flag triggers, which is the first; empty when the flag is off. A flag that is
 /// not a bool is refused.
 ///
-///     read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
-std::optional<Bonus> ReadTriggeredBonus(const Json& message, BonusFlag flag = {});
+///     read.bonusStop = ReadTriggeredBonus(message, {.key = "isTriggered"});
+std::optional<int> ReadTriggeredBonus(const Json& message, BonusFlag flag = {});
+/// The wheel's stop that a bonus as the usual wire writes it names: none for -1.
+std::optional<int> WheelStopOf(const Bonus& bonus);
 /// A spin of a slot without free spins whose bonus is a flag: its lines, the flag, the jackpot and the scatter; what it
 /// says of free spins is not read.
 SpinResult ReadFlaggedSpin(const Json& message, const GridShape& shape);

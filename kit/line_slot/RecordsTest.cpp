@@ -73,6 +73,32 @@ TEST(ReadReelWinSpinTest, TakesWinsOnTheInitsLinesAndRefusesOthers) {
     }
 }
 
+TEST(BonusStopTest, OnlyAStopOfMinusOneOrAFlagThatIsOffTriggersNoBonus) {
+    for (const auto& [index, stop] : std::vector<std::pair<int, std::optional<int>>>{{-1, {}}, {0, 0}, {8, 8}})
+        EXPECT_EQ(WheelStopOf({.BonusSpinStopIndex = index, .amount = 5}), stop) << index;
+
+    struct Case {
+        const char* message;
+        BonusFlag flag;
+        /// The stop read, none for no bonus; refused where the flag cannot be read.
+        std::optional<int> stop;
+        bool refused = false;
+    };
+    const std::vector<Case> cases{
+        {R"({"bonus": {"istriggered": true}})", {}, 0},
+        {R"({"bonus": {"istriggered": false}})", {}, std::nullopt},
+        {R"({"bonus": {"isTriggered": true}})", {.key = "isTriggered"}, 0},
+        {R"({})", {.key = "isTriggered", .mayBeAbsent = true}, std::nullopt},
+        {R"({})", {}, std::nullopt, true},
+        {R"({"bonus": {"istriggered": 1}})", {}, std::nullopt, true},
+    };
+    for (const Case& test : cases) {
+        const Json message = *Json::Parse(test.message);
+        if (test.refused) EXPECT_THROW(ReadTriggeredBonus(message, test.flag), RoundFailure) << test.message;
+        else EXPECT_EQ(ReadTriggeredBonus(message, test.flag), test.stop) << test.message;
+    }
+}
+
 TEST(ReadInitTest, AnInitAfterTheFirstWithoutAPlayerKeepsTheBalanceAndTakesTheRest) {
     struct Case {
         const char* player;

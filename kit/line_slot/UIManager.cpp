@@ -3,7 +3,14 @@
 #include "kit/widgets/SoundToggles.h"
 
 namespace Kit::LineSlot {
+
 namespace {
+
+bool IsAnyShown(const Node& holder) {
+    for (int index = 0; index < holder.ChildCount(); ++index)
+        if (holder.Child(index).IsActiveSelf()) return true;
+    return false;
+}
 
 const auto info = Reflect<UIManager, PlainPopups>("Kit.LineSlot", "UIManager")
                       .Method("OpenQuitPopup", &UIManager::OpenQuitPopup)
@@ -84,7 +91,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     awards = Group(holder, "Awards");
     // Whatever opens or closes later, a shown award keeps its place.
     onRestacked.Add(this, [this] {
-        if (IsAwardShown()) RaiseAwards();
+        if (IsAnyShown(*awards)) RaiseAwards();
     });
 }
 
@@ -297,12 +304,6 @@ void UIManager::RaiseAwards() {
 
 std::string_view UIManager::ClickOf(const Ref<Node>& popup) const {
     return popup && popup == PaytablePopup_Object ? std::string_view(paytableCue) : "button";
-}
-
-bool UIManager::IsAwardShown() const {
-    for (int index = 0; index < awards->ChildCount(); ++index)
-        if (awards->Child(index).IsActiveSelf()) return true;
-    return false;
 }
 
 void UIManager::CloseAllBut(const Node* kept) {

@@ -233,7 +233,6 @@ private:
     void CloseAllBut(const Node* kept);
     void HideForFreeSpins();
     void HideForWin();
-    bool IsAwardShown() const;
     /// Low balance, link trouble and another device: the popups that nobody's press opens.
     bool OpensByItself(const Ref<Node>& popup) const;
     /// The click of that popup's opening and closing.

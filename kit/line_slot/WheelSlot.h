@@ -27,7 +27,7 @@ protected:
     void PopulateWheel() { wheel->PopulateWheel(initialData.gameData.spinBonus, LineBet()); }
 
     Routine PlayBonus() override {
-        return wheel->StartBonus(result.bonus.BonusSpinStopIndex, result.bonus.amount, IsAutoSpin() || IsFreeSpin());
+        return wheel->StartBonus(*result.bonusStop, result.bonus.amount, IsAutoSpin() || IsFreeSpin());
     }
 
 private:

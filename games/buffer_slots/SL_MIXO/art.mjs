@@ -1,4 +1,5 @@
 import * as art from "#art";
+import { wash } from "../../../content/draw/scenery.mjs";
 
 const { pen } = art;
 
@@ -43,6 +44,82 @@ const symbols = [
   art.letter("10", { color: "orange" }),
 ];
 
+const side = 1920;
+
+/** A clump of bamboo rising from the ground at `x`, its stalks jointed and its leaves in sprays. */
+const bamboo = (x, random, color) =>
+  art.times(5, (index) => {
+    const at = x + index * 46 + random(-14, 14);
+    const lean = random(-40, 40);
+    return [
+      pen.path(`M${at} 1340Q${at + lean / 2} 700 ${at + lean} 0`, { ...pen.stroke(color, random(18, 26)) }),
+      art.times(8, (joint) => {
+        const t = (joint + 1) / 9;
+        const y = 1340 - t * 1340;
+        const jx = at + lean * t * t;
+        return [
+          pen.path(`M${jx - 14} ${y}h28`, pen.stroke(pen.shade(color, -0.12), 5)),
+          joint % 2 === index % 2 &&
+            [-50, -20, 20].map((turn) =>
+              pen.place(
+                { x: jx, y, rotate: turn + (index % 2 ? 180 : 0) },
+                pen.path("M0 0Q40-14 110-4Q40 8 0 0Z", { fill: pen.shade(color, 0.06) }),
+              ),
+            ),
+        ];
+      }),
+    ];
+  });
+
+/**
+ * The dragon's gate at night: a garden wall of white plaster under dark tiles, cut by a great round moon gate whose
+ * rim is a gold dragon's scaled coil, the lit garden beyond it; lattice windows in the wall, bamboo crowding in at both
+ * sides, and a paved court in front where the shrine and the castle stand. Bare, for a window narrower than 16:9, the
+ * lattice windows, which stand at the sides, are left out.
+ */
+function moonGate({ main, second, accent, bare }, random) {
+  const plaster = pen.mix("#ece6d6", pen.tone(main, 0.3), 0.35);
+  const [gateX, gateY, radius] = [960, 960, 340];
+  const lattice = (x, y) => [
+    pen.rect(x - 92, y - 92, 184, 184, { rx: 10, fill: pen.tone(main, 0.14) }),
+    pen.path(
+      art
+        .times(7, (index) => `M${x - 92 + index * 26 + 14} ${y - 92}v184M${x - 92} ${y - 92 + index * 26 + 14}h184`)
+        .join(""),
+      pen.stroke(pen.tone(main, 0.3), 8),
+    ),
+    pen.rect(x - 92, y - 92, 184, 184, { rx: 10, ...pen.stroke(pen.tone(main, 0.22), 14) }),
+  ];
+  return [
+    wash(pen.linear([pen.tone(main, 0.06), pen.tone(main, 0.16), pen.tone(main, 0.26)])),
+    art.times(60, () =>
+      pen.circle(random(0, side), random(0, 560), random(1, 2.4), { fill: pen.fade("#fff", random(0.3, 0.8)) }),
+    ),
+    // The wall and its coping of dark tiles.
+    pen.rect(0, 620, side, 720, { fill: pen.linear([plaster, pen.shade(plaster, -0.18)]) }),
+    pen.rect(0, 576, side, 50, { fill: pen.tone(main, 0.1) }),
+    art.times(49, (index) => pen.circle(index * 40, 626, 14, { fill: pen.tone(main, 0.16) })),
+    pen.path(`M-20 580Q960 540 ${side + 20} 580`, pen.stroke(pen.tone(main, 0.08), 16)),
+    // The garden beyond the moon gate, and the dragon's coil around it.
+    pen.circle(gateX, gateY, radius, {
+      fill: pen.radial([pen.mix(pen.tone(main, 0.5), accent, 0.3), pen.tone(main, 0.22), pen.tone(main, 0.1)]),
+    }),
+    pen.glow(gateX, gateY + 120, radius * 0.8, accent, 0.35),
+    pen.circle(gateX, gateY, radius + 22, pen.stroke(pen.metal(accent), 40)),
+    pen.circle(gateX, gateY, radius + 22, { ...pen.stroke(pen.shade(accent, -0.3), 18), strokeDasharray: "4 22" }),
+    pen.circle(gateX, gateY, radius + 46, pen.stroke(pen.tone(second, 0.35), 8)),
+    !bare && [lattice(250, 880), lattice(1670, 880)],
+    // The paved court.
+    pen.rect(0, 1330, side, side - 1330, { fill: pen.linear([pen.tone(main, 0.24), pen.tone(main, 0.08)]) }),
+    pen.rect(0, 1322, side, 18, { fill: pen.tone(main, 0.34) }),
+    art.times(5, (row) =>
+      pen.path(`M0 ${1400 + row * (70 + row * 20)}H${side}`, pen.stroke(pen.fade("#000", 0.25), 3)),
+    ),
+    bamboo(-60, random, pen.mix(pen.tone(main, 0.34), "#6a8a2a", 0.4)),
+    pen.place({ x: side, scale: "-1 1" }, bamboo(-60, random, pen.mix(pen.tone(main, 0.34), "#6a8a2a", 0.4))),
+  ];
+}
+
 /** Where the shrine and the castle stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
@@ -56,20 +133,21 @@ export default {
   palette: { primary: "#047857", secondary: "#b91c1c", accent: "#fcd34d" },
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("temple", {
+    backdrop: art.backdrop(moonGate, {
       scenery: ["shinto-shrine", "japanese-castle"],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("temple"),
-    // The hold-and-spin's: the same temple at dusk, in the lanterns' red.
-    "hold-backdrop": art.backdrop("temple", {
+    "bare-backdrop": art.backdrop(moonGate, { bare: true }),
+    // The hold-and-spin's: the same gate, in the lanterns' red.
+    "hold-backdrop": art.backdrop(moonGate, {
       scenery: ["shinto-shrine", "japanese-castle"],
       places: sceneryPlaces,
-      second: "secondary",
+      color: "secondary",
+      second: "primary",
       dim: 0.35,
     }),
-    "bare-hold-backdrop": art.backdrop("temple", { second: "secondary", dim: 0.35 }),
+    "bare-hold-backdrop": art.backdrop(moonGate, { bare: true, color: "secondary", second: "primary", dim: 0.35 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1010, 581], columns: 5 }),
     symbol: symbols,

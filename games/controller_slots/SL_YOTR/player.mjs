@@ -5,9 +5,11 @@ export default {
   ...controllerPlayer,
   decimals: 3,
   prompts: [],
-  // Free spins are pictured as they are won, before the first free spin's win covers them, and a tease while its
-  // border holds the reel.
+  // Free spins are pictured as they are won, before the first free spin's win covers them, a tease while its border
+  // holds the reel, and the win popups once their amount has counted up.
   assist: pictureMoments({
+    "big win": [async (game) => (await game.visible("WinPopup/Big")) && game.visible("WinPopup/Amount"), 1],
+    win: [async (game) => (await game.visible("WinPopup/Normal")) && game.visible("WinPopup/Amount"), 1],
     "free spins": [(game) => game.visible("FreeSpinPopup"), 0.4],
     "red tease": [(game) => game.visible("RedBorder"), 0.5],
     "blue tease": [(game) => game.visible("BlueBorder"), 0.5],

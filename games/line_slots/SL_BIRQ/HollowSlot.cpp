@@ -26,7 +26,7 @@ SpinResult HollowSlot::ReadResult(const Json& message) {
     read.wins = ReadWins(message);
     read.scatter = Required<Scatter>(message, "scatter");
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
-    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message);
     return read;
 }
 

@@ -24,7 +24,8 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
                                      .degreesPerSecond = 0,
                                      .blend = Blend::Additive})
                  .GetNode();
-    characterPointA = {-1250, -160};
+    // Parked wholly beyond the left edge of the widest window until the big-win stage calls the dancer in.
+    characterPointA = {-1560, -160};
     characterPointB = {-640, -160};
     // A dancer, not a second parrot beside the one at the backdrop's edge.
     character =
@@ -41,16 +42,16 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     megaWinLabel =
         Picture(layer, "MegaWinLabel", {.at = stage + Vec2{0, 200}, .size = {760, 380}, .sprite = "label/mega"})
             .GetNode();
-    // Along the frame's lower edge, so that the rows and lines that pay show above it.
+    // Slim, along the frame's lower edge, so that the rows and lines that pay show whole above it.
     Node& plate = Panel(layer, "Plate",
-                        {.at = stage + Vec2{0, -322},
-                         .size = {640, 130},
+                        {.at = stage + Vec2{0, -330},
+                         .size = {560, 84},
                          .fill = Rgb(0x06251c, 0.97f),
                          .radius = Shape::round,
                          .border = Assets::GetColor("accent"),
                          .borderWidth = 5});
     winText = SpriteNumberText(
-        Text(plate, "Amount", {.anchor = Anchor::Fill, .fontSize = 104, .align = Align::Center, .markup = true}));
+        Text(plate, "Amount", {.anchor = Anchor::Fill, .fontSize = 72, .align = Align::Center, .markup = true}));
     HardReset();
 }
 

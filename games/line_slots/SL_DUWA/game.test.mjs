@@ -503,15 +503,18 @@ test("the paytable's amounts follow the bet's steps; maximum bet leaves them at 
   assert.deepEqual(await first(), ["1", "60"]);
 });
 
-test("the celebration's amount stands along the frame's lower edge, under the symbols of every row", async (t) => {
+test("the celebration's amount stands along the frame's lower edge, under the symbols of every row, and no dancer peeks in", async (t) => {
   const game = await start(t);
   await spin(game, "tier one");
   await game.untilVisible("WinCelebration/Plate", { within: 6 });
   const plate = (await game.node("WinCelebration/Plate")).box;
   for (let reel = 0; reel < 3; reel++) {
     const symbol = (await game.node(`Window/Reel${reel}/Cell2/Symbol`)).box;
-    // Below most of the lowest symbol: it may cross no more than the foot of its picture.
-    assert.ok(plate.y > symbol.y + symbol.height * 0.7, JSON.stringify({ reel, plate, symbol }));
+    // Below the lowest symbol: it may cross no more than the rim of its picture.
+    assert.ok(plate.y > symbol.y + symbol.height * 0.92, JSON.stringify({ reel, plate, symbol }));
   }
+  // Tier one has no big-win stage: the dancer waits wholly beyond the window's left edge.
+  const dancer = (await game.node("WinCelebration/Dancer")).box;
+  assert.ok(dancer.x + dancer.width <= 0, JSON.stringify(dancer));
   await game.rest();
 });

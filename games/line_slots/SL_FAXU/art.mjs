@@ -4,6 +4,29 @@ import { lineSlotSounds, reelFrame, wheelSounds } from "../../../kit/line_slot/a
 
 const { pen } = art;
 
+/** A round flask on an iron stand, its brew glowing and bubbling: a piece of scenery, about its middle. */
+const flask = (size) =>
+  pen.place(
+    { scale: size / 200 },
+    pen.glow(0, 10, 90, "#7dffb0", 0.5),
+    pen.path("M-18-90H18V-40Q62-24 62 16Q62 70 0 70Q-62 70-62 16Q-62-24-18-40Z", {
+      fill: pen.fade("#e6fff4", 0.35),
+      ...pen.stroke("#e6fff4", 5),
+    }),
+    pen.path("M-58 16Q-58 66 0 66Q58 66 58 16Q30 4 0 14Q-30 24-58 16Z", {
+      fill: pen.radial(["#d6ffe6", "#34d399", "#0f766e"]),
+    }),
+    [
+      [-16, -6, 7],
+      [10, -30, 5],
+      [-4, -62, 6],
+      [20, -84, 4],
+    ].map(([x, y, r]) => pen.circle(x, y, r, pen.stroke("#d6ffe6", 3))),
+    pen.rect(-24, -100, 48, 14, { rx: 5, fill: "#8a5a2b" }),
+    pen.path("M-50 70L-66 98M50 70L66 98M0 70V98", pen.stroke("#3b3548", 7)),
+    pen.rect(-74, 94, 148, 10, { rx: 4, fill: "#3b3548" }),
+  );
+
 /**
  * The alchemist's study by night: shelves of books and glowing flasks up both walls, a tall arched window of leaded
  * panes between them over the reels, a brass armillary hung from the beams, and the red glow of the athanor's fire
@@ -128,7 +151,7 @@ export default {
   palette: { primary: "#312e81", secondary: "#7c3aed", accent: "#fde68a", trim: "#c4b5fd" },
   tune: { key: "E", scale: "harmonic", tempo: 92, timbre: "bell", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop(study, { scenery: ["candle", "scroll"], onTile: true }),
+    backdrop: art.backdrop(study, { scenery: [flask, "scroll"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(study),
     title: art.title(),

@@ -539,7 +539,7 @@ test("an empty size report changes nothing and is not logged; a size turns the g
   assert.ok(game.log.some(({ text }) => text === "[OrientationChange] Invalid format received in SwitchDisplay"));
 });
 
-test("the candle and the scroll stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the flask and the scroll stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_FAXU"), { selector: "Scenery" });
 });
 

@@ -62,7 +62,7 @@ SpinResult LodestarSlot::ReadResult(const Json& message) {
     read.wins = ReadWins(message);
     const auto lineCount = std::ssize(initialData.gameData.lines);
     for (const Win& win : read.wins) Expect(win.line >= 0 && win.line < lineCount, "wins on known lines");
-    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message, {.key = "isTriggered"});
     return read;
 }
 

@@ -1,5 +1,5 @@
 import * as art from "#art";
-import { wash } from "../../../content/draw/scenery.mjs";
+import { bothSides, wash } from "../../../content/draw/scenery.mjs";
 import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
@@ -223,6 +223,106 @@ function koiPond({ main, accent, bare }, random) {
   ];
 }
 
+/** A maple's bough reaching in from the top left, its leaves red and gold: the right one is its mirror image. */
+function mapleBough(random) {
+  const leaf = (x, y, turn, scale, fill) =>
+    pen.place(
+      { x, y, rotate: turn, scale },
+      pen.path("M0-26L8-8L26-12L14 4L20 22L0 12L-20 22L-14 4L-26-12L-8-8Z", { fill }),
+    );
+  const twigs = [
+    [0, 250, 420, 330, 560, 300],
+    [0, 120, 300, 170, 470, 120],
+    [180, 210, 250, 420, 330, 520],
+  ];
+  return [
+    pen.path("M-40 180Q200 150 420 330T640 300", { ...pen.stroke("#2a0d08", 26), strokeLinecap: "round" }),
+    twigs.map(([x1, y1, x2, y2, x3, y3]) =>
+      pen.path(`M${x1} ${y1}Q${x2} ${y2} ${x3} ${y3}`, { ...pen.stroke("#2a0d08", 10), strokeLinecap: "round" }),
+    ),
+    art.times(90, () => {
+      const t = random(0, 1);
+      const x = 40 + t * 560 + random(-60, 60);
+      const y = 150 + Math.sin(t * 3) * 180 + random(-70, 90);
+      return leaf(x, y, random(0, 360), random(0.8, 1.5), random.pick(["#d9401e", "#e8641c", "#b8221a", "#f29a2e"]));
+    }),
+  ];
+}
+
+/**
+ * The temple's garden at dusk, where the base game is played: a sky running from crimson to the last gold, the long
+ * hall across the pond with its swept roof dark against it and its paper windows lit, the pond holding the hall's
+ * light and the rings of rising koi, maple boughs reaching in from both sides over the roof, and a terrace of flagstones in
+ * front where the stone lantern, the koi and the incense burner stand. The same hall, by night, stands over the free
+ * spins' pond.
+ */
+function templeGarden({ main, accent }, random) {
+  const water = "#0f3b34";
+  const bank = 930;
+  const terrace = 1180;
+  const windows = art.times(12, (index) => 40 + index * 160);
+  const hall = [
+    pen.rect(0, bank - 170, side, 170, { fill: pen.tone(main, 0.1) }),
+    windows.map((x) => [
+      pen.rect(x + 18, bank - 150, 124, 130, { fill: pen.linear(["#ffe9a0", "#ffb347"]), opacity: 0.85 }),
+      pen.path(`M${x + 80} ${bank - 150}v130M${x + 18} ${bank - 85}h124`, pen.stroke(pen.tone(main, 0.16), 5)),
+      pen.rect(x - 4, bank - 176, 22, 176, { fill: pen.tone(main, 0.3) }),
+    ]),
+    // The roof sweeps up at both ends, its ridge gilt.
+    pen.path(
+      `M-60 ${bank - 150}Q300 ${bank - 210} 360 ${bank - 290}H1560Q1620 ${bank - 210} ${side + 60} ${bank - 150}L${side + 60} ${bank - 190}Q1640 ${bank - 250} 1580 ${bank - 330}H340Q280 ${bank - 250} -60 ${bank - 190}Z`,
+      { fill: pen.tone(main, 0.05) },
+    ),
+    pen.path(`M340 ${bank - 330}H1580`, pen.stroke(pen.metal("#ffd25a"), 10)),
+    pen.path(`M360 ${bank - 290}L260 ${bank - 330}M1560 ${bank - 290}L1660 ${bank - 330}`, pen.stroke("#ffd25a", 8)),
+  ];
+  return [
+    wash(
+      pen.linear([
+        [0, pen.tone(main, 0.08)],
+        [0.22, pen.tone(main, 0.22)],
+        [0.38, pen.mix(pen.tone(main, 0.4), "#ff8a3a", 0.45)],
+        [0.5, pen.mix("#ffb347", accent, 0.4)],
+      ]),
+    ),
+    art.times(30, () =>
+      pen.circle(random(0, side), random(0, 420), random(1, 2), { fill: pen.fade("#fff", random(0.3, 0.7)) }),
+    ),
+    pen.glow(960, bank - 250, 900, "#ffb347", 0.3, 260),
+    hall,
+    pen.rect(0, bank, side, terrace - bank, { fill: pen.linear([pen.mix(water, "#ffb347", 0.25), water]) }),
+    windows.map((x) =>
+      art.times(5, (row) =>
+        pen.ellipse(x + 80 + random(-20, 20), bank + 24 + row * 40, random(30, 56) * (1 - row / 7), 4, {
+          fill: pen.fade("#ffd27a", 0.5 - row * 0.08),
+        }),
+      ),
+    ),
+    [
+      [480, 1080],
+      [1440, 1050],
+    ].map(([x, y]) =>
+      art.times(3, (ring) =>
+        pen.ellipse(x, y, 40 + ring * 36, 10 + ring * 9, pen.stroke(pen.fade("#bff6e6", 0.3 - ring * 0.08), 3)),
+      ),
+    ),
+    // The terrace's flagstones, in rows that widen toward the front.
+    pen.rect(0, terrace, side, side - terrace, { fill: pen.linear(["#6f6259", "#3a302b", "#231c19"]) }),
+    pen.rect(0, terrace - 10, side, 16, { fill: "#8d8178" }),
+    art.times(6, (row) => {
+      const y = terrace + 40 + row * (50 + row * 14);
+      const width = 160 + row * 50;
+      return [
+        pen.path(`M0 ${y}H${side}`, pen.stroke("#00000055", 3)),
+        art.times(Math.ceil(side / width) + 1, (index) =>
+          pen.path(`M${index * width + (row % 2) * (width / 2)} ${y}v${50 + row * 14}`, pen.stroke("#00000044", 3)),
+        ),
+      ];
+    }),
+    bothSides(pen.place({ y: 300 }, mapleBough(random))),
+  ];
+}
+
 // In landscape the pictures stand on the ground under the TEMPLE COINS and COMBINATION panels, which fill the sides
 // above it in every window from 16:9 to a wide phone's, small enough to keep between the panels and the bar, and the
 // incense burner clear of the reels' line numbers.
@@ -245,7 +345,7 @@ export default {
   palette: { primary: "#8e1414", secondary: "#c8281e", accent: "#ffd25a", trim: "#ffe9a0" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("temple", {
+    backdrop: art.backdrop(templeGarden, {
       scenery: [stoneLantern, leapingKoi, censer],
       places: underSidePanels,
       dim: 0.2,
@@ -256,7 +356,7 @@ export default {
       dim: 0.25,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("temple", { dim: 0.2 }),
+    "bare-backdrop": art.backdrop(templeGarden, { dim: 0.2 }),
     "bare-backdrop-free": art.backdrop(koiPond, { bare: true, dim: 0.25 }),
     title: art.title(),
     frame: reelFrame({ cell: [244, 222], style: "jewelled" }),

@@ -97,7 +97,7 @@ void GiftSlot::ClearWins() {
 SpinResult GiftSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message);
     return read;
 }
 

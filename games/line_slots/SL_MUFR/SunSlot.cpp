@@ -134,7 +134,7 @@ SpinResult SunSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
     read.jackpot = Required<Jackpot>(message, "jackpot");
-    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message);
     return read;
 }
 

@@ -65,7 +65,7 @@ void CoconutSlot::SettleGamble(DrawMoment moment, double win, double balance) {
 
 SpinResult CoconutSlot::ReadResult(const Json& message) {
     SpinResult read = ReadReelWinSpin(message, reels->Shape(), initialData.gameData.lines);
-    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true}).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true});
     return read;
 }
 

@@ -57,7 +57,7 @@ CabinetOptions Forge() {
             .interface = {.conflicts = PopupConflicts::None,
                           .logsWake = true,
                           .about = "Twelve lines across the forge, all of them staked on every spin. Three keys "
-                                   "open the ember vault's strongboxes, flames on the reels pay anywhere, and five "
+                                   "open the smith's chests, flames on the reels pay anywhere, and five "
                                    "crowns win the jackpot."}};
 }
 

@@ -7,8 +7,8 @@ using namespace Kit::LineSlot;
 PickBonusOptions StrongboxPick() {
     return {.name = "VaultBonus",
             .board = "pick-board",
-            .heading = "THE EMBER VAULT",
-            .hint = "Break open a strongbox at a time: each may hold a prize, until one holds none",
+            .heading = "THE SMITH'S CHESTS",
+            .hint = "Pry the smith's chests open one by one: each may hold a prize, until one holds only ash",
             .itemName = "Strongbox",
             .item = "strongbox",
             .opened = "strongbox-open",

@@ -179,7 +179,7 @@ const pickBoard = art.svg([1560, 720], () => [
 
 export default {
   title: "Emberdeep Forge",
-  description: "Hammers, shields and blades glowing on the anvil. Three old keys open the ember vault's strongboxes.",
+  description: "Hammers, shields and blades glowing on the anvil. Three old keys open the smith's chests.",
   category: "Slot",
   hero: "shield",
   cast: ["crossed-swords", "shield"],

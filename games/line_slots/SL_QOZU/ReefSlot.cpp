@@ -95,7 +95,7 @@ Routine ReefSlot::StartReels() {
 
 SpinResult ReefSlot::ReadResult(const Json& message) {
     SpinResult read = ReadReelWinSpin(message, reels->Shape(), initialData.gameData.lines);
-    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true}).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message, {.key = "isTriggered", .mayBeAbsent = true});
     return read;
 }
 

@@ -117,7 +117,8 @@ export default {
   palette: { primary: "#8a3b12", secondary: "#c2561a", accent: "#f3b35a", trim: "#8a7a6a" },
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop(openPit, { scenery: ["pick", "rock"], onTile: true }),
+    // The rock stands higher and smaller at the right, clear of the turbo and spin buttons.
+    backdrop: art.backdrop(openPit, { scenery: ["pick", "rock"], onTile: true, places: art.clearOfSlotButtons }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(openPit, { bare: true }),
     title: art.title(),

@@ -141,7 +141,7 @@ Routine WitchSlot::Round() {
 SpinResult WitchSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    read.bonus = ReadTriggeredBonus(message).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message);
     return read;
 }
 

@@ -88,7 +88,7 @@ void GemSlot::ClearWins() {
 SpinResult GemSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
-    read.bonus = ReadTriggeredBonus(message, {.key = "isTriggered"}).value_or(read.bonus);
+    read.bonusStop = ReadTriggeredBonus(message, {.key = "isTriggered"});
     return read;
 }
 

@@ -46,6 +46,7 @@ SpinResult LagoonSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
     read.bonus = Required<Bonus>(message, "bonus");
+    read.bonusStop = WheelStopOf(read.bonus);
     read.jackpot = Required<Jackpot>(message, "jackpot");
     read.scatter = Required<Scatter>(message, "scatter");
     return read;

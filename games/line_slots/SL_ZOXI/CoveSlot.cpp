@@ -22,7 +22,7 @@ void CoveSlot::ShowFirstTexts() { lines->Reset(LineCount()); }
 
 SpinResult CoveSlot::ReadResult(const Json& message) {
     SpinResult read = SlotBehaviour::ReadResult(message);
-    read.bonus = ReadTriggeredBonus(message).value_or(Bonus{.BonusSpinStopIndex = -1});
+    read.bonusStop = ReadTriggeredBonus(message);
     return read;
 }
 

@@ -35,25 +35,29 @@ const lamp = (x, y, scale) =>
   );
 
 /**
- * The bazaar at twilight: a sky running from violet to the last orange, the domed pavilions of the old market dark
- * against it, an arcade of cusped arches along the front, lit from within with rugs hung in them, garlands of
+ * The bazaar at twilight: a sky running from violet to rose, the flat roofs of the old market's houses dark against
+ * it with their small windows lit, an arcade of cusped arches along the front, lit from within with rugs hung in them, garlands of
  * marigolds swung across the top, and pierced brass lamps hanging at both edges and, upright, over the middle. Bare, for a
  * window narrower than 16:9, the lamps are left out and the moon rises over the top bar.
  */
 function twilightBazaar({ main, second, accent, bare }, random) {
   const ink = pen.tone(main, 0.12);
-  // A domed pavilion on slender pillars, its dome and its finial dark against the sky, lamplight between the pillars.
-  const chhatri = (x, y, width) => [
-    pen.glow(x, y + width * 0.3, width * 0.5, pen.tone(accent, 0.7), 0.55, width * 0.25),
-    pen.path(`M${x - width * 0.5} ${y}h${width}l-${width * 0.08}-${width * 0.1}h-${width * 0.84}Z`, { fill: ink }),
+  // A flat-roofed house of the old market, its parapet stepped and its small windows lit.
+  const house = (x, width, top) => [
     pen.path(
-      `M${x - width * 0.36} ${y - width * 0.1}Q${x - width * 0.4} ${y - width * 0.5} ${x} ${y - width * 0.6}Q${x + width * 0.4} ${y - width * 0.5} ${x + width * 0.36} ${y - width * 0.1}Z`,
+      `M${x} ${side}V${top}h${width * 0.2}v-24h${width * 0.2}v24h${width * 0.2}v-24h${width * 0.2}v24h${width * 0.2}V${side}Z`,
       { fill: ink },
     ),
-    pen.path(`M${x} ${y - width * 0.6}v-${width * 0.16}`, pen.stroke(ink, 5)),
-    pen.circle(x, y - width * 0.66, 8, { fill: ink }),
-    [-0.44, -0.15, 0.15, 0.44].map((u) => pen.rect(x + u * width - 7, y, 14, width * 0.5, { fill: ink })),
-    pen.rect(x - width * 0.55, y + width * 0.5, width * 1.1, side, { fill: ink }),
+    art.times(Math.floor((1250 - top) / 110), (row) =>
+      art.times(Math.max(1, Math.floor(width / 90)), (column) =>
+        random(0, 1) < 0.55
+          ? pen.rect(x + 30 + column * 90, top + 50 + row * 110, 26, 40, {
+              rx: 13,
+              fill: pen.fade(pen.tone(accent, 0.75), random(0.5, 0.9)),
+            })
+          : "",
+      ),
+    ),
   ];
   // The arcade along the front: a wall of cusped arches, each lit from within, a rug hanging in every other.
   const arcade = (top) => {
@@ -95,8 +99,8 @@ function twilightBazaar({ main, second, accent, bare }, random) {
       pen.linear([
         [0, pen.tone(main, 0.1)],
         [0.3, pen.tone(main, 0.24)],
-        [0.5, pen.mix(main, second, 0.5)],
-        [0.64, pen.tone(second, 0.6)],
+        [0.5, pen.mix(main, "#e0457b", 0.45)],
+        [0.64, pen.mix(pen.tone(main, 0.5), "#ff7aa8", 0.5)],
       ]),
     ),
     art.times(70, () =>
@@ -107,12 +111,14 @@ function twilightBazaar({ main, second, accent, bare }, random) {
       pen.circle(bareMoon.x, bareMoon.y, bareMoon.radius, { fill: pen.linear(["#fff8e0", "#ffe1a0"]) }),
     ],
     [
-      [140, 1090, 260],
-      [560, 1060, 320],
-      [960, 1040, 380],
-      [1360, 1060, 320],
-      [1780, 1090, 260],
-    ].map(([x, y, width]) => chhatri(x, y, width)),
+      [-40, 240, 900],
+      [200, 300, 1000],
+      [500, 260, 860],
+      [760, 400, 960],
+      [1160, 260, 880],
+      [1420, 300, 1000],
+      [1720, 260, 920],
+    ].map(([x, width, top]) => house(x, width, top)),
     arcade(1250),
     garland(-40, 700, 170, 430),
     garland(1220, 1960, 170, 430),

@@ -1,12 +1,26 @@
-// What a result shows on the reels until the next spin.
+// What a result shows on the reels until the next spin, and its popups.
 
-#include "kit/line_slot/SlotBehaviour.h"
-
-#include <algorithm>
+#include "kit/line_slot/SlotWins.h"
 
 namespace Kit::LineSlot {
 
-void SlotBehaviour::CheckForFeaturesAnimation() {
+Routine SlotWins::ShowJackpot() {
+    if (!result.jackpot.isTriggered) co_return;
+    if (options.jackpotDelay > 0) co_await WaitRealtime(options.jackpotDelay);
+    co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
+}
+
+std::optional<WinTier> SlotWins::WinTierOfResult() const {
+    if (options.jackpotSkipsTiers && result.jackpot.isTriggered) return std::nullopt;
+    return TierOf(result.winAmount, TotalBet(), options.tiers);
+}
+
+Routine SlotWins::CheckWinPopups() {
+    if (const std::optional<WinTier> tier = WinTierOfResult())
+        co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
+}
+
+void SlotWins::CheckForFeaturesAnimation() {
     const FeatureSymbols& symbols = options.featureSymbols;
     if (result.jackpot.amount > 0) AnimateSymbol(symbols.jackpot);
     if (result.scatter.amount > 0) AnimateSymbol(symbols.scatter);
@@ -14,7 +28,7 @@ void SlotBehaviour::CheckForFeaturesAnimation() {
     if (result.freeSpin.isFreeSpin) AnimateSymbol(symbols.freeSpin);
 }
 
-void SlotBehaviour::CheckPayoutLineBackend() {
+void SlotWins::CheckPayoutLineBackend() {
     if (options.winSoundGuard != WinSoundGuard::UntilWinningLines || result.winAmount > 0) LiftWinSoundGuard();
     if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
     audio->PlayWLAudio("win");
@@ -25,17 +39,17 @@ void SlotBehaviour::CheckPayoutLineBackend() {
     WinningsAnim(true);
 }
 
-void SlotBehaviour::LiftWinSoundGuard() {
+void SlotWins::LiftWinSoundGuard() {
     if (options.winSoundGuard != WinSoundGuard::FromFirstSpin) CheckSpinAudio = false;
 }
 
 // Only a return counts: the first focus, as the window opens, leaves the sound alone.
-void SlotBehaviour::OnApplicationFocus(bool focused) {
+void SlotWins::OnApplicationFocus(bool focused) {
     if (!std::exchange(wasAway, !focused) || !focused) return;
     if (options.winSoundOnReturn != WinSoundOnReturn::PlaysOn) StopShownWinSound();
 }
 
-void SlotBehaviour::OnApplicationPause(bool paused) {
+void SlotWins::OnApplicationPause(bool paused) {
     const WinSoundOnReturn rule = options.winSoundOnReturn;
     bool& away = rule == WinSoundOnReturn::StopsOnEitherReturn ? wasAway : wasPaused;
     if (!std::exchange(away, paused) || paused) return;
@@ -43,15 +57,15 @@ void SlotBehaviour::OnApplicationPause(bool paused) {
         StopShownWinSound();
 }
 
-void SlotBehaviour::StopShownWinSound() {
+void SlotWins::StopShownWinSound() {
     if (!CheckSpinAudio) audio->StopWLAaudio();
 }
 
-void SlotBehaviour::AnimateWin(const Win& win) {
+void SlotWins::AnimateWin(const Win& win) {
     for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) StartGameAnimation(cell);
 }
 
-Routine SlotBehaviour::ShowWinsOnReels() {
+Routine SlotWins::ShowWinsOnReels() {
     const std::vector<PayLine>& lines = initialData.gameData.lines;
     for (const Win& win : result.wins) {
         PayCalculator->DrawLine(win.line);
@@ -63,32 +77,11 @@ Routine SlotBehaviour::ShowWinsOnReels() {
     }
 }
 
-void SlotBehaviour::AnimateSymbol(int id) {
+void SlotWins::AnimateSymbol(int id) {
     for (const Cell cell : reels->CellsOf(id)) StartGameAnimation(cell);
 }
 
-void SlotBehaviour::WinningsAnim(bool IsStart) {
-    Node& text = controls.TotalWin_text->GetNode();
-    WinTween.Kill();
-    text.SetScale(1);
-    if (!IsStart) return;
-    // The peak follows the amount, which may change while it pulses.
-    WinTween = Tweens::Number(text, 0, 1, options.winPulseSeconds, [this, &text](double swell) {
-                   text.SetScale(1 + (WinPulsePeak() - 1) * float(swell));
-               }).SetLoops(Tween::endless, Loop::Yoyo);
-}
-
-// A wide amount swells only as far as its plate holds it, so that its digits, outline and shadow never run out over the
-// plate's edges.
-float SlotBehaviour::WinPulsePeak() const {
-    const float peak = options.winPulseScale;
-    const Node* plate = controls.TotalWin_text->GetNode().Parent();
-    const float width = controls.TotalWin_text->InkBounds().Width();
-    if (peak <= 1 || !plate || width <= 0) return peak;
-    return std::clamp(plate->Size().x / width, 1.0f, peak);
-}
-
-void SlotBehaviour::ClearWins() {
+void SlotWins::ClearWins() {
     WinningsAnim(false);
     reels->StopAnimations();
     // A game whose lines are its own draws none here.

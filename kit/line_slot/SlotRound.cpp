@@ -1,6 +1,6 @@
 // One round, from the press to the moment the controls come back.
 
-#include "kit/line_slot/SlotBehaviour.h"
+#include "kit/line_slot/SlotRound.h"
 
 namespace Kit::LineSlot {
 
@@ -9,7 +9,22 @@ constexpr int settleFrames = 5;
 /// Before the bonus wheel, on the real clock.
 constexpr float bonusDelay = 1;
 
-void SlotBehaviour::StartSlots() {
+void SlotRound::ReleaseControls() {
+    // The controls behind the disconnection popup stay off: nothing more can be played there.
+    if (session->IsLost()) {
+        controlsHeldByLoss = true;
+        return;
+    }
+    if (!isSpinning && !isAutoSpin && !isFreeSpin && !inputLocked) controls.ToggleButtonGrp(true);
+}
+
+void SlotRound::SetGameInputLocked(bool locked) {
+    inputLocked = locked;
+    if (locked) controls.ToggleButtonGrp(false);
+    else ReleaseControls();
+}
+
+void SlotRound::StartSlots() {
     // Behind the disconnection popup no spin starts, whatever reaches the controls.
     if (isSpinning || session->IsLost()) return;
     PlaySpinPress();
@@ -18,11 +33,7 @@ void SlotBehaviour::StartSlots() {
     roundRoutine = StartRoutine(RunRound());
 }
 
-void SlotBehaviour::ClearRoundWin() {
-    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
-}
-
-void SlotBehaviour::RefuseSpin() {
+void SlotRound::RefuseSpin() {
     CompareBalance();
     StopAutoSpinOnRefusal();
     if (options.refusalLock <= 0) return ReleaseControls();
@@ -30,7 +41,7 @@ void SlotBehaviour::RefuseSpin() {
     After(this, options.refusalLock, [this] { ReleaseControls(); });
 }
 
-Routine SlotBehaviour::RunRound() {
+Routine SlotRound::RunRound() {
     isSpinning = true;
     roundSettled = false;
     CheckSpinAudio = true;
@@ -44,11 +55,11 @@ Routine SlotBehaviour::RunRound() {
     ReleaseControls();
 }
 
-float SlotBehaviour::PauseAfterRound(bool failed) const {
+float SlotRound::PauseAfterRound(bool failed) const {
     return !failed && result.winAmount > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
-Routine SlotBehaviour::Round() {
+Routine SlotRound::Round() {
     ClearRoundWin();
     if (!isFreeSpin && options.debitsAtPress) Debit();
     co_await StartReels();
@@ -61,7 +72,7 @@ Routine SlotBehaviour::Round() {
     co_await Tail();
 }
 
-Routine SlotBehaviour::Tail() {
+Routine SlotRound::Tail() {
     CheckForFeaturesAnimation();
     CheckPayoutLineBackend();
     Settle();
@@ -71,7 +82,7 @@ Routine SlotBehaviour::Tail() {
     AwardFreeSpins();
 }
 
-Routine SlotBehaviour::StartReels() {
+Routine SlotRound::StartReels() {
     if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
     controls.StopSpin_Button->GetNode().SetActive(ShowsStopButton());
     const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
@@ -81,7 +92,7 @@ Routine SlotBehaviour::StartReels() {
     }
 }
 
-void SlotBehaviour::Debit() {
+void SlotRound::Debit() {
     // A round whose link was lost as its reels started sends nothing, and takes nothing off the balance.
     if (session->IsLost()) return;
     stakeOut = Stake();
@@ -91,7 +102,7 @@ void SlotBehaviour::Debit() {
     BalanceTween = Tweens::Number(this, shownBalance, rest, options.debitSeconds, show);
 }
 
-Json SlotBehaviour::SpinRequest() const {
+Json SlotRound::SpinRequest() const {
     if (!options.spinLog.empty()) Log::Info("{}", fmt::format(fmt::runtime(options.spinLog), BetCounter));
     if (options.payload == SpinPayload::SentDeta) return Payload({.betIndex = BetCounter});
     if (options.payload == SpinPayload::Data) return JsonCodec<Data>::Write({.betIndex = BetCounter});
@@ -99,7 +110,7 @@ Json SlotBehaviour::SpinRequest() const {
 }
 
 // The server's no fails the round as a refusal before anything of it is read; a free-spin run plays such a spin again.
-Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOptions how) {
+Routine SlotRound::RequestResult(std::string type, Json payload, RequestOptions how) {
     // A round whose link was given up as its reels started asks for nothing: its reels turn on behind the popup.
     if (session->IsLost()) co_await WaitUntil([] { return false; });
     Json answer;
@@ -114,17 +125,18 @@ Routine SlotBehaviour::RequestResult(std::string type, Json payload, RequestOpti
     ++resultsRead;
 }
 
-SpinResult SlotBehaviour::ReadResult(const Json& message) {
+SpinResult SlotRound::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
     read.bonus = Required<Bonus>(message, "bonus");
+    read.bonusStop = WheelStopOf(read.bonus);
     read.jackpot = Required<Jackpot>(message, "jackpot");
     read.scatter = Required<Scatter>(message, "scatter");
     read.freeSpin = Required<FreeSpins>(message, "freeSpin");
     return read;
 }
 
-Routine SlotBehaviour::HoldReels() {
+Routine SlotRound::HoldReels() {
     const HoldOptions& hold = options.hold;
     if (hold.minimumSpin > 0) {
         const float least = hold.minimumSpin;
@@ -146,7 +158,7 @@ Routine SlotBehaviour::HoldReels() {
     if (!hold.stopStaysUntilRest) controls.StopSpin_Button->GetNode().SetActive(false);
 }
 
-Routine SlotBehaviour::StopReels() {
+Routine SlotRound::StopReels() {
     const int count = reels->Options().reels;
     for (int reel = 0; reel < count; ++reel) co_await StopReel(reel);
     if (options.spinSound == SpinSound::AtLastStop) audio->StopWLAaudio();
@@ -157,7 +169,7 @@ Routine SlotBehaviour::StopReels() {
     if (options.restSeconds > 0) co_await Wait(options.restSeconds);
 }
 
-Routine SlotBehaviour::StopReel(int reel) {
+Routine SlotRound::StopReel(int reel) {
     const bool hurried = StopSpinToggle;
     co_await ReachLanding(reel, hurried);
     const Tween landing = LandReel(reel, hurried);
@@ -166,16 +178,16 @@ Routine SlotBehaviour::StopReel(int reel) {
     co_await WaitForNextStop(landing);
 }
 
-Routine SlotBehaviour::ReachLanding(int reel, bool hurried) {
+Routine SlotRound::ReachLanding(int reel, bool hurried) {
     if (options.landsAfterPass && !hurried) co_await reels->PassEnd(reel);
 }
 
-Routine SlotBehaviour::WaitForNextStop(Tween landing) {
+Routine SlotRound::WaitForNextStop(Tween landing) {
     if (!options.landsAfterPass) co_await Wait(StopSpinToggle ? 0 : options.stopGap);
     else if (!StopSpinToggle) co_await landing;
 }
 
-void SlotBehaviour::Settle(bool showsWin) {
+void SlotRound::Settle(bool showsWin) {
     roundSettled = true;
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
@@ -183,30 +195,14 @@ void SlotBehaviour::Settle(bool showsWin) {
     if (showsWin) ShowWin(result.winAmount);
 }
 
-Routine SlotBehaviour::ShowJackpot() {
-    if (!result.jackpot.isTriggered) co_return;
-    if (options.jackpotDelay > 0) co_await WaitRealtime(options.jackpotDelay);
-    co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
-}
-
-Routine SlotBehaviour::ShowBonus() {
+Routine SlotRound::ShowBonus() {
     if (!IsBonusTriggered()) co_return;
     co_await WaitRealtime(bonusDelay);
     co_await PlayBonus();
 }
 
-std::optional<WinTier> SlotBehaviour::WinTierOfResult() const {
-    if (options.jackpotSkipsTiers && result.jackpot.isTriggered) return std::nullopt;
-    return TierOf(result.winAmount, TotalBet(), options.tiers);
-}
-
-Routine SlotBehaviour::CheckWinPopups() {
-    if (const std::optional<WinTier> tier = WinTierOfResult())
-        co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
-}
-
 // Nothing was placed, so the reels fall back onto their old symbols.
-Routine SlotBehaviour::EndFailedRound() {
+Routine SlotRound::EndFailedRound() {
     WasAutoSpinOn = false;
     StopAutoSpin();
     StopSpinToggle = false;
@@ -219,5 +215,7 @@ Routine SlotBehaviour::EndFailedRound() {
         if (reels->IsTurning(reel)) landing = reels->StopReel(reel);
     co_await landing;
 }
+
+Routine SlotRound::RoundEnd() { co_await roundRoutine; }
 
 } // namespace Kit::LineSlot

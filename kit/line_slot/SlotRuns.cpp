@@ -1,23 +1,23 @@
 // Rounds that follow each other by themselves: endless auto spin, and a run of free spins.
 
-#include "kit/line_slot/SlotBehaviour.h"
+#include "kit/line_slot/SlotRuns.h"
 
 namespace Kit::LineSlot {
 
-void SlotBehaviour::AutoSpin() {
+void SlotRuns::AutoSpin() {
     if (isAutoSpin || isSpinning || isFreeSpin || session->IsLost()) return;
     isAutoSpin = true;
     controls.ShowAutoSpin(true);
     RestartRoutine(AutoSpinRoutine, AutoSpinSequence());
 }
 
-Routine SlotBehaviour::AutoSpinSequence() {
+Routine SlotRuns::AutoSpinSequence() {
     while (isAutoSpin && AutoSpinGoesOn()) co_await SpinAndPause();
     // Run out rather than stopped: auto spin ends once the last round's pause has passed.
     if (isAutoSpin) StopAutoSpin();
 }
 
-Routine SlotBehaviour::SpinAndPause() {
+Routine SlotRuns::SpinAndPause() {
     if (inputLocked) co_await WaitUntil([this] { return !inputLocked; });
     // Behind the disconnection popup no run goes on, free spins included: it waits there until the player leaves.
     co_await StandWhileLost();
@@ -26,26 +26,24 @@ Routine SlotBehaviour::SpinAndPause() {
     co_await Wait(SpinDelay);
 }
 
-Routine SlotBehaviour::StandWhileLost() {
+Routine SlotRuns::StandWhileLost() {
     if (session->IsLost()) co_await WaitUntil([] { return false; });
 }
 
-Routine SlotBehaviour::RoundEnd() { co_await roundRoutine; }
-
-void SlotBehaviour::StopAutoSpin() {
+void SlotRuns::StopAutoSpin() {
     if (!EndAutoSpin()) return;
     // A frame later, so that the press that ended it does not count as a click on the spin button.
     After(this, 0, [this] { ReleaseControls(); });
 }
 
-void SlotBehaviour::StopAutoSpinAfterRound() {
+void SlotRuns::StopAutoSpinAfterRound() {
     if (!std::exchange(isAutoSpin, false)) return;
     if (options.autoSpinEndClicks) audio->PlayButtonAudio();
     controls.AutoSpinStop_Button->SetInteractable(false);
     StartRoutine(ShowAutoSpinAfterRound());
 }
 
-Routine SlotBehaviour::ShowAutoSpinAfterRound() {
+Routine SlotRuns::ShowAutoSpinAfterRound() {
     co_await RoundEnd();
     controls.AutoSpinStop_Button->SetInteractable(true);
     // Unless the player has started it again since.
@@ -53,14 +51,14 @@ Routine SlotBehaviour::ShowAutoSpinAfterRound() {
     ReleaseControls();
 }
 
-bool SlotBehaviour::EndAutoSpin() {
+bool SlotRuns::EndAutoSpin() {
     if (!std::exchange(isAutoSpin, false)) return false;
     if (options.autoSpinEndClicks) audio->PlayButtonAudio();
     controls.ShowAutoSpin(false);
     return true;
 }
 
-void SlotBehaviour::AwardFreeSpins() {
+void SlotRuns::AwardFreeSpins() {
     if (!result.freeSpin.isFreeSpin) return;
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
@@ -73,14 +71,14 @@ void SlotBehaviour::AwardFreeSpins() {
     RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
 }
 
-bool SlotBehaviour::BeginFreeSpinRun() {
+bool SlotRuns::BeginFreeSpinRun() {
     const bool running = std::exchange(isFreeSpin, true);
     WasAutoSpinOn |= isAutoSpin;
     StopAutoSpin();
     return running;
 }
 
-void SlotBehaviour::EndFreeSpinRun() {
+void SlotRuns::EndFreeSpinRun() {
     isFreeSpin = false;
     if (std::exchange(WasAutoSpinOn, false)) AutoSpin();
     // A failed round may have ended the auto spin that the run waited for.
@@ -88,15 +86,15 @@ void SlotBehaviour::EndFreeSpinRun() {
     ReleaseControls();
 }
 
-void SlotBehaviour::ShowFreeSpinsLeft(int left, int total) {
+void SlotRuns::ShowFreeSpinsLeft(int left, int total) {
     controls.FSnum_text->SetText(fmt::format(fmt::runtime(options.freeSpinsLeftText), left, total));
 }
 
-Routine SlotBehaviour::AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered) {
+Routine SlotRuns::AnnounceFreeSpins(int /*spins*/, int extra, bool retriggered) {
     co_await ui->freeSpinPopup->Announce(extra, retriggered);
 }
 
-Routine SlotBehaviour::FreeSpinSequence(int extra, bool retriggered) {
+Routine SlotRuns::FreeSpinSequence(int extra, bool retriggered) {
     if (retriggered && options.retriggerPause > 0) co_await Wait(options.retriggerPause);
     co_await AnnounceFreeSpins(freeSpinsLeft, extra, retriggered);
     co_await roundRoutine;

@@ -1,0 +1,129 @@
+#pragma once
+
+#include "kit/line_slot/SlotWins.h"
+
+namespace Kit::LineSlot {
+
+/// One round, from the press to the moment the controls come back, as a routine of steps, and the lock of the
+/// controls around it. A layer of `SlotBehaviour`; the runs of rounds (`SlotRuns`) stop and start through the two
+/// steps it leaves to them.
+class SlotRound : public SlotWins {
+public:
+    using SlotWins::SlotWins;
+
+    /// Ignored while a round runs.
+    void StartSlots();
+    /// The round that is running is played to its end.
+    virtual void StopAutoSpin() = 0;
+
+    bool IsSpinning() const { return isSpinning; }
+    bool IsAutoSpin() const { return isAutoSpin; }
+    /// From the award to the end of the run.
+    bool IsFreeSpin() const { return isFreeSpin; }
+
+protected:
+    // The round, step by step. An exception from any step ends it as a failed round.
+
+    /// The sound of a press that starts a round; the default is the spin button's.
+    virtual void PlaySpinPress() {
+        if (options.spinSoundOnPressOnly && (isAutoSpin || isFreeSpin)) return;
+        if (options.spinPressClicks) audio->PlayButtonAudio();
+        audio->PlaySpinButtonAudio();
+    }
+    virtual Routine Round();
+    virtual Routine StartReels();
+    /// Whether the stop button shows as the reels start: by default in a paid round without turbo or auto spin.
+    virtual bool ShowsStopButton() const { return !IsTurboOn && !isFreeSpin && !isAutoSpin; }
+    /// Whether this reel runs upwards in the round about to start.
+    virtual bool RunsReversed(int /*reel*/) const { return false; }
+    virtual void Debit();
+    /// What the count-down of `Debit` takes from the balance.
+    virtual double Stake() const { return TotalBet(); }
+    virtual Json SpinRequest() const;
+    /// A request's payload, with the game's keys.
+    Json Payload(const SentDeta& payload) const { return WriteSentDeta(payload, options.sentDetaKeys); }
+    /// The stake that has left the shown balance for a spin whose result has not come yet; 0 otherwise.
+    double StakeOut() const { return stakeOut; }
+    /// Sends a request and makes its answer the held `result`.
+    Routine RequestResult(std::string type, Json payload, RequestOptions how = {.ids = {"ResultData"}});
+    virtual SpinResult ReadResult(const Json& message);
+    /// While the reels still turn.
+    virtual void PlaceResult() { reels->Show(result.matrix); }
+    virtual Routine HoldReels();
+    Routine StopReels();
+    /// Ends when the next reel may stop.
+    virtual Routine StopReel(int reel);
+    /// Within `StopReel`, before a reel lands: with `landsAfterPass`, unless the stop button (or turbo's) hurried the
+    /// reels as this one's stop began, the end of the pass that it is on.
+    virtual Routine ReachLanding(int reel, bool hurried);
+    /// Within `StopReel`, the reel's landing on its rest, at `RestOffset`.
+    virtual Tween LandReel(int reel, bool /*hurried*/) { return reels->StopReel(reel, RestOffset(reel)); }
+    /// Within `StopReel`, from the start of a reel's landing to the moment the next may stop: `stopGap`, one frame
+    /// after the stop button (or turbo's), or, with `landsAfterPass`, the landing itself.
+    virtual Routine WaitForNextStop(Tween landing);
+    /// How far above its line a reel comes to rest in this round, in cells: a half shows a blank between two symbols.
+    virtual float RestOffset(int /*reel*/) const { return 0; }
+    /// All that follows the stop.
+    virtual Routine Tail();
+    /// From here on the server's balance is shown and used; and the round's win, unless the game counts it itself.
+    void Settle(bool showsWin = true);
+    /// Plays the bonus game, if the result names a slice for it.
+    Routine ShowBonus();
+    virtual Routine PlayBonus() { co_return; }
+    /// Starts the run that the result awards, in place of one that is running.
+    virtual void AwardFreeSpins() = 0;
+    /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.
+    virtual float PauseAfterRound(bool failed) const;
+    /// A round whose answer never came or could not be used: auto spin stops, the reels land where they are and the
+    /// balance is the server's.
+    virtual Routine EndFailedRound();
+    /// Ends with the round that is running, at once when none is.
+    Routine RoundEnd();
+    /// How many spins the server has said no to (`"success": false`): it has not played them, so a run whose spin it
+    /// refused plays that spin again.
+    int SpinsRefused() const { return spinsRefused; }
+
+    /// A spin refused for the balance: the low-balance check, auto spin stopped, and the spin button locked for
+    /// `SlotOptions::refusalLock`. The win stays as it was.
+    virtual void RefuseSpin();
+    /// A spin refused for the balance stops auto spin; by default as `StopAutoSpin` does, which gives the buttons back
+    /// a frame later, before the refusal's lock has passed.
+    virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
+
+    /// While a screen of the game's own takes the player's input, such as its info slides: the control group is off
+    /// and stays off, and auto spin waits before its next round until the lock is lifted.
+    void SetGameInputLocked(bool locked);
+    bool IsGameInputLocked() const { return inputLocked; }
+
+    /// The reels are to stop a frame apart.
+    bool StopSpinToggle = false;
+
+private:
+    friend class SlotRuns;
+    friend class SlotBehaviour;
+
+    Routine RunRound();
+    /// Gives the controls back, unless something is still running.
+    void ReleaseControls();
+
+    bool inputLocked = false;
+    bool isSpinning = false;
+    // The runs' own state, which a round reads and a failed round ends.
+    bool isAutoSpin = false;
+    bool isFreeSpin = false;
+    bool WasAutoSpinOn = false;
+    /// How many results the rounds have read, so that a run knows whether its spin brought one.
+    int resultsRead = 0;
+    int spinsRefused = 0;
+    float SpinDelay = 0;
+    double stakeOut = 0;
+    /// Controls that a lost link kept off, for a late pong that gives the link back.
+    bool controlsHeldByLoss = false;
+    /// The running round has shown its answer's balance.
+    bool roundSettled = false;
+    /// When the reels of the round had all started.
+    double reelsStartedAt = 0;
+    RoutineHandle roundRoutine;
+};
+
+} // namespace Kit::LineSlot

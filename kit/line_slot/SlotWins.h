@@ -1,0 +1,62 @@
+#pragma once
+
+#include "kit/card_gamble/GambleOffer.h"
+#include "kit/line_slot/SlotBets.h"
+
+namespace Kit::LineSlot {
+
+/// What a result shows until the next spin: its feature symbols, its win lines and their sound, its jackpot and win
+/// popups, and the gamble offered after it. A layer of `SlotBehaviour`.
+class SlotWins : public SlotBets {
+public:
+    using SlotBets::SlotBets;
+
+    /// The round's result triggers a bonus.
+    bool IsBonusTriggered() const { return result.bonusStop.has_value(); }
+
+protected:
+    /// `SlotOptions::winSoundOnReturn`.
+    void OnApplicationFocus(bool focused) override;
+    void OnApplicationPause(bool paused) override;
+
+    /// Removes all that the last round left on screen.
+    virtual void ClearWins();
+    virtual void CheckForFeaturesAnimation();
+    /// Draws the winning lines and animates their cells.
+    virtual void CheckPayoutLineBackend();
+    /// From now on a return stops the win sound (`SlotOptions::winSoundOnReturn`), unless the guard lasts from the
+    /// first spin: for the step of a game's own that shows the win lines, or one that ends the round's sound.
+    void LiftWinSoundGuard();
+    void AnimateWin(const Win& win);
+    /// For wins whose positions are reel indices: line after line, a frame apart, each with the cells of those reels
+    /// on its rows; the lines stay.
+    Routine ShowWinsOnReels();
+    void AnimateSymbol(int id);
+    virtual void StartGameAnimation(Cell cell) { reels->At(cell).StartAnimation(); }
+
+    Routine ShowJackpot();
+    virtual std::optional<WinTier> WinTierOfResult() const;
+    Routine CheckWinPopups();
+
+    /// The gamble that this slot offers after its wins, which the next spin takes away as it clears them.
+    template <class Gamble> Gamble& Offering(Gamble& gamble) {
+        offeredGamble = gamble;
+        return gamble;
+    }
+
+    /// Of the round that is running, or the last.
+    SpinResult result;
+
+private:
+    friend class SlotRound;
+
+    void StopShownWinSound();
+
+    /// From a round's start until its win lines have been shown (`SlotOptions::winSoundGuard`): a return to the window
+    /// leaves the win sound alone.
+    bool CheckSpinAudio = false;
+    bool wasAway = false, wasPaused = false;
+    Ref<CardGamble::OfferedGamble> offeredGamble;
+};
+
+} // namespace Kit::LineSlot
