@@ -4,14 +4,14 @@
 
 namespace Kit::Controller {
 
-void ShownBalance::ShowServerBalance() { Show(round.session->ServerBalance()); }
+void ShownBalance::ShowServerBalance() { SetPlayerBalance(round.session->ServerBalance()); }
 
 void ShownBalance::Write(const std::string& text) {
     for (const Ref<Label>& label : {round.hud.playerBalance, round.hud.playerBalanceSecondary})
         if (label) label->SetText(text);
 }
 
-void ShownBalance::Show(double amount) {
+void ShownBalance::SetPlayerBalance(double amount) {
     debit.Kill();
     stakeOnShow = false;
     Write(round.FormatMoney(amount));
@@ -23,7 +23,7 @@ void ShownBalance::Debit() {
     const SpinOptions& options = round.options;
     const double from = round.session->ServerBalance();
     const double to = from - round.CurrentTotalBet();
-    Show(options.debitSeconds > 0 ? from : to);
+    SetPlayerBalance(options.debitSeconds > 0 ? from : to);
     stakeOnShow = true;
     if (options.debitSeconds <= 0) return;
     // The count is the round's, and ends with it.
@@ -41,7 +41,7 @@ void ShownBalance::OnSync(double balance) {
     const SpinOptions& options = round.options;
     const Hud& hud = round.hud;
     UIManager& ui = *round.ui;
-    Show(balance);
+    SetPlayerBalance(balance);
     if (options.syncClearsWin && hud.playerCurrentWinning) hud.playerCurrentWinning->SetText(round.FormatMoney(0));
     if (!round.initiated || (options.sync == SyncRule::WarnWhenIdle && round.state->isSpinning) ||
         (options.sync == SyncRule::WarnOutsideFreeSpins && round.state->isFreeSpin))

@@ -19,7 +19,7 @@ public:
 private:
     friend class GameManager;
 
-    void Show(double amount);
+    void SetPlayerBalance(double amount);
     /// Takes the stake off the readouts.
     void Debit();
     void OnSync(double balance);
