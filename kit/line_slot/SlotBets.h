@@ -51,6 +51,8 @@ protected:
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
     void SelectBet(int index) { SetBet(index); }
     virtual double TotalBet() const;
+    /// The line bet's text that each bet writes; by default the line bet in `SlotOptions::betFormat`.
+    virtual std::string ShownLineBet() const;
     /// The total bet's text that each bet writes; by default the total bet in `SlotOptions::betFormat`.
     virtual std::string ShownTotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.

@@ -62,8 +62,6 @@ struct SlotOptions {
     bool hasPayLines = true;
     /// Patterns of `FormatNumber`.
     std::string betFormat = {};
-    /// A fixed text for the line bet, whatever the bet; empty shows the bet.
-    std::string lineBetText = {};
     std::string moneyFormat = "F3";
     /// Of the balance as the game opens, until the server gives another; empty is `moneyFormat`.
     std::string openingBalanceFormat = {};
