@@ -91,7 +91,6 @@ void SlotBets::MaxBet() {
 }
 
 void SlotBets::TurboToggle() {
-    if (!options.turboLog.empty()) Log::Info("{}", options.turboLog);
     audio->PlayButtonAudio();
     IsTurboOn = !IsTurboOn;
     controls.ShowTurbo(IsTurboOn);

@@ -14,7 +14,8 @@ public:
 
     virtual void ChangeBet(bool IncDec);
     virtual void MaxBet();
-    void TurboToggle();
+    /// The turbo button's press: a click, and turbo switched.
+    virtual void TurboToggle();
     /// Takes a balance that the server gave outside a round, and checks it against the bet; it ends the stake's
     /// count-down.
     void UpdateBalanceDisplay(double newBalance);

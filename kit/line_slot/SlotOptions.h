@@ -152,8 +152,6 @@ struct SlotOptions {
     bool freeSpinCountedAfterPause = false;
     /// The board's count, of the spins left ({0}) and the run's total ({1}).
     std::string freeSpinsLeftText = "{}";
-    /// Logged at each press of the turbo button.
-    std::string turboLog = {};
     /// Logged as each spin is asked for, before its request, with the bet index as {0}.
     std::string spinLog = {};
 };
