@@ -159,6 +159,7 @@ test("a prop that wanders from scene to scene stands in the backdrops of one gam
     ...["kite", "cloud-with-lightning", "magnet", "cactus", "lotus", "candle", "gem-stone", "spiral-shell", "coral"],
     ...["four-leaf-clover", "wrapped-gift", "balloon", "maracas", "high-voltage", "parachute", "pick", "glowing-star"],
     ...["palm-tree", "rocket", "crescent-moon", "red-paper-lantern"],
+    ...["amphora", "candy", "lollipop", "fire", "money-bag", "owl", "sparkles"],
   ];
   const folders = gameFolders();
   const standsIn = new Map(props.map((name) => [name, []]));

@@ -34,13 +34,15 @@ std::string OrSetting(std::string given, std::string_view setting) {
 } // namespace
 
 Session::Session(SessionOptions chosen)
-    : options(std::move(chosen)), heartbeat(options.heartbeat), background(options.background),
-      nameSpace(options.nameSpace) {
+    : options(std::move(chosen)), waits(
+                                      options, [this] { return IsLeaving(); }, [this] { return isLost; }),
+      heartbeat(options.heartbeat), background(options.background), nameSpace(options.nameSpace) {
+    waits.onGaveUp.Add(this, [this] { LoseLink(LinkLoss::NoAnswer); });
     WatchHeartbeat();
     HearStandardEvents();
     background.onTimeout.Add(this, [this] {
         if (IsLeaving() || !gameSocket) return;
-        Write(Log::Level::Warning, options.log.backgroundTimeout, fmt::format("{}", options.background.limit));
+        lines.Write(Log::Level::Warning, options.log.backgroundTimeout, fmt::format("{}", options.background.limit));
         CloseLink();
         LoseLink(LinkLoss::Background);
         timedOut = true;
@@ -56,21 +58,21 @@ void Session::WatchHeartbeat() {
     });
     heartbeat.onPingDue.Add(this, [this] {
         if (IsLeaving()) return heartbeat.Stop();
-        Write(Log::Level::Info, options.log.ping);
+        lines.Write(Log::Level::Info, options.log.ping);
         SendDataWithNamespace("ping");
     });
     heartbeat.onMiss.Add(this, [this, limit](int misses) {
         if (misses >= limit && !options.log.missedPongAtGiveUp) return;
-        Write(Log::Level::Warning, options.log.missedPong, std::to_string(misses), limit);
+        lines.Write(Log::Level::Warning, options.log.missedPong, std::to_string(misses), limit);
     });
     heartbeat.onUnsteady.Add(this, [this, limit](int misses) { onUnsteady.Raise(misses, limit); });
     heartbeat.onSteady.Add(this, [this] { onSteady.Raise(); });
     heartbeat.onLatency.Add(this, [this](int milliseconds) {
-        Write(Log::Level::Info, options.log.latency, std::to_string(milliseconds));
+        lines.Write(Log::Level::Info, options.log.latency, std::to_string(milliseconds));
         onLatency.Raise(milliseconds);
     });
     heartbeat.onGaveUp.Add(this, [this, limit] {
-        Write(options.log.gaveUpLevel.value_or(Log::Level::Warning), options.log.gaveUp, std::to_string(limit));
+        lines.Write(options.log.gaveUpLevel.value_or(Log::Level::Warning), options.log.gaveUp, std::to_string(limit));
         LoseLink(LinkLoss::MissedPongs);
     });
     heartbeat.onRevived.Add(this, [this] {
@@ -95,8 +97,9 @@ void Session::ReceiveAuthToken(std::string url, std::string token, std::string s
             (options.schemes.empty() || std::ranges::find(options.schemes, address->scheme) != options.schemes.end());
         if (!hasScheme || (token.empty() && options.requiresToken)) {
             const Log::Level level = options.log.refusedHandOff;
-            if (!hasScheme && !options.log.invalidAddress.empty()) Write(level, options.log.invalidAddress, Trim(url));
-            else Write(level, options.log.missingAuth);
+            if (!hasScheme && !options.log.invalidAddress.empty())
+                lines.Write(level, options.log.invalidAddress, Trim(url));
+            else lines.Write(level, options.log.missingAuth);
             const bool losesLink = options.errors != SocketErrors::Report || options.failedStartLosesLink;
             if (!gameSocket && losesLink) LoseLink(LinkLoss::ConnectFailed);
             return;
@@ -137,14 +140,14 @@ void Session::ReceiveAuthData(std::string jsonData) {
     if (!options.log.authReceived.empty()) Log::Info("{}", options.log.authReceived);
     if (options.ignoresEmptyHandOff && IsNoRecord(jsonData)) return;
     if (!options.log.emptyAuth.empty() && IsNoRecord(jsonData))
-        return Write(options.log.refusedHandOff, options.log.emptyAuth);
+        return lines.Write(options.log.refusedHandOff, options.log.emptyAuth);
     const Result<AuthTokenData> data = ParseRecord<AuthTokenData>(jsonData);
     if (data) {
         std::string socketNamespace = data->nameSpace.value_or(options.recordKeepsNameSpace ? "" : options.nameSpace);
         if (options.recordKeepsNameSpace && Trim(socketNamespace).empty()) socketNamespace = nameSpace;
         ReceiveAuthToken(data->socketURL, data->cookie, std::move(socketNamespace));
     } else {
-        Write(options.log.refusedHandOff, options.log.invalidAuth, data.Error());
+        lines.Write(options.log.refusedHandOff, options.log.invalidAuth, data.Error());
         if (options.unreadableHandOffLosesLink && !IsLeaving() && !gameSocket) LoseLink(LinkLoss::ConnectFailed);
     }
 }
@@ -155,9 +158,7 @@ void Session::OpenSocket() {
     isInitialized = false;
     isLost = false;
     timedOut = false;
-    answerOverdue = false;
-    initWaitEnded = false;
-    ++links;
+    waits.NewLink();
     if (options.handOffShowsBlocker) SetRaycastBlocker(true);
 
     const auto auth = [this] {
@@ -165,69 +166,28 @@ void Session::OpenSocket() {
         for (const JsonMember& member : options.auth.Members()) object.Set(member.key, member.value);
         return object;
     };
-    Write(Log::Level::Info, options.log.setup);
+    lines.Write(Log::Level::Info, options.log.setup);
     // The root namespace is taken without a word; a namespace of the link's own is told.
-    if (!nameSpace.empty()) Write(Log::Level::Info, options.log.socketNamespace, nameSpace);
+    if (!nameSpace.empty()) lines.Write(Log::Level::Info, options.log.socketNamespace, nameSpace);
     manager = GetNode().GetOrAdd<SessionLink>();
     manager->connection = SocketConnection(this, socketURL, {.auth = auth, .connectTimeout = options.connectTimeout});
     gameSocket = manager->connection.Of(nameSpace);
-    Write(Log::Level::Info, options.log.socketTaken);
+    lines.Write(Log::Level::Info, options.log.socketTaken);
     gameSocket.OnConnect(this, &Session::Connected);
     gameSocket.OnError(this, &Session::Failed);
     gameSocket.OnDisconnect(this, [this] {
         if (IsDeaf()) return;
-        Write(Log::Level::Warning, options.log.disconnected);
+        lines.Write(Log::Level::Warning, options.log.disconnected);
         LoseLink(LinkLoss::Disconnected);
     });
     for (const auto& [event, listeners] : events) Listen(event);
     manager->connection.Open();
-    WatchInit();
-}
-
-double Session::WaitLimit(const std::optional<double>& own) {
-    if (own) return *own;
-    const std::optional<double> set = Settings::Root()["answerTimeoutSeconds"].ToDouble();
-    return set && *set >= 0 ? *set : 30;
-}
-
-void Session::WatchInit() {
-    const double limit = WaitLimit(options.initTimeout);
-    if (limit <= 0) return;
-    After(
-        this, limit,
-        [this, limit, link = links] {
-            if (link == links && !isInitialized && !initWaitEnded && !isLost && !IsLeaving() && gameSocket)
-                GiveUpWaiting("the init", limit);
-        },
-        TimeBase::Real);
-}
-
-void Session::WatchAnswer(const std::shared_ptr<OpenRequest>& request, std::string awaited) {
-    // A request with a limit of its own fails by that alone, and its game ends the round its own way.
-    const double limit = WaitLimit(options.answerTimeout);
-    if (limit <= 0 || request->options.timeLimit > 0) return;
-    After(
-        this, limit,
-        [this, limit, awaited = std::move(awaited), weak = std::weak_ptr(request)] {
-            const std::shared_ptr<OpenRequest> waiting = weak.lock();
-            if (!waiting || waiting->IsSettled() || IsLeaving()) return;
-            waiting->failure.emplace(RoundFailure::Kind::LinkLost, fmt::format("no answer to {} in time", awaited));
-            // A link already lost has been told of, and its answer can only be late now.
-            if (isLost) answerOverdue = true;
-            else GiveUpWaiting(awaited, limit);
-        },
-        TimeBase::Real);
-}
-
-void Session::GiveUpWaiting(std::string_view awaited, double seconds) {
-    Write(Log::Level::Warning, options.log.noAnswer, awaited, static_cast<int>(std::lround(seconds)));
-    answerOverdue = true;
-    LoseLink(LinkLoss::NoAnswer);
+    waits.WatchInit([this] { return !isInitialized && !isLost && !IsLeaving() && gameSocket; });
 }
 
 void Session::Connected() {
     if (IsDeaf()) return;
-    Write(Log::Level::Info, options.log.connected);
+    lines.Write(Log::Level::Info, options.log.connected);
     isConnected = true;
     if (std::exchange(hasEverConnected, true)) onSteady.Raise();
     if (!options.heartbeat.startsWithInit) heartbeat.Start();
@@ -236,12 +196,12 @@ void Session::Connected() {
 
 void Session::Failed(const std::string& message) {
     if (IsDeaf()) return;
-    Write(Log::Level::Error, options.log.errorBefore);
-    Write(Log::Level::Error, options.log.error, message);
+    lines.Write(Log::Level::Error, options.log.errorBefore);
+    lines.Write(Log::Level::Error, options.log.error, message);
     if (options.takesError && options.takesError(message)) {
         onTakenError.Raise(message);
     } else if (Contains(message, "Session expired")) {
-        Write(Log::Level::Warning, options.log.sessionExpired);
+        lines.Write(Log::Level::Warning, options.log.sessionExpired);
         if (options.reportsExpiredError && options.errors == SocketErrors::Report) onError.Raise(message);
         LoseLink(LinkLoss::SessionExpired);
     } else if (options.failedStartLosesLink && !isInitialized) {
@@ -326,22 +286,22 @@ void Session::CloseSocket() {
     if (IsLeaving()) return;
     isExiting = true;
     SetRaycastBlocker(true);
-    Write(Log::Level::Info, options.log.closing);
+    lines.Write(Log::Level::Info, options.log.closing);
     background.Stop();
     const bool wasConnected = isConnected;
     CloseLink();
-    if (wasConnected) Write(Log::Level::Info, options.log.exitDisconnect);
+    if (wasConnected) lines.Write(Log::Level::Info, options.log.exitDisconnect);
     onClosing.Raise();
-    Write(Log::Level::Info, options.log.waitingToClose);
+    lines.Write(Log::Level::Info, options.log.waitingToClose);
     StartRoutineFor(this, Leave());
 }
 
 Routine Session::Leave() {
     if (options.exitWait > 0 && !leavesAtOnce) co_await Wait(options.exitWait, options.exitClock);
-    Write(Log::Level::Info, options.log.closed);
+    lines.Write(Log::Level::Info, options.log.closed);
     // The platform has begun a teardown of its own meanwhile.
     if (isBeingDestroyed) co_return;
-    Write(Log::Level::Info, options.log.leaving);
+    lines.Write(Log::Level::Info, options.log.leaving);
     OnGameExited.Raise();
     if (const auto launcher = Platform::Api::GameLauncherManager::Instance()) launcher->ReturnToLobby();
 }
@@ -353,17 +313,8 @@ void Session::OnDestroy() {
     CloseLink();
 }
 
-/// What the server sent is masked: a message may carry a secret in any field, of any shape.
-void Session::Write(Log::Level level, const std::string& line, std::string_view first, int second) {
-    if (!line.empty()) Log::Write(level, MaskSecrets(fmt::format(fmt::runtime(line), first, second)));
-}
-
-void Session::WriteAnswer(const std::string& text, const Json& message) const {
-    const std::vector<std::string>& ids = options.log.resultIds;
-    if (!ids.empty() && std::ranges::count(ids, message["id"].AsString()) == 0) return;
-    for (const std::string* line : {&options.log.result, &options.log.resultAgain})
-        if (!line->empty())
-            Log::Write(Log::Level::Info, MaskSecrets(fmt::format(fmt::runtime(*line), text, message["id"].AsString())));
+Json RequestEnvelope(std::string_view type, const Json& payload) {
+    return {{"type", type}, {"payload", payload.IsNull() ? Json::Object() : payload}};
 }
 
 bool IsNoRecord(std::string_view text) {

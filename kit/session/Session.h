@@ -4,7 +4,8 @@
 #include "kit/session/Heartbeat.h"
 #include "kit/session/HeldBalance.h"
 #include "kit/session/Jackpots.h"
-#include "kit/session/OpenRequests.h"
+#include "kit/session/MessageReader.h"
+#include "kit/session/ServerWaits.h"
 
 namespace Kit {
 
@@ -33,6 +34,9 @@ enum class LinkLoss {
 struct InitRefused : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
+
+/// {"type": type, "payload": payload}, the text of a request; a null payload is an empty record.
+Json RequestEnvelope(std::string_view type, const Json& payload);
 
 /// A game's one link to its server, and its end of the platform's contract: the launcher finds it, or any class
 /// derived from it, under the name "SocketIOManager", so a game registers nothing. It never reconnects, and shows
@@ -83,13 +87,13 @@ public:
     }
     /// Every message with that id on the `messageEvents`, also one that answers a request.
     template <class Record, class Handler> void OnMessage(const std::string& id, Owner owner, Handler handler) {
-        messages[id].Add(std::move(owner), Reading<Record>(id, std::move(handler)));
+        messages[id].Add(std::move(owner), MessageReader::Reading<Record>(id, std::move(handler)));
     }
     /// Any other event that carries JSON.
     template <class Record, class Handler> void On(const std::string& event, Owner owner, Handler handler) {
-        TextEvent(event).Add(std::move(owner), [this, read = Reading<Record>(event, std::move(handler)),
+        TextEvent(event).Add(std::move(owner), [this, read = MessageReader::Reading<Record>(event, std::move(handler)),
                                                 event](const std::string& text) mutable {
-            if (const std::optional<Json> message = ParseOrLog(event, text)) read(*message);
+            if (const std::optional<Json> message = reader.ParseOrLog(event, text)) read(*message);
         });
     }
     /// Any event's first argument as it came: `TextEvent("alert").Add(this, ...)`.
@@ -136,7 +140,7 @@ public:
     /// The same, and waits for the answer.
     template <class Record>
     Answer<Record> Request(std::string_view type, const Json& payload, RequestOptions how = {}) {
-        return RequestWith<Record>(Envelope(type, payload), std::move(how));
+        return RequestWith<Record>(RequestEnvelope(type, payload), std::move(how));
     }
     /// For a request whose envelope has other members.
     template <class Record> Answer<Record> RequestWith(const Json& envelope, RequestOptions how = {}) {
@@ -157,7 +161,7 @@ public:
     void SetRaycastBlocker(bool active);
     /// For a game that has told the player itself that the init did not come: the session's `initTimeout` on this
     /// link ends.
-    void EndInitWait() { initWaitEnded = true; }
+    void EndInitWait() { waits.EndInitWait(); }
     /// Makes every open request fail, as when an "internalError" is all that comes back.
     void FailRequests(const std::string& why);
     /// Gives the link up: the pings stop and `onLost` is raised.
@@ -179,26 +183,9 @@ protected:
 
 private:
     void ReportApplicationFocus();
-    template <class Record, class Handler> static auto Reading(std::string name, Handler handler) {
-        return [name = std::move(name), handler = std::move(handler)](const Json& message) mutable {
-            HandleOrLog(name, [&] { handler(ReadMessage<Record>(message)); });
-        };
-    }
-    static void HandleOrLog(std::string_view name, const std::function<void()>& handle);
-    /// A message of the server, its keys matched as `SessionOptions::keys` says.
-    Result<Json> Parse(std::string_view text) const;
-    std::optional<Json> ParseOrLog(std::string_view name, std::string_view text) const;
-    void LogUnreadable(std::string_view event, std::string_view why) const;
-    static Json Envelope(std::string_view type, const Json& payload);
-    static void Write(Log::Level level, const std::string& line, std::string_view first = {}, int second = 0);
-    void WriteAnswer(const std::string& text, const Json& message) const;
-    /// The line of a request as it is sent: its own, or `SessionLog::sent` with its text.
-    void WriteSent(const RequestOptions& how, const std::string& text) const;
-
     bool IsLeaving() const { return isExiting || isBeingDestroyed; }
     /// Whether the server's events are to be ignored.
     bool IsDeaf() const { return IsLeaving() || (options.deafAfterBackground && timedOut); }
-    bool IsMessageEvent(const std::string& event) const;
     void WatchHeartbeat();
     void HearStandardEvents();
     void OpenSocket();
@@ -207,22 +194,16 @@ private:
     void Failed(const std::string& message);
     void Received(const std::string& event, const std::string& text);
     void ParseResponse(const std::string& event, const std::string& text);
-    bool IsInit(const std::string& event, const Result<Json>& message) const;
     void ApplyInit(const Result<Json>& message, const std::string& text);
     void NoteBalance(const Json& message);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
-    /// The seconds that a wait for the server may take, 0 for ever: the game's own, or the setting.
-    static double WaitLimit(const std::optional<double>& own);
-    void WatchAnswer(const std::shared_ptr<OpenRequest>& request, std::string awaited);
-    void WatchInit();
-    /// Ends a wait that nothing ended within its limit, as a lost link ends it.
-    void GiveUpWaiting(std::string_view awaited, double seconds);
-    /// Whether a message is dropped for coming after a wait was given up.
-    bool DropsLate(std::string_view event) const;
     bool CanSend(std::string_view event) const;
     Routine Leave();
 
     SessionOptions options;
+    SessionLines lines{options.log};
+    MessageReader reader{options};
+    ServerWaits waits;
     Heartbeat heartbeat;
     BackgroundWatch background;
     OpenRequests requests;
@@ -243,11 +224,6 @@ private:
     bool hasEntered = false;
     bool isLost = false;
     bool timedOut = false;
-    /// A wait for the server was given up: nothing more on the message events is taken until the next hand-off.
-    bool answerOverdue = false;
-    bool initWaitEnded = false;
-    /// Counts the hand-offs that set a link up, so that a watch knows the link that it was started for.
-    int links = 0;
     /// The leave that is under way skips the exit's wait.
     bool leavesAtOnce = false;
     bool applicationHasFocus = true;

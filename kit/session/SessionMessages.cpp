@@ -18,22 +18,22 @@ const std::string& SocketStateLine(const SessionLog& log, const std::string& tex
 void Session::HearStandardEvents() {
     for (const std::string& event : options.messageEvents) TextEvent(event);
     TextEvent("pong").Add(this, [this](const std::string& payload) {
-        Write(Log::Level::Info, options.log.pong);
-        Write(Log::Level::Info, options.log.pongPayload, payload);
+        lines.Write(Log::Level::Info, options.log.pong);
+        lines.Write(Log::Level::Info, options.log.pongPayload, payload);
         heartbeat.Pong();
     });
     if (options.hearsAnotherDevice)
         TextEvent("AnotherDevice").Add(this, [this](const std::string& text) {
-            Write(Log::Level::Info, options.log.anotherDevice, text);
+            lines.Write(Log::Level::Info, options.log.anotherDevice, text);
             onAnotherDevice.Raise();
         });
     TextEvent("balance:sync").Add(this, [this](const std::string& text) {
-        Write(Log::Level::Info, options.log.balanceSync, text);
-        const Result<Json> sync = Parse(text);
+        lines.Write(Log::Level::Info, options.log.balanceSync, text);
+        const Result<Json> sync = reader.Parse(text);
         const std::optional<double> balance = sync ? (*sync)["balance"].ToDouble() : std::nullopt;
         if (!balance)
-            return Write(options.log.balanceSyncFailedLevel, options.log.balanceSyncFailed,
-                         sync ? std::string_view("no balance") : std::string_view(sync.Error()));
+            return lines.Write(options.log.balanceSyncFailedLevel, options.log.balanceSyncFailed,
+                               sync ? std::string_view("no balance") : std::string_view(sync.Error()));
         serverBalance = *balance;
         onBalanceSync.Raise(*balance);
     });
@@ -47,7 +47,7 @@ void Session::HearStandardEvents() {
     // A state is told before the authentication that it asks for.
     if (options.logsNotices)
         TextEvent("socketState").Add(this, [this](const std::string& text) {
-            Write(Log::Level::Info, SocketStateLine(options.log, text), text);
+            lines.Write(Log::Level::Info, SocketStateLine(options.log, text), text);
         });
     if (!options.authGameId.empty())
         TextEvent("socketState").Add(this, [this](const std::string& text) {
@@ -60,7 +60,8 @@ void Session::HearStandardEvents() {
     if (!options.logsNotices) return;
     for (const auto& [event, line] :
          {std::pair{"internalError", &options.log.internalError}, std::pair{"alert", &options.log.alert}})
-        TextEvent(event).Add(this, [line](const std::string& text) { Write(Log::Level::Info, *line, text); });
+        TextEvent(event).Add(this,
+                             [line](const std::string& text) { SessionLines::Write(Log::Level::Info, *line, text); });
 }
 
 Event<std::string>& Session::TextEvent(const std::string& event) {
@@ -73,60 +74,44 @@ void Session::Listen(const std::string& event) {
     gameSocket.On(event, this, [this, event](const std::string& text) { Received(event, text); });
 }
 
-bool Session::IsMessageEvent(const std::string& event) const {
-    return std::ranges::count(options.messageEvents, event) > 0;
-}
-
-bool Session::DropsLate(std::string_view event) const {
-    if (!answerOverdue) return false;
-    Write(Log::Level::Warning, options.log.lateAnswer, event);
-    return true;
-}
-
 void Session::Received(const std::string& event, const std::string& text) {
     if (IsDeaf()) return;
     // An answer that comes once its wait was given up is paid by nobody: the round has ended on the server's balance.
-    if (IsMessageEvent(event) && DropsLate(event)) return;
+    if (reader.IsMessageEvent(event) && waits.DropsLate(event)) return;
     if (const auto line = options.log.onEvent.find(event); line != options.log.onEvent.end())
-        Write(Log::Level::Info, line->second, text);
-    if (IsMessageEvent(event)) {
+        lines.Write(Log::Level::Info, line->second, text);
+    if (reader.IsMessageEvent(event)) {
         const std::optional<std::string>& answer = options.log.receivedAnswer;
-        Write(Log::Level::Info, event != "game:init" && answer ? *answer : options.log.received, text);
+        lines.Write(Log::Level::Info, event != "game:init" && answer ? *answer : options.log.received, text);
         ParseResponse(event, text);
     } else if (event != "pong") {
-        const Result<Json> message = Parse(text);
+        const Result<Json> message = reader.Parse(text);
         if (requests.Deliver({event, text, message}) && message) NoteBalance(*message);
     }
     events.at(event).Raise(text);
 }
 
-bool Session::IsInit(const std::string& event, const Result<Json>& message) const {
-    if (options.initMark == InitMark::Event || !message || !message->IsObject()) return event == "game:init";
-    const std::string id = (*message)["id"].AsString();
-    return options.initMark == InitMark::Id ? id == options.initId : EqualsIgnoreCase(id, options.initId);
-}
-
 void Session::ParseResponse(const std::string& event, const std::string& text) {
-    const Result<Json> message = Parse(text);
-    if (IsInit(event, message)) {
-        if (message) Write(Log::Level::Info, options.log.init, text);
-        if (message) Write(Log::Level::Info, options.log.everyInit, text);
+    const Result<Json> message = reader.Parse(text);
+    if (reader.IsInit(event, message)) {
+        if (message) lines.Write(Log::Level::Info, options.log.init, text);
+        if (message) lines.Write(Log::Level::Info, options.log.everyInit, text);
         if (message && !isInitialized && !(options.log.firstInitOnlyOnce && hasEverInitialized))
-            Write(Log::Level::Info, options.log.firstInit, text);
+            lines.Write(Log::Level::Info, options.log.firstInit, text);
         if (message && !options.log.initGameData.empty())
-            Write(Log::Level::Info, options.log.initGameData, (*message)["gameData"].Dump());
+            lines.Write(Log::Level::Info, options.log.initGameData, (*message)["gameData"].Dump());
         return ApplyInit(message, text);
     }
 
     const std::string id = message ? (*message)["id"].AsString() : "";
     if (id == "ExitUser" && options.exitUser != ExitUser::OrdinaryMessage)
-        Write(Log::Level::Info, options.log.exitUser);
+        lines.Write(Log::Level::Info, options.log.exitUser);
     if (id == "ExitUser" && options.exitUser == ExitUser::LeaveGame) {
         leavesAtOnce = options.exitUserLeavesAtOnce;
         return CloseSocket();
     }
     if (id == "ExitUser" && options.exitUser == ExitUser::CloseLink) {
-        if (options.log.exitUserAsDisconnect) Write(Log::Level::Warning, options.log.disconnected);
+        if (options.log.exitUserAsDisconnect) lines.Write(Log::Level::Warning, options.log.disconnected);
         else Log::Info("Dispose my Socket");
         CloseLink();
         return LoseLink(LinkLoss::ClosedByServer);
@@ -138,10 +123,10 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
 
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
-    if (message && (answers || !options.rawIdFilter)) WriteAnswer(text, *message);
-    if (message && message->IsNull()) Write(Log::Level::Info, options.log.nullRecord);
+    if (message && (answers || !options.rawIdFilter)) lines.WriteAnswer(text, *message);
+    if (message && message->IsNull()) lines.Write(Log::Level::Info, options.log.nullRecord);
     // A round that took it fails with its own line.
-    if (!message && !answers) LogUnreadable(event, message.Error());
+    if (!message && !answers) lines.WriteUnreadable(event, message.Error());
     if (!message) return;
     const std::string& unsupported = options.log.unsupported;
     if (!answers && event != "game:init" && !messages.contains(id) && !unsupported.empty())
@@ -161,9 +146,9 @@ void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
         if (initOwner) applyInit(isObject ? *message : none, text);
     } catch (const std::exception& failure) {
         if (message && message->IsNull() && !options.log.nullRecord.empty())
-            Write(Log::Level::Info, options.log.nullRecord);
+            lines.Write(Log::Level::Info, options.log.nullRecord);
         else if (!dynamic_cast<const InitRefused*>(&failure))
-            Write(Log::Level::Error, options.log.initFailed, failure.what());
+            lines.Write(Log::Level::Error, options.log.initFailed, failure.what());
         if (onInitFailed.HasListeners()) onInitFailed.Raise(failure.what());
         else if (!isInitialized) LoseLink(LinkLoss::BadInit);
         return;
@@ -181,39 +166,8 @@ void Session::NoteBalance(const Json& message) {
     serverBalance = message["player"]["balance"].AsDouble(message["payload"]["balance"].AsDouble(serverBalance));
 }
 
-void Session::HandleOrLog(std::string_view name, const std::function<void()>& handle) {
-    try {
-        handle();
-    } catch (const RoundFailure& failure) {
-        Log::Error("[SocketIO] {} parse failed: {}", name, failure.what());
-    }
-}
-
-Result<Json> Session::Parse(std::string_view text) const {
-    Result<Json> message = Json::Parse(text);
-    if (message) message->MatchKeys(options.keys);
-    return message;
-}
-
-std::optional<Json> Session::ParseOrLog(std::string_view name, std::string_view text) const {
-    Result<Json> message = Parse(text);
-    if (message) return *std::move(message);
-    Log::Error("[SocketIO] {} parse failed: {}", name, message.Error());
-    return std::nullopt;
-}
-
-void Session::LogUnreadable(std::string_view event, std::string_view why) const {
-    // Never the text itself: it may hold a secret, or bytes that no log should carry.
-    const std::string& line = options.log.dropped;
-    if (!line.empty()) Log::Write(Log::Level::Warning, fmt::format(fmt::runtime(line), event, why));
-}
-
-Json Session::Envelope(std::string_view type, const Json& payload) {
-    return {{"type", type}, {"payload", payload.IsNull() ? Json::Object() : payload}};
-}
-
 bool Session::CanSend(std::string_view event) const {
-    if (!gameSocket.IsOpen()) Write(Log::Level::Warning, options.log.notConnected, event);
+    if (!gameSocket.IsOpen()) lines.Write(Log::Level::Warning, options.log.notConnected, event);
     return gameSocket.IsOpen();
 }
 
@@ -221,40 +175,36 @@ void Session::SendDataWithNamespace(std::string_view event, const std::optional<
     if (!CanSend(event)) return;
     if (!text) return gameSocket.Emit(event);
     gameSocket.Emit(event, *text);
-    Write(Log::Level::Info, options.log.sent, *text);
-}
-
-void Session::WriteSent(const RequestOptions& how, const std::string& text) const {
-    Write(Log::Level::Info, how.sentLine.value_or(options.log.sent), text);
+    lines.Write(Log::Level::Info, options.log.sent, *text);
 }
 
 void Session::Send(std::string_view type, const Json& payload) {
-    SendDataWithNamespace("request", Envelope(type, payload).Dump());
+    SendDataWithNamespace("request", RequestEnvelope(type, payload).Dump());
 }
 
 std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestOptions how) {
-    if (IsMessageEvent(how.event)) how.event.clear();
+    if (reader.IsMessageEvent(how.event)) how.event.clear();
     if (!how.event.empty()) TextEvent(how.event);
     std::shared_ptr<OpenRequest> request = requests.Open(std::move(how));
     const std::string text = envelope.Dump();
     if (request->options.unsentLine && !gameSocket.IsOpen()) {
-        Write(Log::Level::Error, *request->options.unsentLine);
+        lines.Write(Log::Level::Error, *request->options.unsentLine);
         requests.LinkLost();
     } else if (!CanSend("request")) {
         requests.LinkLost();
     } else if (!request->options.acknowledged) {
         gameSocket.Emit("request", text);
-        WriteSent(request->options, text);
-        WatchAnswer(request, envelope["type"].AsString("request"));
+        lines.WriteSent(request->options, text);
+        waits.WatchAnswer(request, envelope["type"].AsString("request"));
     } else {
-        WriteSent(request->options, text);
-        WatchAnswer(request, envelope["type"].AsString("request"));
+        lines.WriteSent(request->options, text);
+        waits.WatchAnswer(request, envelope["type"].AsString("request"));
         // Held weakly, so that a request that nobody waits for any more is not watched on.
         gameSocket.EmitWithAck("request", text, this, [this, weak = std::weak_ptr(request)](const std::string& answer) {
-            if (IsDeaf() || DropsLate("request")) return;
-            const Result<Json> message = Parse(answer);
+            if (IsDeaf() || waits.DropsLate("request")) return;
+            const Result<Json> message = reader.Parse(answer);
             // The round fails with a line of its own when it cannot read the answer.
-            if (message) WriteAnswer(answer, *message);
+            if (message) lines.WriteAnswer(answer, *message);
             if (const std::shared_ptr<OpenRequest> waiting = weak.lock()) OpenRequests::Settle(*waiting, message);
             if (message) NoteBalance(*message);
         });
@@ -267,7 +217,7 @@ void Session::FailRequests(const std::string& why) { requests.FailAll({RoundFail
 bool Session::SendJackpotOpen(const std::string& tier) {
     if (jackpotCooldown.IsPending()) return false;
     jackpotCooldown = After(this, 1, [] {});
-    const std::string text = Envelope("JACKPOT_OPEN", {{"tier", tier}}).Dump();
+    const std::string text = RequestEnvelope("JACKPOT_OPEN", {{"tier", tier}}).Dump();
     Log::Info("[SocketIO] Jackpot Open request: {}", text);
     gameSocket.Emit("request", text);
     return true;

@@ -6,7 +6,7 @@ namespace Kit::Managed {
 
 void SlotManager::StartSlots() {
     if (std::exchange(isSpinning, true)) return;
-    isAutoSpinEnding = isPushedInRound = false;
+    autoSpins.isAutoSpinEnding = isPushedInRound = false;
     StartRoutine(GuardRound(TweenRoutine(), [this](const RoundFailure&) { EndFailedRound(); }));
 }
 
@@ -31,7 +31,7 @@ Routine SlotManager::TweenRoutine() {
 }
 
 Routine SlotManager::RefuseSpin() {
-    StopAutoSpin();
+    autoSpins.StopAutoSpin();
     winLines->ResetOverlays();
     co_await TellRefusal();
     isSpinning = false;
@@ -128,15 +128,15 @@ Routine SlotManager::ShowWinLineAnimation(double winDisplay, std::optional<int> 
         ui.UpdateBalance(ui.currentBalance + outcome.wins.winAmount, true);
     }
 
-    const bool wasAutoSpinOn = isAutoSpin;
+    const bool wasAutoSpinOn = autoSpins.IsAutoSpin();
     winLines->ShowCombinedWinLinesHighlight(outcome);
     if (alsoAnimated) winLines->PlaySymbolAnimations(outcome.grid, *alsoAnimated);
     co_await Wait(WinLines::highlightDuration);
-    if (!isInFreeSpins && !(wasAutoSpinOn && isAutoSpin)) winLines->StartWinLinesLoop();
+    if (!isInFreeSpins && !(wasAutoSpinOn && autoSpins.IsAutoSpin())) winLines->StartWinLinesLoop();
 }
 
 void SlotManager::EndFailedRound() {
-    StopAutoSpin();
+    autoSpins.StopAutoSpin();
     reels->KillAllTweens();
     winLines->ResetOverlays();
     client.audio->StopSource("game");

@@ -1,4 +1,4 @@
-// The slot manager's messages and its auto spin. Round.cpp has the round.
+// The slot manager's messages and the balance it ends a round on. Round.cpp has the round, AutoSpins.cpp auto spin.
 
 #include "kit/slot_manager/SlotManager.h"
 
@@ -92,7 +92,7 @@ void SlotManager::TakeServerBalance() {
 // with its answer plays on to that balance by itself, unless it waits for a start that nobody can give any more.
 // Nothing more is played: auto spin ends with the round that is out, if any, and is not taken up after free spins.
 void SlotManager::OnLinkLost() {
-    StopAutoSpin();
+    autoSpins.StopAutoSpin();
     if (!isSpinning || (isOutcomeHeld && !client.controls->WaitsForStart())) return;
     ShowLostRoundBalance();
 }
@@ -106,35 +106,6 @@ void SlotManager::ShowLostRoundBalance() {
     ui.currentBalance =
         isOutcomeHeld ? outcome.balance.value_or(client.session->ServerBalance()) : client.session->ServerBalance();
     ui.UpdateBalance(ui.currentBalance, false);
-}
-
-void SlotManager::AutoSpin(int rounds) {
-    if (client.session->IsLost()) return;
-    autoSpinRoundsRemaining = rounds;
-    if (std::exchange(isAutoSpin, true)) return;
-    isAutoSpinEnding = false;
-    RestartRoutine(autoSpinRoutine, AutoSpinSequence());
-}
-
-void SlotManager::StopAutoSpin() {
-    if (!std::exchange(isAutoSpin, false)) return;
-    isAutoSpinEnding = true;
-    autoSpinRoundsRemaining = endless;
-}
-
-Routine SlotManager::AutoSpinSequence() {
-    while (isAutoSpin) {
-        StartSlots();
-        co_await WaitWhile([this] { return isSpinning; });
-        if (autoSpinRoundsRemaining >= 1 && --autoSpinRoundsRemaining == 0) StopAutoSpin();
-        co_await Wait(SpinDelay());
-    }
-}
-
-float SlotManager::SpinDelay() const {
-    if (round.autoSpinDelay) return *round.autoSpinDelay;
-    constexpr std::array bySpeed{0.3f, 0.2f, 0.05f};
-    return bySpeed.at(std::size_t(currentSpinSpeed));
 }
 
 } // namespace Kit::Managed

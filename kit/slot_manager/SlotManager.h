@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/slot_manager/AutoSpins.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/slot_manager/WinLines.h"
 
@@ -29,31 +30,24 @@ struct RoundOptions {
     std::string reelStopCue = "reelStop";
 };
 
-/// Plays the rounds, one at a time or automatically. A game reads its own payload in `ReadPayload` and fills in the
-/// hooks, which are listed in the order in which a round meets them. An answer that cannot be read counts as one that
-/// reports nothing: the reels stop and the round ends as usual.
+/// Plays the rounds, one at a time or automatically (`autoSpins`). A game reads its own payload in `ReadPayload` and
+/// fills in the hooks, which are listed in the order in which a round meets them. An answer that cannot be read counts
+/// as one that reports nothing: the reels stop and the round ends as usual.
 class SlotManager : public Component {
 public:
-    static constexpr int endless = -1;
+    static constexpr int endless = AutoSpins::endless;
 
     /// Ignored while a round runs.
     void StartSlots();
-    void AutoSpin(int rounds);
-    /// The round under way is played out.
-    void StopAutoSpin();
     /// Only while the reels turn.
     void RequestInstantStop();
     void SetSpinSpeed(SpinSpeed speed) { currentSpinSpeed = speed; }
 
     SpinSpeed Speed() const { return currentSpinSpeed; }
     bool IsTurboOn() const { return currentSpinSpeed != SpinSpeed::Normal; }
-    bool IsIdle() const { return !isSpinning && !isAutoSpin; }
-    bool IsAutoSpin() const { return isAutoSpin; }
-    /// Auto spin was stopped, and its last round still runs.
-    bool IsAutoSpinEnding() const { return isAutoSpinEnding && isSpinning; }
-    int AutoSpinRoundsRemaining() const { return autoSpinRoundsRemaining; }
+    bool IsIdle() const { return !isSpinning && !autoSpins.IsAutoSpin(); }
     /// The reels turn, or are about to.
-    bool AreReelsDue() const { return isSpinning ? !haveReelsSettled : isAutoSpin; }
+    bool AreReelsDue() const { return isSpinning ? !haveReelsSettled : autoSpins.IsAutoSpin(); }
     bool IsStopRequested() const { return stopSpinToggle || (isSpinning && !isTweening); }
     /// A round runs, from its stake to the end of its wins.
     bool IsSpinning() const { return isSpinning; }
@@ -71,6 +65,7 @@ public:
 
     /// While it is set no stake is taken, and wins are not counted into the balance shown.
     bool isInFreeSpins = false;
+    AutoSpins autoSpins{*this};
 
 protected:
     SlotManager(const Client& client, Reels& reels, WinLines& winLines, RoundOptions round = {});
@@ -143,10 +138,11 @@ protected:
     Outcome outcome;
 
 private:
+    friend class AutoSpins;
+
     Routine TweenRoutine();
     Routine RefuseSpin();
     Routine StopReels();
-    Routine AutoSpinSequence();
     void ApplyInit(const Json& message);
     void ReadOutcome(const Json& message);
     void EndFailedRound();
@@ -154,15 +150,12 @@ private:
     /// disconnection popup keeps from the player: the readout shows the balance that the server holds.
     void OnLinkLost();
     void ShowLostRoundBalance();
-    float SpinDelay() const;
 
     SpinSpeed currentSpinSpeed = SpinSpeed::Normal;
     bool isSpinning = false;
     bool isTweening = false;
     bool haveReelsSettled = true;
     bool stopSpinToggle = false;
-    bool isAutoSpin = false;
-    bool isAutoSpinEnding = false;
     bool hasTakenInit = false;
     /// From a result's arrival to `TakeServerBalance`, and whether a "balance:sync" came meanwhile: messages come in
     /// order, so the push is the newer figure, and the round ends on it in place of the result's.
@@ -170,8 +163,6 @@ private:
     /// A "balance:sync" came in the round, before its result or after: one before it is older than the result's
     /// balance, which the round then ends on.
     bool isPushedInRound = false;
-    int autoSpinRoundsRemaining = endless;
-    RoutineHandle autoSpinRoutine;
 };
 
 } // namespace Kit::Managed

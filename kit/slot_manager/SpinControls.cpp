@@ -62,7 +62,7 @@ void SpinControls::Attach(SlotManager& manager) {
     hud.stopButton.OnClick(this, [this] { OnStopButtonPressed(); });
     autoSpinButton.OnClick(this, [this] { OnAutoSpinButtonPressed(); });
     hud.autoSpinStopButton.OnClick(this, [this] { OnAutoSpinButtonPressed(); });
-    panels->onAutoPlayChosen.Add(&manager, &SlotManager::AutoSpin);
+    panels->onAutoPlayChosen.Add(&manager, [&manager](int rounds) { manager.autoSpins.AutoSpin(rounds); });
     WheelStartButton.OnClick(this, [this] {
         if (!startPressCue.empty()) audio->Play(startPressCue);
         onStart.Raise();
@@ -84,7 +84,7 @@ void SpinControls::OnSpinButtonPressed() {
 }
 
 void SpinControls::OnSpinButtonHeld() {
-    if (slotManager->IsAutoSpin()) return;
+    if (slotManager->autoSpins.IsAutoSpin()) return;
     Click();
     panels->OpenAutoPlayPanel();
 }
@@ -94,14 +94,14 @@ void SpinControls::OnStopButtonPressed() {
     lastRapidStopTime = Clock::RealTime();
     Click();
     slotManager->RequestInstantStop();
-    if (!slotManager->isInFreeSpins) slotManager->StopAutoSpin();
+    if (!slotManager->isInFreeSpins) slotManager->autoSpins.StopAutoSpin();
 }
 
 void SpinControls::OnAutoSpinButtonPressed() {
-    if (!slotManager->IsAutoSpin() && autoSpinOnlyBetweenRounds && slotManager->IsSpinning()) return;
+    if (!slotManager->autoSpins.IsAutoSpin() && autoSpinOnlyBetweenRounds && slotManager->IsSpinning()) return;
     Click();
-    if (slotManager->IsAutoSpin()) slotManager->StopAutoSpin();
-    else slotManager->AutoSpin(SlotManager::endless);
+    if (slotManager->autoSpins.IsAutoSpin()) slotManager->autoSpins.StopAutoSpin();
+    else slotManager->autoSpins.AutoSpin(AutoSpins::endless);
 }
 
 void SpinControls::StandAutoSpinStopInPlace() {
@@ -132,18 +132,19 @@ void SpinControls::AnimateAutoSpinArrow(bool animate) {
 void SpinControls::LateUpdate() {
     const SlotManager& game = *slotManager;
     if (!game.IsSpinning()) spinDuringFeature = false;
-    const bool standsThroughRun =
-        stopStandsThroughAutoSpin && (game.IsAutoSpin() || game.IsAutoSpinEnding()) && !spinDuringFeature;
+    const bool standsThroughRun = stopStandsThroughAutoSpin &&
+                                  (game.autoSpins.IsAutoSpin() || game.autoSpins.IsAutoSpinEnding()) &&
+                                  !spinDuringFeature;
     const bool standsThroughRound = stopStandsThroughManualSpin && game.IsSpinning() && !spinDuringFeature;
     const bool showsStop =
         !start && (standsThroughRun || standsThroughRound ||
-                   (game.AreReelsDue() && (stopsOnlyManualSpins ? !game.IsAutoSpin() : !game.IsTurboOn())));
+                   (game.AreReelsDue() && (stopsOnlyManualSpins ? !game.autoSpins.IsAutoSpin() : !game.IsTurboOn())));
     WheelStartButton.SetActive(start.has_value());
     WheelStartButton.SetInteractable(start.value_or(false));
     hud.stopButton.SetActive(showsStop);
     // Once the reels of a round in the run have landed, a press still ends the run.
     const bool reelsStopping = game.IsStopRequested() && game.AreReelsDue();
-    hud.stopButton.SetInteractable(standsThroughRun && game.IsAutoSpin()
+    hud.stopButton.SetInteractable(standsThroughRun && game.autoSpins.IsAutoSpin()
                                        ? !reelsStopping
                                        : !game.IsStopRequested() && !(standsThroughRound && game.isInFreeSpins));
     hud.spinButton.SetActive(!start && !showsStop);
@@ -153,16 +154,16 @@ void SpinControls::LateUpdate() {
         bet->SetInteractable(game.IsIdle() && !start);
 
     // Auto play switched on while a feature waits, or during a round, would only begin once that has ended.
-    const bool autoSpinHeldBack = !game.IsAutoSpin() && ((start && !autoSpinWhileFeatureWaits) ||
-                                                         (autoSpinOnlyBetweenRounds && game.IsSpinning()));
-    autoSpinButton.SetInteractable(!game.IsAutoSpinEnding() && !autoSpinHeldBack);
-    AnimateAutoSpinArrow(game.IsAutoSpin());
+    const bool autoSpinHeldBack = !game.autoSpins.IsAutoSpin() && ((start && !autoSpinWhileFeatureWaits) ||
+                                                                   (autoSpinOnlyBetweenRounds && game.IsSpinning()));
+    autoSpinButton.SetInteractable(!game.autoSpins.IsAutoSpinEnding() && !autoSpinHeldBack);
+    AnimateAutoSpinArrow(game.autoSpins.IsAutoSpin());
     // In the auto-spin button's place, the stop button stays until the run has ended.
-    const bool stopShows = game.IsAutoSpin() || (autoSpinStopInPlace && game.IsAutoSpinEnding());
+    const bool stopShows = game.autoSpins.IsAutoSpin() || (autoSpinStopInPlace && game.autoSpins.IsAutoSpinEnding());
     if (autoSpinStopInPlace) autoSpinButton.SetActive(!stopShows);
     hud.autoSpinStopButton.SetActive(stopShows);
-    hud.autoSpinStopButton.SetInteractable(!isAutoSpinStopHeld && !game.IsAutoSpinEnding());
-    const int remaining = game.AutoSpinRoundsRemaining();
+    hud.autoSpinStopButton.SetInteractable(!isAutoSpinStopHeld && !game.autoSpins.IsAutoSpinEnding());
+    const int remaining = game.autoSpins.AutoSpinRoundsRemaining();
     hud.autoSpinRemainingText.SetText(remaining < 0 ? "∞" : std::to_string(remaining));
 
     hud.normalSpeedButton.SetActive(game.Speed() == SpinSpeed::Normal);

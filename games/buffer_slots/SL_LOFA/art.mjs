@@ -1,5 +1,7 @@
 import * as art from "#art";
 
+const { pen } = art;
+
 const symbols = [
   art.symbol("tropical-fish", { plate: "medal", plateColor: "cyan" }),
   art.symbol("octopus", { plate: "medal", plateColor: "purple" }),
@@ -27,6 +29,86 @@ export const sceneryPlaces = art.besideSlotWinReadout(
   art.clearOfSlotButtons.map((place, index) => (moved[index] ? { ...place, spots: moved[index](place.spots) } : place)),
 );
 
+/**
+ * The harbour at evening: a row of tall painted houses along the far quay with the bell tower over them, masts of
+ * moored boats in front, their lights trembling in the still water, and the near quay's stone wall with its bollards.
+ */
+const harbour = ({ main, second, accent }, random) => {
+  const paints = ["#e76f51", "#f4a261", "#e9c46a", "#2a9d8f", "#f1faee", "#b56576"];
+  const houses = art.times(20, (index) => {
+    const x = index * 100 - 20;
+    const height = random(180, 300);
+    const color = pen.mix(paints[index % paints.length], pen.tone(main, 0.3), 0.45);
+    return [
+      pen.rect(x, 1100 - height, 100, height, { fill: color }),
+      pen.polygon(
+        [
+          [x, 1100 - height],
+          [x + 50, 1100 - height - 50],
+          [x + 100, 1100 - height],
+        ],
+        { fill: pen.tone(main, 0.22) },
+      ),
+      art.times(2, (row) =>
+        pen.rect(x + 22, 1100 - height + 40 + row * 70, 22, 34, { fill: pen.fade(accent, random(0.3, 0.9)) }),
+      ),
+      art.times(2, (row) =>
+        pen.rect(x + 58, 1100 - height + 40 + row * 70, 22, 34, { fill: pen.fade(accent, random(0.3, 0.9)) }),
+      ),
+    ];
+  });
+  const mast = (x, height) => [
+    pen.rect(x - 5, 1160 - height, 10, height, { fill: pen.tone(main, 0.15) }),
+    pen.path(
+      `M${x} ${1160 - height}L${x + 120} 1150M${x} ${1160 - height}L${x - 100} 1150`,
+      pen.stroke(pen.fade("#fff", 0.25), 2),
+    ),
+    pen.path(`M${x - 110} 1160h220l-40 50h-140Z`, { fill: pen.tone(main, 0.2) }),
+  ];
+  return [
+    art.bandedWash(main, [
+      [0, 0.1],
+      [0.3, 0.28],
+      [0.5, pen.mix(pen.tone(second, 0.55), accent, 0.35)],
+    ]),
+    art.times(40, () => pen.circle(random(0, 1920), random(0, 700), random(1, 2.5), { fill: pen.fade("#fff", 0.6) })),
+    // The bell tower over the roofs.
+    pen.rect(900, 560, 120, 420, { fill: pen.tone(main, 0.3) }),
+    pen.path("M920 720v-70a40 40 0 0 1 80 0v70Z", { fill: pen.fade(accent, 0.85) }),
+    pen.path("M940 690a20 24 0 0 1 40 0l6 20h-52Z", { fill: "#b8860b" }),
+    pen.polygon(
+      [
+        [890, 560],
+        [960, 440],
+        [1030, 560],
+      ],
+      { fill: pen.tone(second, 0.3) },
+    ),
+    houses,
+    pen.rect(0, 1100, 1920, 40, { fill: pen.tone(main, 0.2) }),
+    // The still water, and the lights' reflections in it.
+    pen.rect(0, 1140, 1920, 400, { fill: pen.linear([pen.tone(second, 0.3), pen.tone(main, 0.12)]) }),
+    art.times(60, () =>
+      pen.rect(random(0, 1920), random(1150, 1480), random(10, 40), 4, { fill: pen.fade(accent, random(0.2, 0.6)) }),
+    ),
+    [260, 620, 1340, 1700].map((x, index) => mast(x, 380 + (index % 2) * 80)),
+    // The near quay: dressed stone, with its bollards.
+    pen.rect(0, 1500, 1920, 420, { fill: pen.tone(main, 0.16) }),
+    art.times(4, (row) =>
+      art.times(14, (index) =>
+        pen.rect(index * 150 - (row % 2) * 75, 1500 + row * 100, 146, 96, {
+          rx: 8,
+          fill: pen.tone(main, 0.2 + (index % 3) * 0.02),
+        }),
+      ),
+    ),
+    [120, 1800].map((x) => [
+      pen.rect(x - 30, 1440, 60, 70, { rx: 12, fill: "#2b2b2b" }),
+      pen.ellipse(x, 1440, 40, 14, { fill: "#3f3f3f" }),
+    ]),
+  ];
+};
+
 export default {
   title: "Harbour Bells",
   description: "20 lines by the sea: a mystery respin, a bell pick and a gem pick, and free spins on the tide.",
@@ -37,11 +119,12 @@ export default {
   palette: { primary: "#0e4a7a", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "G", scale: "mixolydian", tempo: 110, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("beach", {
+    backdrop: art.backdrop(harbour, {
+      onTile: true,
       scenery: ["ring-buoy", "passenger-ship", "seal"],
       places: sceneryPlaces,
     }),
-    "bare-backdrop": art.backdrop("beach", { bare: true }),
+    "bare-backdrop": art.backdrop(harbour, { bare: true }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1382, 799], columns: 5 }),
     symbol: symbols,

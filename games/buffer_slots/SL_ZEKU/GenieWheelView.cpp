@@ -47,7 +47,7 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
     : options(std::move(chosen)), audio(client.audio), reelArea(reelArea) {
     Image& wheelBackdrop = Picture(*client.scenery, "WheelBackdrop",
                                    {.anchor = Anchor::Fill, .sprite = "wheel-backdrop", .fit = Fit::Cover});
-    // The crescent and the sparkles stand at the edges of the backdrop of the wheel and its free games.
+    // The lamp and the amulet stand at the edges of the backdrop of the wheel and its free games.
     wheelBackdrop.GetNode().Add<EdgeScenery>(wheelBackdrop, "wheel-backdrop", "bare-wheel-backdrop");
     featureBackground = wheelBackdrop.GetNode();
     featureBackground->SetSiblingIndex(1);

@@ -174,7 +174,7 @@ export default {
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(duskDunes, { bare: true }),
     "wheel-backdrop": art.backdrop(genieNight, {
-      scenery: ["diya-lamp", "sparkles"],
+      scenery: ["diya-lamp", "nazar-amulet"],
       places: sceneryPlaces,
       color: "#3b0764",
       second: "#b45309",

@@ -657,7 +657,7 @@ test("the mosque and the date palm stand at the backdrop's edges only in windows
   await checkEdgeScenery(await launch(t, "SL_ZEKU"));
 });
 
-test("the wheel's crescent and sparkles, kept through its free games, stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the wheel's lamp and amulet, kept through its free games, stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t);
   const shapes = { selector: "WheelBackdrop", full: "wheel-backdrop", bare: "bare-wheel-backdrop" };
   game.server.force("wheel FREE_GAMES");

@@ -15,6 +15,38 @@ const fronts = [5, 8, 10, 15].map((games) =>
   art.letter(`${games}\nGAMES`, { size: 300, color: "gold", plate: "medal", plateColor: "red" }),
 );
 
+/** Inside a wrapped gift: gilded paper with stars on it, tied with ribbons along its sides. */
+function giftWrap({ main, second }, random) {
+  const { pen } = art;
+  const { fade, glow, linear, rect, tone } = pen;
+  const gold = pen.metal("#f5c542");
+  const ribbon = (x, y, width, height) => [
+    rect(x, y, width, height, { fill: gold }),
+    rect(
+      x + (width > height ? 0 : width * 0.2),
+      y + (width > height ? height * 0.2 : 0),
+      width > height ? width : width * 0.1,
+      width > height ? height * 0.1 : height,
+      { fill: fade("#fff", 0.35) },
+    ),
+  ];
+  return [
+    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.28), tone(main, 0.16)]) }),
+    art.times(13 * 13, (index) => {
+      const [x, y] = [(index % 13) * 150 + (Math.floor(index / 13) % 2) * 75, Math.floor(index / 13) * 150];
+      return pen.place(
+        { x, y, rotate: random(0, 72) },
+        pen.polygon(pen.starPoints(5, 18, 8), { fill: fade("#f5c542", 0.28) }),
+      );
+    }),
+    glow(960, 960, 900, tone(second, 0.6), 0.3),
+    ribbon(90, 0, 80, 1920),
+    ribbon(1750, 0, 80, 1920),
+    ribbon(0, 470, 1920, 60),
+    ribbon(0, 1440, 1920, 60),
+  ];
+}
+
 export default {
   title: "Gilded Gifts",
   description:
@@ -27,7 +59,7 @@ export default {
   tune: { key: "D", scale: "major", tempo: 112, timbre: "bell", groove: "swing" },
   pictures: {
     // In portrait the controls leave the scenery no room.
-    backdrop: art.backdrop("velvet", {
+    backdrop: art.backdrop(giftWrap, {
       scenery: ["wrapped-gift", "sparkles"],
       // Each piece has its landscape spot alone.
       places: [
@@ -36,7 +68,7 @@ export default {
       ],
     }),
     // For a window narrower than the backdrop, which would cut the gift and the sparkles at its edges.
-    "bare-backdrop": art.backdrop("velvet"),
+    "bare-backdrop": art.backdrop(giftWrap),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1240, 980] }),
     "frame-free": art.frame({ style: "lights", color: "gold", size: [1240, 980] }),

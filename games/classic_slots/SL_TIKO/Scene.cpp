@@ -51,7 +51,7 @@ CylinderOptions Reels() {
 
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
-    // The sparkles stand at the backdrop's edges.
+    // The light bulb and the whirlwind stand at the backdrop's edges.
     EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
     // What slides away for the bonus, inside the board that the layout places.
     Node& slot = client.board->AddChild("Slot");

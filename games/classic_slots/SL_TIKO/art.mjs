@@ -53,6 +53,33 @@ const byId = (ids, make) => Object.fromEntries(ids.map((id) => [id, make(`symbol
 const cues = "click spin bet max-bet select whoosh open spin-loop stop tension bonus reveal win win-loop";
 const titles = { "red-title": "RED DIAL", "green-title": "GREEN DIAL", "twin-title": "TWIN DIALS" };
 
+/** An arcade wall of dark brick with neon dials and tubes on it; the bonus lights it in its other colours. */
+function neonWall({ main, second, bare }, random) {
+  const { circle, fade, glow, path, rect, stroke, tone } = pen;
+  const neon = (shape, color) => [shape(stroke(fade(color, 0.22), 30)), shape(stroke(tone(color, 0.9), 8))];
+  const bricks = art.times(40, (row) =>
+    art.times(17, (column) =>
+      rect(column * 120 - (row % 2) * 60, row * 50, 114, 44, { rx: 4, fill: tone(main, random(0.08, 0.14)) }),
+    ),
+  );
+  const dial = (x, y, radius, color) => [
+    glow(x, y, radius * 1.5, color, 0.25),
+    neon((style) => circle(x, y, radius, style), color),
+    neon((style) => path(`M${x} ${y}L${x + radius * 0.6} ${y - radius * 0.5}`, style), color),
+  ];
+  return [
+    rect(0, 0, 1920, 1920, { fill: tone(main, 0.04) }),
+    bricks,
+    // A dial at each side of the wide view, where a narrower window would cut it, and two over the upright one's reels.
+    !bare && [dial(230, 720, 150, second), dial(1690, 720, 150, "#ff4fd8")],
+    dial(700, 250, 80, "#ffe14f"),
+    dial(1220, 250, 80, "#ff4fd8"),
+    neon((style) => path("M0 470H1920", style), "#ff4fd8"),
+    neon((style) => path("M0 1460H1920", style), second),
+    pen.rect(0, 1460, 1920, 460, { fill: tone(main, 0.06) }),
+  ];
+}
+
 export default {
   title: "Neon Dials",
   description: "Three classic reels with multiplying wilds, and two prize wheels that multiply your bet.",
@@ -63,11 +90,11 @@ export default {
   palette: { primary: "#7c3aed", secondary: "#0ea5e9" },
   tune: { key: "E", scale: "mixolydian", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("tech", { scenery: ["sparkles", "sparkles"] }),
-    // For a window narrower than the backdrop, which would cut the sparkles at its edges.
-    "bare-backdrop": art.backdrop("tech"),
-    "backdrop-portrait": art.backdrop("tech"),
-    "bonus-backdrop": art.backdrop("stage"),
+    backdrop: art.backdrop(neonWall, { scenery: ["light-bulb", "cyclone"] }),
+    // For a window narrower than the backdrop, which would cut the pictures at its edges.
+    "bare-backdrop": art.backdrop(neonWall, { bare: true }),
+    "backdrop-portrait": art.backdrop(neonWall),
+    "bonus-backdrop": art.backdrop(neonWall, { color: "secondary", second: "primary" }),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1120, 840], columns: 3 }),
     rainbow,

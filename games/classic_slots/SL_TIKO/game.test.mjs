@@ -427,6 +427,6 @@ test("the wheels' result writes a multiplier as its wheel's label does, and coun
   assert.equal(await game.text("FeatureWinText"), "1,250.00");
 });
 
-test("the sparkles at the backdrop's edges show only in a window wide enough for them", async (t) => {
+test("the light bulb and the whirlwind at the backdrop's edges show only in a window wide enough for them", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_TIKO"));
 });

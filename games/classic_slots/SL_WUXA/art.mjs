@@ -121,6 +121,50 @@ function moor({ main, second, accent }, random) {
   ];
 }
 
+/**
+ * The crypt under the moor: gothic arches of cold stone in a row, moonlight falling in shafts through their tall
+ * windows onto the flagstones, and a stone coffin between the pillars.
+ */
+const crypt = ({ main, second }) => {
+  const stone = pen.mix(pen.tone(main, 0.28), "#6b7280", 0.5);
+  const arch = (x) => [
+    pen.rect(x - 70, 300, 140, 1300, { fill: pen.tone(stone, 0.35) }),
+    pen.path(`M${x + 70} 1200V620Q${x + 230} 380 ${x + 390} 620V1200`, pen.stroke(pen.tone(stone, 0.45), 36)),
+    pen.path(`M${x + 150} 1000V700Q${x + 230} 560 ${x + 310} 700V1000Z`, {
+      fill: pen.fade(pen.tone(second, 0.8), 0.8),
+    }),
+    pen.path(`M${x + 230} 600V1000M${x + 150} 820H${x + 310}`, pen.stroke(pen.tone(stone, 0.3), 10)),
+    pen.polygon(
+      [
+        [x + 150, 1000],
+        [x + 310, 1000],
+        [x + 420, 1600],
+        [x + 80, 1600],
+      ],
+      { fill: pen.linear([pen.fade(pen.tone(second, 0.8), 0.25), pen.fade(pen.tone(second, 0.8), 0)]) },
+    ),
+  ];
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.tone(stone, 0.14) }),
+    [-190, 270, 730, 1190, 1650].map(arch),
+    // The flagstones, and the coffin.
+    pen.rect(0, 1380, 1920, 540, { fill: pen.linear([pen.tone(stone, 0.3), pen.tone(stone, 0.1)]) }),
+    art.times(9, (index) =>
+      pen.path(`M${index * 240} 1380L${index * 300 - 240} 1920`, pen.stroke(pen.tone(stone, 0.18), 4)),
+    ),
+    pen.polygon(
+      [
+        [820, 1420],
+        [1100, 1420],
+        [1140, 1500],
+        [780, 1500],
+      ],
+      { fill: pen.tone(stone, 0.42) },
+    ),
+    pen.rect(780, 1500, 360, 80, { fill: pen.tone(stone, 0.3) }),
+  ];
+};
+
 export default {
   title: "Moonlit Monsters",
   description:
@@ -144,7 +188,7 @@ export default {
     tease: art.winBox({ color: "gold" }),
     "win-box": art.winBox({ color: "white" }),
     panel: art.frame({ style: "metal", color: "purple" }),
-    "broken-glass": art.backdrop("cave", { dim: 0.6 }),
+    "broken-glass": art.backdrop(crypt, { dim: 0.6 }),
     digits: art.digits({ height: 120 }),
     symbol: symbols,
   },

@@ -84,6 +84,80 @@ const switchFace = (on) =>
     ),
   );
 
+/**
+ * The copper quarter on a windy afternoon: green-domed roofs and chimney pots along the bottom, a clock tower and the
+ * works' tall stacks against a teal sky, and long streaks of wind that carry the kites.
+ */
+const copperRooftops = ({ main, second, accent }, random) => {
+  const verdigris = pen.mix(second, "#9fe0c8", 0.35);
+  const roofs = (y, level, count) =>
+    art.times(count, (index) => {
+      const width = 1920 / count + random(20, 70);
+      const x = index * (1920 / count) + random(-30, 30);
+      const height = random(120, 220);
+      const body = pen.tone(main, 0.16 + level);
+      return [
+        pen.rect(x, y - height, width, height + 600, { fill: body }),
+        pen.polygon(
+          [
+            [x - 14, y - height],
+            [x + width / 2, y - height - random(60, 110)],
+            [x + width + 14, y - height],
+          ],
+          { fill: pen.linear([pen.tone(copper, 0.55 + level), pen.tone(copper, 0.3 + level)]) },
+        ),
+        index % 3 === 1 && pen.rect(x + width * 0.7, y - height - 130, 34, 110, { fill: pen.tone(main, 0.1 + level) }),
+        art.times(2, (row) =>
+          pen.rect(x + width * 0.22, y - height + 40 + row * 80, width * 0.18, 44, {
+            fill: pen.fade(accent, 0.55 - level),
+          }),
+        ),
+      ];
+    });
+  const dome = (x, y, radius) => [
+    pen.rect(x - radius, y, radius * 2, 700, { fill: pen.tone(main, 0.22) }),
+    pen.path(`M${x - radius} ${y}a${radius} ${radius} 0 0 1 ${radius * 2} 0Z`, {
+      fill: pen.linear([pen.tone(verdigris, 0.75), pen.tone(verdigris, 0.4)]),
+    }),
+    pen.rect(x - 4, y - radius - 60, 8, 60, { fill: brass }),
+  ];
+  return [
+    art.bandedWash(second, [
+      [0, pen.tone(main, 0.18)],
+      [0.25, 0.32],
+      [0.5, pen.mix(pen.tone(second, 0.62), accent, 0.3)],
+      [0.62, pen.tone(copper, 0.7)],
+    ]),
+    pen.glow(960, 880, 900, accent, 0.35, 260),
+    // The wind: long curved streaks from the left.
+    art.times(11, (index) => {
+      const y = 480 + index * 70 + random(-20, 20);
+      return pen.path(`M${random(-200, 400)} ${y}q600 ${random(-90, 40)} 1300 ${random(-60, 60)}`, {
+        ...pen.stroke(pen.fade("#fff", random(0.12, 0.3)), random(3, 7)),
+        strokeLinecap: "round",
+      });
+    }),
+    // The works' stacks and the clock tower, far off.
+    [380, 460, 1500].map((x) => pen.rect(x, 760, 46, 500, { fill: pen.tone(main, 0.3) })),
+    [380, 460, 1500].map((x) => pen.glow(x + 23, 720, 60, "#fff", 0.2)),
+    pen.rect(900, 700, 120, 560, { fill: pen.tone(main, 0.28) }),
+    pen.polygon(
+      [
+        [890, 700],
+        [960, 590],
+        [1030, 700],
+      ],
+      { fill: pen.tone(verdigris, 0.5) },
+    ),
+    pen.circle(960, 780, 42, { fill: "#fff3d0", stroke: brass, strokeWidth: 8 }),
+    pen.path("M960 780V752M960 780h20", pen.stroke("#3d1a06", 5)),
+    roofs(1220, 0.08, 9),
+    dome(660, 1230, 90),
+    dome(1320, 1250, 70),
+    roofs(1380, 0, 12),
+  ];
+};
+
 const line = (height, color, opacity) =>
   art.svg([900, height], () =>
     pen.rect(0, 0, 900, height, { rx: height / 2, fill: pen.across([`${color}00`, color, `${color}00`]), opacity }),
@@ -100,9 +174,9 @@ export default {
   palette: { primary: "#8a3f14", secondary: "#1f8a8a" },
   tune: { key: "G", scale: "mixolydian", tempo: 112, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("mountains", { scenery: ["kite", "balloon"], dim: 0.15 }),
+    backdrop: art.backdrop(copperRooftops, { scenery: ["kite", "balloon"], dim: 0.15, onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("mountains", { bare: true, dim: 0.15 }),
+    "bare-backdrop": art.backdrop(copperRooftops, { bare: true, dim: 0.15 }),
     frame: art.frame({ style: "metal", size: [1260, 640], fill: null }),
     grid,
     intro: art.title({ text: "COPPER KITE II", stacked: true, size: [1260, 640] }),

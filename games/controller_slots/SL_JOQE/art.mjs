@@ -49,6 +49,31 @@ export const labPlaces = art.sceneryPlaces.map((place, index) => {
   return index < 3 ? { ...place, spots: [spots[index], ...place.spots.slice(1)] } : place;
 });
 
+/** The clockmaker's laboratory: a great dial torn open in the middle, and a shelf along the wall. */
+function clockLab({ main, second, accent, trim }, random) {
+  const { circle, fade, glow, linear, path, rect, stroke, tone } = pen;
+  const dial = art.times(60, (tick) => {
+    const [inner, outer] = [tick % 5 ? 780 : 720, 820];
+    const [a, b] = [pen.polar(inner, tick * 6), pen.polar(outer, tick * 6)];
+    return path(
+      `M${960 + a[0]} ${960 + a[1]}L${960 + b[0]} ${960 + b[1]}`,
+      stroke(fade(trim ?? accent, tick % 5 ? 0.2 : 0.45), tick % 5 ? 4 : 12),
+    );
+  });
+  return [
+    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.06), tone(main, 0.16), tone(second, 0.14)]) }),
+    circle(960, 960, 840, {
+      ...stroke(fade(accent, 0.3), 16),
+      fill: pen.radial([tone(second, 0.3), tone(main, 0.12)]),
+    }),
+    dial,
+    glow(960, 960, 520, accent, 0.35),
+    path(`M960 560L900 820L990 940L920 1140L960 1360`, stroke(fade("#fff", 0.5), 6)),
+    rect(0, 1440, 1920, 24, { fill: tone(second, 0.24) }),
+    art.times(60, () => pen.glow(random(0, 1920), random(0, 1920), random(4, 10), tone(accent, 0.8), random(0.3, 0.7))),
+  ];
+}
+
 export default {
   title: "Tempus Rift",
   description: "A laboratory of clocks tears time open: every level-up grows the reels by a row, up to 16807 ways.",
@@ -59,13 +84,13 @@ export default {
   palette: { primary: "#5b21b6", secondary: "#0e7490", accent: "#f0abfc" },
   tune: { key: "E", scale: "dorian", tempo: 108, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop("tech", {
+    backdrop: art.backdrop(clockLab, {
       scenery: ["mantelpiece-clock", "alembic", "hourglass-done"],
       places: labPlaces,
       dim: 0.25,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("tech", { dim: 0.25 }),
+    "bare-backdrop": art.backdrop(clockLab, { dim: 0.25 }),
     title: art.title(),
     window: art.frame({ style: "metal", size: [1300, 640], columns: 5 }),
     "reel-back": art.svg([128, 512], () =>

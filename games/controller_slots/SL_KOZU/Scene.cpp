@@ -34,7 +34,7 @@ void BuildScene(Node& root) {
                                                                       {"blade", "blade", false, 0.8f}}},
                                                 .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},
                                                 .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
-    // The tree, the storm cloud and the owl stand at the backdrop's edges.
+    // The tree, the storm cloud and the blackbird stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     KozuFlags& flags = root.Add<KozuFlags>();
     SlotController& reels = SlotController::Build(cabinet, flags);

@@ -41,6 +41,60 @@ const places = art.sceneryPlaces.map((place, index) =>
   index === 1 ? { ...place, spots: [{ x: 1760, y: 900 }, place.spots[1]] } : place,
 );
 
+/**
+ * The hollow in the storm: dark cliffs close in from both sides over a gully, a gnarled oak bends in the wind on the
+ * left ledge, rain slants across everything, and a fork of lightning lights the clouds in the gap between the cliffs.
+ */
+const stormHollow = ({ main, second, accent }, random) => {
+  const cliff = (flip) =>
+    pen.place(
+      flip ? { x: 1920, scale: "-1 1" } : {},
+      pen.path(
+        `M-20 300L${random(260, 320)} 380L${random(330, 380)} 700L${random(400, 460)} 900L${random(380, 420)} 1200` +
+          `L${random(520, 580)} 1420L700 1920H-20Z`,
+        { fill: pen.linear([pen.tone(main, 0.16), pen.tone(main, 0.06)]) },
+      ),
+    );
+  const oak = pen.place(
+    { x: 330, y: 1150 },
+    pen.path(
+      "M0 0C-10-120 40-200 10-300M10-300C80-340 160-320 220-380M10-300C-60-360-120-340-170-400M60-320C70-400 40-440 60-500",
+      {
+        ...pen.stroke(pen.tone(main, 0.05), 26),
+        strokeLinecap: "round",
+      },
+    ),
+  );
+  return [
+    art.bandedWash(second, [
+      [0, 0.1],
+      [0.35, 0.22],
+      [0.6, pen.tone(main, 0.3)],
+    ]),
+    art.times(8, (index) =>
+      pen.path("M-150 40a42 42 0 0 1 8-83a62 62 0 0 1 104-34a74 74 0 0 1 130 32a43 43 0 0 1 52 85Z", {
+        transform: `translate(${index * 260 + random(-40, 40)} ${600 + random(-50, 50)}) scale(${random(1.4, 2.2)})`,
+        fill: pen.tone(second, 0.3),
+      }),
+    ),
+    pen.glow(1000, 640, 360, accent, 0.35),
+    pen.path("M1040 520L990 700L1040 700L960 940L1010 940L930 1180", {
+      ...pen.stroke(pen.mix("#ffffff", accent, 0.4), 10),
+      strokeLinejoin: "miter",
+    }),
+    cliff(false),
+    cliff(true),
+    oak,
+    // The gully's floor, with a stream in it.
+    pen.path("M600 1920C760 1600 900 1420 960 1300C1020 1420 1160 1600 1320 1920Z", { fill: pen.tone(second, 0.25) }),
+    art.times(140, () => {
+      const x = random(-200, 1920);
+      const y = random(0, 1920);
+      return pen.path(`M${x} ${y}l40 -110`, pen.stroke(pen.fade("#cfe8ff", random(0.15, 0.35)), 2));
+    }),
+  ];
+};
+
 export default {
   title: "Storm Hollow",
   description:
@@ -52,9 +106,14 @@ export default {
   palette: { primary: "#0f766e", secondary: "#1e3a8a", accent: "#facc15" },
   tune: { key: "E", scale: "dorian", tempo: 112, timbre: "pluck", groove: "tribal" },
   pictures: {
-    backdrop: art.backdrop("forest", { scenery: ["evergreen-tree", "cloud-with-lightning", "owl"], places, dim: 0.25 }),
+    backdrop: art.backdrop(stormHollow, {
+      scenery: ["evergreen-tree", "cloud-with-lightning", "blackbird"],
+      places,
+      dim: 0.25,
+      onTile: true,
+    }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("forest", { dim: 0.25 }),
+    "bare-backdrop": art.backdrop(stormHollow, { dim: 0.25 }),
     title: art.title(),
     frame: art.frame({ style: "wood", size: [1360, 732], columns: 5 }),
     card: art.frame({ style: "wood" }),

@@ -525,7 +525,7 @@ linkLogScenario("SL_KOZU", {
   away: awayByHost,
 });
 
-test("the tree, the storm cloud and the owl stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the tree, the storm cloud and the blackbird stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, "SL_KOZU");
   await checkEdgeScenery(game);
 });

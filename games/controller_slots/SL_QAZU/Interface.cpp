@@ -59,9 +59,20 @@ Interface& Interface::Build(const Cabinet& cabinet, Image& reelFrame) {
     Node& table = ui.Holder().AddChild("PaytablePopup", {.anchor = Anchor::Fill});
     // The table's texts stand on the shade alone, so it hides the texts of the screen beneath.
     Panel(table, "Shade", {.anchor = Anchor::Fill, .fill = Rgb(0x02040f, 0.96f)});
+    // The saucers' control board: a rounded plate under the table, lit along its rim, a cell for each symbol.
+    Panel(table, "Board",
+          {.at = {0, 25},
+           .size = {1640, 950},
+           .fill = Rgb(0x0b1030, 0.95f),
+           .radius = 44,
+           .border = Rgb(0x5eead4, 0.8f),
+           .borderWidth = 4,
+           .glow = Rgb(0x5eead4, 0.35f)});
     Title(table, "Heading", {.at = {0, 440}, .size = {900, 80}, .text = "Paytable", .fontSize = 64});
     for (int id = 0; id < WildId; ++id) {
         const float x = (float(id % 4) - 1.5f) * 380, y = 300 - float(id / 4) * 190;
+        Panel(table, fmt::format("Cell{}", id),
+              {.at = {x, y}, .size = {350, 170}, .fill = Rgb(0x134e4a, 0.55f), .radius = 26});
         Picture(table, fmt::format("Symbol{}", id),
                 {.at = {x - 90, y}, .size = {130, 130}, .sprite = fmt::format("symbol/{}", id)});
         self.SymbolsText.emplace_back(

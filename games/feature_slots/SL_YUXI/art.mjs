@@ -222,6 +222,59 @@ const rigs = {
 /** Where the pick and the mine railway stand: upright, beside the win readout. */
 export const sceneryPlaces = art.besideSlotWinReadout();
 
+/**
+ * The gold line at dusk: the railway crosses a timber trestle over a dry gorge, from the mine's lit tunnel mouth in
+ * the hillside on the left to the water tower on the far bank, under a sky going from gold to brown.
+ */
+const trestleAtDusk = ({ main, accent }, random) => {
+  const timber = pen.tone(main, 0.18);
+  const deck = 1120;
+  return [
+    art.bandedWash(main, [
+      [0, 0.16],
+      [0.3, 0.34],
+      [0.55, pen.mix(pen.tone(main, 0.7), accent, 0.5)],
+    ]),
+    pen.glow(1100, 980, 700, accent, 0.5, 200),
+    // The far bank and the hillside with the tunnel mouth.
+    pen.path("M-20 1000C300 860 520 900 700 1000L700 1920H-20Z", { fill: pen.tone(main, 0.22) }),
+    pen.path("M1250 1040C1500 960 1700 980 1940 1000V1920H1250Z", { fill: pen.tone(main, 0.2) }),
+    pen.path("M250 1120v-110a90 90 0 0 1 180 0v110Z", {
+      fill: "#1a0c04",
+      stroke: pen.tone(main, 0.45),
+      strokeWidth: 18,
+    }),
+    pen.glow(340, 1060, 120, accent, 0.6),
+    // The trestle: crossed timbers in bays under a deck with its rails.
+    art.times(12, (bay) => {
+      const x = 560 + bay * 70;
+      return [
+        pen.rect(x, deck, 12, 700, { fill: timber }),
+        pen.path(
+          `M${x} ${deck}l70 160M${x + 70} ${deck}l-70 160M${x} ${deck + 160}l70 160M${x + 70} ${deck + 160}l-70 160`,
+          pen.stroke(timber, 6),
+        ),
+      ];
+    }),
+    pen.rect(0, deck - 24, 1920, 24, { fill: pen.tone(main, 0.12) }),
+    pen.rect(0, deck - 34, 1920, 8, { fill: pen.fade(accent, 0.8) }),
+    // The water tower on the far bank.
+    [1590, 1690].map((x) => pen.rect(x, 860, 12, 240, { fill: timber })),
+    pen.rect(1560, 760, 160, 120, { rx: 14, fill: pen.tone(main, 0.3), stroke: timber, strokeWidth: 8 }),
+    pen.polygon(
+      [
+        [1550, 760],
+        [1640, 700],
+        [1730, 760],
+      ],
+      { fill: timber },
+    ),
+    // The gorge's floor, far below.
+    pen.rect(0, 1500, 1920, 420, { fill: pen.linear([pen.tone(main, 0.16), pen.tone(main, 0.06)]) }),
+    art.times(30, () => pen.circle(random(0, 1920), random(300, 900), random(1, 3), { fill: pen.fade("#fff", 0.6) })),
+  ];
+};
+
 export default {
   title: "Gold Line Express",
   description:
@@ -233,13 +286,13 @@ export default {
   palette: { primary: "#7c3f12", secondary: "#b45309", accent: "#ffd25a" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("cave", {
-      second: "primary",
+    backdrop: art.backdrop(trestleAtDusk, {
+      onTile: true,
       scenery: ["railway-car", "mountain-railway"],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("cave", { second: "primary" }),
+    "bare-backdrop": art.backdrop(trestleAtDusk),
     title: art.title(),
     "frame-5x3": art.frame({ style: "wood", size: [1252, 702], columns: 5 }),
     "frame-7x3": art.frame({ style: "wood", size: [1332, 588], columns: 7 }),

@@ -25,77 +25,98 @@ const celebration = (sprite) =>
   });
 
 /**
- * The strip at night: towers with lit windows and signs in neon tubes, searchlights, and a street of light trails.
- * `bare` leaves out the signs, which stand near the sides, where a window narrower than the backdrop would cut them.
+ * The old slot hall after dark: a brick wall hung with sevens, bars and stars bent in neon tube, a string of marquee
+ * bulbs along the cornice, and a chequered floor that runs back to the wall. `bare` leaves out the neon pieces, which
+ * hang near the sides, where a window narrower than the backdrop would cut them.
  */
-function nightStrip({ main, second, accent, bare }, random) {
+function slotHall({ main, second, accent, bare }, random) {
   const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
-  const street = 1190;
+  const skirting = 1230;
   const neon = ["#ff3fa4", "#35f0ff", "#ffd23f", "#9b7bff"];
-  const tower = (x, width, height, level) => {
-    const top = street - height;
-    const windows = times(Math.floor(height / 46), (row) =>
-      times(Math.floor(width / 34), (column) =>
-        random(0, 1) < 0.42
-          ? rect(x + 10 + column * 34, top + 24 + row * 46, 16, 22, { fill: fade("#ffd98a", random(0.35, 0.85)) })
-          : "",
-      ),
-    );
-    return [rect(x, top, width, height, { fill: linear([tone(main, level + 0.05), tone(main, level)]) }), windows];
-  };
-  // A word in neon tubes on a dark board with a row of bulbs under it.
-  const sign = (words, x, y, width, height, color) => [
-    glow(x + width / 2, y + height / 2, width * 0.8, color, 0.5, height * 1.3),
-    rect(x, y, width, height, { rx: 22, fill: fade(tone(main, 0.05), 0.92), ...stroke(tone(color, 0.45), 6) }),
+  // A tube drawn three times: a wide soft halo, the coloured tube, and its white-hot core.
+  const tube = (d, color, width = 14) =>
     [
-      [22, 0.35],
-      [7, 1],
-    ].map(([edge, alpha]) =>
-      pen.text(words, x + width / 2, y + height * 0.42, height * 0.5, {
-        font: "display",
-        width: width * 0.82,
-        ...stroke(fade(color, alpha), edge),
+      [width * 3.2, 0.18],
+      [width, 0.95],
+      [width * 0.32, 0.9, "#fffbe8"],
+    ].map(([size, alpha, core]) => path(d, { ...stroke(fade(core ?? color, alpha), size), strokeLinecap: "round" }));
+  // A seven of two strokes, its bar and its leg, `size` high from its top left corner.
+  const seven = (x, y, size, color) =>
+    tube(`M${x} ${y}H${x + size * 0.62}L${x + size * 0.22} ${y + size}`, color, size * 0.075);
+  const star = (x, y, radius, color) =>
+    tube(
+      `M${pen
+        .starPoints(5, radius, radius * 0.45)
+        .map(([px, py]) => `${x + px} ${y + py}`)
+        .join("L")}Z`,
+      color,
+      radius * 0.09,
+    );
+  const bar = (x, y, width, height, color) => [
+    tube(`M${x} ${y}h${width}v${height}h${-width}Z`, color, height * 0.12),
+    pen.text("BAR", x + width / 2, y + height * 0.52, height * 0.56, {
+      font: "display",
+      width: width * 0.78,
+      ...stroke(fade(color, 0.95), height * 0.07),
+    }),
+  ];
+  const bricks = times(Math.ceil(skirting / 60), (row) =>
+    times(18, (column) =>
+      rect((row % 2 ? -60 : 0) + column * 120 + 3, row * 60 + 3, 114, 54, {
+        rx: 6,
+        fill: fade(tone(main, random(0.12, 0.2)), 0.9),
       }),
     ),
-    times(Math.floor(width / 34), (index) => circle(x + 17 + index * 34, y + height - 18, 6, { fill: "#fff6c8" })),
-  ];
-  const searchlight = (x, lean, color) =>
-    polygon(
-      [
-        [x - 14, street - 300],
-        [x + 14, street - 300],
-        [x + lean + 120, 0],
-        [x + lean - 120, 0],
-      ],
-      { fill: linear([fade(color, 0), fade(color, 0.22)]) },
+  );
+  // The floor's squares, each row nearer and wider than the one behind it, all lines running to one point.
+  const floor = () => {
+    const rows = 9;
+    const depthAt = (index) => skirting + (1920 - skirting) * (index / rows) ** 1.7;
+    const across = (y, column) => 960 + (column - 12) * 160 * (0.25 + (0.75 * (y - skirting)) / (1920 - skirting));
+    return times(rows, (row) =>
+      times(24, (column) => {
+        const [top, bottom] = [depthAt(row), depthAt(row + 1)];
+        return polygon(
+          [
+            [across(top, column), top],
+            [across(top, column + 1), top],
+            [across(bottom, column + 1), bottom],
+            [across(bottom, column), bottom],
+          ],
+          { fill: (row + column) % 2 ? tone(main, 0.08) : tone(second, 0.2) },
+        );
+      }),
     );
-  const trail = (y, color, bend) =>
-    [
-      [18, 0.16],
-      [5, 0.85],
-    ].map(([width, alpha]) => path(`M0 ${y}Q960 ${y - bend} 1920 ${y + bend / 2}`, stroke(fade(color, alpha), width)));
+  };
+  const bulbs = (y) =>
+    times(40, (index) => [
+      glow(24 + index * 48, y, 22, "#ffd98a", 0.35),
+      circle(24 + index * 48, y, 7, { fill: index % 3 ? "#fff3c4" : tone(accent, 0.85) }),
+    ]);
   return [
-    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.04), [0.45, tone(main, 0.16)], [0.62, tone(second, 0.4)]]) }),
-    times(110, () => circle(random(0, 1920), random(0, 900), random(1, 2.6), { fill: fade("#fff", random(0.3, 0.9)) })),
-    searchlight(380, -260, tone(accent, 0.9)),
-    searchlight(1540, 300, "#ff8fd0"),
-    times(24, (index) => tower(index * 84 + random(-30, 10), random(90, 160), random(260, 700), 0.09)),
+    rect(0, 0, 1920, skirting, { fill: linear([tone(main, 0.05), tone(main, 0.12)]) }),
+    bricks,
+    // Pools of light thrown up the wall by lamps along the floor.
+    times(5, (index) => glow(192 + index * 384, skirting, 260, tone(second, 0.7), 0.4, 520)),
+    rect(0, 430, 1920, 26, { fill: tone(main, 0.24) }),
+    bulbs(443),
     bare
       ? []
       : [
           // Beside the play area in landscape, and outside the portrait view's columns (420 to 1500).
-          ["LUCKY", 60, 760, 340, 140],
-          ["BAR", 150, 915, 230, 90],
-          ["777", 1520, 740, 330, 150],
-          ["JACKPOT", 1540, 905, 250, 90],
-        ].map(([words, x, y, width, height], index) => sign(words, x, y, width, height, neon[index % neon.length])),
-    rect(0, street, 1920, 1920 - street, { fill: linear([tone(main, 0.1), tone(main, 0.03)]) }),
-    glow(960, street + 40, 1200, tone(second, 0.75), 0.5, 90),
-    path(
-      times(9, (index) => `M${960 + (index - 4) * 40} ${street}L${960 + (index - 4) * 560} 1920`).join(""),
-      stroke(fade("#ffffff", 0.12), 4),
-    ),
-    times(6, (index) => trail(street + 140 + index * 95, index % 2 ? "#ff4d4d" : "#fff3c4", 40 + index * 12)),
+          seven(130, 705, 170, neon[0]),
+          seven(250, 735, 140, neon[2]),
+          bar(90, 905, 240, 88, neon[1]),
+          star(1700, 800, 100, neon[2]),
+          bar(1590, 905, 240, 88, neon[0]),
+        ],
+    rect(0, skirting - 24, 1920, 24, { fill: tone(main, 0.2) }),
+    tube(`M0 ${skirting - 30}H1920`, neon[1], 8),
+    floor(),
+    rect(0, skirting, 1920, 1920 - skirting, {
+      fill: linear([fade(tone(main, 0.02), 0.45), [0.4, fade(tone(main, 0.02), 0.3)], fade(tone(main, 0.02), 0.6)]),
+    }),
+    glow(960, skirting + 60, 900, tone(second, 0.7), 0.35, 120),
   ];
 }
 
@@ -112,13 +133,13 @@ export default {
   palette: { primary: "#6d28d9", secondary: "#db2777" },
   tune: { key: "G", scale: "major", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop(nightStrip, {
+    backdrop: art.backdrop(slotHall, {
       scenery: ["slot-machine", "game-die"],
       places: sceneryPlaces,
       onTile: true,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop(nightStrip, { bare: true }),
+    "bare-backdrop": art.backdrop(slotHall, { bare: true }),
     title: art.title(),
     frame: art.frame({ style: "neon", size: [900, 720], columns: 3 }),
     "win-box": art.winBox({ color: "pink" }),

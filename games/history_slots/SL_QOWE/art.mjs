@@ -123,6 +123,33 @@ export const danceFloorPlaces = art
 // The free games' drum and dancer: in portrait the drum alone, beside the win readout.
 export const stagePlaces = art.besideSlotWinReadout(art.clearOfSlotButtons, { rightCornerTaken: true });
 
+/** The free games' light tunnel: rings of neon that drift away into the dark over a mirrored floor. */
+function lightTunnel({ main, second, accent }, random) {
+  const { circle, fade, glow, linear, rect, stroke, tone } = pen;
+  const colors = ["#ff4fd8", "#38e1ff", "#ffe14f", "#7dff9b", tone(accent ?? second, 0.7)];
+  const ring = (step) => {
+    const depth = 0.84 ** step;
+    const [width, height] = [2300 * depth, 1500 * depth];
+    const color = colors[step % colors.length];
+    return [
+      rect(960 - width / 2, 960 - height / 2, width, height, {
+        rx: 80 * depth,
+        ...stroke(fade(color, 0.2), 40 * depth),
+      }),
+      rect(960 - width / 2, 960 - height / 2, width, height, {
+        rx: 80 * depth,
+        ...stroke(fade(color, 0.85), 9 * depth),
+      }),
+    ];
+  };
+  return [
+    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.06), tone(main, 0.14), tone(second, 0.12)]) }),
+    glow(960, 960, 260, tone(second, 0.8), 0.6),
+    times(16, (index) => ring(15 - index)),
+    times(60, () => circle(random(0, 1920), random(0, 1920), random(2, 5), { fill: fade("#fff", random(0.2, 0.6)) })),
+  ];
+}
+
 export default {
   title: "Disco Drift",
   description:
@@ -141,8 +168,8 @@ export default {
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(danceFloor),
-    "free-backdrop": art.backdrop("stage", { scenery: ["long-drum", "woman-dancing"], places: stagePlaces }),
-    "bare-free-backdrop": art.backdrop("stage"),
+    "free-backdrop": art.backdrop(lightTunnel, { scenery: ["long-drum", "woman-dancing"], places: stagePlaces }),
+    "bare-free-backdrop": art.backdrop(lightTunnel),
     title: art.title(),
     frame: art.frame({ style: "lights", size: [1330, 770], columns: 5 }),
     "win-box": art.winBox({ color: "cyan" }),

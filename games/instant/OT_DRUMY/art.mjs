@@ -35,6 +35,65 @@ const shell = art.svg([200, 150], () =>
   ),
 );
 
+/**
+ * The pearl beds of the reef, seen level with the sand: a wall of fan and brain coral in pinks across the back,
+ * open oysters on the sand each holding its pearl, and strings of bubbles rising from them to the bright surface.
+ */
+const pearlBeds = ({ main, second }, random) => {
+  const fan = (x, y, size, color) =>
+    art.times(9, (index) => {
+      const turn = -70 + index * 17.5;
+      return pen.place({ x, y, rotate: turn }, pen.path(`M0 0V${-size}`, pen.stroke(color, 10)));
+    });
+  const oyster = (x, y, size) => [
+    pen.ellipse(x, y, size, size * 0.32, { fill: pen.tone(main, 0.25) }),
+    pen.path(`M${x - size} ${y}Q${x} ${y - size * 1.3} ${x + size} ${y}Z`, {
+      fill: pen.linear(["#f6d3e3", "#a66b8a"]),
+    }),
+    pen.circle(x, y - size * 0.05, size * 0.24, {
+      fill: pen.radial(["#ffffff", "#f3e8ff", "#c4b5d8"], { cx: 0.35, cy: 0.3 }),
+    }),
+  ];
+  return [
+    pen.rect(0, 0, 1920, 1920, {
+      fill: pen.linear([pen.mix(pen.tone(second, 0.8), "#ffffff", 0.3), pen.tone(main, 0.42), pen.tone(main, 0.14)]),
+    }),
+    // The surface far above, rippling.
+    art.times(14, (index) =>
+      pen.ellipse(index * 150 + random(-40, 40), 300 + random(-30, 30), 90, 10, { fill: pen.fade("#fff", 0.25) }),
+    ),
+    [
+      [140, 1280, 420, "#f472b6"],
+      [480, 1240, 300, "#fb7185"],
+      [1460, 1250, 320, "#f472b6"],
+      [1800, 1280, 440, "#fb7185"],
+      [960, 1210, 220, pen.tone(second, 0.6)],
+    ].map(([x, y, size, color]) => pen.group({ opacity: 0.75 }, fan(x, y, size, color))),
+    [340, 1620].map((x) =>
+      pen.circle(x, 1250, 110, { fill: pen.tone(second, 0.45), stroke: pen.tone(second, 0.3), strokeWidth: 12 }),
+    ),
+    pen.path("M-20 1260C400 1200 800 1300 1200 1240S1800 1230 1940 1260V1920H-20Z", {
+      fill: pen.linear(["#e9d5a8", "#8f7a55"]),
+    }),
+    [
+      [260, 1420, 90],
+      [700, 1560, 70],
+      [1240, 1540, 80],
+      [1680, 1430, 95],
+    ].map(([x, y, size]) => [
+      oyster(x, y, size),
+      art.times(7, (index) =>
+        pen.circle(
+          x + random(-14, 14),
+          y - size - 40 - index * 110,
+          10 + index * 2,
+          pen.stroke(pen.fade("#fff", 0.55), 3),
+        ),
+      ),
+    ]),
+  ];
+};
+
 export default {
   title: "PegDrop Reef",
   description: "Drop pearls through up to sixteen rows of pegs. The further out they land, the more they pay.",
@@ -45,7 +104,7 @@ export default {
   palette: { primary: "#0a5aa6", secondary: "#1fa8e0", dark: "#082448" },
   tune: { key: "F", scale: "pentatonic", tempo: 96, timbre: "steel", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("sea", { dim: 0.35 }),
+    backdrop: art.backdrop(pearlBeds, { dim: 0.35 }),
     title: art.title({ color: "#ff9db4" }),
     peg,
     shell,

@@ -67,6 +67,67 @@ const miniCube = art.svg(96, () => [
   ),
 ]);
 
+/** A cube seen from a corner, `size` along an edge, its top lit, standing on x, y. */
+const isoCube = (x, y, size, color, rotate = 0) => {
+  const w = size * 0.87;
+  const h = size / 2;
+  return pen.place(
+    { x, y, rotate },
+    pen.polygon(
+      [
+        [0, 0],
+        [-w, -h],
+        [-w, -h - size],
+        [0, -size],
+      ],
+      { fill: pen.shade(color, -0.15) },
+    ),
+    pen.polygon(
+      [
+        [0, 0],
+        [w, -h],
+        [w, -h - size],
+        [0, -size],
+      ],
+      { fill: pen.shade(color, -0.35) },
+    ),
+    pen.polygon(
+      [
+        [0, -size],
+        [-w, -h - size],
+        [0, -2 * size],
+        [w, -h - size],
+      ],
+      { fill: pen.shade(color, 0.25) },
+    ),
+  );
+};
+
+/**
+ * The cube room: a floor of broad pale boards, and stacks of the six colours' cubes piled at both sides.
+ */
+const cubeRoom = ({ main, second }, random) => {
+  const colours = Object.values(faces);
+  const pick = () => colours[Math.floor(random(0, colours.length))];
+  const stack = (x, bottom, rows) =>
+    rows.map((count, row) =>
+      art.times(count, (index) => isoCube(x + (index - (count - 1) / 2) * 150, bottom - row * 150, 86, pick())),
+    );
+  return [
+    art.bandedWash(main, [
+      [0, 0.12],
+      [0.4, 0.3],
+      [0.62, pen.tone(second, 0.5)],
+      [0.621, pen.tone(main, 0.4)],
+      [1, pen.tone(main, 0.16)],
+    ]),
+    // The floor's broad pale boards.
+    [1240, 1330, 1460, 1640].map((y, index) => pen.rect(0, y, 1920, 40 + index * 20, { fill: pen.fade("#fff", 0.05) })),
+    stack(200, 1400, [3, 2, 1]),
+    stack(1720, 1420, [3, 2, 1]),
+  ];
+};
+
 export default {
   title: "Tumble Cubes",
   description: "Nine cubes, six colours. Pick your risk and turn up as many of one colour as you can.",
@@ -77,7 +138,7 @@ export default {
   palette: { primary: "#0b7a75", secondary: "#14b8a6", dark: "#07303a" },
   tune: { key: "D", scale: "lydian", tempo: 104, timbre: "marimba", groove: "pop" },
   pictures: {
-    backdrop: art.backdrop("deco"),
+    backdrop: art.backdrop(cubeRoom),
     title: art.title(),
     tray,
     face: Object.entries(faces).map(face),

@@ -19,6 +19,28 @@ const marker = art.svg([104, 88], () =>
   ),
 );
 
+/** The sweet shop: candy-striped paper on the wall, gumballs bouncing over it, a shelf and a chequered floor. */
+function sweetShop({ main, second }, random) {
+  const { circle, fade, glow, linear, rect, tone } = art.pen;
+  const balls = ["#f43f5e", "#facc15", "#22d3ee", "#a3e635", "#f472b6", "#fb923c", "#fff"];
+  const gumball = (x, y, radius) => [
+    circle(x, y, radius, { fill: fade(tone(random.pick(balls), 0.7), 0.35) }),
+    circle(x - radius * 0.35, y - radius * 0.35, radius * 0.25, { fill: fade("#fff", 0.3) }),
+  ];
+  return [
+    art.times(24, (index) => rect(index * 80, 0, 80, 1340, { fill: index % 2 ? tone(main, 0.32) : tone(second, 0.4) })),
+    rect(0, 1320, 1920, 36, { fill: tone(main, 0.18) }),
+    art.times(40, () => gumball(random(0, 1920), random(0, 1300), random(14, 40))),
+    art.times(12 * 4, (index) =>
+      rect((index % 12) * 160 + (Math.floor(index / 12) % 2) * 80, 1356 + Math.floor(index / 12) * 140, 80, 140, {
+        fill: fade("#ffffff", 0.08),
+      }),
+    ),
+    rect(0, 1356, 1920, 564, { fill: linear([fade(tone(main, 0.1), 0.3), fade(tone(main, 0.04), 0.8)]) }),
+    glow(960, 900, 900, tone(second, 0.6), 0.25),
+  ];
+}
+
 export default {
   title: "Gumball Keno",
   description: "Pick two to ten numbers and watch twenty gumballs tumble down the chute.",
@@ -29,9 +51,9 @@ export default {
   palette: { primary: "#a21caf", secondary: "#ec4899" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
   pictures: {
-    backdrop: art.backdrop("rays", { scenery: ["lollipop", "doughnut", "candy", "cupcake"] }),
+    backdrop: art.backdrop(sweetShop, { scenery: ["lollipop", "doughnut", "candy", "cupcake"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("rays"),
+    "bare-backdrop": art.backdrop(sweetShop),
     title: art.title({ color: "pink", rim: "white" }),
     frame: art.frame({ style: "candy", size: [1140, 750] }),
     cell: { idle: jelly("#6d28d9"), picked: jelly("#f472b6"), drawn: jelly("#facc15"), hit: jelly("#e11d2e") },

@@ -4,8 +4,25 @@ import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/
 
 const { pen } = art;
 
+/** The moon hidden behind long torn clouds, its light on their upper edges and through the gaps between them. */
+function veiledMoon(main, accent) {
+  const band = (x, y, length, depth) =>
+    pen.path(
+      `M${x} ${y}q${length * 0.18} ${-depth} ${length * 0.4} ${-depth * 0.4}q${length * 0.2} ${-depth * 0.9} ` +
+        `${length * 0.42} ${-depth * 0.1}q${length * 0.14} ${-depth * 0.3} ${length * 0.18} ${depth * 0.5}z`,
+      { fill: pen.tone(main, 0.1), stroke: pen.fade(pen.tone(accent, 0.85), 0.8), strokeWidth: 3 },
+    );
+  return [
+    pen.glow(30, 40, 260, accent, 0.35),
+    pen.circle(30, 40, 70, { fill: pen.fade(pen.tone(accent, 0.92), 0.75) }),
+    band(-90, 70, 210, 42),
+    band(-20, 120, 170, 34),
+    band(-60, 20, 130, 26),
+  ];
+}
+
 /**
- * The gravedigger's churchyard at night under a thin crescent: a chapel with a lit rose window and a steeple on the
+ * The gravedigger's churchyard at night, its moon behind a bank of torn cloud: a chapel with a lit rose window and a steeple on the
  * rise to the right, crosses and headstones down the slope, a fresh grave with its mound and spade in the front, a
  * lantern on a post beside it, an iron railing along the bottom and lime mist in the hollows.
  */
@@ -79,11 +96,8 @@ function churchyard({ main, second, accent, bare }, random) {
     sky(pen.tone(main, 0.06), pen.tone(main, 0.18), pen.tone(second, 0.3)),
     stars(random, 130, 900),
     // Left of the line numbers in a 16:9 window; in a narrower one, smaller and high over the balance.
-    pen.place(
-      bare ? { x: 505, y: 445, scale: 0.8 } : { x: 133, y: 646 },
-      pen.path("M0 0a70 70 0 1 0 60 108a58 58 0 1 1 -60 -108z", { fill: pen.tone(accent, 0.9) }),
-      pen.glow(20, 60, 220, accent, 0.25),
-    ),
+    // Left of the line numbers in a 16:9 window; in a narrower one, smaller and high over the balance.
+    pen.place(bare ? { x: 505, y: 445, scale: 0.8 } : { x: 133, y: 646 }, veiledMoon(main, accent)),
     hills(random, 1180, 36, pen.tone(main, 0.15), pen.tone(main, 0.07)),
     chapel,
     hills(random, 1260, 26, pen.tone(main, 0.1), pen.tone(main, 0.04)),

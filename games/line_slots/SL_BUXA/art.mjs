@@ -90,6 +90,63 @@ const motions = symbols.map((_, id) =>
   art.sequence(`symbol/${id}`, id === 8 ? "heartbeat" : "pulse", { frames: id < 8 ? 16 : 24 }),
 );
 
+/**
+ * Behind the beach bar's counter: a thatch fringe hangs along the top, bamboo shelves of juice glasses in every
+ * fruit's colour stand against the woven wall, and the bamboo counter runs along the bottom.
+ */
+const juiceBar = ({ main, accent }, random) => {
+  const straw = "#e9c46a";
+  const juices = ["#ff6b3d", "#ffd23f", "#7bd389", "#e63973", "#a855f7", "#ff9f1c"];
+  const shelf = (y) => [
+    pen.rect(0, y, 1920, 26, { fill: pen.linear(["#d9b26a", "#8a6a2f"]) }),
+    art.times(26, (index) => {
+      const x = 40 + index * 74 + random(-6, 6);
+      const color = juices[Math.floor(random(0, juices.length))];
+      return [
+        pen.polygon(
+          [
+            [x - 22, y - 90],
+            [x + 22, y - 90],
+            [x + 16, y],
+            [x - 16, y],
+          ],
+          { fill: pen.fade("#ffffff", 0.25) },
+        ),
+        pen.polygon(
+          [
+            [x - 20, y - 60],
+            [x + 20, y - 60],
+            [x + 16, y - 4],
+            [x - 16, y - 4],
+          ],
+          { fill: color },
+        ),
+      ];
+    }),
+  ];
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.tone(main, 0.22) }),
+    // The woven wall.
+    art.times(48, (index) => pen.rect(0, index * 40, 1920, 18, { fill: pen.fade(straw, 0.08) })),
+    art.times(48, (index) => pen.rect(index * 40, 0, 18, 1920, { fill: pen.fade(straw, 0.05) })),
+    pen.glow(960, 900, 800, accent, 0.35),
+    shelf(700),
+    shelf(980),
+    shelf(1260),
+    // The thatch along the top.
+    art.times(70, (index) =>
+      pen.path(`M${index * 28} 300l${random(-10, 10)} ${random(160, 240)}l16 0l8 ${-random(150, 230)}Z`, {
+        fill: index % 2 ? straw : pen.shade(straw, -0.2),
+      }),
+    ),
+    pen.rect(0, 280, 1920, 40, { fill: pen.shade(straw, -0.35) }),
+    // The bamboo counter.
+    pen.rect(0, 1440, 1920, 480, { fill: pen.tone(main, 0.18) }),
+    art.times(6, (row) => pen.rect(0, 1440 + row * 30, 1920, 26, { rx: 13, fill: pen.linear(["#e8cf8a", "#a8873f"]) })),
+    art.times(12, (index) => pen.rect(index * 170, 1440, 8, 180, { fill: pen.fade("#5c4315", 0.5) })),
+  ];
+};
+
 export default {
   title: "Juice Ring",
   description:
@@ -104,7 +161,7 @@ export default {
     backdrop: art.backdrop("beach", { dim: 0.15, shore }),
     // For a window narrower than the backdrop, whose sun would stand behind the numbers.
     "bare-backdrop": art.backdrop("beach", { bare: true, dim: 0.15, shore }),
-    "backdrop-ring": art.backdrop("sea", { dim: 0.3 }),
+    "backdrop-ring": art.backdrop(juiceBar, { dim: 0.3 }),
     title: art.title(),
     "title-ring": art.title({ text: "JUICE RING", rim: "gold" }),
     frame: reelFrame({ cell: [244, 222], style: "wood" }),

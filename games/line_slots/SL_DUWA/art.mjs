@@ -91,6 +91,69 @@ const symbols = [
   art.symbol("ferris-wheel", { plate: "burst", plateColor: "green", ribbon: "BONUS", ribbonColor: "red" }),
 ];
 
+/** A carnival street at night: a hillside of painted houses, strings of pennants across it, and feather plumes. */
+function sambaStreet({ main, second, accent, bare }, random) {
+  const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
+  const paints = ["#ff5d8f", "#ffc52e", "#2ee6a0", "#4fb3ff", "#ff8a3d", "#b38cff"];
+  const house = (x, y, width, height) => {
+    const color = random.pick(paints);
+    return [
+      rect(x, y, width, height, { fill: linear([tone(color, 0.46), tone(color, 0.28)]) }),
+      rect(x - 6, y - 14, width + 12, 16, { fill: tone(color, 0.24) }),
+      art.times(Math.floor(width / 60), (index) =>
+        rect(x + 18 + index * 60, y + 30, 26, 34, { fill: random(0, 1) < 0.6 ? "#ffe7a3" : tone(main, 0.1), rx: 3 }),
+      ),
+    ];
+  };
+  const pennants = (y, sag, offset) => {
+    const at = (x) => y + sag * Math.sin((Math.PI * x) / 1920);
+    return [
+      path(`M0 ${y}Q960 ${y + sag * 2} 1920 ${y}`, stroke("#00000066", 4)),
+      art.times(24, (index) => {
+        const x = index * 80 + offset;
+        return polygon(
+          [
+            [x, at(x)],
+            [x + 56, at(x + 56)],
+            [x + 28, at(x + 28) + 62],
+          ],
+          { fill: paints[(index + offset) % paints.length] },
+        );
+      }),
+    ];
+  };
+  const plume = (x, y, flip) =>
+    art.times(7, (index) => {
+      const turn = (index - 3) * 13 * flip;
+      return art.pen.place(
+        { x, y, rotate: turn },
+        path("M0 0C-60-200-50-420 0-560C50-420 60-200 0 0Z", {
+          fill: linear([paints[index % 6], tone(paints[index % 6], 0.4)]),
+        }),
+        path("M0 0V-540", stroke("#ffffff55", 4)),
+      );
+    });
+  return [
+    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.05), [0.5, tone(main, 0.2)], tone(second, 0.45)]) }),
+    art.times(60, () =>
+      circle(random(0, 1920), random(0, 900), random(1.5, 3), { fill: fade("#fff", random(0.3, 0.8)) }),
+    ),
+    glow(960, 1180, 1000, tone(second, 0.7), 0.4, 300),
+    art.times(3, (row) =>
+      art.times(12, (index) => {
+        const width = 130 + random(0, 60);
+        const y = 1000 + row * 150 + random(-30, 30);
+        return house(index * 165 - 40 + (row % 2) * 80, y, width, 520);
+      }),
+    ),
+    rect(0, 1460, 1920, 460, { fill: linear([tone(main, 0.16), tone(main, 0.05)]) }),
+    pennants(470, 70, 0),
+    pennants(640, 50, 3),
+    !bare && [plume(80, 1450, 1), plume(1840, 1450, -1)],
+    art.times(40, () => glow(random(0, 1920), random(500, 1500), random(6, 14), tone(accent ?? second, 0.85), 0.6)),
+  ];
+}
+
 export default {
   title: "Samba Fortune",
   description: "Three reels at the carnival: five lines, a prize wheel spun by two dancers, and wins that celebrate.",
@@ -100,9 +163,9 @@ export default {
   palette: { primary: "#0f7a4f", secondary: "#ffc52e" },
   tune: { key: "G", scale: "major", tempo: 124, timbre: "marimba", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("stage", { scenery: ["parrot", "maracas"] }),
+    backdrop: art.backdrop(sambaStreet, { scenery: ["parrot", "maracas"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("stage"),
+    "bare-backdrop": art.backdrop(sambaStreet, { bare: true }),
     title: art.title(),
     frame: reelFrame({ rows: 3, reels: 3, cell, style: "jewelled" }),
     "win-box": art.winBox({ color: "#ffc52e" }),

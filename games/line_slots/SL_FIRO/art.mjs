@@ -91,6 +91,48 @@ const places = art.sceneryPlaces.map((place, index) =>
   index === 0 ? { ...place, size: 230, spots: [{ x: 185, y: 1075 }, place.spots[1]] } : place,
 );
 
+/** A night over iron hills: the lodestar high in the middle, a magnet's field lines arching over the ridges. */
+function ironHills({ main, second, accent, trim }, random) {
+  const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
+  const ridge = (y, swing, fill, seed) =>
+    polygon(
+      [
+        ...art.times(25, (index) => [index * 80, y - swing * Math.abs(Math.sin(index * 0.7 + seed)) - random(0, 30)]),
+        [1920, 1920],
+        [0, 1920],
+      ],
+      { fill },
+    );
+  const field = (index) => {
+    const spread = 180 + index * 110;
+    return path(
+      `M${960 - spread} 1250C${960 - spread} ${1000 - index * 120} ${960 + spread} ${1000 - index * 120} ${960 + spread} 1250`,
+      {
+        ...stroke(fade(index % 2 ? trim : second, 0.16), 4),
+        strokeDasharray: "18 14",
+      },
+    );
+  };
+  return [
+    rect(0, 0, 1920, 1920, { fill: linear([tone(main, 0.04), [0.55, tone(main, 0.22)], tone(second, 0.2)]) }),
+    art.times(110, () =>
+      circle(random(0, 1920), random(0, 1150), random(1, 2.6), { fill: fade("#fff", random(0.3, 0.9)) }),
+    ),
+    art.times(9, field),
+    glow(960, 470, 260, accent, 0.55),
+    pen.sparkle(960, 470, 46, "#fff8dc"),
+    ridge(1280, 150, linear([tone(main, 0.2), tone(main, 0.08)]), 0),
+    ridge(1360, 110, linear([tone("#475569", 0.3), tone(main, 0.06)]), 2),
+    art.times(22, () => {
+      const [x, y] = [random(0, 1920), random(1400, 1800)];
+      return path(
+        `M${x} ${y}l${random(20, 60)} ${random(-20, 20)}l${random(20, 50)} ${random(-30, 10)}`,
+        stroke(fade(second, 0.55), 5),
+      );
+    }),
+  ];
+}
+
 export default {
   title: "Lodestar Sevens",
   description: "Magnets, sevens and diamonds under a night of iron hills. Three compasses open the vault.",
@@ -101,9 +143,9 @@ export default {
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
     "pick-board": pickBoard,
-    backdrop: art.backdrop("tech", { scenery: ["magnet", "compass", "high-voltage"], places, dim: 0.2 }),
+    backdrop: art.backdrop(ironHills, { scenery: ["magnet", "compass", "high-voltage"], places, dim: 0.2 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("tech", { dim: 0.2 }),
+    "bare-backdrop": art.backdrop(ironHills, { dim: 0.2 }),
     title: art.title({ rim: "red" }),
     frame: reelFrame({ cell: [244, 222], style: "metal" }),
     "win-box": art.winBox({ color: "red" }),

@@ -26,6 +26,64 @@ const rivieraPlaces = art.sceneryPlaces.map((place, index) =>
   index === 1 ? { ...place, spots: [{ x: 1760, y: 980, size: 200 }, place.spots[1]] } : place,
 );
 
+/** The coast at sundown: a gold sky over the sea, cliffs of white villas and cypresses, and the harbour's lights. */
+function rivieraCoast({ main, second, accent, trim }, random) {
+  const { fade, glow, linear, polygon, rect, tone } = art.pen;
+  const horizon = 1180;
+  const cliff = (points, x0) => [
+    polygon(points, { fill: linear([tone(main, 0.3), tone(main, 0.12)]) }),
+    art.times(9, (index) => {
+      const [x, y] = [x0 + random(-170, 170), horizon - random(20, 230)];
+      return [
+        rect(x, y, 46, 34, { fill: "#f3ead8" }),
+        rect(x - 4, y - 8, 54, 10, { fill: "#c2553a" }),
+        rect(x + 14, y + 12, 14, 12, { fill: fade(accent, 0.9) }),
+      ];
+    }),
+    art.times(4, () => {
+      const x = x0 + random(-180, 180);
+      return art.pen.ellipse(x, horizon - 140, 14, 70, { fill: tone("#14532d", 0.5) });
+    }),
+  ];
+  return [
+    rect(0, 0, 1920, 1920, {
+      fill: linear([
+        [0, tone(main, 0.1)],
+        [0.35, tone(main, 0.3)],
+        [0.6, art.pen.mix(second, "#ff7a45", 0.4)],
+      ]),
+    }),
+    glow(960, horizon, 600, second, 0.5, 200),
+    rect(0, horizon, 1920, 740, { fill: linear([tone(trim, 0.35), tone(main, 0.12)]) }),
+    art.times(30, (index) =>
+      rect(960 - 40 - random(0, 260) + index * 4, horizon + 14 + index * 18, random(60, 200), 5, {
+        fill: fade(second, 0.5 - index * 0.015),
+      }),
+    ),
+    cliff(
+      [
+        [0, horizon - 320],
+        [180, horizon - 270],
+        [380, horizon - 160],
+        [470, horizon],
+        [0, horizon],
+      ],
+      200,
+    ),
+    cliff(
+      [
+        [1920, horizon - 300],
+        [1740, horizon - 260],
+        [1540, horizon - 140],
+        [1450, horizon],
+        [1920, horizon],
+      ],
+      1720,
+    ),
+    art.times(26, (index) => glow(470 + index * 38, horizon + 6, 8, accent, 0.8)),
+  ];
+}
+
 export default {
   title: "Riviera Jetset",
   description: "Jets, yachts and roadsters on 243 ways. Bottles pour free spins, and a win rides on red or black.",
@@ -35,9 +93,9 @@ export default {
   palette: { primary: "#0c2d48", secondary: "#f5b82e", accent: "#fff7e0", trim: "#7dd3fc" },
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("rays", { scenery: ["speedboat", "sun"], places: rivieraPlaces }),
+    backdrop: art.backdrop(rivieraCoast, { scenery: ["speedboat", "sun"], places: rivieraPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop("rays"),
+    "bare-backdrop": art.backdrop(rivieraCoast),
     title: art.title(),
     frame: reelFrame({ cell: [236, 200], style: "jewelled" }),
     "win-box": art.winBox({ color: "secondary" }),

@@ -231,6 +231,75 @@ const motions = (prefix) =>
     }),
   );
 
+/**
+ * The vault under the scrapyard: a round steel door stands open on its hinge at the far wall, its bolts drawn, and
+ * the room between is walled with riveted steel plates and rows of deposit boxes, with gold bars stacked on the floor.
+ */
+const steelVault = ({ main, accent, trim }) => {
+  const steel = trim;
+  const plate = (x, y, width, height) => [
+    pen.rect(x, y, width, height, { fill: pen.linear([pen.tone(steel, 0.42), pen.tone(steel, 0.26)]) }),
+    pen.rect(x, y, width, height, pen.stroke(pen.tone(steel, 0.15), 6)),
+    [
+      [x + 20, y + 20],
+      [x + width - 20, y + 20],
+      [x + 20, y + height - 20],
+      [x + width - 20, y + height - 20],
+    ].map(([cx, cy]) => pen.circle(cx, cy, 7, { fill: pen.tone(steel, 0.6) })),
+  ];
+  const boxes = (x) =>
+    art.times(30, (index) => {
+      const bx = x + (index % 3) * 110;
+      const by = 420 + Math.floor(index / 3) * 110;
+      return [
+        pen.rect(bx, by, 100, 100, {
+          rx: 6,
+          fill: pen.tone(steel, 0.34),
+          stroke: pen.tone(steel, 0.18),
+          strokeWidth: 4,
+        }),
+        pen.circle(bx + 50, by + 50, 10, { fill: brass }),
+      ];
+    });
+  const bar = (x, y) =>
+    pen.polygon(
+      [
+        [x, y],
+        [x + 130, y],
+        [x + 110, y - 40],
+        [x + 20, y - 40],
+      ],
+      { fill: pen.linear(["#fff1b0", brass, "#8a5a12"]), stroke: "#6b3f08", strokeWidth: 3 },
+    );
+  const pile = (x, y) =>
+    [
+      [0, 0],
+      [140, 0],
+      [280, 0],
+      [70, -42],
+      [210, -42],
+      [140, -84],
+    ].map(([dx, dy]) => bar(x + dx, y + dy));
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.tone(main, 0.12) }),
+    art.times(8, (column) => art.times(8, (row) => plate(column * 240, row * 240, 240, 240))),
+    boxes(40),
+    boxes(1550),
+    // The open door: its round frame in the far wall, the bright room behind, and the door itself swung to the right.
+    pen.glow(960, 900, 560, accent, 0.35),
+    pen.circle(960, 900, 430, { fill: pen.tone(steel, 0.2), stroke: pen.tone(steel, 0.55), strokeWidth: 40 }),
+    pen.circle(960, 900, 360, { fill: pen.radial([pen.fade(accent, 0.9), pen.tone(main, 0.3)]) }),
+    pen.ellipse(1500, 900, 120, 440, { fill: pen.linear([pen.tone(steel, 0.55), pen.tone(steel, 0.3)]) }),
+    pen.ellipse(1500, 900, 120, 440, pen.stroke(pen.tone(steel, 0.7), 14)),
+    art.times(8, (index) => pen.rect(1540, 560 + index * 90, 70, 26, { rx: 13, fill: pen.metal(steel) })),
+    pen.rect(1370, 880, 140, 40, { rx: 10, fill: pen.tone(steel, 0.2) }),
+    // The floor: polished concrete, with the gold stacked at both sides.
+    pen.rect(0, 1340, 1920, 580, { fill: pen.linear([pen.tone(steel, 0.3), pen.tone(main, 0.1)]) }),
+    pile(120, 1480),
+    pile(1400, 1500),
+  ];
+};
+
 export default {
   title: "Rubbish Riches",
   description:
@@ -242,7 +311,7 @@ export default {
   tune: { key: "D", scale: "blues", tempo: 96, timbre: "piano", groove: "swing" },
   pictures: {
     backdrop: art.backdrop(backAlley, { dim: 0.2, onTile: true }),
-    "backdrop-vault": art.backdrop("deco", { dim: 0.15 }),
+    "backdrop-vault": art.backdrop(steelVault, { dim: 0.15 }),
     title: art.title(),
     "title-vault": art.title({ text: "THE VAULT", rim: "gold" }),
     "title-bonus": art.title({ text: "TRASH FOR CASH", rim: "green" }),

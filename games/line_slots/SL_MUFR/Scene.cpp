@@ -53,7 +53,7 @@ std::vector<Cue> Cues() {
 
 CabinetOptions Sunfall() {
     return {.theme = Dusk(),
-            .bareBackdrop = "bare-backdrop", // The headstone and the amphora stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop", // The headstone and the urn stand at the backdrop's edges.
             // ExitUser closes the link; the pings that follow go unanswered, until the link counts as lost.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::DropLink,
@@ -103,7 +103,7 @@ CryptControls BuildHud(Cabinet& cabinet) {
     AutoCount(game, crypt);
     crypt.BetOne_button =
         TextButton(game, "BetOne", {.at = {column, 130}, .size = {columnWidth, 84}, .text = "BET ONE"});
-    // The column stands over the amphora at the backdrop's edge, clear of it.
+    // The column stands over the urn at the backdrop's edge, clear of it.
     crypt.Gamble_Button = TextButton(
         game, "Gamble",
         {.at = {column, 20}, .size = {columnWidth, 84}, .text = "DOUBLE", .color = Rgb(0xb91c1c), .radius = 20});

@@ -80,7 +80,7 @@ export default {
   pictures: {
     // The amphora stands clear of the double button and the menu.
     backdrop: art.backdrop(sunfall, {
-      scenery: ["headstone", "amphora"],
+      scenery: ["headstone", "funeral-urn"],
       places: [
         { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },
         { size: 190, rotate: 6, spots: [{ x: 1820, y: 1080 }] },

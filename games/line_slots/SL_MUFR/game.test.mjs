@@ -560,7 +560,7 @@ test("the link logs its hand-off, the init and its mark, a true socket state; no
   });
 });
 
-test("the headstone and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the headstone and the urn stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_MUFR"), { selector: "Scenery" });
 });
 

@@ -50,7 +50,7 @@ SessionLog ForgeLog() {
 
 CabinetOptions Forge() {
     return {.theme = Embers(),
-            // The shield, the crossed swords, the chains and the candle stand at the backdrop's edges.
+            // The anvil and the quenching barrel stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = {.entering = Entering::ByGame, .exitUser = ExitUser::LeaveGame, .log = ForgeLog()},
             .orientation = sizeLoggedQuickTurn,

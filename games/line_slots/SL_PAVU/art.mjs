@@ -76,13 +76,13 @@ const letters = ["9", "10", "J", "Q", "K", "A"];
 const letterColors = ["#fdba74", "#fca5a5", "#fde047", "#e7e5e4", "#fb923c", "#facc15"];
 const symbols = [
   ...letters.map((text, index) => art.letter(text, { color: letterColors[index] })),
-  art.symbol("hammer", { plate: "tile", plateColor: "orange" }),
+  art.symbol("bell", { plate: "tile", plateColor: "teal" }),
   art.symbol("fire", { plate: "glow", plateColor: "orange", ribbon: "SCATTER", ribbonColor: "gold" }),
   art.symbol("old-key", { plate: "burst", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
   art.symbol("volcano", { plate: "hexagon", plateColor: "red", ribbon: "WILD" }),
   art.symbol("crown", { plate: "medal", plateColor: "gold", ribbon: "JACKPOT", ribbonColor: "red" }),
-  art.symbol("shield", { plate: "tile", plateColor: "red" }),
-  art.symbol("crossed-swords", { plate: "tile", plateColor: "gold" }),
+  art.symbol("ring", { plate: "tile", plateColor: "red" }),
+  art.symbol("dagger", { plate: "tile", plateColor: "gold" }),
 ];
 
 const side = 1920;
@@ -179,10 +179,10 @@ const pickBoard = art.svg([1560, 720], () => [
 
 export default {
   title: "Emberdeep Forge",
-  description: "Hammers, shields and blades glowing on the anvil. Three old keys open the smith's chests.",
+  description: "Bells, rings and daggers glowing out of the furnace. Three old keys open the smith's chests.",
   category: "Slot",
-  hero: "shield",
-  cast: ["crossed-swords", "shield"],
+  hero: "dagger",
+  cast: ["bell", "ring"],
   palette: { primary: "#1e293b", secondary: "#f59e0b", accent: "#fde68a", trim: "#b45309" },
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },
   pictures: {
@@ -201,7 +201,7 @@ export default {
     strongbox: shut,
     "strongbox-open": full,
     "strongbox-empty": empty,
-    "lines-icon": art.emoji("crossed-swords", { size: 48 }),
+    "lines-icon": art.emoji("dagger", { size: 48 }),
   },
   sequences: {
     win: symbols.map((_, id) =>

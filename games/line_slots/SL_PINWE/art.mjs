@@ -195,6 +195,37 @@ function midway({ main, second, accent, trim }, random) {
   ];
 }
 
+/** Inside the big top for the bonus: striped canvas rising to the king pole, a scalloped valance and the ring's glow. */
+function bigTop({ main, second, accent, trim }) {
+  const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
+  const peak = [960, 120];
+  const stripe = (index) => {
+    const [from, to] = [index * 160 - 320, index * 160 - 160];
+    return polygon(
+      [
+        [peak[0] + (from - 960) * 0.06, peak[1]],
+        [peak[0] + (to - 960) * 0.06, peak[1]],
+        [to * 1.3 - 290, 1300],
+        [from * 1.3 - 290, 1300],
+      ],
+      {
+        fill: index % 2 ? linear([tone(second, 0.5), tone(second, 0.22)]) : linear([tone(trim, 0.5), tone(main, 0.2)]),
+      },
+    );
+  };
+  return [
+    rect(0, 0, 1920, 1920, { fill: tone(main, 0.1) }),
+    times(17, stripe),
+    rect(945, 0, 30, 1300, { fill: pen.metal(trim) }),
+    glow(peak[0], peak[1] + 60, 220, accent, 0.6),
+    times(24, (index) => path(`M${index * 80} 1300q40 70 80 0`, { ...stroke(accent, 4), fill: tone(second, 0.35) })),
+    times(24, (index) => circle(index * 80 + 40, 1352, 9, { fill: fade(accent, 0.9) })),
+    rect(0, 1370, 1920, 550, { fill: linear([tone(main, 0.2), tone(main, 0.05)]) }),
+    pen.ellipse(960, 1560, 900, 170, { ...stroke(fade(accent, 0.7), 14), fill: tone("#c2410c", 0.32) }),
+    glow(960, 1560, 800, accent, 0.2, 140),
+  ];
+}
+
 export default {
   title: "Carnival Lights",
   description: "A fairground at night of popcorn, balloons and carousels. Pull the bonus lever and chase the lights.",
@@ -207,9 +238,9 @@ export default {
     backdrop: art.backdrop(midway, { scenery: ["carousel-horse", "popcorn"] }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(midway),
-    "bonus-backdrop": art.backdrop("stage", { scenery: ["circus-tent", "ticket"], dim: 0.2 }),
+    "bonus-backdrop": art.backdrop(bigTop, { scenery: ["circus-tent", "ticket"], dim: 0.2 }),
     // For a window in which the balloon and the confetti would stand behind the ring or be cut at the edges.
-    "bare-bonus-backdrop": art.backdrop("stage", { dim: 0.2 }),
+    "bare-bonus-backdrop": art.backdrop(bigTop, { dim: 0.2 }),
     title: art.title(),
     frame: reelFrame({ cell: CELL, style: "lights" }),
     "win-box": art.winBox({ color: "pink" }),

@@ -6,6 +6,32 @@ const { pen } = art;
 
 const ember = ["#fff1c2", "#ffb347", "#e8501a", "#7a1804"];
 
+/** The bonfire's flames over its crossed logs, `height` high, standing on 0, 0: three tongues, the middle tallest. */
+const bonfireFlames = (height) =>
+  [
+    [-0.22, 0.7, "#f97316"],
+    [0.22, 0.75, "#f97316"],
+    [0, 1, "#fb923c"],
+  ].map(([x, tall, color]) => {
+    const h = height * tall;
+    const w = height * 0.26;
+    const at = height * x;
+    return [
+      pen.path(
+        `M${at - w} -4C${at - w * 1.2} ${-h * 0.5} ${at - w * 0.2} ${-h * 0.7} ${at} ${-h}C${at + w * 0.3} ${-h * 0.6} ${at + w * 1.2} ${-h * 0.5} ${at + w} -4Z`,
+        {
+          fill: pen.linear(["#fde047", color, "#b91c1c"]),
+        },
+      ),
+      pen.path(
+        `M${at - w * 0.45} -4C${at - w * 0.5} ${-h * 0.3} ${at} ${-h * 0.45} ${at} ${-h * 0.55}C${at + w * 0.2} ${-h * 0.4} ${at + w * 0.5} ${-h * 0.3} ${at + w * 0.45} -4Z`,
+        {
+          fill: "#fff3b0",
+        },
+      ),
+    ];
+  });
+
 /**
  * The festival night on the terraces: bonfires burn along the hill's crest, torches line each terrace below, and
  * embers drift up through the smoke into a dark red sky. All of it runs on past the edges.
@@ -21,7 +47,7 @@ const emberNight = ({ main, second, accent }, random) => {
         ...pen.stroke(tone(main, 0.08), 12),
         strokeLinecap: "round",
       }),
-      pen.emoji("fire", 0, -height * 0.5, height * 1.2),
+      bonfireFlames(height),
     );
   const terraces = [0.2, 0.13, 0.07].map((level, row) => {
     const y = crest + 60 + row * 120;

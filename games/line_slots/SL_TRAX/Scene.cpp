@@ -77,7 +77,7 @@ std::vector<Cue> Cues() {
 
 CabinetOptions TraxCabinet() {
     return {.theme = Midnight(),
-            // The crescent moon, the glowing star, the joker and the sparkles stand at the backdrop's edges.
+            // The crescent moon, the glowing star, the joker and the spinning star stand at the backdrop's edges.
             .bareBackdrop = "bare-backdrop",
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},

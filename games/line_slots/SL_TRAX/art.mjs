@@ -98,7 +98,7 @@ export default {
   palette: { primary: "#17205a", secondary: "#3fa0ff", accent: "#ffd54a", trim: "#7fe8ff" },
   tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop(starlitPier, { scenery: ["anchor", "joker", "sparkles"], onTile: true }),
+    backdrop: art.backdrop(starlitPier, { scenery: ["anchor", "joker", "dizzy"], onTile: true }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(starlitPier),
     title: art.title(),

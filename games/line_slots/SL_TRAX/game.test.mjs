@@ -463,7 +463,7 @@ test("auto spin goes on after a run's popup has closed, not under it", async (t)
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
 });
 
-test("the crescent moon, the glowing star, the joker and the sparkles stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the crescent moon, the glowing star, the joker and the spinning star stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_TRAX"), { selector: "Scenery" });
 });
 

@@ -79,6 +79,58 @@ const wildReel = (storm) =>
     [90, 470].map((y, index) => pen.sparkle(index ? 150 : 40, y, 24)),
   ]);
 
+/**
+ * The race course above the clouds: a sea of rolling cloud tops lit from below by the sun, the course's striped
+ * pylons standing up out of it with pennants, and the vapour trails of the racers looping across the sky.
+ */
+const cloudCourse = ({ main, second, accent, bare, high }, random) => {
+  const sun = bare ? { x: 1420, y: 490, radius: 55, ...high } : { x: 1560, y: 640, radius: 80 };
+  const bank = (y, level, puffs) =>
+    art.times(puffs, (index) => {
+      const x = (index / (puffs - 1)) * 2100 - 90 + random(-40, 40);
+      const radius = random(90, 160);
+      return pen.circle(x, y + random(-30, 20), radius, {
+        fill: pen.linear([pen.mix("#ffffff", second, level), pen.mix(pen.tone(main, 0.55), second, level / 2)]),
+      });
+    });
+  const pylon = (x, y, height) => [
+    art.times(6, (index) =>
+      pen.rect(x - 9, y - height + (index * height) / 6, 18, height / 6, { fill: index % 2 ? "#fff" : "#e11d48" }),
+    ),
+    pen.polygon(
+      [
+        [x + 9, y - height],
+        [x + 80, y - height + 22],
+        [x + 9, y - height + 44],
+      ],
+      { fill: accent },
+    ),
+  ];
+  return [
+    art.bandedWash(main, [
+      [0, 0.22],
+      [0.3, 0.45],
+      [0.55, pen.mix(pen.tone(second, 0.75), "#ffffff", 0.3)],
+    ]),
+    pen.glow(sun.x, sun.y, sun.radius * 5, accent, 0.5),
+    pen.circle(sun.x, sun.y, sun.radius, { fill: pen.linear(["#fff7d6", accent]) }),
+    // The racers' vapour trails, looping over the course.
+    ["M-100 720C300 560 700 900 1100 700S1700 520 2040 640", "M-100 900C400 820 600 600 900 640S1500 860 2040 780"].map(
+      (trail) => pen.path(trail, { ...pen.stroke(pen.fade("#fff", 0.45), 10), strokeLinecap: "round" }),
+    ),
+    bank(1080, 0.4, 14),
+    pylon(620, 1090, 260),
+    pylon(1380, 1070, 230),
+    bank(1220, 0.25, 16),
+    pylon(300, 1260, 340),
+    pylon(1700, 1250, 300),
+    bank(1380, 0.1, 18),
+    // Below, the cloud tops fall away into the blue gaps between them.
+    pen.rect(0, 1440, 1920, 480, { fill: pen.linear([pen.mix("#ffffff", second, 0.3), pen.tone(main, 0.3)]) }),
+    [1560, 1720, 1880].map((y, index) => bank(y, 0.3 + index * 0.2, 12)),
+  ];
+};
+
 const coinGlow = art.svg(256, () => [pen.glow(128, 128, 120, "#ffd43b", 0.8)]);
 
 export default {
@@ -91,19 +143,20 @@ export default {
   palette: { primary: "#1d6fb7", secondary: "#ffb347", accent: "#ffc857", trim: "#d9a441" },
   tune: { key: "G", scale: "major", tempo: 118, timbre: "bell", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("mountains", {
+    backdrop: art.backdrop(cloudCourse, {
       scenery: ["airplane", "helicopter", "dove", "cloud"],
+      onTile: true,
       second: "#8fd3ff",
     }),
-    "backdrop-storm": art.backdrop("mountains", {
+    "backdrop-storm": art.backdrop(cloudCourse, {
       scenery: ["wind-face", "tornado", "umbrella-with-rain-drops", "cloud"],
       dim: 0.35,
       color: "#1b1f4a",
       second: "#6c3fb5",
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("mountains", { bare: true, high: art.highOverReadouts, second: "#8fd3ff" }),
-    "bare-backdrop-storm": art.backdrop("mountains", {
+    "bare-backdrop": art.backdrop(cloudCourse, { bare: true, high: art.highOverReadouts, second: "#8fd3ff" }),
+    "bare-backdrop-storm": art.backdrop(cloudCourse, {
       bare: true,
       high: art.highOverReadouts,
       dim: 0.35,

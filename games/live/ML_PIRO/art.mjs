@@ -97,6 +97,68 @@ const coinShower = (frame) =>
     ),
   );
 
+/**
+ * Under the carousel's canopy: its striped roof fans out from the crown at the top, its scalloped valance hangs lit
+ * with bulbs, and gilded twisted poles stand at both sides over a round boarded floor.
+ */
+const carouselCanopy = ({ main, second, accent }) => {
+  const gold = "#f4c84a";
+  const stripes = art.times(24, (index) => {
+    const from = -180 + index * 15;
+    const to = from + 15;
+    const at = (degrees) => [
+      960 + 2600 * Math.cos((degrees * Math.PI) / 180),
+      -200 - 2600 * Math.sin((degrees * Math.PI) / 180),
+    ];
+    return pen.polygon([[960, -200], at(-from), at(-to)], {
+      fill: index % 2 ? pen.tone(main, 0.38) : pen.tone(second, 0.62),
+    });
+  });
+  const valance = (y) => [
+    pen.path(`M0 ${y}${art.times(16, (index) => `a60 60 0 0 0 120 0`).join("")}V${y - 70}H0Z`, {
+      fill: pen.linear([pen.tone(second, 0.55), pen.tone(main, 0.3)]),
+      stroke: gold,
+      strokeWidth: 6,
+    }),
+    art.times(16, (index) => [
+      pen.glow(60 + index * 120, y + 60, 40, "#fff1b8", 0.7),
+      pen.circle(60 + index * 120, y + 60, 11, { fill: "#fff8dc" }),
+    ]),
+  ];
+  const pole = (x) => [
+    pen.rect(x - 22, 0, 44, 1920, { fill: pen.across(["#8a5a12", gold, "#fff3c4", gold, "#8a5a12"]) }),
+    art.times(30, (index) => pen.path(`M${x - 22} ${index * 70}l44 36`, pen.stroke(pen.fade("#6b3f08", 0.6), 6))),
+  ];
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.tone(main, 0.12) }),
+    pen.group({ opacity: 0.85 }, stripes),
+    pen.glow(960, 1000, 900, accent ?? gold, 0.3, 420),
+    valance(520),
+    // The boarded floor of the turning platform, in rings.
+    pen.ellipse(960, 1700, 1400, 420, { fill: pen.linear([pen.tone(main, 0.3), pen.tone(main, 0.1)]) }),
+    [1100, 800, 500].map((radius, index) =>
+      pen.ellipse(960, 1700, radius, radius * 0.3, pen.stroke(pen.fade(gold, 0.35 - index * 0.08), 6)),
+    ),
+    pole(150),
+    pole(1770),
+    // The crown on the canopy's peak.
+    pen.polygon(
+      [
+        [880, 360],
+        [870, 250],
+        [912, 300],
+        [960, 230],
+        [1008, 300],
+        [1050, 250],
+        [1040, 360],
+      ],
+      { fill: pen.linear(["#fff3c4", gold, "#a86b12"]), stroke: "#6b3f08", strokeWidth: 5 },
+    ),
+    [870, 960, 1050].map((x, index) => pen.circle(x, index === 1 ? 226 : 246, 13, { fill: "#fff3c4" })),
+    pen.circle(960, 320, 18, { fill: "#d21f4b", stroke: "#fff3c4", strokeWidth: 4 }),
+  ];
+};
+
 export default {
   title: "Crown Carousel",
   description: "Two live wheels, one royal card: back a rank, a suit or the very card, with bonus multipliers.",
@@ -106,7 +168,7 @@ export default {
   palette: { primary: "#5a1fa0", secondary: "#b23fd0" },
   tune: { key: "F", scale: "major", tempo: 104, timbre: "organ", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("deco", { dim: 0.2 }),
+    backdrop: art.backdrop(carouselCanopy, { dim: 0.2 }),
     title: art.title(),
     icon: art.icons("chart-line", "headphone-off"),
     wheel,

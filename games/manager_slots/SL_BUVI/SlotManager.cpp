@@ -191,7 +191,7 @@ Routine SlotManager::PlayGoldenChange() {
 
 Routine SlotManager::ShowPopup(Managed::WinPopupType type, double amount) {
     isPopupClosed = false;
-    client.winPopup->ShowUniversalWinPopup(type, amount, IsAutoSpin(), [this] { isPopupClosed = true; });
+    client.winPopup->ShowUniversalWinPopup(type, amount, autoSpins.IsAutoSpin(), [this] { isPopupClosed = true; });
     co_await WaitUntil([this] { return isPopupClosed; });
 }
 
@@ -216,7 +216,7 @@ Routine SlotManager::AfterRound() {
     if (!payload.isFreeSpinTriggered) co_return;
     // The round stays open until the free spins begin: no bet, stake or base-game spin comes between the trigger and
     // the spins it won. Auto play, also when it is switched on meanwhile, begins them without a tap.
-    co_await WaitUntil([this] { return isInFreeSpins || IsAutoSpin(); });
+    co_await WaitUntil([this] { return isInFreeSpins || autoSpins.IsAutoSpin(); });
     if (!isInFreeSpins) {
         co_await Wait(spinDelays.at(std::size_t(Speed())));
         parts.freeSpins->BeginFreeSpinsFromAutoSpin();

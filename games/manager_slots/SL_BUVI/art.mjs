@@ -188,6 +188,28 @@ function gameBoard({ main, accent, trim, bare }) {
   ];
 }
 
+/** The table under the board: polished planks with their grain, lit from above. */
+function tableTop({ main, trim }, random) {
+  const { fade, glow, linear, path, rect, stroke, tone } = pen;
+  const wood = "#5a3218";
+  return [
+    art.times(12, (index) =>
+      rect(0, index * 160, 1920, 156, {
+        fill: linear([pen.shade(wood, random(0.05, 0.2)), pen.shade(wood, random(-0.15, 0))]),
+      }),
+    ),
+    art.times(60, () => {
+      const [x, y] = [random(-200, 1900), random(0, 1920)];
+      return path(
+        `M${x} ${y}q${random(100, 300)} ${random(-14, 14)} ${random(300, 700)} 0`,
+        stroke(fade("#000", 0.25), random(2, 5)),
+      );
+    }),
+    glow(960, 960, 1000, tone(trim, 0.5), 0.22),
+    rect(0, 0, 1920, 1920, { fill: art.pen.radial([fade(main, 0), fade(tone(main, 0.05), 0.45)]) }),
+  ];
+}
+
 export default {
   title: "Tycoon's Dice",
   description: "Five reels and four rows of a tycoon's fortune: a board game of dice, lasers and golden tickets.",
@@ -201,7 +223,7 @@ export default {
     ...template.pictures,
     backdrop: art.backdrop(gameBoard, { scenery: ["bank"], places: clearOfPortraitButtons }),
     "bare-backdrop": art.backdrop(gameBoard, { bare: true }),
-    "board-backdrop": art.backdrop("velvet", { color: "#2b1245" }),
+    "board-backdrop": art.backdrop(tableTop, { color: "#2b1245" }),
     frame: art.frame({ style: "jewelled", size: [1224, 840], columns: 5 }),
     symbol: symbols,
     "tycoon-red": art.symbol("money-bag", { plate: "burst", plateColor: "red", ribbon: "RED", size: sized(0) }),

@@ -172,7 +172,7 @@ Routine GameManager::PlayCarousel(double award, int stopIndex, bool waitsFirst) 
     carousel.targetIndex = stopIndex;
     carousel.multipler = BetValue();
     if (waitsFirst) co_await Wait(1);
-    carousel.StartBonus(IsAutoSpin());
+    carousel.StartBonus(autoSpins.IsAutoSpin());
     audio.playBgAudio("bonus");
     co_await WaitWhile([&carousel] { return carousel.isBonusPlaying; });
     audio.playBgAudio("default");
@@ -221,7 +221,7 @@ Routine GameManager::PresentWins() {
 
 Routine GameManager::TellRefusal() {
     // The refusal has already stopped auto spin, whose last round this is.
-    const bool wasAutoSpin = IsAutoSpinEnding();
+    const bool wasAutoSpin = autoSpins.IsAutoSpinEnding();
     client.popups->LowBalPopup();
     if (wasAutoSpin) co_await Wait(round.refusalWait);
 }
@@ -231,7 +231,7 @@ void GameManager::OnBetStepped() {
 }
 
 Routine GameManager::AfterRound() {
-    if (!IsAutoSpin()) co_return;
+    if (!autoSpins.IsAutoSpin()) co_return;
     // The template waits its own pause between automatic rounds after this.
     const float templatePause = Speed() == Managed::SpinSpeed::Normal ? 0.3f : 0.2f;
     co_await Wait((payload.totalWin > 0 ? 2.0f : 1.2f) - templatePause);

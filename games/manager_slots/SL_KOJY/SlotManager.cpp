@@ -126,7 +126,7 @@ Routine SlotManager::PlayDial() {
 
 Routine SlotManager::HoldAutoSpinStop(float seconds) {
     Managed::SpinControls& controls = *client.controls;
-    if (IsAutoSpin()) controls.SetAutoSpinStopButtonInteractable(false);
+    if (autoSpins.IsAutoSpin()) controls.SetAutoSpinStopButtonInteractable(false);
     co_await Wait(seconds);
     controls.SetAutoSpinStopButtonInteractable(true);
 }
@@ -136,7 +136,7 @@ Routine SlotManager::PresentWins() {
     HideFire();
     Managed::UIManager& ui = *client.ui;
     BlazeWins& wins = *parts.wins;
-    const auto holdsBack = [this] { return IsAutoSpin() || payload.isFreeSpinsTriggered || isInFreeSpins; };
+    const auto holdsBack = [this] { return autoSpins.IsAutoSpin() || payload.isFreeSpinsTriggered || isInFreeSpins; };
     wins.PlayWinSound(outcome);
     // The count goes on from a heat-up's pay, which the readout already shows, to all that the spin won.
     const double heatUpPaid = HeatUpCount >= 2 ? payload.heatEmUpWin : 0;

@@ -99,7 +99,7 @@ Routine SlotManager::ChooseFreeGames() {
     scatterId = payload.freeGames.optionChosen.scatterSymbolId;
     if (!isInFreeSpins) client.ui->UpdateWin(0, false);
     co_await freeSpinManager->PlayEnter(payload.freeGames);
-    if (!IsAutoSpin()) co_await start->WaitForStart();
+    if (!autoSpins.IsAutoSpin()) co_await start->WaitForStart();
 }
 
 } // namespace Platform::Games::SL_QERN

@@ -142,6 +142,51 @@ const shine = art.rig({
 
 const smooth = (t) => Math.min(1, Math.max(0, t)) ** 2 * (3 - 2 * Math.min(1, Math.max(0, t)));
 
+/**
+ * The fishing pier at sunset: the low sun sits on the sea's rim in the middle, a long plank pier on posts runs out
+ * from the right, its lamps just lit, and the rods of the evening's anglers lean over its rail.
+ */
+const fishingPier = ({ main, second, accent }, random) => [
+  art.bandedWash(main, [
+    [0, 0.2],
+    [0.3, 0.45],
+    [0.55, pen.mix(second, accent, 0.4)],
+    [0.6, pen.tone(main, 0.35)],
+    [1, pen.tone(main, 0.12)],
+  ]),
+  pen.glow(960, 1150, 500, accent, 0.6, 180),
+  pen.path("M830 1152a130 130 0 0 1 260 0Z", { fill: pen.linear(["#fff4c2", accent]) }),
+  art.times(20, (index) =>
+    pen.rect(960 - (200 - index * 8) + random(-20, 20), 1165 + index * 16, (200 - index * 8) * 2, 5, {
+      fill: pen.fade(accent, 0.7 - index / 30),
+    }),
+  ),
+  // The pier, from the right edge out to the middle: its deck, rail, posts and lamps.
+  art.times(12, (index) => pen.rect(1000 + index * 80, 1240 + index * 8, 18, 400, { fill: pen.tone(main, 0.1) })),
+  pen.polygon(
+    [
+      [980, 1230],
+      [1940, 1300],
+      [1940, 1350],
+      [980, 1252],
+    ],
+    { fill: pen.tone(main, 0.14) },
+  ),
+  pen.path("M990 1190L1940 1250", pen.stroke(pen.tone(main, 0.12), 8)),
+  art.times(6, (index) => pen.rect(1000 + index * 160, 1190 + index * 10, 8, 50, { fill: pen.tone(main, 0.12) })),
+  [1100, 1500].map((x) => [
+    pen.rect(x - 4, 1060, 8, 140, { fill: pen.tone(main, 0.12) }),
+    pen.glow(x, 1055, 50, "#ffe9a8", 0.8),
+    pen.circle(x, 1055, 10, { fill: "#fff4c2" }),
+  ]),
+  // The anglers' rods, their lines falling to the water.
+  [1260, 1700].map((x) => pen.path(`M${x} 1210L${x - 240} 920`, pen.stroke(pen.tone(main, 0.08), 6))),
+  [1260, 1700].map((x) =>
+    pen.path(`M${x - 240} 920Q${x - 300} 1100 ${x - 280} 1300`, pen.stroke(pen.fade("#fff", 0.35), 2)),
+  ),
+  pen.rect(0, 1560, 1920, 360, { fill: pen.linear([pen.tone(main, 0.16), pen.tone(main, 0.06)]) }),
+];
+
 export default {
   title: "Lucky Lure Bay",
   description: "Three reels under the sea, two prize wheels, a fishing bonus and free games of your own choosing.",
@@ -161,8 +206,8 @@ export default {
     ...template.pictures,
     backdrop: art.backdrop("sea", { scenery: ["coral", "spiral-shell"], places: seaFloor }),
     "bare-backdrop": art.backdrop("sea", { scenery: [] }),
-    sunset: art.backdrop("beach", { ...sunset, scenery: ["palm-tree", "sailboat"], places: seaFloor }),
-    "bare-sunset": art.backdrop("beach", { ...sunset, bare: true }),
+    sunset: art.backdrop(fishingPier, { ...sunset, scenery: ["palm-tree", "sailboat"], places: seaFloor }),
+    "bare-sunset": art.backdrop(fishingPier, { ...sunset, bare: true }),
     deep: art.backdrop("sea", { ...deep, scenery: ["coral", "coral"], places: seaFloor }),
     "bare-deep": art.backdrop("sea", deep),
     frame: art.frame({ style: "jewelled", size: [1002, 822], columns: 3 }),

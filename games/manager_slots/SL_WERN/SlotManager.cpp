@@ -108,7 +108,7 @@ Routine SlotManager::PresentWins() {
     co_await popups->ShowWinPopup(outcome.wins.winAmount, awarded, cells, *reels);
 
     wins->StartWinLinesLoop(outcome);
-    if (!IsAutoSpin()) co_return;
+    if (!autoSpins.IsAutoSpin()) co_return;
     co_await Wait(ReelWins::lineShowSeconds * float(outcome.wins.lineWins.size()));
     wins->StopWinLinesLoop();
 }

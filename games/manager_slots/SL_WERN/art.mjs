@@ -192,7 +192,7 @@ export default {
   pictures: {
     ...template.pictures,
     backdrop: art.backdrop(cyclone),
-    "bonus-backdrop": art.backdrop("rays", { color: "#8a1a1a" }),
+    "bonus-backdrop": art.backdrop(cyclone, { color: "#8a1a1a" }),
     frame: art.frame({ style: "lights", size: [1000, 760], columns: 3 }),
     symbol: symbols,
     "win-frame": art.winBox({ color: "#ffc83d" }),

@@ -124,6 +124,46 @@ const coinPile = art.svg([620, 300], () =>
   }),
 );
 
+/**
+ * The howling crag: a great full moon rises behind a spur of rock that juts out over a valley of mist, the wolf's
+ * outline howls on its tip, and bare ridges fall away to both sides under a sky thick with stars.
+ */
+const howlingCrag = ({ main, second }, random) => {
+  const ridge = (y, level, swing) => {
+    const crest = times(25, (index) => [index * 80, y - Math.abs(Math.sin(index * 1.7 + y)) * swing - random(0, 30)]);
+    return pen.polygon([...crest, [1920, 1920], [0, 1920]], { fill: pen.tone(main, level) });
+  };
+  return [
+    art.bandedWash(main, [
+      [0, 0.06],
+      [0.35, 0.16],
+      [0.6, pen.tone(second, 0.3)],
+    ]),
+    times(160, () =>
+      pen.circle(random(0, 1920), random(0, 1100), random(0.8, 2.6), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
+    ),
+    pen.glow(1180, 760, 560, moonGold, 0.35),
+    pen.circle(1180, 760, 250, { fill: pen.radial(["#fff8e1", "#ffe8a3", "#e8c46a"], { cx: 0.4, cy: 0.4 }) }),
+    [
+      [1110, 700, 40],
+      [1250, 820, 28],
+      [1200, 660, 18],
+    ].map(([x, y, r]) => pen.circle(x, y, r, { fill: pen.fade("#c9a24a", 0.35) })),
+    ridge(1180, 0.12, 120),
+    // Mist in the valley.
+    times(6, (index) => pen.ellipse(index * 380, 1220 + random(-20, 20), 420, 60, { fill: pen.fade("#dbe4ff", 0.14) })),
+    // The crag, from the left, and the wolf on its tip.
+    pen.path("M-20 1920V1000L300 960L620 1010L900 1060L980 1090L900 1140L700 1200L500 1400L300 1920Z", {
+      fill: pen.linear([pen.tone(main, 0.1), pen.tone(main, 0.03)]),
+    }),
+    pen.path(
+      "M860 1062l-6-40l14-30l10-40l16-20l6 18l-4 22l14 8l-2 20l-18 10l-8 30l10 24l-10-2l-10-20l-4 22h-12l2-22Z",
+      { fill: pen.tone(main, 0.03) },
+    ),
+    ridge(1480, 0.06, 60),
+  ];
+};
+
 export default {
   title: "Lunar Howl",
   description:
@@ -136,8 +176,8 @@ export default {
   tune: { key: "D", scale: "dorian", tempo: 96, timbre: "flute", groove: "calm" },
   pictures: {
     ...template.pictures,
-    backdrop: art.backdrop("forest", { scenery: [], dim: 0.2 }),
-    "bonus-backdrop": art.backdrop("forest", { color: "#3a1a6e", dim: 0.5 }),
+    backdrop: art.backdrop(howlingCrag, { dim: 0.2, onTile: true }),
+    "bonus-backdrop": art.backdrop(howlingCrag, { color: "#3a1a6e", dim: 0.5 }),
     frame: art.frame({ style: "stone", size: [1400, 900], columns: 5 }),
     symbol: symbols,
     moon: times(7, (index) => moonPhase(index + 1)),

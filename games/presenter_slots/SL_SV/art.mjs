@@ -35,6 +35,34 @@ export const vaultPlaces = art.sceneryPlaces.map((place, index) => {
   return index < 2 ? { ...place, spots: [place.spots[0], upright[index]] } : place;
 });
 
+/** The vault: a wall of riveted steel plates round the great door, its bolts and its wheel. */
+function vaultDoor({ main, accent }) {
+  const { pen } = art;
+  const { circle, fade, glow, linear, rect, stroke, tone } = pen;
+  const steel = tone(main, 0.22);
+  return [
+    art.times(8 * 8, (index) => {
+      const [x, y] = [(index % 8) * 240, Math.floor(index / 8) * 240];
+      return [
+        rect(x + 4, y + 4, 232, 232, { rx: 10, fill: linear([pen.shade(steel, 0.04), pen.shade(steel, -0.12)]) }),
+        [
+          [20, 20],
+          [216, 20],
+          [20, 216],
+          [216, 216],
+        ].map(([u, v]) => circle(x + u, y + v, 7, { fill: fade("#fff", 0.2) })),
+      ];
+    }),
+    circle(960, 960, 800, { ...stroke(pen.metal(accent), 40), fill: tone(main, 0.12) }),
+    circle(960, 960, 700, stroke(fade(accent, 0.35), 10)),
+    art.times(12, (index) => {
+      const [x, y] = pen.polar(750, index * 30);
+      return circle(960 + x, 960 + y, 26, { fill: pen.metal(accent) });
+    }),
+    glow(960, 960, 650, tone(accent, 0.6), 0.2),
+  ];
+}
+
 export default {
   title: "Piggy Vault Meters",
   description:
@@ -46,7 +74,7 @@ export default {
   palette: { primary: "#5a1a6e", secondary: "#b0367d", accent: "#ffd24a" },
   tune: { key: "F", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("velvet", { scenery: ["money-bag", "coin"], places: vaultPlaces }),
+    backdrop: art.backdrop(vaultDoor, { scenery: ["money-bag", "coin"], places: vaultPlaces }),
     "backdrop-free": art.backdrop("rays", {
       second: "primary",
       dim: 0.3,
@@ -54,7 +82,7 @@ export default {
       places: vaultPlaces,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("velvet"),
+    "bare-backdrop": art.backdrop(vaultDoor),
     "bare-backdrop-free": art.backdrop("rays", { second: "primary", dim: 0.3 }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),

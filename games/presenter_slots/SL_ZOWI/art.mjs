@@ -149,6 +149,101 @@ function tinyWheel(size) {
 const tile = (figure, plateColor, ribbon, ribbonColor) =>
   art.symbol(figure, { size: 160, plate: "tile", plateColor, ribbon, ribbonColor });
 
+/**
+ * The fish market after hours, where the golden cats dine: stalls under striped awnings line the back, crates of
+ * silver fish stand stacked on the wet cobbles, and strings of dried fish hang from the awnings, all in a gold glow.
+ */
+const fishMarket = ({ main, second, accent }, random) => {
+  const fish = (x, y, size, rotate) =>
+    pen.place(
+      { x, y, rotate, scale: size / 100 },
+      pen.path("M-50 0Q-10-26 34-6L54-22V22L34 6Q-10 26-50 0Z", { fill: pen.linear(["#eef3f8", "#8ea3b5"]) }),
+      pen.circle(-32, -4, 4, { fill: "#1f2937" }),
+    );
+  const stall = (x) => [
+    pen.rect(x, 760, 360, 520, { fill: pen.tone(main, 0.2) }),
+    pen.rect(x + 20, 820, 320, 200, { fill: pen.fade(accent, 0.35) }),
+    art.times(6, (index) =>
+      pen.path(`M${x + index * 60} 700h60v80a30 30 0 0 1 -60 0Z`, {
+        fill: index % 2 ? "#f8fafc" : pen.tone(second, 0.55),
+      }),
+    ),
+    art.times(3, (index) => [
+      pen.path(`M${x + 60 + index * 120} 780v200`, pen.stroke(pen.fade("#fff", 0.4), 2)),
+      art.times(3, (row) => fish(x + 60 + index * 120, 830 + row * 60, 50, 90)),
+    ]),
+  ];
+  const crate = (x, y) => [
+    pen.rect(x, y, 240, 130, { rx: 8, fill: pen.linear(["#b7793f", "#7a4a20"]) }),
+    art.times(5, (index) => fish(x + 40 + index * 40, y + 10 - (index % 2) * 14, 55, -20 + index * 10)),
+    pen.rect(x, y + 50, 240, 12, { fill: "#5c3a18" }),
+  ];
+  return [
+    art.bandedWash(main, [
+      [0, 0.1],
+      [0.3, 0.24],
+      [0.55, pen.mix(pen.tone(main, 0.4), accent, 0.3)],
+    ]),
+    pen.glow(960, 980, 900, accent, 0.4, 360),
+    [0, 420, 1140, 1560].map(stall),
+    // The wet cobbles.
+    pen.rect(0, 1280, 1920, 640, { fill: pen.tone(main, 0.16) }),
+    art.times(7, (row) =>
+      art.times(20, (index) =>
+        pen.ellipse(index * 100 + (row % 2) * 50, 1310 + row * 60, 44, 22, {
+          fill: pen.tone(main, 0.22 + random(0, 0.05)),
+        }),
+      ),
+    ),
+    // One crate at the left only: the spin button stands at the right.
+    crate(60, 1220),
+    pen.glow(960, 1400, 500, accent, 0.2, 80),
+  ];
+};
+
+/**
+ * The board's map table: an old chart of the city's alleys spread on dark wood, its paper stained and its edges
+ * curled, a compass rose in one corner and a dotted trail of paw prints winding across it.
+ */
+const mapTable = ({ main, accent }, random) => [
+  pen.rect(0, 0, 1920, 1920, { fill: pen.tone(main, 0.12) }),
+  art.times(30, (index) => pen.rect(0, index * 64, 1920, 3, { fill: pen.fade("#000", 0.3) })),
+  pen.path("M140 300L1780 260L1820 1660L100 1700Z", { fill: pen.linear(["#f1dfb5", "#d9bd86"]) }),
+  art.times(14, () =>
+    pen.circle(random(200, 1700), random(380, 1600), random(30, 120), { fill: pen.fade("#b08a4a", 0.12) }),
+  ),
+  // The alleys drawn on the chart, and the trail.
+  art.times(9, (index) =>
+    pen.path(`M${180 + index * 190} 300L${160 + index * 195} 1690`, pen.stroke(pen.fade("#8a6a3a", 0.35), 6)),
+  ),
+  art.times(7, (index) =>
+    pen.path(`M140 ${420 + index * 190}L1790 ${400 + index * 192}`, pen.stroke(pen.fade("#8a6a3a", 0.35), 6)),
+  ),
+  pen.path("M260 1500C500 1300 400 900 800 860S1300 1100 1500 700S1650 500 1600 420", {
+    ...pen.stroke(pen.tone(main, 0.4), 10),
+    strokeDasharray: "6 30",
+    strokeLinecap: "round",
+  }),
+  // The compass rose.
+  pen.place(
+    { x: 1560, y: 1450 },
+    pen.circle(0, 0, 110, pen.stroke("#8a6a3a", 6)),
+    [0, 90, 180, 270].map((rotate) =>
+      pen.place(
+        { rotate },
+        pen.polygon(
+          [
+            [0, -130],
+            [22, 0],
+            [-22, 0],
+          ],
+          { fill: rotate ? "#8a6a3a" : pen.tone(accent, 0.5) },
+        ),
+      ),
+    ),
+  ),
+];
+
 export default {
   title: "Whisker Trail",
   description:
@@ -161,10 +256,10 @@ export default {
   tune: { key: "F", scale: "mixolydian", tempo: 118, timbre: "marimba", groove: "swing" },
   pictures: {
     backdrop: art.backdrop(rooftops, { scenery: ["cat", "yarn"], places: roofPlaces }),
-    "backdrop-free": art.backdrop("neon", { scenery: ["grinning-cat", "yarn"], places: roofPlaces }),
+    "backdrop-free": art.backdrop(fishMarket, { scenery: ["grinning-cat", "yarn"], places: roofPlaces }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop(rooftops, { bare: true }),
-    "bare-backdrop-free": art.backdrop("neon"),
+    "bare-backdrop-free": art.backdrop(fishMarket),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),
@@ -184,9 +279,9 @@ export default {
       { colors: ["purple", "orange"], size: 580, emblem: "paw-prints" },
     ),
     pointer: art.pointer({ color: "gold" }),
-    // The board bonus: a jungle at dusk round the cat's trail, the treasure and its map beside it in landscape, the
+    // The board bonus: the map table round the cat's trail, the treasure and its map beside it in landscape, the
     // board's own frame, and tiles that show what they give.
-    "board-backdrop": art.backdrop("jungle", { dim: 0.3 }),
+    "board-backdrop": art.backdrop(mapTable, { dim: 0.3 }),
     "board-frame": art.frame({ style: "jewelled", fill: "panel" }),
     "board-chest": art.emoji("money-bag"),
     "board-map": art.emoji("world-map"),

@@ -80,7 +80,7 @@ void BuildScene(Node& root) {
     // Over the logo and the controls, but under the features, the panels, the celebrations and the popups.
     countSpot.SetSiblingIndex(client.features->SiblingIndex());
     SidePanel& side = root.Add<SidePanel>(client, rightColumn, countSpot);
-    // The garnet and the fire, and the free spins' garnets, stand at their backdrops' edges.
+    // The garnet and the flame, and the free spins' garnets, stand at their backdrops' edges.
     EdgeScenery::Build(stage["Background"].Require<Image>(), "bare-backdrop");
     Image& freeBackdrop = (*client.scenery)["FreeSpinBackdrop"]["Backdrop"].Require<Image>();
     freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free");

@@ -52,6 +52,61 @@ const garnet = (size) =>
 /** Where the ground pieces of both backdrops stand: upright beside the win, clear of the board and the buttons. */
 export const sceneryPlaces = art.besideSlotWinReadout();
 
+/**
+ * Inside a split garnet geode: bands of agate ring the window from its rim inwards, and garnet crystals stand out of
+ * the innermost band towards the glowing hollow in the middle.
+ */
+const garnetGeode = ({ main, accent }, random) => {
+  const bands = ["#2a0606", pen.tone(main, 0.22), "#8a5a52", pen.tone(main, 0.34), "#c9a89a", pen.tone(main, 0.5)];
+  const ring = (radius, color) => {
+    const points = art.times(48, (index) => {
+      const turn = (index / 48) * Math.PI * 2;
+      const reach = radius * random(0.95, 1.05);
+      return [960 + Math.cos(turn) * reach * 1.25, 960 + Math.sin(turn) * reach];
+    });
+    return pen.polygon(points, { fill: color });
+  };
+  const crystal = (turn, reach, length) => {
+    const x = 960 + Math.cos(turn) * reach * 1.25;
+    const y = 960 + Math.sin(turn) * reach;
+    return pen.place(
+      { x, y, rotate: (turn * 180) / Math.PI + 90 },
+      pen.polygon(
+        [
+          [-22, 0],
+          [-16, length * 0.8],
+          [0, length],
+          [16, length * 0.8],
+          [22, 0],
+        ],
+        { fill: pen.linear(["#ff8a8a", "#b01030", "#4a0410"]), stroke: "#ffb3b3", strokeWidth: 2 },
+      ),
+    );
+  };
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: "#1a0505" }),
+    [1250, 1100, 960, 860, 780, 700].map((radius, index) => ring(radius, bands[index])),
+    ring(640, pen.tone(main, 0.18)),
+    art.times(60, (index) => crystal((index / 60) * Math.PI * 2 + random(-0.03, 0.03), 650, random(60, 150))),
+    pen.glow(960, 960, 600, accent, 0.4),
+  ];
+};
+
+/** A tongue of the Inferno's flame, `size` high, centred on 0, 0. */
+const blaze = (size) => [
+  pen.path(
+    `M0 ${size * 0.45}C${-size * 0.4} ${size * 0.4} ${-size * 0.36} ${-size * 0.05} ${-size * 0.1} ${-size * 0.45}` +
+      `C${-size * 0.08} ${-size * 0.15} ${size * 0.1} ${-size * 0.1} ${size * 0.12} ${-size * 0.3}` +
+      `C${size * 0.4} ${-size * 0.05} ${size * 0.38} ${size * 0.4} 0 ${size * 0.45}Z`,
+    { fill: pen.linear(["#fde047", "#f97316", "#b91c1c"]) },
+  ),
+  pen.path(
+    `M0 ${size * 0.42}C${-size * 0.2} ${size * 0.38} ${-size * 0.16} ${size * 0.12} 0 ${-size * 0.05}` +
+      `C${size * 0.16} ${size * 0.12} ${size * 0.2} ${size * 0.38} 0 ${size * 0.42}Z`,
+    { fill: "#fff7c2" },
+  ),
+];
+
 export default {
   title: "Garnet Blaze",
   description: "Five reels of gems on twenty lines, with Bonus Diamond free spins and the Inferno jackpot tiers.",
@@ -62,15 +117,14 @@ export default {
   palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {
-    backdrop: art.backdrop("volcano", { scenery: [garnet, "fire"], places: sceneryPlaces }),
-    "backdrop-free": art.backdrop("cave", {
-      second: "primary",
+    backdrop: art.backdrop("volcano", { scenery: [garnet, blaze], places: sceneryPlaces }),
+    "backdrop-free": art.backdrop(garnetGeode, {
       scenery: [garnet, garnet],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop("volcano", { bare: true }),
-    "bare-backdrop-free": art.backdrop("cave", { second: "primary" }),
+    "bare-backdrop-free": art.backdrop(garnetGeode),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1310, 806], columns: 5 }),
     "win-box": art.winBox(),

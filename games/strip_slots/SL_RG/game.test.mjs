@@ -518,7 +518,7 @@ test("a link lost in the free spins leaves the server's last balance behind the 
   await game.checkBalance();
 });
 
-test("the garnet and the fire, and the free spins' garnets, stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+test("the garnet and the flame, and the free spins' garnets, stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t);
   await checkEdgeScenery(game);
   await spin(game, "trigger 3");
@@ -622,9 +622,9 @@ test("the wild's card tells what it stands for, and every card stands beside its
   }
 });
 
-test("in every upright window the garnet and the fire stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+test("in every upright window the garnet and the flame stand whole, clear of the board, the jackpots and the buttons", async (t) => {
   await checkUprightSceneryClear(await launch(t, "SL_RG"), sceneryPlaces, {
     board: "Board/Frame",
-    names: ["the gem", "the fire"],
+    names: ["the gem", "the flame"],
   });
 });

@@ -167,7 +167,7 @@ Hud BuildHud(Node& stage, Node& play) {
     Image& backdrop = Picture(stage, "Backdrop", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     backdrop.GetNode().SetAsFirstSibling();
     hud.parts.backgroundImage = backdrop;
-    // The candy and the lollipop stand at the backdrop's edges, by day and by night.
+    // The gumdrop and the candy cane stand at the backdrop's edges, by day and by night.
     EdgeScenery::Build(backdrop, "bare-backdrop").Also("backdrop-night", "bare-backdrop-night");
     Node& sky = Group(stage, "Clouds");
     sky.SetSiblingIndex(1);

@@ -140,7 +140,94 @@ const cloud = (seed) =>
     );
   });
 
-/** The candy at the bottom left, clear of the side panels; the lollipop at the right, between the menu and spin. */
+/** A gumdrop boulder of the gorge, `size` across, sugar-crusted, centred on 0, 0. */
+const gumdrop = (color) => (size) => [
+  pen.ellipse(0, size * 0.42, size * 0.46, size * 0.07, { fill: "#000", opacity: 0.25 }),
+  pen.path(
+    `M${-size * 0.46} ${size * 0.4}C${-size * 0.5} ${-size * 0.1} ${-size * 0.3} ${-size * 0.42} 0 ${-size * 0.42}` +
+      `C${size * 0.3} ${-size * 0.42} ${size * 0.5} ${-size * 0.1} ${size * 0.46} ${size * 0.4}Z`,
+    { fill: pen.radial([pen.shade(color, 0.45), color, pen.shade(color, -0.3)], { cx: 0.38, cy: 0.3 }) },
+  ),
+  pen.ellipse(-size * 0.16, -size * 0.2, size * 0.12, size * 0.07, { fill: "#fff", opacity: 0.55 }),
+  [
+    [-0.2, 0.1],
+    [0.12, -0.14],
+    [0.24, 0.16],
+    [-0.02, 0.26],
+    [0.3, -0.02],
+  ].map(([x, y]) => pen.circle(size * x, size * y, size * 0.018, { fill: "#fff", opacity: 0.8 })),
+];
+
+/** A candy cane stuck in the ground, striped, `size` high, centred on 0, 0. */
+const candyCane = (size) => {
+  const bend = `M${size * 0.08} ${size * 0.48}V${-size * 0.2}a${size * 0.18} ${size * 0.18} 0 0 0 ${-size * 0.36} 0`;
+  return [
+    pen.path(bend, { ...pen.stroke("#fff7fb", size * 0.13), strokeLinecap: "round" }),
+    pen.path(bend, {
+      ...pen.stroke("#e11d48", size * 0.13),
+      strokeLinecap: "round",
+      strokeDasharray: `${size * 0.07} ${size * 0.07}`,
+    }),
+  ];
+};
+
+/**
+ * The sugar gorge: walls banded like rock candy, pink, cream and mint, drop to a river of syrup between them, with
+ * gumdrops on the ledges and a marshmallow cloud over the gap.
+ */
+const sugarGorge = ({ main, second, accent, bare }, random) => {
+  const bands = ["#fff1f7", pen.tone(main, 0.7), "#b9f3d9", pen.tone(main, 0.52), "#fde68a", pen.tone(second, 0.6)];
+  // One wall from the edge to `inner` at the gorge's floor, its face stepping in band by band.
+  const wall = (flip) =>
+    art.pen.place(
+      flip ? { x: 1920, scale: "-1 1" } : {},
+      art.times(9, (index) => {
+        const top = 520 + index * 110;
+        const reach = 360 + index * 52 + random(-30, 30);
+        return pen.polygon(
+          [
+            [-20, top],
+            [reach - 60, top + random(-12, 12)],
+            [reach, top + 55],
+            [reach + 30, top + 130],
+            [-20, top + 130],
+          ],
+          { fill: bands[index % bands.length], stroke: pen.fade("#7a1d4d", 0.25), strokeWidth: 4 },
+        );
+      }),
+    );
+  return [
+    art.bandedWash(main, [
+      [0, pen.tone(second, 0.3)],
+      [0.3, pen.tone(main, 0.6)],
+      [0.55, pen.mix(pen.tone(main, 0.8), accent, 0.35)],
+    ]),
+    pen.glow(960, 760, 700, accent, 0.4, 260),
+    !bare &&
+      pen.path("M760 620c-40-60 60-90 100-50c30-60 140-50 150 10c60-20 110 30 80 70H770c-40 0-50-20-10-30Z", {
+        fill: "#fff",
+        opacity: 0.75,
+      }),
+    wall(false),
+    wall(true),
+    // The syrup river on the gorge floor, lit along its banks.
+    pen.path("M700 1920C760 1600 900 1400 960 1200C1020 1400 1160 1600 1220 1920Z", {
+      fill: pen.linear([pen.mix(accent, "#c2410c", 0.3), "#9a3412"]),
+    }),
+    pen.path("M960 1220C1010 1400 1130 1600 1180 1920", pen.stroke(pen.fade("#fff", 0.35), 8)),
+    [
+      [560, 1130, 70, "#22c55e"],
+      [1400, 1080, 60, "#3b82f6"],
+      [420, 1420, 90, "#a855f7"],
+      [1520, 1380, 80, "#f97316"],
+    ].map(([x, y, size, color]) => pen.emoji(gumdrop(color), x, y, size)),
+  ];
+};
+
+/** The red gumdrop beside the board, drawn smaller in its square and raised, so that it sits clear of the bar below. */
+const groundGumdrop = (size) => pen.place({ y: -size * 0.14 }, gumdrop("#ef4444")(size * 0.72));
+
+/** The gumdrop at the bottom left, clear of the side panels; the candy cane at the right, between the menu and spin. */
 const places = [
   {
     size: 230,
@@ -185,22 +272,22 @@ export default {
   palette: { primary: pink, secondary: violet, accent: candy, dark: "#3b0a4f", panel: "#24062f", button: "#22c55e" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "pop" },
   pictures: {
-    backdrop: art.backdrop("mountains", {
-      scenery: ["candy", "lollipop"],
+    backdrop: art.backdrop(sugarGorge, {
+      scenery: [groundGumdrop, candyCane],
       places,
       color: "#ff8cc6",
       second: "#8b5cf6",
     }),
-    "backdrop-night": art.backdrop("mountains", {
-      scenery: ["candy", "lollipop"],
+    "backdrop-night": art.backdrop(sugarGorge, {
+      scenery: [groundGumdrop, candyCane],
       places,
       color: "#3b1a7a",
       second: "#0b0a33",
       dim: 0.25,
     }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
-    "bare-backdrop": art.backdrop("mountains", { bare: true, color: "#ff8cc6", second: "#8b5cf6" }),
-    "bare-backdrop-night": art.backdrop("mountains", { bare: true, color: "#3b1a7a", second: "#0b0a33", dim: 0.25 }),
+    "bare-backdrop": art.backdrop(sugarGorge, { bare: true, color: "#ff8cc6", second: "#8b5cf6" }),
+    "bare-backdrop-night": art.backdrop(sugarGorge, { bare: true, color: "#3b1a7a", second: "#0b0a33", dim: 0.25 }),
     title: art.title({ text: "GUMDROP\nGORGE", stacked: true, rim: "purple" }),
     frame: art.frame({ style: "candy", size: [820, 700] }),
     "frame-night": art.frame({ style: "candy", color: "blue", size: [820, 700] }),

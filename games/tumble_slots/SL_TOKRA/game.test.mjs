@@ -991,7 +991,7 @@ test("the exit question shrinks away in 0.2 s, with no swell before; an error ov
   await game.untilLeft();
 });
 
-test("the candy and the lollipop stand at the backdrop's edges, by day and by night, only in windows wide enough to show them whole", async (t) => {
+test("the gumdrop and the candy cane stand at the backdrop's edges, by day and by night, only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, { balance: 50, betIndex: 4 });
   await checkEdgeScenery(game, { selector: "Backdrop" });
   game.server.force("free spins");

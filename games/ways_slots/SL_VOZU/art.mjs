@@ -193,6 +193,51 @@ const symbols = [
 /** Where the money bag and the coin stand: in the landscape view clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
+/** The bonus: a night of paper sky lanterns rising from the water, each a warm glow, the nearest the largest. */
+const skyLanterns = ({ main, second, accent }, random) => {
+  const { fade, tone } = pen;
+  const lantern = (x, y, size) => [
+    pen.glow(x, y, size * 2.2, "#ffb347", 0.35),
+    pen.polygon(
+      [
+        [x - size * 0.55, y - size * 0.7],
+        [x + size * 0.55, y - size * 0.7],
+        [x + size * 0.4, y + size * 0.7],
+        [x - size * 0.4, y + size * 0.7],
+      ],
+      { fill: pen.linear(["#ffe6a8", "#ff9a3c", "#d9531e"]) },
+    ),
+    pen.rect(x - size * 0.3, y + size * 0.62, size * 0.6, size * 0.12, { fill: "#7a2a10" }),
+  ];
+  const water = 1340;
+  const sizes = Array.from({ length: 46 }, () => random(8, 60)).sort((a, b) => a - b);
+  return [
+    pen.rect(0, 0, 1920, 1920, { fill: pen.linear([tone(second, 0.05), tone(main, 0.2), tone(main, 0.4)]) }),
+    pen.glow(960, water, 1100, tone(accent, 0.7), 0.35, 240),
+    pen.rect(0, water, 1920, 580, { fill: pen.linear([tone(second, 0.18), tone(second, 0.05)]) }),
+    Array.from({ length: 14 }, (_, index) =>
+      pen.rect(random(0, 1800), water + 20 + index * 30, random(80, 260), 4, { fill: fade("#ffb347", 0.3) }),
+    ),
+    sizes.map((size) => lantern(random(0, 1920), water - 60 - (60 - size) * 14 - random(0, 200), size)),
+  ];
+};
+
+/** A boat-shaped gold ingot of the festival's fortune, `size` across, centred on 0, 0. */
+const goldIngot = (size) => {
+  const s = size / 200;
+  return pen.place(
+    { scale: s },
+    pen.ellipse(0, 62, 92, 14, { fill: "#000", opacity: 0.3 }),
+    pen.path("M-96-20C-92 40-50 62 0 62S92 40 96-20C60 0 30 6 0 6S-60 0-96-20Z", {
+      fill: pen.linear(["#fff1b0", "#f5b82e", "#a8650f"]),
+      stroke: "#7a4508",
+      strokeWidth: 4,
+    }),
+    pen.ellipse(0, -14, 46, 40, { fill: pen.radial(["#fff7d0", "#f5c542", "#b87510"], { cx: 0.4, cy: 0.35 }) }),
+    pen.path("M-96-20C-70-8-40-2-30 0M96-20C70-8 40-2 30 0", pen.stroke("#fff1b0", 5)),
+  );
+};
+
 export default {
   title: "Lantern Luck",
   description: "243 ways under the festival lanterns, with a prize wheel, money bags and free games.",
@@ -204,12 +249,12 @@ export default {
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
     backdrop: art.backdrop(festivalRiver, {
-      scenery: ["money-bag", (size) => cashCoin(0, 0, size / 210, 14)],
+      scenery: [goldIngot, (size) => cashCoin(0, 0, size / 210, 14)],
       places: sceneryPlaces,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(festivalRiver),
-    "bonus-backdrop": art.backdrop("stage"),
+    "bonus-backdrop": art.backdrop(skyLanterns),
     title: art.title({ rim: "secondary" }),
     frame: art.frame({ style: "lights", color: "gold", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox(),

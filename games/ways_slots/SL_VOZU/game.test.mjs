@@ -416,14 +416,14 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s b
   await checkSoundPanelClosesThrough(game, 1.1);
 });
 
-test("the money bag and the coin stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the gold ingot and the coin stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_VOZU"));
 });
 
-test("in every upright window the money bag and the coin stand whole, clear of the board, the jackpots and the buttons", async (t) => {
+test("in every upright window the gold ingot and the coin stand whole, clear of the board, the jackpots and the buttons", async (t) => {
   await checkUprightSceneryClear(await launch(t, "SL_VOZU"), sceneryPlaces, {
     board: "Board/Frame",
-    names: ["the money bag", "the coin"],
+    names: ["the gold ingot", "the coin"],
   });
 });
 

@@ -179,6 +179,36 @@ const sceneryPlaces = [
   },
 ];
 
+/** The clover fields: a patchwork of green hills under a soft gold sky, hedgerows between them and clover in the grass. */
+function cloverFields({ main, second }, random) {
+  const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
+  const field = (y, swing, level, phase) => {
+    const crest = art.times(49, (index) => [index * 40, y + Math.sin(index / 6 + phase) * swing]);
+    return [
+      polygon([...crest, [1920, 1920], [0, 1920]], { fill: linear([tone(main, level), tone(main, level * 0.5)]) }),
+      path(`M${crest.map((point) => point.join(" ")).join("L")}`, stroke(tone(main, level * 0.4), 14)),
+    ];
+  };
+  const clover = (x, y, size, color) =>
+    [0, 120, 240].map((turn) => {
+      const [u, v] = pen.polar(size * 0.6, turn);
+      return circle(x + u, y + v, size * 0.55, { fill: color });
+    });
+  return [
+    rect(0, 0, 1920, 1920, {
+      fill: linear([tone(main, 0.12), [0.45, pen.mix(tone(main, 0.4), second, 0.35)], tone(second, 0.6)]),
+    }),
+    glow(960, 760, 700, tone(second, 0.8), 0.4),
+    field(1060, 40, 0.4, 0),
+    field(1200, 60, 0.32, 2),
+    art.times(9, (index) => path(`M${index * 240 + 60} 1160L${index * 300 - 240} 1920`, stroke(tone(main, 0.18), 10))),
+    field(1380, 50, 0.24, 4),
+    art.times(70, () =>
+      clover(random(0, 1920), random(1420, 1900), random(10, 22), fade(tone(main, 0.6), random(0.4, 0.8))),
+    ),
+  ];
+}
+
 export default {
   title: "Shamrock Spindle",
   description: "Thirty lines in the clover fields, with scatter prize wheels and a three-reel ultra slot.",
@@ -189,12 +219,12 @@ export default {
   palette: { primary: "#15803d", secondary: "#ca8a04" },
   tune: { key: "G", scale: "major", tempo: 116, timbre: "pluck", groove: "calm" },
   pictures: {
-    backdrop: art.backdrop("rays", {
+    backdrop: art.backdrop(cloverFields, {
       second: "primary",
       scenery: ["four-leaf-clover", "rainbow"],
       places: sceneryPlaces,
     }),
-    "bare-backdrop": art.backdrop("rays", { second: "primary", bare: true }),
+    "bare-backdrop": art.backdrop(cloverFields),
     title: art.title(),
     "title-portrait": art.title({ size: [1011, 179] }),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
