@@ -67,12 +67,13 @@ double SlotBets::TotalBet() const {
     return LineBet() * LineCount();
 }
 
+std::string SlotBets::ShownLineBet() const { return FormatNumber(LineBet(), options.betFormat); }
+
 std::string SlotBets::ShownTotalBet() const { return FormatNumber(TotalBet(), options.betFormat); }
 
 void SlotBets::SetBet(int index, bool refreshesPays) {
     BetCounter = index;
-    controls.LineBet_text->SetText(options.lineBetText.empty() ? FormatNumber(LineBet(), options.betFormat)
-                                                               : options.lineBetText);
+    controls.LineBet_text->SetText(ShownLineBet());
     controls.TotalBet_text->SetText(ShownTotalBet());
     shownStake = TotalBet();
     if (refreshesPays) RefreshPays();
@@ -90,7 +91,6 @@ void SlotBets::MaxBet() {
 }
 
 void SlotBets::TurboToggle() {
-    if (!options.turboLog.empty()) Log::Info("{}", options.turboLog);
     audio->PlayButtonAudio();
     IsTurboOn = !IsTurboOn;
     controls.ShowTurbo(IsTurboOn);

@@ -14,7 +14,8 @@ public:
 
     virtual void ChangeBet(bool IncDec);
     virtual void MaxBet();
-    void TurboToggle();
+    /// The turbo button's press: a click, and turbo switched.
+    virtual void TurboToggle();
     /// Takes a balance that the server gave outside a round, and checks it against the bet; it ends the stake's
     /// count-down.
     void UpdateBalanceDisplay(double newBalance);
@@ -51,6 +52,8 @@ protected:
     /// For bet buttons of the game's own, one for each bet: that bet, with the texts and the paytable.
     void SelectBet(int index) { SetBet(index); }
     virtual double TotalBet() const;
+    /// The line bet's text that each bet writes; by default the line bet in `SlotOptions::betFormat`.
+    virtual std::string ShownLineBet() const;
     /// The total bet's text that each bet writes; by default the total bet in `SlotOptions::betFormat`.
     virtual std::string ShownTotalBet() const;
     /// `SlotOptions::Lines`, or the server's lines.

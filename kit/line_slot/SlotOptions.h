@@ -62,8 +62,6 @@ struct SlotOptions {
     bool hasPayLines = true;
     /// Patterns of `FormatNumber`.
     std::string betFormat = {};
-    /// A fixed text for the line bet, whatever the bet; empty shows the bet.
-    std::string lineBetText = {};
     std::string moneyFormat = "F3";
     /// Of the balance as the game opens, until the server gives another; empty is `moneyFormat`.
     std::string openingBalanceFormat = {};
@@ -154,8 +152,6 @@ struct SlotOptions {
     bool freeSpinCountedAfterPause = false;
     /// The board's count, of the spins left ({0}) and the run's total ({1}).
     std::string freeSpinsLeftText = "{}";
-    /// Logged at each press of the turbo button.
-    std::string turboLog = {};
     /// Logged as each spin is asked for, before its request, with the bet index as {0}.
     std::string spinLog = {};
 };

@@ -35,6 +35,8 @@ public:
 private:
     void Awake() override;
     void RefreshPays() override;
+    /// The line bet reads the ten lines, whatever the bet.
+    std::string ShownLineBet() const override { return "10"; }
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine StopReel(int reel) override;

@@ -9,7 +9,6 @@ namespace {
 
 SlotOptions Rules() {
     return {.Lines = 10,
-            .lineBetText = "10",
             .openingBalanceFormat = "F2",
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,

@@ -14,6 +14,11 @@ constexpr float freeSpinGap = 0.4f;
 ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
 
+void ParadeSlot::TurboToggle() {
+    Log::Info("IS TOGGLE 1");
+    SlotBehaviour::TurboToggle();
+}
+
 void ParadeSlot::Awake() {
     SlotBehaviour::Awake();
     festivalNight = NightScenery::Build(*stage);

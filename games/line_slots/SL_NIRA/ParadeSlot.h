@@ -28,6 +28,8 @@ public:
 
 private:
     void Awake() override;
+    /// Each press of the turbo button is logged before it switches.
+    void TurboToggle() override;
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
     void RefreshPays() override;

@@ -21,7 +21,6 @@ SlotOptions Rules() {
             .logsFreeSpinAward = true,
             // The board counts the spin that is about to start.
             .freeSpinCountedAfterPause = true,
-            .turboLog = "IS TOGGLE 1",
             .spinLog = "current bet is {}"};
 }
 
