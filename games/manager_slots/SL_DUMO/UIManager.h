@@ -124,6 +124,8 @@ private:
     void HideAlert();
     Routine IdleCheck();
     Routine AutoClickFeatureStart(float delay);
+    /// The popup's one button, under `text`: a press closes the popup and runs `onPressed`.
+    void OfferFeatureButton(const std::string& text, std::function<void()> onPressed);
     Routine CloseOsgoodStashAfterDelay(float delay, std::function<void()> completion);
     Routine FlyFreeSpinTexts(std::vector<Ref<Node>> texts, int spins, int played, int total);
     std::vector<Ref<Node>> MakeFlyingTexts(const std::optional<FreeSpinResult>& award, bool fromBonusSlot,
