@@ -27,6 +27,15 @@ void UIManager::OfferFeatureButton(const std::string& text, std::function<void()
     }
 }
 
+void UIManager::OpenUntitledPopup(bool showsWin) {
+    Show(hud.autoplayCounterObject, false);
+    Show(hud.featureSpinButton, false);
+    Show(hud.featurePopup, true);
+    Show(hud.featureTitleObject, false);
+    Show(hud.freeSpinPopupTitleObject, false);
+    Show(hud.featureWinObject, showsWin);
+}
+
 void UIManager::OpenFeaturePopup(std::function<void()> onStartClicked) {
     for (const Ref<Button>& button :
          {hud.slotStartButton, hud.turboButton, hud.autoSpinButton, hud.autoSpinStopButton, hud.featureSpinButton})
@@ -49,12 +58,7 @@ void UIManager::OpenFeaturePopup(std::function<void()> onStartClicked) {
 }
 
 void UIManager::OpenFeatureWinPopup(double winAmount, std::function<void()> onCloseClicked) {
-    Show(hud.autoplayCounterObject, false);
-    Show(hud.featureSpinButton, false);
-    Show(hud.featurePopup, true);
-    Show(hud.featureTitleObject, false);
-    Show(hud.freeSpinPopupTitleObject, false);
-    Show(hud.featureWinObject, true);
+    OpenUntitledPopup(true);
     Show(hud.osgoodStashPopup, false);
     hud.featureWinAmountText->SetText(FormatStaticValue(winAmount));
     Sound("featureWin");
@@ -62,12 +66,7 @@ void UIManager::OpenFeatureWinPopup(double winAmount, std::function<void()> onCl
 }
 
 void UIManager::OpenOsgoodStashPopup(double amount, std::function<void()> onComplete) {
-    Show(hud.autoplayCounterObject, false);
-    Show(hud.featureSpinButton, false);
-    Show(hud.featurePopup, true);
-    Show(hud.featureTitleObject, false);
-    Show(hud.freeSpinPopupTitleObject, false);
-    Show(hud.featureWinObject, false);
+    OpenUntitledPopup(false);
     Show(hud.featureStartButton, false);
     Label& text = *hud.osgoodStashAmountText;
     text.GetNode().SetActive(false);

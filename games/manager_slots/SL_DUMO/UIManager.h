@@ -124,6 +124,8 @@ private:
     void HideAlert();
     Routine IdleCheck();
     Routine AutoClickFeatureStart(float delay);
+    /// The popup without its titles, showing the win's face or none.
+    void OpenUntitledPopup(bool showsWin);
     /// The popup's one button, under `text`: a press closes the popup and runs `onPressed`.
     void OfferFeatureButton(const std::string& text, std::function<void()> onPressed);
     Routine CloseOsgoodStashAfterDelay(float delay, std::function<void()> completion);
