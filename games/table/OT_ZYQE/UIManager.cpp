@@ -130,10 +130,11 @@ void UIManager::BuildMenu() {
     toggles.music.Add(Switch(sheet, "Music", {.at = {0, 10}, .size = {560, 72}, .text = "Music", .on = true}));
     toggles.effects.Add(Switch(sheet, "Sound", {.at = {0, -90}, .size = {560, 72}, .text = "Sound", .on = true}));
     BindSoundToggles(toggles, {.onMusic = [audio = room->audio](bool on) { audio->SetMusicEnabled(on); },
-                               .onEffects = [audio = room->audio](bool on) {
-                                   Log::Info("button pressed!");
-                                   audio->SetSfxEnabled(on);
-                               }});
+                               .onEffects =
+                                   [audio = room->audio](bool on) {
+                                       Log::Info("button pressed!");
+                                       audio->SetSfxEnabled(on);
+                                   }});
     // Every close takes the backdrop away, also from under a popup still up, except while the link is lost.
     PlainPopups& popups = *room->popups;
     popups.onClosed.Add(this, [&popups](const Ref<Node>&) {
