@@ -364,7 +364,12 @@ test("a switch clicks only as its sound comes back, and a press ends the mute of
     return soundsSince(game, heard).filter((clip) => clip === "click").length;
   };
   assert.deepEqual(
-    [await clicks("Music/Button"), await clicks("Music/Button"), await clicks("Sound/Button"), await clicks("Sound/Button")],
+    [
+      await clicks("Music/Button"),
+      await clicks("Music/Button"),
+      await clicks("Sound/Button"),
+      await clicks("Sound/Button"),
+    ],
     [0, 1, 0, 1],
   );
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
