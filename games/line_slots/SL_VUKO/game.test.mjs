@@ -379,3 +379,50 @@ test("under auto spin the bet stays as it is, between rounds too, until auto spi
   await game.tap("BetPlus");
   assert.notEqual(await game.text("LineBet/Value"), bet);
 });
+
+test("the line bet wraps round both ways and max takes the last; the stake counts down over 0.8 s in three decimals", async (t) => {
+  const game = await start(t);
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  const seen = [];
+  for (let press = 0; press < 5; press++) (await game.tap("BetPlus"), seen.push(await bets()));
+  assert.deepEqual(seen, [
+    ["0.25", "5"],
+    ["0.5", "10"],
+    ["1", "20"],
+    ["2.5", "50"],
+    ["0.1", "2"],
+  ]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await bets(), ["2.5", "50"]);
+  await game.tap("BetPlus");
+  await game.tap("MaxBet");
+  assert.deepEqual(await bets(), ["2.5", "50"]);
+  await game.tap("BetPlus");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1, { within: 2 });
+  const asked = game.time;
+  await game.step(0.4);
+  const midway = await game.text("Balance/Value");
+  assert.match(midway, /^99[89]\.\d{3}$/);
+  assert.notEqual(midway, "998.000");
+  await game.step(asked + 0.82 - game.time);
+  assert.equal(await game.text("Balance/Value"), "998.000");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a symbol id that is no number, or beyond the eleven, leaves its cell as it stood", async (t) => {
+  const game = await start(t);
+  let first;
+  shape(game, (answer) => (first = answer.matrix.map((row) => [...row])));
+  await spin(game, "loss");
+  await game.rest();
+  shape(game, (answer) => {
+    answer.matrix[0][2] = "x";
+    answer.matrix[1][2] = "11";
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal((await game.node("Window/Reel2/Cell0/Symbol")).sprite, `symbol/${first[0][2]}`);
+  assert.equal((await game.node("Window/Reel2/Cell1/Symbol")).sprite, `symbol/${first[1][2]}`);
+});
