@@ -426,3 +426,15 @@ test("a symbol id that is no number, or beyond the eleven, leaves its cell as it
   assert.equal((await game.node("Window/Reel2/Cell0/Symbol")).sprite, `symbol/${first[0][2]}`);
   assert.equal((await game.node("Window/Reel2/Cell1/Symbol")).sprite, `symbol/${first[1][2]}`);
 });
+
+test("the low-balance popup puts the paytable away, and the disconnection popup the low-balance one", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
+  await game.step(0.3);
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("PaytablePopup")], [true, false]);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
