@@ -38,9 +38,9 @@ const nightfall = art.svg([732, 666], () =>
   ),
 );
 
-// The moon high between the title and the corner buttons, over the pay table, whole in every window: where the
+// The moon high beside the title, over the gap between the reels and the pay table, whole in every window: where the
 // style's own moon stands it hides behind the buttons in a wide window and is cut by the edge of a narrower one.
-const moonClear = { bare: true, high: { x: 1415, y: 580, radius: 46 } };
+const moonClear = { bare: true, high: { x: 1180, y: 580, radius: 46 } };
 
 export default {
   title: "Cowbell Summit",
