@@ -133,7 +133,7 @@ function pond({ main, accent, bare }, random) {
       ? []
       : [
           pads.map(([x, y, r, turn]) => floatingPad(x, y, r, turn)),
-          bloom(1810, 1200, 70),
+          bloom(1810, 1180, 62),
           reeds(-40, 1),
           reeds(1960, -1),
         ],
