@@ -16,7 +16,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
-import { landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
 
@@ -597,21 +597,8 @@ test("the spin button's sound goes with its tap alone: auto spin's and the free 
   assert.equal(spinSounds(from), 0);
 });
 
-test("the moon stands whole beside the title, clear of the reels, the pay table and the corner buttons, in every window", async (t) => {
+test("the moon stands whole and under nothing in every window", async (t) => {
   const game = await launch(t, "SL_MIVA");
-  const moon = { x: 1180, y: 580, size: 92 };
-  const apart = (a, b) =>
-    Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height), a.y - (b.y + b.height));
-  const faults = [];
-  for (const [width, height] of [[1280, 720], LANDSCAPE, [2400, 1080], [1024, 768], [1200, 1000]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const disc = landscapeSpotBox((await game.node("Scenery")).box, moon);
-    for (const name of ["Title", "PayTable", "Window", "Paytable_Button", "Settings_Button"]) {
-      const gap = apart(disc, (await game.node(name)).box);
-      if (gap < 4) faults.push(`${width}x${height}: ${gap.toFixed(1)} px from ${name}`);
-    }
-    if (disc.x < 0 || disc.y < 0 || disc.x + disc.width > width) faults.push(`${width}x${height}: cut by the edge`);
-  }
-  assert.deepEqual(faults, []);
+  const windows = [[1280, 720], LANDSCAPE, [2400, 1080], [1024, 768], [1200, 1000]];
+  await checkLandscapeSpotClear(game, { x: 1180, y: 580, size: 92 }, windows, { selector: "Scenery", piece: "moon" });
 });

@@ -14,7 +14,7 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
@@ -242,42 +242,12 @@ test("max bet stands apart from the total bet's plus and from the lines, in ever
   await checkClearOf(await launch(t, "SL_QOXE"), ["MaxBet"], ["BetPlus", "TotalBet", "LineCount"], windows);
 });
 
-/** Where a rectangle of the backdrop's 1920 square picture lands in the window, under the landscape view. */
-const pictureBox = (backdrop, { x, y, width, height }) => {
-  const scale = Math.max(backdrop.width / 1920, backdrop.height / 1080);
-  const at = (value, middle) => middle + (value - 960) * scale;
-  return {
-    x: at(x, backdrop.x + backdrop.width / 2),
-    y: at(y, backdrop.y + backdrop.height / 2),
-    width: width * scale,
-    height: height * scale,
-  };
-};
-const apart = (a, b) =>
-  Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height), a.y - (b.y + b.height));
-
-/** The faults of a painted prop, by window: under one of `buttons`, or cut by the window's edge. */
-async function paintedPropFaults(game, prop, buttons) {
-  const faults = [];
-  for (const [width, height] of [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    const box = pictureBox(backdrop.box, prop);
-    for (const button of buttons) {
-      const gap = apart(box, (await game.node(button)).box);
-      if (gap < 4) faults.push(`${width}x${height}: ${gap.toFixed(1)} px from ${button}`);
-    }
-    if (box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height)
-      faults.push(`${width}x${height}: cut by the edge`);
-  }
-  return faults;
-}
-
-test("the lotus floats whole and clear of the buttons in every window that shows it", async (t) => {
+test("the lotus floats whole and under nothing in every window from 16:9 to 20:9", async (t) => {
   const game = await start(t);
-  // The bloom and the pad under it.
-  const lotus = { x: 1745, y: 1118, width: 130, height: 149 };
-  assert.deepEqual(await paintedPropFaults(game, lotus, ["Turbo", "Spin", "AutoSpin", "MenuOpen"]), []);
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]];
+  // The square about the bloom and the pad under it.
+  await checkLandscapeSpotClear(game, { x: 1810, y: 1192, size: 150 }, windows, {
+    selector: "Scenery",
+    piece: "lotus",
+  });
 });

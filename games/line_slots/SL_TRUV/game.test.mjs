@@ -17,7 +17,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TRUV", { before: (server) => (server.balance = balance) });
@@ -347,42 +347,12 @@ test("the lotus, the sun and the barque stand at the backdrop's edges only in wi
   await checkEdgeScenery(await launch(t, "SL_TRUV"), { selector: "Scenery" });
 });
 
-/** Where a rectangle of the backdrop's 1920 square picture lands in the window, under the landscape view. */
-const pictureBox = (backdrop, { x, y, width, height }) => {
-  const scale = Math.max(backdrop.width / 1920, backdrop.height / 1080);
-  const at = (value, middle) => middle + (value - 960) * scale;
-  return {
-    x: at(x, backdrop.x + backdrop.width / 2),
-    y: at(y, backdrop.y + backdrop.height / 2),
-    width: width * scale,
-    height: height * scale,
-  };
-};
-const apart = (a, b) =>
-  Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height), a.y - (b.y + b.height));
-
-/** The faults of a painted prop, by window: under one of `buttons`, or cut by the window's edge. */
-async function paintedPropFaults(game, prop, buttons) {
-  const faults = [];
-  for (const [width, height] of [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    const box = pictureBox(backdrop.box, prop);
-    for (const button of buttons) {
-      const gap = apart(box, (await game.node(button)).box);
-      if (gap < 4) faults.push(`${width}x${height}: ${gap.toFixed(1)} px from ${button}`);
-    }
-    if (box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height)
-      faults.push(`${width}x${height}: cut by the edge`);
-  }
-  return faults;
-}
-
-test("the golden barque sails whole and clear of the buttons in every window that shows it", async (t) => {
+test("the golden barque sails whole and under nothing in every window from 16:9 to 20:9", async (t) => {
   const game = await start(t);
-  // The barque from its mast's tip to its keel, and from curl to curl.
-  const barque = { x: 1656, y: 1246, width: 208, height: 144 };
-  assert.deepEqual(await paintedPropFaults(game, barque, ["Turbo", "Spin", "AutoSpin", "Win"]), []);
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]];
+  // The square about the barque, from its mast's tip down, and from curl to curl.
+  await checkLandscapeSpotClear(game, { x: 1760, y: 1350, size: 208 }, windows, {
+    selector: "Scenery",
+    piece: "barque",
+  });
 });

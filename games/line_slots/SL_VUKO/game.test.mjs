@@ -15,7 +15,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUKO", { before: (server) => (server.balance = balance) });
@@ -439,23 +439,8 @@ test("the low-balance popup puts the paytable away, and the disconnection popup 
   assert.equal(await game.visible("LowBalancePopup"), false);
 });
 
-test("the rock stands whole and clear of the buttons in every window that shows it", async (t) => {
+test("the rock stands whole and under nothing in every window from 16:9 to 20:9", async (t) => {
   const game = await start(t);
-  const rock = { x: 1835, y: 1012, size: 150 };
-  const apart = (a, b) =>
-    Math.max(b.x - (a.x + a.width), a.x - (b.x + b.width), b.y - (a.y + a.height), a.y - (b.y + b.height));
-  const faults = [];
-  for (const [width, height] of [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    const stone = landscapeSpotBox(backdrop.box, rock);
-    for (const button of ["Turbo", "Spin", "MenuOpen", "AutoSpin"]) {
-      const gap = apart(stone, (await game.node(button)).box);
-      if (gap < 8) faults.push(`${width}x${height}: ${gap.toFixed(1)} px from ${button}`);
-    }
-    if (stone.x + stone.width > width || stone.y < 0) faults.push(`${width}x${height}: cut by the edge`);
-  }
-  assert.deepEqual(faults, []);
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]];
+  await checkLandscapeSpotClear(game, { x: 1835, y: 1012, size: 150 }, windows, { selector: "Scenery", piece: "rock" });
 });

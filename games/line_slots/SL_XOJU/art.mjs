@@ -18,7 +18,7 @@ const clearOfSpin = art.sceneryPlaces.map((place, index) =>
   index === 0
     ? { ...place, spots: [{ x: 140, y: 1080, size: 200 }, place.spots[1]] }
     : index === 1
-      ? { ...place, spots: [{ x: 1835, y: 1080, size: 130 }, place.spots[1]] }
+      ? { ...place, spots: [{ x: 1845, y: 1080, size: 124 }, place.spots[1]] }
       : place,
 );
 const colors = ["#ff3fa4", "#35e0d0", "#ffd23e", "#a77bff", "#7dff7a"];
