@@ -93,20 +93,12 @@ function treasureRoom({ main, accent, bare }, random) {
       ].map(([dx, dy]) => bar(x + dx, y + dy)),
     ),
   ];
-  const wall = (reach) => [
-    shelf(
-      620,
-      [110, 330, 530].filter((x) => x - 110 > reach),
-    ),
-    shelf(
-      930,
-      [160, 420].filter((x) => x - 110 > reach),
-    ),
-    shelf(
-      1240,
-      [100, 320, 540].filter((x) => x - 110 > reach),
-    ),
-  ];
+  // The top shelf runs over the meters and the jackpots in a wide window, the lower ones hold their bars at the very
+  // edges, outside them; each pyramid only where the window shows it whole.
+  const wall = (reach) => {
+    const whole = (xs) => xs.filter((x) => x - 106 >= reach);
+    return [shelf(620, whole([110, 330, 530])), shelf(930, whole([106])), shelf(1240, whole([106]))];
+  };
   const heap = (x, y, width) => [
     ellipse(x, y, width, width * 0.32, { fill: radial([tone(accent, 0.7), tone(accent, 0.38)], { cy: 0.3 }) }),
     art.times(14, () => {
