@@ -94,7 +94,7 @@ export default {
     "One symbol lands in the window at the heart of a lit wheel: levels climb, boosters multiply, diamonds start free spins and three wheels of jokers hold the Minor, Major and Grand.",
   category: "Slot",
   hero: "joker",
-  cast: ["cherries", "gem-stone"],
+  cast: ["cherries", "tangerine"],
   palette: { primary: "#17205a", secondary: "#3fa0ff", accent: "#ffd54a", trim: "#7fe8ff" },
   tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
   pictures: {

@@ -194,7 +194,7 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "snowflake",
-  cast: ["ferris-wheel", "snowflake"],
+  cast: ["ice-skate", "snowman"],
   palette: { primary: "#0e3a6b", secondary: "#35b6e8", accent: gold, trim: "#bfefff", dark: "#041428" },
   tune: { key: "A", scale: "lydian", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {

@@ -157,7 +157,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "fire",
-  cast: ["red-paper-lantern", "dragon-face"],
+  cast: ["sparkler", "fireworks"],
   palette: { primary: "#8a1c1c", secondary: "#d9480f", accent: GOLD, trim: "#e8b04a" },
   tune: { key: "D", scale: "pentatonic", tempo: 118, timbre: "pluck", groove: "tribal" },
   pictures: {
