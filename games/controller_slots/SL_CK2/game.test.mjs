@@ -10,10 +10,10 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
+import { checkHeadingUnderBonusBoard } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { drawOrder } from "../../../tests/support/drawOrder.mjs";
+import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const requestTexts = (game) =>
   game.server
@@ -622,33 +622,8 @@ test("the kite and the balloon stand at the backdrop's edges only in windows wid
   await checkEdgeScenery(game);
 });
 
-test("the bonus board slides in and out over the heading: the heading is never printed over its plates", async (t) => {
-  const game = await open(t, "SL_CK2");
-  const heading = (await game.node("Heading")).path;
-  const met = [];
-  const watch = async (until) => {
-    for (let frame = 0; frame < 150 && !(await until()); frame++) {
-      const order = drawOrder(await game.tree()).map(({ path }) => path);
-      const { box } = await game.node("Heading");
-      for (const plate of ["Jackpot0", "Jackpot1", "Jackpot2", "TakeOut", "TryAgain"]) {
-        const { path, box: its } = await game.node(plate);
-        if (apart(its, box) || !order.includes(path)) continue;
-        met.push(plate);
-        assert.ok(order.indexOf(heading) < order.indexOf(path), `${await game.text("Heading")} over ${plate}`);
-      }
-      await game.frames(1);
-    }
-  };
-  await spin(game, "bonus of one offer");
-  await game.until(async () => (await game.text("Heading")) === "1 OF 5 OFFER", { within: 30 });
-  await watch(() => game.tappable("TakeOut"));
-  await game.tap("TakeOut");
-  await game.until(async () => (await game.text("Heading")) !== "1 OF 5 OFFER", { within: 30 });
-  await watch(async () => (await game.node("BonusBoard")).box.y + (await game.node("BonusBoard")).box.height < 0);
-  assert.ok(met.includes("Jackpot1"), "the board passes the heading on its way");
-  await game.rest();
-  await game.checkBalance();
-});
+test("the bonus board slides in and out over the heading: the heading is never printed over its plates", async (t) =>
+  checkHeadingUnderBonusBoard(await open(t, "SL_CK2"), { assert, offer: "bonus of one offer" }));
 
 test("at rest the bonus board above the reels stays out of sight in every window down to a square", async (t) => {
   const game = await launch(t, "SL_CK2");
