@@ -249,7 +249,7 @@ void BuildScene(Node& root) {
     parts.spinWinPlace = {.place = place,
                           .freeSpinsLogo = logos.FreeSpinsLogoDisplay,
                           .overTitle = {0, 456},
-                          .besideLogo = {738, 300},
+                          .besideLogo = {720, 300},
                           .besideScale = 0.72f};
     Node& splash = CoinSplash(place, {}, Assets::GetSprite("coin"));
     Node& spinWin = Panel(place, "SpinWin",

@@ -376,7 +376,7 @@ test("in free spins the spin's win and the free-spin logo with its count stand a
       const { box } = await game.node(other);
       assert.ok(apart(plate, box), JSON.stringify({ window, plate, other, box }));
     }
-    const buttons = await game.nodes("LineButtons/Button");
+    const [{ children: buttons }] = await game.tree("LineButtons");
     assert.equal(buttons.length, 5);
     for (const { box } of buttons) assert.ok(apart(plate, box), JSON.stringify({ window, plate, box }));
     await game.rest();
