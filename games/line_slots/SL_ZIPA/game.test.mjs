@@ -1,5 +1,6 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
@@ -173,4 +174,26 @@ test("a later init without the jackpot or the last wheel prizes empties their ca
     await Promise.all([0, 2, 5, 6, 7].map(async (slice) => (await game.node(`Prize${slice}/Text`)).text)),
     ["3", "NO BONUS", "4.5", "", ""],
   );
+});
+
+describe("the wheel's start, at its rules' edges", () => {
+  test("a bonus amount whose stop is none ends its round without a wheel; a stop without an amount starts none", async (t) => {
+    const game = await start(t);
+    for (const bonus of [
+      { BonusSpinStopIndex: -1, amount: 5 },
+      { BonusSpinStopIndex: 3, amount: 0 },
+    ]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.bonus = bonus) });
+      await spin(game, "one line", { total: 12.5 });
+      await game.rest();
+      assert.equal(await game.visible("WheelSpin"), false, JSON.stringify(bonus));
+      assert.equal((await game.node("Game/Spin")).interactable, true, JSON.stringify(bonus));
+    }
+    // The wheel has no slice to land on, and says so.
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("The wheel has no slice")).map(({ text }) => text),
+      ["The wheel has no slice -1"],
+    );
+    await game.checkBalance();
+  });
 });
