@@ -463,4 +463,14 @@ describe("the reels' landings, at their rules' edges", () => {
     assert.equal(await game.visible("SymbolInfoCard"), false);
     await game.rest();
   });
+  test("each jackpot sync writes all four pools: a text gets its dollar sign, and one left out reads $0.00", async (t) => {
+    const game = await open(t);
+    const sync = (values) => game.server.push("jackpot:sync", { gameId: "SL_NOXA", values });
+    sync({ grandJackpot: "1234.5", majorJackpot: "$5.00", minorJackpot: "0", miniJackpot: "12" });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["$1234.5", "$5.00", "$0", "$12"]);
+    sync({ miniJackpot: "3.25" });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$0.00", "$0.00", "$3.25"]);
+  });
 });

@@ -196,4 +196,20 @@ describe("the wheel's start, at its rules' edges", () => {
     );
     await game.checkBalance();
   });
+  test("a result without its bonus, jackpot or scatter ends the round on the old symbols; a loss may leave out its wins", async (t) => {
+    const game = await start(t);
+    await game.play("loss");
+    const before = await slot.topRow(game);
+    for (const key of ["bonus", "jackpot", "scatter"]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => delete answer[key] });
+      await game.tap("AutoSpin");
+      await game.rest({ within: 3 });
+      assert.deepEqual(await slot.topRow(game), before, `a result without its ${key}`);
+      assert.equal((await game.node("Game/Spin")).interactable, true, `auto spin ends without its ${key}`);
+    }
+    game.server.fault("SPIN", { times: 1, edit: (answer) => delete answer.payload.wins });
+    await game.play("loss");
+    assert.notDeepEqual(await slot.topRow(game), before, "a loss without its wins lands");
+    await game.checkBalance();
+  });
 });
