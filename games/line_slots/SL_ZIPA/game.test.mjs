@@ -176,7 +176,7 @@ test("a later init without the jackpot or the last wheel prizes empties their ca
   );
 });
 
-describe("the wheel's start, at its rules' edges", () => {
+describe("the wheel's start and the results' keys, at their rules' edges", () => {
   test("a bonus amount whose stop is none ends its round without a wheel; a stop without an amount starts none", async (t) => {
     const game = await start(t);
     for (const bonus of [

@@ -731,7 +731,7 @@ test("a big win's amount counts on a plaque over the reels for the banner's whol
   await game.rest();
 });
 
-describe("the winning ways' cells, at their rules' edges", () => {
+describe("the winning ways' cells and the balance, at their rules' edges", () => {
   /** A board of kings with a wolf, a bear and an eagle on the diagonal, and these ways on it. */
   const rigged = (game, winningCombinations) =>
     shape(game, (answer) => {
@@ -826,5 +826,16 @@ describe("the winning ways' cells, at their rules' edges", () => {
     await game.step(3);
     assert.equal(await game.visible("WinOverlay/Lit1_2"), true, "the cycle lights the way again");
     assert.deepEqual((await game.texts("WinOverlay/Label")).filter(Boolean), []);
+  });
+  test("a balance of exactly the bet spins; a sync below the bet during the spin opens the low balance at once", async (t) => {
+    const game = await start(t, 0.1);
+    await spin(game, "loss");
+    await game.until(() => sent(game).length === 1, { within: 2 });
+    assert.equal(await game.visible("LowBalancePopup"), false, "a balance equal to the bet spins");
+    // While the reels still turn, a balance below the bet opens the popup at once.
+    game.server.syncBalance(0.05);
+    await game.frames(2);
+    assert.equal(await game.node("Spin").then(({ interactable }) => interactable), false, "the spin goes on");
+    assert.equal(await game.visible("LowBalancePopup"), true, "a sync below the bet opens it");
   });
 });
