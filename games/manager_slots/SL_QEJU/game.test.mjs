@@ -669,4 +669,28 @@ describe("the bonus's end, at its rules' edges", () => {
     assert.equal(title, "big-win");
     assert.match(amount, /^0(\.0+)?$/);
   });
+  test("a second green bonus opens on a closed board: its button pressable, no coins, no lights, no payout", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const board = "GreenSpinSlotPanel";
+    const closed = async () => ({
+      at: Math.round((await game.node(board)).position.y),
+      coins: (await game.nodes(`${board}/Value`)).filter(({ visible }) => visible).length,
+      payout: await game.visible(`${board}/PayoutPanel`),
+    });
+    let first;
+    for (const round of [1, 2]) {
+      await spin(game, "green bonus");
+      await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+      if (round === 1) first = await closed();
+      else assert.deepEqual(await closed(), first, "the board is closed again");
+      await game.tap("GreenSpinPanel/GreenSpinStartButton");
+      await game.untilVisible("WinPopup_Object", { within: 120 });
+      const played = await closed();
+      assert.ok(played.coins > 0 && played.payout, `the board shows what it held: ${JSON.stringify(played)}`);
+      await game.rest({ within: 60 });
+    }
+    assert.equal(first.payout, false);
+    assert.equal(first.coins, 0);
+    await game.checkBalance();
+  });
 });
