@@ -446,6 +446,10 @@ describe("the reels' landings, at their rules' edges", () => {
     assert.deepEqual([await shown(1, 5), await shown(1, 6), await shown(1, 7)], [true, true, true]);
     const heights = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y));
     assert.deepEqual(heights, [175, 0, 175]);
+    // Its cells stand 40 further apart than the others', 80 wider around the gap than around a symbol.
+    const pitch = async (reel) =>
+      (await game.node(`Reel${reel}/Strip/Cell5`)).position.y - (await game.node(`Reel${reel}/Strip/Cell6`)).position.y;
+    assert.deepEqual([await pitch(0), await pitch(1), await pitch(2)], [350, 430, 350]);
   });
 
   test("a tap on a symbol while the reels turn closes its open card and opens none", async (t) => {
