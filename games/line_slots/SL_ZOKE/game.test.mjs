@@ -827,6 +827,31 @@ describe("the winning ways' cells and the balance, at their rules' edges", () =>
     assert.equal(await game.visible("WinOverlay/Lit1_2"), true, "the cycle lights the way again");
     assert.deepEqual((await game.texts("WinOverlay/Label")).filter(Boolean), []);
   });
+  test("in auto spin a lone way lights once without its payout, and the overlay goes before the next spin", async (t) => {
+    const game = await start(t);
+    rigged(game, [
+      {
+        payout: 1.5,
+        positions: [
+          [3, 0],
+          [3, 1],
+          [3, 2],
+        ],
+      },
+    ]);
+    game.server.force("two ways");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WinOverlay/Lit3_2", { within: 10, every: 1 / 60 });
+    const litAt = game.time;
+    assert.equal(await game.visible("WinOverlay/Lit3_2/Label"), false, "no payout in auto spin");
+    // The pass lasts the 2 s of cells without frames; the cycle never starts.
+    near(await game.timeUntil(async () => !(await game.visible("WinOverlay")), { every: 1 / 60 }), 2, 0.1);
+    assert.ok(game.time - litAt < 2.2);
+    assert.equal(sent(game).length, 1, "the overlay went before the next spin");
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
   test("a balance of exactly the bet spins; a sync below the bet during the spin opens the low balance at once", async (t) => {
     const game = await start(t, 0.1);
     await spin(game, "loss");
