@@ -212,4 +212,20 @@ describe("the wheel's start and the results' keys, at their rules' edges", () =>
     assert.notDeepEqual(await slot.topRow(game), before, "a loss without its wins lands");
     await game.checkBalance();
   });
+  test("a slice of 0 reads 0, not NO BONUS, and the wheel stopped on it shows the win sign", async (t) => {
+    const game = await launch(t, "SL_ZIPA", {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { edit: (init) => (init.gameData.spinBonus[3] = 0) });
+      },
+    });
+    assert.equal((await game.node("Slice3/Prize")).text, "0");
+    assert.equal((await game.node("Slice2/Prize")).text, "NO \nBONUS");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.bonus.BonusSpinStopIndex = 3) });
+    game.server.force("wheel");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WheelWin", { within: 12 });
+    assert.equal(await game.visible("WheelLose"), false);
+    assert.equal((await slot.sliceAtPointer(game, 8)).slice, 3, "it stopped on the slice of 0");
+  });
 });
