@@ -693,4 +693,23 @@ describe("the bonus's end, at its rules' edges", () => {
     assert.equal(first.coins, 0);
     await game.checkBalance();
   });
+  test("a bonus spin that grants spins back plays the relight once, and one that only uses a spin plays none", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    const asked = answers(game).length;
+    let count = answers(game).at(-1).payload.bonusGame.reselectSpinsRemaining;
+    const before = played(game, "RepeatSlotWin");
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    let relit = 0;
+    for (const { payload } of answers(game).slice(asked)) {
+      if (count > 0) count -= 1;
+      const left = payload.bonusGame.reselectSpinsRemaining;
+      if (left > count) [relit, count] = [relit + 1, left];
+    }
+    assert.ok(relit > 0, "the first bonus spin lands a coin");
+    assert.equal(played(game, "RepeatSlotWin") - before, relit);
+    await game.rest({ within: 60 });
+  });
 });
