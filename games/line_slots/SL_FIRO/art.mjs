@@ -151,7 +151,7 @@ export default {
   description: "Magnets, sevens and diamonds under a night of iron hills. Three compasses open the vault.",
   category: "Slot",
   hero: "magnet",
-  cast: ["high-voltage", "gem-stone"],
+  cast: ["nut-and-bolt", "shooting-star"],
   palette: { primary: "#1e3a8a", secondary: "#dc2626", accent: "#fde68a", trim: "#e2e8f0" },
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
