@@ -289,7 +289,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "locomotive",
-  cast: ["man-construction-worker", "gem-stone"],
+  cast: ["man-construction-worker", "railway-car"],
   palette: { primary: "#7c3f12", secondary: "#b45309", accent: "#ffd25a" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {
