@@ -60,14 +60,6 @@ struct SoundPanelSettle {
     float growSeconds = 0.14f, settleSeconds = 0.06f, closeSeconds = 0.2f;
 };
 
-/// A panel that grows from nothing past its size and settles (out-back) as it opens, and as it closes swells to `peak`
-/// and shrinks to nothing (in-back).
-struct PanelPop {
-    float openSeconds = 0.3f;
-    float peak = 1.1f;
-    float swellSeconds = 0.1f, closeSeconds = 0.2f;
-};
-
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
@@ -103,9 +95,6 @@ struct InterfaceOptions {
     bool readsFullscreen = false;
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
-    /// Pressed in the open menu, the rules open so long after the press (on the game's clock) as the menu fades out,
-    /// heard as the menu's close alone; at 0 they open at once with the page's sound, the menu gone at once.
-    float rulesAfterMenu = 0;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
     /// The open autoplay panel stands over the bar, clear of the bet, speed and spin buttons, instead of covering it.
     bool autoPlayPanelClearsControls = false;
@@ -133,12 +122,10 @@ struct InterfaceOptions {
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
-    /// The settings panel's fade in and out, and whether it (or its pop) runs in real time, so that a slowed game does
+    /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does
     /// not slow it.
     float settingsFade = 0.35f;
     bool settingsFadeInRealTime = false;
-    /// In place of the fade; the panel stands at its full size again once it is hidden.
-    std::optional<PanelPop> settingsPops = {};
     /// As the settings panel closes, its close buttons stay for so many seconds, locked, before the open buttons take
     /// their place, unless it has opened again meanwhile; on the fade's clock. At 0 they swap at once.
     float settingsCloseLock = 0;

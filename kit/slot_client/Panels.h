@@ -41,8 +41,8 @@ public:
     void CloseSoundPanel();
     /// Also for a page of the game's own.
     void OpenPage(const InfoPage& page);
-    /// The rules' page, at once or after the menu's close as the options say.
-    void OpenRules();
+    /// The rules' page: by default at once, with the page's sound, the menu gone at once.
+    virtual void OpenRules() { OpenPage(rules); }
     /// Whether the sound panel or a page hides the controls.
     bool CoversControls() const;
 
@@ -59,25 +59,43 @@ public:
     void SelectAutoPlayRounds(int rounds);
     int SelectedAutoPlayRounds() const { return selectedRounds; }
 
-private:
-    void BuildSoundPanel(Node& layer);
+protected:
+    /// The menu's panel as it opens: by default it fades in over `settingsFade`.
+    virtual void ShowMenu(Node& panel);
+    /// The menu's panel as it closes, hidden at the end: by default it fades out over `settingsFade`.
+    virtual void HideMenu(Node& panel);
+    /// The menu's panel shut at once, also as a close is cut short: by default out of sight.
+    virtual void ResetMenu(Node& panel);
+    /// The menu's buttons as it closes: by default the open buttons take the close buttons' place at once.
+    virtual void SwapMenuButtons();
+    /// The sound panel's card as it opens: by default it pops in to `soundPanelRest`.
+    virtual void ShowSoundCard(Node& card);
+    /// The sound panel's card as it closes, the panel hidden at its end: by default it swells to `soundPanelPeak` and
+    /// shrinks away.
+    virtual Tween HideSoundCard(Node& card);
+
     /// Shows a page over whatever stands.
     void ShowPage(const InfoPage& page);
-    /// Kills the settings panel's fades and shows its buttons open or shut; shut, after `buttonsLock` seconds in which
-    /// the close buttons stay, locked.
-    void SetSettingsOpen(bool open, float buttonsLock = 0);
     void ShowSettingsButtons(bool open);
-    void BindAutoPlayStart();
+    bool IsSettingsOpen() const { return settingsOpen; }
 
     Hud hud;
+    const InterfaceOptions options;
+    /// The close buttons' swap for the open ones, while it waits.
+    Timer settingsButtonsSwap;
+
+private:
+    void BuildSoundPanel(Node& layer);
+    /// Kills the settings panel's fades and marks it open or shut.
+    void SetSettingsOpen(bool open);
+    void BindAutoPlayStart();
+
     Ref<GameAudio> audio;
     Ref<ControlSounds> sounds;
-    InterfaceOptions options;
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
     int selectedRounds = 0;
     bool settingsOpen = false;
-    Timer settingsButtonsSwap, rulesOpening;
     std::vector<Ref<Node>> spared;
 };
 

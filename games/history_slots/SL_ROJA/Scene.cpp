@@ -18,6 +18,39 @@ public:
     void PlayMaxBetReached() override { PlayBetPlusMinus(); }
 };
 
+/// The menu pops open and, closing, swells before it shrinks away; pressed in the open menu, the rules wait for the
+/// menu to begin its close, heard as that close alone.
+class Panels final : public Slot::Panels {
+public:
+    using Slot::Panels::Panels;
+
+    void OpenRules() override {
+        if (!IsSettingsOpen()) return Slot::Panels::OpenRules();
+        CloseSettingsPanel();
+        rulesOpening.Cancel();
+        rulesOpening = After(this, 0.15f, [this] { ShowPage(rules); });
+    }
+
+private:
+    void ShowMenu(Node& panel) override {
+        panel.Require<CanvasGroup>().alpha = 1;
+        PopIn(panel, 1, 0.3f);
+    }
+    void HideMenu(Node& panel) override {
+        PopOut(panel, 1.1f, 0.2f, 0.1f).OnComplete([panel = Ref(panel)] {
+            panel->SetActive(false);
+            panel->SetScale(1);
+        });
+    }
+    void ResetMenu(Node& panel) override {
+        Slot::Panels::ResetMenu(panel);
+        // A pop cut short stands at its full size for the next one.
+        panel.SetScale(1);
+    }
+
+    Timer rulesOpening;
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"three-scatters", {"scatters", "scatter"}},
@@ -44,17 +77,14 @@ Slot::ClientOptions Options() {
         .popups = {.exitQuestionClosesAtOnce = true}};
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
-    // The rules wait for the menu to begin its close.
-    ui.rulesAfterMenu = 0.15f;
     ui.autoPlayRounds = {10, 25, 50, 100, 250, 500};
     ui.autoPlayStartText = "START AUTOPLAY({0})";
     // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
     ui.autoPlayPanelClearsControls = true;
-    // The menu pops open and, closing, swells before it shrinks away.
-    ui.settingsPops = Slot::PanelPop{};
     // The autoplay panel and the pages' back buttons close as a popup closes.
     ui.sounds = {.popup = "popup-close", .pageClose = "popup-close"};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    options.panels = Slot::PanelsOf<Panels>();
     options.controlSounds = [](Node& root, GameAudio& audio,
                                const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
         return root.Add<ControlSounds>(audio, cues);
