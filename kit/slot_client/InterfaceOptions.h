@@ -52,14 +52,6 @@ enum class BalanceWait {
 /// The sound panel's scale while it stands open.
 constexpr float soundPanelRest = 1.4f;
 
-/// A sound panel that grows a little past its rest and settles there, and shrinks away with no swell; in real time, so
-/// that a slowed game does not slow it.
-struct SoundPanelSettle {
-    /// Of the rest.
-    float overshoot = 1.08f;
-    float growSeconds = 0.14f, settleSeconds = 0.06f, closeSeconds = 0.2f;
-};
-
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
@@ -131,8 +123,6 @@ struct InterfaceOptions {
     float settingsCloseLock = 0;
     /// How far the sound panel swells as it closes, from `soundPanelRest`.
     float soundPanelPeak = 1.1f;
-    /// In place of that swell and of the pop in of 0.3 s.
-    std::optional<SoundPanelSettle> soundPanelSettles = {};
     /// The menu's SOUND entry, with the panel of levels that it opens. Without them a game puts sound controls of its
     /// own in the menu (`Hud::settingsPanel`, whose "Entries" are then one fewer), where the entry stood.
     bool soundPanel = true;

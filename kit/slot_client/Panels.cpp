@@ -9,19 +9,6 @@ constexpr float autoPlayHiddenY = -600;
 
 bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(area); }
 
-Tween SettleIn(Node& card, const SoundPanelSettle& settle) {
-    Tweens::Kill(card);
-    return Kit::SettleIn(card, soundPanelRest,
-                         {.overshoot = settle.overshoot,
-                          .growSeconds = settle.growSeconds,
-                          .settleSeconds = settle.settleSeconds})
-        .SetRealTime();
-}
-
-Tween ShrinkAway(Node& card, const SoundPanelSettle& settle) {
-    return PopOut(card, 0, settle.closeSeconds).SetRealTime();
-}
-
 } // namespace
 
 Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSounds& controlSounds, OCController& layout,
@@ -261,15 +248,9 @@ void Panels::CloseSoundPanel() {
     HideSoundCard(*soundPanelRect).OnComplete([this] { soundPanel->SetActive(false); });
 }
 
-void Panels::ShowSoundCard(Node& card) {
-    if (options.soundPanelSettles) SettleIn(card, *options.soundPanelSettles);
-    else PopIn(card, soundPanelRest);
-}
+void Panels::ShowSoundCard(Node& card) { PopIn(card, soundPanelRest); }
 
-Tween Panels::HideSoundCard(Node& card) {
-    return options.soundPanelSettles ? ShrinkAway(card, *options.soundPanelSettles)
-                                     : PopOut(card, options.soundPanelPeak);
-}
+Tween Panels::HideSoundCard(Node& card) { return PopOut(card, options.soundPanelPeak); }
 
 void Panels::OpenPage(const InfoPage& page) {
     CloseSettingsPanelImmediate();

@@ -31,6 +31,20 @@ protected:
     void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().runs.IsInAutoPlayOrFreeSpins()); }
 };
 
+/// The sound panel grows a little past its rest and settles there, and shrinks away with no swell; in real time, so
+/// that a slowed game does not slow it.
+class Panels final : public Slot::Panels {
+public:
+    using Slot::Panels::Panels;
+
+private:
+    void ShowSoundCard(Node& card) override {
+        Tweens::Kill(card);
+        SettleIn(card, Slot::soundPanelRest).SetRealTime();
+    }
+    Tween HideSoundCard(Node& card) override { return PopOut(card, 0, 0.2f).SetRealTime(); }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
@@ -57,7 +71,6 @@ Slot::ClientOptions Options() {
                .holdClock = TimeBase::Real,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
-               .soundPanelSettles = Slot::SoundPanelSettle{},
                // A hold of the spin button opens the autoplay panel with the plain click alone; the panels, pages
                // and the menu go away without a sound.
                .sounds = {.quit = "button",
@@ -85,6 +98,7 @@ Slot::ClientOptions Options() {
         // A symbol without pays opens an empty card.
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Interface>();
+    options.panels = Slot::PanelsOf<Panels>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
     options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";
