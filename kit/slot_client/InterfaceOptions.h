@@ -114,13 +114,8 @@ struct InterfaceOptions {
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
-    /// The settings panel's fade in and out, and whether it runs in real time, so that a slowed game does
-    /// not slow it.
+    /// The settings panel's fade in and out.
     float settingsFade = 0.35f;
-    bool settingsFadeInRealTime = false;
-    /// As the settings panel closes, its close buttons stay for so many seconds, locked, before the open buttons take
-    /// their place, unless it has opened again meanwhile; on the fade's clock. At 0 they swap at once.
-    float settingsCloseLock = 0;
     /// How far the sound panel swells as it closes, from `soundPanelRest`.
     float soundPanelPeak = 1.1f;
     /// The menu's SOUND entry, with the panel of levels that it opens. Without them a game puts sound controls of its

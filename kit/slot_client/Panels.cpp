@@ -211,26 +211,13 @@ void Panels::CloseSettingsPanelImmediate() {
     hud.settingsPanel.SetActive(false);
 }
 
-void Panels::ShowMenu(Node& panel) {
-    Tweens::Fade(panel, 1, options.settingsFade).SetRealTime(options.settingsFadeInRealTime);
-}
+void Panels::ShowMenu(Node& panel) { Tweens::Fade(panel, 1, options.settingsFade); }
 
 void Panels::HideMenu(Node& panel) {
-    Tweens::Fade(panel, 0, options.settingsFade)
-        .SetRealTime(options.settingsFadeInRealTime)
-        .OnComplete([panel = Ref(panel)] { panel->SetActive(false); });
+    Tweens::Fade(panel, 0, options.settingsFade).OnComplete([panel = Ref(panel)] { panel->SetActive(false); });
 }
 
 void Panels::ResetMenu(Node& panel) { panel.Require<CanvasGroup>().alpha = 0; }
-
-void Panels::SwapMenuButtons() {
-    if (options.settingsCloseLock <= 0) return ShowSettingsButtons(false);
-    hud.settingsCloseButton.SetInteractable(false);
-    hud.settingsBgCloseButton.SetInteractable(false);
-    settingsButtonsSwap = After(
-        this, options.settingsCloseLock, [this] { ShowSettingsButtons(false); },
-        options.settingsFadeInRealTime ? TimeBase::Real : TimeBase::Game);
-}
 
 void Panels::OpenSoundPanel() {
     if (!soundPanel) return;

@@ -67,7 +67,7 @@ protected:
     /// The menu's panel shut at once, also as a close is cut short: by default out of sight.
     virtual void ResetMenu(Node& panel);
     /// The menu's buttons as it closes: by default the open buttons take the close buttons' place at once.
-    virtual void SwapMenuButtons();
+    virtual void SwapMenuButtons() { ShowSettingsButtons(false); }
     /// The sound panel's card as it opens: by default it pops in to `soundPanelRest`.
     virtual void ShowSoundCard(Node& card);
     /// The sound panel's card as it closes, the panel hidden at its end: by default it swells to `soundPanelPeak` and
