@@ -100,9 +100,6 @@ struct InterfaceOptions {
     BalanceWait balanceWaits = BalanceWait::None;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
-    /// When set, a choice of rounds only marks it (the first is marked at the start) and a button with this text, "{0}"
-    /// the rounds, starts the run; when empty, a choice starts it at once.
-    std::string autoPlayStartText = {};
     float holdDuration = 3;
     /// Real time keeps the hold as long as the player's press, however the game's time runs meanwhile.
     TimeBase holdClock = TimeBase::Game;

@@ -20,14 +20,11 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSound
     CloseAutoPlayPanelImmediate();
     CloseSettingsPanelImmediate();
 
-    if (options.autoPlayStartText.empty())
-        for (const auto& [rounds, button] : hud.autoPlayButtons)
-            button.OnClick(this, [this, rounds] {
-                sounds->PlayAutoplayChoice();
-                CloseAutoPlayPanel();
-                onAutoPlayChosen.Raise(rounds);
-            });
-    else BindAutoPlayStart();
+    for (const auto& [rounds, button] : hud.autoPlayButtons)
+        button.OnClick(this, [this, rounds] {
+            sounds->PlayAutoplayChoice();
+            ChooseAutoPlayRounds(rounds);
+        });
     hud.autoPlayCloseButton.OnClick(this, [this] { CloseAutoPlayPanel(); });
     hud.settingsOpenButton.OnClick(this, [this] { OpenSettingsPanel(); });
     hud.settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
@@ -146,28 +143,9 @@ void Panels::CloseAutoPlayPanel() {
     }
 }
 
-void Panels::BindAutoPlayStart() {
-    for (const auto& [rounds, button] : hud.autoPlayButtons)
-        button.OnClick(this, [this, rounds] {
-            sounds->PlayAutoplayChoice();
-            SelectAutoPlayRounds(rounds);
-        });
-    if (!options.autoPlayRounds.empty()) SelectAutoPlayRounds(options.autoPlayRounds.front());
-    hud.autoPlayStartButton.OnClick(this, [this] {
-        // The rounds are those chosen at the press; the run starts once the panel is away.
-        const int rounds = selectedRounds;
-        CloseAutoPlayPanel();
-        Tweens::Delay(this, options.autoPlaySlideDuration).OnComplete([this, rounds] {
-            onAutoPlayChosen.Raise(rounds);
-        });
-    });
-}
-
-void Panels::SelectAutoPlayRounds(int rounds) {
-    selectedRounds = rounds;
-    for (const auto& [each, indicator] : hud.autoPlaySelectedIndicators) indicator.SetActive(each == rounds);
-    for (const Ref<Button>& button : hud.autoPlayStartButton)
-        button->label->SetText(fmt::format(fmt::runtime(options.autoPlayStartText), rounds));
+void Panels::ChooseAutoPlayRounds(int rounds) {
+    CloseAutoPlayPanel();
+    onAutoPlayChosen.Raise(rounds);
 }
 
 void Panels::CloseAutoPlayPanelImmediate() { hud.autoPlayPanel.SetActive(false); }

@@ -47,7 +47,7 @@ public:
     bool CoversControls() const;
 
     InfoPage rules, guide;
-    /// The rounds of a run to start: at the choice, or at the start button's press when the options give one.
+    /// The rounds of a run to start.
     Event<int> onAutoPlayChosen;
     /// For a press that fell at `hit`, anywhere but on the autoplay panel, the bet and the speed buttons: hides the
     /// panel; and one outside the menu and its buttons closes the menu. The press still does what it does where it
@@ -55,11 +55,10 @@ public:
     void OnPressElsewhere(const Node* hit);
     /// A press within it is no press elsewhere, such as one on a popup over the controls.
     void SpareFromPressElsewhere(Node& area) { spared.emplace_back(area); }
-    /// Marks the rounds that the start button starts.
-    void SelectAutoPlayRounds(int rounds);
-    int SelectedAutoPlayRounds() const { return selectedRounds; }
 
 protected:
+    /// A choice of rounds in the autoplay panel, after its cue: by default the panel goes and the run starts.
+    virtual void ChooseAutoPlayRounds(int rounds);
     /// The menu's panel as it opens: by default it fades in over `settingsFade`.
     virtual void ShowMenu(Node& panel);
     /// The menu's panel as it closes, hidden at the end: by default it fades out over `settingsFade`.
@@ -88,13 +87,11 @@ private:
     void BuildSoundPanel(Node& layer);
     /// Kills the settings panel's fades and marks it open or shut.
     void SetSettingsOpen(bool open);
-    void BindAutoPlayStart();
 
     Ref<GameAudio> audio;
     Ref<ControlSounds> sounds;
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
-    int selectedRounds = 0;
     bool settingsOpen = false;
     std::vector<Ref<Node>> spared;
 };

@@ -6,6 +6,7 @@
 #include "HistoryController.h"
 #include "LoadingScreen.h"
 #include "MaxBetSign.h"
+#include "Panels.h"
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ROJA {
@@ -16,39 +17,6 @@ class ControlSounds final : public Slot::ControlSounds {
 public:
     using Slot::ControlSounds::ControlSounds;
     void PlayMaxBetReached() override { PlayBetPlusMinus(); }
-};
-
-/// The menu pops open and, closing, swells before it shrinks away; pressed in the open menu, the rules wait for the
-/// menu to begin its close, heard as that close alone.
-class Panels final : public Slot::Panels {
-public:
-    using Slot::Panels::Panels;
-
-    void OpenRules() override {
-        if (!IsSettingsOpen()) return Slot::Panels::OpenRules();
-        CloseSettingsPanel();
-        rulesOpening.Cancel();
-        rulesOpening = After(this, 0.15f, [this] { ShowPage(rules); });
-    }
-
-private:
-    void ShowMenu(Node& panel) override {
-        panel.Require<CanvasGroup>().alpha = 1;
-        PopIn(panel, 1, 0.3f);
-    }
-    void HideMenu(Node& panel) override {
-        PopOut(panel, 1.1f, 0.2f, 0.1f).OnComplete([panel = Ref(panel)] {
-            panel->SetActive(false);
-            panel->SetScale(1);
-        });
-    }
-    void ResetMenu(Node& panel) override {
-        Slot::Panels::ResetMenu(panel);
-        // A pop cut short stands at its full size for the next one.
-        panel.SetScale(1);
-    }
-
-    Timer rulesOpening;
 };
 
 Slot::ClientOptions Options() {
@@ -78,7 +46,6 @@ Slot::ClientOptions Options() {
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
     ui.autoPlayRounds = {10, 25, 50, 100, 250, 500};
-    ui.autoPlayStartText = "START AUTOPLAY({0})";
     // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
     ui.autoPlayPanelClearsControls = true;
     // The autoplay panel and the pages' back buttons close as a popup closes.
