@@ -226,7 +226,7 @@ private:
             return button;
         };
         Node& spin = hud.spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button"))).GetNode();
-        spin.Add<HoldHandler>(options.holdDuration).clock = options.holdClock;
+        spin.Add<HoldHandler>(options.holdDuration);
         Button& button = spin.Require<Button>();
         // With a toggle of its own, autoplay is not held for.
         if (!options.autoPlayToggle) {

@@ -101,8 +101,6 @@ struct InterfaceOptions {
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
     float holdDuration = 3;
-    /// Real time keeps the hold as long as the player's press, however the game's time runs meanwhile.
-    TimeBase holdClock = TimeBase::Game;
     /// A press of the spin button (or of the space key) plays the spin's cue as it is pressed, also when no round
     /// comes of it (the balance does not pay the stake, a feature holds the round back), and the spin's start plays
     /// nothing more. A press while the reels turn or autoplay runs stays unheard, and so do the rounds that start

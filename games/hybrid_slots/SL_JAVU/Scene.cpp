@@ -5,6 +5,7 @@
 #include "PaylineDrawing.h"
 #include "kit/slot_client/JackpotFloat.h"
 #include "kit/widgets/EdgeScenery.h"
+#include "kit/widgets/HoldHandler.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_JAVU {
@@ -22,7 +23,11 @@ std::string FormatJackpot(const std::string& value) {
 /// round settles, nor from the offer of free spins through their total.
 class Interface final : public Slot::UIManager {
 public:
-    using UIManager::UIManager;
+    Interface(const Slot::Hud& hud, Slot::Panels& panels, Slot::InterfaceOptions options)
+        : UIManager(hud, panels, std::move(options)) {
+        // The hold is timed in real time, so that a stall of the machine under the press still counts.
+        for (const Ref<Button>& spin : hud.spinButton) spin->GetNode().Require<HoldHandler>().clock = TimeBase::Real;
+    }
 
 protected:
     void OnPressAnywhere(const Node* hit) override { panels->OnPressElsewhere(hit); }
@@ -68,7 +73,6 @@ Slot::ClientOptions Options() {
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
                .holdDuration = 0.75f,
-               .holdClock = TimeBase::Real,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
                // A hold of the spin button opens the autoplay panel with the plain click alone; the panels, pages
