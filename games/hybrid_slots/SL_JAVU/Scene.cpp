@@ -196,8 +196,7 @@ void BuildScene(Node& root) {
                                                   {.countDuration = 1.5f,
                                                    .countEase = Ease::OutCubic,
                                                    .formatAmount = freeGamesWin,
-                                                   .formatCount = freeGamesWin,
-                                                   .waitsForTake = true});
+                                                   .formatCount = freeGamesWin});
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 
