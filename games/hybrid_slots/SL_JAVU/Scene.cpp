@@ -50,6 +50,25 @@ private:
     Tween HideSoundCard(Node& card) override { return PopOut(card, 0, 0.2f).SetRealTime(); }
 };
 
+/// The upright jackpots float all together on one sine wave, `height` above and below where they rest, a whole wave
+/// each `duration`.
+class JackpotWave final : public Slot::JackpotFloat {
+public:
+    using JackpotFloat::JackpotFloat;
+
+private:
+    void FloatPlates() override {
+        if (labels.empty()) return;
+        const auto rise = [this](double phase) {
+            for (const auto& [label, rest] : labels)
+                if (label) label->SetPosition(rest + Vec2(0, options.height * float(std::sin(phase))));
+        };
+        tweens.push_back(Tweens::Number(this, 0, 2 * std::numbers::pi, std::max(options.duration, 0.01f), rise)
+                             .SetEase(Ease::Linear)
+                             .SetLoops(Tween::endless, Loop::Restart));
+    }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
@@ -204,7 +223,7 @@ void BuildScene(Node& root) {
     freeGames.onTaken.Add(game, [game = Ref(game)](double totalWin) { game->ReleaseBalance(totalWin); });
     game.onFreeGamesDropped.Add(freeGames, [freeGames = Ref(freeGames)] { freeGames->Drop(); });
     game.freeSpinPresenter = freeGames;
-    root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.height = 10, .duration = 4, .together = true});
+    root.Add<JackpotWave>(client, Slot::FloatOptions{.height = 10, .duration = 4});
 }
 
 } // namespace Platform::Games::SL_JAVU
