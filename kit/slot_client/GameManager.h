@@ -26,6 +26,8 @@ public:
 
     /// The player's stop press; ignored when it is not allowed.
     virtual void RequestStop();
+    /// Whether a stop press while the reels land hurries the landing, instead of going unheard.
+    virtual bool StopHurriesLanding() const { return false; }
     /// A bonus of the game's own is open.
     bool IsInBonus() const { return isInBonus; }
     /// No round, feature or popup is under way.

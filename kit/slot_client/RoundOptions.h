@@ -46,8 +46,6 @@ struct RoundOptions {
     float stopDelay = 0.5f;
     /// Switching to the fastest speed hurries a landing that is under way.
     bool hurriesOnSpeedChange = true;
-    /// A stop press while the reels land hurries the landing, instead of going unheard.
-    bool stopHurriesLanding = false;
 
     WinMeasure winMeasure = WinMeasure::GrandTotal;
     /// A win without lines counts as none.
