@@ -129,6 +129,9 @@ protected:
     /// `ShowWinReadout`, unless a game's card counts the readout up with it.
     virtual void ShowWinAfterCelebration(const SpinResult& result) { ShowWinReadout(result); }
     virtual void EndFailedRound(const RoundFailure& failure);
+    /// Whether a failed round is logged as the platform's "[Round] Failed" before the round's own line, or told by its
+    /// own line alone.
+    virtual bool LogsFailedRound() const { return true; }
 
     void Awake() override;
     /// Starts playing rounds, for a game that restores free spins at its init.
