@@ -20,6 +20,21 @@ test("a win showers coins, and a small scatter pay opens the mega popup", async 
   assert.ok(!(await game.visible("CoinShower/Amount")));
 });
 
+test("a result without free spins, or with free spins awarded, plays as any other: the game has none", async (t) => {
+  const game = await start(t);
+  const edits = [(answer) => delete answer.freeSpin, (answer) => (answer.freeSpin = { count: 5, isFreeSpin: true })];
+  for (const edit of edits) {
+    game.server.fault("SPIN", { edit, times: 1 });
+    await spin(game, "one line", { total: 12.5 });
+    await game.untilVisible("CoinShower/Amount");
+    await game.step(0.6);
+    assert.equal(await game.text("CoinShower/Amount"), "+12.500");
+    await game.rest();
+  }
+  assert.equal(game.server.requests.length, 2, "no free spin was asked for");
+  await game.checkBalance();
+});
+
 test("the wheel waits for a tap, also after a jackpot, but not in auto spin", async (t) => {
   const game = await start(t);
   await game.tap("MaxBet");
