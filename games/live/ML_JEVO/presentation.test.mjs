@@ -385,6 +385,26 @@ test("bonus badges write each multiplier in digit pictures, the sign before it o
   assert.ok(!(await game.visible(badge("odd"))), "an empty list shows no badge");
 });
 
+test("a won bonus badge's glow pulses through its frames while the badge shows", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r7");
+  await game.step(1);
+  await push("game:bonus", { roundId: "r7", bonus: { sum_9: [2] } });
+  await game.step(1);
+  await push("game:dice_result", { roundId: "r7", dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.until(async () => (await plateOf(game, "sum_9")) === "bonus/green/plate", { within: 4 });
+  const frames = [];
+  for (let sample = 0; sample < 20; sample++) {
+    frames.push((await game.node(`${badge("sum_9")}/Glow`)).frame);
+    await game.frames(3);
+  }
+  assert.ok(new Set(frames).size >= 3, `the glow showed the frames ${frames}`);
+  assert.ok(
+    frames.every((frame) => frame >= 0),
+    `the glow rested in its run: ${frames}`,
+  );
+});
+
 test("other players' chips that win get win chips, and sweep to their owners at the cash-out", async (t) => {
   const { game, push, startRound } = await seated(t);
   await startRound("r6");
