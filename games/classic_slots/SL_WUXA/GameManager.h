@@ -25,6 +25,9 @@ private:
     Routine StartFreeSpins() override;
     /// Without the server's amount, the game win is that of the spin that awarded the games.
     double FreeGamesGameWin() const override;
+    /// The free games' running win is the server's total of them where it tells one, else the trigger's win and
+    /// the free games' own together.
+    double RunningWin() const override;
 
     /// Free spins follow the server's state of them where it sends one.
     void CountFreeSpin() override;
