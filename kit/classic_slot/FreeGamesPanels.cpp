@@ -16,8 +16,11 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     film = options.brokenGlass
                ? Panel(*root, "BlackFilm", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.72f)})
                : Panel(*root, "GreyFilm", {.anchor = Anchor::Fill, .fill = Rgb(0x2b2b33).WithAlpha(0.6f)});
-    brokenGlass =
-        Picture(*root, "BrokenGlass", {.anchor = Anchor::Fill, .sprite = "broken-glass", .fit = Fit::Cover}).GetNode();
+    // Only a game whose end shows the glass has its picture.
+    if (options.brokenGlass)
+        brokenGlass =
+            Picture(*root, "BrokenGlass", {.anchor = Anchor::Fill, .sprite = "broken-glass", .fit = Fit::Cover})
+                .GetNode();
     const auto digits = [](Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) -> Label& {
         Label& label = Text(parent, name, {.at = at, .size = size, .text = "0", .fontSize = fontSize});
         SpriteDigits(label, "digits");
@@ -116,7 +119,7 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     film->SetActive(start || end);
     // Nothing stays bright above the film.
     ui->DimJackpots(shown && (start || end));
-    brokenGlass->SetActive(end && options.brokenGlass);
+    if (brokenGlass) brokenGlass->SetActive(end);
     if (stars) {
         const bool bursting = stars->GetNode().IsActiveSelf();
         stars->GetNode().SetActive(end);
