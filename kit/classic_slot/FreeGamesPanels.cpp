@@ -210,7 +210,7 @@ Routine FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     co_await press;
 }
 
-Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
+Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, double totalWin) {
     const Future<bool> press = pressed = {};
     isAwaitingStart = false;
     isEndScreenActive = true;
@@ -232,13 +232,13 @@ Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
     if (continueButton) continueButton->SetInteractable(false);
     for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, FormatAmount(0));
     counting.Stop();
-    counting = StartRoutine(CountAmounts(gameWin, featureWin));
+    counting = StartRoutine(CountAmounts(gameWin, featureWin, totalWin));
     co_await press;
 }
 
-Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
+Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin, double totalWin) {
     const std::array targets{std::pair{gameWinText, gameWin}, std::pair{featureWinText, featureWin},
-                             std::pair{totalWinText, gameWin + featureWin}};
+                             std::pair{totalWinText, totalWin}};
     for (const auto& [label, amount] : targets) {
         if (!options.countCue.empty()) audio->Play(options.countCue);
         co_await Tweens::Number(this, 0, amount, std::max(options.countSeconds, 0.01f), [this, label](double value) {
@@ -252,7 +252,7 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
         SetPanelState(false, false, false, false);
         takeApart->SetActive(true);
         takeApart->SetAsLastSibling();
-        options.takeStage(gameWin + featureWin);
+        options.takeStage(totalWin);
     }
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);

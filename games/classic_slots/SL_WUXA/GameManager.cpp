@@ -115,6 +115,12 @@ double GameManager::RunningWin() const {
     return std::max(0.0, totalFreeSpinWin + freeGamesTriggerWin);
 }
 
+double GameManager::FreeGamesTotalWin() const {
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
+    if (state && state->totalWin) return std::max(0.0, *state->totalWin);
+    return LineRound::FreeGamesTotalWin();
+}
+
 void GameManager::WriteRules(Node& page) const {
     // The symbols come first.
     for (const SymbolInfo& symbol : gameConfig.symbols) {

@@ -504,3 +504,28 @@ test("a jackpot plate asks for its pool by its name, at most once a second", asy
     ["grand", "minor"].map((tier) => ({ type: "JACKPOT_OPEN", payload: { tier } })),
   );
 });
+
+test("the end's total is the server's total of the free games where it tells one", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const free = payload.freeGames;
+      if (free && free.spinsRemaining === 0 && !free.triggered) free.totalWin = 99.5;
+    },
+  });
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 200 });
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  const amount = async (name) => (await game.node(`FreeGames/End/${name}`)).text;
+  assert.deepEqual(
+    [await amount("GameWin"), await amount("FeatureWin"), await amount("TotalWin")],
+    ["0.80", "0.00", "99.50"],
+  );
+  assert.equal(await game.text("Win"), "99.5", "the readout agrees with the end");
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
+});
