@@ -352,6 +352,36 @@ test("the sound switches show on both screens, silence the effects and are kept"
   assert.equal((await game.node("HomeButtons/Sound")).on, false);
 });
 
+test("a switch clicks only as its sound comes back, and a press ends the mute of a lost focus", async (t) => {
+  const { game } = await seated(t);
+  await game.tapThrough("MenuOpen");
+  await game.untilTappable("Sound/Button", { within: 3 });
+  await game.step(1);
+  const clicks = async (name) => {
+    const heard = game.sounds.length;
+    await game.tap(name);
+    await game.frames(2);
+    return soundsSince(game, heard).filter((clip) => clip === "click").length;
+  };
+  assert.deepEqual(
+    [
+      await clicks("Music/Button"),
+      await clicks("Music/Button"),
+      await clicks("Sound/Button"),
+      await clicks("Sound/Button"),
+    ],
+    [0, 1, 0, 1],
+  );
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  await game.focus(false);
+  await game.step(0.5);
+  assert.equal(await music(), 0, "muted without focus");
+  await clicks("Music/Button");
+  await clicks("Music/Button");
+  await game.step(0.5);
+  assert.ok((await music()) > 0, "the press gives the music back");
+});
+
 test("bonus badges write each multiplier in digit pictures, the sign before it on badges of several rows", async (t) => {
   const { game, push, startRound } = await seated(t);
   await startRound("r5");
