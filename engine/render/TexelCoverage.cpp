@@ -46,12 +46,17 @@ void TexelCoverage::Add(int width, int height, int x, int y, int patchWidth, int
 std::optional<TexelBox> TexelCoverage::Within(TexelBox box) const {
     if (box.IsEmpty()) return std::nullopt;
     if (filled) return box;
-    const int firstColumn = std::max(box.x0, 0) / cellSide;
-    const int firstRow = std::max(box.y0, 0) / cellSide;
-    const int endColumn = (std::max(box.x1, 0) + cellSide - 1) / cellSide;
-    const int endRow = (std::max(box.y1, 0) + cellSide - 1) / cellSide;
-    // Beyond the cells, or beyond the texture, nothing is known.
-    if (box.x0 < 0 || box.y0 < 0 || endColumn > columns || endRow > rows) return box;
+    // Beyond the texture its edges repeat; beyond what was added nothing is known.
+    const int width = columns * cellSide, height = rows * cellSide;
+    if (width == 0 || height == 0) return box;
+    const TexelBox edges{std::clamp(box.x0, 0, width - 1), std::clamp(box.y0, 0, height - 1),
+                         std::clamp(box.x1, 1, width), std::clamp(box.y1, 1, height)};
+    const int firstColumn = edges.x0 / cellSide, firstRow = edges.y0 / cellSide;
+    const int endColumn = (edges.x1 + cellSide - 1) / cellSide, endRow = (edges.y1 + cellSide - 1) / cellSide;
+    bool any = false;
+    for (int row = firstRow; row < endRow && !any; ++row)
+        for (int column = firstColumn; column < endColumn && !any; ++column) any = Covered(column, row);
+    if (!any) return std::nullopt;
     int left = endColumn, right = firstColumn - 1, top = endRow, bottom = firstRow - 1;
     for (int row = firstRow; row < endRow; ++row) {
         for (int column = firstColumn; column < endColumn; ++column) {
@@ -62,9 +67,13 @@ std::optional<TexelBox> TexelCoverage::Within(TexelBox box) const {
             bottom = std::max(bottom, row);
         }
     }
-    if (right < left) return std::nullopt;
-    return TexelBox{std::max(left * cellSide, box.x0), std::max(top * cellSide, box.y0),
-                    std::min((right + 1) * cellSide, box.x1), std::min((bottom + 1) * cellSide, box.y1)};
+    // A covered edge stands for the texels beyond it.
+    const auto reach = [](int from, int to, int low, int high) {
+        return std::pair(from == low ? -(1 << 20) : from, to == high ? 1 << 20 : to);
+    };
+    const auto [x0, x1] = reach(left * cellSide, (right + 1) * cellSide, 0, width);
+    const auto [y0, y1] = reach(top * cellSide, (bottom + 1) * cellSide, 0, height);
+    return TexelBox{std::max(x0, box.x0), std::max(y0, box.y0), std::min(x1, box.x1), std::min(y1, box.y1)};
 }
 
 } // namespace Engine::Render

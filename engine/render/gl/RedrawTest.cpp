@@ -184,6 +184,18 @@ const Moving scenes[] = {
              clear.SetPosition({frame * 11.0f, frame * 3.0f});
          };
      }},
+    {"a light that changes now and then under a sprite that bobs",
+     [](Node& stage) {
+         Image& light = AddImage(stage, {0, 0}, {40, 40}, Shape{.radius = 8});
+         Node& logo =
+             AddImage(stage, {0, 0}, {300, 200}, Shape{.radius = 50, .fill = Gradient::Vertical(gold, red)}).GetNode();
+         logo.Get<Image>()->tint = Color::White.WithAlpha(0.6f);
+         return [&light, &logo](int frame) {
+             logo.SetY(std::sin(frame * 0.2f) * 6.3f);
+             light.tint = frame / 5 % 2 ? green : blue;
+             light.GetNode().SetActive(frame % 11 != 3);
+         };
+     }},
     {"a text that counts",
      [](Node& stage) {
          Label& amount =
