@@ -217,9 +217,19 @@ void NearTexels(const Quad& quad, const Texture& texture, Vec2 units, glm::ivec2
 
 void FrameDamage::Footprint::Add(PixelRect rect) {
     if (rect.IsEmpty()) return;
-    if (count == int(rects.size())) {
-        rects.back() = rects.back().Joined(rect);
-        return;
+    // A piece is kept apart only where that spares more than a region costs, so that a small picture stays one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int index = 0; index < count; ++index) {
+            const PixelRect joined = rect.Joined(rects[std::size_t(index)]);
+            if (joined.Area() > rect.Area() + rects[std::size_t(index)].Area() + regionCost &&
+                count < int(rects.size()))
+                continue;
+            rect = joined;
+            rects[std::size_t(index)] = rects[std::size_t(--count)];
+            merged = true;
+            break;
+        }
     }
     rects[std::size_t(count++)] = rect;
 }
