@@ -16,3 +16,17 @@ test("no two tiles of the lobby show the same figure in front of the same compan
   }
   assert.deepEqual(alike, []);
 });
+
+test("each tile's hero is its game's own: no two tiles stand one figure in the middle, its face counting as it", async () => {
+  const folders = gameFolders();
+  const heroOf = new Map();
+  const alike = [];
+  for (const code of playableGames()) {
+    const { default: game } = await import(path.join(root, folders.get(code), "art.mjs"));
+    // A game's own drawing is its own; an emoji's face ("dragon-face") shows the same figure as the whole ("dragon").
+    const figure = typeof game.hero === "string" ? game.hero.replace(/-face$/, "") : game.hero;
+    if (heroOf.has(figure)) alike.push(`${heroOf.get(figure)} and ${game.title}: ${game.hero}`);
+    else heroOf.set(figure, game.title);
+  }
+  assert.deepEqual(alike, []);
+});

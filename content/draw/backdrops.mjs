@@ -131,11 +131,11 @@ export function backdrop(style = "rays", options = {}) {
     onTile,
   } = options;
   const painter = typeof style === "function" ? style : choose(backdropStyles, style, "backdrop style");
-  const paint = (theme, bareForm = bare) => {
+  const paint = (theme, bareForm = bare, random = seeded(theme.seed, style.name ?? style)) => {
     const { accent, trim } = theme.palette;
     return painter(
       { main: theme.color(color), second: theme.color(second), accent, trim, bare: bareForm, high, planet, shore },
-      seeded(theme.seed, style.name ?? style),
+      random,
     );
   };
 
@@ -167,6 +167,9 @@ export function backdrop(style = "rays", options = {}) {
       views: { "": [0, margin, width, height], "-portrait": [margin, 0, height, width] },
     };
   });
+  // The game's own scene alone, without the motes, the vignette and the scenery that every backdrop adds, and with a
+  // chance of the caller's.
+  asset.scene = (theme, random) => paint(theme, bare, random);
   // The lobby tile borrows a landscape, and a painter of the game's own that asks for it, always in full.
   if (onTile ?? (typeof style === "string" && style in landscapes)) asset.landscape = (theme) => paint(theme, false);
   return asset;

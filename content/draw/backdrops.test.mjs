@@ -5,6 +5,8 @@ import { gameFolders, playableGames, root } from "../../tools/lib/repository.mjs
 import { pixelSize, rasterize } from "../pipeline/raster.mjs";
 import { makeTheme } from "../theme.mjs";
 import { backdrop, besideSlotWinReadout, clearOfSlotButtons, sceneryPlaces } from "./backdrops.mjs";
+import { join } from "./pen.mjs";
+import * as scenery from "./scenery.mjs";
 
 /** A backdrop painted at a quarter of its size, read back as the colour at a point of the full painting. */
 async function paintedAt(style, options, theme) {
@@ -178,5 +180,75 @@ test("a prop that wanders from scene to scene stands in the backdrops of one gam
   const shared = [...standsIn]
     .filter(([, games]) => games.length > 1)
     .map(([prop, games]) => `${prop}: ${games.join(" ")}`);
+  assert.deepEqual(shared, []);
+});
+
+// A scene's outline: the shapes that its painter draws, with chance held at the middle of every range so that the same
+// code draws them at the same places, and without their colours, so that a copy in another palette outlines the same.
+const steady = Object.assign((low = 0, high = 1) => (low + high) / 2, { pick: (list) => list[0] });
+const outlineTheme = makeTheme({ title: "Outline", palette: { primary: "#1e1b4b", secondary: "#b45309" } });
+const paints = /^(fill|stroke|color|stop-color|(fill-|stroke-|stop-)?opacity)$/;
+
+function outline(picture) {
+  const shapes = new Set();
+  const drawn = join(picture.scene(outlineTheme, steady));
+  for (const [, tag, attributes] of drawn.matchAll(/<(path|polygon|polyline|line|rect|circle|ellipse)\b([^>]*)>/g)) {
+    const geometry = [...attributes.matchAll(/([\w-]+)="([^"]*)"/g)]
+      .filter(([, name]) => !paints.test(name))
+      .map(([, name, value]) => `${name}=${value.replace(/-?\d*\.?\d+(e-?\d+)?/g, (number) => Math.round(number))}`);
+    shapes.add(`${tag} ${geometry.join(" ")}`);
+  }
+  return shapes;
+}
+
+/** How much of the smaller of two outlines the other has too, from 0 to 1. */
+function overlap(one, other) {
+  const [small, large] = one.size <= other.size ? [one, other] : [other, one];
+  return [...small].filter((shape) => large.has(shape)).length / small.size;
+}
+
+// Half or more of one scene's shapes, at the same places, in another game's: a scene that the two share.
+const sameScene = 0.5;
+
+test("a scene copied in other colours, under another name, reads as the same scene; another scene does not", () => {
+  const pen = scenery;
+  const lake = ({ main, second }, random) => [
+    pen.sky(main, second, "#fff"),
+    pen.hills(random, 1200, 40, main, second),
+    pen.cloud(random(300, 500), 400, 1.2, "#fff", 0.6),
+    pen.pine(1500, 1300, 400, second),
+  ];
+  const pond = (colors, random) => lake({ ...colors, main: "#0f766e", second: "#facc15" }, random);
+  const dunes = ({ main, second }, random) => [
+    pen.sky(second, main, "#fde68a"),
+    pen.hills(random, 1320, 70, second, main),
+    pen.orb(1600, 600, 90, "#fbbf24"),
+  ];
+  const copy = overlap(outline(backdrop(lake)), outline(backdrop(pond, { color: "secondary", dim: 0.4 })));
+  assert.ok(copy >= sameScene, `a copy in new colours shares ${copy} of its shapes`);
+  const apart = overlap(outline(backdrop(lake)), outline(backdrop(dunes)));
+  assert.ok(apart < sameScene, `two scenes share ${apart} of their shapes`);
+});
+
+test("no two games share a backdrop's scene", async () => {
+  const folders = gameFolders();
+  const scenes = [];
+  for (const code of playableGames()) {
+    const { default: game } = await import(path.join(root, folders.get(code), "art.mjs"));
+    const theme = makeTheme(game);
+    for (const [name, picture] of Object.entries(game.pictures ?? {})) {
+      if (!picture?.make?.(theme)?.views?.["-portrait"]) continue;
+      assert.ok(picture.scene, `${code}'s ${name} is a backdrop that tells no scene`);
+      scenes.push({ code, name, shapes: outline(picture) });
+    }
+  }
+  const shared = [];
+  for (const [index, one] of scenes.entries())
+    for (const other of scenes.slice(index + 1)) {
+      if (one.code === other.code) continue;
+      const share = overlap(one.shapes, other.shapes);
+      if (share >= sameScene)
+        shared.push(`${one.code} ${one.name} and ${other.code} ${other.name}: ${Math.round(share * 100)}%`);
+    }
   assert.deepEqual(shared, []);
 });

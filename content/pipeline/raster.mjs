@@ -14,10 +14,32 @@ export const pixelSize = ({ size, scale = 1 }) => size.map((length) => Math.max(
 export const pictureKey = (picture) => keyOf(picture.svg, pixelSize(picture));
 export const fromPixels = (pixels, [width, height]) => sharp(pixels, { raw: { width, height, channels: 4 } });
 
+// The renderer paints a translucent shape on a layer of its own, and aborts the process when that layer lies far outside
+// the one that it is drawn into: a translucent dot at the edge of a painting that a tile shows in part, inside the
+// tile's clipped ground, which reaches far past the tile. A shape that is not both filled and stroked is as translucent
+// with the opacity of its paints, which needs no layer.
+const shapeTag = /<(path|circle|ellipse|rect|polygon|polyline|line)\b([^>]*?)(\/?)>/g;
+
+function withoutLayeredShapes(body) {
+  return body.replace(shapeTag, (whole, tag, attributes, closed) => {
+    const opacity = /\sopacity="([^"]*)"/.exec(attributes);
+    const attribute = (name) => new RegExp(`\\s${name}="([^"]*)"`).exec(attributes);
+    const painted = (name) => ![undefined, "none"].includes(attribute(name)?.[1]);
+    if (!opacity || (painted("fill") && painted("stroke"))) return whole;
+    let rest = attributes.replace(opacity[0], "");
+    for (const name of ["fill-opacity", "stroke-opacity"]) {
+      const own = attribute(name);
+      if (own) rest = rest.replace(own[0], "");
+      rest += ` ${name}="${Number(opacity[1]) * Number(own?.[1] ?? 1)}"`;
+    }
+    return `<${tag}${rest}${closed}>`;
+  });
+}
+
 function render(body, [width, height], [viewWidth, viewHeight]) {
   const document =
     `<svg xmlns="http://www.w3.org/2000/svg" width="${width}" height="${height}" ` +
-    `viewBox="0 0 ${viewWidth} ${viewHeight}" preserveAspectRatio="none">${body}</svg>`;
+    `viewBox="0 0 ${viewWidth} ${viewHeight}" preserveAspectRatio="none">${withoutLayeredShapes(body)}</svg>`;
   const font = { loadSystemFonts: false, fontFiles: trueTypeFiles(), defaultFontFamily: "Inter" };
   const pixels = new Resvg(document, { font }).render().pixels;
   for (let at = 0; at < pixels.length; at += 4) {

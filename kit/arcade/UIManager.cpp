@@ -1,5 +1,7 @@
 #include "kit/arcade/UIManager.h"
 
+#include "kit/widgets/SoundToggles.h"
+
 namespace Kit::Arcade {
 namespace {
 
@@ -45,8 +47,11 @@ void UIManager::BuildSettings() {
         Icon(row, "Icon", {.anchor = Anchor::Left, .at = {28, 0}, .icon = icon});
         return Switch(row, name, {.at = {34, 0}, .size = {536, 90}, .text = name, .on = true});
     };
-    addSwitch("Music", "music", 10).onValueChanged.Add(this, [this](bool on) { audio->SetMusicEnabled(on); });
-    addSwitch("Sound", "volume-2", -106).onValueChanged.Add(this, [this](bool on) { audio->SetSfxEnabled(on); });
+    SoundToggles toggles;
+    toggles.music.Add(addSwitch("Music", "music", 10));
+    toggles.effects.Add(addSwitch("Sound", "volume-2", -106));
+    BindSoundToggles(toggles, {.onMusic = [this](bool on) { audio->SetMusicEnabled(on); },
+                               .onEffects = [this](bool on) { audio->SetSfxEnabled(on); }});
 }
 
 void UIManager::Opened(const Ref<Node>& popup) {

@@ -298,6 +298,14 @@ void GameAudio::StopSource(const std::string& name) {
         }
 }
 
+void GameAudio::SetSourceMuted(const std::string& name, bool muted) {
+    Source(name).mute = muted;
+    if (const auto second = channels.find(SecondOf(name)); second != channels.end())
+        second->second.source->mute = muted;
+    for (const auto& pooled : pool)
+        if (pooled->playsFor == name) pooled->source->mute = muted;
+}
+
 void GameAudio::SetSourceVolume(const std::string& source, float volume) {
     const float level = Clamp01(volume);
     sourceVolumes[source] = level;

@@ -132,8 +132,9 @@ public:
     void SetMusicEnabled(bool on) { SetSwitch(music, on); }
     void SetSfxEnabled(bool on) { SetSwitch(effects, on); }
     /// A source's own mute, for a template whose focus rule mutes its sources one by one and gives each its own state
-    /// back; it plays on unheard.
-    void SetSourceMuted(const std::string& source, bool muted) { Source(source).mute = muted; }
+    /// back; it plays on unheard. It holds for all that plays for the source: its effects in the pool and the music
+    /// that crossfades on its second source.
+    void SetSourceMuted(const std::string& source, bool muted);
     bool IsSourceMuted(const std::string& source) { return Source(source).mute; }
     /// A level of the source's own, under the music or sound level, for a game that sets its sources one by one: 1
     /// until it is set.

@@ -245,5 +245,52 @@ TEST_F(SilencingAudioTest, AMuteThatStopsLoopsLeavesThemForTheirNextStart) {
     EXPECT_TRUE(audio.IsPlaying("loop"));
 }
 
+/// A game whose effects fade in from a pool and whose music crossfades, with silent clips of some length.
+struct BlendingAudioTest : SceneTest {
+    BlendingAudioTest() {
+        Assets::Mount(root, *Bundle::FromMemory(Samples::Sounds({{"music", 30}, {"free-music", 30}, {"hit", 30}})));
+    }
+    GameAudio& audio = root.Add<GameAudio>(
+        AudioOptions{.cues = {{"free", {"free-music"}, Cue::Kind::Music}, {"hit", {}, Cue::Kind::Effect, "reels"}},
+                     .startsMusic = false,
+                     .fadeIn = 0.2f,
+                     .musicCrossfade = 0.5f});
+
+    /// The loudest that each clip is heard at now, over every source.
+    std::map<std::string, float> Heard() const {
+        std::map<std::string, float> heard;
+        for (const Ref<AudioSource>& source : root.GetAllInChildren<AudioSource>(Search::All))
+            for (const Audio::Played& played : source->Heard())
+                heard[played.clip] = std::max(heard[played.clip], played.volume);
+        return heard;
+    }
+};
+
+TEST_F(BlendingAudioTest, ASourceMutedByNameSilencesItsPoolAndItsCrossfadeUntilItIsUnmuted) {
+    audio.Play("music");
+    audio.Play("hit");
+    Seconds(1);
+    ASSERT_GT(Heard()["music"], 0);
+    ASSERT_GT(Heard()["hit"], 0) << "the effect plays on a source of the pool";
+
+    audio.SetSourceMuted("music", true);
+    audio.SetSourceMuted("reels", true);
+    EXPECT_TRUE(audio.IsSourceMuted("music"));
+    EXPECT_EQ(Heard(), (std::map<std::string, float>{{"music", 0}, {"hit", 0}}));
+    // What starts while they are muted is muted too, on whichever of its sources it plays.
+    for (const auto& [piece, clip] : {std::pair{"free", "free-music"}, {"music", "music"}}) {
+        audio.Play(piece);
+        audio.Play("hit");
+        Seconds(1);
+        EXPECT_EQ(Heard(), (std::map<std::string, float>{{clip, 0}, {"hit", 0}})) << piece;
+    }
+
+    audio.SetSourceMuted("music", false);
+    audio.SetSourceMuted("reels", false);
+    EXPECT_FALSE(audio.IsSourceMuted("music"));
+    EXPECT_GT(Heard()["music"], 0);
+    EXPECT_GT(Heard()["hit"], 0);
+}
+
 } // namespace
 } // namespace Kit

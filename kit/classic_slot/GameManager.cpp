@@ -85,7 +85,7 @@ void GameManager::SetSpinSpeed(SpinSpeed speed) {
 }
 
 void GameManager::RequestStop() {
-    const bool landing = options.stopsWhileLanding && currentState == GameState::Stopping;
+    const bool landing = currentState == GameState::Stopping && StopsWhileLanding();
     if (currentState != GameState::Spinning && !landing) return;
     // A stop during autoplay ends the autoplay; the spin keeps its pace.
     if (autoPlay.IsAutoPlaying()) return autoPlay.StopAutoPlay();

@@ -35,8 +35,6 @@ struct RoundOptions {
     int fallbackLines = 25;
     /// From a stop press to the landing, once the answer is there.
     float stopPressWait = 0.5f;
-    /// A stop press is also taken while the reels land, and hurries them (`ReelView::Hurry`).
-    bool stopsWhileLanding = false;
     /// The ids that answer a spin.
     std::vector<std::string> resultIds = {"ResultData"};
     /// Free games show the balance of their trigger until their end, also when the server sends another meanwhile.
@@ -117,6 +115,8 @@ protected:
     virtual Outcome ReadResult(const Json& message) = 0;
     /// The bet's index, and for a game with free games whether the spin is one of them.
     virtual Json SpinPayload() const;
+    /// Whether a stop press is also taken while the reels land, and hurries them (`ReelView::Hurry`).
+    virtual bool StopsWhileLanding() const { return false; }
     /// Whether a spin may start now, besides the state, the link and the funds: by default not while free games wait
     /// for their start, nor after a result that awards them, which leads into them.
     virtual bool MaySpin() const { return !waitingForFreeSpinStart && !(lastResult && AwardsFreeGames()); }

@@ -28,7 +28,6 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     Title(*remainingState, "Caption",
           {.at = {-90, 0}, .size = {440, 70}, .text = options.remainingCaption, .fontSize = 52, .color = Color::White});
     remainingCountText = Title(*remainingState, "Count", {.at = {250, 0}, .size = {180, 100}, .fontSize = 92});
-    if (options.countUsesSpriteDigits) SpriteDigits(*remainingCountText, options.glyphSheet);
     lastSpinState =
         Title(*topPanel, "LastSpin", {.size = {680, 90}, .text = options.lastSpinText, .fontSize = 70}).GetNode();
     featureCompleteState =
@@ -101,8 +100,7 @@ void FreeGameView::ShowOnlyState(const Ref<Node>& state) {
 
 void FreeGameView::ShowRemaining(int remaining) {
     if (remaining == 1) return ShowOnlyState(lastSpinState);
-    const std::string count = std::to_string(std::max(remaining, 0));
-    remainingCountText->SetText(options.countUsesSpriteDigits ? ToSpriteText(count) : count);
+    remainingCountText->SetText(std::to_string(std::max(remaining, 0)));
     ShowOnlyState(remainingState);
 }
 

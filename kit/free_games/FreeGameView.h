@@ -14,8 +14,6 @@ struct FreeGameViewOptions {
     float transitionFallbackDuration = 0;
     float totalPrizePopDuration = 0.4f;
     float totalPrizePopOvershoot = 1.7f;
-    /// The remaining count in the glyphs of `glyphSheet`, else in plain digits.
-    bool countUsesSpriteDigits = false;
     std::string glyphSheet = "digits";
     std::string remainingCaption = "FREE GAMES LEFT";
     std::string lastSpinText = "LAST FREE GAME";

@@ -132,7 +132,7 @@ SpinResult SlotRound::ReadResult(const Json& message) {
     read.bonusStop = WheelStopOf(read.bonus);
     read.jackpot = Required<Jackpot>(message, "jackpot");
     read.scatter = Required<Scatter>(message, "scatter");
-    read.freeSpin = Required<FreeSpins>(message, "freeSpin");
+    read.freeSpin = ReadFreeSpins(message);
     return read;
 }
 

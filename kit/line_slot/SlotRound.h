@@ -47,6 +47,9 @@ protected:
     /// Sends a request and makes its answer the held `result`.
     Routine RequestResult(std::string type, Json payload, RequestOptions how = {.ids = {"ResultData"}});
     virtual SpinResult ReadResult(const Json& message);
+    /// Within `ReadResult`, the result's "freeSpin", which it must carry. A slot whose results carry no free spins
+    /// reads none, whatever the key holds.
+    virtual FreeSpins ReadFreeSpins(const Json& message) const { return Required<FreeSpins>(message, "freeSpin"); }
     /// While the reels still turn.
     virtual void PlaceResult() { reels->Show(result.matrix); }
     virtual Routine HoldReels();

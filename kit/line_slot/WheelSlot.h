@@ -26,8 +26,9 @@ protected:
     /// bonus starts.
     void PopulateWheel() { wheel->PopulateWheel(initialData.gameData.spinBonus, LineBet()); }
 
+    /// A game that starts the wheel on the bonus's amount may be given no stop: the wheel has no slice for it.
     Routine PlayBonus() override {
-        return wheel->StartBonus(*result.bonusStop, result.bonus.amount, IsAutoSpin() || IsFreeSpin());
+        return wheel->StartBonus(result.bonusStop.value_or(-1), result.bonus.amount, IsAutoSpin() || IsFreeSpin());
     }
 
 private:

@@ -32,4 +32,36 @@ TEST(ChipSplit, AHugeAmountKeepsItsSumInFewChips) {
     EXPECT_EQ(chips.back(), 1e9 - 10 * (MostChipsOfAnAmount - 1));
 }
 
+TEST(ChipSplit, PiecesKeepThePlaceOfTheirValue) {
+    const SplitRule cents{.remainder = Remainder::JoinsLastChip, .tolerance = 0.01, .mostChips = 20};
+    struct Case {
+        double amount;
+        Chips values;
+        SplitRule rule;
+        std::vector<std::pair<double, int>> pieces;
+    };
+    const Case cases[] = {
+        {175, {10, 50, 100}, cents, {{100, 2}, {50, 1}, {10, 0}, {15, 0}}},
+        {3, {10, 5}, cents, {{3, 1}}},
+        {0.005, {1}, cents, {}},
+        {10.005, {10}, cents, {{10, 0}}},
+        {10.005, {10}, {}, {{10, 0}, {0.005, 0}}},
+        {60, {50, 10, 50}, cents, {{50, 0}, {10, 1}}},
+        {1000, {10}, cents, {{10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0},
+                             {10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0},
+                             {10, 0}, {10, 0}, {10, 0}, {10, 0}, {10, 0}, {810, 0}}},
+        {4, {0, 8, 5}, {}, {{4, 2}}},
+    };
+    for (const Case& each : cases) {
+        std::vector<std::pair<double, int>> pieces;
+        for (const ChipPiece& chip : SplitIntoChips(each.amount, each.values, each.rule))
+            pieces.emplace_back(chip.amount, chip.chipIndex);
+        ASSERT_EQ(pieces.size(), each.pieces.size()) << each.amount;
+        for (std::size_t at = 0; at < pieces.size(); ++at) {
+            EXPECT_NEAR(pieces[at].first, each.pieces[at].first, 1e-9) << each.amount << " piece " << at;
+            EXPECT_EQ(pieces[at].second, each.pieces[at].second) << each.amount << " piece " << at;
+        }
+    }
+}
+
 } // namespace Kit::Live

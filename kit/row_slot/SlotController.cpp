@@ -79,7 +79,7 @@ void SlotController::Start() {
         bets = std::move(list);
         // A later init of the link shows nothing of its own, but the next spin sends a place in its bets: the bar
         // keeps the stake chosen where they still offer it and shows the stake that goes out.
-        if (std::exchange(initOfLink, true) && !options.updatesOnEveryInit) return KeepChosenBet();
+        if (std::exchange(initOfLink, true) && !UpdatesOnEveryInit()) return KeepChosenBet();
         // The balance of an init during a spin may already hold its win: the spin ends on the server's as its result
         // shows, with the bet that it staked.
         if (!IsSpinning) UpdateUI(init["player"]["balance"].AsDouble());

@@ -10,9 +10,6 @@ struct SpinOptions {
     double popupWait = 2;
     /// Between a result's win presentation and the first offer of its bonus.
     double bonusStartWait = 2;
-    /// Every init shows its balance and bets; otherwise only the first of each link does, and a later one is only
-    /// kept: its bets are those of the next spin and bet step, and the bar keeps the stake chosen where they offer it.
-    bool updatesOnEveryInit = false;
 };
 
 /// What the spin routine needs of a result; the game reads it from its own records.
@@ -77,7 +74,7 @@ public:
     void StopAutoSpin();
     void ChangeBet(bool IncDec);
     void MaxBet();
-    /// Of every init that shows (see `SpinOptions::updatesOnEveryInit`): the balance, and the first bet.
+    /// Of every init that shows (see `UpdatesOnEveryInit`): the balance, and the first bet.
     virtual void UpdateUI(double balance);
     /// Of a "balance:sync": the balance, and by default the low-balance popup when it is below the bet.
     virtual void UpdateBalanceDisplay(double newBalance);
@@ -119,6 +116,10 @@ protected:
     // What a game may change
 
     virtual std::vector<std::string> BetTexts() const;
+    /// Whether every init shows its balance and bets; otherwise only the first of each link does, and a later one is
+    /// only kept: its bets are those of the next spin and bet step, and the bar keeps the stake chosen where they offer
+    /// it.
+    virtual bool UpdatesOnEveryInit() const { return false; }
     /// After every init that shows, once its balance is shown: what else a game takes from it.
     virtual void ReadInit(const Json& /*init*/) {}
     /// At a spin's start, before the balance test.

@@ -50,8 +50,6 @@ struct RequestOptions {
     std::vector<std::string> ids = {};
     /// The event that answers it, when that is none of the session's `messageEvents`.
     std::string event = {};
-    /// The answer is the request's acknowledgement.
-    bool acknowledged = false;
     /// Seconds of game time, after which it fails as `RoundFailure::Kind::TimedOut` for the game to end its own way;
     /// with 0 the session's `SessionOptions::answerTimeout` holds instead.
     double timeLimit = 0;

@@ -10,7 +10,7 @@ std::string ReasonOf(const Json& refusal) {
 }
 
 bool Fits(const RequestOptions& request, const OpenRequests::Arrival& arrival) {
-    if (request.acknowledged || request.event != arrival.event) return false;
+    if (request.event != arrival.event) return false;
     // What cannot be read, whatever its text holds, can only have been meant for whoever waits.
     if (request.ids.empty() || !arrival.message) return true;
     if (arrival.rawIdFilter)

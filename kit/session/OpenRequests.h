@@ -23,11 +23,11 @@ public:
     std::shared_ptr<OpenRequest> Open(RequestOptions options);
     /// The request that it settled, if any.
     std::shared_ptr<OpenRequest> Deliver(const Arrival& arrival);
-    static void Settle(OpenRequest& request, const Result<Json>& message);
     void FailAll(const RoundFailure& failure);
     void LinkLost();
 
 private:
+    static void Settle(OpenRequest& request, const Result<Json>& message);
     std::vector<std::shared_ptr<OpenRequest>> Waiting();
 
     std::vector<std::weak_ptr<OpenRequest>> requests;

@@ -192,22 +192,10 @@ std::shared_ptr<OpenRequest> Session::SendRequest(const Json& envelope, RequestO
         requests.LinkLost();
     } else if (!CanSend("request")) {
         requests.LinkLost();
-    } else if (!request->options.acknowledged) {
+    } else {
         gameSocket.Emit("request", text);
         lines.WriteSent(request->options, text);
         waits.WatchAnswer(request, envelope["type"].AsString("request"));
-    } else {
-        lines.WriteSent(request->options, text);
-        waits.WatchAnswer(request, envelope["type"].AsString("request"));
-        // Held weakly, so that a request that nobody waits for any more is not watched on.
-        gameSocket.EmitWithAck("request", text, this, [this, weak = std::weak_ptr(request)](const std::string& answer) {
-            if (IsDeaf() || waits.DropsLate("request")) return;
-            const Result<Json> message = reader.Parse(answer);
-            // The round fails with a line of its own when it cannot read the answer.
-            if (message) lines.WriteAnswer(answer, *message);
-            if (const std::shared_ptr<OpenRequest> waiting = weak.lock()) OpenRequests::Settle(*waiting, message);
-            if (message) NoteBalance(*message);
-        });
     }
     return request;
 }

@@ -129,7 +129,9 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.features = Group(stage, "Features");
     RaiseOverFeatures(stage, layout, hud);
     Node& panelLayer = Group(stage, "Panels");
-    Panels& panels = panelLayer.Add<Panels>(panelLayer, hud, *client.audio, *client.sounds, layout, options.ui);
+    Panels& panels = options.panels
+                         ? options.panels(panelLayer, hud, *client.audio, *client.sounds, layout, options.ui)
+                         : panelLayer.Add<Panels>(panelLayer, hud, *client.audio, *client.sounds, layout, options.ui);
     client.rules = panels.rules.scroll->Content();
     if (panels.guide.scroll) client.guide = panels.guide.scroll->Content();
     client.ui = options.interface ? options.interface(stage, hud, panels, options.ui)

@@ -54,6 +54,11 @@ struct ClientOptions {
     /// The interface, for a game that overrides its steps: made on `stage` from the HUD and panels built for it.
     /// Without one it is the plain `UIManager`.
     std::function<UIManager&(Node& stage, const Hud& hud, Panels& panels, const InterfaceOptions& ui)> interface = {};
+    /// The panels, for a game that overrides their steps: made on `layer` like them. Without one they are the plain
+    /// `Panels`.
+    std::function<Panels&(Node& layer, const Hud& hud, GameAudio& audio, ControlSounds& sounds, OCController& layout,
+                          const InterfaceOptions& ui)>
+        panels = {};
 };
 
 /// Everything on a slot client's screen but its reels and features, wired together. It takes the theme from the
@@ -88,6 +93,12 @@ template <class T> auto InterfaceOf() {
     return [](Node& stage, const Hud& hud, Panels& panels, const InterfaceOptions& ui) -> UIManager& {
         return stage.Add<T>(hud, panels, ui);
     };
+}
+
+/// `ClientOptions::panels` for a subclass of `Panels` made like it.
+template <class T> auto PanelsOf() {
+    return [](Node& layer, const Hud& hud, GameAudio& audio, ControlSounds& sounds, OCController& layout,
+              const InterfaceOptions& ui) -> Panels& { return layer.Add<T>(layer, hud, audio, sounds, layout, ui); };
 }
 
 /// The start of a stage that a game lays out itself: the theme from the bundle's palette, and under everything the

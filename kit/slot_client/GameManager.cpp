@@ -92,7 +92,7 @@ ControlState GameManager::Controls() const {
 }
 
 void GameManager::RequestStop() {
-    const bool isLanding = turns.currentState == GameState::Stopping && options.stopHurriesLanding;
+    const bool isLanding = turns.currentState == GameState::Stopping && StopHurriesLanding();
     if ((turns.currentState != GameState::Spinning && !isLanding) || (freeSpins.isActive && !options.stopsInFreeSpins))
         return;
     if (runs.autoPlay) {

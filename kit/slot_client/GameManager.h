@@ -26,6 +26,8 @@ public:
 
     /// The player's stop press; ignored when it is not allowed.
     virtual void RequestStop();
+    /// Whether a stop press while the reels land hurries the landing, instead of going unheard.
+    virtual bool StopHurriesLanding() const { return false; }
     /// A bonus of the game's own is open.
     bool IsInBonus() const { return isInBonus; }
     /// No round, feature or popup is under way.
@@ -127,6 +129,9 @@ protected:
     /// `ShowWinReadout`, unless a game's card counts the readout up with it.
     virtual void ShowWinAfterCelebration(const SpinResult& result) { ShowWinReadout(result); }
     virtual void EndFailedRound(const RoundFailure& failure);
+    /// Whether a failed round is logged as the platform's "[Round] Failed" before the round's own line, or told by its
+    /// own line alone.
+    virtual bool LogsFailedRound() const { return true; }
 
     void Awake() override;
     /// Starts playing rounds, for a game that restores free spins at its init.

@@ -226,7 +226,7 @@ private:
             return button;
         };
         Node& spin = hud.spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button"))).GetNode();
-        spin.Add<HoldHandler>(options.holdDuration).clock = options.holdClock;
+        spin.Add<HoldHandler>(options.holdDuration);
         Button& button = spin.Require<Button>();
         // With a toggle of its own, autoplay is not held for.
         if (!options.autoPlayToggle) {
@@ -286,16 +286,13 @@ private:
         Shape sheet = ThemeOf(root).panel;
         // Standing on the bar it is a sheet; clear of it, a card.
         sheet.corners = options.autoPlayPanelClearsControls ? Corners::All : Corners::Top;
-        const bool hasStart = !options.autoPlayStartText.empty();
-        // The start button takes a row of its own under the choices.
-        const float startRow = hasStart ? 130 : 0;
         Node& place = options.autoPlayPanelClearsControls
                           ? Spot("AutoPlayPlace", Anchor::Bottom, {0, plan.autoPlayClearance})
                           : root;
         Node& panel = hud.autoPlayPanel.Add(Panel(place, "AutoPlayPanel",
                                                   {.anchor = Anchor::Bottom,
                                                    .at = {0, -600},
-                                                   .size = plan.autoPlaySize + Vec2(0, startRow),
+                                                   .size = plan.autoPlaySize,
                                                    .style = sheet,
                                                    .blocksInput = true}));
         Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -30}, .size = {600, 80}, .text = "AUTOPLAY"});
@@ -304,32 +301,17 @@ private:
         const Vec2 cell = isPortrait ? Vec2(290, 150) : Vec2(196, 130);
         Node& choices = Grid(panel, "Choices",
                              {.anchor = Anchor::Fill,
-                              .at = {0, -50 + startRow / 2},
-                              .size = {-60, -140 - startRow},
+                              .at = {0, -50},
+                              .size = {-60, -140},
                               .cell = cell,
                               .spacing = {22, 28},
                               .columns = plan.autoPlayColumns,
                               .align = Anchor::Center});
         for (const int rounds : options.autoPlayRounds) {
             const std::string text = rounds < 0 ? "∞" : std::to_string(rounds);
-            Button& choice =
-                hud.autoPlayButtons[rounds].Add(TextButton(choices, rounds < 0 ? "AutoEndless" : "Auto" + text,
-                                                           {.size = cell, .text = text, .fontSize = 60, .radius = 28}));
-            if (hasStart)
-                hud.autoPlaySelectedIndicators[rounds].Add(Panel(choice.GetNode(), "Selected",
-                                                                 {.anchor = Anchor::Fill,
-                                                                  .fill = Color::Black.WithAlpha(0),
-                                                                  .radius = 28,
-                                                                  .border = Rgb(0xffd34a),
-                                                                  .borderWidth = 6}));
+            hud.autoPlayButtons[rounds].Add(TextButton(choices, rounds < 0 ? "AutoEndless" : "Auto" + text,
+                                                       {.size = cell, .text = text, .fontSize = 60, .radius = 28}));
         }
-        if (hasStart)
-            hud.autoPlayStartButton.Add(TextButton(panel, "AutoPlayStart",
-                                                   {.anchor = Anchor::Bottom,
-                                                    .at = {0, 40 + 45},
-                                                    .size = {520, 90},
-                                                    .fontSize = 40,
-                                                    .style = ButtonStyle::Main(Assets::GetColor("button"))}));
     }
 
     Hud& hud;

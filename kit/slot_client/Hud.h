@@ -38,9 +38,6 @@ struct Hud {
     Twin<Button> autoPlayCloseButton;
     /// By their number of rounds.
     std::map<int, Twin<Button>> autoPlayButtons;
-    /// Only with a start text: the mark of the chosen rounds, by their number, and the button that starts them.
-    std::map<int, Twin<Node>> autoPlaySelectedIndicators;
-    Twin<Button> autoPlayStartButton;
 
     /// A press on the open autoplay panel, or on the bet and speed buttons beside it, leaves the panel open.
     bool SparesAutoPlayPanel(const Node* hit) const {

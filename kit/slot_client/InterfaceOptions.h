@@ -52,22 +52,6 @@ enum class BalanceWait {
 /// The sound panel's scale while it stands open.
 constexpr float soundPanelRest = 1.4f;
 
-/// A sound panel that grows a little past its rest and settles there, and shrinks away with no swell; in real time, so
-/// that a slowed game does not slow it.
-struct SoundPanelSettle {
-    /// Of the rest.
-    float overshoot = 1.08f;
-    float growSeconds = 0.14f, settleSeconds = 0.06f, closeSeconds = 0.2f;
-};
-
-/// A panel that grows from nothing past its size and settles (out-back) as it opens, and as it closes swells to `peak`
-/// and shrinks to nothing (in-back).
-struct PanelPop {
-    float openSeconds = 0.3f;
-    float peak = 1.1f;
-    float swellSeconds = 0.1f, closeSeconds = 0.2f;
-};
-
 struct InterfaceOptions {
     /// Every amount of the readouts goes through it.
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
@@ -103,9 +87,6 @@ struct InterfaceOptions {
     bool readsFullscreen = false;
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
-    /// Pressed in the open menu, the rules open so long after the press (on the game's clock) as the menu fades out,
-    /// heard as the menu's close alone; at 0 they open at once with the page's sound, the menu gone at once.
-    float rulesAfterMenu = 0;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};
     /// The open autoplay panel stands over the bar, clear of the bet, speed and spin buttons, instead of covering it.
     bool autoPlayPanelClearsControls = false;
@@ -119,12 +100,7 @@ struct InterfaceOptions {
     BalanceWait balanceWaits = BalanceWait::None;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
-    /// When set, a choice of rounds only marks it (the first is marked at the start) and a button with this text, "{0}"
-    /// the rounds, starts the run; when empty, a choice starts it at once.
-    std::string autoPlayStartText = {};
     float holdDuration = 3;
-    /// Real time keeps the hold as long as the player's press, however the game's time runs meanwhile.
-    TimeBase holdClock = TimeBase::Game;
     /// A press of the spin button (or of the space key) plays the spin's cue as it is pressed, also when no round
     /// comes of it (the balance does not pay the stake, a feature holds the round back), and the spin's start plays
     /// nothing more. A press while the reels turn or autoplay runs stays unheard, and so do the rounds that start
@@ -133,19 +109,10 @@ struct InterfaceOptions {
     /// In real time, between two stop presses that count.
     float rapidStopCooldown = 1;
     float initializationTimeout = 20;
-    /// The settings panel's fade in and out, and whether it (or its pop) runs in real time, so that a slowed game does
-    /// not slow it.
+    /// The settings panel's fade in and out.
     float settingsFade = 0.35f;
-    bool settingsFadeInRealTime = false;
-    /// In place of the fade; the panel stands at its full size again once it is hidden.
-    std::optional<PanelPop> settingsPops = {};
-    /// As the settings panel closes, its close buttons stay for so many seconds, locked, before the open buttons take
-    /// their place, unless it has opened again meanwhile; on the fade's clock. At 0 they swap at once.
-    float settingsCloseLock = 0;
     /// How far the sound panel swells as it closes, from `soundPanelRest`.
     float soundPanelPeak = 1.1f;
-    /// In place of that swell and of the pop in of 0.3 s.
-    std::optional<SoundPanelSettle> soundPanelSettles = {};
     /// The menu's SOUND entry, with the panel of levels that it opens. Without them a game puts sound controls of its
     /// own in the menu (`Hud::settingsPanel`, whose "Entries" are then one fewer), where the entry stood.
     bool soundPanel = true;

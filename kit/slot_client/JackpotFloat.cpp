@@ -34,16 +34,10 @@ void JackpotFloat::Follow(OrientationMode mode) {
 
 void JackpotFloat::StartFloating() {
     StopFloating();
-    if (options.together && !labels.empty()) {
-        const auto rise = [this](double phase) {
-            for (const auto& [label, rest] : labels)
-                if (label) label->SetPosition(rest + Vec2(0, options.height * float(std::sin(phase))));
-        };
-        tweens.push_back(Tweens::Number(this, 0, 2 * std::numbers::pi, std::max(options.duration, 0.01f), rise)
-                             .SetEase(Ease::Linear)
-                             .SetLoops(Tween::endless, Loop::Restart));
-        return;
-    }
+    FloatPlates();
+}
+
+void JackpotFloat::FloatPlates() {
     if (options.swings) {
         const float half = std::max(options.duration, 0.1f) * 0.5f;
         for (const auto& [label, rest] : labels) {

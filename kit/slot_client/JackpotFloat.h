@@ -10,9 +10,6 @@ struct FloatOptions {
     float duration = 1.4f;
     /// Between one jackpot's start and the next one's.
     float stagger = 0.15f;
-    /// All four together on one sine wave instead: `height` above and below where they rest, a whole wave each
-    /// `duration`.
-    bool together = false;
     /// Each plate instead swings from where it rests up by `height`, down through its rest to as far below and back
     /// up to its rest, each leg eased in and out: one swing each twice `duration`, all four together, in real time.
     bool swings = false;
@@ -26,6 +23,16 @@ class JackpotFloat : public Component {
 public:
     JackpotFloat(const Client& client, FloatOptions options = {});
 
+protected:
+    /// Sets the plates floating from where they rest, each tween kept in `tweens`: by default staggered, or swinging
+    /// with `swings`.
+    virtual void FloatPlates();
+
+    const FloatOptions options;
+    /// Grand, major, minor and mini, each with where it rests.
+    std::vector<std::pair<Ref<Node>, Vec2>> labels;
+    std::vector<Tween> tweens;
+
 private:
     void Start() override;
     void OnDisable() override { StopFloating(); }
@@ -33,12 +40,8 @@ private:
     void StartFloating();
     void StopFloating();
 
-    FloatOptions options;
     Ref<OrientationChange> orientation;
     Ref<OCController> layout;
-    /// Grand, major, minor and mini, each with where it rests.
-    std::vector<std::pair<Ref<Node>, Vec2>> labels;
-    std::vector<Tween> tweens;
 };
 
 } // namespace Kit::Slot

@@ -9,38 +9,22 @@ constexpr float autoPlayHiddenY = -600;
 
 bool IsWithin(const Node* hit, const Node& area) { return hit && hit->IsInside(area); }
 
-Tween SettleIn(Node& card, const SoundPanelSettle& settle) {
-    Tweens::Kill(card);
-    return Kit::SettleIn(card, soundPanelRest,
-                         {.overshoot = settle.overshoot,
-                          .growSeconds = settle.growSeconds,
-                          .settleSeconds = settle.settleSeconds})
-        .SetRealTime();
-}
-
-Tween ShrinkAway(Node& card, const SoundPanelSettle& settle) {
-    return PopOut(card, 0, settle.closeSeconds).SetRealTime();
-}
-
 } // namespace
 
 Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSounds& controlSounds, OCController& layout,
                const InterfaceOptions& chosen)
     : rules(BuildInfoPage(layer, "RulesPanel", "PAYTABLE", layout)),
       guide(chosen.guidePanel ? BuildInfoPage(layer, "GuidePanel", "GUIDE", layout) : InfoPage{}), hud(controls),
-      audio(levels), sounds(controlSounds), options(chosen) {
+      options(chosen), audio(levels), sounds(controlSounds) {
     if (options.soundPanel) BuildSoundPanel(layer);
     CloseAutoPlayPanelImmediate();
     CloseSettingsPanelImmediate();
 
-    if (options.autoPlayStartText.empty())
-        for (const auto& [rounds, button] : hud.autoPlayButtons)
-            button.OnClick(this, [this, rounds] {
-                sounds->PlayAutoplayChoice();
-                CloseAutoPlayPanel();
-                onAutoPlayChosen.Raise(rounds);
-            });
-    else BindAutoPlayStart();
+    for (const auto& [rounds, button] : hud.autoPlayButtons)
+        button.OnClick(this, [this, rounds] {
+            sounds->PlayAutoplayChoice();
+            ChooseAutoPlayRounds(rounds);
+        });
     hud.autoPlayCloseButton.OnClick(this, [this] { CloseAutoPlayPanel(); });
     hud.settingsOpenButton.OnClick(this, [this] { OpenSettingsPanel(); });
     hud.settingsCloseButton.OnClick(this, [this] { CloseSettingsPanel(); });
@@ -159,45 +143,17 @@ void Panels::CloseAutoPlayPanel() {
     }
 }
 
-void Panels::BindAutoPlayStart() {
-    for (const auto& [rounds, button] : hud.autoPlayButtons)
-        button.OnClick(this, [this, rounds] {
-            sounds->PlayAutoplayChoice();
-            SelectAutoPlayRounds(rounds);
-        });
-    if (!options.autoPlayRounds.empty()) SelectAutoPlayRounds(options.autoPlayRounds.front());
-    hud.autoPlayStartButton.OnClick(this, [this] {
-        // The rounds are those chosen at the press; the run starts once the panel is away.
-        const int rounds = selectedRounds;
-        CloseAutoPlayPanel();
-        Tweens::Delay(this, options.autoPlaySlideDuration).OnComplete([this, rounds] {
-            onAutoPlayChosen.Raise(rounds);
-        });
-    });
-}
-
-void Panels::SelectAutoPlayRounds(int rounds) {
-    selectedRounds = rounds;
-    for (const auto& [each, indicator] : hud.autoPlaySelectedIndicators) indicator.SetActive(each == rounds);
-    for (const Ref<Button>& button : hud.autoPlayStartButton)
-        button->label->SetText(fmt::format(fmt::runtime(options.autoPlayStartText), rounds));
+void Panels::ChooseAutoPlayRounds(int rounds) {
+    CloseAutoPlayPanel();
+    onAutoPlayChosen.Raise(rounds);
 }
 
 void Panels::CloseAutoPlayPanelImmediate() { hud.autoPlayPanel.SetActive(false); }
 
-void Panels::SetSettingsOpen(bool open, float buttonsLock) {
+void Panels::SetSettingsOpen(bool open) {
     settingsOpen = open;
     settingsButtonsSwap.Cancel();
     for (const Ref<Node>& panel : hud.settingsPanel) Tweens::Kill(panel);
-    if (buttonsLock <= 0) {
-        ShowSettingsButtons(open);
-        return;
-    }
-    hud.settingsCloseButton.SetInteractable(false);
-    hud.settingsBgCloseButton.SetInteractable(false);
-    settingsButtonsSwap = After(
-        this, buttonsLock, [this] { ShowSettingsButtons(false); },
-        options.settingsFadeInRealTime ? TimeBase::Real : TimeBase::Game);
 }
 
 void Panels::ShowSettingsButtons(bool open) {
@@ -214,53 +170,38 @@ void Panels::OpenSettingsPanel() {
     CloseAutoPlayPanelImmediate();
     sounds->PlayMenuOpen(overAutoPlay);
     SetSettingsOpen(true);
+    ShowSettingsButtons(true);
     hud.settingsPanel.SetActive(true);
-    for (const Ref<Node>& panel : hud.settingsPanel) {
-        if (!options.settingsPops) {
-            Tweens::Fade(*panel, 1, options.settingsFade).SetRealTime(options.settingsFadeInRealTime);
-            continue;
-        }
-        panel->Require<CanvasGroup>().alpha = 1;
-        PopIn(*panel, 1, options.settingsPops->openSeconds).SetRealTime(options.settingsFadeInRealTime);
-    }
+    for (const Ref<Node>& panel : hud.settingsPanel) ShowMenu(*panel);
 }
 
 void Panels::CloseSettingsPanel() {
     sounds->PlaySettingsClose();
-    SetSettingsOpen(false, options.settingsCloseLock);
-    for (const Ref<Node>& panel : hud.settingsPanel) {
-        const std::optional<PanelPop>& pop = options.settingsPops;
-        if (!pop) {
-            Tweens::Fade(*panel, 0, options.settingsFade)
-                .SetRealTime(options.settingsFadeInRealTime)
-                .OnComplete([panel] { panel->SetActive(false); });
-            continue;
-        }
-        PopOut(*panel, pop->peak, pop->closeSeconds, pop->swellSeconds)
-            .SetRealTime(options.settingsFadeInRealTime)
-            .OnComplete([panel] {
-                panel->SetActive(false);
-                panel->SetScale(1);
-            });
-    }
+    SetSettingsOpen(false);
+    SwapMenuButtons();
+    for (const Ref<Node>& panel : hud.settingsPanel) HideMenu(*panel);
 }
 
 void Panels::CloseSettingsPanelImmediate() {
     SetSettingsOpen(false);
-    for (const Ref<Node>& panel : hud.settingsPanel) {
-        panel->Require<CanvasGroup>().alpha = 0;
-        // A pop cut short stands at its full size for the next one.
-        if (options.settingsPops) panel->SetScale(1);
-    }
+    ShowSettingsButtons(false);
+    for (const Ref<Node>& panel : hud.settingsPanel) ResetMenu(*panel);
     hud.settingsPanel.SetActive(false);
 }
+
+void Panels::ShowMenu(Node& panel) { Tweens::Fade(panel, 1, options.settingsFade); }
+
+void Panels::HideMenu(Node& panel) {
+    Tweens::Fade(panel, 0, options.settingsFade).OnComplete([panel = Ref(panel)] { panel->SetActive(false); });
+}
+
+void Panels::ResetMenu(Node& panel) { panel.Require<CanvasGroup>().alpha = 0; }
 
 void Panels::OpenSoundPanel() {
     if (!soundPanel) return;
     sounds->PlaySoundPanelOpen();
     soundPanel->SetActive(true);
-    if (options.soundPanelSettles) SettleIn(*soundPanelRect, *options.soundPanelSettles);
-    else PopIn(*soundPanelRect, soundPanelRest);
+    ShowSoundCard(*soundPanelRect);
     if (options.musicLevel) return;
     musicSlider->SetValueWithoutNotify(audio->MusicTargetVolume());
     sfxSlider->SetValueWithoutNotify(audio->SfxTargetVolume());
@@ -269,23 +210,17 @@ void Panels::OpenSoundPanel() {
 void Panels::CloseSoundPanel() {
     if (!soundPanel) return;
     sounds->PlaySoundPanelClose();
-    Tween close = options.soundPanelSettles ? ShrinkAway(*soundPanelRect, *options.soundPanelSettles)
-                                            : PopOut(*soundPanelRect, options.soundPanelPeak);
-    close.OnComplete([this] { soundPanel->SetActive(false); });
+    HideSoundCard(*soundPanelRect).OnComplete([this] { soundPanel->SetActive(false); });
 }
+
+void Panels::ShowSoundCard(Node& card) { PopIn(card, soundPanelRest); }
+
+Tween Panels::HideSoundCard(Node& card) { return PopOut(card, options.soundPanelPeak); }
 
 void Panels::OpenPage(const InfoPage& page) {
     CloseSettingsPanelImmediate();
     sounds->PlayPageOpen();
     ShowPage(page);
-}
-
-void Panels::OpenRules() {
-    if (options.rulesAfterMenu <= 0 || !settingsOpen) return OpenPage(rules);
-    // The menu's close is what the press sounds like.
-    CloseSettingsPanel();
-    rulesOpening.Cancel();
-    rulesOpening = After(this, options.rulesAfterMenu, [this] { ShowPage(rules); });
 }
 
 void Panels::ShowPage(const InfoPage& page) {

@@ -41,13 +41,13 @@ public:
     void CloseSoundPanel();
     /// Also for a page of the game's own.
     void OpenPage(const InfoPage& page);
-    /// The rules' page, at once or after the menu's close as the options say.
-    void OpenRules();
+    /// The rules' page: by default at once, with the page's sound, the menu gone at once.
+    virtual void OpenRules() { OpenPage(rules); }
     /// Whether the sound panel or a page hides the controls.
     bool CoversControls() const;
 
     InfoPage rules, guide;
-    /// The rounds of a run to start: at the choice, or at the start button's press when the options give one.
+    /// The rounds of a run to start.
     Event<int> onAutoPlayChosen;
     /// For a press that fell at `hit`, anywhere but on the autoplay panel, the bet and the speed buttons: hides the
     /// panel; and one outside the menu and its buttons closes the menu. The press still does what it does where it
@@ -55,29 +55,44 @@ public:
     void OnPressElsewhere(const Node* hit);
     /// A press within it is no press elsewhere, such as one on a popup over the controls.
     void SpareFromPressElsewhere(Node& area) { spared.emplace_back(area); }
-    /// Marks the rounds that the start button starts.
-    void SelectAutoPlayRounds(int rounds);
-    int SelectedAutoPlayRounds() const { return selectedRounds; }
+
+protected:
+    /// A choice of rounds in the autoplay panel, after its cue: by default the panel goes and the run starts.
+    virtual void ChooseAutoPlayRounds(int rounds);
+    /// The menu's panel as it opens: by default it fades in over `settingsFade`.
+    virtual void ShowMenu(Node& panel);
+    /// The menu's panel as it closes, hidden at the end: by default it fades out over `settingsFade`.
+    virtual void HideMenu(Node& panel);
+    /// The menu's panel shut at once, also as a close is cut short: by default out of sight.
+    virtual void ResetMenu(Node& panel);
+    /// The menu's buttons as it closes: by default the open buttons take the close buttons' place at once.
+    virtual void SwapMenuButtons() { ShowSettingsButtons(false); }
+    /// The sound panel's card as it opens: by default it pops in to `soundPanelRest`.
+    virtual void ShowSoundCard(Node& card);
+    /// The sound panel's card as it closes, the panel hidden at its end: by default it swells to `soundPanelPeak` and
+    /// shrinks away.
+    virtual Tween HideSoundCard(Node& card);
+
+    /// Shows a page over whatever stands.
+    void ShowPage(const InfoPage& page);
+    void ShowSettingsButtons(bool open);
+    bool IsSettingsOpen() const { return settingsOpen; }
+
+    Hud hud;
+    const InterfaceOptions options;
+    /// The close buttons' swap for the open ones, while it waits.
+    Timer settingsButtonsSwap;
 
 private:
     void BuildSoundPanel(Node& layer);
-    /// Shows a page over whatever stands.
-    void ShowPage(const InfoPage& page);
-    /// Kills the settings panel's fades and shows its buttons open or shut; shut, after `buttonsLock` seconds in which
-    /// the close buttons stay, locked.
-    void SetSettingsOpen(bool open, float buttonsLock = 0);
-    void ShowSettingsButtons(bool open);
-    void BindAutoPlayStart();
+    /// Kills the settings panel's fades and marks it open or shut.
+    void SetSettingsOpen(bool open);
 
-    Hud hud;
     Ref<GameAudio> audio;
     Ref<ControlSounds> sounds;
-    InterfaceOptions options;
     Ref<Node> soundPanel, soundPanelRect;
     Ref<Slider> musicSlider, sfxSlider;
-    int selectedRounds = 0;
     bool settingsOpen = false;
-    Timer settingsButtonsSwap, rulesOpening;
     std::vector<Ref<Node>> spared;
 };
 

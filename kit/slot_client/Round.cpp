@@ -10,7 +10,7 @@ void GameManager::StartPlaying() {
     if (lastResult) FinishRound();
     isFreeSpinHalted = false;
     playing = StartRoutine(
-        GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }, !options.failureLineOnly));
+        GuardRound(Play(), [this](const RoundFailure& failure) { EndFailedRound(failure); }, LogsFailedRound()));
 }
 
 Routine GameManager::Play() {

@@ -26,10 +26,8 @@ struct RoundOptions {
     /// With `Stake::BetTimesLines`, the lines that count when the init gives fewer than one.
     int fallbackLineCount = 0;
     FailedRound failedRound = FailedRound::EndsGame;
-    /// The error line of a refused spin; with `failureLineOnly` it is the only line of a failed round, without the
-    /// platform's own before it.
+    /// The error line of a refused spin.
     std::string refusedSpinLine = "[SocketIO] Spin failed";
-    bool failureLineOnly = false;
     std::vector<std::string> resultIds = {"ResultData"};
     /// With one, the line of each spin as it is sent, in place of the session's (see `SpinRequestLine`).
     std::string spinLine = {};
@@ -46,8 +44,6 @@ struct RoundOptions {
     float stopDelay = 0.5f;
     /// Switching to the fastest speed hurries a landing that is under way.
     bool hurriesOnSpeedChange = true;
-    /// A stop press while the reels land hurries the landing, instead of going unheard.
-    bool stopHurriesLanding = false;
 
     WinMeasure winMeasure = WinMeasure::GrandTotal;
     /// A win without lines counts as none.

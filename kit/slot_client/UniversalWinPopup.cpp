@@ -80,8 +80,7 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     starFountain->PlayStarBurst();
 
     isTaken = false;
-    const bool hasTake = type != WinPopupType::BigWin;
-    co_await WaitUntil([this] { return isTaken; }, options.waitsForTake && hasTake ? 1e30 : options.uwpAutoCloseDelay);
+    co_await WaitUntil([this] { return isTaken; }, StaysFor(type));
     co_await CloseUniversalWinPopup(type);
 }
 

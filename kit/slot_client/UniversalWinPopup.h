@@ -20,12 +20,10 @@ struct UniversalPopupOptions {
     std::function<std::string(double)> formatAmount = [](double amount) { return FormatNumber(amount, "0.###"); };
     /// For each amount on the way; without one, with the decimals of the amount at its end.
     std::function<std::string(double)> formatCount = {};
-    /// A popup with a take button waits for it however long it takes, instead of closing by itself.
-    bool waitsForTake = false;
 };
 
 /// The one popup for a big win, a feature's prize and both ends of free spins. It closes by itself, or, except for a
-/// big win, by its take button (and then only by it, with `waitsForTake`). It needs the pictures "congratulations" and
+/// big win, by its take button. It needs the pictures "congratulations" and
 /// "big-win", and plays the cues "win-popup" and "spin-button".
 class UniversalWinPopup : public WinPopup {
 public:
@@ -39,6 +37,9 @@ public:
     bool IsSpecialWinActive() const { return universalWinPopup->IsActiveSelf(); }
 
 protected:
+    /// How long it stands before it closes by itself, unless its take button closes it first: by default
+    /// `uwpAutoCloseDelay`.
+    virtual double StaysFor(WinPopupType) const { return options.uwpAutoCloseDelay; }
     /// Brings the card in as the popup opens: it grows from nothing past its size and settles.
     virtual void BringIn(WinPopupType type);
     /// Takes the popup away once it is done with, before it is hidden: the count stops where it stands and the card

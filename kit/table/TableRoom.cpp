@@ -45,15 +45,6 @@ TableRoom::TableRoom(Node& root, const TableOptions& options)
     popups->onLeave.Add(this, [&wayOut] { wayOut.GetOrAdd<CanvasGroup>().blocksRaycasts = false; });
     AddMenuButton("Home", "house").onClick.Add(this, [this] { popups->OpenPopup(*popups->QuitPopup_Object); });
     session->onLost.Add(this, [this] { (*popups->QuitPopup_Object)["No"].Require<Button>().SetInteractable(false); });
-    if (options.onePopupAtATime) popups->onOpened.Add(this, [this](const Ref<Node>& opened) { KeepOnly(*opened); });
-}
-
-void TableRoom::KeepOnly(Node& opened) {
-    const Ref<Node> earlier = std::exchange(shown, opened);
-    if (!earlier || earlier == shown || !earlier->IsActiveSelf()) return;
-    if (earlier != popups->DisconnectPopup_Object) return popups->ClosePopup(*earlier);
-    shown = earlier;
-    popups->ClosePopup(opened);
 }
 
 Button& TableRoom::AddMenuButton(std::string name, std::string icon) {

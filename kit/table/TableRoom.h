@@ -14,8 +14,6 @@ struct TableOptions {
     /// The tables hear no jackpot.
     SessionOptions session = {.hearsJackpotSync = false, .log = TableLog()};
     AudioOptions audio = {};
-    /// A popup replaces the one before it, and nothing replaces the disconnection popup.
-    bool onePopupAtATime = false;
 };
 
 /// What a game for one player at a table starts from: its session and sound, the cloth (the bundle's "backdrop"), a
@@ -38,9 +36,7 @@ public:
     Ref<Node> table, hud, overlay;
 
 private:
-    void KeepOnly(Node& opened);
-
-    Ref<Node> menu, shown;
+    Ref<Node> menu;
 };
 
 } // namespace Kit

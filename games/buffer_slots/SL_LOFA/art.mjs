@@ -115,7 +115,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "sailboat",
-  cast: ["bell", "gem-stone"],
+  cast: ["bell", "anchor"],
   palette: { primary: "#0e4a7a", secondary: "#0f766e", accent: "#fcd34d" },
   tune: { key: "G", scale: "mixolydian", tempo: 110, timbre: "marimba", groove: "latin" },
   pictures: {

@@ -120,6 +120,29 @@ function moonGate({ main, second, accent, bare }, random) {
   ];
 }
 
+/** The lobby's figure: the jade moon gate under its curved roof, with the dragon's pearl glowing in the opening. */
+const jadeGate = (size) =>
+  pen.place(
+    { scale: size / 200 },
+    pen.path("M-100-62Q-60-60-44-90H44Q60-60 100-62Q88-42 60-46H-60Q-88-42-100-62Z", {
+      fill: pen.linear(["#0f9f6e", "#065f46"]),
+      stroke: "#fcd34d",
+      strokeWidth: 3,
+    }),
+    pen.path(
+      art.times(9, (index) => `M${-64 + index * 16} -86L${-78 + index * 19.5} -50`).join(""),
+      pen.stroke(pen.fade("#022c22", 0.45), 3),
+    ),
+    pen.circle(0, -94, 7, { fill: pen.metal("#fcd34d") }),
+    pen.rect(-74, -50, 148, 130, { fill: pen.linear(["#6ee7b7", "#10b981", "#047857"]) }),
+    [-82, 66].map((x) => pen.rect(x, -52, 16, 134, { rx: 3, fill: pen.linear(["#ef4444", "#991b1b"]) })),
+    pen.circle(0, 16, 48, { fill: pen.radial(["#fde68a", "#4d7c0f", "#14532d"], { cy: 0.65 }) }),
+    pen.circle(0, 16, 48, pen.stroke(pen.metal("#fcd34d"), 9)),
+    pen.glow(0, 30, 30, "#fff7d6", 0.8),
+    pen.circle(0, 30, 14, { fill: pen.radial(["#ffffff", "#e9e4ff", "#b4a6e6"], { cx: 0.35, cy: 0.3 }) }),
+    pen.rect(-94, 76, 188, 12, { rx: 3, fill: pen.metal("#fcd34d") }),
+  );
+
 /** Where the shrine and the castle stand: in landscape clear of the spin button, upright beside the win. */
 export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
 
@@ -128,8 +151,8 @@ export default {
   description: "50 lines at the dragon's gate: mystery gates, pearls with prizes and free spins that grow.",
   category: "Slot",
   type: "HOT",
-  hero: "dragon",
-  cast: ["red-paper-lantern", "ninja"],
+  hero: jadeGate,
+  cast: ["ninja", "scroll"],
   palette: { primary: "#047857", secondary: "#b91c1c", accent: "#fcd34d" },
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
   pictures: {

@@ -8,17 +8,33 @@
 namespace Platform::Games::SL_KIRO {
 namespace {
 
+/// The menu fades in real time, so that a slowed game does not slow it, and as it closes its close buttons stay a
+/// moment, locked, before the open buttons take their place, unless it opens again meanwhile.
+class Panels final : public Slot::Panels {
+public:
+    using Slot::Panels::Panels;
+
+private:
+    void ShowMenu(Node& panel) override { Tweens::Fade(panel, 1, options.settingsFade).SetRealTime(); }
+    void HideMenu(Node& panel) override {
+        Tweens::Fade(panel, 0, options.settingsFade).SetRealTime().OnComplete([panel = Ref(panel)] {
+            panel->SetActive(false);
+        });
+    }
+    void SwapMenuButtons() override {
+        hud.settingsCloseButton.SetInteractable(false);
+        hud.settingsBgCloseButton.SetInteractable(false);
+        settingsButtonsSwap = After(this, 0.3f, [this] { ShowSettingsButtons(false); }, TimeBase::Real);
+    }
+};
+
 Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .layout = {.portraitBoard = {.at = {0, -55}, .scale = 0.92f}},
-        .ui = {.lineCountText = "{0} LINE",
-               .usesSpaceKey = false,
-               .settingsFade = 0.3f,
-               .settingsFadeInRealTime = true,
-               .settingsCloseLock = 0.3f,
-               .soundPanelPeak = 1.5f},
+        .ui = {.lineCountText = "{0} LINE", .usesSpaceKey = false, .settingsFade = 0.3f, .soundPanelPeak = 1.5f},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
     };
+    options.panels = Slot::PanelsOf<Panels>();
     options.session.connectTimeout = 3;
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";

@@ -141,7 +141,7 @@ export default {
   category: "Slot",
   type: "CLASSIC",
   hero: "high-voltage",
-  cast: ["slot-machine", "star"],
+  cast: ["battery", "star"],
   palette: { primary: "#5b21b6", secondary: "#1d4ed8" },
   tune: { key: "E", scale: "mixolydian", tempo: 124, timbre: "organ", groove: "swing" },
   pictures: {

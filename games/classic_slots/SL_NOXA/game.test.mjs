@@ -13,6 +13,7 @@ import {
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { describe } from "node:test";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -377,3 +378,103 @@ test("the coils stand at the backdrop's edges only in windows wide enough to sho
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_NOXA", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+describe("the reels' landings, at their rules' edges", () => {
+  const tensions = (game) => game.sounds.filter(({ clip }) => clip === "tension").length;
+  /** Spins `line` on the pay line, the rows beside it as `rows` gives them, and tells the stops' times. */
+  async function spinLine(game, line, rows) {
+    if (rows) game.server.fault("SPIN", { times: 1, edit: (answer) => rows(answer.matrix) });
+    game.server.force({ line });
+    await game.tap("Spin");
+    const times = await stopTimes(game, 3);
+    await game.rest();
+    return times;
+  }
+
+  test("only x2 on the first reel and x3 to x5 on the second tease the third, at turbo speed too", async (t) => {
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    for (const [line, teased] of [
+      [[8, 11, 1], true],
+      [[8, 8, 1], false],
+      [[9, 10, 1], false],
+      [[11, 8, 1], false],
+    ]) {
+      await speedTo(game, "Normal");
+      const before = tensions(game);
+      const times = await spinLine(game, line);
+      assert.equal(tensions(game) - before, teased ? 1 : 0, `the line ${line}`);
+      near(times[2] - times[1], teased ? 2.5 : 0.5, 0.1);
+    }
+    // Turbo lands 0.06 s apart with the 0.2 s landing, and still holds the third reel for 2 s.
+    await speedTo(game, "Turbo");
+    const before = tensions(game);
+    const times = await spinLine(game, [8, 9, 1]);
+    assert.equal(tensions(game) - before, 1);
+    near(times[1] - times[0], 0.06, 0.04);
+    near(times[2] - times[1], 0.2 + 2, 0.1);
+  });
+
+  test("a reel whose column holds a wild stops twice, though the wild lies beside the line", async (t) => {
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    const plain = (matrix) => matrix.slice(1).forEach((row) => row.fill(typeof row[0] === "string" ? "5" : 5));
+    for (const [line, rows, extra] of [
+      [[5, 1, 5], plain, 0],
+      [[5, 9, 5], plain, 1],
+      [[5, 1, 5], (matrix) => (plain(matrix), (matrix[2][1] = typeof matrix[2][1] === "string" ? "9" : 9)), 1],
+    ]) {
+      const before = reelStops(game);
+      game.server.fault("SPIN", { times: 1, edit: (answer) => rows(answer.matrix) });
+      game.server.force({ line });
+      await game.tap("Spin");
+      await game.rest();
+      assert.equal(reelStops(game) - before, 3 + extra, `the line ${line}`);
+    }
+  });
+
+  test("a blank on one reel's line puts blanks around every other reel's symbol", async (t) => {
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    await game.play("blank line");
+    const shown = async (reel, cell) => Boolean((await game.node(`Reel${reel}/Strip/Cell${cell}`)).sprite);
+    for (const reel of [0, 2]) {
+      assert.equal(await shown(reel, 6), true);
+      assert.deepEqual([await shown(reel, 5), await shown(reel, 7)], [false, false], `reel ${reel}`);
+    }
+    // The blank's own reel rests on the gap and shows three symbols around it.
+    assert.deepEqual([await shown(1, 5), await shown(1, 6), await shown(1, 7)], [true, true, true]);
+    const heights = await Promise.all([0, 1, 2].map(async (reel) => (await game.node(`Reel${reel}/Strip`)).position.y));
+    assert.deepEqual(heights, [175, 0, 175]);
+    // Its cells stand 40 further apart than the others', 80 wider around the gap than around a symbol.
+    const pitch = async (reel) =>
+      (await game.node(`Reel${reel}/Strip/Cell5`)).position.y - (await game.node(`Reel${reel}/Strip/Cell6`)).position.y;
+    assert.deepEqual([await pitch(0), await pitch(1), await pitch(2)], [350, 430, 350]);
+  });
+
+  test("a tap on a symbol while the reels turn closes its open card and opens none", async (t) => {
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    await game.play("line win");
+    await game.tap("Reel1/Strip/Cell6");
+    assert.ok(await game.visible("SymbolInfoCard"));
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.1);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.tap("Reel1/Strip/Cell6");
+    await game.step(0.1);
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+    await game.rest();
+  });
+  test("each jackpot sync writes all four pools: a text gets its dollar sign, and one left out reads $0.00", async (t) => {
+    const game = await open(t);
+    const sync = (values) => game.server.push("jackpot:sync", { gameId: "SL_NOXA", values });
+    sync({ grandJackpot: "1234.5", majorJackpot: "$5.00", minorJackpot: "0", miniJackpot: "12" });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["$1234.5", "$5.00", "$0", "$12"]);
+    sync({ miniJackpot: "3.25" });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$0.00", "$0.00", "$3.25"]);
+  });
+});

@@ -112,7 +112,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "hot-pepper",
-  cast: ["fire", "cactus"],
+  cast: ["fire", "sun-with-face"],
   palette: { primary: "#c2261b", secondary: "#f97316" },
   tune: { key: "A", scale: "harmonic", tempo: 118, timbre: "pluck", groove: "latin" },
   pictures: {

@@ -2,6 +2,7 @@
 
 #include "BonusReelSlot.h"
 #include "kit/widgets/EdgeScenery.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Platform::Games::SL_TOVU {
 namespace {
@@ -288,16 +289,13 @@ void BuildSoundSwitches(Cabinet& cabinet, UIManager& registry) {
         Button& off = TextButton(
             settings, offKey,
             {.anchor = place.anchor, .at = place.at, .size = place.size, .text = "OFF", .color = Rgb(0x3a2a30)});
-        off.GetNode().SetActive(false);
-        const auto flip = [audio = cabinet.audio, set, on = Ref(on.GetNode()), off = Ref(off.GetNode())] {
-            const bool wasOn = on->IsActiveSelf();
-            (*audio.*set)(!wasOn);
-            on->SetActive(!wasOn);
-            off->SetActive(wasOn);
-            audio->PlayButtonAudio();
-        };
-        on.onClick.Add(&settings, flip);
-        off.onClick.Add(&settings, flip);
+        // Either button flips the switch; the click comes after the change, so that it goes unheard with the effects.
+        const Ref<SoundSwitch> flipped = SoundSwitch::Build(OnOffLook(on, on.GetNode(), off.GetNode()),
+                                                            {.tell = [audio = cabinet.audio, set](bool isOn) {
+                                                                (*audio.*set)(isOn);
+                                                                audio->PlayButtonAudio();
+                                                            }});
+        off.onClick.Add(&settings, [flipped] { flipped->Flip(); });
         registry.uiButton.push_back({onKey, on});
         registry.uiButton.push_back({offKey, off});
     };

@@ -53,8 +53,8 @@ const neon = (d, color, width = 14) => [
 ];
 
 /**
- * A brick wall of a back-room arcade at night, lit by its neon: a big red seven over the reels (above them in an upright
- * window), a gold horseshoe, a pink star and a pair of cherries at the left, tube lines along the ceiling and the floor. The bare form,
+ * A brick wall of a back-room arcade at night, lit by its neon: a big red seven high over the reels, a gold horseshoe,
+ * a pink star and a pair of cherries at the left, tube lines along the ceiling and the floor. The bare form,
  * for a window that would cut the left edge, keeps the seven and the lines alone.
  */
 function neonWall({ main, second, bare }, random) {
@@ -104,12 +104,13 @@ function neonWall({ main, second, bare }, random) {
         [1, pen.fade("#000", 0.6)],
       ]),
     }),
-    // The light the tubes throw on the wall.
-    pen.glow(960, 250, 560, pen.fade(main, 1), 0.55, 260),
+    // The light the tubes throw on the wall. The seven and the ceiling's tube stand wholly above the top edge of a 4:3
+    // or square window, which would otherwise cut them, and light it from there.
+    pen.glow(960, 200, 560, pen.fade(main, 1), 0.55, 260),
     pen.glow(960, 1530, 900, pink, 0.2, 200),
-    pen.glow(960, 440, 900, cyan, 0.16, 160),
-    pen.place({ x: 960, y: 250, scale: 0.9 }, neon(seven, main, 22)),
-    neon("M0 440H1920", cyan, 8),
+    pen.glow(960, 390, 900, cyan, 0.16, 160),
+    pen.place({ x: 960, y: 200, scale: 0.9 }, neon(seven, main, 22)),
+    neon("M0 390H1920", cyan, 8),
     neon("M0 1520H1920", pink, 8),
     bare ? [] : sides,
   ];

@@ -21,7 +21,6 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
                  .hurriesOnQuickSpeed = false,
                  .autoPlayWinMinimum = 0,
                  .fallbackLines = 40,
-                 .stopsWhileLanding = true,
                  .freeGamesHoldBalance = true},
                 slotView, freeGames) {
     DescribeSymbols(card, symbolTexts);

@@ -17,6 +17,8 @@ public:
 private:
     Setup ReadInit(const Json& message) override;
     Outcome ReadResult(const Json& message) override;
+    /// A stop press while the reels land hurries them.
+    bool StopsWhileLanding() const override { return true; }
     bool MaySpin() const override;
     Routine PresentResult() override;
     /// A trigger, or a session of free games that the server reports running, starts them.

@@ -39,6 +39,9 @@ void BuildScene(Node& root) {
     cabinet.BetSettings_Button->GetNode().SetActive(false);
     CloseUpMenu(cabinet);
     Node& machine = *cabinet.MainSlotParent;
+    // The bonus board slides down over the heading into its place under it, and back up over it as the bonus ends,
+    // so that the heading never stands printed over the board's jackpots and buttons.
+    cabinet.BonusCenterText->GetNode().SetSiblingIndex(machine.SiblingIndex());
     Image& frame = Picture(machine, "Frame", {.size = {1000, 640}, .sprite = "frame"});
     frame.GetNode().SetAsFirstSibling();
     // The lock hangs over the third reel.

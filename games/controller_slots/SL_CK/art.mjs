@@ -134,7 +134,7 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "shopping-bags",
-  cast: ["dragon", "steaming-bowl"],
+  cast: ["steaming-bowl", "teapot"],
   palette: { primary: jade, secondary: crimson, accent: gold },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {

@@ -1,5 +1,6 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
+import { checkHeadingUnderBonusBoard } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -376,3 +377,6 @@ test("details: the max bet shows the last bet, and the next spin stakes it and s
   assert.equal(game.server.balance, 75);
   await game.checkBalance();
 });
+
+test("the bonus board slides in and out over the heading: the heading is never printed over its plates", async (t) =>
+  checkHeadingUnderBonusBoard(await open(t, "SL_CK"), { assert, offer: "bonus of one offer" }));

@@ -51,6 +51,9 @@ void BuildScene(Node& root) {
         card.SetSiblingIndex(page.SiblingIndex());
     }
     Node& machine = *cabinet.MainSlotParent;
+    // The bonus board slides down over the heading into its place under it, and back up over it as the bonus ends,
+    // so that the heading never stands printed over the board's jackpots and buttons.
+    cabinet.BonusCenterText->GetNode().SetSiblingIndex(machine.SiblingIndex());
     Image& frame = Picture(machine, "Frame", {.at = {10, 0}, .size = {1260, 640}, .sprite = "frame"});
     frame.GetNode().SetAsFirstSibling();
     cabinet.Locked->SetPosition({140, 0});

@@ -10,6 +10,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
+import { checkHeadingUnderBonusBoard } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -620,6 +621,9 @@ test("the kite and the balloon stand at the backdrop's edges only in windows wid
   const game = await open(t, "SL_CK2");
   await checkEdgeScenery(game);
 });
+
+test("the bonus board slides in and out over the heading: the heading is never printed over its plates", async (t) =>
+  checkHeadingUnderBonusBoard(await open(t, "SL_CK2"), { assert, offer: "bonus of one offer" }));
 
 test("at rest the bonus board above the reels stays out of sight in every window down to a square", async (t) => {
   const game = await launch(t, "SL_CK2");

@@ -68,6 +68,8 @@ public:
 
 private:
     SpinOutcome ReadResult(const Json& message) override;
+    /// Every init shows its balance and bets.
+    bool UpdatesOnEveryInit() const override { return true; }
     void ReadInit(const Json& init) override;
     void ShowJackpotValues() override {}
     void MarkOffer(bool) override {}

@@ -24,8 +24,7 @@ ReelOptions Geometry() {
 } // namespace
 
 SlotController::SlotController(Cabinet& cabinet, UIManager& ui)
-    : Row::SlotController(cabinet, ui, Geometry(), {.updatesOnEveryInit = true}),
-      RedSlot_Sprites(Assets::GetSprites("red-symbol")), game(ui) {
+    : Row::SlotController(cabinet, ui, Geometry()), RedSlot_Sprites(Assets::GetSprites("red-symbol")), game(ui) {
     RedSet = Group(*cabinet.reelArea, "RedSet");
     for (int index = 0; index < int(reelOptions.columns.size()); index++) {
         RedReels.push_back(strips.MakeReel(*RedSet, reelOptions.columns[index], fmt::format("RedReel{}", index),

@@ -95,7 +95,7 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "comet",
-  cast: ["ringed-planet", "flying-saucer"],
+  cast: ["telescope", "milky-way"],
   palette: { primary: violet, secondary: "#0e7490", accent: cyan },
   tune: { key: "E", scale: "lydian", tempo: 104, timbre: "synth", groove: "dance" },
   pictures: {

@@ -179,7 +179,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "fox",
-  cast: ["gem-stone", "crown"],
+  cast: ["lemon", "watermelon"],
   palette: { primary: "#5b21b6", secondary: "#db2777" },
   tune: { key: "D", scale: "dorian", tempo: 108, timbre: "bell", groove: "swing" },
   pictures: {

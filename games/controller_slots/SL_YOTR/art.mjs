@@ -44,9 +44,15 @@ const winRig = (words, color) =>
           [0, 0],
           [1, 1],
         ],
+        // The bats swoop down to their place over the words and away again, fading as they go, below the title. The
+        // position is measured from their place, where the loop keeps them.
         "bats.position": [
-          [0, [0, 420], "OutCubic"],
-          [1, [0, 180]],
+          [0, [0, 80], "OutCubic"],
+          [1, [0, 0]],
+        ],
+        "bats.alpha": [
+          [0, 0],
+          [1, 1],
         ],
       },
       loop: {
@@ -72,8 +78,12 @@ const winRig = (words, color) =>
           [1, 0],
         ],
         "bats.position": [
-          [0, [0, 180], "InQuad"],
-          [1, [0, 520]],
+          [0, [0, 0], "InQuad"],
+          [1, [0, 80]],
+        ],
+        "bats.alpha": [
+          [0, 1],
+          [1, 0],
         ],
       },
     },

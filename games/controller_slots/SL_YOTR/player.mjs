@@ -18,7 +18,8 @@ export default {
   panels: {
     "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },
     settings: { open: "Settings", close: "SettingsPopup/Close" },
-    paytable: pagedPaytable(3, (game) => game.tap("Paytable/Right")),
+    // The paytable keeps its page between openings: the pages are turned back for the next one to start at the first.
+    paytable: pagedPaytable(3, (game) => game.tap("Paytable/Right"), { back: (game) => game.tap("Paytable/Left") }),
     gamble: async (game, shot) => {
       await game.server.force("line win");
       await game.tap("Spin");

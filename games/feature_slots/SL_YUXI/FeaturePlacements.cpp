@@ -31,14 +31,12 @@ const Keys amounts = {"amount",      "value",          "cash",     "win",       
                       "creditValue", "creditsAwarded", "totalWin", "totalWinInCash"};
 const Keys amountContainers = {"prize", "award", "reward", "result"};
 
-bool SameName(std::string_view a, std::string_view b) { return ToLower(a) == ToLower(b); }
-
 /// The first member, in the object's own order, whose name is any of `keys`.
 const Json* FindAny(const Json& object, Keys keys) {
     if (!object.IsObject()) return nullptr;
     for (const JsonMember& member : object.Members())
         for (const std::string_view key : keys)
-            if (SameName(member.key, key)) return &member.value;
+            if (EqualsIgnoreCase(member.key, key)) return &member.value;
     return nullptr;
 }
 
@@ -138,7 +136,7 @@ struct BarrelWalk {
     }
 
     void Walk(std::string_view name, const Json& value, const Json* holder) {
-        if (value.IsArray() && (SameName(name, "coveredPositions") || SameName(name, "coveredSlots")))
+        if (value.IsArray() && (EqualsIgnoreCase(name, "coveredPositions") || EqualsIgnoreCase(name, "coveredSlots")))
             Add(value, holder);
         if (value.IsObject())
             for (const JsonMember& member : value.Members()) Walk(member.key, member.value, &value);

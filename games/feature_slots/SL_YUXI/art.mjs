@@ -219,8 +219,15 @@ const rigs = {
   "rig/Symbol_Train/Symbol_2": art.sequence("symbol/10", whistle, { frames: 36, loop: false }),
 };
 
-/** Where the pick and the mine railway stand: upright, beside the win readout. */
-export const sceneryPlaces = art.besideSlotWinReadout();
+/**
+ * Where the pick and the mine railway stand: upright, beside the win readout; in a wide window the railway higher and
+ * smaller, clear of the spin button and whole inside the window's right edge.
+ */
+export const sceneryPlaces = art.besideSlotWinReadout(
+  art.clearOfSlotButtons.map((place, index) =>
+    index === 1 ? { ...place, spots: [{ ...place.spots[0], x: 1775 }, ...place.spots.slice(1)] } : place,
+  ),
+);
 
 /**
  * The gold line at dusk: the railway crosses a timber trestle over a dry gorge, from the mine's lit tunnel mouth in
@@ -282,7 +289,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "locomotive",
-  cast: ["man-construction-worker", "gem-stone"],
+  cast: ["man-construction-worker", "railway-car"],
   palette: { primary: "#7c3f12", secondary: "#b45309", accent: "#ffd25a" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {

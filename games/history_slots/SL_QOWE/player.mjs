@@ -5,6 +5,33 @@ import { pagedRules, slotClientPlayer } from "../../../kit/slot_client/player.mj
 const { autoplay, sound, guide, ...panels } = slotClientPlayer.panels;
 const { autoPlayRounds, ...soak } = slotClientPlayer.soak;
 
+const freeGamesPictured = new WeakMap();
+
+/** Each mode of free games is pictured once, on the free games' own backdrop, as the reels of a game have landed. */
+async function pictureFreeGames(game) {
+  if (!(await game.visible("FreeBackground")) || (await game.visible("FreeGamesIntroPanel"))) return;
+  const { sprite } = await game.node("FreeGamesCount/Mode");
+  const pictured = freeGamesPictured.get(game) ?? new Set();
+  freeGamesPictured.set(game, pictured);
+  if (pictured.has(sprite)) return;
+  pictured.add(sprite);
+  // The count goes down as a game starts; its last reel's strip then runs, and stands still once the reels have landed.
+  const count = () => game.text("FreeGamesCount/Count");
+  const before = await count();
+  await game.until(async () => (await count()) !== before, { within: 20 });
+  const strip = async () => (await game.node("Reel4/Strip")).position.y;
+  const [start, heights] = [await strip(), []];
+  await game.until(
+    async () => {
+      heights.push(await strip());
+      return heights.some((y) => y !== start) && heights.slice(-4).every((y, _, last) => y === last[0]);
+    },
+    { within: 20 },
+  );
+  await game.step(0.5);
+  await game.shot(`free games ${sprite.replace(/-title$/, "")}`);
+}
+
 export default {
   ...slotClientPlayer,
   decimals: 3,
@@ -13,6 +40,7 @@ export default {
   soak: { ...soak, startAutoPlay: (game) => game.tap("AutoPlay"), stopAutoPlay: "AutoPlay" },
   /** The wheel starts with a swipe down; the round is pictured as the wheel shows its prize. */
   async assist(game) {
+    await pictureFreeGames(game);
     if (!(await game.tappable("SwipeArea"))) return;
     await game.drag("SwipeArea", { y: 200 });
     const prize = async () =>

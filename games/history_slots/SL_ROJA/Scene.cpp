@@ -6,6 +6,7 @@
 #include "HistoryController.h"
 #include "LoadingScreen.h"
 #include "MaxBetSign.h"
+#include "Panels.h"
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_ROJA {
@@ -44,17 +45,13 @@ Slot::ClientOptions Options() {
         .popups = {.exitQuestionClosesAtOnce = true}};
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
-    // The rules wait for the menu to begin its close.
-    ui.rulesAfterMenu = 0.15f;
     ui.autoPlayRounds = {10, 25, 50, 100, 250, 500};
-    ui.autoPlayStartText = "START AUTOPLAY({0})";
     // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.
     ui.autoPlayPanelClearsControls = true;
-    // The menu pops open and, closing, swells before it shrinks away.
-    ui.settingsPops = Slot::PanelPop{};
     // The autoplay panel and the pages' back buttons close as a popup closes.
     ui.sounds = {.popup = "popup-close", .pageClose = "popup-close"};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    options.panels = Slot::PanelsOf<Panels>();
     options.controlSounds = [](Node& root, GameAudio& audio,
                                const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
         return root.Add<ControlSounds>(audio, cues);

@@ -6,6 +6,11 @@ FreeGamesPopup& FreeGamesPopup::Build(Node& parent, GameAudio& audio, Slot::Univ
     return parent.Add<FreeGamesPopup>(Backdrop(parent, "UniversalWinPopup"), audio, std::move(options));
 }
 
+double FreeGamesPopup::StaysFor(Slot::WinPopupType type) const {
+    // A big win has no take button.
+    return type == Slot::WinPopupType::BigWin ? UniversalWinPopup::StaysFor(type) : 1e30;
+}
+
 void FreeGamesPopup::BringIn(Slot::WinPopupType type) {
     if (type != Slot::WinPopupType::FreeSpinTrigger) return Slot::UniversalWinPopup::BringIn(type);
     Tweens::Scale(*universalWinPopupRect, 1, offerGrowth).SetEase(Ease::OutBack);

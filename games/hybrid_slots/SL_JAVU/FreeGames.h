@@ -8,7 +8,7 @@ namespace Platform::Games::SL_JAVU {
 using namespace Kit;
 
 /// The popups of the free games: their offer grows to its size with a small bounce and shrinks away as it is taken,
-/// and their total, taken, shows whole and fades out.
+/// and their total, taken, shows whole and fades out. Both wait for their take however long it takes.
 class FreeGamesPopup final : public Slot::UniversalWinPopup {
 public:
     static constexpr float offerGrowth = 0.5f, offerShrink = 0.5f, totalFade = 1;
@@ -17,6 +17,7 @@ public:
     using Slot::UniversalWinPopup::UniversalWinPopup;
 
 private:
+    double StaysFor(Slot::WinPopupType type) const override;
     void BringIn(Slot::WinPopupType type) override;
     Routine TakeAway(Slot::WinPopupType type) override;
 };

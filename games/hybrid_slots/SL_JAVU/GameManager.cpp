@@ -18,8 +18,6 @@ Slot::RoundOptions Rules() {
             .normalSpinDuration = 1.8f,
             .turboSpinDuration = 0.75f,
             .quickSpinCycleDuration = 0,
-            // A stop press ends the suspense of the reels still to land.
-            .stopHurriesLanding = true,
             .winMeasure = Slot::WinMeasure::GrandTotal,
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = BigWinPanel::bigWinRatio,

@@ -22,6 +22,8 @@ public:
 
     double DisplayBalance() const override;
     Slot::ControlState Controls() const override;
+    /// A stop press ends the suspense of the reels still to land.
+    bool StopHurriesLanding() const override { return true; }
     bool IsWaitingForLateResult() const { return waitingForLateResult; }
     /// Lets go of the balance held through free games, once they are taken, and shows the server's. One that is not
     /// the held balance with the free games' total, which starts with the win of the round that awarded them, is

@@ -5,6 +5,7 @@
 #include "PaylineDrawing.h"
 #include "kit/slot_client/JackpotFloat.h"
 #include "kit/widgets/EdgeScenery.h"
+#include "kit/widgets/HoldHandler.h"
 #include "kit/widgets/StarRain.h"
 
 namespace Platform::Games::SL_JAVU {
@@ -22,13 +23,50 @@ std::string FormatJackpot(const std::string& value) {
 /// round settles, nor from the offer of free spins through their total.
 class Interface final : public Slot::UIManager {
 public:
-    using UIManager::UIManager;
+    Interface(const Slot::Hud& hud, Slot::Panels& panels, Slot::InterfaceOptions options)
+        : UIManager(hud, panels, std::move(options)) {
+        // The hold is timed in real time, so that a stall of the machine under the press still counts.
+        for (const Ref<Button>& spin : hud.spinButton) spin->GetNode().Require<HoldHandler>().clock = TimeBase::Real;
+    }
 
 protected:
     void OnPressAnywhere(const Node* hit) override { panels->OnPressElsewhere(hit); }
     void ReportFailedStart(bool) override {}
     bool HoldOpensAutoPlay() const override { return Game().wallet.CanPayStake(); }
     void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().runs.IsInAutoPlayOrFreeSpins()); }
+};
+
+/// The sound panel grows a little past its rest and settles there, and shrinks away with no swell; in real time, so
+/// that a slowed game does not slow it.
+class Panels final : public Slot::Panels {
+public:
+    using Slot::Panels::Panels;
+
+private:
+    void ShowSoundCard(Node& card) override {
+        Tweens::Kill(card);
+        SettleIn(card, Slot::soundPanelRest).SetRealTime();
+    }
+    Tween HideSoundCard(Node& card) override { return PopOut(card, 0, 0.2f).SetRealTime(); }
+};
+
+/// The upright jackpots float all together on one sine wave, `height` above and below where they rest, a whole wave
+/// each `duration`.
+class JackpotWave final : public Slot::JackpotFloat {
+public:
+    using JackpotFloat::JackpotFloat;
+
+private:
+    void FloatPlates() override {
+        if (labels.empty()) return;
+        const auto rise = [this](double phase) {
+            for (const auto& [label, rest] : labels)
+                if (label) label->SetPosition(rest + Vec2(0, options.height * float(std::sin(phase))));
+        };
+        tweens.push_back(Tweens::Number(this, 0, 2 * std::numbers::pi, std::max(options.duration, 0.01f), rise)
+                             .SetEase(Ease::Linear)
+                             .SetLoops(Tween::endless, Loop::Restart));
+    }
 };
 
 Slot::ClientOptions Options() {
@@ -54,10 +92,8 @@ Slot::ClientOptions Options() {
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
                .holdDuration = 0.75f,
-               .holdClock = TimeBase::Real,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
-               .soundPanelSettles = Slot::SoundPanelSettle{},
                // A hold of the spin button opens the autoplay panel with the plain click alone; the panels, pages
                // and the menu go away without a sound.
                .sounds = {.quit = "button",
@@ -85,6 +121,7 @@ Slot::ClientOptions Options() {
         // A symbol without pays opens an empty card.
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}, .opensWhenEmpty = true}};
     options.interface = Slot::InterfaceOf<Interface>();
+    options.panels = Slot::PanelsOf<Panels>();
     options.audio.musicVolumeKey = "Snowcrest.MusicVolume";
     options.audio.sfxVolumeKey = "Snowcrest.SfxVolume";
     options.audio.musicEnabledKey = "Snowcrest.MusicEnabled";
@@ -178,8 +215,7 @@ void BuildScene(Node& root) {
                                                   {.countDuration = 1.5f,
                                                    .countEase = Ease::OutCubic,
                                                    .formatAmount = freeGamesWin,
-                                                   .formatCount = freeGamesWin,
-                                                   .waitsForTake = true});
+                                                   .formatCount = freeGamesWin});
     TransitionFilm& film = TransitionFilm::Build(*client.celebrations, Assets::GetColor("panel"));
     Picture(film.GetNode(), "Emblem", {.size = {420, 420}, .sprite = "emblem"});
 
@@ -187,7 +223,7 @@ void BuildScene(Node& root) {
     freeGames.onTaken.Add(game, [game = Ref(game)](double totalWin) { game->ReleaseBalance(totalWin); });
     game.onFreeGamesDropped.Add(freeGames, [freeGames = Ref(freeGames)] { freeGames->Drop(); });
     game.freeSpinPresenter = freeGames;
-    root.Add<Slot::JackpotFloat>(client, Slot::FloatOptions{.height = 10, .duration = 4, .together = true});
+    root.Add<JackpotWave>(client, Slot::FloatOptions{.height = 10, .duration = 4});
 }
 
 } // namespace Platform::Games::SL_JAVU

@@ -35,8 +35,15 @@ void UIManager::Bind(const ScreenLayout& layout) {
     bind(layout.decreaseRoundsButton, "step", [this] { SetAutoplayRounds(autoplayRounds - 1); });
     bind(layout.forceCloseGameButton, "click", [this] { popups->OpenQuitPopup(); });
     bind(layout.gameInfoButton, "click", [this] { popups->ShowInfoPopup(); });
-    bind(layout.musicToggle, "click", [this] { ToggleMusic(); });
-    layout.sfxToggle->onClick.Add(this, &UIManager::ToggleSFX);
+    const auto look = [](const Ref<Button>& button) {
+        return SwitchLook{button, [button](bool on) { ShowSwitch(*button, on); }};
+    };
+    musicSwitches.Add(SoundSwitch::Build(look(layout.musicToggle), {.on = audio->MusicEnabled(),
+                                                                    .click = [this] { audio->Play("click"); },
+                                                                    .tell = [this](bool on) { ToggleMusic(on); }}));
+    // The sound switch clicks only once the effects are on again, after they are switched.
+    sfxSwitches.Add(SoundSwitch::Build(look(layout.sfxToggle),
+                                       {.on = audio->SfxEnabled(), .tell = [this](bool on) { ToggleSFX(on); }}));
     layout.autoplayRoundsInput->onEndEdit.Add(
         this, [this](const std::string& text) { SetAutoplayRounds(ParseInt(text).value_or(0)); });
     BindList(layout, &ScreenLayout::riskDropdown, onRiskChanged);
@@ -127,18 +134,17 @@ void UIManager::SetMode(bool manual) {
     }
 }
 
-void UIManager::ToggleMusic() {
-    const bool on = !audio->MusicEnabled();
+void UIManager::ToggleMusic(bool on) {
     audio->SetMusicEnabled(on);
-    for (const ScreenLayout& layout : layouts) ShowSwitch(*layout.musicToggle, on);
+    for (const Ref<SoundSwitch>& copy : musicSwitches) copy->Show(on);
     Log::Info("[AudioManager] Music toggled: {0}", on ? "True" : "False");
 }
 
-void UIManager::ToggleSFX() {
-    audio->SetSfxEnabled(!audio->SfxEnabled());
+void UIManager::ToggleSFX(bool on) {
+    audio->SetSfxEnabled(on);
     audio->Play("click");
-    for (const ScreenLayout& layout : layouts) ShowSwitch(*layout.sfxToggle, audio->SfxEnabled());
-    Log::Info("[AudioManager] SFX toggled: {0}", audio->SfxEnabled() ? "True" : "False");
+    for (const Ref<SoundSwitch>& copy : sfxSwitches) copy->Show(on);
+    Log::Info("[AudioManager] SFX toggled: {0}", on ? "True" : "False");
 }
 
 void UIManager::ShowHoverPopup(int catcher, double profit, double probability) {

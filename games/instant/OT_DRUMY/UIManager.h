@@ -2,6 +2,7 @@
 
 #include "HistoryManager.h"
 #include "Popups.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Platform::Games::OT_DRUMY {
 
@@ -53,13 +54,15 @@ private:
     void Bind(const ScreenLayout& layout);
     void BindList(const ScreenLayout& layout, Ref<Dropdown> ScreenLayout::* list, Event<int>& changed);
     void SetMode(bool manual);
-    void ToggleMusic();
-    void ToggleSFX();
+    void ToggleMusic(bool on);
+    void ToggleSFX(bool on);
 
     std::array<ScreenLayout, 2> layouts;
     std::size_t active = 0;
     Ref<Popups> popups;
     Ref<GameAudio> audio;
+    /// Each switch in both layouts.
+    Twin<SoundSwitch> musicSwitches, sfxSwitches;
     HistoryManager history;
     int autoplayRounds = 0;
 };

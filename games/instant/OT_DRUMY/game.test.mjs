@@ -322,11 +322,15 @@ test("the sound switch silences the effects only, and the music switch restarts 
     await game.step(0.1);
     return game.sounds.slice(before).map(({ clip }) => clip);
   };
+  const dimmed = async (name) =>
+    Promise.all(["Horizontal", "Vertical"].map(async (layout) => (await game.node(`${layout}/${name}/Icon`)).color));
   const from = game.log.length;
   await game.tap("Horizontal/Sound");
+  assert.deepEqual(await dimmed("Sound"), ["#ffffff4d", "#ffffff4d"], "both layouts show it off");
   assert.deepEqual(await heard("Stake/Plus"), []);
   assert.deepEqual(await heard("Horizontal/Music", "Horizontal/Music"), ["music"]);
   assert.ok((await heard("Horizontal/Sound", "Stake/Plus")).length > 0);
+  assert.deepEqual([...(await dimmed("Sound")), ...(await dimmed("Music"))], Array(4).fill("#ffffffff"));
   assert.deepEqual(toldSince(game, from, /^\[AudioManager\]/), [
     "[AudioManager] SFX toggled: False",
     "[AudioManager] Music toggled: False",

@@ -134,7 +134,7 @@ export default {
   category: "Instant",
   type: "CASUAL",
   hero: "puzzle-piece",
-  cast: ["gem-stone", "glowing-star"],
+  cast: ["ice", "package"],
   palette: { primary: "#0b7a75", secondary: "#14b8a6", dark: "#07303a" },
   tune: { key: "D", scale: "lydian", tempo: 104, timbre: "marimba", groove: "pop" },
   pictures: {

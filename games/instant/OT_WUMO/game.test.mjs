@@ -371,3 +371,28 @@ test("a double press stakes once, bet presses while the round is out change noth
     bet: "Stake/Value",
     outcome: "crash on the first lane",
   }));
+
+test("the settings' music switch silences the music alone, and the sound switch the effects alone", async (t) => {
+  const game = await launch(t, "OT_WUMO");
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  const effects = async () => {
+    const from = game.sounds.length;
+    await game.tapThrough("BetOpt3", "BetOpt1");
+    await game.step(0.5);
+    return game.sounds.slice(from).some(({ clip, volume }) => clip !== "music" && volume > 0);
+  };
+  const settings = async (...switches) => {
+    await game.tap("OpenMenu");
+    await game.step(0.3);
+    await game.tap("SettingsButton");
+    await game.step(0.3);
+    await game.tapThrough(...switches.map((name) => `Settings/${name}`), "Settings/Close", "CloseMenu");
+    await game.step(0.5);
+  };
+  await game.step(1);
+  await settings("Music");
+  assert.deepEqual([await music(), await effects()], [false, true]);
+  await settings("Music", "Sound");
+  assert.deepEqual([await music(), await effects()], [true, false]);
+  assert.deepEqual([(await game.node("Settings/Music")).on, (await game.node("Settings/Sound")).on], [true, false]);
+});

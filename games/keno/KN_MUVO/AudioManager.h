@@ -23,13 +23,13 @@ public:
 
     void PlayButtonClick() { Play("click"); }
 
-    void ToggleMusic() {
-        SetMusicEnabled(!MusicEnabled());
+    void SwitchMusic(bool on) {
+        SetMusicEnabled(on);
         SaveLevels();
     }
 
-    void ToggleSFX() {
-        SetSfxEnabled(!SfxEnabled());
+    void SwitchSFX(bool on) {
+        SetSfxEnabled(on);
         SaveLevels();
     }
 

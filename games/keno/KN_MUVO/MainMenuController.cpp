@@ -1,5 +1,7 @@
 #include "MainMenuController.h"
 
+#include "kit/widgets/SoundToggles.h"
+
 namespace Platform::Games::KN_MUVO {
 namespace {
 
@@ -130,18 +132,16 @@ void MainMenuController::FillPayTable(Node& panel) const {
 void MainMenuController::BuildSettings(Node& panel) {
     const Ref<AudioManager> audio = game.audio;
     Title(panel, "SoundHeading", {.at = {0, 290}, .text = "Sound", .fontSize = 56});
-    Switch(panel, "Music", {.at = {0, 180}, .size = {720, 84}, .text = "Music", .on = audio->MusicEnabled()})
-        .onValueChanged.Add(this, [audio] {
-            audio->PlayButtonClick();
-            audio->ToggleMusic();
-        });
-    Switch(panel, "Effects", {.at = {0, 80}, .size = {720, 84}, .text = "Sound effects", .on = audio->SfxEnabled()})
-        .onValueChanged.Add(this, [audio] {
-            // Whichever way it is switched, one of the two clicks is played.
-            audio->PlayButtonClick();
-            audio->ToggleSFX();
-            audio->PlayButtonClick();
-        });
+    SoundToggles toggles;
+    toggles.music.Add(
+        Switch(panel, "Music", {.at = {0, 180}, .size = {720, 84}, .text = "Music", .on = audio->MusicEnabled()}));
+    toggles.effects.Add(Switch(panel, "Effects",
+                               {.at = {0, 80}, .size = {720, 84}, .text = "Sound effects", .on = audio->SfxEnabled()}));
+    // The effects switch clicks as the effects go off, or once they are back.
+    BindSoundToggles(toggles, {.click = [audio] { audio->PlayButtonClick(); },
+                               .effectsClickOnceOn = true,
+                               .onMusic = [audio](bool on) { audio->SwitchMusic(on); },
+                               .onEffects = [audio](bool on) { audio->SwitchSFX(on); }});
     Title(panel, "SpeedHeading", {.at = {0, -80}, .text = "Draw speed", .fontSize = 56});
     SpeedButtons(panel, game, {0, -200});
 }

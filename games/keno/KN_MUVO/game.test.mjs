@@ -276,6 +276,28 @@ test("the sound switches outlast the game", async (t) => {
   assert.deepEqual(game.sounds.slice(heard), []);
 });
 
+test("each sound switch clicks while the effects are heard, and the effects click as they go off and as they come back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("Menu", "SettingsTab");
+  const clicks = async (name) => {
+    const from = game.sounds.length;
+    await game.tap(name);
+    await game.step(0.1);
+    return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  };
+  assert.deepEqual(
+    [
+      await clicks("Settings/Music"),
+      await clicks("Settings/Music"),
+      await clicks("Settings/Effects"),
+      await clicks("Settings/Music"),
+      await clicks("Settings/Effects"),
+    ],
+    [1, 1, 1, 0, 1],
+  );
+  assert.deepEqual([(await game.node("Settings/Music")).on, (await game.node("Settings/Effects")).on], [false, true]);
+});
+
 test("the music switch stops the music, and turned on again it starts from its beginning", async (t) => {
   const game = await start(t);
   const music = async () => (await game.playing()).find(({ clip }) => clip === "music");

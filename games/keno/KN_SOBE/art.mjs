@@ -52,7 +52,7 @@ export default {
   category: "Keno",
   type: "Mines",
   hero: "rock",
-  cast: ["bomb", "gem-stone"],
+  cast: ["bomb", "collision"],
   palette: { primary: "#0f766e", secondary: "#14b8a6" },
   tune: { key: "G", scale: "minor", tempo: 92, timbre: "bell", groove: "calm" },
   pictures: {

@@ -518,3 +518,24 @@ test("the celebration's amount stands along the frame's lower edge, under the sy
   assert.ok(dancer.x + dancer.width <= 0, JSON.stringify(dancer));
   await game.rest();
 });
+
+test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % of its 2 s count, holds 2 s, then leaves no coin", async (t) => {
+  const game = await start(t);
+  await spin(game, "tier two");
+  await game.untilVisible("WinCelebration", { within: 6 });
+  const shown = game.time;
+  await game.step(0.16);
+  assert.equal((await game.node("WinCelebration")).alpha, 1);
+  await game.untilVisible("BigWinLabel", { within: 1 });
+  near(game.time - shown, 0.8, 0.1);
+  await game.step(0.26);
+  assert.equal((await game.node("SkipCelebration")).color, "#00000066");
+  await game.step(0.26);
+  assert.deepEqual((await game.node("WinCelebration/Dancer")).position, { x: -640, y: -160 });
+  // The round goes on at the start of the outro, after the count and the hold.
+  await game.untilTappable("Spin", { within: 5 });
+  near(game.time - shown, 4, 0.1);
+  await game.untilHidden("WinCelebration", { within: 1 });
+  assert.equal((await game.nodes("WinCelebration/Coins/*")).length, 0);
+  await game.rest();
+});

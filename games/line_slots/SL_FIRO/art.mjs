@@ -91,8 +91,19 @@ const places = art.sceneryPlaces.map((place, index) =>
   index === 0 ? { ...place, size: 230, spots: [{ x: 185, y: 1075 }, place.spots[1]] } : place,
 );
 
-/** A night over iron hills: the lodestar high in the middle, a magnet's field lines arching over the ridges. */
-function ironHills({ main, second, accent, trim }, random) {
+// Where the lodestar shines: high in the middle above the title where a window narrower than 16:9 leaves the sky above
+// it; in a wider window, whose title fills the top of the middle, high over the right side, and in the upright view
+// beside the title, each spot outside the other view.
+const lodestars = {
+  bare: [[960, 470, 260]],
+  full: [
+    [1730, 770, 220],
+    [1400, 330, 220],
+  ],
+};
+
+/** A night over iron hills: the lodestar high over the title, a magnet's field lines arching over the ridges. */
+function ironHills({ main, second, accent, trim, bare }, random) {
   const { circle, fade, glow, linear, path, polygon, rect, stroke, tone } = pen;
   const ridge = (y, swing, fill, seed) =>
     polygon(
@@ -119,8 +130,10 @@ function ironHills({ main, second, accent, trim }, random) {
       circle(random(0, 1920), random(0, 1150), random(1, 2.6), { fill: fade("#fff", random(0.3, 0.9)) }),
     ),
     art.times(9, field),
-    glow(960, 470, 260, accent, 0.55),
-    pen.sparkle(960, 470, 46, "#fff8dc"),
+    lodestars[bare ? "bare" : "full"].map(([x, y, reach]) => [
+      glow(x, y, reach, accent, 0.55),
+      pen.sparkle(x, y, 46, "#fff8dc"),
+    ]),
     ridge(1280, 150, linear([tone(main, 0.2), tone(main, 0.08)]), 0),
     ridge(1360, 110, linear([tone("#475569", 0.3), tone(main, 0.06)]), 2),
     art.times(22, () => {
@@ -138,14 +151,14 @@ export default {
   description: "Magnets, sevens and diamonds under a night of iron hills. Three compasses open the vault.",
   category: "Slot",
   hero: "magnet",
-  cast: ["high-voltage", "gem-stone"],
+  cast: ["nut-and-bolt", "shooting-star"],
   palette: { primary: "#1e3a8a", secondary: "#dc2626", accent: "#fde68a", trim: "#e2e8f0" },
   tune: { key: "D", scale: "mixolydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {
     "pick-board": pickBoard,
     backdrop: art.backdrop(ironHills, { scenery: ["magnet", "compass", "high-voltage"], places, dim: 0.2 }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
-    "bare-backdrop": art.backdrop(ironHills, { dim: 0.2 }),
+    "bare-backdrop": art.backdrop(ironHills, { dim: 0.2, bare: true }),
     title: art.title({ rim: "red" }),
     frame: reelFrame({ cell: [244, 222], style: "metal" }),
     "win-box": art.winBox({ color: "red" }),

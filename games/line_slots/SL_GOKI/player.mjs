@@ -15,6 +15,20 @@ const moments = {
   },
 };
 const pictured = new Set();
+/** The koi pond of a free-spin run, once its first spin has landed: pictured once, under a name of its own. */
+let runSince;
+let runPictured = false;
+async function pictureRun(game) {
+  const inPlay =
+    (await game.visible("FreeSpinPanel")) &&
+    !(await game.visible("FreeSpinOpening")) &&
+    !(await game.visible("WinPopup"));
+  if (!inPlay) return (runSince = undefined);
+  runSince ??= game.time;
+  if (runPictured || game.time - runSince < 2.5) return;
+  runPictured = true;
+  await game.shot("free-spins-in-play");
+}
 
 // Opening a panel closes the menu.
 const panel = (item, popup) => fromMenu(item, popup, { closesMenu: true });
@@ -35,6 +49,7 @@ export default {
       if (name === "coins") await game.step(1);
       await game.atHeight();
     }
+    await pictureRun(game);
     if (await game.tappable("RedWild_Button")) return game.tap("RedWild_Button");
     if (!(await game.visible("MiniBonus_Game"))) return;
     for (const coin of coins) if (await game.tappable(coin)) return game.tap(coin);

@@ -89,7 +89,7 @@ export default {
   description: "Jets, yachts and roadsters on 243 ways. Bottles pour free spins, and a win rides on red or black.",
   category: "Slot",
   hero: "speedboat",
-  cast: ["airplane", "racing-car"],
+  cast: ["sunglasses", "bottle-with-popping-cork"],
   palette: { primary: "#0c2d48", secondary: "#f5b82e", accent: "#fff7e0", trim: "#7dd3fc" },
   tune: { key: "A", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {

@@ -293,10 +293,11 @@ const steelVault = ({ main, accent, trim }) => {
     pen.ellipse(1500, 900, 120, 440, pen.stroke(pen.tone(steel, 0.7), 14)),
     art.times(8, (index) => pen.rect(1540, 560 + index * 90, 70, 26, { rx: 13, fill: pen.metal(steel) })),
     pen.rect(1370, 880, 140, 40, { rx: 10, fill: pen.tone(steel, 0.2) }),
-    // The floor: polished concrete, with the gold stacked at both sides.
+    // The floor: polished concrete, with the gold stacked in the two corners that the controls leave free, whole above
+    // the window's lower edge.
     pen.rect(0, 1340, 1920, 580, { fill: pen.linear([pen.tone(steel, 0.3), pen.tone(main, 0.1)]) }),
-    pile(120, 1480),
-    pile(1400, 1500),
+    pen.place({ x: 20, y: 1380, scale: 0.6 }, pile(0, 0)),
+    pen.place({ x: 1640, y: 1380, scale: 0.6 }, pile(0, 0)),
   ];
 };
 

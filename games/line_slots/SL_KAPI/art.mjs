@@ -133,7 +133,7 @@ export default {
   description: "Nine lines under the lanterns of a summer shrine festival, where every drum on the reels rings out.",
   category: "Slot",
   hero: "long-drum",
-  cast: ["dragon", "red-paper-lantern"],
+  cast: ["folding-hand-fan", "wind-chime"],
   palette: { primary: "#1e1b4b", secondary: "#dc2626", accent: "#f59e0b", trim: "#fde68a" },
   tune: { key: "D", scale: "dorian", tempo: 100, timbre: "pluck", groove: "tribal" },
   pictures: {

@@ -84,10 +84,12 @@ function forgeHall({ main, second, accent, bare }, random) {
     }),
     pen.rect(x - 120, 480, 240, 60, { fill: pen.shade(rock, 0.1) }),
     pen.rect(x - 120, 1380, 240, 60, { fill: pen.shade(rock, 0.1) }),
-    art.times(6, (index) =>
+    // The runes only on the stretch of the shaft that the reels stand before in every window, so that none peeks out
+    // at the frame's edges as a stray letter beside the controls.
+    art.times(4, (index) =>
       pen.place(
-        { x: x - 15, y: 640 + index * 130 },
-        pen.path(runes[index % 4], { ...pen.stroke(accent, 7), strokeLinecap: "round" }),
+        { x: x - 15, y: 770 + index * 130 },
+        pen.path(runes[(index + 1) % 4], { ...pen.stroke(accent, 7), strokeLinecap: "round" }),
       ),
     ),
     pen.glow(x, 960, 200, accent, 0.15, 500),

@@ -133,10 +133,12 @@ Routine FeatureStage::PunchGameContent(float delay) {
 
 Routine FeatureStage::SlideContentDown() {
     Tweens::MoveBy(*MoveUpAfterIntro, {0, -sinkForFeature}, slideContentDuration).SetEase(Ease::InOutCubic);
-    co_await Tweens::Move(*content, contentRest - Vec2{0, featureHideAmount}, slideContentDuration)
+    co_await Tweens::Move(*content, contentRest - Vec2{0, SinkDistance()}, slideContentDuration)
         .SetEase(Ease::InOutCubic);
     meters->LowerPinatas();
 }
+
+float FeatureStage::SinkDistance() const { return std::max(featureHideAmount, content->Size().y); }
 
 Routine FeatureStage::SlideContentUp() {
     Tweens::MoveBy(*MoveUpAfterIntro, {0, sinkForFeature}, 0.5f).SetEase(Ease::OutCubic);

@@ -34,6 +34,7 @@ public:
     /// Puts everything back as the base game shows it.
     void Restore();
 
+    /// How far below its place the game content waits for the opening, and the least it sinks for a feature.
     static constexpr float featureHideAmount = 550;
     /// How far `MoveUpAfterIntro` rises after the opening, and how far it sinks and rises around a feature.
     static constexpr float raiseAfterIntro = 275;
@@ -49,6 +50,9 @@ public:
 
 private:
     Routine PunchGameContent(float delay);
+    /// How far the game content sinks for a feature: far enough that no reel, pinata or meter stays in the window,
+    /// where the see-through bar would show them under the feature.
+    float SinkDistance() const;
     Routine PlayBatHitSounds(const ImageAnimation& animation);
 
     Ref<GameAudio> audio;

@@ -151,7 +151,7 @@ function plaza({ main, second, accent, trim, bare }, random) {
     ];
   };
   const tower = pen.place(
-    { x: 230, y: street },
+    { x: 140, y: street },
     pen.rect(-70, -560, 140, 560, { fill: pen.mix("#f5e6c8", main, 0.4) }),
     pen.path("M-70 -560L0 -680L70 -560Z", { fill: pen.mix(trim, main, 0.3) }),
     pen.path("M-36 -470V-520a36 36 0 0 1 72 0V-470Z", { fill: pen.tone(main, 0.1) }),
@@ -193,9 +193,12 @@ function plaza({ main, second, accent, trim, bare }, random) {
   ];
 }
 
-// The llama on the ground at the right, beside the spin button, and the party popper beside the title: the left of a
-// wide window is the jackpots' and the top the piñatas'.
-const plazaPlaces = [art.sceneryPlaces[1], art.sceneryPlaces[3]];
+// The llama on the ground at the right, up and clear of the spin button, and the party popper beside the title: the left
+// of a wide window is the jackpots' and the top the piñatas'.
+const plazaPlaces = [
+  { ...art.sceneryPlaces[1], spots: [art.clearOfSlotButtons[1].spots[0], art.sceneryPlaces[1].spots[1]] },
+  art.sceneryPlaces[3],
+];
 
 export default {
   title: "Piñata Fiesta",

@@ -8,6 +8,8 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { drawOrder, draws, onScreen } from "../../../tests/support/drawOrder.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_MIRU", { before: (server) => (server.balance = balance) });
@@ -150,6 +152,37 @@ test("the wheel turns for every entry of its list, with a boost popup of 1.5 s a
   await game.tap("MenuOpen");
   await game.untilTappable("GameExit_Button", { within: 1 });
   assert.equal(award === undefined || award > 0, true);
+  await game.checkBalance();
+});
+
+/** What of the reels, the pinatas and their meters the window shows. */
+async function contentOnScreen(game, window) {
+  const drawn = drawOrder(await game.tree()).filter((node) => node.path.includes("/GameContent/") && draws(node));
+  return drawn.filter((node) => onScreen(node, window)).map(({ path }) => path);
+}
+
+test("for the wheel and the pick the reels and the pinatas slide out of the window, and come back after", async (t) => {
+  const game = await start(t);
+  for (const window of [LANDSCAPE, PORTRAIT, ODD_WINDOWS["wide phone"]]) {
+    await game.resize(...window);
+    await game.step(1.6);
+    assert.ok((await contentOnScreen(game, window)).some((path) => path.endsWith("Reels/Frame")));
+    await spin(game, "wheel bonus");
+    await game.untilVisible("WheelBonus/Wheel", { within: 15 });
+    // The wheel has come in and turns.
+    await game.step(3);
+    assert.deepEqual(await contentOnScreen(game, window), [], `${window}`);
+    await game.rest();
+    assert.ok((await contentOnScreen(game, window)).some((path) => path.endsWith("Reels/Frame")));
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
+  await spin(game, "jackpot pick");
+  await game.untilVisible("PickJackpot/Pinata2", { within: 15 });
+  await game.step(1);
+  assert.deepEqual(await contentOnScreen(game, LANDSCAPE), []);
+  await game.tap("PickJackpot/Pinata2");
+  await game.rest();
   await game.checkBalance();
 });
 

@@ -38,6 +38,10 @@ const nightfall = art.svg([732, 666], () =>
   ),
 );
 
+// The moon high beside the title, over the gap between the reels and the pay table, whole in every window: where the
+// style's own moon stands it hides behind the buttons in a wide window and is cut by the edge of a narrower one.
+const moonClear = { bare: true, high: { x: 1180, y: 580, radius: 46 } };
+
 export default {
   title: "Cowbell Summit",
   description: "Goats, eagles and cowbells on three rows below the peaks, and a pay table that shows every win.",
@@ -47,8 +51,8 @@ export default {
   palette: { primary: "#0c2a3a", secondary: "#f59e0b", accent: "#d1fae5", trim: "#fcd34d" },
   tune: { key: "D", scale: "major", tempo: 108, timbre: "bell", groove: "latin" },
   pictures: {
-    backdrop: art.backdrop("mountains"),
-    "backdrop-night": art.backdrop("mountains", { dim: 0.55 }),
+    backdrop: art.backdrop("mountains", moonClear),
+    "backdrop-night": art.backdrop("mountains", { ...moonClear, dim: 0.55 }),
     title: art.title({ rim: "gold" }),
     frame: reelFrame({ reels: 3, cell: [244, 222], style: "wood" }),
     "win-box": art.winBox({ color: "gold" }),

@@ -16,6 +16,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 
 const start = (t) => launch(t, "SL_MIVA", { before: (server) => (server.balance = 1000) });
 
@@ -594,4 +595,10 @@ test("the spin button's sound goes with its tap alone: auto spin's and the free 
   await game.tap("AutoSpinStop");
   await game.rest();
   assert.equal(spinSounds(from), 0);
+});
+
+test("the moon stands whole and under nothing in every window", async (t) => {
+  const game = await launch(t, "SL_MIVA");
+  const windows = [[1280, 720], LANDSCAPE, [2400, 1080], [1024, 768], [1200, 1000]];
+  await checkLandscapeSpotClear(game, { x: 1180, y: 580, size: 92 }, windows, { selector: "Scenery", piece: "moon" });
 });

@@ -68,7 +68,7 @@ export default {
   tune: { key: "B", scale: "mixolydian", tempo: 118, timbre: "brass", groove: "pop" },
   pictures: {
     backdrop: art.backdrop(rallyDome, {
-      scenery: ["classical-building", "ballot-box-with-ballot", "confetti-ball", "megaphone"],
+      scenery: ["studio-microphone", "ballot-box-with-ballot", "confetti-ball", "megaphone"],
       dim: 0.15,
     }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -10,6 +10,7 @@ import {
   echoedInitLines,
   litCells,
   near,
+  pushInitAgain,
   numbersAndRequestsLogged,
   sentOf,
   setUpLines,
@@ -431,4 +432,56 @@ test("each spin logs its bet index alone, before the request that carries it", a
     "1",
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
+});
+
+test("a skipped popup's close never fires on the next; a jackpot amount alone lights its symbols; the vault's summary closes it 3 s on", async (t) => {
+  const game = await start(t);
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const first = game.time;
+  await game.step(1);
+  await game.tap("WinPopup/Skip");
+  await game.rest();
+  await spin(game, "scatter");
+  await game.untilVisible("WinPopup", { within: 10 });
+  // Past the 6 s that the skipped popup would have closed at.
+  await game.step(first + 6.3 - game.time);
+  assert.equal(await game.visible("WinPopup"), true);
+  await game.tap("WinPopup/Skip");
+  await game.rest();
+
+  // Only the jackpot's symbols move for a jackpot amount without its flag; the scatter and the bonus symbol stay still,
+  // and no popup opens.
+  rigSpin(game, (answer) => {
+    answer.matrix = [
+      ["10", "1", "7", "8", "2"],
+      ["3", "10", "4", "5", "6"],
+      ["0", "1", "2", "3", "4"],
+    ];
+    Object.assign(answer.payload, { winAmount: 0, wins: [] });
+    answer.jackpot = { isTriggered: false, amount: 5 };
+    answer.scatter = { amount: 0 };
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(await litCells(game), ["0,0", "1,1"]);
+  assert.equal(await game.visible("WinPopup"), false);
+
+  await spin(game, "vault that ends at once");
+  await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+  await game.until(() => game.tappable(`${box(0)}/Pick`), { within: 3 });
+  await game.tap(`${box(0)}/Pick`);
+  await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 5 });
+  const shown = game.time;
+  await game.untilHidden("VaultBonus/BonusGame", { within: 6 });
+  near(game.time - shown, 3, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a symbol that pays only for four reads its pay after a line break", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 7, 0]));
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.equal(await game.text("Pays0/Text"), "\n4x - 0.7");
 });

@@ -48,7 +48,7 @@ Theme Velvet() {
 CabinetOptions VaultCabinet() {
     using enum Cue::Kind;
     return {.theme = Velvet(),
-            .bareBackdrop = "bare-backdrop", // The gem, the crown and the money bag stand at the backdrop's edges.
+            .bareBackdrop = "bare-backdrop", // The vault door stands at the backdrop's edge.
             .session = {.entering = Entering::ByGame,
                         .exitUser = ExitUser::CloseLink,
                         .background = {.clock = TimeBase::Real},

@@ -107,12 +107,12 @@ function vault({ main, second, accent, trim, bare }) {
 }
 
 const symbols = [
-  art.symbol("money-bag", { plate: "medal", plateColor: "purple" }),
+  art.symbol("handbag", { plate: "medal", plateColor: "purple" }),
   art.symbol("watch", { plate: "medal", plateColor: "teal" }),
   art.symbol("lipstick", { plate: "medal", plateColor: "pink" }),
   art.symbol("ring", { plate: "shield", plateColor: "blue" }),
   art.symbol("crown", { plate: "shield", plateColor: "gold" }),
-  art.symbol("trophy", { plate: "hexagon", plateColor: "bronze" }),
+  art.symbol("high-heeled-shoe", { plate: "hexagon", plateColor: "bronze" }),
   art.symbol("performing-arts", { plate: "hexagon", plateColor: "purple", ribbon: "MASK", ribbonColor: "gold" }),
   goldBar,
   gemSymbol,

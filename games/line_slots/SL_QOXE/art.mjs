@@ -81,13 +81,13 @@ const bloom = (x, y, r) =>
 
 /**
  * The hollow's pond seen from above at midday: clear green water with sunlight rippling over it, reeds leaning in at
- * the top corners, lily pads floating round the reels, a lotus in bloom beside the spin button, small fish below. The bare form, for a window that would cut
- * the pads at its sides, keeps those that it shows whole.
+ * the top corners, lily pads floating round the reels, a lotus in bloom below the turbo button, small fish below. The bare
+ * form, for a window that would cut the pads at its sides, keeps those that it shows whole.
  */
 function pond({ main, accent, bare }, random) {
+  // The right-hand margin is the buttons' column in a 16:9 window: only the lotus stands there, in the gap between the
+  // turbo and menu buttons that every window from 16:9 to 20:9 leaves.
   const pads = [
-    [1790, 650, 60, 20],
-    [1820, 900, 64, 120],
     [220, 640, 70, 200],
     [110, 860, 56, 300],
   ];
@@ -133,7 +133,7 @@ function pond({ main, accent, bare }, random) {
       ? []
       : [
           pads.map(([x, y, r, turn]) => floatingPad(x, y, r, turn)),
-          bloom(1810, 1090, 85),
+          bloom(1810, 1180, 62),
           reeds(-40, 1),
           reeds(1960, -1),
         ],

@@ -14,7 +14,7 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
@@ -240,4 +240,14 @@ test("the frog, the lotus and the lily pads stand at the backdrop's edges only i
 test("max bet stands apart from the total bet's plus and from the lines, in every window on its side", async (t) => {
   const windows = [LANDSCAPE, [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["wide phone"]];
   await checkClearOf(await launch(t, "SL_QOXE"), ["MaxBet"], ["BetPlus", "TotalBet", "LineCount"], windows);
+});
+
+test("the lotus floats whole and under nothing in every window from 16:9 to 20:9", async (t) => {
+  const game = await start(t);
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]];
+  // The square about the bloom and the pad under it.
+  await checkLandscapeSpotClear(game, { x: 1810, y: 1192, size: 150 }, windows, {
+    selector: "Scenery",
+    piece: "lotus",
+  });
 });

@@ -11,6 +11,13 @@ std::string SymbolPicture(int id) { return fmt::format("symbol/{}", id); }
 
 } // namespace
 
+Label& SunValue(Label& value) {
+    TextStyle style = value.GetStyle();
+    style.outline = {.width = 0.16f, .color = Rgb(0x4a0a04)};
+    value.SetStyle(style);
+    return value;
+}
+
 FireResultSlot& FireResultSlot::Build(Node& parent, std::string name, Vec2 at, Vec2 size) {
     Node& cell = Panel(parent, std::move(name),
                        {.at = at,
@@ -21,8 +28,8 @@ FireResultSlot& FireResultSlot::Build(Node& parent, std::string name, Vec2 at, V
                         .clips = true});
     Image& shown = Picture(
         cell, "Symbol", {.size = {size.y - 8, size.y - 8}, .sprite = SymbolPicture(Random::Range(0, turningSymbols))});
-    Label& value =
-        Text(cell, "NumText", {.size = {size.x - 70, 44}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xfff3c4)});
+    Label& value = SunValue(
+        Text(cell, "NumText", {.size = {size.x - 70, 44}, .fontSize = 40, .font = Font::Bold, .color = Rgb(0xfff3c4)}));
     Image& badge = Picture(cell, "JackpotImage", {.size = {size.x, size.y}});
     Node& filter = Panel(cell, "Filter", {.size = size, .fill = Rgb(0x050000, 0.5f), .radius = 10});
     value.GetNode().SetActive(false);
@@ -137,8 +144,8 @@ BonusController::BonusController(Node& features, UIManager& ui, AudioController&
                             {.at = {0, -30}, .size = {230, 110}, .text = "3", .fontSize = 96, .font = Font::Bold});
     Image& flyer = Picture(board, "MovableSun", {.size = {130, 130}, .sprite = SymbolPicture(sun)});
     MovableSunText =
-        Text(flyer.GetNode(), "Value",
-             {.at = {0, -14}, .size = {150, 50}, .fontSize = 36, .font = Font::Bold, .color = Rgb(0xfff3c4)});
+        SunValue(Text(flyer.GetNode(), "Value",
+                      {.at = {0, -14}, .size = {150, 50}, .fontSize = 36, .font = Font::Bold, .color = Rgb(0xfff3c4)}));
     flyer.GetNode().SetActive(false);
     MovableSun = flyer.GetNode();
     SunHitposition = Group(board, "SunHitPoint");

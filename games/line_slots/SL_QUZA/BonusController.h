@@ -7,6 +7,9 @@
 
 namespace Platform::Games::SL_QUZA {
 
+/// A sun's value stands on its pale gold heart: a soot outline keeps it readable there.
+Label& SunValue(Label& value);
+
 /// One cell of the fire grid: a symbol that turns until a sun locks it with its value or a tier's badge.
 class FireResultSlot : public Component {
 public:

@@ -170,9 +170,9 @@ EmberParts BuildHud(Cabinet& cabinet) {
         std::vector<Ref<Image>> badges;
         for (int reel = 0; reel < gridReels; ++reel) {
             Node& at = reels.At({row, reel}).GetNode();
-            Label& value = Text(
+            Label& value = SunValue(Text(
                 at, "Value",
-                {.at = {0, -10}, .size = {cell.x, 60}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff3c4)});
+                {.at = {0, -10}, .size = {cell.x, 60}, .fontSize = 44, .font = Font::Bold, .color = Rgb(0xfff3c4)}));
             Image& badge = Picture(at, "Badge", {.size = {cell.x, cell.y}});
             value.GetNode().SetActive(false);
             badge.GetNode().SetActive(false);

@@ -1,7 +1,14 @@
 import { lineSlotPlayer, pictureMoments } from "../../../kit/line_slot/player.mjs";
 
+/** Whether the fire grid shows with every cell at rest: no symbol slides through its cell. */
+async function gridAtRest(game) {
+  if (!(await game.visible("BonusSlot")) || (await game.visible("SlideChangePopup"))) return false;
+  const symbols = await game.nodes("BonusSlot/Grid/Symbol");
+  return symbols.length > 0 && symbols.every(({ position }) => Math.abs(position.y) < 0.5);
+}
+
 /** The moments worth a picture, each once: the run a few spins in, the grid only once the flame that brings it has
- * slid away. */
+ * slid away and its cells stand still, a respin in. */
 const picture = pictureMoments({
   FreeSpinOptions: [(game) => game.visible("FreeSpinOptions"), 0],
   FreeSpinStartupPanel: [(game) => game.visible("FreeSpinStartupPanel"), 0],
@@ -13,7 +20,7 @@ const picture = pictureMoments({
     2.5,
   ],
   EmberChainFeatureStartupPage: [(game) => game.visible("EmberChainFeatureStartupPage"), 0],
-  BonusSlot: [async (game) => (await game.visible("BonusSlot")) && !(await game.visible("SlideChangePopup")), 0],
+  BonusSlot: [gridAtRest, 3],
 });
 
 export default {

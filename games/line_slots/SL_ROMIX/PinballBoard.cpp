@@ -260,10 +260,10 @@ void PinballBoard::LightMarble(Marble& marble, bool lit) {
     marble.boardImage->SetSprite(lit ? marble.boardLitSprite : marble.boardUnlitSprite);
 }
 
-// Ringed planets and a comet at the sides of the table; a neon rim and sparks over its edge, which take no press.
+// Two pop bumpers at the sides of the table; a neon rim and sparks over its edge, which take no press.
 void PinballBoard::BuildDecorations(Node& back, Node& front) {
-    Picture(back, "Planet", {.at = {-875, 320}, .size = {220, 220}, .sprite = "deco-planet"});
-    Picture(back, "Comet", {.at = {870, -320}, .size = {200, 200}, .sprite = "deco-comet"});
+    Picture(back, "Bumper", {.at = {-875, 320}, .size = {220, 220}, .sprite = "bumper-pink"});
+    Picture(back, "SecondBumper", {.at = {870, -320}, .size = {200, 200}, .sprite = "bumper-teal"});
     Picture(front, "Rim", {.anchor = Anchor::Fill, .sprite = "board-rim", .fit = Fit::Stretch});
     bonusDecorations = back.Add<CanvasGroup>();
     bonusFrontDecorations = front.Add<CanvasGroup>();

@@ -50,6 +50,28 @@ const board = art.svg([1500, 940], () => [
   pen.circle(640, 480, 300, { fill: pen.radial(["#4a2bb055", "#1a0f4a00"]) }),
 ]);
 
+/**
+ * A pop bumper of the flipper table, seen from above its rim: a dark skirt ring, a body in the game's neon, a white cap
+ * with a star, and the glow it throws on the table round it.
+ */
+const bumper = (neon, light) =>
+  art.svg(240, () => [
+    pen.glow(120, 120, 120, neon, 0.7),
+    pen.circle(120, 120, 92, { fill: "#140b3a", stroke: pen.mix(neon, "#ffffff", 0.35), strokeWidth: 6 }),
+    pen.circle(120, 120, 74, {
+      fill: pen.radial([light, neon, pen.mix(neon, "#140b3a", 0.45)], { cx: 0.4, cy: 0.35 }),
+    }),
+    pen.circle(120, 120, 46, {
+      fill: pen.radial(["#ffffff", "#eae4ff"], { cx: 0.4, cy: 0.35 }),
+      stroke: neon,
+      strokeWidth: 5,
+    }),
+    pen.place({ x: 120, y: 120 }, pen.polygon(pen.starPoints(5, 28, 12), { fill: neon })),
+    [0, 90, 180, 270].map((turn) =>
+      pen.place({ x: 120, y: 120, rotate: turn + 45 }, pen.circle(0, -84, 6, { fill: "#fff3b0" })),
+    ),
+  ]);
+
 /** The pinball itself, as the symbol that starts the bonus. */
 const pinballSymbol = art.ball("silver", { text: "P", size: 208 });
 
@@ -101,8 +123,8 @@ export default {
     "rail-lit": rail(true),
     "rail-dark": rail(false),
     "board-rim": boardRim,
-    "deco-planet": art.emoji("ringed-planet", { size: 240 }),
-    "deco-comet": art.emoji("comet", { size: 200 }),
+    "bumper-pink": bumper("#ff4fd8", "#ffb3f0"),
+    "bumper-teal": bumper("#2fe0d0", "#b8fff7"),
     "bonus-title": art.title({ text: "PINBALL BONUS", stacked: true }),
     "total-title": art.title({ text: "BONUS WIN", stacked: true }),
     coin: art.emoji("coin", { size: 72 }),

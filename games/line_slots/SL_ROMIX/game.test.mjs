@@ -14,6 +14,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { describe } from "node:test";
 
 const start = (t, options = {}) =>
   launch(t, "SL_ROMIX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -897,4 +898,66 @@ test("the spin's win stands clear of the reels, their edge rows too, and of the 
     }
     await game.rest();
   }
+});
+
+describe("the spin's win and the mixed pays, at their rules' edges", () => {
+  test("a spin's win counts 2 s, the bar in three decimals from 0.000, the plate in two, and the plate goes 0.5 s on", async (t) => {
+    const game = await start(t);
+    let win;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => void (win = answer.payload.totalWin) });
+    await spin(game, "lines 4 and 1");
+    await game.untilVisible("SpinWin", { within: 5, every: 1 / 60 });
+    const shownAt = game.time;
+    assert.ok(win > 0);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    const glyphs = async () =>
+      (await game.node("SpinWin/Amount")).markup.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,+"[index]);
+    await game.step(1);
+    const halfway = Number(await game.text("Win/Value"));
+    assert.ok(halfway > 0 && halfway < win, `${halfway} on the way to ${win}`);
+    await game.step(1.05);
+    assert.equal(await game.text("Win/Value"), win.toFixed(3));
+    assert.equal(await glyphs(), win.toFixed(2));
+    const left = shownAt + 2.5 - game.time;
+    near(await game.timeUntil(async () => !(await game.visible("SpinWin"))), left, 0.05);
+    await game.rest();
+  });
+
+  test('the mixed sevens and bars pay the init\'s "defaults", else its "default"', async (t) => {
+    for (const [pays, shown] of [
+      [{ sevens: 25, bars: 6, default: 5 }, "0.50"],
+      [{ sevens: 25, bars: 6, default: 5, defaults: 3 }, "0.30"],
+    ]) {
+      const game = await start(t, {
+        before: (server) => {
+          server.balance = 1000;
+          server.fault("game:init", { edit: (init) => (init.features.anyPayouts = pays) });
+        },
+      });
+      await game.tapThrough("MenuOpen", "Menu/Paytable");
+      await game.untilVisible("PaytablePopup", { within: 2 });
+      await game.tap("PaytablePopup/Next");
+      assert.equal(await game.text("Mixes/Row12/Amount"), shown, JSON.stringify(pays));
+      const { markup } = await game.node("MachinePays/MachineMixedSevensBarsPayoutText/Amount");
+      assert.equal(
+        markup.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,+"[index]),
+        shown,
+      );
+    }
+  });
+  test("the bonus win counts 1.5 s and holds 2 s under a shade that takes the spin button's presses", async (t) => {
+    const game = await start(t);
+    await shootStalledBonus(game);
+    const bonusTotal = await game.text("BonusStart/Total/Amount");
+    const spins = sentOf(game, "SPIN").length;
+    await game.untilVisible("BonusWinSequence", { within: 10, every: 1 / 60 });
+    const shownAt = game.time;
+    assert.equal(await game.tappable("Spin"), false, "the shade takes the press");
+    await game.step(1.55);
+    assert.equal(await game.text("BonusWinSequence/Box/Amount"), bonusTotal, "counted to the bonus's total");
+    const left = shownAt + 3.5 - game.time;
+    near(await game.timeUntil(async () => !(await game.visible("BonusWinSequence"))), left, 0.1);
+    assert.equal(sentOf(game, "SPIN").length, spins);
+    await game.rest();
+  });
 });

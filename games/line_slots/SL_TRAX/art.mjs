@@ -4,6 +4,15 @@ import { lineSlotSounds, reelFrame, tierPictures } from "../../../kit/line_slot/
 const { pen } = art;
 
 /**
+ * The star that spins on its own track: the usual third piece of scenery, which stands high at the right in the wide
+ * view, under the win readout and over the joker, clear of the free spins' panels that open at the left.
+ */
+export const spinningStar = {
+  ...art.sceneryPlaces[2],
+  spots: [{ x: 1780, y: 800 }, art.sceneryPlaces[2].spots[1]],
+};
+
+/**
  * A pier on a starlit night: its boardwalk runs out from the bottom towards the horizon between rows of globe lamps,
  * over a calm sea that mirrors a sky full of stars and a band of starlight. Sea and sky run on past the edges.
  */
@@ -94,11 +103,15 @@ export default {
     "One symbol lands in the window at the heart of a lit wheel: levels climb, boosters multiply, diamonds start free spins and three wheels of jokers hold the Minor, Major and Grand.",
   category: "Slot",
   hero: "joker",
-  cast: ["cherries", "gem-stone"],
+  cast: ["cherries", "tangerine"],
   palette: { primary: "#17205a", secondary: "#3fa0ff", accent: "#ffd54a", trim: "#7fe8ff" },
   tune: { key: "A", scale: "dorian", tempo: 116, timbre: "synth", groove: "dance" },
   pictures: {
-    backdrop: art.backdrop(starlitPier, { scenery: ["anchor", "joker", "dizzy"], onTile: true }),
+    backdrop: art.backdrop(starlitPier, {
+      scenery: ["anchor", "joker", "dizzy"],
+      places: [...art.sceneryPlaces.slice(0, 2), spinningStar],
+      onTile: true,
+    }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(starlitPier),
     title: art.title(),

@@ -11,8 +11,9 @@ import {
   spin,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { spinningStar } from "./art.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_TRAX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -492,4 +493,16 @@ test("every slot of the wheel shows the empty slot's star at rest, after a loss 
   await game.rest({ within: 60 });
   await game.step(1.5);
   assert.deepEqual(await stars(), all);
+});
+
+test("the spinning star stands whole and under nothing in the windows that show it, the free spins' panels beside it", async (t) => {
+  const game = await start(t);
+  await spin(game, "purple free spins with a refill");
+  await game.untilVisible("FreeSpinsUI", { within: 30 });
+  await game.untilVisible("TopPurpleUI", { within: 10 });
+  const { size, spots } = spinningStar;
+  const windows = [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]];
+  await checkLandscapeSpotClear(game, { size, ...spots[0] }, windows, { selector: "Scenery", piece: "spinning star" });
+  await game.rest();
+  await game.checkBalance();
 });

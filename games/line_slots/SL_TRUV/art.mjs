@@ -120,8 +120,9 @@ function riverOfDusk({ main, second, accent, bare }, random) {
         ),
       ];
     });
+  // Low on the water, below the turbo button in a 16:9 window and above the lower edge of a 20:9 one.
   const barque = pen.place(
-    { x: 1760, y: 1250, scale: 0.5 },
+    { x: 1760, y: 1350, scale: 0.45 },
     pen.path("M-200 0Q0 70 200 0L170 40Q0 90 -170 40Z", { fill: pen.linear(["#ffe08a", "#c98a24", "#7a4a10"]) }),
     pen.path("M-200 0Q-230 -50 -200 -90M200 0Q230 -50 200 -90", {
       ...pen.stroke("#e8b04a", 14),

@@ -17,7 +17,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TRUV", { before: (server) => (server.balance = balance) });
@@ -345,4 +345,14 @@ test("a new size turns the barque 0.2 s later, over 0.2 s, and logs the size it 
 
 test("the lotus, the sun and the barque stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_TRUV"), { selector: "Scenery" });
+});
+
+test("the golden barque sails whole and under nothing in every window from 16:9 to 20:9", async (t) => {
+  const game = await start(t);
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]];
+  // The square about the barque, from its mast's tip down, and from curl to curl.
+  await checkLandscapeSpotClear(game, { x: 1760, y: 1350, size: 208 }, windows, {
+    selector: "Scenery",
+    piece: "barque",
+  });
 });

@@ -108,17 +108,22 @@ function openPit({ main, second, accent, bare }, random) {
   ];
 }
 
+// The rock in the right-hand column between the menu button and the turbo button, whole, in every window from 16:9 to
+// 20:9: the usual spot put it behind the turbo button in a 16:9 window and touching it in a wider one.
+const rockClear = art.clearOfSlotButtons.map((place, index) =>
+  index === 1 ? { ...place, spots: [{ x: 1835, y: 1012, size: 150 }, place.spots[1]] } : place,
+);
+
 export default {
   title: "Copperlode Canyon",
   description: "Twenty lines down the open pit at dusk, where scattered gems pay with the biggest win of all.",
   category: "Slot",
   hero: "pick",
-  cast: ["gem-stone", "firecracker"],
+  cast: ["coin", "mountain"],
   palette: { primary: "#8a3b12", secondary: "#c2561a", accent: "#f3b35a", trim: "#8a7a6a" },
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
   pictures: {
-    // The rock stands higher and smaller at the right, clear of the turbo and spin buttons.
-    backdrop: art.backdrop(openPit, { scenery: ["pick", "rock"], onTile: true, places: art.clearOfSlotButtons }),
+    backdrop: art.backdrop(openPit, { scenery: ["pick", "rock"], onTile: true, places: rockClear }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.
     "bare-backdrop": art.backdrop(openPit, { bare: true }),
     title: art.title(),

@@ -15,7 +15,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUKO", { before: (server) => (server.balance = balance) });
@@ -378,4 +378,69 @@ test("under auto spin the bet stays as it is, between rounds too, until auto spi
   await game.rest();
   await game.tap("BetPlus");
   assert.notEqual(await game.text("LineBet/Value"), bet);
+});
+
+test("the line bet wraps round both ways and max takes the last; the stake counts down over 0.8 s in three decimals", async (t) => {
+  const game = await start(t);
+  const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+  const seen = [];
+  for (let press = 0; press < 5; press++) (await game.tap("BetPlus"), seen.push(await bets()));
+  assert.deepEqual(seen, [
+    ["0.25", "5"],
+    ["0.5", "10"],
+    ["1", "20"],
+    ["2.5", "50"],
+    ["0.1", "2"],
+  ]);
+  await game.tap("BetMinus");
+  assert.deepEqual(await bets(), ["2.5", "50"]);
+  await game.tap("BetPlus");
+  await game.tap("MaxBet");
+  assert.deepEqual(await bets(), ["2.5", "50"]);
+  await game.tap("BetPlus");
+  await spin(game, "loss");
+  await game.until(() => spins(game).length === 1, { within: 2 });
+  const asked = game.time;
+  await game.step(0.4);
+  const midway = await game.text("Balance/Value");
+  assert.match(midway, /^99[89]\.\d{3}$/);
+  assert.notEqual(midway, "998.000");
+  await game.step(asked + 0.82 - game.time);
+  assert.equal(await game.text("Balance/Value"), "998.000");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a symbol id that is no number, or beyond the eleven, leaves its cell as it stood", async (t) => {
+  const game = await start(t);
+  let first;
+  shape(game, (answer) => (first = answer.matrix.map((row) => [...row])));
+  await spin(game, "loss");
+  await game.rest();
+  shape(game, (answer) => {
+    answer.matrix[0][2] = "x";
+    answer.matrix[1][2] = "11";
+  });
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal((await game.node("Window/Reel2/Cell0/Symbol")).sprite, `symbol/${first[0][2]}`);
+  assert.equal((await game.node("Window/Reel2/Cell1/Symbol")).sprite, `symbol/${first[1][2]}`);
+});
+
+test("the low-balance popup puts the paytable away, and the disconnection popup the low-balance one", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
+  await game.step(0.3);
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("PaytablePopup")], [true, false]);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 15 });
+  assert.equal(await game.visible("LowBalancePopup"), false);
+});
+
+test("the rock stands whole and under nothing in every window from 16:9 to 20:9", async (t) => {
+  const game = await start(t);
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]];
+  await checkLandscapeSpotClear(game, { x: 1835, y: 1012, size: 150 }, windows, { selector: "Scenery", piece: "rock" });
 });

@@ -181,8 +181,15 @@ void BuildScene(Node& root) {
                                                .spinStyle = PanelSpin(game, Rgb(0xf08c00))});
     buttons["LineBet"].SetActive(false);
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
+    // Over the pale clouds at the foot of the course the total bet stands on a plate of the deck's blue, and the bet's
+    // sum line has a deep blue rim.
+    PlateReadout(*cabinet.controls.TotalBet_text,
+                 Shape{.radius = 26, .fill = Rgb(0x12305c, 0.88f), .borderWidth = 3, .border = Rgb(0xffc857, 0.6f)});
     parts.Info_text =
         Text(buttons, "Info_text", {.at = {0, -318}, .size = {1100, 40}, .fontSize = 30, .font = Font::Bold});
+    TextStyle sumStyle = parts.Info_text->GetStyle();
+    sumStyle.outline = {.width = 0.18f, .color = Rgb(0x12305c)};
+    parts.Info_text->SetStyle(sumStyle);
     parts.uiManager = UIManager::Build(cabinet, buttons);
     cabinet.controls.lockedWithGroup.push_back(parts.uiManager->Info_button);
     // The paytable's and the settings' buttons stand on the deck's right panel: they step back with it for a big win

@@ -102,7 +102,7 @@ export default {
   description: "Nine lines deep in a crystal mine. Break the gems for prizes, and double any win on a card.",
   category: "Slot",
   hero: "gem-stone",
-  cast: ["gem-stone", "pick"],
+  cast: ["flashlight", "brown-mushroom"],
   palette: { primary: "#1e1b4b", secondary: "#22d3ee", accent: "#ecfeff", trim: "#a78bfa" },
   tune: { key: "F", scale: "lydian", tempo: 100, timbre: "marimba", groove: "pop" },
   pictures: {

@@ -12,13 +12,13 @@ const lines = [
   [2, 1, 0],
 ];
 const cell = [230, 210];
-// The receiver stands clear of the bar and the window's left edge, and the fax machine higher and smaller in the landscape
-// view, clear of the spin button however wide the window.
+// In the landscape view the receiver stands clear of the bar, the window's left edge and the line buttons, and the fax
+// machine in the corner right of the wheel and above the spin button, whole, from a 16:9 window to a 20:9 one.
 const clearOfSpin = art.sceneryPlaces.map((place, index) =>
   index === 0
-    ? { ...place, spots: [{ x: 170, y: 1080, size: 240 }, place.spots[1]] }
+    ? { ...place, spots: [{ x: 140, y: 1080, size: 200 }, place.spots[1]] }
     : index === 1
-      ? { ...place, spots: [art.clearOfSlotButtons[1].spots[0], place.spots[1]] }
+      ? { ...place, spots: [{ x: 1845, y: 1080, size: 124 }, place.spots[1]] }
       : place,
 );
 const colors = ["#ff3fa4", "#35e0d0", "#ffd23e", "#a77bff", "#7dff7a"];

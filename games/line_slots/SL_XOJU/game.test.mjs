@@ -12,7 +12,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
@@ -473,4 +473,32 @@ test("the big win's coins keep clear of the way out in every shape of window", a
     await game.rest();
   }
   assert.deepEqual([...over], []);
+});
+
+test("the receiver stands clear of the line buttons, and the fax machine of the wheel and the spin button, whole, from 16:9 to 20:9", async (t) => {
+  const game = await start(t);
+  // Their spots in the backdrop's picture.
+  const receiver = { x: 140, y: 1080, size: 200 };
+  const fax = { x: 1845, y: 1080, size: 124 };
+  const faults = [];
+  for (const [width, height] of [[1280, 720], [1440, 720], LANDSCAPE, [2400, 1080]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Scenery");
+    if (backdrop.sprite !== "backdrop") continue;
+    const [phone, machine] = [receiver, fax].map((spot) => landscapeSpotBox(backdrop.box, spot));
+    for (const dot of ["LeftDot1", "LeftDot3", "LeftDot5"])
+      if (!apart(phone, (await game.node(dot)).box, 4)) faults.push(`${width}x${height}: the receiver on ${dot}`);
+    const wheel = (await game.node("Bonus")).box;
+    const middle = { x: wheel.x + wheel.width / 2, y: wheel.y + wheel.height / 2 };
+    const nearest = {
+      x: Math.max(machine.x, Math.min(middle.x, machine.x + machine.width)),
+      y: Math.max(machine.y, Math.min(middle.y, machine.y + machine.height)),
+    };
+    if (Math.hypot(nearest.x - middle.x, nearest.y - middle.y) < wheel.width / 2)
+      faults.push(`${width}x${height}: the fax machine under the wheel`);
+    if (!apart(machine, (await game.node("Spin")).box, 4)) faults.push(`${width}x${height}: the fax machine on spin`);
+    if (phone.x < 0 || machine.x + machine.width > width) faults.push(`${width}x${height}: cut by an edge`);
+  }
+  assert.deepEqual(faults, []);
 });

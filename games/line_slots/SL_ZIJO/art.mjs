@@ -176,7 +176,7 @@ export default {
   description: "Twenty lines of festival fortune, with free spins, a bonus wheel and a red-envelope jackpot.",
   category: "Slot",
   hero: "red-envelope",
-  cast: ["red-paper-lantern", "red-envelope"],
+  cast: ["chopsticks", "teacup-without-handle"],
   palette: { primary: "#b3161b", secondary: "#f59e0b" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {

@@ -205,6 +205,7 @@ test("a result that cannot be used ends the round, and auto spin, on the old sym
     { malformed: true },
     { refuse: "No" },
     { edit: (answer) => delete answer.jackpot },
+    { edit: (answer) => delete answer.freeSpin },
     { edit: ({ matrix }) => matrix.pop() },
     { edit: ({ matrix }) => (matrix[2][4] = "15") },
   ];

@@ -42,16 +42,6 @@ void LagoonSlot::ClearWins() {
     ShowWin(0);
 }
 
-SpinResult LagoonSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
-    read.wins = ReadWins(message);
-    read.bonus = Required<Bonus>(message, "bonus");
-    read.bonusStop = WheelStopOf(read.bonus);
-    read.jackpot = Required<Jackpot>(message, "jackpot");
-    read.scatter = Required<Scatter>(message, "scatter");
-    return read;
-}
-
 Routine LagoonSlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();

@@ -16,7 +16,7 @@ public:
 private:
     void RefreshPays() override;
     void ClearWins() override;
-    SpinResult ReadResult(const Json& message) override;
+    FreeSpins ReadFreeSpins(const Json& /*message*/) const override { return {}; }
     Routine Tail() override;
     std::optional<WinTier> WinTierOfResult() const override;
 

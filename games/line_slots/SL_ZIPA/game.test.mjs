@@ -1,5 +1,6 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
@@ -18,6 +19,21 @@ test("a win showers coins, and a small scatter pay opens the mega popup", async 
   await game.untilVisible("WinPopup");
   assert.deepEqual([await game.text("Win/Value"), (await game.node("WinPopup/Tier")).sprite], ["6.000", "tier/mega"]);
   assert.ok(!(await game.visible("CoinShower/Amount")));
+});
+
+test("a result without free spins, or with free spins awarded, plays as any other: the game has none", async (t) => {
+  const game = await start(t);
+  const edits = [(answer) => delete answer.freeSpin, (answer) => (answer.freeSpin = { count: 5, isFreeSpin: true })];
+  for (const edit of edits) {
+    game.server.fault("SPIN", { edit, times: 1 });
+    await spin(game, "one line", { total: 12.5 });
+    await game.untilVisible("CoinShower/Amount");
+    await game.step(0.6);
+    assert.equal(await game.text("CoinShower/Amount"), "+12.500");
+    await game.rest();
+  }
+  assert.equal(game.server.requests.length, 2, "no free spin was asked for");
+  await game.checkBalance();
 });
 
 test("the wheel waits for a tap, also after a jackpot, but not in auto spin", async (t) => {
@@ -158,4 +174,58 @@ test("a later init without the jackpot or the last wheel prizes empties their ca
     await Promise.all([0, 2, 5, 6, 7].map(async (slice) => (await game.node(`Prize${slice}/Text`)).text)),
     ["3", "NO BONUS", "4.5", "", ""],
   );
+});
+
+describe("the wheel's start and the results' keys, at their rules' edges", () => {
+  test("a bonus amount whose stop is none ends its round without a wheel; a stop without an amount starts none", async (t) => {
+    const game = await start(t);
+    for (const bonus of [
+      { BonusSpinStopIndex: -1, amount: 5 },
+      { BonusSpinStopIndex: 3, amount: 0 },
+    ]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.bonus = bonus) });
+      await spin(game, "one line", { total: 12.5 });
+      await game.rest();
+      assert.equal(await game.visible("WheelSpin"), false, JSON.stringify(bonus));
+      assert.equal((await game.node("Game/Spin")).interactable, true, JSON.stringify(bonus));
+    }
+    // The wheel has no slice to land on, and says so.
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("The wheel has no slice")).map(({ text }) => text),
+      ["The wheel has no slice -1"],
+    );
+    await game.checkBalance();
+  });
+  test("a result without its bonus, jackpot or scatter ends the round on the old symbols; a loss may leave out its wins", async (t) => {
+    const game = await start(t);
+    await game.play("loss");
+    const before = await slot.topRow(game);
+    for (const key of ["bonus", "jackpot", "scatter"]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => delete answer[key] });
+      await game.tap("AutoSpin");
+      await game.rest({ within: 3 });
+      assert.deepEqual(await slot.topRow(game), before, `a result without its ${key}`);
+      assert.equal((await game.node("Game/Spin")).interactable, true, `auto spin ends without its ${key}`);
+    }
+    game.server.fault("SPIN", { times: 1, edit: (answer) => delete answer.payload.wins });
+    await game.play("loss");
+    assert.notDeepEqual(await slot.topRow(game), before, "a loss without its wins lands");
+    await game.checkBalance();
+  });
+  test("a slice of 0 reads 0, not NO BONUS, and the wheel stopped on it shows the win sign", async (t) => {
+    const game = await launch(t, "SL_ZIPA", {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { edit: (init) => (init.gameData.spinBonus[3] = 0) });
+      },
+    });
+    assert.equal((await game.node("Slice3/Prize")).text, "0");
+    assert.equal((await game.node("Slice2/Prize")).text, "NO \nBONUS");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.bonus.BonusSpinStopIndex = 3) });
+    game.server.force("wheel");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WheelWin", { within: 12 });
+    assert.equal(await game.visible("WheelLose"), false);
+    assert.equal((await slot.sliceAtPointer(game, 8)).slice, 3, "it stopped on the slice of 0");
+  });
 });

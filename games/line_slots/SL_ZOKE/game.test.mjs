@@ -16,6 +16,7 @@ import {
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { describe } from "node:test";
 
 const start = (t, balance = 100) => launch(t, "SL_ZOKE", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -728,4 +729,138 @@ test("a big win's amount counts on a plaque over the reels for the banner's whol
   await game.frames(2);
   assert.equal(await game.visible("WinBanner/Plaque"), false, "the plaque goes with its amount");
   await game.rest();
+});
+
+describe("the winning ways' cells and the balance, at their rules' edges", () => {
+  /** A board of kings with a wolf, a bear and an eagle on the diagonal, and these ways on it. */
+  const rigged = (game, winningCombinations) =>
+    shape(game, (answer) => {
+      answer.matrix = [0, 1, 2, 3].map((row) =>
+        [0, 1, 2, 3, 4, 5].map((reel) => (row === reel ? ["9", "8", "7", "1"][row] : "1")),
+      );
+      Object.assign(answer.payload, { winningCombinations, scatterCount: 0 });
+      answer.features.freeSpin = { ...answer.features.freeSpin, wildMultiplier: [], isTriggered: false };
+    });
+  const label = (game, row, reel) => game.node(`WinOverlay/Lit${row}_${reel}/Label`);
+
+  test("a lone way's payout is written with up to three decimals and no trailing zeros, in the pass and the cycle", async (t) => {
+    const game = await start(t);
+    for (const [payout, text] of [
+      [12, "12"],
+      [0.125, "0.125"],
+      [1.5, "1.5"],
+      [2.0004, "2"],
+    ]) {
+      rigged(game, [
+        {
+          payout,
+          positions: [
+            [3, 0],
+            [3, 1],
+            [3, 2],
+          ],
+        },
+      ]);
+      await spin(game, "two ways");
+      await game.untilVisible("WinOverlay/Lit3_2/Label", { within: 10, every: 1 / 60 });
+      assert.equal((await label(game, 3, 2)).text, text);
+      assert.equal(await game.visible("WinOverlay/Lit3_0/Label"), false);
+      // The cycle puts it away and lights the way again, its payout with it.
+      await game.untilHidden("WinOverlay/Lit3_2/Label", { within: 5, every: 1 / 60 });
+      await game.untilVisible("WinOverlay/Lit3_2/Label", { within: 1, every: 1 / 60 });
+      assert.equal((await label(game, 3, 2)).text, text);
+    }
+  });
+
+  test("two ways share a cell: it sounds once, the wolf and the bear sit lower while lit, and only the cycle writes payouts", async (t) => {
+    const game = await start(t);
+    // The creatures' calls, the puma's to the buffalo's.
+    const calls = () =>
+      game.sounds
+        .map(({ clip }) => clip)
+        .filter((clip) => ["pop", "whoosh", "bounce", "tension", "jump"].includes(clip));
+    rigged(game, [
+      {
+        payout: 1.5,
+        positions: [
+          [0, 0],
+          [1, 1],
+          [2, 2],
+        ],
+      },
+      {
+        payout: 0.25,
+        positions: [
+          [2, 2],
+          [3, 3],
+        ],
+      },
+    ]);
+    const before = calls().length;
+    await spin(game, "two ways");
+    await game.untilVisible("WinOverlay/Lit2_2", { within: 10, every: 1 / 60 });
+    const heard = calls().slice(before);
+    assert.equal(new Set(heard).size, heard.length, `each creature once: ${heard}`);
+    assert.equal(heard.length, 3, `the wolf, the bear and the eagle: ${heard}`);
+    assert.deepEqual((await game.texts("WinOverlay/Label")).filter(Boolean), []);
+    assert.equal((await game.node("WinOverlay/Lit0_0/Symbol")).position.y, -23);
+    assert.equal((await game.node("WinOverlay/Lit1_1/Symbol")).position.y, -5);
+    assert.equal((await game.node("WinOverlay/Lit2_2/Symbol")).position.y, 0);
+    // In the cycle each way alone, its payout on its own last cell.
+    await game.untilVisible("WinOverlay/Lit2_2/Label", { within: 5, every: 1 / 60 });
+    assert.equal((await label(game, 2, 2)).text, "1.5");
+    assert.equal(await game.visible("WinOverlay/Lit3_3"), false);
+    await game.untilVisible("WinOverlay/Lit3_3/Label", { within: 5, every: 1 / 60 });
+    assert.equal((await label(game, 3, 3)).text, "0.25");
+    assert.equal(await game.visible("WinOverlay/Lit0_0"), false);
+    assert.equal((await game.node("WinOverlay/Lit0_0/Symbol")).position.y, 0, "the wolf is back home");
+  });
+
+  test("positions short of two entries or off the board light nothing, and a way ending on one shows no payout", async (t) => {
+    const game = await start(t);
+    rigged(game, [{ payout: 3, positions: [[0, 1], [2], [1, 2], [4, 1], [1, 6], [-1, 0], [0, 9]] }]);
+    await spin(game, "two ways");
+    await game.untilVisible("WinOverlay/Lit1_2", { within: 10, every: 1 / 60 });
+    assert.equal(await game.visible("WinOverlay/Lit0_1"), true);
+    assert.deepEqual((await game.texts("WinOverlay/Label")).filter(Boolean), []);
+    await game.step(3);
+    assert.equal(await game.visible("WinOverlay/Lit1_2"), true, "the cycle lights the way again");
+    assert.deepEqual((await game.texts("WinOverlay/Label")).filter(Boolean), []);
+  });
+  test("in auto spin a lone way lights once without its payout, and the overlay goes before the next spin", async (t) => {
+    const game = await start(t);
+    rigged(game, [
+      {
+        payout: 1.5,
+        positions: [
+          [3, 0],
+          [3, 1],
+          [3, 2],
+        ],
+      },
+    ]);
+    game.server.force("two ways");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WinOverlay/Lit3_2", { within: 10, every: 1 / 60 });
+    const litAt = game.time;
+    assert.equal(await game.visible("WinOverlay/Lit3_2/Label"), false, "no payout in auto spin");
+    // The pass lasts the 2 s of cells without frames; the cycle never starts.
+    near(await game.timeUntil(async () => !(await game.visible("WinOverlay")), { every: 1 / 60 }), 2, 0.1);
+    assert.ok(game.time - litAt < 2.2);
+    assert.equal(sent(game).length, 1, "the overlay went before the next spin");
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a balance of exactly the bet spins; a sync below the bet during the spin opens the low balance at once", async (t) => {
+    const game = await start(t, 0.1);
+    await spin(game, "loss");
+    await game.until(() => sent(game).length === 1, { within: 2 });
+    assert.equal(await game.visible("LowBalancePopup"), false, "a balance equal to the bet spins");
+    // While the reels still turn, a balance below the bet opens the popup at once.
+    game.server.syncBalance(0.05);
+    await game.frames(2);
+    assert.equal(await game.node("Spin").then(({ interactable }) => interactable), false, "the spin goes on");
+    assert.equal(await game.visible("LowBalancePopup"), true, "a sync below the bet opens it");
+  });
 });

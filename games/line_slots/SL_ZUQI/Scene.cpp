@@ -243,10 +243,17 @@ void BuildScene(Node& root) {
     Node& awards = cabinet.ui->Awards();
     // The spin's win over the title, clear of every row of the reels and of the readouts at its sides, even grown; the
     // title does not show through it.
-    const Vec2 spinWinAt{0, 456};
-    Node& splash = CoinSplash(awards, spinWinAt, Assets::GetSprite("coin"));
-    Node& spinWin = Panel(awards, "SpinWin",
-                          {.at = spinWinAt,
+    // In free spins the logo holds the title's place, and the win stands smaller in the free band above the spin
+    // button, under the win readout and clear of the line buttons, to the window's edge in a 4:3 window.
+    Node& place = Group(awards, "SpinWinPlace", {Anchor::Center, {0, 456}, {480, 120}});
+    parts.spinWinPlace = {.place = place,
+                          .freeSpinsLogo = logos.FreeSpinsLogoDisplay,
+                          .overTitle = {0, 456},
+                          .besideLogo = {720, 300},
+                          .besideScale = 0.72f};
+    Node& splash = CoinSplash(place, {}, Assets::GetSprite("coin"));
+    Node& spinWin = Panel(place, "SpinWin",
+                          {.at = {},
                            .size = {480, 120},
                            .fill = Gradient::Vertical(Rgb(0x14532d), Rgb(0x082416)),
                            .radius = 36,

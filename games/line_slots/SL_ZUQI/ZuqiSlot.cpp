@@ -18,6 +18,12 @@ constexpr float scatterTriggerSpeed = 30;
 
 } // namespace
 
+void SpinWinPlace::Follow() const {
+    const bool beside = freeSpinsLogo->IsActive();
+    place->SetPosition(beside ? besideLogo : overTitle);
+    place->SetScale(Vec2{1, 1} * (beside ? besideScale : 1.0f));
+}
+
 ZuqiSlot::ZuqiSlot(const Cabinet& cabinet, SlotOptions options, ZuqiParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
 
@@ -230,6 +236,7 @@ Routine ZuqiSlot::Tail() {
 
     if (IsFreeSpin()) {
         // The panel counts the spin's win; the bar goes on from the run's total before it to the total with it.
+        parts.spinWinPlace.Follow();
         RestartRoutine(spinWinRoutine,
                        parts.spinWin->Play(payload.winAmount,
                                            SpinWinCountUp::BarCount{payload.totalFreeSpinWin - payload.winAmount,
@@ -238,6 +245,7 @@ Routine ZuqiSlot::Tail() {
     } else if (payload.winAmount > 0 && CheckAnyPureWildLine()) {
         RestartRoutine(bigWinRoutine, parts.celebrations->PlayBigWinSequence(payload.winAmount));
     } else {
+        parts.spinWinPlace.Follow();
         RestartRoutine(spinWinRoutine, parts.spinWin->Play(payload.winAmount));
     }
     if (result.freeSpin.isFreeSpin && !IsFreeSpin()) co_await PlayFreeSpinTrigger(result.freeSpin.count);
@@ -301,7 +309,10 @@ Routine ZuqiSlot::FreeSpinRun(int count) {
     const double total = runBroken ? 0 : payload.totalFreeSpinWin;
     RestartRoutine(bonusWinRoutine, parts.celebrations->PlayBonusWinSequence(total, TotalBet()));
     // The total shows as a spin win only below the tiers.
-    if (!GetBonusWinTier(total, TotalBet())) RestartRoutine(spinWinRoutine, parts.spinWin->Play(total));
+    if (!GetBonusWinTier(total, TotalBet())) {
+        parts.spinWinPlace.Follow();
+        RestartRoutine(spinWinRoutine, parts.spinWin->Play(total));
+    }
     co_await Wait(specialReelSwapDelay);
     SwapSpecialReel(false);
     parts.celebrations->EndFreeSpinTriggerSequence();

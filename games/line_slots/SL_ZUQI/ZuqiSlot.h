@@ -8,12 +8,25 @@
 
 namespace Platform::Games::SL_ZUQI {
 
+/// Where the spin's win stands: over the title, or, while the free-spin logo holds the title's place, smaller above
+/// the spin button, so that the logo and its count stay in sight.
+struct SpinWinPlace {
+    Ref<Node> place;
+    Ref<Node> freeSpinsLogo;
+    Vec2 overTitle;
+    Vec2 besideLogo;
+    float besideScale = 1;
+
+    void Follow() const;
+};
+
 struct ZuqiParts {
     Ref<LineImages> lines;
     Ref<PaytableTexts> paytable;
     Ref<ContentMotion> content;
     Ref<Celebrations> celebrations;
     Ref<SpinWinCountUp> spinWin;
+    SpinWinPlace spinWinPlace;
     /// The wild reel of the free spins, one column of five rows over the middle column, and what shows with it.
     Ref<Reels> special;
     Ref<Node> SpecialReelObject, MiddleReelGlow, LastReelGlow, FreeSpinSlotMachine;

@@ -360,6 +360,29 @@ test("the spin's win, grown to its full size, stands clear of every row of the r
   }
 });
 
+test("in free spins the spin's win and the free-spin logo with its count stand apart, in every shape of window", async (t) => {
+  const game = await start(t);
+  for (const window of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(...window);
+    await game.step(0.5);
+    // The last free spin pays alone, its win counting while the logo stands.
+    await spin(game, "free spins ending at 2.9 times the bet");
+    await game.untilVisible("SpinWin", { within: 40 });
+    await game.step(1.02);
+    assert.equal(await game.visible("FreeSpinsLogo"), true);
+    const plate = (await game.node("SpinWin")).box;
+    assert.ok(inside(plate, { x: 0, y: 0, width: window[0], height: window[1] }), JSON.stringify({ window, plate }));
+    for (const other of ["FreeSpinsLogo", "SpecialReel/Reels/Window", "Balance", "Win", "Stop", "GameExit_Button"]) {
+      const { box } = await game.node(other);
+      assert.ok(apart(plate, box), JSON.stringify({ window, plate, other, box }));
+    }
+    const [{ children: buttons }] = await game.tree("LineButtons");
+    assert.equal(buttons.length, 5);
+    for (const { box } of buttons) assert.ok(apart(plate, box), JSON.stringify({ window, plate, box }));
+    await game.rest();
+  }
+});
+
 test("a spin win counts up for 1 s over a splash of coins, grown to 1.2, and goes 0.5 s later", async (t) => {
   const game = await start(t);
   await spin(game, "one line");

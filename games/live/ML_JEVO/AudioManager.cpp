@@ -144,20 +144,18 @@ void AudioManager::SetSfxVolume(float volume) {
     if (audio) audio->SetSfxVolume(sfxVolume);
 }
 
-void AudioManager::AddToggles(Toggle& music, Toggle& effects) {
-    toggles.emplace_back(music, effects);
-    music.onValueChanged.Add(this, [this](bool silenced) { OnMusicToggle(silenced); });
-    effects.onValueChanged.Add(this, [this](bool silenced) { OnSfxToggle(silenced); });
+void AudioManager::BindToggles(SoundToggles switches) {
+    toggles = std::move(switches);
+    BindSoundToggles(toggles, {.onMusic = [this](bool silenced) { OnMusicToggle(silenced); },
+                               .onEffects = [this](bool silenced) { OnSfxToggle(silenced); }});
     RefreshToggles();
 }
 
 void AudioManager::RefreshToggles() {
-    isUpdatingToggles = true;
-    for (auto& [music, effects] : toggles) {
+    for (const Ref<Toggle>& music : toggles.music)
         if (music) music->SetOnWithoutNotify(!isBgMusicEnabled);
+    for (const Ref<Toggle>& effects : toggles.effects)
         if (effects) effects->SetOnWithoutNotify(!isSfxEnabled);
-    }
-    isUpdatingToggles = false;
 }
 
 void AudioManager::Store() {
@@ -167,7 +165,6 @@ void AudioManager::Store() {
 }
 
 void AudioManager::OnSfxToggle(bool silenced) {
-    if (isUpdatingToggles) return;
     isForceMuted = false;
     isSfxEnabled = !silenced;
     Store();
@@ -178,7 +175,6 @@ void AudioManager::OnSfxToggle(bool silenced) {
 }
 
 void AudioManager::OnMusicToggle(bool silenced) {
-    if (isUpdatingToggles) return;
     isForceMuted = false;
     isBgMusicEnabled = !silenced;
     Store();

@@ -6,9 +6,10 @@
 // scene nothing sounds. The bet timer starts and stops the clock tick, the round presentation plays the faces of a
 // result, the room's interface mutes everything while the application has no focus, and the game manager stops all
 // effects when the player leaves or switches rooms. The player's two switches are kept in the preferences and shown
-// on every toggle given to `AddToggles` (home screen and game screen), where a toggle that is on means silence.
+// on every toggle given to `BindToggles` (home screen and game screen), where a toggle that is on means silence.
 
 #include "kit/audio/GameAudio.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Platform::Games::ML_JEVO {
 using namespace Kit;
@@ -56,8 +57,9 @@ public:
     bool IsBgMusicEnabled() const { return isBgMusicEnabled; }
     bool IsSfxEnabled() const { return isSfxEnabled; }
 
-    /// A pair of switches, music and effects, that follow the player's choices from now on.
-    void AddToggles(Toggle& music, Toggle& effects);
+    /// The switches, music and effects, each on every screen that has them, which follow the player's choices from
+    /// now on. A toggle that is on means silence: the kit's binding tells its value, read here as silenced.
+    void BindToggles(SoundToggles switches);
     /// Shows the switches on every toggle again.
     void RefreshToggles();
 
@@ -82,12 +84,11 @@ private:
     Routine DiceResultSequence(int dice1, int dice2, int dice3, float delay);
 
     Ref<GameAudio> audio;
-    std::vector<std::pair<Ref<Toggle>, Ref<Toggle>>> toggles;
+    SoundToggles toggles;
     bool isBgMusicEnabled = true;
     bool isSfxEnabled = true;
     bool isAppFocused = true;
     bool isForceMuted = false;
-    bool isUpdatingToggles = false;
     bool isClockTickPlaying = false;
     RoutineHandle clockTick, diceSequence;
 };

@@ -1,6 +1,6 @@
 #include "BonusIndicator.h"
 #include "GameUtilities.h"
-#include "SmallEffects.h"
+#include "kit/widgets/ImageAnimation.h"
 
 namespace Platform::Games::ML_JEVO {
 

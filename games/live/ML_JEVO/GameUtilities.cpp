@@ -7,9 +7,6 @@
 namespace Platform::Games::ML_JEVO::GameUtilities {
 namespace {
 
-constexpr int MostChipsInACombination = 20;
-constexpr double ChipTolerance = 0.01;
-
 /// Remembers the texts of values, up to a size; `Trim` empties it once it has grown past a mark.
 class FormatCache {
 public:
@@ -133,24 +130,8 @@ StatsResult CalculateStats(const std::vector<std::string>& stats) {
 }
 
 std::vector<ChipCombinationItem> FindChipCombination(double amount, const std::vector<double>& chipValues) {
-    std::vector<ChipCombinationItem> items;
-    if (chipValues.empty()) return items;
-    std::vector<double> sorted = chipValues;
-    std::ranges::sort(sorted, std::greater{});
-    const auto indexOf = [&](double value) { return int(std::ranges::find(chipValues, value) - chipValues.begin()); };
-    double remaining = amount;
-    while (remaining > ChipTolerance && int(items.size()) < MostChipsInACombination) {
-        const auto fits =
-            std::ranges::find_if(sorted, [&](double value) { return value <= remaining + ChipTolerance; });
-        if (fits == sorted.end()) break;
-        items.push_back({*fits, indexOf(*fits)});
-        remaining -= *fits;
-    }
-    if (remaining > ChipTolerance) {
-        if (items.empty()) items.push_back({remaining, indexOf(sorted.back())});
-        else items.back().amount += remaining;
-    }
-    return items;
+    return Live::SplitIntoChips(amount, chipValues,
+                                {.remainder = Live::Remainder::JoinsLastChip, .tolerance = 0.01, .mostChips = 20});
 }
 
 void ClearCaches() {

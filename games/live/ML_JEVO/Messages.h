@@ -3,6 +3,7 @@
 // The dice room's wire records. Member names are the JSON keys; a missing key leaves the member's default, and
 // `std::optional` marks what the room must tell absent from zero. Times are milliseconds on the server's clock.
 
+#include "kit/live_room/ChipSplit.h"
 #include "kit/live_room/Records.h"
 
 namespace Platform::Games::ML_JEVO {
@@ -307,10 +308,7 @@ struct BetData {
     int chipIndex = 0;
 };
 
-struct ChipCombinationItem {
-    double amount = 0;
-    int chipIndex = 0;
-};
+using ChipCombinationItem = Live::ChipPiece;
 
 /// Percentages for the statistics panel; `dicePct` holds faces 1 to 6.
 struct StatsResult {

@@ -53,8 +53,13 @@ void UIManager::PopupSound() {
 
 void UIManager::Start() {
     if (AudioManager* audio = AudioManager::Instance()) {
-        if (homeMusic && homeEffects) audio->AddToggles(*homeMusic, *homeEffects);
-        if (gameMusic && gameEffects) audio->AddToggles(*gameMusic, *gameEffects);
+        SoundToggles switches;
+        for (const auto& [music, effects] : {std::pair{homeMusic, homeEffects}, std::pair{gameMusic, gameEffects}}) {
+            if (!music || !effects) continue;
+            switches.music.Add(*music);
+            switches.effects.Add(*effects);
+        }
+        audio->BindToggles(std::move(switches));
     }
     // The room menu's pair sits in its top corner, across from its close button.
     if (Node* menu = layers.menus->Find("GameMenu/MainArea", Search::All)) {

@@ -352,6 +352,36 @@ test("the sound switches show on both screens, silence the effects and are kept"
   assert.equal((await game.node("HomeButtons/Sound")).on, false);
 });
 
+test("a switch clicks only as its sound comes back, and a press ends the mute of a lost focus", async (t) => {
+  const { game } = await seated(t);
+  await game.tapThrough("MenuOpen");
+  await game.untilTappable("Sound/Button", { within: 3 });
+  await game.step(1);
+  const clicks = async (name) => {
+    const heard = game.sounds.length;
+    await game.tap(name);
+    await game.frames(2);
+    return soundsSince(game, heard).filter((clip) => clip === "click").length;
+  };
+  assert.deepEqual(
+    [
+      await clicks("Music/Button"),
+      await clicks("Music/Button"),
+      await clicks("Sound/Button"),
+      await clicks("Sound/Button"),
+    ],
+    [0, 1, 0, 1],
+  );
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+  await game.focus(false);
+  await game.step(0.5);
+  assert.equal(await music(), 0, "muted without focus");
+  await clicks("Music/Button");
+  await clicks("Music/Button");
+  await game.step(0.5);
+  assert.ok((await music()) > 0, "the press gives the music back");
+});
+
 test("bonus badges write each multiplier in digit pictures, the sign before it on badges of several rows", async (t) => {
   const { game, push, startRound } = await seated(t);
   await startRound("r5");
@@ -383,6 +413,26 @@ test("bonus badges write each multiplier in digit pictures, the sign before it o
     for (const [index, wanted] of rows.entries()) assert.deepEqual(await row(option, index + 1), wanted, option);
   }
   assert.ok(!(await game.visible(badge("odd"))), "an empty list shows no badge");
+});
+
+test("a won bonus badge's glow pulses through its frames while the badge shows", async (t) => {
+  const { game, push, startRound } = await seated(t);
+  await startRound("r7");
+  await game.step(1);
+  await push("game:bonus", { roundId: "r7", bonus: { sum_9: [2] } });
+  await game.step(1);
+  await push("game:dice_result", { roundId: "r7", dice1: 2, dice2: 2, dice3: 5, sum: 9, matchSide: "small" });
+  await game.until(async () => (await plateOf(game, "sum_9")) === "bonus/green/plate", { within: 4 });
+  const frames = [];
+  for (let sample = 0; sample < 20; sample++) {
+    frames.push((await game.node(`${badge("sum_9")}/Glow`)).frame);
+    await game.frames(3);
+  }
+  assert.ok(new Set(frames).size >= 3, `the glow showed the frames ${frames}`);
+  assert.ok(
+    frames.every((frame) => frame >= 0),
+    `the glow rested in its run: ${frames}`,
+  );
 });
 
 test("other players' chips that win get win chips, and sweep to their owners at the cash-out", async (t) => {

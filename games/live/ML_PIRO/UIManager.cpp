@@ -4,6 +4,7 @@
 #include "SocketIOManager.h"
 #include "kit/live_room/Widgets.h"
 #include "kit/popups/Dialog.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Platform::Games::ML_PIRO {
 
@@ -101,22 +102,26 @@ void UIManager::AddSwitch(const std::string& name, const std::string& key, const
     Toggle& row = Switch(*SettingsPopup_Object, name + "_Button",
                          {.at = {0, switchRowY}, .size = {640, 80}, .text = ToUpper(name), .on = IsStoredOn(key)});
     switchRowY -= 110;
-    const auto follow = [=, this, &item, &row] {
-        const bool on = IsStoredOn(key);
-        item.icon->SetSprite("icon/" + (on ? onIcon : offIcon));
-        row.SetOnWithoutNotify(on);
+    const auto keep = [this, key, apply](bool on) {
+        Store(key, on);
         (table.audioManager.Get()->*apply)(on);
     };
-    follow();
-    item.onClick.Add(this, [key, follow] {
-        Store(key, !IsStoredOn(key));
-        follow();
-    });
-    row.onValueChanged.Add(this, [this, key, follow](bool on) {
-        table.audioManager->Play("UiButton");
-        Store(key, on);
-        follow();
-    });
+    // The side menu's item is the same switch, pressed without a click.
+    const SwitchLook look{
+        item, [&item, onIcon, offIcon](bool on) { item.icon->SetSprite("icon/" + (on ? onIcon : offIcon)); }};
+    SoundSwitch& itemSwitch = SoundSwitch::Build(look, {.on = IsStoredOn(key), .tell = [keep, &row](bool on) {
+                                                            row.SetOnWithoutNotify(on);
+                                                            keep(on);
+                                                        }});
+    (table.audioManager.Get()->*apply)(itemSwitch.IsOn());
+    const auto tell = [keep, &itemSwitch](bool on) {
+        itemSwitch.Show(on);
+        keep(on);
+    };
+    SoundToggles rows;
+    (apply == &GameAudio::SetMusicEnabled ? rows.music : rows.effects).Add(row);
+    BindSoundToggles(rows,
+                     {.click = [this] { table.audioManager->Play("UiButton"); }, .onMusic = tell, .onEffects = tell});
 }
 
 Node& UIManager::AddSheet(Node& menus, const std::string& name, const std::string& heading, Vec2 size) {

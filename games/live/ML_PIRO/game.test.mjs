@@ -586,6 +586,33 @@ test("the paytable and the settings show the server's figures and the stored swi
   assert.equal((await game.node("Items/Music/Icon")).sprite, "icon/headphone-off");
 });
 
+test("the side menu's switches and the settings' rows are one: a row clicks, an item does not, and the choice outlasts the game", async (t) => {
+  const { game } = await atTable(t);
+  const clicks = async (...taps) => {
+    const from = game.sounds.length;
+    await game.tapThrough(...taps);
+    await game.frames(2);
+    return game.sounds.slice(from).filter(({ clip }) => clip === "UiButton").length;
+  };
+  const shown = async () => [
+    (await game.node("SettingsPopup/Music_Button")).on,
+    (await game.node("Items/Music/Icon")).sprite,
+    (await game.node("SettingsPopup/Sound_Button")).on,
+    (await game.node("Items/Sound/Icon")).sprite,
+  ];
+  await game.tap("Menu");
+  assert.equal(await clicks("Items/Music"), 0);
+  assert.deepEqual(await shown(), [false, "icon/headphone-off", true, "icon/volume-2"]);
+  await game.tapThrough("CloseMenu", "Settings");
+  assert.equal(await clicks("SettingsPopup/Sound_Button"), 1, "heard before the sound goes off");
+  assert.equal(await clicks("SettingsPopup/Music_Button"), 0, "the effects are off");
+  assert.deepEqual(await shown(), [true, "icon/music", false, "icon/volume-x"]);
+  await game.leave();
+  await game.enter();
+  await game.step(1);
+  assert.deepEqual(await shown(), [true, "icon/music", false, "icon/volume-x"]);
+});
+
 test("the sound switch and a lost focus mute the game's sounds", async (t) => {
   const { game, push } = await atTable(t);
   const tick = async () => {

@@ -78,10 +78,16 @@ const goldenWheel = art.wheel(12, { colors: ["#e0a020", "#ffd84a", "#b8740e", "#
 
 const side = 1920;
 
-/** An ice swan on its block, carved for the gala: clear ice with a lit edge, about 100 wide and 130 tall. */
+/** The ice swans beside the reels of a wide window, each about its middle, facing the reels. */
+export const iceSwans = [
+  { x: 350, y: 1140, flip: 1 },
+  { x: 1512, y: 1130, flip: -1 },
+];
+
+/** An ice swan on its block, carved for the gala: clear ice with a lit edge, about 80 wide and 145 tall. */
 const iceSwan = (x, y, flip, frost) =>
   pen.place(
-    { x, y, scale: 0.8 },
+    { x, y, scale: 0.7 },
     pen.glow(0, 20, 110, "#ffffff", 0.25),
     pen.rect(-56, 40, 112, 40, { rx: 6, fill: pen.linear([pen.fade("#ffffff", 0.7), pen.fade(frost, 0.5)]) }),
     pen.group(
@@ -181,8 +187,7 @@ function iceBallroom({ main, second, accent, trim }, random) {
     ),
     chandelier,
     // Ice swans beside the reels of a wide window, clear of its readouts and buttons and outside an upright one.
-    iceSwan(350, 1140, 1, frost),
-    iceSwan(1575, 1140, -1, frost),
+    iceSwans.map(({ x, y, flip }) => iceSwan(x, y, flip, frost)),
     art.times(80, () => pen.sparkle(random(0, side), random(0, floor), random(5, 11), "#ffffff")),
   ];
 }
@@ -194,7 +199,7 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "snowflake",
-  cast: ["ferris-wheel", "snowflake"],
+  cast: ["ice-skate", "snowman"],
   palette: { primary: "#0e3a6b", secondary: "#35b6e8", accent: gold, trim: "#bfefff", dark: "#041428" },
   tune: { key: "A", scale: "lydian", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {

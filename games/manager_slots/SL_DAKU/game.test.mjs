@@ -13,7 +13,8 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { apart } from "../../../kit/widgets/testing.mjs";
+import { apart, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { iceSwans } from "./art.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 
 const shoot = (t, game, name) => game.screenshot(t.shot(`daku-${name}.png`));
@@ -599,3 +600,10 @@ test("the link is set up, and closed on the way out, in the game's own words", a
 endlessAutoSpinScenario("SL_DAKU");
 noGuideScenario("SL_DAKU");
 serverBalanceScenario("SL_DAKU", { win: "small win", showsServer: true });
+
+test("in a wide window the ice swans stand whole beside the reels, under nothing, the right one clear of the spin button", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  const windows = [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]];
+  for (const { x, y } of iceSwans)
+    await checkLandscapeSpotClear(game, { x, y: y - 18, size: 150 }, windows, { piece: `ice swan at ${x}` });
+});

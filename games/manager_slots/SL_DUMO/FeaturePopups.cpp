@@ -10,6 +10,32 @@ Routine UIManager::AutoClickFeatureStart(float delay) {
     if (button.GetNode().IsActive() && button.IsInteractable()) button.onClick.Raise();
 }
 
+void UIManager::OfferFeatureButton(const std::string& text, std::function<void()> onPressed) {
+    Show(hud.featureStartButton, true);
+    if (hud.featureStartButton->label) hud.featureStartButton->label->SetText(text);
+    Wire(*hud.featureStartButton, [this, onPressed = std::move(onPressed)] {
+        Sound("normalBtn");
+        autoClick.Stop();
+        Show(hud.featurePopup, false);
+        if (onPressed) onPressed();
+    });
+    UpdateButtonsState();
+    // In autoplay the popup answers itself.
+    if (slotManager->IsAutoSpin || slotManager->WasAutoSpinOn) {
+        autoClick.Stop();
+        autoClick = StartRoutine(AutoClickFeatureStart(2));
+    }
+}
+
+void UIManager::OpenUntitledPopup(bool showsWin) {
+    Show(hud.autoplayCounterObject, false);
+    Show(hud.featureSpinButton, false);
+    Show(hud.featurePopup, true);
+    Show(hud.featureTitleObject, false);
+    Show(hud.freeSpinPopupTitleObject, false);
+    Show(hud.featureWinObject, showsWin);
+}
+
 void UIManager::OpenFeaturePopup(std::function<void()> onStartClicked) {
     for (const Ref<Button>& button :
          {hud.slotStartButton, hud.turboButton, hud.autoSpinButton, hud.autoSpinStopButton, hud.featureSpinButton})
@@ -28,53 +54,19 @@ void UIManager::OpenFeaturePopup(std::function<void()> onStartClicked) {
     hud.freeSpinPopupSpinsText->SetText(std::to_string(totalFreeSpins));
     Show(hud.featureWinObject, false);
     Show(hud.osgoodStashPopup, false);
-    Show(hud.featureStartButton, true);
-    if (hud.featureStartButton->label) hud.featureStartButton->label->SetText("START");
-    Wire(*hud.featureStartButton, [this, onStartClicked] {
-        Sound("normalBtn");
-        autoClick.Stop();
-        Show(hud.featurePopup, false);
-        if (onStartClicked) onStartClicked();
-    });
-    UpdateButtonsState();
-    if (slots.IsAutoSpin || slots.WasAutoSpinOn) {
-        autoClick.Stop();
-        autoClick = StartRoutine(AutoClickFeatureStart(2));
-    }
+    OfferFeatureButton("START", std::move(onStartClicked));
 }
 
 void UIManager::OpenFeatureWinPopup(double winAmount, std::function<void()> onCloseClicked) {
-    Show(hud.autoplayCounterObject, false);
-    Show(hud.featureSpinButton, false);
-    Show(hud.featurePopup, true);
-    Show(hud.featureTitleObject, false);
-    Show(hud.freeSpinPopupTitleObject, false);
-    Show(hud.featureWinObject, true);
+    OpenUntitledPopup(true);
     Show(hud.osgoodStashPopup, false);
-    Show(hud.featureStartButton, true);
-    if (hud.featureStartButton->label) hud.featureStartButton->label->SetText("COLLECT");
     hud.featureWinAmountText->SetText(FormatStaticValue(winAmount));
     Sound("featureWin");
-    Wire(*hud.featureStartButton, [this, onCloseClicked] {
-        Sound("normalBtn");
-        autoClick.Stop();
-        Show(hud.featurePopup, false);
-        if (onCloseClicked) onCloseClicked();
-    });
-    UpdateButtonsState();
-    if (slotManager->IsAutoSpin || slotManager->WasAutoSpinOn) {
-        autoClick.Stop();
-        autoClick = StartRoutine(AutoClickFeatureStart(2));
-    }
+    OfferFeatureButton("COLLECT", std::move(onCloseClicked));
 }
 
 void UIManager::OpenOsgoodStashPopup(double amount, std::function<void()> onComplete) {
-    Show(hud.autoplayCounterObject, false);
-    Show(hud.featureSpinButton, false);
-    Show(hud.featurePopup, true);
-    Show(hud.featureTitleObject, false);
-    Show(hud.freeSpinPopupTitleObject, false);
-    Show(hud.featureWinObject, false);
+    OpenUntitledPopup(false);
     Show(hud.featureStartButton, false);
     Label& text = *hud.osgoodStashAmountText;
     text.GetNode().SetActive(false);

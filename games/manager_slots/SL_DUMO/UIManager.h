@@ -3,18 +3,10 @@
 #include "DialoguePopupManager.h"
 #include "SlotManager.h"
 #include "WinTypePopup.h"
+#include "kit/widgets/Shown.h"
 
 namespace Platform::Games::SL_DUMO {
 
-inline void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-inline void Show(const Ref<Button>& button, bool shown) {
-    if (button) button->GetNode().SetActive(shown);
-}
-inline void Enable(const Ref<Button>& button, bool enabled) {
-    if (button) button->SetInteractable(enabled);
-}
 /// The number a label shows, 0 when it shows none.
 inline double ParseShown(const Ref<Label>& label) { return label ? Json(label->GetText()).ToDouble().value_or(0) : 0; }
 
@@ -132,6 +124,10 @@ private:
     void HideAlert();
     Routine IdleCheck();
     Routine AutoClickFeatureStart(float delay);
+    /// The popup without its titles, showing the win's face or none.
+    void OpenUntitledPopup(bool showsWin);
+    /// The popup's one button, under `text`: a press closes the popup and runs `onPressed`.
+    void OfferFeatureButton(const std::string& text, std::function<void()> onPressed);
     Routine CloseOsgoodStashAfterDelay(float delay, std::function<void()> completion);
     Routine FlyFreeSpinTexts(std::vector<Ref<Node>> texts, int spins, int played, int total);
     std::vector<Ref<Node>> MakeFlyingTexts(const std::optional<FreeSpinResult>& award, bool fromBonusSlot,

@@ -226,13 +226,16 @@ export const cantinaPlaces = art.sceneryPlaces.map((place, index) =>
 
 // Free spins put their count and their win on plates above the landscape view's upper pieces: the trumpet stands small
 // between the count and the taco, and the saguaro, for which the taco, the win and the jackpots over it leave no
-// room, stands only in the portrait view (its landscape spot lies above the rows that the view shows).
+// room, stands only in the portrait view (its landscape spot lies above the rows that the view shows). The burrito,
+// which does not grow from the ground as a saguaro does, lies whole above the bar, under the trumpet.
 export const freeSpinPlaces = cantinaPlaces.map((place, index) => {
   const spots = [
+    [{ x: 200, y: 1110, size: 220 }, place.spots[1]],
+    place.spots,
     [{ x: 170, y: 941, size: 110 }, place.spots[1]],
     [{ x: 1790, y: 300 }, place.spots[1]],
   ];
-  return index >= 2 ? { ...place, spots: spots[index - 2] } : place;
+  return { ...place, spots: spots[index] };
 });
 
 export default {

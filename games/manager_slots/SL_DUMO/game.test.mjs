@@ -1,7 +1,8 @@
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
-import { checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
+import { freeSpinPlaces } from "./art.mjs";
 import sharp from "sharp";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -1039,6 +1040,15 @@ test("the cacti and their company stand at both backdrops' edges only in windows
   const game = await open(t);
   await checkEdgeScenery(game, { selector: "Backdrop" });
   await checkEdgeScenery(game, { selector: "FreeSpinBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+});
+
+test("in the wide windows the free spins' burrito lies whole above the bar, under nothing", async (t) => {
+  const game = await open(t);
+  const { size, spots } = freeSpinPlaces[0];
+  await checkLandscapeSpotClear(game, { size, ...spots[0] }, [LANDSCAPE, [1920, 1080], [2400, 1080]], {
+    selector: "FreeSpinBackdrop",
+    piece: "burrito",
+  });
 });
 
 test("the bar's band runs the whole width of every window, down to its bottom edge", async (t) => {

@@ -21,6 +21,13 @@ const skyLantern = (x, y, size, glow = 0.5) =>
     pen.ellipse(0, 46, 20, 7, { fill: "#fff4c8" }),
   );
 
+/** The three large sky lanterns of the wide view, `[x, y, size]`: each stands whole beside the reels. */
+export const nearLanterns = [
+  [330, 760, 60],
+  [1640, 780, 52],
+  [1560, 960, 40],
+];
+
 /**
  * The festival night over a river town: sky lanterns drift up from the tiled roofs, the nearest one hanging over the
  * middle of the upright view, where the top bar leaves it room. Bare, none stands at the sides and a small moon rises
@@ -50,7 +57,7 @@ const lanternNight = ({ main, second, accent, bare, high }, random) => {
     stars(random, 140, 1000),
     bare && high && orb(high.x, high.y, high.radius, tone(accent, 0.85)),
     drifting.filter(([x]) => !bare || (x > 330 && x < 1590)).map(([x, y, size]) => skyLantern(x, y, size, 0.35)),
-    !bare && [skyLantern(330, 760, 60), skyLantern(1600, 640, 52), skyLantern(1480, 900, 40)],
+    !bare && nearLanterns.map(([x, y, size]) => skyLantern(x, y, size)),
     !bare && skyLantern(orientTopLantern.x, orientTopLantern.y + 20, orientTopLantern.size * 0.75),
     Array.from({ length: 16 }, (_, index) => roof(index * 130 + random(-20, 20), random(1250, 1330), random(130, 200))),
     pen.rect(0, 1380, side, 540, { fill: pen.linear([tone(second, 0.2), tone(main, 0.05)]) }),
@@ -157,7 +164,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "fire",
-  cast: ["red-paper-lantern", "dragon-face"],
+  cast: ["sparkler", "fireworks"],
   palette: { primary: "#8a1c1c", secondary: "#d9480f", accent: GOLD, trim: "#e8b04a" },
   tune: { key: "D", scale: "pentatonic", tempo: 118, timbre: "pluck", groove: "tribal" },
   pictures: {

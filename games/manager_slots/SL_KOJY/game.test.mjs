@@ -29,7 +29,7 @@ import {
 } from "../../../kit/widgets/testing.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
-import { bareMoon, clearOfPortraitButtons } from "./art.mjs";
+import { bareMoon, clearOfPortraitButtons, nearLanterns } from "./art.mjs";
 
 const CODE = "SL_KOJY";
 
@@ -503,6 +503,14 @@ test("in the windows wide enough to show them the lantern and the sparkler stand
     ["sparkler", clearOfPortraitButtons[1]],
   ])
     await checkLandscapeSpotClear(game, { size, ...spots[0] }, [LANDSCAPE, ODD_WINDOWS["wide phone"]], { piece });
+});
+
+test("in the wide windows the three near sky lanterns stand whole in the sky, under no readout and behind no reel", async (t) => {
+  const game = await open(t, CODE);
+  for (const [x, y, size] of nearLanterns)
+    await checkLandscapeSpotClear(game, { x, y, size: size * 1.2 }, [LANDSCAPE, ODD_WINDOWS["wide phone"]], {
+      piece: `sky lantern at ${x}, ${y}`,
+    });
 });
 
 test("on a portrait screen the backdrop's lantern and sparkler stand whole, clear of the jackpots, the reels and the buttons", async (t) => {

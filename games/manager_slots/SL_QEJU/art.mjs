@@ -258,7 +258,7 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "phoenix-bird",
-  cast: ["red-paper-lantern", "dragon-face"],
+  cast: ["rocket", "potted-plant"],
   palette: { primary: "#9b1c1c", secondary: "#c2410c", accent: gold, trim: "#e0a030", dark: "#2a0606" },
   tune: { key: "G", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "pop" },
   pictures: {

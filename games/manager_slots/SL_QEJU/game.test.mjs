@@ -19,6 +19,7 @@ import { assert, test } from "../../../tests/support/game.mjs";
 import { apart, checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 import { sideBursts, topBurst } from "./art.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { describe } from "node:test";
 
 const shoot = (t, game, name) => game.screenshot(t.shot(`qeju-${name}.png`));
 const answers = (game) =>
@@ -598,3 +599,117 @@ test("in every window at least as wide as tall the side fireworks burst whole, o
 });
 
 serverBalanceScenario("SL_QEJU", { win: "big win", showsServer: true });
+
+describe("the bonus's end, at its rules' edges", () => {
+  /** The popup that the bonus's end opens: its title's picture and its amount once counted. */
+  async function bonusPopup(game) {
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    const title = (await game.node("WinPopup_Object/Title")).sprite;
+    await game.step(4);
+    return [title, await game.text("WinPopup_Object/Win_Text")];
+  }
+
+  test("a bonus that ends on exactly 15 times the bet shows the big win, a cent more the epic", async (t) => {
+    for (const [win, title] of [
+      [15, "big-win"],
+      [15.01, "epic-win"],
+    ]) {
+      const game = await open(t, "SL_QEJU");
+      await spin(game, "green bonus");
+      await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+      // The last bonus spin's answer says what the bonus won; the second bet of the list, 1, is staked.
+      game.server.fault("SPIN", {
+        edit: ({ payload }) => void (payload.bonusGame.isActive || (payload.win = win)),
+      });
+      await game.tap("GreenSpinPanel/GreenSpinStartButton");
+      const [shown, amount] = await bonusPopup(game);
+      assert.deepEqual([shown, Number(amount)], [title, win], `a bonus of ${win}`);
+    }
+  });
+
+  test("a held MINI coin shows its label in place of a value, and its payout counts the mini jackpot shown", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => void (payload.bonusGame.bonusSymbols[0].jackpotType = "MINI"),
+    });
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    const mini = Number((await game.texts("Jackpots/Value")).at(-1));
+    await game.until(() => answers(game).at(-1).payload.bonusGame.bonusSymbols[0]?.jackpotType === "MINI", {
+      within: 30,
+    });
+    const [row, reel] = answers(game).at(-1).payload.bonusGame.bonusSymbols[0].position;
+    const cell = `GreenSpinSlotPanel/Coin${row}${reel}`;
+    await game.until(async () => await game.visible(`${cell}/Label`), { within: 10 });
+    assert.equal(await game.text(`${cell}/Value`), "");
+    assert.equal((await game.node(`${cell}/Label`)).sprite, "label-mini");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    const [, ...others] = answers(game).at(-1).payload.bonusGame.bonusSymbols;
+    const total = others.reduce((sum, { value }) => sum + value, mini);
+    assert.equal(await game.text("GreenSpinSlotPanel/PayoutPanel/TotalText"), total.toFixed(3));
+  });
+
+  test("a bonus with no spins left at its start sends none and ends on its count of 0 and a big win of 0", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.bonusGame.reselectSpinsRemaining = 0;
+        payload.win = 0;
+      },
+    });
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    const before = spins(game);
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    const [title, amount] = await bonusPopup(game);
+    assert.equal(spins(game), before, "no bonus spin is asked for");
+    assert.equal(await game.text("GreenSpinSlotPanel/PayoutPanel/TotalText"), "0");
+    assert.equal(title, "big-win");
+    assert.match(amount, /^0(\.0+)?$/);
+  });
+  test("a second green bonus opens on a closed board: its button pressable, no coins, no lights, no payout", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const board = "GreenSpinSlotPanel";
+    const closed = async () => ({
+      at: Math.round((await game.node(board)).position.y),
+      coins: (await game.nodes(`${board}/Value`)).filter(({ visible }) => visible).length,
+      payout: await game.visible(`${board}/PayoutPanel`),
+    });
+    let first;
+    for (const round of [1, 2]) {
+      await spin(game, "green bonus");
+      await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+      if (round === 1) first = await closed();
+      else assert.deepEqual(await closed(), first, "the board is closed again");
+      await game.tap("GreenSpinPanel/GreenSpinStartButton");
+      await game.untilVisible("WinPopup_Object", { within: 120 });
+      const played = await closed();
+      assert.ok(played.coins > 0 && played.payout, `the board shows what it held: ${JSON.stringify(played)}`);
+      await game.rest({ within: 60 });
+    }
+    assert.equal(first.payout, false);
+    assert.equal(first.coins, 0);
+    await game.checkBalance();
+  });
+  test("a bonus spin that grants spins back plays the relight once, and one that only uses a spin plays none", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    await spin(game, "green bonus");
+    await game.untilTappable("GreenSpinPanel/GreenSpinStartButton", { within: 30 });
+    const asked = answers(game).length;
+    let count = answers(game).at(-1).payload.bonusGame.reselectSpinsRemaining;
+    const before = played(game, "RepeatSlotWin");
+    await game.tap("GreenSpinPanel/GreenSpinStartButton");
+    await game.untilVisible("WinPopup_Object", { within: 120 });
+    let relit = 0;
+    for (const { payload } of answers(game).slice(asked)) {
+      if (count > 0) count -= 1;
+      const left = payload.bonusGame.reselectSpinsRemaining;
+      if (left > count) [relit, count] = [relit + 1, left];
+    }
+    assert.ok(relit > 0, "the first bonus spin lands a coin");
+    assert.equal(played(game, "RepeatSlotWin") - before, relit);
+    await game.rest({ within: 60 });
+  });
+});

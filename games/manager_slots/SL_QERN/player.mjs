@@ -7,6 +7,27 @@ function heard(...clips) {
 
 const noTotal = async (game) => !(await game.visible("TotalWinPopup"));
 
+const pierPictured = new WeakSet();
+
+/**
+ * The free games are pictured once on their own backdrop, the pier at sunset, as the reels of one of them have landed:
+ * the last reel's top symbol has moved and then stands still. Reels that never move are at rest already.
+ */
+async function pictureFreeGamesPier(game) {
+  if (pierPictured.has(game) || !(await game.visible("FreeSpinCounter")) || !(await noTotal(game))) return;
+  if (await game.visible("BonusWheel")) return;
+  pierPictured.add(game);
+  const height = async () => (await game.node("Reel2/Symbol0")).box.y;
+  const [start, heights] = [await height(), []];
+  const landed = async () => {
+    heights.push(await height());
+    return heights.some((y) => y !== start) && heights.slice(-4).every((y, _, last) => y === last[0]);
+  };
+  await game.until(landed, { within: 12 }).catch(() => {});
+  await game.step(0.5);
+  await game.shot("free games on the pier");
+}
+
 /**
  * The bonuses are pictured in play, not at the total that ends them: the fishing as it waits for the cast, the
  * wheel as it stops on its prize and free games at their wins, with their count above the reels.
@@ -21,6 +42,7 @@ const moments = [
     await game.tap("SpinControls/Start");
   },
   pictureEach(heard("wheelStop"), async (game) => (await game.visible("BonusWheel")) && noTotal(game)),
+  pictureFreeGamesPier,
   pictureFreeGameWins(
     async (game) => (await game.visible("FreeSpinCounter")) && noTotal(game),
     heard("winLineIntro", "paylineHighlight"),

@@ -153,19 +153,19 @@ function cyclone({ main, trim, accent }, random) {
     ]),
     pen.glow(960, horizon, 1200, pen.tone(accent, 0.7), 0.3, 160),
     clouds,
-    // Beside the reels of a wide window, and forming beside the title of an upright one.
-    funnel(1545, 440, horizon, 28),
-    pen.glow(1545, horizon, 120, pen.tone(copper, 0.5), 0.5, 30),
+    // Between the reels and the spin button of a wide window, and forming beside the title of an upright one.
+    funnel(1456, 440, horizon, 28),
+    pen.glow(1456, horizon, 120, pen.tone(copper, 0.5), 0.5, 30),
     funnel(1330, 200, 400, 50),
     [
-      [1600, 700, 20],
-      [1450, 830, 16],
-      [1610, 980, 18],
-      [1455, 1110, 13],
+      [1515, 700, 20],
+      [1365, 830, 16],
+      [1525, 980, 18],
+      [1370, 1110, 13],
       [1260, 190, 16],
       [1385, 320, 13],
-      [1480, 760, 20],
-      [1560, 1040, 16],
+      [1395, 760, 20],
+      [1475, 1040, 16],
     ].map(([x, y, r]) => coin(x, y, r)),
     // The fence along the prairie.
     art.times(24, (index) => pen.rect(300 + index * 56, horizon + 20, 10, 60, { fill: pen.tone(copper, 0.14) })),

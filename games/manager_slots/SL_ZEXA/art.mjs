@@ -125,14 +125,28 @@ const coinPile = art.svg([620, 300], () =>
 );
 
 /**
- * The howling crag: a great full moon rises behind a spur of rock that juts out over a valley of mist, the wolf's
- * outline howls on its tip, and bare ridges fall away to both sides under a sky thick with stars.
+ * The howling crag: a full moon rises over the far ridge at the right, in the free sky between the reels and the
+ * window's edge, behind a spur of rock that juts in from that edge; the wolf's outline howls on the spur's tip against
+ * the moon's face, and bare ridges fall away under a sky thick with stars. The moon and the wolf keep to the columns
+ * that every window from square to the widest leaves free beside the reels, under the boost's and the respins' panels
+ * and over the spin button.
  */
+/** The moon and the wolf on the spur before it, a square in the 1920-square painting. */
+export const howlSpot = { x: 1534, y: 1080, size: 146 };
+
 const howlingCrag = ({ main, second }, random) => {
   const ridge = (y, level, swing) => {
     const crest = times(25, (index) => [index * 80, y - Math.abs(Math.sin(index * 1.7 + y)) * swing - random(0, 30)]);
     return pen.polygon([...crest, [1920, 1920], [0, 1920]], { fill: pen.tone(main, level) });
   };
+  const moon = { x: howlSpot.x, y: howlSpot.y + 20, radius: 64 };
+  // Sitting on its haunches, its muzzle raised to the moon: drawn about its feet, facing left.
+  const wolf = pen.path(
+    "M-55 0Q-47-50-52-100Q-57-128-65-160Q-73-190-91-210L-122-244Q-120-256-104-254L-78-242Q-70-262-60-286L" +
+      "-47-260Q-39-276-31-282L-23-252Q-18-236-8-214Q8-180 31-146Q62-108 81-64Q91-36 88-16Q117-20 138-8Q146 " +
+      "4 125 6L78 4Q47 4 26 2Q10-20-3-38Q-10-18-16-2Z",
+    { fill: pen.tone(main, 0.03) },
+  );
   return [
     art.bandedWash(main, [
       [0, 0.06],
@@ -142,24 +156,23 @@ const howlingCrag = ({ main, second }, random) => {
     times(160, () =>
       pen.circle(random(0, 1920), random(0, 1100), random(0.8, 2.6), { fill: pen.fade("#fff", random(0.3, 0.9)) }),
     ),
-    pen.glow(1180, 760, 560, moonGold, 0.35),
-    pen.circle(1180, 760, 250, { fill: pen.radial(["#fff8e1", "#ffe8a3", "#e8c46a"], { cx: 0.4, cy: 0.4 }) }),
+    pen.glow(moon.x, moon.y, moon.radius * 2.2, moonGold, 0.35),
+    pen.circle(moon.x, moon.y, moon.radius, {
+      fill: pen.radial(["#fff8e1", "#ffe8a3", "#e8c46a"], { cx: 0.4, cy: 0.4 }),
+    }),
     [
-      [1110, 700, 40],
-      [1250, 820, 28],
-      [1200, 660, 18],
-    ].map(([x, y, r]) => pen.circle(x, y, r, { fill: pen.fade("#c9a24a", 0.35) })),
+      [-18, -22, 11],
+      [22, 14, 8],
+      [4, -36, 5],
+    ].map(([x, y, r]) => pen.circle(moon.x + x, moon.y + y, r, { fill: pen.fade("#c9a24a", 0.35) })),
     ridge(1180, 0.12, 120),
     // Mist in the valley.
     times(6, (index) => pen.ellipse(index * 380, 1220 + random(-20, 20), 420, 60, { fill: pen.fade("#dbe4ff", 0.14) })),
-    // The crag, from the left, and the wolf on its tip.
-    pen.path("M-20 1920V1000L300 960L620 1010L900 1060L980 1090L900 1140L700 1200L500 1400L300 1920Z", {
+    // The spur, from the right edge, and the wolf on its tip.
+    pen.path("M1940 1920V1132L1800 1126L1660 1134L1560 1144L1480 1158L1540 1190L1660 1250L1800 1350L1940 1500Z", {
       fill: pen.linear([pen.tone(main, 0.1), pen.tone(main, 0.03)]),
     }),
-    pen.path(
-      "M860 1062l-6-40l14-30l10-40l16-20l6 18l-4 22l14 8l-2 20l-18 10l-8 30l10 24l-10-2l-10-20l-4 22h-12l2-22Z",
-      { fill: pen.tone(main, 0.03) },
-    ),
+    pen.place({ x: 1532, y: 1150, scale: 0.4 }, wolf),
     ridge(1480, 0.06, 60),
   ];
 };

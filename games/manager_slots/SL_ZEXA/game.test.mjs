@@ -17,7 +17,9 @@ import {
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
-import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { howlSpot } from "./art.mjs";
 
 const shots = process.env.ZEXA_SHOTS;
 const rounded = ({ x, y }) => ({ x: Math.round(x * 100) / 100, y: Math.round(y * 100) / 100 });
@@ -666,3 +668,9 @@ test("a hold and win on the last free spin ends the series on the server's balan
   await game.checkBalance();
 });
 serverBalanceScenario("SL_ZEXA", { win: "line win" });
+
+test("the moon and the howling wolf stand whole in the sky beside the reels, under nothing, from the widest window to a square", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const windows = [LANDSCAPE, ODD_WINDOWS["wide phone"], [1280, 800], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
+  await checkLandscapeSpotClear(game, howlSpot, windows, { selector: "MainBG", piece: "moon and wolf" });
+});

@@ -63,6 +63,72 @@ function vaultDoor({ main, accent }) {
   ];
 }
 
+/**
+ * Inside the opened vault, for the free spins: shelves of gold bars along both walls, heaps of coins on the floor, and
+ * the light of the treasure streaming out from behind the reels. Bare, the shelves at the far sides are left out.
+ */
+function treasureRoom({ main, accent, bare }, random) {
+  const { pen } = art;
+  const { circle, ellipse, fade, glow, linear, place, polygon, radial, rect, tone } = pen;
+  const gold = linear([tone(accent, 0.78), tone(accent, 0.52), tone(accent, 0.34)]);
+  const bar = (x, y) =>
+    polygon(
+      [
+        [x - 52, y],
+        [x + 52, y],
+        [x + 38, y - 36],
+        [x - 38, y - 36],
+      ],
+      { fill: gold, stroke: tone(accent, 0.25), strokeWidth: 3 },
+    );
+  // A shelf at `y`, with a pyramid of bars at each of `xs`.
+  const shelf = (y, xs) => [
+    rect(0, y, 640, 26, { fill: linear([tone(main, 0.34), tone(main, 0.14)]) }),
+    rect(0, y + 26, 640, 14, { fill: fade("#000", 0.35) }),
+    xs.map((x) =>
+      [
+        [-54, 0],
+        [54, 0],
+        [0, -36],
+      ].map(([dx, dy]) => bar(x + dx, y + dy)),
+    ),
+  ];
+  // The top shelf runs over the meters and the jackpots in a wide window, the lower ones hold their bars at the very
+  // edges, outside them; each pyramid only where the window shows it whole.
+  const wall = (reach) => {
+    const whole = (xs) => xs.filter((x) => x - 106 >= reach);
+    return [shelf(620, whole([110, 330, 530])), shelf(930, whole([106])), shelf(1240, whole([106]))];
+  };
+  const heap = (x, y, width) => [
+    ellipse(x, y, width, width * 0.32, { fill: radial([tone(accent, 0.7), tone(accent, 0.38)], { cy: 0.3 }) }),
+    art.times(14, () => {
+      const [u, v] = [random(-0.8, 0.8), random(-0.25, 0.05)];
+      return circle(x + u * width, y + v * width, random(18, 30), {
+        fill: linear([tone(accent, 0.8), tone(accent, 0.46)]),
+        stroke: tone(accent, 0.3),
+        strokeWidth: 3,
+      });
+    }),
+  ];
+  const reach = bare ? 285 : 0;
+  return [
+    rect(0, 0, 1920, 1920, { fill: radial([tone(accent, 0.5), tone(main, 0.3), tone(main, 0.08)], { cy: 0.46 }) }),
+    pen.rays(960, 900, 1500, tone(accent, 0.75), { count: 24, strength: 0.22, rotate: 7 }),
+    // The floor of the vault, and the light on it.
+    rect(0, 1380, 1920, 540, { fill: linear([tone(main, 0.22), tone(main, 0.06)]) }),
+    glow(960, 1400, 900, tone(accent, 0.7), 0.4, 120),
+    wall(reach),
+    place({ x: 1920, scale: "-1 1" }, wall(reach)),
+    [
+      [bare ? 420 : 260, 1470, 240],
+      [bare ? 1500 : 1660, 1490, 260],
+      [720, 1560, 200],
+      [1220, 1570, 210],
+    ].map(([x, y, width]) => heap(x, y, width)),
+    art.times(36, () => glow(random(0, 1920), random(300, 1500), random(6, 16), "#fff3b0", random(0.3, 0.7))),
+  ];
+}
+
 export default {
   title: "Piggy Vault Meters",
   description:
@@ -75,15 +141,10 @@ export default {
   tune: { key: "F", scale: "major", tempo: 112, timbre: "marimba", groove: "swing" },
   pictures: {
     backdrop: art.backdrop(vaultDoor, { scenery: ["money-bag", "coin"], places: vaultPlaces }),
-    "backdrop-free": art.backdrop("rays", {
-      second: "primary",
-      dim: 0.3,
-      scenery: ["pig-face", "coin"],
-      places: vaultPlaces,
-    }),
+    "backdrop-free": art.backdrop(treasureRoom, { dim: 0.3, scenery: ["pig-face", "coin"], places: vaultPlaces }),
     // For a window narrower than the backdrops, which would cut the pictures at their edges.
     "bare-backdrop": art.backdrop(vaultDoor),
-    "bare-backdrop-free": art.backdrop("rays", { second: "primary", dim: 0.3 }),
+    "bare-backdrop-free": art.backdrop(treasureRoom, { dim: 0.3, bare: true }),
     title: art.title(),
     frame: art.frame({ style: "jewelled", size: [1320, 788], columns: 5 }),
     "win-box": art.winBox({ color: "gold" }),

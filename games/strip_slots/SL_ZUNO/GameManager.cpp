@@ -9,7 +9,6 @@ Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
             .refusedSpinLine = "[SocketIO] Spin failed or response was null",
-            .failureLineOnly = true,
             .resultIds = {"ResultData", "NudgeData"},
             .spinLine = freeSpinRequestLine,
             .quickSpinCycleDuration = 0.8f,

@@ -1,5 +1,7 @@
 #include "TableView.h"
 
+#include "kit/widgets/SoundToggles.h"
+
 namespace Platform::Games::OT_ZYFO {
 
 namespace {
@@ -9,27 +11,32 @@ constexpr float fadeDuration = 0.2f;
 void BuildSettings(TableRoom& room) {
     Node& sheet = room.AddMenuPopup("Settings", "settings", "Settings", {720, 380});
     GameAudio& audio = *room.audio;
-    Toggle& music = Switch(sheet, "Music", {.at = {0, 10}, .size = {560, 72}, .text = "Music", .on = true});
-    Toggle& sound = Switch(sheet, "Sound", {.at = {0, -90}, .size = {560, 72}, .text = "Sound", .on = true});
+    SoundToggles toggles;
+    toggles.music.Add(Switch(sheet, "Music", {.at = {0, 10}, .size = {560, 72}, .text = "Music", .on = true}));
+    toggles.effects.Add(Switch(sheet, "Sound", {.at = {0, -90}, .size = {560, 72}, .text = "Sound", .on = true}));
 
-    music.onValueChanged.Add(&audio, [&audio, full = audio.MusicVolume(), fade = Tween()](bool on) mutable {
-        audio.SetMuteAll(false);
-        audio.Play("click");
-        fade.Kill();
-        fade = Tweens::Number(&audio, audio.MusicVolume(), on ? full : 0, fadeDuration,
-                              [&audio](double level) { audio.SetMusicVolume(float(level)); });
-        if (on) audio.Source("music").UnPause();
-        else fade.OnComplete([&audio] { audio.Source("music").Pause(); });
-    });
-    sound.onValueChanged.Add(&audio, [&audio, fade = Tween()](bool on) mutable {
-        audio.SetMuteAll(false);
-        audio.Play("click");
-        fade.Kill();
-        fade = Tweens::Number(&audio, audio.SfxVolume(), on ? 1 : 0, fadeDuration,
-                              [&audio](double level) { audio.SetSfxVolume(float(level)); });
-        if (on) audio.SetSfxEnabled(true);
-        else fade.OnComplete([&audio] { audio.SetSfxEnabled(false); });
-    });
+    // A flip first lifts a forced mute, so that its click is heard; then the level fades.
+    BindSoundToggles(toggles,
+                     {.onMusic =
+                          [&audio, full = audio.MusicVolume(), fade = Tween()](bool on) mutable {
+                              audio.SetMuteAll(false);
+                              audio.Play("click");
+                              fade.Kill();
+                              fade = Tweens::Number(&audio, audio.MusicVolume(), on ? full : 0, fadeDuration,
+                                                    [&audio](double level) { audio.SetMusicVolume(float(level)); });
+                              if (on) audio.Source("music").UnPause();
+                              else fade.OnComplete([&audio] { audio.Source("music").Pause(); });
+                          },
+                      .onEffects =
+                          [&audio, fade = Tween()](bool on) mutable {
+                              audio.SetMuteAll(false);
+                              audio.Play("click");
+                              fade.Kill();
+                              fade = Tweens::Number(&audio, audio.SfxVolume(), on ? 1 : 0, fadeDuration,
+                                                    [&audio](double level) { audio.SetSfxVolume(float(level)); });
+                              if (on) audio.SetSfxEnabled(true);
+                              else fade.OnComplete([&audio] { audio.SetSfxEnabled(false); });
+                          }});
 }
 
 } // namespace

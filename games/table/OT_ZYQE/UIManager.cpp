@@ -1,5 +1,7 @@
 #include "UIManager.h"
 
+#include "kit/widgets/SoundToggles.h"
+
 namespace Platform::Games::OT_ZYQE {
 
 namespace {
@@ -124,13 +126,15 @@ void UIManager::BuildMenu() {
          {"Payouts", "Player pays 1 to 1, banker 0.95 to 1 and a tie 8 to 1."},
          {"On a tie", "Stakes on the player and the banker come back."}});
     Node& sheet = room->AddMenuPopup("Settings", "settings", "Settings", {720, 380});
-    Switch(sheet, "Music", {.at = {0, 10}, .size = {560, 72}, .text = "Music", .on = true})
-        .onValueChanged.Add(room->audio.Get(), &GameAudio::SetMusicEnabled);
-    Switch(sheet, "Sound", {.at = {0, -90}, .size = {560, 72}, .text = "Sound", .on = true})
-        .onValueChanged.Add(room->audio.Get(), [audio = room->audio](bool on) {
-            Log::Info("button pressed!");
-            audio->SetSfxEnabled(on);
-        });
+    SoundToggles toggles;
+    toggles.music.Add(Switch(sheet, "Music", {.at = {0, 10}, .size = {560, 72}, .text = "Music", .on = true}));
+    toggles.effects.Add(Switch(sheet, "Sound", {.at = {0, -90}, .size = {560, 72}, .text = "Sound", .on = true}));
+    BindSoundToggles(toggles, {.onMusic = [audio = room->audio](bool on) { audio->SetMusicEnabled(on); },
+                               .onEffects =
+                                   [audio = room->audio](bool on) {
+                                       Log::Info("button pressed!");
+                                       audio->SetSfxEnabled(on);
+                                   }});
     // Every close takes the backdrop away, also from under a popup still up, except while the link is lost.
     PlainPopups& popups = *room->popups;
     popups.onClosed.Add(this, [&popups](const Ref<Node>&) {

@@ -405,6 +405,25 @@ test("details: the history strip puts the newest round first in its winner's col
   );
 });
 
+test("the music switch silences the music and gives it back, and leaves the game sounds alone", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ loop, volume }) => loop && volume > 0);
+  const chips = async () => {
+    const mark = game.sounds.length;
+    await game.tapThrough("Chip5", "PlayerBet");
+    await game.step(0.5);
+    return game.sounds.slice(mark).some(({ loop, volume }) => !loop && volume > 0);
+  };
+  await game.step(1);
+  assert.ok(await music());
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+  await game.step(0.5);
+  assert.deepEqual([await music(), await chips(), (await game.node("SettingsPopup/Music")).on], [false, true, false]);
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+  await game.step(0.5);
+  assert.deepEqual([await music(), (await game.node("SettingsPopup/Music")).on], [true, true]);
+});
+
 test("details: a chip past the area's limit is refused silently, a double skips a full area, a repeat it cannot pay leaves the table clear", async (t) => {
   const game = await launch(t, "OT_ZYQE", {
     before: (server) => {

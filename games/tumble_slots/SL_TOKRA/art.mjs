@@ -275,6 +275,7 @@ export default {
     backdrop: art.backdrop(sugarGorge, {
       scenery: [groundGumdrop, candyCane],
       places,
+      onTile: true,
       color: "#ff8cc6",
       second: "#8b5cf6",
     }),

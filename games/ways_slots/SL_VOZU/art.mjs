@@ -244,7 +244,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "red-paper-lantern",
-  cast: ["dragon-face", "money-bag"],
+  cast: ["purse", "money-bag"],
   palette: { primary: "#9f1239", secondary: "#5b21b6", accent: "#fde68a" },
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {

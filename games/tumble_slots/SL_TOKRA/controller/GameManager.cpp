@@ -16,12 +16,6 @@ constexpr float Wait20 = 2.0f;
 
 bool Setting(std::string_view key, int fallback) { return Preferences::GetInt(key, fallback) == 1; }
 
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    std::ranges::transform(upper, upper.begin(), [](unsigned char c) { return char(std::toupper(c)); });
-    return upper;
-}
-
 } // namespace
 
 GameManager::GameManager(MainView& view, UIManager& ui, GridView& grid, BackendService& backend)
@@ -319,7 +313,7 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
             payout = first.WinAmount;
             symbol = first.Symbol;
             count = first.Count;
-            detail = fmt::format("{}X {} PAYS {}", count, Upper(SymbolName(symbol)), FormatFixed(payout, 2));
+            detail = fmt::format("{}X {} PAYS {}", count, ToUpper(SymbolName(symbol)), FormatFixed(payout, 2));
         }
         ShowRoundStatus(fmt::format("TUMBLE #{} WIN: {}", index + 1, FormatFixed(step.StepWinAmount, 2)));
         if (session.IsInFreeSpins && runningWin > 0) view.ShowTopTumbleWinBanner(paid(runningWin));

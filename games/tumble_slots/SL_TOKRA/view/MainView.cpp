@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "../AudioManager.h"
+#include "kit/widgets/Shown.h"
 
 namespace Platform::Games::SL_TOKRA {
 namespace {
@@ -13,14 +14,6 @@ constexpr float Wait08 = 0.8f;
 constexpr float Wait11 = 1.1f;
 constexpr float nightShift = 550;
 constexpr float dimmedAlpha = 0.42f;
-
-void Show(const Ref<Node>& node, bool shown) {
-    if (node) node->SetActive(shown);
-}
-
-void Show(const Ref<Button>& button, bool shown) {
-    if (button) button->GetNode().SetActive(shown);
-}
 
 std::string WinLine(double win) { return "<color=#F1C40F>WIN</color> " + FormatFixed(win, 2); }
 

@@ -22,14 +22,6 @@ void BindClick(const Ref<Button>& button, Owner owner, std::function<void()> han
     if (button && handler) button->onClick.Add(std::move(owner), std::move(handler));
 }
 
-/// Whole numbers without decimals, others with two.
-/// A whole amount without decimals, any other with two. The bet is held in single precision, so an amount within a
-/// thousandth of a whole number counts as whole.
-std::string BetText(double amount) {
-    const double whole = std::round(amount);
-    return std::abs(amount - whole) < 0.001 ? fmt::format("{:.0f}", whole) : FormatFixed(amount, 2);
-}
-
 } // namespace
 
 UIManager::UIManager(MainView& view, PopupManager& popups, PanelParts chosen)
@@ -360,7 +352,8 @@ void UIManager::OpenSystemSettings() {
 }
 
 void UIManager::UpdateSettingsBetText(double bet) {
-    const std::string text = BetText(isAnteBet ? anteBetMultiplier * bet : bet);
+    // The bet is held in single precision, so an amount within a thousandth of a whole number shows as whole.
+    const std::string text = SpriteTextUtility::NumberText(isAnteBet ? anteBetMultiplier * bet : bet, false);
     if (parts.settingsBetAmountText) parts.settingsBetAmountText->SetText(text);
     if (parts.buyFeatureBetDisplayText) parts.buyFeatureBetDisplayText->SetText(text);
     if (parts.buyFeatureConfirmPanel && parts.buyFeatureConfirmPanel->IsActiveSelf() && parts.buyFeatureCostText)
