@@ -53,66 +53,97 @@ const neon = (d, color, width = 14) => [
 ];
 
 /**
- * A brick wall of a back-room arcade at night, lit by its neon: a big red seven high over the reels, a gold horseshoe,
- * a pink star and a pair of cherries at the left, tube lines along the ceiling and the floor. The bare form,
- * for a window that would cut the left edge, keeps the seven and the lines alone.
+ * A roadside motel's lot in the desert at night: a starry violet sky over a flat horizon, a two-lane road running off
+ * to it, and at the left the motel's tall pole sign, an arrow of chasing bulbs round a neon seven that points down at
+ * the lot. High over the reels the roof sign spells a seven in a ring of bulbs. The bare form, for a window that would
+ * cut the left edge, leaves the pole sign out.
  */
-function neonWall({ main, second, bare }, random) {
-  const brick = pen.tone(main, 0.2);
-  const bricks = art.times(40, (row) =>
-    art.times(17, (column) => {
-      const x = column * 120 - (row % 2) * 60;
-      return pen.rect(x + 3, row * 50 + 3, 114, 44, { rx: 4, fill: pen.shade(brick, random(-0.04, 0.03)) });
-    }),
-  );
-  const seven = "M-110 -150H110L-20 170";
+function motelLot({ main, second, bare }, random) {
   const pink = "#ff4fa3";
   const cyan = "#38e8ff";
-  const sides = [
-    pen.glow(190, 850, 260, second, 0.25),
-    // A pair of cherries, low at the left.
-    pen.place(
-      { x: 150, y: 1180 },
-      neon("M-40 30C-40 -40 0 -90 30 -110M40 40C40 -30 20 -80 30 -110", "#7dff6a", 8),
-      pen.circle(-40, 60, 36, { ...pen.stroke(pen.fade(main, 0.35), 30) }),
-      pen.circle(40, 70, 36, { ...pen.stroke(pen.fade(main, 0.35), 30) }),
-      neon("M-76 60A36 36 0 1 0 -4 60A36 36 0 1 0 -76 60Z", main, 10),
-      neon("M4 70A36 36 0 1 0 76 70A36 36 0 1 0 4 70Z", main, 10),
+  const horizon = 1100;
+  const stars = art.times(90, () => {
+    const x = random(0, side);
+    const y = random(0, horizon - 120);
+    return pen.circle(x, y, random(1.5, 4), { fill: pen.fade("#fff", random(0.35, 0.9)) });
+  });
+  // The road: its verges meet near the middle of the horizon; the dashes shorten as they run off.
+  const road = [
+    pen.polygon(
+      [
+        [930, horizon],
+        [990, horizon],
+        [1560, side],
+        [360, side],
+      ],
+      { fill: "#15101c" },
     ),
-    // The horseshoe, open side up, high at the left.
-    pen.place({ x: 190, y: 760 }, neon("M-70 -80C-120 40 -60 110 0 110C60 110 120 40 70 -80", second, 16)),
+    pen.path(`M930 ${horizon}L360 ${side}M990 ${horizon}L1560 ${side}`, pen.stroke(pen.fade("#f2e9d0", 0.55), 6)),
+    art.times(7, (step) => {
+      const top = horizon + 12 + step * step * 13;
+      const length = 10 + step * 16;
+      return pen.path(`M960 ${top}L960 ${top + length}`, pen.stroke(second, 4 + step * 2.4));
+    }),
+  ];
+  const seven = "M-110 -150H110L-20 170";
+  const bulbs = (points, color) =>
+    points.map(([x, y], index) =>
+      pen.circle(x, y, 9, { fill: index % 3 === 0 ? "#fffbe6" : pen.mix(color, "#fff", 0.4) }),
+    );
+  // The roof sign: a ring of bulbs round the seven, wholly above the top edge of a 4:3 or square window.
+  const ring = art.times(28, (index) => pen.polar(250, (index * 360) / 28));
+  const roofSign = pen.place(
+    { x: 960, y: 200 },
+    pen.glow(0, 0, 330, main, 0.5),
+    pen.circle(0, 0, 250, { ...pen.stroke(pen.fade(second, 0.3), 26) }),
+    bulbs(ring, second),
+    pen.place({ scale: 0.85 }, neon(seven, main, 22)),
+  );
+  // The pole sign: an arrow-shaped board on a pole, its border of bulbs, a seven on it and the arrow's head low.
+  const board = "M-130 -190H130V110H60L0 200L-60 110H-130Z";
+  const outline = [
+    [-130, -190],
+    [130, -190],
+    [130, 110],
+    [60, 110],
+    [0, 200],
+    [-60, 110],
+    [-130, 110],
+  ];
+  const edge = outline.flatMap(([x, y], index) => {
+    const [nx, ny] = outline[(index + 1) % outline.length];
+    const count = Math.max(2, Math.round(Math.hypot(nx - x, ny - y) / 46));
+    return art.times(count, (step) => [x + ((nx - x) * step) / count, y + ((ny - y) * step) / count]);
+  });
+  const poleSign = [
+    pen.rect(178, 900, 26, horizon + 50 - 900, { fill: "#241a2e" }),
+    pen.rect(186, 900, 6, horizon + 50 - 900, { fill: pen.fade("#fff", 0.12) }),
+    pen.glow(190, 800, 300, pink, 0.28),
     pen.place(
-      { x: 200, y: 985, rotate: -8 },
-      neon(
-        `M${pen
-          .starPoints(5, 70, 30)
-          .map((p) => p.join(" "))
-          .join("L")}Z`,
-        pink,
-        10,
-      ),
+      { x: 190, y: 800, scale: 0.9 },
+      pen.path(board, { ...pen.stroke(pen.fade(pink, 0.5), 10), fill: "#2a0f2a" }),
+      bulbs(edge, pink),
+      pen.place({ y: -30, scale: 0.55 }, neon(seven, cyan, 18)),
     ),
+    pen.glow(190, horizon + 50, 160, pink, 0.2, 40),
   ];
   return [
-    pen.rect(0, 0, side, side, { fill: pen.tone(main, 0.06) }),
-    bricks,
     pen.rect(0, 0, side, side, {
       fill: pen.linear([
-        [0, pen.fade("#000", 0.45)],
-        [0.35, pen.fade("#000", 0)],
-        [0.7, pen.fade("#000", 0.05)],
-        [1, pen.fade("#000", 0.6)],
+        [0, "#07041a"],
+        [0.45, pen.mix("#1c0b3a", main, 0.18)],
+        [horizon / side, pen.mix("#3a1250", pink, 0.3)],
+        [horizon / side, "#1d1622"],
+        [1, "#0a070e"],
       ]),
     }),
-    // The light the tubes throw on the wall. The seven and the ceiling's tube stand wholly above the top edge of a 4:3
-    // or square window, which would otherwise cut them, and light it from there.
-    pen.glow(960, 200, 560, pen.fade(main, 1), 0.55, 260),
-    pen.glow(960, 1530, 900, pink, 0.2, 200),
-    pen.glow(960, 390, 900, cyan, 0.16, 160),
-    pen.place({ x: 960, y: 200, scale: 0.9 }, neon(seven, main, 22)),
-    neon("M0 390H1920", cyan, 8),
-    neon("M0 1520H1920", pink, 8),
-    bare ? [] : sides,
+    stars,
+    // The glow of the horizon and the light the signs throw on the lot.
+    pen.glow(960, horizon, 1100, pink, 0.3, 160),
+    pen.rect(0, horizon - 3, side, 6, { fill: pen.fade(cyan, 0.5) }),
+    road,
+    roofSign,
+    bare ? [] : poleSign,
   ];
 }
 
@@ -125,10 +156,10 @@ export default {
   palette: { primary: "#c0182c", secondary: "#ffd23f" },
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
   pictures: {
-    // The signs stand small at the left edge, clear of the reels; the paytable fills the right side.
-    backdrop: art.backdrop(neonWall),
-    // For a window narrower than the backdrop, which would cut the signs at its edge.
-    "bare-backdrop": art.backdrop(neonWall, { bare: true }),
+    // The pole sign stands small at the left edge, clear of the reels; the paytable fills the right side.
+    backdrop: art.backdrop(motelLot),
+    // For a window narrower than the backdrop, which would cut the pole sign at its edge.
+    "bare-backdrop": art.backdrop(motelLot, { bare: true }),
     title: art.title(),
     frame: reelFrame({ reels: 4, cell: [236, 220], style: "jewelled" }),
     "win-box": art.winBox(),
