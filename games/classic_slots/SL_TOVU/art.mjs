@@ -86,18 +86,18 @@ function motelLot({ main, second, bare }, random) {
     }),
   ];
   const seven = "M-110 -150H110L-20 170";
-  const bulbs = (points, color) =>
+  const bulbs = (points, color, radius = 9) =>
     points.map(([x, y], index) =>
-      pen.circle(x, y, 9, { fill: index % 3 === 0 ? "#fffbe6" : pen.mix(color, "#fff", 0.4) }),
+      pen.circle(x, y, radius, { fill: index % 3 === 0 ? "#fffbe6" : pen.mix(color, "#fff", 0.4) }),
     );
   // The roof sign: a ring of bulbs round the seven, wholly above the top edge of a 4:3 or square window.
-  const ring = art.times(28, (index) => pen.polar(250, (index * 360) / 28));
+  const ring = art.times(24, (index) => pen.polar(175, (index * 360) / 24));
   const roofSign = pen.place(
     { x: 960, y: 200 },
-    pen.glow(0, 0, 330, main, 0.5),
-    pen.circle(0, 0, 250, { ...pen.stroke(pen.fade(second, 0.3), 26) }),
+    pen.glow(0, 0, 300, main, 0.5),
+    pen.circle(0, 0, 175, { ...pen.stroke(pen.fade(second, 0.3), 22) }),
     bulbs(ring, second),
-    pen.place({ scale: 0.85 }, neon(seven, main, 22)),
+    pen.place({ y: -8, scale: 0.7 }, neon(seven, main, 24)),
   );
   // The pole sign: an arrow-shaped board on a pole, its border of bulbs, a seven on it and the arrow's head low.
   const board = "M-130 -190H130V110H60L0 200L-60 110H-130Z";
@@ -115,17 +115,18 @@ function motelLot({ main, second, bare }, random) {
     const count = Math.max(2, Math.round(Math.hypot(nx - x, ny - y) / 46));
     return art.times(count, (step) => [x + ((nx - x) * step) / count, y + ((ny - y) * step) / count]);
   });
+  // It stands between the home button and the reels' frame at 16:9 as well as in wider windows.
   const poleSign = [
-    pen.rect(178, 900, 26, horizon + 50 - 900, { fill: "#241a2e" }),
-    pen.rect(186, 900, 6, horizon + 50 - 900, { fill: pen.fade("#fff", 0.12) }),
-    pen.glow(190, 800, 300, pink, 0.28),
+    pen.rect(140, 860, 20, horizon + 50 - 860, { fill: "#241a2e" }),
+    pen.rect(146, 860, 5, horizon + 50 - 860, { fill: pen.fade("#fff", 0.12) }),
+    pen.glow(150, 760, 220, pink, 0.3),
     pen.place(
-      { x: 190, y: 800, scale: 0.9 },
-      pen.path(board, { ...pen.stroke(pen.fade(pink, 0.5), 10), fill: "#2a0f2a" }),
-      bulbs(edge, pink),
+      { x: 150, y: 757, scale: 0.615 },
+      pen.path(board, { ...pen.stroke(pen.fade(pink, 0.5), 12), fill: "#2a0f2a" }),
+      bulbs(edge, pink, 12),
       pen.place({ y: -30, scale: 0.55 }, neon(seven, cyan, 18)),
     ),
-    pen.glow(190, horizon + 50, 160, pink, 0.2, 40),
+    pen.glow(150, horizon + 50, 140, pink, 0.2, 36),
   ];
   return [
     pen.rect(0, 0, side, side, {
