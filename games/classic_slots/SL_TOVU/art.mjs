@@ -53,8 +53,8 @@ const neon = (d, color, width = 14) => [
 ];
 
 /**
- * A roadside motel's lot in the desert at night: a starry violet sky over a flat horizon, a two-lane road running off
- * to it, and at the left the motel's tall pole sign, an arrow of chasing bulbs round a neon seven that points down at
+ * A roadside motel's lot in the desert at night: a starry violet sky over a flat horizon, a row of parking bays below
+ * it, and at the left the motel's tall pole sign, an arrow of chasing bulbs round a neon seven that points down at
  * the lot. High over the reels the roof sign spells a seven in a ring of bulbs. The bare form, for a window that would
  * cut the left edge, leaves the pole sign out.
  */
@@ -67,22 +67,15 @@ function motelLot({ main, second, bare }, random) {
     const y = random(0, horizon - 120);
     return pen.circle(x, y, random(1.5, 4), { fill: pen.fade("#fff", random(0.35, 0.9)) });
   });
-  // The road: its verges meet near the middle of the horizon; the dashes shorten as they run off.
-  const road = [
-    pen.polygon(
-      [
-        [930, horizon],
-        [990, horizon],
-        [1560, side],
-        [360, side],
-      ],
-      { fill: "#15101c" },
-    ),
-    pen.path(`M930 ${horizon}L360 ${side}M990 ${horizon}L1560 ${side}`, pen.stroke(pen.fade("#f2e9d0", 0.55), 6)),
-    art.times(7, (step) => {
-      const top = horizon + 12 + step * step * 13;
-      const length = 10 + step * 16;
-      return pen.path(`M960 ${top}L960 ${top + length}`, pen.stroke(second, 4 + step * 2.4));
+  // The motel's parking lot: a kerb along its far side and a row of slanted bays, each with its wheel stop.
+  const lot = [
+    pen.rect(0, horizon + 36, side, 10, { fill: pen.fade("#f2e9d0", 0.25) }),
+    art.times(14, (bay) => {
+      const x = bay * 150 - 20;
+      return [
+        pen.path(`M${x} ${horizon + 70}L${x - 70} ${horizon + 300}`, pen.stroke(pen.fade("#f2e9d0", 0.5), 7)),
+        pen.rect(x - 10, horizon + 84, 90, 14, { rx: 7, fill: pen.fade(second, 0.55) }),
+      ];
     }),
   ];
   const seven = "M-110 -150H110L-20 170";
@@ -142,7 +135,7 @@ function motelLot({ main, second, bare }, random) {
     // The glow of the horizon and the light the signs throw on the lot.
     pen.glow(960, horizon, 1100, pink, 0.3, 160),
     pen.rect(0, horizon - 3, side, 6, { fill: pen.fade(cyan, 0.5) }),
-    road,
+    lot,
     roofSign,
     bare ? [] : poleSign,
   ];
