@@ -52,6 +52,44 @@ const neon = (d, color, width = 14) => [
   pen.path(d, { ...pen.stroke(pen.mix(color, "#fff", 0.75), width * 0.35), strokeLinecap: "round" }),
 ];
 
+const pink = "#ff4fa3";
+const cyan = "#38e8ff";
+const seven = "M-110 -150H110L-20 170";
+
+/** Lamps at `points`, every third one white-hot. */
+const bulbs = (points, color, radius = 9) =>
+  points.map(([x, y], index) =>
+    pen.circle(x, y, radius, { fill: index % 3 === 0 ? "#fffbe6" : pen.mix(color, "#fff", 0.4) }),
+  );
+
+// The motel's sign board: an arrow pointing down, bordered with bulbs round a neon seven, about 260 by 390 around 0, 0.
+const arrow = [
+  [-130, -190],
+  [130, -190],
+  [130, 110],
+  [60, 110],
+  [0, 200],
+  [-60, 110],
+  [-130, 110],
+];
+const signBoard = () => {
+  const edge = arrow.flatMap(([x, y], index) => {
+    const [nx, ny] = arrow[(index + 1) % arrow.length];
+    const count = Math.max(2, Math.round(Math.hypot(nx - x, ny - y) / 46));
+    return art.times(count, (step) => [x + ((nx - x) * step) / count, y + ((ny - y) * step) / count]);
+  });
+  const board = `M${arrow.map((point) => point.join(" ")).join("L")}Z`;
+  return [
+    pen.path(board, { ...pen.stroke(pen.fade(pink, 0.5), 12), fill: "#2a0f2a" }),
+    bulbs(edge, pink, 12),
+    pen.place({ y: -30, scale: 0.55 }, neon(seven, cyan, 18)),
+  ];
+};
+
+/** The lobby's hero: the sign board, lit. */
+const motelSign = (size) =>
+  pen.place({ y: -size * 0.05, scale: size / 430 }, pen.glow(0, 0, 230, pink, 0.45), signBoard());
+
 /**
  * A roadside motel's lot in the desert at night: a starry violet sky over a flat horizon, a row of parking bays below
  * it, and at the left the motel's tall pole sign, an arrow of chasing bulbs round a neon seven that points down at
@@ -59,8 +97,6 @@ const neon = (d, color, width = 14) => [
  * cut the left edge, leaves the pole sign out.
  */
 function motelLot({ main, second, bare }, random) {
-  const pink = "#ff4fa3";
-  const cyan = "#38e8ff";
   const horizon = 1100;
   const stars = art.times(90, () => {
     const x = random(0, side);
@@ -78,11 +114,6 @@ function motelLot({ main, second, bare }, random) {
       ];
     }),
   ];
-  const seven = "M-110 -150H110L-20 170";
-  const bulbs = (points, color, radius = 9) =>
-    points.map(([x, y], index) =>
-      pen.circle(x, y, radius, { fill: index % 3 === 0 ? "#fffbe6" : pen.mix(color, "#fff", 0.4) }),
-    );
   // The roof sign: a ring of bulbs round the seven, wholly above the top edge of a 4:3 or square window.
   const ring = art.times(24, (index) => pen.polar(175, (index * 360) / 24));
   const roofSign = pen.place(
@@ -92,33 +123,12 @@ function motelLot({ main, second, bare }, random) {
     bulbs(ring, second),
     pen.place({ y: -8, scale: 0.7 }, neon(seven, main, 24)),
   );
-  // The pole sign: an arrow-shaped board on a pole, its border of bulbs, a seven on it and the arrow's head low.
-  const board = "M-130 -190H130V110H60L0 200L-60 110H-130Z";
-  const outline = [
-    [-130, -190],
-    [130, -190],
-    [130, 110],
-    [60, 110],
-    [0, 200],
-    [-60, 110],
-    [-130, 110],
-  ];
-  const edge = outline.flatMap(([x, y], index) => {
-    const [nx, ny] = outline[(index + 1) % outline.length];
-    const count = Math.max(2, Math.round(Math.hypot(nx - x, ny - y) / 46));
-    return art.times(count, (step) => [x + ((nx - x) * step) / count, y + ((ny - y) * step) / count]);
-  });
   // It stands between the home button and the reels' frame at 16:9 as well as in wider windows.
   const poleSign = [
     pen.rect(140, 860, 20, horizon + 50 - 860, { fill: "#241a2e" }),
     pen.rect(146, 860, 5, horizon + 50 - 860, { fill: pen.fade("#fff", 0.12) }),
     pen.glow(150, 760, 220, pink, 0.3),
-    pen.place(
-      { x: 150, y: 757, scale: 0.615 },
-      pen.path(board, { ...pen.stroke(pen.fade(pink, 0.5), 12), fill: "#2a0f2a" }),
-      bulbs(edge, pink, 12),
-      pen.place({ y: -30, scale: 0.55 }, neon(seven, cyan, 18)),
-    ),
+    pen.place({ x: 150, y: 757, scale: 0.615 }, signBoard()),
     pen.glow(150, horizon + 50, 140, pink, 0.2, 36),
   ];
   return [
@@ -145,7 +155,7 @@ export default {
   title: "Lucky Neon 7s",
   description: "Three reels of sevens and bars and a bonus reel of multipliers, dollars and respins, all on one line.",
   category: "Slot",
-  hero: "slot-machine",
+  hero: motelSign,
   cast: ["money-bag", "heavy-dollar-sign"],
   palette: { primary: "#c0182c", secondary: "#ffd23f" },
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
