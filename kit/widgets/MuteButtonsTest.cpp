@@ -51,8 +51,8 @@ TEST_F(MuteButtonsTest, TwoBuiltButtonsKeepTheirLookAndBecomeOneSwitch) {
     pair.muted->GetNode().SetActive(false);
     std::vector<bool> heard;
     MuteButtons(pair, root, [&heard](bool muted) { heard.push_back(muted); });
-    EXPECT_EQ(pair.sound->icon->GetSprite(), "icon/volume-x");
-    EXPECT_EQ(pair.muted->icon->GetSprite(), "icon/volume-2");
+    EXPECT_EQ(pair.sound->icon->GetSprite().Name(), "icon/volume-x");
+    EXPECT_EQ(pair.muted->icon->GetSprite().Name(), "icon/volume-2");
     EXPECT_EQ(root.ChildCount(), 2);
 
     pair.sound->onClick.Raise();
