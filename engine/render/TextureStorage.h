@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/TexelCoverage.h"
 #include "engine/render/Texture.h"
 
 #include <atomic>
@@ -76,6 +77,8 @@ struct Texture::Storage {
     /// For the back end: every pixel of its copy is known to be fully opaque, as those of a film's frame or a
     /// photograph are, so that what it draws over hides what lies under it.
     bool opaque = false;
+    /// For the back end: where its copy's full size may hold pixels that are not wholly clear.
+    Render::TexelCoverage coverage;
     std::size_t uploadedBytes = 0;
 };
 

@@ -16,8 +16,11 @@ FreeGamesPanels::FreeGamesPanels(Node& layer, OCController& layouts, Interface& 
     film = options.brokenGlass
                ? Panel(*root, "BlackFilm", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.72f)})
                : Panel(*root, "GreyFilm", {.anchor = Anchor::Fill, .fill = Rgb(0x2b2b33).WithAlpha(0.6f)});
-    brokenGlass =
-        Picture(*root, "BrokenGlass", {.anchor = Anchor::Fill, .sprite = "broken-glass", .fit = Fit::Cover}).GetNode();
+    // Only a game whose end shows the glass has its picture.
+    if (options.brokenGlass)
+        brokenGlass =
+            Picture(*root, "BrokenGlass", {.anchor = Anchor::Fill, .sprite = "broken-glass", .fit = Fit::Cover})
+                .GetNode();
     const auto digits = [](Node& parent, const std::string& name, Vec2 at, Vec2 size, float fontSize) -> Label& {
         Label& label = Text(parent, name, {.at = at, .size = size, .text = "0", .fontSize = fontSize});
         SpriteDigits(label, "digits");
@@ -116,7 +119,7 @@ void FreeGamesPanels::SetPanelState(bool shown, bool start, bool mid, bool end) 
     film->SetActive(start || end);
     // Nothing stays bright above the film.
     ui->DimJackpots(shown && (start || end));
-    brokenGlass->SetActive(end && options.brokenGlass);
+    if (brokenGlass) brokenGlass->SetActive(end);
     if (stars) {
         const bool bursting = stars->GetNode().IsActiveSelf();
         stars->GetNode().SetActive(end);
@@ -207,7 +210,7 @@ Routine FreeGamesPanels::OnFreeSpinsRetriggered(int spinsAwarded) {
     co_await press;
 }
 
-Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
+Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin, double totalWin) {
     const Future<bool> press = pressed = {};
     isAwaitingStart = false;
     isEndScreenActive = true;
@@ -229,13 +232,13 @@ Routine FreeGamesPanels::OnFreeSpinsEnded(double gameWin, double featureWin) {
     if (continueButton) continueButton->SetInteractable(false);
     for (const Ref<Label>& label : {gameWinText, featureWinText, totalWinText}) SetDigits(*label, FormatAmount(0));
     counting.Stop();
-    counting = StartRoutine(CountAmounts(gameWin, featureWin));
+    counting = StartRoutine(CountAmounts(gameWin, featureWin, totalWin));
     co_await press;
 }
 
-Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
+Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin, double totalWin) {
     const std::array targets{std::pair{gameWinText, gameWin}, std::pair{featureWinText, featureWin},
-                             std::pair{totalWinText, gameWin + featureWin}};
+                             std::pair{totalWinText, totalWin}};
     for (const auto& [label, amount] : targets) {
         if (!options.countCue.empty()) audio->Play(options.countCue);
         co_await Tweens::Number(this, 0, amount, std::max(options.countSeconds, 0.01f), [this, label](double value) {
@@ -249,7 +252,7 @@ Routine FreeGamesPanels::CountAmounts(double gameWin, double featureWin) {
         SetPanelState(false, false, false, false);
         takeApart->SetActive(true);
         takeApart->SetAsLastSibling();
-        options.takeStage(gameWin + featureWin);
+        options.takeStage(totalWin);
     }
     isAmountAnimationComplete = true;
     takeButton->SetInteractable(true);

@@ -58,7 +58,7 @@ public:
     void UpdateFreeSpinCount(int spinsUsed, int totalSpins);
     void UpdateRunningWin(double amount);
     /// Counts the end's amounts up; ends when their total is taken.
-    Routine OnFreeSpinsEnded(double gameWin, double featureWin);
+    Routine OnFreeSpinsEnded(double gameWin, double featureWin, double totalWin);
     /// A panel waits for a press or is counting.
     bool IsBusy() const { return isAwaitingStart || isEndScreenActive || announcement.IsRunning(); }
     bool IsAwaitingPress() const { return isAwaitingStart || (isEndScreenActive && isAmountAnimationComplete); }
@@ -68,7 +68,7 @@ private:
     Routine Announce();
     void ShowMidAwaitingStart();
     void OnStartPressed();
-    Routine CountAmounts(double gameWin, double featureWin);
+    Routine CountAmounts(double gameWin, double featureWin, double totalWin);
     void OnTakePressed();
     static void SetDigits(Label& label, const std::string& text);
     std::string FormatAmount(double amount) const;

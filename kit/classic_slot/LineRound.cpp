@@ -89,7 +89,7 @@ Routine LineRound::ContinueFreeSpinsAfterRetrigger(int spins) {
 Routine LineRound::EndFreeSpins() {
     freeSpinsRemaining = totalFreeSpinsAwarded = 0;
     audio->Play("music");
-    co_await panels->OnFreeSpinsEnded(FreeGamesGameWin(), totalFreeSpinWin);
+    co_await panels->OnFreeSpinsEnded(FreeGamesGameWin(), totalFreeSpinWin, FreeGamesTotalWin());
 }
 
 void LineRound::CompleteFreeSpinPresentation() {

@@ -53,6 +53,8 @@ protected:
     Routine ContinueFreeSpinsAfterRetrigger(int spins) override;
     /// The end panel counts this win before the free games' own: by default that of the spin that awarded them.
     virtual double FreeGamesGameWin() const { return freeGamesTriggerWin; }
+    /// The end panel's total: by default its game win and the free games' own.
+    virtual double FreeGamesTotalWin() const { return FreeGamesGameWin() + totalFreeSpinWin; }
     Routine EndFreeSpins() override;
     /// The take shows what the server holds, and the round's win is done.
     void CompleteFreeSpinPresentation() override;

@@ -673,7 +673,7 @@ Routine GameManager::PlayTrigger(int symbolId) {
 
 void GameManager::StartAfresh() {
     if (cancelPresentation) cancelPresentation();
-    AbandonRound();
+    link.AbandonRound();
     if (bonus) bonus->Cancel();
     isInBonus = false;
     slotView->SetBonusActive(false);

@@ -26,6 +26,7 @@ public:
 private:
     friend class GameManager;
     friend class Buttons;
+    friend class SessionLink;
 
     double WinRatio(double win) const;
     Routine Celebrate(double win, float delay);

@@ -40,26 +40,6 @@ void GameManager::OnDisconnected() {
     else wallet.SetBalance(wallet.balance + std::exchange(wallet.stakeTaken, 0));
 }
 
-void GameManager::CancelRound(const RoundFailure& failure) {
-    if (!playing) return;
-    playing.Stop();
-    EndFailedRound(failure);
-}
-
-void GameManager::AbandonRound() {
-    playing.Stop();
-    winCelebration.celebration.Stop();
-    winPopup->CancelImmediate();
-    wallet.balanceCount.Kill();
-    runs.Drop();
-    freeSpins = {};
-    lastResult.reset();
-    wallet.stakeTaken = wallet.heldBack = 0;
-    stopRequested = isWindingDown = isPresenting = isConcluding = buttons.isAwaitingPress = false;
-    if (reels->IsSpinning()) settling = StartRoutine(reels->Land(restingMatrix, Landing::Quick));
-    if (turns.currentState != GameState::Initializing) turns.currentState = GameState::Idle;
-}
-
 void GameManager::OnServerBalanceSync(double amount) {
     wallet.stakeTaken = 0;
     // Messages come in order: a push after the result is newer than the result's balance, and the round ends on it.

@@ -137,12 +137,6 @@ protected:
     /// Starts playing rounds, for a game that restores free spins at its init.
     void StartPlaying();
     void HoldResult(const Json& message);
-    /// Ends the round under way at once as a failed one, through `EndFailedRound`: for a message that the round must
-    /// not outlive, such as a repeated init.
-    void CancelRound(const RoundFailure& failure);
-    /// Drops the round under way, whatever it presents, and free spins and autoplay with it, without a failure: for an
-    /// init that starts the game afresh. Reels that turn land on what they showed before.
-    void AbandonRound();
 
     const RoundOptions options;
     const Ref<ReelView> reels;

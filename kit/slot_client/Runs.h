@@ -39,6 +39,7 @@ public:
 
 private:
     friend class GameManager;
+    friend class SessionLink;
     friend class Buttons;
 
     /// Autoplay and the autoplay that free spins put aside end.

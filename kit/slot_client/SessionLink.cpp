@@ -18,6 +18,22 @@ void SessionLink::Listen() {
     round.reels->onSymbolTapped.Add(owner, [this](const SymbolTap& tap) { OnSymbolTapped(tap); });
 }
 
+void SessionLink::AbandonRound() {
+    round.playing.Stop();
+    round.winCelebration.celebration.Stop();
+    round.winPopup->CancelImmediate();
+    round.wallet.balanceCount.Kill();
+    round.runs.Drop();
+    round.freeSpins = {};
+    round.lastResult.reset();
+    round.wallet.stakeTaken = round.wallet.heldBack = 0;
+    round.stopRequested = round.isWindingDown = round.isPresenting = round.isConcluding =
+        round.buttons.isAwaitingPress = false;
+    if (round.reels->IsSpinning())
+        round.settling = round.StartRoutine(round.reels->Land(round.restingMatrix, Landing::Quick));
+    if (round.turns.State() != GameState::Initializing) round.turns.SetState(GameState::Idle);
+}
+
 void SessionLink::OnInitDataReceived(const GameInit& init) {
     Expect(!init.config.availableBets.empty(), "a bet");
     round.gameConfig = init.config;

@@ -15,6 +15,9 @@ public:
     /// Subscribes the round to them all, for as long as it lives.
     void Listen();
     bool HasInitializationFailed() const { return initializationFailed; }
+    /// Drops the round under way, whatever it presents, and free spins and autoplay with it, without a failure: for an
+    /// init that starts the game afresh. Reels that turn land on what they showed before.
+    void AbandonRound();
 
 private:
     void OnInitDataReceived(const GameInit& init);

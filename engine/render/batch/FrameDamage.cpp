@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <cstring>
 
+#include <glm/mat2x2.hpp>
+#include <glm/matrix.hpp>
+
 namespace Engine::Render {
 namespace {
 
@@ -136,6 +139,113 @@ bool FrameDamage::SameQuad(const Quad& a, const Quad& b) {
     return true;
 }
 
+namespace {
+
+/// The features under which a clear texel gives a clear pixel, whatever the quad's colour: the shader multiplies the
+/// picture into all that it draws.
+constexpr std::uint16_t pictureFeatures = Textured | Minified | Recoloured | Painted | RoundedBox;
+
+bool IsClear(const Quad& quad, std::uint16_t features) {
+    const bool mixesSecond = features & (RadialGradient | Beam);
+    return std::ranges::all_of(quad, [&](const Vertex& corner) {
+        return corner.color == glm::u8vec4(0) && (!mixesSecond || corner.secondColor == glm::u8vec4(0));
+    });
+}
+
+/// Where a flat quad whose texels map onto its pixels by one affine map can draw: near the texels within its own that
+/// are not clear, and along each edge where filtering reaches into texels beyond it that are not; all of `whole`
+/// otherwise.
+void NearTexels(const Quad& quad, const Texture& texture, Vec2 units, glm::ivec2 size, PixelRect whole,
+                FrameDamage::Footprint& footprint) {
+    const Vec2 scale = Vec2(size) / glm::max(units, Vec2(1e-6f));
+    const Vec2 texels(texture.Width(), texture.Height());
+    std::array<glm::dvec2, 4> pixel, texel;
+    for (std::size_t corner = 0; corner < 4; ++corner) {
+        // The texels of a quad that leans away are spread over its pixels as the rasterizer divides them.
+        if (quad[corner].position.z != 1.0f) return footprint.Add(whole);
+        pixel[corner] = glm::dvec2(Vec2(quad[corner].position) * scale);
+        texel[corner] = glm::dvec2(quad[corner].uv * texels);
+    }
+    // Texel to pixel, from three corners, which the fourth must agree with.
+    const glm::dmat2 across{texel[1] - texel[0], texel[2] - texel[0]};
+    const double determinant = glm::determinant(across);
+    if (!std::isfinite(determinant) || std::abs(determinant) < 1e-6) return footprint.Add(whole);
+    const glm::dmat2 toPixels = glm::dmat2{pixel[1] - pixel[0], pixel[2] - pixel[0]} * glm::inverse(across);
+    const auto place = [&](glm::dvec2 at) { return pixel[0] + toPixels * (at - texel[0]); };
+    if (!(glm::length(place(texel[3]) - pixel[3]) < 0.01)) return footprint.Add(whole);
+
+    // Filtering reads a texel around each sample, and a smaller level as many texels as it spans on each side, made
+    // from a few more of the full size.
+    const glm::dmat2 toTexels = glm::inverse(toPixels);
+    const double perPixel = std::max(glm::length(toTexels[0]), glm::length(toTexels[1]));
+    const Texture::Storage& storage = texture.GetStorage();
+    int level = 0;
+    if (storage.mipmapped && perPixel > 1)
+        level = std::min(Texture::Storage::maxMipLevels - 1, int(std::ceil(std::log2(perPixel))) + 1);
+    const int reach = 3 * (1 << level) + 2;
+
+    const glm::dvec2 low = glm::min(glm::min(texel[0], texel[1]), glm::min(texel[2], texel[3]));
+    const glm::dvec2 high = glm::max(glm::max(texel[0], texel[1]), glm::max(texel[2], texel[3]));
+    const auto limit = [](double value, int side) { return int(std::clamp(value, -1.0, double(side) + 1)); };
+    const TexelBox own{limit(std::floor(low.x), texture.Width()), limit(std::floor(low.y), texture.Height()),
+                       limit(std::ceil(high.x), texture.Width()), limit(std::ceil(high.y), texture.Height())};
+    // The pixels whose samples lie near the texels of a box.
+    const auto near = [&](TexelBox box) {
+        const glm::dvec2 from(box.x0 - reach, box.y0 - reach), to(box.x1 + reach, box.y1 + reach);
+        glm::dvec2 least(INFINITY), most(-INFINITY);
+        for (const glm::dvec2 at : {from, to, glm::dvec2(from.x, to.y), glm::dvec2(to.x, from.y)}) {
+            least = glm::min(least, place(at));
+            most = glm::max(most, place(at));
+        }
+        const auto clamp = [](double value) { return std::clamp(value, -1e6, 1e6); };
+        const PixelRect rect{int(std::floor(clamp(least.x))) - 1, int(std::floor(clamp(least.y))) - 1,
+                             int(std::ceil(clamp(most.x))) + 1, int(std::ceil(clamp(most.y))) + 1};
+        footprint.Add({std::max(rect.x0, whole.x0), std::max(rect.y0, whole.y0), std::min(rect.x1, whole.x1),
+                       std::min(rect.y1, whole.y1)});
+    };
+    if (const auto covered = storage.coverage.Within(own)) near(*covered);
+    // Beyond each edge, as far as the filtering reaches.
+    const TexelBox beyond[] = {{own.x0 - reach, own.y0 - reach, own.x0, own.y1 + reach},
+                               {own.x1, own.y0 - reach, own.x1 + reach, own.y1 + reach},
+                               {own.x0, own.y0 - reach, own.x1, own.y0},
+                               {own.x0, own.y1, own.x1, own.y1 + reach}};
+    for (const TexelBox& strip : beyond)
+        if (storage.coverage.Within(strip)) near(strip);
+}
+
+} // namespace
+
+void FrameDamage::Footprint::Add(PixelRect rect) {
+    if (rect.IsEmpty()) return;
+    // A piece is kept apart only where that spares more than a region costs, so that a small picture stays one.
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (int index = 0; index < count; ++index) {
+            const PixelRect joined = rect.Joined(rects[std::size_t(index)]);
+            if (joined.Area() > rect.Area() + rects[std::size_t(index)].Area() + regionCost &&
+                count < int(rects.size()))
+                continue;
+            rect = joined;
+            rects[std::size_t(index)] = rects[std::size_t(--count)];
+            merged = true;
+            break;
+        }
+    }
+    rects[std::size_t(count++)] = rect;
+}
+
+FrameDamage::Footprint FrameDamage::FootprintOf(const Quad& quad, const Key& key, Vec2 units, glm::ivec2 size) {
+    Footprint footprint;
+    const PixelRect whole = PixelsOf(quad, units, size);
+    // A mask's quads change the stencil where they cover, whatever their colour.
+    if (key.stencil.use != Stencil::Use::Test) footprint.Add(whole);
+    else if (IsClear(quad, key.features)) return footprint;
+    else if (!key.texture || key.changing || (key.features & ~pictureFeatures) || !(key.features & Textured))
+        footprint.Add(whole);
+    else NearTexels(quad, *key.texture, units, size, whole, footprint);
+    return footprint;
+}
+
 std::uint64_t FrameDamage::Hash(const Quad& quad, const Key& key) {
     std::uint64_t hash = 0x9e3779b97f4a7c15ull;
     const auto mix = [&hash](std::uint64_t word) {
@@ -233,11 +343,14 @@ std::optional<std::vector<PixelRect>> FrameDamage::Changes(const DrawList& list,
             last = then->second;
             matched[std::size_t(last)] = true;
         } else {
-            regions.Add(PixelsOf(newQuads[index], units, size));
+            const Footprint footprint = FootprintOf(newQuads[index], key, units, size);
+            for (int rect = 0; rect < footprint.count; ++rect) regions.Add(footprint.rects[std::size_t(rect)]);
         }
     }
     for (std::size_t index = 0; index < keys.size(); ++index)
-        if (!matched[index]) regions.Add(PixelsOf(quads[firstScreenQuad + index], units, size));
+        if (!matched[index])
+            for (int rect = 0; rect < footprints[index].count; ++rect)
+                regions.Add(footprints[index].rects[std::size_t(rect)]);
 
     if (double(regions.Area()) > wholeShare * double(size.x) * double(size.y)) return std::nullopt;
     return std::move(regions.rects);
@@ -265,6 +378,10 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     for (Key& key : keys) {
         key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));
     }
+    footprints.clear();
+    footprints.reserve(keys.size());
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        footprints.push_back(FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size));
     hashes.reserve(keys.size());
     for (std::size_t index = 0; index < keys.size(); ++index)
         hashes.emplace_back(Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]), int(index));

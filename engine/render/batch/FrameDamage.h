@@ -34,8 +34,9 @@ PixelRect PixelsOf(const Quad& quad, Vec2 units, glm::ivec2 size);
 
 /// What a surface that keeps its pixels shows: the last list drawn into it, with the versions of the textures that it
 /// drew. Held against the next list, it tells whether that would draw the same and, if not, where its pixels differ:
-/// wherever a quad of either list is not matched, at its place and in its order, by an equal quad of the other. The
-/// pixels elsewhere are made by the same quads in the same order, and so come out the same.
+/// wherever a quad of either list is not matched, at its place and in its order, by an equal quad of the other, draws
+/// something. The pixels elsewhere are made by the same quads in the same order, and so come out the same: a quad
+/// that draws nothing there, being wholly clear or sampling only clear texels, leaves what lies under it as it was.
 class FrameDamage {
 public:
     /// Drawn one by one, each costs a pass over the list; more are merged.
@@ -51,6 +52,15 @@ public:
     /// nothing would, and nothing at all when the whole surface is to be drawn (it holds no frame, the size or the
     /// background changed, or most of it changes).
     std::optional<std::vector<PixelRect>> Changes(const DrawList& list, glm::ivec2 size, Color clearColor) const;
+    /// Where a quad can change what lies under it, in a few rectangles.
+    struct Footprint {
+        std::array<PixelRect, 5> rects;
+        int count = 0;
+
+        /// Joins the last one when they are all taken.
+        void Add(PixelRect rect);
+    };
+
     /// Records the list as drawn, with its textures at the versions that they were drawn at.
     void Keep(const DrawList& list, glm::ivec2 size, Color clearColor);
     /// The surface's pixels are lost, or stale.
@@ -84,6 +94,8 @@ private:
     /// Each screen quad's key, in the list's order, and the index of its first quad.
     static int KeysOf(const DrawList& list, std::vector<Key>& keys);
     static bool SameQuad(const Quad& a, const Quad& b);
+    /// None of its pixels for a wholly clear quad, and for a picture only those near the texels that are not clear.
+    static Footprint FootprintOf(const Quad& quad, const Key& key, Vec2 units, glm::ivec2 size);
     static std::uint64_t Hash(const Quad& quad, const Key& key);
 
     bool holds = false;
@@ -98,6 +110,8 @@ private:
     /// Of the screen's quads, from `firstScreenQuad` on.
     int firstScreenQuad = 0;
     std::vector<Key> keys;
+    /// Of the screen's quads, as they were drawn.
+    std::vector<Footprint> footprints;
     /// Each screen quad's hash with its index among them, in order.
     std::vector<std::pair<std::uint64_t, int>> hashes;
 };

@@ -142,6 +142,9 @@ void Upload(Texture& texture) {
     storage.opaque = OpaqueAfter(texture, storage);
     bool levelsGiven = false;
     for (const auto& patch : storage.patches) {
+        if (patch.level == 0)
+            storage.coverage.Add(texture.Width(), texture.Height(), patch.x, patch.y, patch.width, patch.height,
+                                 storage.BytesPerPixel(), patch.pixels.data());
         glTexSubImage2D(GL_TEXTURE_2D, patch.level, patch.x, patch.y, patch.width, patch.height,
                         storage.format == PixelFormat::Alpha ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE, patch.pixels.data());
         levelsGiven |= patch.level > 0;
@@ -526,6 +529,7 @@ void GlBackend::Begin(const Surface& surface, Vec2 units, bool withStencil) {
     if (surface.texture) {
         surface.texture->GetStorage().version = NextVersion();
         surface.texture->GetStorage().opaque = false;
+        surface.texture->GetStorage().coverage.Fill();
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D,
                                surface.texture->GetStorage().handle, 0);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER,

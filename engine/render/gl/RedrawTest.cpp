@@ -88,6 +88,20 @@ void Furnish(Node& stage) {
     stage.AddChild("Caption", {.at = {0, 300}, .size = {600, 60}}).Add<Label>("BALANCE", TextStyle{.size = 40});
 }
 
+/// An atlas page of two pictures side by side: a gold disc with clear margins, and an opaque green square that its
+/// filtering may reach into.
+std::shared_ptr<Texture> DiscAndSquare() {
+    Bitmap page(256, 128, Color::Clear);
+    for (int y = 0; y < 128; ++y) {
+        for (int x = 0; x < 128; ++x) {
+            const float distance = glm::length(Vec2(x, y) + 0.5f - Vec2(80, 64));
+            page.Set(x, y, gold.WithAlpha(Clamp01(20 - distance)));
+            page.Set(x + 128, y, green);
+        }
+    }
+    return Texture::Create(std::move(page));
+}
+
 const Moving scenes[] = {
     {"a bobbing sprite",
      [](Node& stage) {
@@ -148,6 +162,38 @@ const Moving scenes[] = {
              if (frame % 4 == 0) film->UpdateWhole(std::move(picture));
              else film->Update(Bitmap(4, 4, frame % 3 ? gold : Color::Clear), frame, 3);
              logo.GetNode().SetY(100 + std::sin(frame * 0.4f) * 30.3f);
+         };
+     }},
+    {"pictures with clear margins and clear quads that move",
+     [](Node& stage) {
+         const auto page = DiscAndSquare();
+         const Sprite disc(page, {{0, 0}, {128, 128}}, {128, 128});
+         Node& large = AddImage(stage, {-150, 0}, {320, 320}, disc).GetNode();
+         // Drawn small, from its smaller levels.
+         Node& small = AddImage(stage, {250, 100}, {30, 30}, disc).GetNode();
+         Image& light = AddImage(stage, {100, -150}, {200, 200}, disc);
+         light.blend = Blend::Additive;
+         Node& clear = AddImage(stage, {0, 0}, {300, 300}, Shape{.radius = 30}).GetNode();
+         clear.Get<Image>()->blend = Blend::Additive;
+         clear.Get<Image>()->tint = Color::Black;
+         return [&large, &small, &light, &clear](int frame) {
+             large.SetY(std::sin(frame * 0.3f) * 20.3f);
+             small.SetPosition({250 + frame * 1.7f, 100 - frame * 0.45f});
+             small.SetRotation(frame * 9.0f);
+             light.tint = Color::White.WithAlpha(frame % 7 / 7.0f);
+             clear.SetPosition({frame * 11.0f, frame * 3.0f});
+         };
+     }},
+    {"a light that changes now and then under a sprite that bobs",
+     [](Node& stage) {
+         Image& light = AddImage(stage, {0, 0}, {40, 40}, Shape{.radius = 8});
+         Node& logo =
+             AddImage(stage, {0, 0}, {300, 200}, Shape{.radius = 50, .fill = Gradient::Vertical(gold, red)}).GetNode();
+         logo.Get<Image>()->tint = Color::White.WithAlpha(0.6f);
+         return [&light, &logo](int frame) {
+             logo.SetY(std::sin(frame * 0.2f) * 6.3f);
+             light.tint = frame / 5 % 2 ? green : blue;
+             light.GetNode().SetActive(frame % 11 != 3);
          };
      }},
     {"a text that counts",
@@ -241,6 +287,48 @@ TEST_P(Redraw, EachFrameDrawnWhereItChangesIsTheWholeFramePixelForPixel) {
     Play(scene, 30);
     EXPECT_GT(shown, 8) << "the scene moves";
     EXPECT_EQ(partial, shown - 1) << "each frame after the first was drawn in part";
+}
+
+class Footprint : public SceneTest {
+protected:
+    Footprint() {
+        Window::Get();
+        Render::GlBackend::forcedSubmission = Submission::Runs;
+        Renderer::RedrawWindow();
+        AddImage(root, {0, 0}, {1280, 720}, Shape{.fill = Gradient::Vertical(Rgb(0x203060), Rgb(0x601020))});
+    }
+    ~Footprint() override { Render::GlBackend::forcedSubmission.reset(); }
+
+    /// The pixels that the next frame draws, none when it draws nothing.
+    long long Drawn() {
+        Frames(1);
+        if (!Renderer::DrawToWindow(Screen::Width(), Screen::Height())) return 0;
+        long long pixels = 0;
+        for (const Renderer::Region& region : Renderer::DrawnRegions())
+            pixels += (long long)region.width * region.height;
+        return pixels;
+    }
+};
+
+TEST_F(Footprint, AClearQuadThatMovesDrawsNothing) {
+    // A light that has faded to black adds nothing.
+    Image& clear = AddImage(root, {0, 0}, {300, 300}, Shape{.radius = 30});
+    clear.blend = Blend::Additive;
+    clear.tint = Color::Black;
+    Drawn();
+    clear.GetNode().SetPosition({100, 50});
+    EXPECT_EQ(Drawn(), 0);
+}
+
+TEST_F(Footprint, APictureThatMovesDrawsNearItsTexelsThatAreNotClear) {
+    const auto page = DiscAndSquare();
+    // 2.5 pixels to the texel: the disc is 100 pixels across, in a box of 320.
+    Node& disc = AddImage(root, {0, 0}, {320, 320}, Sprite(page, {{0, 0}, {128, 128}}, {128, 128})).GetNode();
+    Drawn();
+    disc.SetY(3);
+    const long long drawn = Drawn();
+    EXPECT_GT(drawn, 100 * 100);
+    EXPECT_LT(drawn, 320 * 323 / 2) << "the disc, and the edge where the square beside it on the page bleeds in";
 }
 
 class Opacity : public SceneTest {

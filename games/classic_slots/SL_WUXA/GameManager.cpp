@@ -66,7 +66,7 @@ Routine GameManager::PresentResult() {
     co_await PresentWins({.show = {.isUnattended = autoPlay.IsAutoPlaying() || isInFreeSpins},
                           .onWin =
                               [this] {
-                                  if (isInFreeSpins) panels->UpdateRunningWin(totalFreeSpinWin);
+                                  if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
                                   if (!Triggers()) audio->Play("win-normal");
                               },
                           .controlsAfterWins = [this] { return !AreFreeSpinControlsLocked(); }});
@@ -97,14 +97,27 @@ Routine GameManager::StartFreeSpins() {
     const bool resumeExisting = state && state->active && !state->isCompleted;
     const double gameWin = state && state->gameWin ? *state->gameWin : current.outcome.winAmount;
     freeGamesTriggerWin = std::max(0.0, gameWin);
-    co_await AnnounceFreeSpins(totalFreeSpinWin, resumeExisting);
+    co_await AnnounceFreeSpins(RunningWin(), resumeExisting);
     // From here the win readout shows the free games' running win.
-    ui->UpdateWinDisplay(totalFreeSpinWin, Interface::WinDecimalPlaces(totalFreeSpinWin));
+    const double running = RunningWin();
+    ui->UpdateWinDisplay(running, Interface::WinDecimalPlaces(running));
 }
 
 double GameManager::FreeGamesGameWin() const {
     const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
     return state && state->gameWin ? std::max(0.0, *state->gameWin) : freeGamesTriggerWin;
+}
+
+double GameManager::RunningWin() const {
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
+    if (state && state->totalWin) return std::max(0.0, *state->totalWin);
+    return std::max(0.0, totalFreeSpinWin + freeGamesTriggerWin);
+}
+
+double GameManager::FreeGamesTotalWin() const {
+    const std::optional<ServerFreeGamesState>& state = CurrentFreeGamesState();
+    if (state && state->totalWin) return std::max(0.0, *state->totalWin);
+    return LineRound::FreeGamesTotalWin();
 }
 
 void GameManager::WriteRules(Node& page) const {

@@ -27,6 +27,11 @@ private:
     Routine StartFreeSpins() override;
     /// Without the server's amount, the game win is that of the spin that awarded the games.
     double FreeGamesGameWin() const override;
+    /// The free games' running win is the server's total of them where it tells one, else the trigger's win and
+    /// the free games' own together.
+    double RunningWin() const override;
+    /// The end's total is the server's where it tells one.
+    double FreeGamesTotalWin() const override;
 
     /// Free spins follow the server's state of them where it sends one.
     void CountFreeSpin() override;

@@ -134,6 +134,8 @@ test("a line win: balance and win at the stop, all cells, then the line with its
 
 test("free games: Start, then Mid with START, unpaid spins on a held balance, a retrigger, and the End taken", async (t) => {
   const game = await open(t);
+  const answers = [];
+  game.server.fault("SPIN", { edit: (answer) => answers.push(answer.payload) });
   await game.tap("NormalSpeed");
   await game.tap("TurboSpeed");
   game.server.force("free games");
@@ -173,6 +175,9 @@ test("free games: Start, then Mid with START, unpaid spins on a held balance, a 
   await game.step(6.2);
   const amount = async (name) => Number((await game.node(`FreeGames/End/${name}`)).text);
   near(await amount("TotalWin"), (await amount("GameWin")) + (await amount("FeatureWin")), 0.001);
+  const told = answers.at(-1).freeGames.totalWin;
+  assert.equal(Number(await game.text("Win")), told, "the readout shows the server's total of the free games");
+  near(await amount("TotalWin"), told, 0.001);
   await game.untilTappable("FreeGames/End/ContinueButton", { within: 1 });
   assert.ok(await game.tappable("FreeGames/End/TakeButton"));
   await game.tap("FreeGames/End/ContinueButton");
@@ -206,6 +211,7 @@ test("free games whose answers carry no amounts end on the trigger's win and the
     [await amount("GameWin"), await amount("FeatureWin"), await amount("TotalWin")],
     ["2.00", "30.00", "32.00"],
   );
+  assert.equal(await game.text("Win"), "32", "the readout's running win holds the trigger's win too");
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
 });
@@ -279,7 +285,11 @@ test("free games left part-way come back with the next spin: Mid with the server
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: false });
   await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
   assert.equal((await game.node("FreeGames/Mid/Remaining")).text, String(10 - played));
-  assert.equal((await game.node("FreeGames/Mid/Win")).text, featureWin.toFixed(2));
+  // The running win is the server's total: the trigger's win and the free games' so far.
+  const trigger = answers.find(({ freeGames }) => freeGames?.triggered).winAmount;
+  assert.equal(answers.at(-1).freeGames.totalWin, Number((trigger + featureWin).toFixed(2)));
+  assert.equal((await game.node("FreeGames/Mid/Win")).text, (trigger + featureWin).toFixed(2));
+  assert.equal(Number(await game.text("Win")), answers.at(-1).freeGames.totalWin);
   assert.ok(logged(game, `[FreeGames] Restored server session to Mid with ${10 - played} games remaining.`));
   await game.tap("FreeGames/Mid/StartButton");
   await untilFreeGamesEnd(game);
@@ -493,4 +503,29 @@ test("a jackpot plate asks for its pool by its name, at most once a second", asy
     await pressJackpotPlates(game),
     ["grand", "minor"].map((tier) => ({ type: "JACKPOT_OPEN", payload: { tier } })),
   );
+});
+
+test("the end's total is the server's total of the free games where it tells one", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const free = payload.freeGames;
+      if (free && free.spinsRemaining === 0 && !free.triggered) free.totalWin = 99.5;
+    },
+  });
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 200 });
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  const amount = async (name) => (await game.node(`FreeGames/End/${name}`)).text;
+  assert.deepEqual(
+    [await amount("GameWin"), await amount("FeatureWin"), await amount("TotalWin")],
+    ["0.80", "0.00", "99.50"],
+  );
+  assert.equal(await game.text("Win"), "99.5", "the readout agrees with the end");
+  await game.tap("FreeGames/End/TakeButton");
+  await game.rest();
 });

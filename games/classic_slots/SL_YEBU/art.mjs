@@ -45,7 +45,6 @@ export default {
     tease: art.winBox({ color: "gold" }),
     "win-box": art.winBox({ color: "gold" }),
     panel: art.frame({ style: "jewelled", color: "gold" }),
-    "broken-glass": art.backdrop("deco", { dim: 0.6 }),
     digits: art.digits({ height: 120 }),
     coin: art.symbol("coin", { size: 128 }),
     symbol: symbols,

@@ -158,7 +158,8 @@ void BuildScene(Node& root) {
     Image& border = Picture(cabinet.reels->GetNode(), "SlotBorder",
                             {.size = {3 * cell.x + 120, 3 * cell.y + 120}, .sprite = "slot-border"});
     DuwaParts parts{.lines = SceneLines::Build(*cabinet.reels), .SlotBorder = ImageAnimation::On(border)};
-    cabinet.controls = BuildControls(game, {.spinStyle = ButtonStyle::Main(Rgb(0x12a15f))});
+    // The numbers stand on the carnival's emerald plates, so that they read clear of the bunting and the houses.
+    cabinet.controls = BuildControls(game, {.plate = PanelSlab(game), .spinStyle = ButtonStyle::Main(Rgb(0x12a15f))});
     cabinet.ui->AddMenu(game);
     cabinet.ui->AddExitButton(game);
     Node& title = AddTitle(game, {0, 462}, {620, 112}).GetNode();

@@ -131,13 +131,44 @@ function departures({ main, second, accent, trim, bare }, random) {
     pen.glow(65, 88, 26, "#35e06f", 0.9),
     pen.glow(-160, -68, 24, "#ffffff", 0.9),
   );
+  // The tower: a tapered shaft, and on it the cab, whose glass leans out all round and shows the controllers'
+  // lamps and the tops of their consoles; an overhanging roof, and a mast with its warning lamp.
+  const glass = { bottom: 892, top: 808, left: [1714, 1690], right: [1846, 1870] };
+  const panes = 5;
+  // Where the mullion at this index meets the sill and the roof.
+  const mullion = (index) =>
+    [0, 1].map((end) => glass.left[end] + (index / panes) * (glass.right[end] - glass.left[end]));
   const tower = [
-    pen.rect(1745, 880, 70, horizon - 880, { fill: pen.tone(main, 0.16) }),
-    pen.path(`M1700 880L1860 880L1840 800L1720 800Z`, { fill: pen.tone(main, 0.2) }),
-    pen.rect(1722, 818, 116, 44, { fill: pen.fade(accent, 0.85) }),
-    pen.glow(1780, 840, 150, accent, 0.3),
-    pen.rect(1690, 780, 180, 20, { fill: pen.tone(main, 0.18) }),
-    pen.glow(1780, 770, 24, "#ff3b4e", 0.95),
+    pen.path(`M1752 904L1808 904L1822 ${horizon}L1738 ${horizon}Z`, { fill: pen.tone(main, 0.16) }),
+    art.times(4, (index) => pen.rect(1776, 960 + index * 52, 8, 22, { rx: 2, fill: pen.fade(accent, 0.35) })),
+    pen.rect(1706, 892, 148, 14, { rx: 3, fill: pen.tone(main, 0.22) }),
+    pen.glow(1780, 850, 150, accent, 0.3),
+    pen.path(
+      `M${glass.left[0]} ${glass.bottom}L${glass.right[0]} ${glass.bottom}L${glass.right[1]} ${glass.top}L${glass.left[1]} ${glass.top}Z`,
+      {
+        fill: pen.linear([pen.fade(accent, 0.55), pen.fade(accent, 0.8)]),
+      },
+    ),
+    pen.path(
+      `M${glass.left[0]} ${glass.bottom}L${glass.right[0]} ${glass.bottom}L${glass.right[0] + 4} 876L${glass.left[0] - 4} 876Z`,
+      {
+        fill: pen.tone(main, 0.2),
+      },
+    ),
+    [1744, 1784, 1818].map((x) => pen.glow(x, 870, 12, "#7dd3fc", 0.8)),
+    art.times(panes + 1, (index) => {
+      const [bottom, top] = mullion(index);
+      return pen.path(`M${bottom} ${glass.bottom}L${top} ${glass.top}`, pen.stroke(pen.tone(main, 0.22), 6));
+    }),
+    pen.path(
+      `M${glass.left[1] - 12} ${glass.top}L${glass.right[1] + 12} ${glass.top}L${glass.right[1] - 6} 790L${glass.left[1] + 6} 790Z`,
+      {
+        fill: pen.tone(main, 0.2),
+      },
+    ),
+    pen.rect(1752, 772, 56, 18, { rx: 3, fill: pen.tone(main, 0.18) }),
+    pen.rect(1777, 716, 6, 58, { fill: pen.tone(main, 0.2) }),
+    pen.glow(1780, 712, 24, "#ff3b4e", 0.95),
   ];
   const board = pen.place(
     { x: 960, y: 230 },

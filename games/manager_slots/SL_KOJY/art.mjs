@@ -29,6 +29,22 @@ export const nearLanterns = [
 ];
 
 /**
+ * The small sky lanterns drifting over the town, `[x, y, size]` in the square picture, from a seed of their own. None
+ * drifts in the wide views' band of jackpots, title, ping and screen switch at the top, nor under the spin button.
+ */
+export const driftingLanterns = (() => {
+  const random = art.seeded("drifting lanterns");
+  const clear = ([x, y]) => (y < 400 || y > 720) && !(x > 1500 && y > 1120);
+  const lanterns = [];
+  while (lanterns.length < 46) {
+    const y = random(140, 1250);
+    const lantern = [random(0, side), y, 14 + (y / 1250) * 10 + random(-4, 4)];
+    if (clear(lantern)) lanterns.push(lantern);
+  }
+  return lanterns;
+})();
+
+/**
  * The festival night over a river town: sky lanterns drift up from the tiled roofs, the nearest one hanging over the
  * middle of the upright view, where the top bar leaves it room. Bare, none stands at the sides and a small moon rises
  * where `high` puts it.
@@ -46,17 +62,15 @@ const lanternNight = ({ main, second, accent, bare, high }, random) => {
       ),
       pen.rect(x - 18, y + 40, 36, 30, { fill: fade(accent, 0.7) }),
     );
-  const drifting = Array.from({ length: 46 }, () => {
-    const y = random(140, 1250);
-    return [random(0, side), y, 14 + (y / 1250) * 10 + random(-4, 4)];
-  });
   return [
     pen.rect(0, 0, side, side, {
       fill: pen.linear([tone(main, 0.05), tone(main, 0.14), tone(second, 0.36), tone(second, 0.5)]),
     }),
     stars(random, 140, 1000),
     bare && high && orb(high.x, high.y, high.radius, tone(accent, 0.85)),
-    drifting.filter(([x]) => !bare || (x > 330 && x < 1590)).map(([x, y, size]) => skyLantern(x, y, size, 0.35)),
+    driftingLanterns
+      .filter(([x]) => !bare || (x > 330 && x < 1590))
+      .map(([x, y, size]) => skyLantern(x, y, size, 0.35)),
     !bare && nearLanterns.map(([x, y, size]) => skyLantern(x, y, size)),
     !bare && skyLantern(orientTopLantern.x, orientTopLantern.y + 20, orientTopLantern.size * 0.75),
     Array.from({ length: 16 }, (_, index) => roof(index * 130 + random(-20, 20), random(1250, 1330), random(130, 200))),

@@ -25,11 +25,13 @@ import {
   checkHighOrbClear,
   checkLandscapeSpotClear,
   checkPortraitSpotClear,
+  drawnOver,
+  landscapeSpotBox,
   portraitSpotBox,
 } from "../../../kit/widgets/testing.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
-import { bareMoon, clearOfPortraitButtons, nearLanterns } from "./art.mjs";
+import { bareMoon, clearOfPortraitButtons, driftingLanterns, nearLanterns } from "./art.mjs";
 
 const CODE = "SL_KOJY";
 
@@ -511,6 +513,34 @@ test("in the wide windows the three near sky lanterns stand whole in the sky, un
     await checkLandscapeSpotClear(game, { x, y, size: size * 1.2 }, [LANDSCAPE, ODD_WINDOWS["wide phone"]], {
       piece: `sky lantern at ${x}, ${y}`,
     });
+});
+
+test("in every wide window the small drifting sky lanterns stay out from under the readouts and the buttons", async (t) => {
+  const game = await open(t, CODE);
+  const faults = [];
+  for (const [width, height] of [
+    LANDSCAPE,
+    [1280, 720],
+    ODD_WINDOWS["wide phone"],
+    ODD_WINDOWS.tablet,
+    ODD_WINDOWS.square,
+  ]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Background");
+    // The reels stand in front of the sky, and the lanterns drift behind them.
+    const reels = (await game.node("Board")).path;
+    const shown = backdrop.sprite.startsWith("bare")
+      ? driftingLanterns.filter(([x]) => x > 330 && x < 1590)
+      : driftingLanterns;
+    for (const [x, y, size] of shown) {
+      const box = landscapeSpotBox(backdrop.box, { x, y, size: size * 1.1 });
+      const over = await drawnOver(game, box, { except: [backdrop.path, reels] });
+      if (over.length)
+        faults.push(`${width}x${height}: the lantern at ${Math.round(x)}, ${Math.round(y)} under ${over.join(", ")}`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("on a portrait screen the backdrop's lantern and sparkler stand whole, clear of the jackpots, the reels and the buttons", async (t) => {

@@ -8,6 +8,22 @@ namespace {
 constexpr int sliceCount = 12;
 constexpr float textRadius = 250;
 constexpr float wheelRotationDuration = 8;
+/// A multiplier's few characters, in line down the wedge.
+constexpr Vec2 labelSize{110, 186};
+/// The six lines of free games take the wedge's length from the hub to the rim, their middle a little inside the
+/// label's place, so that their letters stand nearly as large as a multiplier's and the first line stays off the rim.
+constexpr Vec2 freeGamesLabelSize{120, 214};
+constexpr float freeGamesLineSpacing = -0.28f;
+constexpr Vec2 freeGamesPivot{0.5f, 0.64f};
+constexpr float lineSpacing = -0.22f;
+
+void Shape(Label& label, Vec2 size, float spacing, Vec2 pivot = {0.5f, 0.5f}) {
+    TextStyle style = label.GetStyle();
+    style.lineSpacing = spacing;
+    label.SetStyle(style);
+    label.GetNode().SetSize(size);
+    label.GetNode().SetPivot(pivot);
+}
 
 /// "2.5" becomes the lines 2, ., 5 and X.
 std::string MultiplierLabel(double multiplier) {
@@ -40,11 +56,11 @@ WheelSpinController::WheelSpinController(const Slot::Client& client)
 void WheelSpinController::BuildWheel(Node& stand) {
     const WheelOptions slices{.sliceCount = sliceCount};
     FaceOptions look{.labelRadius = textRadius,
-                     .labelSize = {110, 186},
+                     .labelSize = labelSize,
                      .labelTurn = 0,
                      .pointerSize = {72, 96},
                      .pointerOverlap = 16};
-    look.style = {.font = Font::Display, .size = 70, .outline = {0.09f, Rgb(0x2a0610)}, .lineSpacing = -0.22f};
+    look.style = {.font = Font::Display, .size = 70, .outline = {0.09f, Rgb(0x2a0610)}, .lineSpacing = lineSpacing};
     look.style.markup = true;
     look.style.minSize = 24;
     const WheelFace face = BuildWheelFace(stand, {}, slices, look);
@@ -80,9 +96,13 @@ void WheelSpinController::OverrideSegmentsWithData(const std::vector<USpinSegmen
     for (const USpinSegment& segment : serverSegments) {
         if (segment.sliceIndex < 0 || segment.sliceIndex >= sliceCount) continue;
         Label& label = *valueTexts[segment.sliceIndex];
-        if (segment.type == "FREE_GAMES") label.SetText("<size= 30>Free</size>\nG\nA\nM\nE\nS");
-        else if (segment.type == "MULTIPLIER" && segment.multiplier > 0)
+        if (segment.type == "FREE_GAMES") {
+            Shape(label, freeGamesLabelSize, freeGamesLineSpacing, freeGamesPivot);
+            label.SetText("<size= 30>Free</size>\nG\nA\nM\nE\nS");
+        } else if (segment.type == "MULTIPLIER" && segment.multiplier > 0) {
+            Shape(label, labelSize, lineSpacing);
             label.SetText(MultiplierLabel(segment.multiplier));
+        }
     }
 }
 
