@@ -97,7 +97,7 @@ const motelSign = (size) =>
  * cut the left edge, leaves the pole sign out.
  */
 function motelLot({ main, second, bare }, random) {
-  const horizon = 1100;
+  const horizon = 1180;
   const stars = art.times(90, () => {
     const x = random(0, side);
     const y = random(0, horizon - 120);
@@ -123,12 +123,12 @@ function motelLot({ main, second, bare }, random) {
     bulbs(ring, second),
     pen.place({ y: -8, scale: 0.7 }, neon(seven, main, 24)),
   );
-  // It stands between the home button and the reels' frame at 16:9 as well as in wider windows.
+  // It stands between the reels' frame and the left edge, below the respin count, at 16:9 as well as in wider windows.
   const poleSign = [
-    pen.rect(140, 860, 20, horizon + 50 - 860, { fill: "#241a2e" }),
-    pen.rect(146, 860, 5, horizon + 50 - 860, { fill: pen.fade("#fff", 0.12) }),
-    pen.glow(150, 760, 220, pink, 0.3),
-    pen.place({ x: 150, y: 757, scale: 0.615 }, signBoard()),
+    pen.rect(140, 1000, 20, horizon + 50 - 1000, { fill: "#241a2e" }),
+    pen.rect(146, 1000, 5, horizon + 50 - 1000, { fill: pen.fade("#fff", 0.12) }),
+    pen.glow(150, 960, 200, pink, 0.3),
+    pen.place({ x: 150, y: 960, scale: 0.55 }, signBoard()),
     pen.glow(150, horizon + 50, 140, pink, 0.2, 36),
   ];
   return [
