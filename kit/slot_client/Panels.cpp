@@ -23,7 +23,7 @@ Panels::Panels(Node& layer, const Hud& controls, GameAudio& levels, ControlSound
     for (const auto& [rounds, button] : hud.autoPlayButtons)
         button.OnClick(this, [this, rounds] {
             sounds->PlayAutoplayChoice();
-            ChooseAutoPlayRounds(rounds);
+            SelectAutoPlayRounds(rounds);
         });
     hud.autoPlayCloseButton.OnClick(this, [this] { CloseAutoPlayPanel(); });
     hud.settingsOpenButton.OnClick(this, [this] { OpenSettingsPanel(); });
@@ -143,7 +143,7 @@ void Panels::CloseAutoPlayPanel() {
     }
 }
 
-void Panels::ChooseAutoPlayRounds(int rounds) {
+void Panels::SelectAutoPlayRounds(int rounds) {
     CloseAutoPlayPanel();
     onAutoPlayChosen.Raise(rounds);
 }

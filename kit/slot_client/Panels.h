@@ -58,7 +58,7 @@ public:
 
 protected:
     /// A choice of rounds in the autoplay panel, after its cue: by default the panel goes and the run starts.
-    virtual void ChooseAutoPlayRounds(int rounds);
+    virtual void SelectAutoPlayRounds(int rounds);
     /// The menu's panel as it opens: by default it fades in over `settingsFade`.
     virtual void ShowMenu(Node& panel);
     /// The menu's panel as it closes, hidden at the end: by default it fades out over `settingsFade`.

@@ -15,7 +15,7 @@ Panels::Panels(Node& layer, const Slot::Hud& hud, GameAudio& audio, Slot::Contro
     : Slot::Panels(layer, hud, audio, sounds, layout, options) {
     BuildAutoPlayStart();
     startButton.OnClick(this, [this] { StartAutoPlay(); });
-    if (!this->options.autoPlayRounds.empty()) ChooseAutoPlayRounds(this->options.autoPlayRounds.front());
+    if (!this->options.autoPlayRounds.empty()) SelectAutoPlayRounds(this->options.autoPlayRounds.front());
 }
 
 void Panels::BuildAutoPlayStart() {
@@ -41,7 +41,7 @@ void Panels::BuildAutoPlayStart() {
                                              .borderWidth = 6}));
 }
 
-void Panels::ChooseAutoPlayRounds(int rounds) {
+void Panels::SelectAutoPlayRounds(int rounds) {
     selectedRounds = rounds;
     for (const auto& [each, mark] : selectedMarks) mark.SetActive(each == rounds);
     for (const Ref<Button>& button : startButton) button->label->SetText(fmt::format("START AUTOPLAY({0})", rounds));

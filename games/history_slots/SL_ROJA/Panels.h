@@ -18,7 +18,7 @@ private:
     void ShowMenu(Node& panel) override;
     void HideMenu(Node& panel) override;
     void ResetMenu(Node& panel) override;
-    void ChooseAutoPlayRounds(int rounds) override;
+    void SelectAutoPlayRounds(int rounds) override;
 
     void BuildAutoPlayStart();
     void StartAutoPlay();
