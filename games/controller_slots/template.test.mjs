@@ -68,12 +68,34 @@ for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
     }
   });
 
-  test(`${code}: the sound button pictures whether sound plays`, async (t) => {
+  test(`${code}: the sound button pictures whether sound plays, and a second press brings it back`, async (t) => {
     const game = await open(t, code);
     const icon = async () => (await game.nodes("SoundOn/Icon")).concat(await game.nodes("SoundOff/Icon"))[0].sprite;
+    const music = async () => (await game.playing()).find(({ loop }) => loop)?.volume ?? 0;
+    const heard = await music();
+    // Whether what a bet press plays is heard.
+    const betPress = async () => {
+      const mark = game.sounds.length;
+      await game.tap("BetPlus");
+      const played = game.sounds.slice(mark);
+      assert.ok(played.length > 0);
+      return played.some(({ volume }) => volume > 0);
+    };
+    const [first, second] = code === "SL_PEXU" ? ["SoundOff", "SoundOn"] : ["SoundOn", "SoundOff"];
     assert.equal(await icon(), "icon/volume-2");
-    await game.tap(code === "SL_PEXU" ? "SoundOff" : "SoundOn");
+    assert.ok(await betPress(), "the bet press is heard");
+    await game.tap(first);
+    await game.frames(3);
     assert.equal(await icon(), "icon/volume-x");
+    assert.ok(await game.visible(second));
+    assert.equal(await music(), 0);
+    assert.ok(!(await betPress()), "the bet press is muted");
+    await game.tap(second);
+    await game.frames(3);
+    assert.equal(await icon(), "icon/volume-2");
+    assert.ok(await game.visible(first));
+    assert.equal(await music(), heard);
+    assert.ok(await betPress(), "the bet press is heard");
   });
 
   test(`${code}: a tall window turns the stage`, async (t) => {

@@ -60,8 +60,10 @@ void UIManager::Initialisation() {
     Bind(*c.Denomplus_Button, [this] { betWindow.OnDenomButton(true); });
     Bind(*c.Denomminus_Button, [this] { betWindow.OnDenomButton(false); });
     Bind(*c.Menu_Button, [this] { panels.OnMenuClick(); });
-    Bind(*hud.SoundOFF_Button, [this] { ToggleSound(false); });
-    Bind(*hud.SoundON_Button, [this] { ToggleSound(true); });
+    MuteButtons(hud.Speaker(), this, [this](bool muted) {
+        Click();
+        ToggleSound(muted);
+    });
     Bind(*c.BetSettings_Button, [this] { panels.OnBetClick(); });
     Bind(*c.Rules_Button, [this] { panels.OpenRulesPopup(); });
     Bind(*c.Settings_Button, [this] {

@@ -78,9 +78,13 @@ void Hud::ShowTurbo(bool on) const {
 
 void Hud::ShowSound(bool on) const {
     if (!SoundON_Button) return;
-    SoundON_Button->GetNode().SetActive(on != options.buttonsNameTheirAction);
-    SoundOFF_Button->GetNode().SetActive(on == options.buttonsNameTheirAction);
+    Speaker().Show(!on);
     if (Mute_Text) Mute_Text->SetText(on ? "Mute" : "Unmute");
+}
+
+MuteButtonPair Hud::Speaker() const {
+    if (options.buttonsNameTheirAction) return {SoundOFF_Button, SoundON_Button};
+    return {SoundON_Button, SoundOFF_Button};
 }
 
 Shape PlateShape(float radius) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/Kit.h"
+#include "kit/widgets/MuteButtons.h"
 
 namespace Kit::Controller {
 
@@ -21,6 +22,9 @@ struct Hud {
 
     void ShowTurbo(bool on) const;
     void ShowSound(bool on) const;
+    /// The speaker buttons as the one shown while the sound plays and the one shown while muted; with
+    /// `buttonsNameTheirAction` "SoundOff" is the first. Unset without `hasSoundButton`.
+    MuteButtonPair Speaker() const;
 
     HudOptions options;
     /// Everything is measured from this point, the middle of the bar.

@@ -16,11 +16,11 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
 
 void UIManager::Start() {
     SetButton(*hud.GameExit_Button, this, [this] { OpenQuitPopup(); });
-    for (const auto& button : {hud.SoundON_Button, hud.SoundOFF_Button}) {
-        if (!button) continue;
-        const bool turnsOn = (button == hud.SoundON_Button) == hud.options.buttonsNameTheirAction;
-        SetButton(*button, this, [this, turnsOn] { SetSound(turnsOn); });
-    }
+    if (hud.SoundON_Button)
+        MuteButtons(hud.Speaker(), this, [this](bool muted) {
+            audio->Play(options.buttonSound);
+            SetSound(!muted);
+        });
     onButton.Add(this, [this] { audio->Play(options.buttonSound); });
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     onClosed.Add(this, [this](const Ref<Node>& popup) {

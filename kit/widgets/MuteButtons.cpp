@@ -13,13 +13,17 @@ MuteButtonPair MuteButtons(Node& parent, const MuteButtonsOptions& options, std:
     pair.muted->icon->SetSprite("icon/" + options.mutedIcon);
     if (options.mutedTint) pair.muted->icon->SetColor(*options.mutedTint);
     pair.Show(options.muted);
+    MuteButtons(pair, parent, std::move(mute));
+    return pair;
+}
+
+void MuteButtons(const MuteButtonPair& pair, Owner owner, std::function<void(bool muted)> mute) {
     const auto set = [pair, mute = std::move(mute)](bool muted) {
         pair.Show(muted);
         mute(muted);
     };
-    pair.sound->onClick.Add(parent, [set] { set(true); });
-    pair.muted->onClick.Add(parent, [set] { set(false); });
-    return pair;
+    pair.sound->onClick.Add(owner, [set] { set(true); });
+    pair.muted->onClick.Add(std::move(owner), [set] { set(false); });
 }
 
 } // namespace Kit

@@ -26,5 +26,7 @@ struct MuteButtonPair {
 
 /// Two round buttons in one place, one of them hidden; each shows the other. `mute` hears the new state.
 MuteButtonPair MuteButtons(Node& parent, const MuteButtonsOptions& options, std::function<void(bool muted)> mute);
+/// The same switch over two buttons that a screen built itself, left as they show: `owner` holds the presses.
+void MuteButtons(const MuteButtonPair& pair, Owner owner, std::function<void(bool muted)> mute);
 
 } // namespace Kit

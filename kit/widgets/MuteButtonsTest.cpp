@@ -44,5 +44,25 @@ TEST_F(MuteButtonsTest, AKeptChoiceShowsTheMutedButtonFirstAndACopyFollowsWithou
     EXPECT_EQ(told, 1);
 }
 
+TEST_F(MuteButtonsTest, TwoBuiltButtonsKeepTheirLookAndBecomeOneSwitch) {
+    ASSERT_TRUE(Assets::MountBuiltIn());
+    const MuteButtonPair pair{RoundButton(root, "On", {.icon = "volume-x"}),
+                              RoundButton(root, "Off", {.icon = "volume-2"})};
+    pair.muted->GetNode().SetActive(false);
+    std::vector<bool> heard;
+    MuteButtons(pair, root, [&heard](bool muted) { heard.push_back(muted); });
+    EXPECT_EQ(pair.sound->icon->GetSprite().Name(), "icon/volume-x");
+    EXPECT_EQ(pair.muted->icon->GetSprite().Name(), "icon/volume-2");
+    EXPECT_EQ(root.ChildCount(), 2);
+
+    pair.sound->onClick.Raise();
+    EXPECT_EQ(std::pair(pair.sound->GetNode().IsActiveSelf(), pair.muted->GetNode().IsActiveSelf()),
+              std::pair(false, true));
+    pair.muted->onClick.Raise();
+    EXPECT_EQ(std::pair(pair.sound->GetNode().IsActiveSelf(), pair.muted->GetNode().IsActiveSelf()),
+              std::pair(true, false));
+    EXPECT_EQ(heard, (std::vector<bool>{true, false}));
+}
+
 } // namespace
 } // namespace Kit

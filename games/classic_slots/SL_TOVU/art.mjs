@@ -52,67 +52,102 @@ const neon = (d, color, width = 14) => [
   pen.path(d, { ...pen.stroke(pen.mix(color, "#fff", 0.75), width * 0.35), strokeLinecap: "round" }),
 ];
 
-/**
- * A brick wall of a back-room arcade at night, lit by its neon: a big red seven high over the reels, a gold horseshoe,
- * a pink star and a pair of cherries at the left, tube lines along the ceiling and the floor. The bare form,
- * for a window that would cut the left edge, keeps the seven and the lines alone.
- */
-function neonWall({ main, second, bare }, random) {
-  const brick = pen.tone(main, 0.2);
-  const bricks = art.times(40, (row) =>
-    art.times(17, (column) => {
-      const x = column * 120 - (row % 2) * 60;
-      return pen.rect(x + 3, row * 50 + 3, 114, 44, { rx: 4, fill: pen.shade(brick, random(-0.04, 0.03)) });
-    }),
+const pink = "#ff4fa3";
+const cyan = "#38e8ff";
+const seven = "M-110 -150H110L-20 170";
+
+/** Lamps at `points`, every third one white-hot. */
+const bulbs = (points, color, radius = 9) =>
+  points.map(([x, y], index) =>
+    pen.circle(x, y, radius, { fill: index % 3 === 0 ? "#fffbe6" : pen.mix(color, "#fff", 0.4) }),
   );
-  const seven = "M-110 -150H110L-20 170";
-  const pink = "#ff4fa3";
-  const cyan = "#38e8ff";
-  const sides = [
-    pen.glow(190, 850, 260, second, 0.25),
-    // A pair of cherries, low at the left.
-    pen.place(
-      { x: 150, y: 1180 },
-      neon("M-40 30C-40 -40 0 -90 30 -110M40 40C40 -30 20 -80 30 -110", "#7dff6a", 8),
-      pen.circle(-40, 60, 36, { ...pen.stroke(pen.fade(main, 0.35), 30) }),
-      pen.circle(40, 70, 36, { ...pen.stroke(pen.fade(main, 0.35), 30) }),
-      neon("M-76 60A36 36 0 1 0 -4 60A36 36 0 1 0 -76 60Z", main, 10),
-      neon("M4 70A36 36 0 1 0 76 70A36 36 0 1 0 4 70Z", main, 10),
-    ),
-    // The horseshoe, open side up, high at the left.
-    pen.place({ x: 190, y: 760 }, neon("M-70 -80C-120 40 -60 110 0 110C60 110 120 40 70 -80", second, 16)),
-    pen.place(
-      { x: 200, y: 985, rotate: -8 },
-      neon(
-        `M${pen
-          .starPoints(5, 70, 30)
-          .map((p) => p.join(" "))
-          .join("L")}Z`,
-        pink,
-        10,
-      ),
-    ),
+
+// The motel's sign board: an arrow pointing down, bordered with bulbs round a neon seven, about 260 by 390 around 0, 0.
+const arrow = [
+  [-130, -190],
+  [130, -190],
+  [130, 110],
+  [60, 110],
+  [0, 200],
+  [-60, 110],
+  [-130, 110],
+];
+const signBoard = () => {
+  const edge = arrow.flatMap(([x, y], index) => {
+    const [nx, ny] = arrow[(index + 1) % arrow.length];
+    const count = Math.max(2, Math.round(Math.hypot(nx - x, ny - y) / 46));
+    return art.times(count, (step) => [x + ((nx - x) * step) / count, y + ((ny - y) * step) / count]);
+  });
+  const board = `M${arrow.map((point) => point.join(" ")).join("L")}Z`;
+  return [
+    pen.path(board, { ...pen.stroke(pen.fade(pink, 0.5), 12), fill: "#2a0f2a" }),
+    bulbs(edge, pink, 12),
+    pen.place({ y: -30, scale: 0.55 }, neon(seven, cyan, 18)),
+  ];
+};
+
+/** The lobby's hero: the sign board, lit. */
+const motelSign = (size) =>
+  pen.place({ y: -size * 0.05, scale: size / 430 }, pen.glow(0, 0, 230, pink, 0.45), signBoard());
+
+/**
+ * A roadside motel's lot in the desert at night: a starry violet sky over a flat horizon, a row of parking bays below
+ * it, and at the left the motel's tall pole sign, an arrow of chasing bulbs round a neon seven that points down at
+ * the lot. High over the reels the roof sign spells a seven in a ring of bulbs. The bare form, for a window that would
+ * cut the left edge, leaves the pole sign out.
+ */
+function motelLot({ main, second, bare }, random) {
+  const horizon = 1180;
+  const stars = art.times(90, () => {
+    const x = random(0, side);
+    const y = random(0, horizon - 120);
+    return pen.circle(x, y, random(1.5, 4), { fill: pen.fade("#fff", random(0.35, 0.9)) });
+  });
+  // The motel's parking lot: a kerb along its far side and a row of slanted bays, each with its wheel stop.
+  const lot = [
+    pen.rect(0, horizon + 36, side, 10, { fill: pen.fade("#f2e9d0", 0.25) }),
+    art.times(14, (bay) => {
+      const x = bay * 150 - 20;
+      return [
+        pen.path(`M${x} ${horizon + 70}L${x - 70} ${horizon + 300}`, pen.stroke(pen.fade("#f2e9d0", 0.5), 7)),
+        pen.rect(x - 10, horizon + 84, 90, 14, { rx: 7, fill: pen.fade(second, 0.55) }),
+      ];
+    }),
+  ];
+  // The roof sign: a ring of bulbs round the seven, wholly above the top edge of a 4:3 or square window.
+  const ring = art.times(24, (index) => pen.polar(175, (index * 360) / 24));
+  const roofSign = pen.place(
+    { x: 960, y: 200 },
+    pen.glow(0, 0, 300, main, 0.5),
+    pen.circle(0, 0, 175, { ...pen.stroke(pen.fade(second, 0.3), 22) }),
+    bulbs(ring, second),
+    pen.place({ y: -8, scale: 0.7 }, neon(seven, main, 24)),
+  );
+  // It stands between the reels' frame and the left edge, below the respin count, at 16:9 as well as in wider windows.
+  const poleSign = [
+    pen.rect(140, 1000, 20, horizon + 50 - 1000, { fill: "#241a2e" }),
+    pen.rect(146, 1000, 5, horizon + 50 - 1000, { fill: pen.fade("#fff", 0.12) }),
+    pen.glow(150, 960, 200, pink, 0.3),
+    pen.place({ x: 150, y: 960, scale: 0.55 }, signBoard()),
+    pen.glow(150, horizon + 50, 140, pink, 0.2, 36),
   ];
   return [
-    pen.rect(0, 0, side, side, { fill: pen.tone(main, 0.06) }),
-    bricks,
     pen.rect(0, 0, side, side, {
       fill: pen.linear([
-        [0, pen.fade("#000", 0.45)],
-        [0.35, pen.fade("#000", 0)],
-        [0.7, pen.fade("#000", 0.05)],
-        [1, pen.fade("#000", 0.6)],
+        [0, "#07041a"],
+        [0.45, pen.mix("#1c0b3a", main, 0.18)],
+        [horizon / side, pen.mix("#3a1250", pink, 0.3)],
+        [horizon / side, "#1d1622"],
+        [1, "#0a070e"],
       ]),
     }),
-    // The light the tubes throw on the wall. The seven and the ceiling's tube stand wholly above the top edge of a 4:3
-    // or square window, which would otherwise cut them, and light it from there.
-    pen.glow(960, 200, 560, pen.fade(main, 1), 0.55, 260),
-    pen.glow(960, 1530, 900, pink, 0.2, 200),
-    pen.glow(960, 390, 900, cyan, 0.16, 160),
-    pen.place({ x: 960, y: 200, scale: 0.9 }, neon(seven, main, 22)),
-    neon("M0 390H1920", cyan, 8),
-    neon("M0 1520H1920", pink, 8),
-    bare ? [] : sides,
+    stars,
+    // The glow of the horizon and the light the signs throw on the lot.
+    pen.glow(960, horizon, 1100, pink, 0.3, 160),
+    pen.rect(0, horizon - 3, side, 6, { fill: pen.fade(cyan, 0.5) }),
+    lot,
+    roofSign,
+    bare ? [] : poleSign,
   ];
 }
 
@@ -120,15 +155,15 @@ export default {
   title: "Lucky Neon 7s",
   description: "Three reels of sevens and bars and a bonus reel of multipliers, dollars and respins, all on one line.",
   category: "Slot",
-  hero: "slot-machine",
+  hero: motelSign,
   cast: ["money-bag", "heavy-dollar-sign"],
   palette: { primary: "#c0182c", secondary: "#ffd23f" },
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
   pictures: {
-    // The signs stand small at the left edge, clear of the reels; the paytable fills the right side.
-    backdrop: art.backdrop(neonWall),
-    // For a window narrower than the backdrop, which would cut the signs at its edge.
-    "bare-backdrop": art.backdrop(neonWall, { bare: true }),
+    // The pole sign stands small at the left edge, clear of the reels; the paytable fills the right side.
+    backdrop: art.backdrop(motelLot),
+    // For a window narrower than the backdrop, which would cut the pole sign at its edge.
+    "bare-backdrop": art.backdrop(motelLot, { bare: true }),
     title: art.title(),
     frame: reelFrame({ reels: 4, cell: [236, 220], style: "jewelled" }),
     "win-box": art.winBox(),

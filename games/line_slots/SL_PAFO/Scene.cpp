@@ -72,29 +72,27 @@ CabinetOptions MoonCabinet() {
 
 MoonParts BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    // The bar and the menu's opener stand on the row of the controls, which a screen taller than the game leaves
-    // above its foot.
-    const float row = ControlLayout::Below(0, {}).at.y;
+    // The bar stands along the window's foot, and the readouts, the bets and the menu's opener on it.
     Panel(game, "Bar",
-          {.anchor = Anchor::Across,
-           .at = {0, row - 17},
+          {.anchor = Anchor::BottomEdge,
+           .at = {0, -4},
            .size = {8, 150},
            .fill = Gradient::Vertical(Rgb(0x2a1760, 0.94f), Rgb(0x0a0418, 0.97f)),
            .border = Rgb(0xb9a4ff)});
-    const auto below = ControlLayout::Below;
     // A long balance shrinks to stand clear of the menu's opener and the bet's minus.
-    cabinet.controls = BuildControls(game, {.balance = below(-695, {210, 108}),
+    cabinet.controls = BuildControls(game, {.balance = OnBar(-695, {210, 108}),
                                             .lineBet = {Anchor::Center, {-655, -320}, {240, 80}},
-                                            .totalBet = below(-395, {170, 108}),
-                                            .win = below(500, {260, 108}),
+                                            .totalBet = OnBar(-395, {170, 108}),
+                                            .win = OnBar(500, {260, 108}),
                                             .spin = {Anchor::Center, {760, -80}, {210, 210}},
                                             .autoSpin = {Anchor::Center, {760, -270}, {200, 84}},
                                             .maxBet = {Anchor::Center, {760, 110}, {120, 84}},
-                                            .turbo = below(560, {92, 92}),
+                                            .turbo = OnBar(560, {92, 92}),
                                             .freeSpins = {Anchor::Center, {760, 300}, {250, 160}},
                                             .spinStyle = ButtonStyle::Main(Rgb(0x8f6bff)),
                                             .lineBetCaption = "BET"});
-    Menu& menu = cabinet.ui->AddEmptyMenu(game, {Anchor::Left, {40, row}, {92, 92}}, {0, 125});
+    Menu& menu = cabinet.ui->AddEmptyMenu(
+        game, {{.min = {0, 0}, .max = {0, 0}, .pivot = {0, 0.5f}}, {40, 88}, {92, 92}}, {0, 125});
     menu.AddItem("Paytable", "info");
     cabinet.ui->Opens(menu.AddItem("Settings", "settings"), *cabinet.ui->SettingsPopup_Object);
     cabinet.ui->AddExitButton(game, {Anchor::TopRight, {-28, -28}, {92, 92}});

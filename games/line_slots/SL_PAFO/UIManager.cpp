@@ -16,9 +16,11 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
     UIManager& built = game.Add<UIManager>(ui, audio);
 
     // The bet row on the bar: each button carries its bet, the chosen one lit; a locked row shows its values dimmed.
-    Node& row = Group(game, "BetRow", {.at = {60, -452}, .size = {betButtons * betButtonStep, 110}});
+    const Place rowPlace = OnBar(60, {betButtons * betButtonStep, 110});
+    Node& row = Group(game, "BetRow", {.anchor = rowPlace.anchor, .at = rowPlace.at, .size = rowPlace.size});
     Node& locked = Panel(game, "Deactivated_BetPanel",
-                         {.at = {60, -452},
+                         {.anchor = rowPlace.anchor,
+                          .at = rowPlace.at,
                           .size = {betButtons * betButtonStep + 8, 100},
                           .fill = Rgb(0x0a0418, 0.88f),
                           .radius = 18,
@@ -86,7 +88,8 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
                 [&built](bool muted) { built.ToggleSound(muted); });
 
     // The three paces share one place; the one shown is the pace that a press moves to.
-    Node& pace = Group(game, "Speed", {.at = {700, -452}, .size = {120, 92}});
+    const Place pacePlace = OnBar(700, {120, 92});
+    Node& pace = Group(game, "Speed", {.anchor = pacePlace.anchor, .at = pacePlace.at, .size = pacePlace.size});
     built.m_Turtle_Speed_Button = RoundButton(pace, "Turtle", {.size = {92, 92}, .sprite = "pace/turtle"});
     built.m_Rabbit_Speed_Button = RoundButton(pace, "Rabbit", {.size = {92, 92}, .sprite = "pace/rabbit"});
     built.m_Cheetah_Speed_Button = RoundButton(pace, "Cheetah", {.size = {92, 92}, .sprite = "pace/cheetah"});

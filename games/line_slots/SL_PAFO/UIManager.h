@@ -9,6 +9,12 @@ namespace Platform::Games::SL_PAFO {
 
 enum class SpinSpeed { Turtle, Rabbit, Cheetah };
 
+/// A place on the bar along the window's foot, its middle `x` from the centre and 88 above the foot, so that a window
+/// taller than the game keeps the bar and all it holds at its bottom edge.
+inline Engine::Place OnBar(float x, Engine::Vec2 size) {
+    return {.anchor = {.min = {0.5f, 0}, .max = {0.5f, 0}}, .at = {x, 88}, .size = size};
+}
+
 /// What the moon garden's own interface asks of the slot.
 struct MoonHost {
     std::function<int()> BetCounter;

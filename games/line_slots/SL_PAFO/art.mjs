@@ -166,11 +166,11 @@ function moonGarden({ main, second, accent, bare }, random) {
     pen.circle(960, horizon - 100, 190, { fill: pen.linear([pen.tone(second, 0.36), pen.tone(main, 0.14)]) }),
     pen.glow(960, horizon - 60, 170, accent, 0.25),
     pen.circle(960, horizon - 100, 190, pen.stroke(pen.tone(main, 0.24), 26)),
-    // The pond, with the moon's light across it.
+    // The pond, with the moon's light across its far half, which a window taller than the game shows above the bar.
     pen.ellipse(960, horizon + 260, 900, 160, { fill: pen.linear([pen.tone(second, 0.24), pen.tone(main, 0.1)]) }),
-    pen.glow(1300, horizon + 240, 420, accent, 0.3, 50),
+    pen.glow(1300, horizon + 160, 380, accent, 0.3, 50),
     art.times(8, (index) =>
-      pen.rect(1240 - index * 18, horizon + 180 + index * 22, 120 + index * 36, 6, {
+      pen.rect(1240 - index * 18, horizon + 118 + index * 14, 120 + index * 36, 5, {
         rx: 3,
         fill: pen.fade(accent, 0.5),
       }),

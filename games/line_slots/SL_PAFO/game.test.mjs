@@ -471,17 +471,20 @@ test("each socket state is logged as it came; a pushed balance, the background's
   await checkLinkLog(game, { told: [], untold: ["Background timeout", "Closing Socket"] });
 });
 
-test("the bar holds the balance, the bets, the win and the menu's opener in a window of any shape", async (t) => {
+test("the bar stands at the window's foot and holds the balance, the bets, the win and the menu's opener in a window of any shape", async (t) => {
   const game = await start(t);
   for (const size of [
     [1920, 1080],
     [1024, 768],
     [1200, 1000],
+    [1560, 720],
   ]) {
     await game.resize(...size);
     await game.step(0.5);
     const bar = (await game.node("Bar")).box;
-    for (const name of ["Balance", "TotalBet", "Win", "MenuOpen"]) {
+    const gap = size[1] - (bar.y + bar.height);
+    assert.ok(gap <= 0 && gap > -8, `the bar's foot stands ${gap} px above the window's at ${size.join("x")}`);
+    for (const name of ["Balance", "TotalBet", "Win", "MenuOpen", "BetRow", "Speed"]) {
       const { y, height } = (await game.node(name)).box;
       const off = Math.abs(y + height / 2 - (bar.y + bar.height / 2));
       assert.ok(off < bar.height / 4, `${name} stands ${off} off the bar's middle at ${size.join("x")}`);
