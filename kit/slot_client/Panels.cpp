@@ -126,10 +126,7 @@ void Panels::OpenAutoPlayPanel() {
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
         panel->SetActive(true);
-        // From under the bottom edge, wherever the panel stands open.
-        panel->SetY(autoPlayHiddenY - panel->Parent()->Position().y);
-        Tweens::MoveY(*panel, 0, options.autoPlaySlideDuration)
-            .SetEase(options.autoPlaySlideEase.value_or(Ease::OutCubic));
+        ShowAutoPlayPanel(*panel);
     }
 }
 
@@ -137,10 +134,20 @@ void Panels::CloseAutoPlayPanel() {
     sounds->PlayAutoplayPanelClose();
     for (const Ref<Node>& panel : hud.autoPlayPanel) {
         Tweens::Kill(panel);
-        Tweens::MoveY(*panel, autoPlayHiddenY - panel->Parent()->Position().y, options.autoPlaySlideDuration)
-            .SetEase(options.autoPlaySlideEase.value_or(Ease::InCubic))
-            .OnComplete([panel] { panel->SetActive(false); });
+        HideAutoPlayPanel(*panel);
     }
+}
+
+void Panels::ShowAutoPlayPanel(Node& panel) {
+    // From under the bottom edge, wherever the panel stands open.
+    panel.SetY(autoPlayHiddenY - panel.Parent()->Position().y);
+    Tweens::MoveY(panel, 0, options.autoPlaySlideDuration).SetEase(options.autoPlaySlideEase.value_or(Ease::OutCubic));
+}
+
+void Panels::HideAutoPlayPanel(Node& panel) {
+    Tweens::MoveY(panel, autoPlayHiddenY - panel.Parent()->Position().y, options.autoPlaySlideDuration)
+        .SetEase(options.autoPlaySlideEase.value_or(Ease::InCubic))
+        .OnComplete([panel = Ref(panel)] { panel->SetActive(false); });
 }
 
 void Panels::SelectAutoPlayRounds(int rounds) {

@@ -59,6 +59,11 @@ public:
 protected:
     /// A choice of rounds in the autoplay panel, after its cue: by default the panel goes and the run starts.
     virtual void SelectAutoPlayRounds(int rounds);
+    /// The autoplay panel as it opens: by default it slides up from under the bottom edge over
+    /// `autoPlaySlideDuration`.
+    virtual void ShowAutoPlayPanel(Node& panel);
+    /// The autoplay panel as it closes, hidden at the end: by default it slides back under the bottom edge.
+    virtual void HideAutoPlayPanel(Node& panel);
     /// The menu's panel as it opens: by default it fades in over `settingsFade`.
     virtual void ShowMenu(Node& panel);
     /// The menu's panel as it closes, hidden at the end: by default it fades out over `settingsFade`.

@@ -8,18 +8,21 @@
 namespace Platform::Games::SL_KIRO {
 namespace {
 
-/// The menu fades in real time, so that a slowed game does not slow it, and as it closes its close buttons stay a
-/// moment, locked, before the open buttons take their place, unless it opens again meanwhile.
+/// The menu fades evenly in real time, so that a slowed game does not slow it, and as it closes its close buttons stay
+/// a moment, locked, before the open buttons take their place, unless it opens again meanwhile.
 class Panels final : public Slot::Panels {
 public:
     using Slot::Panels::Panels;
 
 private:
-    void ShowMenu(Node& panel) override { Tweens::Fade(panel, 1, options.settingsFade).SetRealTime(); }
+    void ShowMenu(Node& panel) override {
+        Tweens::Fade(panel, 1, options.settingsFade).SetEase(Ease::Linear).SetRealTime();
+    }
     void HideMenu(Node& panel) override {
-        Tweens::Fade(panel, 0, options.settingsFade).SetRealTime().OnComplete([panel = Ref(panel)] {
-            panel->SetActive(false);
-        });
+        Tweens::Fade(panel, 0, options.settingsFade)
+            .SetEase(Ease::Linear)
+            .SetRealTime()
+            .OnComplete([panel = Ref(panel)] { panel->SetActive(false); });
     }
     void SwapMenuButtons() override {
         hud.settingsCloseButton.SetInteractable(false);

@@ -2,10 +2,12 @@ import {
   checkBoardBetweenJackpotsAndWin,
   checkSoundPanelClosesThrough,
   checkUnloggedLosses,
+  heardWhile,
   spinRequestLines,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -230,4 +232,41 @@ test("a spin pressed as a refused round's reels land back waits for them, and tu
   const game = await open(t);
   await game.play("loss");
   await turnsAgainAfterARefusedRound(game, "lines");
+});
+
+describe("the menu's fades and buttons, at their edges", () => {
+  test("the menu fades in evenly over 0.3 s, each press heard once; its background close is locked as it fades out", async (t) => {
+    const game = await open(t);
+    const alpha = async () => (await game.node("SettingsPanel")).alpha;
+    const opening = await heardWhile(game, async () => {
+      await game.tap("SettingsOpen");
+      await game.until(async () => (await alpha()) > 0, { every: 1 / 60 });
+      const first = await alpha();
+      await game.step(0.1);
+      // A third of the way in each tenth of a second.
+      near((await alpha()) - first, 1 / 3, 0.04);
+    });
+    assert.equal(opening.length, 1, `one sound, not ${opening}`);
+    await game.step(0.2);
+    assert.equal(await alpha(), 1);
+    const closing = await heardWhile(game, async () => {
+      await game.tap("SettingsClose");
+      await game.step(0.15);
+      near(await alpha(), 0.5, 0.07);
+      assert.equal(await game.tappable("SettingsBgClose"), false, "the background close takes no second press");
+    });
+    assert.equal(closing.length, 1, `one sound, not ${closing}`);
+  });
+
+  test("the rules opened from the menu put it away at once, its open button back without the wait", async (t) => {
+    const game = await open(t);
+    await game.tap("SettingsOpen");
+    await game.step(0.35);
+    await game.tap("SettingsPanel/Rules");
+    await game.frames(1);
+    assert.deepEqual(
+      [await game.visible("SettingsPanel"), await game.visible("SettingsClose"), await game.visible("SettingsOpen")],
+      [false, false, true],
+    );
+  });
 });

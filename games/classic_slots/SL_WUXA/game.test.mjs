@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
@@ -528,4 +529,45 @@ test("the end's total is the server's total of the free games where it tells one
   assert.equal(await game.text("Win"), "99.5", "the readout agrees with the end");
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
+});
+
+describe("the free games' running win, at its edges", () => {
+  /** Free games of ten losses after a trigger that pays 2, each free game 3, the server telling no amounts. */
+  async function playToEnd(t, change = () => {}) {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        const free = payload.freeGames;
+        if (!free) return;
+        for (const amount of ["totalWinCash", "gameWin", "featureWin", "totalWin"]) delete free[amount];
+        payload.winAmount = free.triggered ? 2 : 3;
+        payload.lineWins = [];
+        change(payload);
+      },
+    });
+    game.server.force("free games");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    return game;
+  }
+
+  test("as a free game lands, its panel shows the server's running total, to which the bar counts up over 0.8 s", async (t) => {
+    let told = 0;
+    const game = await playToEnd(t, (payload) => {
+      if (!payload.freeGames.triggered) payload.freeGames.totalWin = told = 7.25;
+    });
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.until(() => told > 0, { within: 5, every: 1 / 60 });
+    const bar = async () => Number(await game.text("WinReadout/Won/Win"));
+    await game.until(async () => (await bar()) > 2, { within: 10, every: 1 / 60 });
+    await game.step(0.4);
+    assert.ok((await bar()) < 7.25, `under way at ${await bar()}`);
+    await game.step(0.45);
+    assert.deepEqual([await bar(), (await game.node("FreeGames/Mid/Win")).text], [7.25, "7.25"]);
+    await game.until(() => game.visible("FreeGames/End"), { within: 200, every: 0.5 });
+    await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+    await game.tap("FreeGames/End/TakeButton");
+    await game.rest();
+  });
 });

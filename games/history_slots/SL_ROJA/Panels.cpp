@@ -8,6 +8,11 @@ namespace {
 /// The start button's row, under the choices.
 constexpr float startRow = 130;
 
+/// A popup's close: a swell to 1.1 in a tenth of a second, then a shrink to nothing in a fifth.
+constexpr float closePeak = 1.1f;
+constexpr float closeSwell = 0.1f;
+constexpr float closeShrink = 0.2f;
+
 } // namespace
 
 Panels::Panels(Node& layer, const Slot::Hud& hud, GameAudio& audio, Slot::ControlSounds& sounds, OCController& layout,
@@ -51,7 +56,7 @@ void Panels::StartAutoPlay() {
     // The rounds are those chosen at the press; the run starts once the panel is away.
     const int rounds = selectedRounds;
     CloseAutoPlayPanel();
-    Tweens::Delay(this, options.autoPlaySlideDuration).OnComplete([this, rounds] { onAutoPlayChosen.Raise(rounds); });
+    Tweens::Delay(this, closeSwell + closeShrink).OnComplete([this, rounds] { onAutoPlayChosen.Raise(rounds); });
 }
 
 void Panels::OpenRules() {
@@ -61,13 +66,25 @@ void Panels::OpenRules() {
     rulesOpening = After(this, 0.15f, [this] { ShowPage(rules); });
 }
 
+void Panels::ShowAutoPlayPanel(Node& panel) {
+    panel.SetY(0);
+    PopIn(panel, 1, 0.3f);
+}
+
+void Panels::HideAutoPlayPanel(Node& panel) {
+    PopOut(panel, closePeak, closeShrink, closeSwell).OnComplete([panel = Ref(panel)] {
+        panel->SetActive(false);
+        panel->SetScale(1);
+    });
+}
+
 void Panels::ShowMenu(Node& panel) {
     panel.Require<CanvasGroup>().alpha = 1;
     PopIn(panel, 1, 0.3f);
 }
 
 void Panels::HideMenu(Node& panel) {
-    PopOut(panel, 1.1f, 0.2f, 0.1f).OnComplete([panel = Ref(panel)] {
+    PopOut(panel, closePeak, closeShrink, closeSwell).OnComplete([panel = Ref(panel)] {
         panel->SetActive(false);
         panel->SetScale(1);
     });

@@ -5,8 +5,9 @@
 namespace Platform::Games::SL_ROJA {
 
 /// The menu pops open and, closing, swells before it shrinks away; pressed in the open menu, the rules wait for the
-/// menu to begin its close, heard as that close alone. In the autoplay panel a choice of rounds only marks it (the
-/// first is marked at the start), and a button under the choices starts the run once the panel is away.
+/// menu to begin its close, heard as that close alone. The autoplay panel pops open and closes as the menu does; in it
+/// a choice of rounds only marks it (the first is marked at the start), and a button under the choices starts the run
+/// once the panel is away.
 class Panels final : public Slot::Panels {
 public:
     Panels(Node& layer, const Slot::Hud& hud, GameAudio& audio, Slot::ControlSounds& sounds, OCController& layout,
@@ -19,6 +20,8 @@ private:
     void HideMenu(Node& panel) override;
     void ResetMenu(Node& panel) override;
     void SelectAutoPlayRounds(int rounds) override;
+    void ShowAutoPlayPanel(Node& panel) override;
+    void HideAutoPlayPanel(Node& panel) override;
 
     void BuildAutoPlayStart();
     void StartAutoPlay();

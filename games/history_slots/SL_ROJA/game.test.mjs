@@ -1,5 +1,6 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
+import { describe } from "node:test";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
@@ -1064,5 +1065,43 @@ test("in every upright window the cactus and the horse stand whole, clear of the
     board: "Board/Frame",
     others: ["BuyFreeSpin/BuyOpen"],
     names: ["the cactus", "the horse"],
+  });
+});
+
+describe("the autoplay panel, at its edges", () => {
+  test("the autoplay panel pops open in 0.3 s in its place, and closes as a popup: to 1.1 in 0.1 s, then away", async (t) => {
+    const game = await open(t);
+    const panel = async () => {
+      const { scale, position } = await game.node("AutoPlayPanel");
+      return [Math.round(scale.x * 100) / 100, Math.round(position.y)];
+    };
+    await game.hold("Spin", 3.1);
+    const [first, rest] = await panel();
+    assert.ok(first < 1, `still growing, not at ${first}`);
+    await game.step(0.32);
+    assert.deepEqual(await panel(), [1, rest], "full size, where it stood from the start");
+    await game.tap("AutoPlayPanel/Close");
+    await game.step(0.1);
+    near((await panel())[0], 1.1, 0.03);
+    await game.step(0.22);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+  });
+
+  test("the start runs as the panel's close ends; a second press while it closes starts no second run", async (t) => {
+    const game = await open(t);
+    await openAutoPlay(game);
+    await game.tap("Auto25");
+    await game.step(0.2);
+    const pressed = game.time;
+    await game.tap("AutoPlayStart");
+    await game.step(0.1);
+    if (await game.tappable("AutoPlayStart")) await game.tap("AutoPlayStart");
+    await game.until(() => sent(game, "SPIN").length > 0, { every: 1 / 60 });
+    near(game.time - pressed, 0.3, 0.04);
+    await game.untilVisible("AutoStop");
+    await game.step(1);
+    assert.equal(sent(game, "SPIN").length, 1);
+    // A round is counted off as it ends.
+    assert.equal(await game.text("AutoStop/Remaining"), "25");
   });
 });

@@ -36,14 +36,16 @@ protected:
     void ShowLobbyEntry() override { hud.gameQuitButton.SetInteractable(!Game().runs.IsInAutoPlayOrFreeSpins()); }
 };
 
-/// The sound panel grows a little past its rest and settles there, and shrinks away with no swell; in real time, so
-/// that a slowed game does not slow it.
+/// The sound panel takes the place of the menu and the autoplay panel, which go at once; it grows a little past its
+/// rest and settles there, and shrinks away with no swell; in real time, so that a slowed game does not slow it.
 class Panels final : public Slot::Panels {
 public:
     using Slot::Panels::Panels;
 
 private:
     void ShowSoundCard(Node& card) override {
+        CloseAutoPlayPanelImmediate();
+        CloseSettingsPanelImmediate();
         Tweens::Kill(card);
         SettleIn(card, Slot::soundPanelRest).SetRealTime();
     }

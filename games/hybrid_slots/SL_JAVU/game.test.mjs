@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
   slideLevelsToEnds,
@@ -480,7 +481,7 @@ test("the sound levels are kept under the game's own names, and come back at the
   assert.equal(stored["Snowcrest.MusicVolume"], 1);
   assert.equal(stored["Snowcrest.SfxVolume"], 0);
   assert.equal(Object.keys(stored).filter((key) => key.includes("audio_")).length, 0);
-  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.tapThrough("SoundPanel/Close");
   await game.leave();
   await game.enter();
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
@@ -505,7 +506,8 @@ test("the music turned down to nothing stops, and turned up again starts from it
     await game.drag("SoundPanel/Music", { x: 100 });
     const back = await music(clip);
     assert.ok(back.volume > 0 && back.at < 0.5, `${clip} from ${back.at} s at ${back.volume}`);
-    await game.tapThrough("SoundPanel/Close", "SettingsClose");
+    await game.tapThrough("SoundPanel/Close");
+    await game.untilHidden("SoundPanel");
   };
   await turnDownAndUp("music");
   game.server.force("free games");
@@ -531,7 +533,7 @@ test("the effects turned down to nothing stop the suspense loop at once, and rai
   assert.equal(await tension(), undefined, "stopped, not running on unheard");
   await game.drag("SoundPanel/Effects", { x: 400 });
   assert.equal(await tension(), undefined, "it waits for a suspense to start it");
-  await game.tapThrough("SoundPanel/Close", "SettingsClose");
+  await game.tapThrough("SoundPanel/Close");
   await game.rest();
 });
 
@@ -1533,3 +1535,20 @@ test("the speed button has its own sound, a held spin button the plain click, a 
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_JAVU", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+describe("the sound panel, at its edges", () => {
+  test("the sound panel takes the menu's place at once, and every other control waits until it has shrunk away", async (t) => {
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.frames(1);
+    assert.equal(await game.visible("SettingsPanel"), false, "the menu goes without its close");
+    await game.step(0.3);
+    assert.equal(await game.tappable("Spin"), false);
+    await game.tap("SoundPanel/Close");
+    await game.step(0.1);
+    assert.equal(await game.tappable("Spin"), false, "blocked while it closes");
+    await game.untilHidden("SoundPanel");
+    await game.frames(1);
+    assert.equal(await game.tappable("Spin"), true);
+  });
+});

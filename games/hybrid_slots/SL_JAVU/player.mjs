@@ -50,4 +50,9 @@ export default {
     await gifts(game);
   },
   leave,
+  // The sound panel takes the menu's place: closed, it leaves the game.
+  panels: {
+    ...slotClientPlayer.panels,
+    sound: { open: ["SettingsOpen", "SettingsPanel/Sound"], close: ["SoundPanel/Close"] },
+  },
 };
