@@ -28,6 +28,19 @@ async function open(t) {
   return launch(t, "SL_WUXA", { before: (server) => (server.balance = 100) });
 }
 
+/** Plays free games of ten losses from the trigger to their End, and reads its three amounts once it can be taken. */
+async function endAmounts(game) {
+  game.server.force("free games");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+  await game.tap("FreeGames/Mid/StartButton");
+  await game.untilVisible("FreeGames/End", { within: 200 });
+  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
+  const amount = async (name) => (await game.node(`FreeGames/End/${name}`)).text;
+  return [await amount("GameWin"), await amount("FeatureWin"), await amount("TotalWin")];
+}
+
 test("the reels stop left to right after their cycles, at the pace of each speed", async (t) => {
   const game = await open(t);
   assert.equal(await game.text("Balance"), "BALANCE : 100", "the balance shows the decimals it has, up to three");
@@ -200,18 +213,7 @@ test("free games whose answers carry no amounts end on the trigger's win and the
       payload.lineWins = [];
     },
   });
-  game.server.force("free games");
-  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
-  await game.tap("Spin");
-  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
-  await game.tap("FreeGames/Mid/StartButton");
-  await game.untilVisible("FreeGames/End", { within: 200 });
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
-  const amount = async (name) => (await game.node(`FreeGames/End/${name}`)).text;
-  assert.deepEqual(
-    [await amount("GameWin"), await amount("FeatureWin"), await amount("TotalWin")],
-    ["2.00", "30.00", "32.00"],
-  );
+  assert.deepEqual(await endAmounts(game), ["2.00", "30.00", "32.00"]);
   assert.equal(await game.text("Win"), "32", "the readout's running win holds the trigger's win too");
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
@@ -514,18 +516,7 @@ test("the end's total is the server's total of the free games where it tells one
       if (free && free.spinsRemaining === 0 && !free.triggered) free.totalWin = 99.5;
     },
   });
-  game.server.force("free games");
-  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
-  await game.tap("Spin");
-  await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
-  await game.tap("FreeGames/Mid/StartButton");
-  await game.untilVisible("FreeGames/End", { within: 200 });
-  await game.untilTappable("FreeGames/End/TakeButton", { within: 8 });
-  const amount = async (name) => (await game.node(`FreeGames/End/${name}`)).text;
-  assert.deepEqual(
-    [await amount("GameWin"), await amount("FeatureWin"), await amount("TotalWin")],
-    ["0.80", "0.00", "99.50"],
-  );
+  assert.deepEqual(await endAmounts(game), ["0.80", "0.00", "99.50"]);
   assert.equal(await game.text("Win"), "99.5", "the readout agrees with the end");
   await game.tap("FreeGames/End/TakeButton");
   await game.rest();
