@@ -17,6 +17,9 @@ export const ODD_WINDOWS = {
   "short portrait": [720, 1280],
   "tall portrait": [1080, 2400],
 };
+/** The wide shapes in which a scene's pieces are checked against what stands over them: the usual, plain 16:9, a wide
+ * phone, a 4:3 tablet and a square-ish desktop. */
+export const WIDE_WINDOWS = [LANDSCAPE, [1280, 720], ODD_WINDOWS["wide phone"], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
 /** The four shapes in which controls are checked against the window's edges: the usual, a 4:3, a square-ish, a short upright. */
 export const EDGE_WINDOWS = [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square, ODD_WINDOWS["short portrait"]];
 

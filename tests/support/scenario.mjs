@@ -10,7 +10,7 @@ import { Client, LANDSCAPE } from "./Client.mjs";
 import { Lockstep } from "./lockstep.mjs";
 
 export { assert };
-export { EDGE_WINDOWS, FRAME, LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "./Client.mjs";
+export { EDGE_WINDOWS, FRAME, LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "./Client.mjs";
 
 let runPictures;
 

@@ -28,6 +28,21 @@ async function open(t) {
   return launch(t, "SL_WUXA", { before: (server) => (server.balance = 100) });
 }
 
+/** The trigger pays 2 and each free game 3, and the server tells no amounts of the free games; `change` edits each of
+ * those answers further. */
+function tellNoFreeGameAmounts(game, change = () => {}) {
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      const free = payload.freeGames;
+      if (!free) return;
+      for (const amount of ["totalWinCash", "gameWin", "featureWin", "totalWin"]) delete free[amount];
+      payload.winAmount = free.triggered ? 2 : 3;
+      payload.lineWins = [];
+      change(payload);
+    },
+  });
+}
+
 /** Plays free games of ten losses from the trigger to their End, and reads its three amounts once it can be taken. */
 async function endAmounts(game) {
   game.server.force("free games");
@@ -203,16 +218,7 @@ test("free games: Start, then Mid with START, unpaid spins on a held balance, a 
 
 test("free games whose answers carry no amounts end on the trigger's win and the free games' own", async (t) => {
   const game = await open(t);
-  // The trigger pays 2, each free game 3; the server tells no amounts of the free games.
-  game.server.fault("SPIN", {
-    edit: ({ payload }) => {
-      const free = payload.freeGames;
-      if (!free) return;
-      for (const amount of ["totalWinCash", "gameWin", "featureWin", "totalWin"]) delete free[amount];
-      payload.winAmount = free.triggered ? 2 : 3;
-      payload.lineWins = [];
-    },
-  });
+  tellNoFreeGameAmounts(game);
   assert.deepEqual(await endAmounts(game), ["2.00", "30.00", "32.00"]);
   assert.equal(await game.text("Win"), "32", "the readout's running win holds the trigger's win too");
   await game.tap("FreeGames/End/TakeButton");
@@ -526,16 +532,7 @@ describe("the free games' running win, at its edges", () => {
   /** Free games of ten losses after a trigger that pays 2, each free game 3, the server telling no amounts. */
   async function playToEnd(t, change = () => {}) {
     const game = await open(t);
-    game.server.fault("SPIN", {
-      edit: ({ payload }) => {
-        const free = payload.freeGames;
-        if (!free) return;
-        for (const amount of ["totalWinCash", "gameWin", "featureWin", "totalWin"]) delete free[amount];
-        payload.winAmount = free.triggered ? 2 : 3;
-        payload.lineWins = [];
-        change(payload);
-      },
-    });
+    tellNoFreeGameAmounts(game, change);
     game.server.force("free games");
     for (let spin = 0; spin < 10; spin++) game.server.force("loss");
     await game.tap("Spin");

@@ -30,7 +30,7 @@ import {
   portraitSpotBox,
 } from "../../../kit/widgets/testing.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
-import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import { bareMoon, clearOfPortraitButtons, driftingLanterns, nearLanterns } from "./art.mjs";
 
 const CODE = "SL_KOJY";
@@ -518,13 +518,7 @@ test("in the wide windows the three near sky lanterns stand whole in the sky, un
 test("in every wide window the small drifting sky lanterns stay out from under the readouts and the buttons", async (t) => {
   const game = await open(t, CODE);
   const faults = [];
-  for (const [width, height] of [
-    LANDSCAPE,
-    [1280, 720],
-    ODD_WINDOWS["wide phone"],
-    ODD_WINDOWS.tablet,
-    ODD_WINDOWS.square,
-  ]) {
+  for (const [width, height] of WIDE_WINDOWS) {
     await game.resize(width, height);
     await game.step(1.6);
     const backdrop = await game.node("Background");

@@ -18,7 +18,7 @@ import {
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart, checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 import { sideBursts, topBurst } from "./art.mjs";
-import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import { describe } from "node:test";
 
 const shoot = (t, game, name) => game.screenshot(t.shot(`qeju-${name}.png`));
@@ -577,13 +577,7 @@ test("in every window at least as wide as tall the side fireworks burst whole, o
   const game = await open(t, "SL_QEJU");
   const bursts = sideBursts.flatMap((spot) => [spot, { ...spot, x: 1920 - spot.x }]);
   const cut = [];
-  for (const [width, height] of [
-    LANDSCAPE,
-    [1280, 720],
-    ODD_WINDOWS["wide phone"],
-    ODD_WINDOWS.tablet,
-    ODD_WINDOWS.square,
-  ]) {
+  for (const [width, height] of WIDE_WINDOWS) {
     await game.resize(width, height);
     await game.step(2);
     const background = await game.node("Background");
