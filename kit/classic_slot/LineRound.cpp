@@ -70,6 +70,11 @@ void LineRound::ShowFreeSpinCount() {
     if (freeGamesWonAgain < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
 }
 
+Routine LineRound::PresentLineWins(WinPresentation presentation) {
+    if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
+    co_await PresentWins(std::move(presentation));
+}
+
 Routine LineRound::CelebrateAward() {
     view->AnimateAllScatters(2);
     co_await Wait(2.0);
