@@ -490,4 +490,23 @@ describe("details of the free games and the readouts", () => {
     await game.tap("FreeGamesTake/TakeButton");
     await game.rest();
   });
+
+  test("the games left are the server's count of them, also where it tells more than the games awarded less those played", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        // Ten awarded and one played, the server says twelve are left.
+        if (payload.isFreeSpinActive && !payload.isFreeSpinsTriggered) payload.freeSpinsRemaining = 12;
+      },
+    });
+    game.server.force("free games");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.until(() => game.server.requests.length > 2, { within: 10 });
+    assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "12");
+  });
 });
