@@ -221,4 +221,30 @@ describe("a closer look at the round's edges", () => {
       ["1.00", "x3.00", "Win Chance: 32.00%"],
     );
   });
+  test("only init and result carry the game's messages: an exit on another event leaves it playing", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.push("message", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.6);
+    assert.deepEqual([game.hasQuit, await game.tappable("Bet")], [false, true]);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilLeft();
+  });
+
+  test("the sound switch silences the clicks, the count, the car and the win, and leaves the music", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    await game.tapThrough("SettingsButton", "Settings/Sound", "Settings/Close");
+    const since = game.sounds.length;
+    game.server.force("win");
+    await game.tap("Bet");
+    await game.untilTappable("Bet");
+    const heard = game.sounds
+      .slice(since)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+    assert.deepEqual([...new Set(heard)], []);
+    assert.deepEqual(
+      (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip),
+      ["music"],
+    );
+  });
 });

@@ -223,6 +223,26 @@ describe("a closer look at the draw and its sounds", () => {
     assert.deepEqual(await heard(game), ["music", "draw"]);
   });
 
+  test("a music switch used out of focus waits for the focus to come back", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.tap("Sound");
+    game.focus(false);
+    await game.step(0.1);
+    await game.tap("CloseSound");
+    await game.step(0.1);
+    assert.equal(await music(), false);
+    game.focus(true);
+    await game.step(0.1);
+    assert.equal(await music(), true);
+    game.focus(false);
+    await game.step(0.1);
+    await game.tap("Sound");
+    game.focus(true);
+    await game.step(0.1);
+    assert.equal(await music(), false);
+  });
+
   test("a balance pushed below the stake opens the low-balance popup, and Play below it asks nothing", async (t) => {
     const game = await start(t);
     await pick(game, 3, 42);
@@ -259,5 +279,34 @@ describe("a closer look at the draw and its sounds", () => {
     await game.untilVisible("WinPopup");
     assert.deepEqual([await game.text("WinPopup/Amount"), await game.text("Win/Value")], ["98765.40", "98765.40"]);
     assert.equal(await game.balanceText(), "121956.50");
+  });
+  test("another device and an internal error are only logged, and the init counts by its id on any event", async (t) => {
+    const game = await start(t);
+    game.server.push("AnotherDevice", "Logged in elsewhere");
+    game.server.push("internalError", "Oops");
+    await game.step(0.3);
+    const logged = game.log.map(({ text }) => text);
+    assert.ok(logged.includes("Received Device Error with data: Logged in elsewhere"));
+    assert.ok(logged.includes("Received error with data: Oops"));
+    assert.deepEqual(await game.texts("Popups"), []);
+    const gameData = {
+      total: 80,
+      isSpecial: false,
+      draws: 20,
+      maximumPicks: 10,
+      bets: [4, 8],
+      paytable: [[1], [1, 2]],
+    };
+    game.server.push(
+      "result",
+      JSON.stringify({ id: "initData", gameData, uiData: { description: "" }, player: { balance: 60 } }),
+    );
+    await game.step(0.3);
+    assert.deepEqual([await game.text("Stake/Value"), await game.balanceText()], ["4", "60.00"]);
+    await pick(game, 3, 42);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
   });
 });
