@@ -228,4 +228,27 @@ describe("a closer look at the figures, the sound and the rounds", () => {
     }
     assert.deepEqual([popup, await game.text("Win/Value")], [false, "2250.000"]);
   });
+  test("the jackpot counts in three decimals for 5 s, stays 1 s, and a skip leaves it where it stands", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot");
+    await game.untilVisible("WinPopup");
+    await game.step(2.5);
+    assert.match(await game.text("WinPopup/Amount"), /^\d+\.\d{3}$/);
+    await game.step(2.7);
+    assert.equal(await game.text("WinPopup/Amount"), await game.text("Win/Value"));
+    const open = await game.timeUntil(async () => !(await game.visible("WinPopup")));
+    assert.ok(Math.abs(open - 0.8) < 0.1, `${open} s`);
+    await game.rest();
+
+    await spin(game, "jackpot");
+    await game.untilVisible("WinPopup");
+    await game.step(1);
+    const from = game.log.length;
+    await game.tap("WinPopup/Skip");
+    await game.step(0.2);
+    assert.ok(!(await game.visible("WinPopup")));
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Skip win called"));
+    await game.rest();
+    await game.checkBalance();
+  });
 });

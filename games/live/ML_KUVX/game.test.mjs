@@ -127,4 +127,32 @@ describe("a closer look at the betting time and the chips", () => {
     await game.step(0.4);
     assert.ok(!(await game.visible("Message")));
   });
+  test("the history pages by fives where five pages lie that way, and writes each gain with its sign", async (t) => {
+    const table = await seated(t);
+    const { game, server } = table;
+    server.session.shared.fillHistory(server.session, 100);
+    const [first, second, third] = server.session.saved.history;
+    Object.assign(first, { bet_amount: 100, win_amount: 0, created_at: "yesterday" });
+    Object.assign(second, { bet_amount: 500, win_amount: 500 });
+    Object.assign(third, { bet_amount: 2500, win_amount: 15000 });
+    const paging = async () => [
+      await game.text("HistoryNav"),
+      ...(await Promise.all(
+        ["HistoryPrevious5", "HistoryPrevious1", "HistoryNext1", "HistoryNext5"].map((name) => game.tappable(name)),
+      )),
+    ];
+    await game.tapThrough("Menu", "MenuPanel/History");
+    await game.until(async () => (await game.text("HistoryNav")) !== "");
+    await game.untilHidden("LoadingPage");
+    assert.deepEqual(await paging(), ["1/10", false, false, true, true]);
+    assert.deepEqual((await game.texts("HistoryPopup/PL")).slice(0, 3), ["-100", "+0", "+12.5k"]);
+    assert.equal(await game.text("HistoryPopup/BetTime[0]"), "Invalid Date\nInvalid Time");
+    await game.tap("HistoryNext5");
+    await game.frames(2);
+    assert.deepEqual(await paging(), ["6/10", true, true, true, false]);
+    assert.equal((await game.texts("HistoryPopup/Index"))[0], "51");
+    await game.tap("HistoryPrevious1");
+    await game.frames(2);
+    assert.deepEqual(await paging(), ["5/10", false, true, true, true]);
+  });
 });
