@@ -251,4 +251,21 @@ describe("a closer look at the figures, the sound and the rounds", () => {
     await game.rest();
     await game.checkBalance();
   });
+  test("the stop button shows while an ordinary spin runs on, and never in turbo", async (t) => {
+    const game = await start(t);
+    const shownWhileSpinning = async () => {
+      const shown = [];
+      for (let frame = 0; frame < 24; frame++) {
+        shown.push(await game.visible("Game/Stop"));
+        await game.step(0.05);
+      }
+      await game.rest();
+      return [shown[0], shown.at(-1)];
+    };
+    await spin(game, "loss");
+    assert.deepEqual(await shownWhileSpinning(), [true, false]);
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    assert.deepEqual(await shownWhileSpinning(), [false, false]);
+  });
 });
