@@ -1552,3 +1552,47 @@ describe("the sound panel, at its edges", () => {
     assert.equal(await game.tappable("Spin"), true);
   });
 });
+
+describe("autoplay chosen at its edges", () => {
+  test("a run that the bet raised under the open panel no longer covers is refused in words, and the panel stays", async (t) => {
+    const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 10) });
+    await game.hold("Spin", 0.8);
+    await game.step(0.7);
+    // The bet buttons stay free under the panel: 1, 2, 5, 10 and 20 a spin.
+    for (let step = 0; step < 4; step++) await game.tap("BetPlus");
+    assert.equal(await game.text("Bet/Value"), "20.00");
+    const logged = game.log.length;
+    for (const [choice, named] of [
+      ["Auto10", "10"],
+      ["AutoEndless", "Infinity"],
+    ]) {
+      await game.tap(choice);
+      await game.step(0.7);
+      assert.equal(await game.visible("AutoPlayPanel"), true, "the panel stays open");
+      assert.equal(await game.visible("ErrorPopup"), false, "no popup asks for funds");
+      assert.equal(game.server.requests.length, 0);
+      assert.deepEqual(
+        game.log
+          .slice(logged)
+          .filter(({ text }) => text.includes(`selection ${named} `))
+          .map(({ text }) => text),
+        [`[UIManager] Autoplay selection ${named} did not start: the balance is below the selected total bet.`],
+      );
+    }
+    assert.equal(
+      game.log
+        .slice(logged)
+        .filter(
+          ({ text }) => text === "[GameManager] Autoplay could not start: the balance is below the selected total bet.",
+        ).length,
+      2,
+    );
+    // A bet that the balance pays starts the run: past 50 the ladder wraps to 1.
+    for (let step = 0; step < 2; step++) await game.tap("BetPlus");
+    assert.equal(await game.text("Bet/Value"), "1.00");
+    game.server.force("loss");
+    await game.tap("Auto10");
+    await game.untilHidden("AutoPlayPanel");
+    await game.until(() => game.server.requests.length === 1);
+  });
+});
