@@ -338,6 +338,7 @@ Routine GameManager::PresentResult() {
                   ratio >= BigWinPanel::superBigWinRatio ? "SuperBigWin" : "BigWin", FormatNumber(win, "0.####"),
                   FormatNumber(stake, "0.####"), FormatNumber(ratio, "0.####"),
                   FormatNumber(extras.totalMultiplier, "0.####"));
+        bigWins->SetDecimalPlaces(extras.winDecimals);
         winCelebration.CelebrateIfBig(win);
     }
     // In the base game the boxes over Santa's reels wait for the end of the round, after any big-win panel.

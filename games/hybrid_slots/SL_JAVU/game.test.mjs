@@ -1595,4 +1595,39 @@ describe("autoplay chosen at its edges", () => {
     await game.untilHidden("AutoPlayPanel");
     await game.until(() => game.server.requests.length === 1);
   });
+
+  test("a win in autoplay shows all its boxes for 2 s and no line in turn, and the next round follows 0.9 s after", async (t) => {
+    const game = await open(t);
+    game.server.force("lines");
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+    await game.until(async () => (await boxes()) > 0, { within: 10, every: 0 });
+    const shown = await boxes();
+    assert.ok(shown >= 3, `${shown} boxes`);
+    near(await game.timeUntil(async () => (await boxes()) === 0, { every: 0 }), 2);
+    near(await game.timeUntil(async () => game.server.requests.length === 2 || (await boxes()) > 0, { every: 0 }), 0.9);
+    assert.equal(game.server.requests.length, 2, "no line's boxes follow on their own");
+  });
+});
+
+describe("the big win's amount, as the server wrote it", () => {
+  test("a big win counts in the digits that the server wrote its win with, grouped by thousands", async (t) => {
+    const game = await open(t);
+    for (const [written, start, shown] of [
+      ["1234.5", "0.0", "1,234.5"],
+      ["1250", "0", "1,250"],
+      ["60.125", "0.000", "60.125"],
+      ["8.50", "0.00", "8.50"],
+    ]) {
+      await land(game, "lines", (payload) =>
+        Object.assign(payload, { spinWin: written, winAmount: written, grandTotalWin: written, totalWin: written }),
+      );
+      await game.untilVisible("BigWinPanel/Card/Plate/Amount", { within: 20, every: 0 });
+      assert.equal(await game.text("BigWinPanel/Card/Plate/Amount"), start);
+      await game.step(0.45 + 4);
+      assert.equal(await game.text("BigWinPanel/Card/Plate/Amount"), shown);
+      await game.rest();
+    }
+  });
 });
