@@ -1150,3 +1150,46 @@ describe("the loading screen, at its edges", () => {
     assert.equal(await game.visible("LoadingScreen"), false);
   });
 });
+
+describe("the free spins' counter, at its edges", () => {
+  test("one spin left shows the last-spin sign in the counter's place, and none left brings the buy button back", async (t) => {
+    const game = await open(t);
+    await spin(game, "free spins");
+    await game.untilTappable("FreeSpinStartPopup/Close", { within: 10 });
+    const counts =
+      (left, over) =>
+      ({ payload, features }) => {
+        Object.assign(payload, { isRoundOver: over });
+        Object.assign(payload.freeSpinState, { isActive: !over, spinsRemaining: left });
+        Object.assign(features.freeSpins, { isRoundOver: over, spinsRemaining: left });
+        Object.assign(features.freeSpins.overlayScatter, {
+          isTriggered: false,
+          extraSpins: 0,
+          count: 0,
+          positions: [],
+        });
+      };
+    const shown = async () => [
+      await game.visible("FreeSpinCount"),
+      await game.visible("LastSpin"),
+      await game.visible("BuyFreeSpin"),
+    ];
+    game.server.force("loss");
+    game.server.fault("SPIN", { times: 1, edit: counts(1, false) });
+    await game.tap("FreeSpinStartPopup/Close");
+    await game.until(() => game.visible("LastSpin"), { within: 10, every: 0 });
+    assert.deepEqual(await shown(), [false, true, false]);
+
+    game.server.force("loss");
+    game.server.fault("SPIN", { times: 1, edit: counts(0, true) });
+    await game.until(async () => !(await game.visible("LastSpin")), { within: 10, every: 0 });
+    await game.frames(1);
+    assert.deepEqual(await shown(), [false, false, true], "the buy button is back with the last result");
+    assert.equal(await game.visible("FreeSpinEndPopup"), false);
+    await game.untilTappable("FreeSpinEndPopup/Close", { within: 10 });
+    game.server.session.state.free = null;
+    await game.tap("FreeSpinEndPopup/Close");
+    await game.untilTappable("Spin", { within: 5 });
+    assert.deepEqual(await shown(), [false, false, true]);
+  });
+});
