@@ -106,6 +106,7 @@ Slot::ClientOptions Options() {
                .holdDuration = 0.75f,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
+               .settingsFade = 0.18f,
                // A hold of the spin button opens the autoplay panel with the plain click alone; the panels, pages
                // and the menu go away without a sound.
                .sounds = {.quit = "button",

@@ -1611,6 +1611,17 @@ describe("autoplay chosen at its edges", () => {
   });
 });
 
+describe("the menu's fade", () => {
+  test("the menu fades in over 0.18 s, and out over 0.18 s before it goes", async (t) => {
+    const game = await open(t);
+    const alpha = async () => (await game.node("SettingsPanel")).alpha;
+    await game.tap("SettingsOpen");
+    near(await game.timeUntil(async () => (await alpha()) === 1, { every: 0 }), 0.18, 0.03);
+    await game.tap("SettingsClose");
+    near(await game.timeUntil(async () => !(await game.node("SettingsPanel")).active, { every: 0 }), 0.18, 0.03);
+  });
+});
+
 describe("the big win's amount, as the server wrote it", () => {
   test("a big win counts in the digits that the server wrote its win with, grouped by thousands", async (t) => {
     const game = await open(t);
