@@ -282,6 +282,16 @@ describe("the bet ladder, the stop press and the big win popup, at their edges",
     assert.ok(back.includes("bet") && !back.includes("max-bet"), `heard ${back}`);
   });
 
+  test("a refused spin gives its stake back on the balance at once, as the server never took it", async (t) => {
+    const game = await open(t, 10);
+    game.server.fault("SPIN", { refuse: "No.", delay: 500, times: 1 });
+    await game.tap("Spin");
+    await game.step(0.2);
+    assert.equal(await game.text("Balance"), "BALANCE : 9.5");
+    await game.rest();
+    assert.equal(await game.text("Balance"), "BALANCE : 10");
+  });
+
   test("a tap on a big win's popup while it counts shows the whole win, and it closes 0.5 s later; a tap after closes it", async (t) => {
     const game = await open(t, 100);
     await game.tapThrough("NormalSpeed", "TurboSpeed");
