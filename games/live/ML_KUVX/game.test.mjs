@@ -155,4 +155,26 @@ describe("a closer look at the betting time and the chips", () => {
     await game.frames(2);
     assert.deepEqual(await paging(), ["5/10", false, true, true, true]);
   });
+  test("others' bets sound once for a burst, and again after 0.15 s", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await stepUntil(table, () => room.isOpen);
+    const bet = (number) => ({
+      betId: `X${number}`,
+      username: "zed",
+      betType: "main_bets",
+      betOption: "andar",
+      amount: 10,
+    });
+    const since = game.sounds.length;
+    server.push("game:bet_placed", bet(1));
+    await game.frames(1);
+    server.push("game:bet_placed", bet(2));
+    await game.frames(1);
+    await game.step(0.2);
+    server.push("game:bet_placed", bet(3));
+    await game.frames(2);
+    assert.equal(game.sounds.slice(since).filter(({ clip }) => clip === "double").length, 2);
+    assert.equal((await game.texts("OtherChips/Chip")).length, 3);
+  });
 });
