@@ -244,6 +244,23 @@ describe("details from the middle of the round", () => {
     assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [false, 1]);
   });
 
+  test("a bet short of the balance turns the controls off and on again, in manual and in auto mode", async (t) => {
+    const game = await launch(t, "OT_MIRAJ", { before: (server) => (server.balance = 0.05) });
+    const toggles = (from) => toldSince(game, from, /^toggleUI ran with/);
+    for (const [mode, bet] of [
+      ["manual", "BlueSide/Bet"],
+      ["auto", "BlueSide/AutoBet"],
+    ]) {
+      if (mode === "auto") await game.tap("AutoSwitch");
+      const from = game.log.length;
+      await game.tap(bet);
+      await game.step(0.2);
+      assert.deepEqual(toggles(from), ["toggleUI ran with False", "toggleUI ran with True"], mode);
+      await game.tap("LowBalancePopup/Ok");
+    }
+    assert.equal(game.server.requests.length, 0);
+  });
+
   test("an auto run pauses 2 s between the end of a round and the next request", async (t) => {
     const game = await launch(t, "OT_MIRAJ");
     await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "BlueSide/AutoBet");
