@@ -398,6 +398,46 @@ describe("details from the middle of the round", () => {
     }
   });
 
+  test("the rules read the server's payouts in their shortest form, and the usual one for a payout of 0", async (t) => {
+    const edit = ({ features }) => {
+      features.AllRedSeven.payout = 12.5;
+      features.GreenRedChilli.payout = 0;
+    };
+    const game = await launch(t, "SL_QADO", { before: (server) => server.fault("game:init", { edit }) });
+    const pays = async (rule) => {
+      const [{ children }] = await game.tree(rule, { inactive: true });
+      return children.find(({ name }) => name === "Pays").text;
+    };
+    assert.deepEqual(
+      [
+        await pays("AllRedSeven"),
+        await pays("GreenRedChilli"),
+        await pays("AllBlueSeven"),
+        await pays("ChilliMultiplier"),
+      ],
+      ["BET  x  12.5", "BET  x  1000", "BET  x  15", "BET  x  MULTIPLIER"],
+    );
+  });
+
+  test("a press on the spin button that leaves it spins nothing, also when it comes back before the release", async (t) => {
+    const game = await open(t);
+    const on = await game.aim("Spin");
+    const off = { x: on.x, y: on.y - 400 };
+    for (const path of [[off], [off, on]]) {
+      await game.pointer("move", on);
+      await game.pointer("down", on);
+      for (const point of path) await game.pointer("move", point);
+      await game.step(0.5);
+      await game.pointer("up", path.at(-1));
+      await game.step(1);
+    }
+    assert.equal(game.server.requests.length, 0);
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.equal(game.server.requests.length, 1);
+    await game.rest();
+  });
+
   test("a win below zero reads 0 under good luck", async (t) => {
     const game = await open(t);
     game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = -2), times: 1 });

@@ -6,6 +6,7 @@ import {
   checkWayOutLog,
   clipsOf,
   handOffLine,
+  heardNow,
   near,
   numbersAndRequestsLogged,
   paytableText,
@@ -318,6 +319,42 @@ describe("details from the middle of the round", () => {
     ).payload;
     assert.equal(await game.text("Win/Value"), winAmount.toFixed(3));
     await game.checkBalance();
+  });
+
+  test("away from the window the game is silent, and the music switched off meanwhile stays off on the return", async (t) => {
+    const game = await start(t);
+    const music = async () => (await heardNow(game)).music ?? 0;
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.step(0.3);
+    assert.ok((await music()) > 0);
+    await game.focus(false);
+    await game.step(0.3);
+    assert.deepEqual(
+      Object.values(await heardNow(game)).filter((volume) => volume > 0),
+      [],
+    );
+    await game.tap("SettingsPopup/Music");
+    await game.focus(true);
+    await game.step(0.3);
+    assert.equal(await music(), 0);
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.3);
+    assert.ok((await music()) > 0);
+  });
+
+  test("a press let go in the margin that the button's shrink uncovered still counts, once", async (t) => {
+    const game = await start(t);
+    const { box } = await game.node("BetPlus");
+    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    await game.pointer("move", centre);
+    await game.pointer("down", centre);
+    await game.step(0.3);
+    const edge = { x: box.x + box.width - 2, y: centre.y };
+    await game.pointer("move", edge);
+    await game.pointer("up", edge);
+    await game.step(0.3);
+    assert.equal(await game.text("LineBet/Value"), "0.05");
+    near((await game.node("BetPlus")).scale.x, 1, 0.02);
   });
 
   test("free spins from a wheel tell how many were added, and begin 2 s after the popup", async (t) => {
