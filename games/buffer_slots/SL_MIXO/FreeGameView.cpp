@@ -7,13 +7,7 @@ FreeGameView::FreeGameView(const Slot::Client& client)
       take(client, "FreeGamesTake", "TAKE", "spin-button") {
     const Color light = Assets::GetColor("accent");
     Node& place = PlateInLogoPlace(client, "FreeGamesTexts");
-    panel = Panel(place, "FreeGamesPanel",
-                  {.size = {820, 130},
-                   .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                   .radius = Shape::round,
-                   .border = light,
-                   .borderWidth = 5,
-                   .glow = light.WithAlpha(0.5f)});
+    panel = Panel(place, "FreeGamesPanel", LogoPlate({820, 130}));
     prompt = Title(*panel, "PressStart", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80}).GetNode();
     counter = Group(*panel, "Counter");
     games = BuildGameCount(

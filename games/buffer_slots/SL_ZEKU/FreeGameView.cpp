@@ -14,13 +14,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     : options(std::move(chosen)), client(client) {
     const Color light = Assets::GetColor("accent");
     Node& place = PlateInLogoPlace(client, "FreeGamesCounter");
-    counterPanel = Panel(place, "Counter",
-                         {.size = {720, 130},
-                          .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                          .radius = Shape::round,
-                          .border = light,
-                          .borderWidth = 5,
-                          .glow = light.WithAlpha(0.5f)});
+    counterPanel = Panel(place, "Counter", LogoPlate({720, 130}));
     games = BuildGameCount(
         *counterPanel,
         {.caption = {.at = {-150, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 54, .color = Color::White},
