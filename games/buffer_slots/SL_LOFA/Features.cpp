@@ -389,36 +389,23 @@ FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
          .between = {.at = {180, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White},
          .total = {.at = {280, 0}, .size = {120, 96}, .fontSize = 84}});
     counter->SetActive(false);
-    film = Panel(*client.celebrations, "Film", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    film->Add<CanvasGroup>();
-    film->SetActive(false);
+    film = TransitionFilm::Build(*client.celebrations, Color::Black, "Film");
+    film->fadeEase = Ease::Linear;
 }
 
 void FreeGameView::WriteCounter(int shownPlayed, int shownTotal) {
     spins.Write(std::max(shownPlayed, 0), std::max(shownTotal, 0));
 }
 
-Routine FreeGameView::Film(std::function<void()> covered) {
-    CanvasGroup& group = *film->Get<CanvasGroup>();
-    group.alpha = 0;
-    film->SetActive(true);
-    fade = Tweens::Fade(group, 1, 0.5f).SetEase(Ease::Linear);
-    co_await fade;
+Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<void()> covered) {
+    co_await film->FadeIn(0);
+    WriteCounter(shownPlayed, shownTotal);
+    counter->SetActive(true);
+    client.logo->SetActive(false);
+    client.audio->Play("free-spins-music");
     if (covered) covered();
     co_await Wait(0.2f);
-    fade = Tweens::Fade(group, 0, 0.5f).SetEase(Ease::Linear);
-    co_await fade;
-    film->SetActive(false);
-}
-
-Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<void()> covered) {
-    co_await Film([this, shownPlayed, shownTotal, covered] {
-        WriteCounter(shownPlayed, shownTotal);
-        counter->SetActive(true);
-        client.logo->SetActive(false);
-        client.audio->Play("free-spins-music");
-        if (covered) covered();
-    });
+    co_await film->FadeOut();
 }
 
 Routine FreeGameView::ExitRound(std::function<void()> done) {

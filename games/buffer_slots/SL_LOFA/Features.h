@@ -7,6 +7,7 @@
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/TransitionFilm.h"
 
 namespace Platform::Games::SL_LOFA {
 
@@ -145,10 +146,9 @@ public:
     Node& Counter() const { return *counter; }
 
 private:
-    Routine Film(std::function<void()> covered);
-
     Slot::Client client;
-    Ref<Node> film, counter;
+    Ref<TransitionFilm> film;
+    Ref<Node> counter;
     GameCount spins;
     Tween fade;
 };
