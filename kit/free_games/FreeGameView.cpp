@@ -1,5 +1,7 @@
 #include "kit/free_games/FreeGameView.h"
 
+#include "kit/popups/Plate.h"
+
 namespace Kit {
 
 FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chosen)
@@ -16,7 +18,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     freeBackdrops->SetActive(false);
 
     Node& place = PlateInLogoPlace(client, "FreeGamesPanel");
-    const PanelOptions plate = LogoPlate({760, 130});
+    const PanelOptions plate = FeaturePlateLook({760, 130});
     topPanel = Panel(place, "TopPanel", plate);
     remainingState = Group(*topPanel, "Remaining");
     Title(*remainingState, "Caption",

@@ -12,8 +12,4 @@ constexpr float PlateDrop = 30;
 /// jackpots.
 Node& PlateInLogoPlace(const Slot::Client& client, const std::string& name, const Slot::LayoutOptions& layout = {});
 
-/// The look of a plate in that place: the theme's colours from top to bottom, round ends, and a rim `rimWidth` wide in
-/// `rim` (the accent where none is given) that glows at half its strength.
-PanelOptions LogoPlate(Vec2 size, float rimWidth = 5, std::optional<Color> rim = {});
-
 } // namespace Kit

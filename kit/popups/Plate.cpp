@@ -2,6 +2,16 @@
 
 namespace Kit {
 
+PanelOptions FeaturePlateLook(Vec2 size, PlateRim rim) {
+    const Color light = rim.color.value_or(Assets::GetColor("accent"));
+    return {.size = size,
+            .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+            .radius = rim.radius,
+            .border = light,
+            .borderWidth = rim.width,
+            .glow = light.WithAlpha(0.5f)};
+}
+
 PanelOptions CelebrationPlateLook(Vec2 size, float radius, float rimWidth) {
     const Color light = Assets::GetColor("accent");
     return {.size = size,

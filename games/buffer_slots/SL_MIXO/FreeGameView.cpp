@@ -8,7 +8,7 @@ FreeGameView::FreeGameView(const Slot::Client& client)
     : client(client), start(client, "FreeGamesStart", "START", "button"),
       take(client, "FreeGamesTake", "TAKE", "spin-button") {
     Node& place = PlateInLogoPlace(client, "FreeGamesTexts");
-    panel = Panel(place, "FreeGamesPanel", LogoPlate({820, 130}));
+    panel = Panel(place, "FreeGamesPanel", FeaturePlateLook({820, 130}));
     prompt = Title(*panel, "PressStart", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80}).GetNode();
     counter = Group(*panel, "Counter");
     games = BuildGameCount(
