@@ -148,9 +148,7 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
         const Vec2 at = reels->PositionOf(cell % columns, cell / columns);
         Button& bell = ButtonArea(*layer, "Bell", {.at = at, .size = {230, 220}});
         Picture(bell.GetNode(), "Glow", {.size = {260, 260}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
-        pulses.push_back(Tweens::Scale(bell.GetNode(), PickMePulseScale, PickMePulseDuration)
-                             .SetEase(Ease::InOutSine)
-                             .SetLoops(-1, Loop::Yoyo));
+        bell.GetNode().Add<Pulse>().StartPulse(PickMePulseScale, PickMePulseDuration);
         bell.onClick.Add(this, [this, cell] {
             if (tapped) return;
             audio->Play("button");
@@ -162,8 +160,6 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
 }
 
 void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
-    for (Tween& pulse : pulses) pulse.Kill();
-    pulses.clear();
     layer->DestroyChildren();
     layer->SetActive(true);
     const int columns = reels->ReelCount();
@@ -196,8 +192,6 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
 }
 
 void SandbellPickView::HideImmediate() {
-    for (Tween& pulse : pulses) pulse.Kill();
-    pulses.clear();
     layer->DestroyChildren();
     layer->SetActive(false);
 }

@@ -6,6 +6,7 @@
 #include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/Pulse.h"
 #include "kit/widgets/SpriteDigits.h"
 #include "kit/widgets/TransitionFilm.h"
 
@@ -74,7 +75,6 @@ private:
     Ref<BufferReels> reels;
     Ref<GameAudio> audio;
     Ref<Node> layer;
-    std::vector<Tween> pulses;
     std::optional<int> tapped;
 };
 

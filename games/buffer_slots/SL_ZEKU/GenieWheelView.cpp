@@ -102,6 +102,7 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
         Picture(*body, "CentreGlow", {.size = {220, 220}, .sprite = "fx/glow", .color = Assets::GetColor("accent")})
             .GetNode();
     Title(*centreLoop, "Caption", {.size = {180, 60}, .text = "PRESS START", .fontSize = 30, .color = Color::White});
+    loopPulse = centreLoop->Add<Pulse>();
     winHighlight = Picture(*body, "WinHighlight",
                            {.at = {0, wheelDiameter * 0.3f},
                             .size = {150, 330},
@@ -311,9 +312,7 @@ void GenieWheelView::FitUpright() {
 
 void GenieWheelView::ShowAwaitingStart() {
     centreLoop->SetActive(true);
-    loopPulse.Kill();
-    centreLoop->SetScale(1);
-    loopPulse = Tweens::Scale(*centreLoop, 1.12f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+    loopPulse->StartPulse(1.12f, 0.6f);
 }
 
 void GenieWheelView::PrepareWheelForFeature() {
@@ -338,7 +337,7 @@ void GenieWheelView::HideFreeGamesMasks() {
 }
 
 Routine GenieWheelView::PlayUndimSweep() {
-    loopPulse.Kill();
+    loopPulse->StopPulse();
     centreLoop->SetActive(false);
     outerLoop->SetActive(true);
     audio->Play("wheel-sweep");
@@ -427,7 +426,7 @@ void GenieWheelView::ResumeIdle() {
     spinTween.Kill();
     sweepTween.Kill();
     isSpinning = false;
-    loopPulse.Kill();
+    loopPulse->StopPulse();
     centreLoop->SetActive(false);
     spinGlow->SetActive(false);
     winHighlight->SetActive(false);

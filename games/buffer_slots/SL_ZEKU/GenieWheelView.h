@@ -3,6 +3,7 @@
 #include "Messages.h"
 #include "PanelClipPlayback.h"
 #include "kit/slot_client/Client.h"
+#include "kit/widgets/Pulse.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_ZEKU {
@@ -116,7 +117,8 @@ private:
     std::vector<WheelSlice> slices;
     Ref<Node> featureBackground, entryCover, fullScreenDim, winnerPanel, winnerCard;
     SpriteDigits winnerAmountText;
-    Tween spinTween, sweepTween, maskFade, dimFade, entryMotion, winnerCountTween, winnerFadeTween, loopPulse;
+    Tween spinTween, sweepTween, maskFade, dimFade, entryMotion, winnerCountTween, winnerFadeTween;
+    Ref<Pulse> loopPulse;
     /// The winner panel opens in step with its clip and closes on its reversed opening.
     PanelClipPlayback winnerClip;
     RoutineHandle winnerSequence;
