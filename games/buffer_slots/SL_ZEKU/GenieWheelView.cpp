@@ -120,10 +120,8 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
         Panel(*client.celebrations, "WheelEntry", {.anchor = Anchor::Fill, .fill = Color::Clear, .blocksInput = true});
     Picture(*entryCover, "Veil", {.size = {1920, 1920}, .sprite = "veil"});
     entryCover->SetActive(false);
-    fullScreenDim =
-        Panel(*client.celebrations, "WheelDim", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    fullScreenDim->Add<CanvasGroup>();
-    fullScreenDim->SetActive(false);
+    fullScreenDim = TransitionFilm::Build(*client.celebrations, Color::Black, "WheelDim");
+    fullScreenDim->fadeDuration = options.dimFadeDuration;
 
     // The take button in the spin button's place stays within reach.
     winnerPanel = Panel(*client.celebrations, "Winner", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
@@ -396,17 +394,10 @@ Routine GenieWheelView::SpinToSlice(int sliceIndex) {
 }
 
 Routine GenieWheelView::PlayDimTransition(std::function<void()> underCover) {
-    CanvasGroup& group = *fullScreenDim->Get<CanvasGroup>();
-    dimFade.Kill();
-    group.alpha = 0;
-    fullScreenDim->SetActive(true);
-    dimFade = Tweens::Fade(group, 1, options.dimFadeDuration);
-    co_await dimFade;
+    co_await fullScreenDim->FadeIn(0);
     if (underCover) underCover();
     if (options.dimHoldDuration > 0) co_await Wait(options.dimHoldDuration);
-    dimFade = Tweens::Fade(group, 0, options.dimFadeDuration);
-    co_await dimFade;
-    fullScreenDim->SetActive(false);
+    co_await fullScreenDim->FadeOut();
 }
 
 void GenieWheelView::ResetStageToBase(bool keepsFeatureBackground) {

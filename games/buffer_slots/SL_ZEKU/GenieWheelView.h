@@ -5,6 +5,7 @@
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/Pulse.h"
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/TransitionFilm.h"
 
 namespace Platform::Games::SL_ZEKU {
 
@@ -115,9 +116,10 @@ private:
     Ref<ContinuousRotator> rotator;
     std::vector<SliceRefs> sliceRefs;
     std::vector<WheelSlice> slices;
-    Ref<Node> featureBackground, entryCover, fullScreenDim, winnerPanel, winnerCard;
+    Ref<Node> featureBackground, entryCover, winnerPanel, winnerCard;
+    Ref<TransitionFilm> fullScreenDim;
     SpriteDigits winnerAmountText;
-    Tween spinTween, sweepTween, maskFade, dimFade, entryMotion, winnerCountTween, winnerFadeTween;
+    Tween spinTween, sweepTween, maskFade, entryMotion, winnerCountTween, winnerFadeTween;
     Ref<Pulse> loopPulse;
     /// The winner panel opens in step with its clip and closes on its reversed opening.
     PanelClipPlayback winnerClip;
