@@ -248,4 +248,27 @@ describe("details of the mines round", () => {
     await untilStartReads(game, "START AUTOBET");
     assert.equal(await game.tappable("Start"), true);
   });
+
+  test("every init message enters again and brings its bets, their stop limits and the balance", async (t) => {
+    const game = await start(t);
+    const entered = game.entered.length;
+    game.server.push("game:init", {
+      id: "initData",
+      gameData: { total: 25, isSpecial: false, draws: 0, maximumPicks: 24, bets: [3, 7], paytable: [] },
+      uiData: {},
+      player: { balance: 55 },
+    });
+    await game.step(0.3);
+    assert.equal(game.entered.length, entered + 1);
+    await game.tapThrough("Tabs/Auto", "StopOnLoss");
+    await game.step(0.3);
+    assert.deepEqual(
+      [
+        await game.text("BetAmount"),
+        await game.text("Balance/Value"),
+        ...(await game.texts("DropdownList")).slice(0, 3),
+      ],
+      ["3", "55", "0", "4.5", "5.25"],
+    );
+  });
 });

@@ -230,4 +230,35 @@ describe("details of the interface", () => {
     await game.tap("BetPlus");
     assert.equal(await game.text("Bet/Value"), "3.333");
   });
+
+  test("a spin press of 3 s opens autoplay and spins nothing, one of 2.9 s spins", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    await game.hold("Spin", 2.9);
+    await game.step(0.3);
+    assert.deepEqual([spins(game), await game.visible("AutoPlayPanel")], [1, false]);
+    await game.rest();
+    await game.hold("Spin", 3.05);
+    await game.step(0.3);
+    assert.deepEqual([spins(game), await game.visible("AutoPlayPanel")], [1, true]);
+  });
+
+  test("the symbol card stands right of the first two reels and left of the others, and a tap elsewhere moves it", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    await game.play("loss");
+    const side = async (reel) => {
+      const cell = (await game.node(`Reel${reel}/Cell1`)).box;
+      const card = (await game.node("SymbolInfoCard")).box;
+      return card.x + card.width / 2 > cell.x + cell.width / 2 ? "right" : "left";
+    };
+    const sides = [];
+    for (const reel of [0, 1, 2, 4]) {
+      await game.tap(`Reel${reel}/Cell1`);
+      await game.step(0.1);
+      sides.push(await side(reel));
+    }
+    assert.deepEqual(sides, ["right", "right", "left", "left"]);
+    await game.step(1);
+    await game.tap("Reel3/Cell1");
+    near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
+  });
 });
