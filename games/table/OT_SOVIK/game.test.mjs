@@ -1,4 +1,5 @@
 import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before = () => {}) => launch(t, "OT_SOVIK", { before });
@@ -400,4 +401,25 @@ test("the balance and the win are written with two decimals, the chips short, th
     if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
     await game.rest();
   }
+});
+
+describe("a second look at the table", () => {
+  test("each tool's hover text is its own, and a popup's follows its state once pressed", async (t) => {
+    const game = await start(t);
+    const hint = () => game.text("HoverText/Value");
+    for (const [tool, text] of [
+      ["Controls/Double", "Double all bets"],
+      ["Controls/Rebet", "Rebet from previous round"],
+      ["Controls/Clear", "Clear all bets"],
+      ["Controls/Undo", "Undo last bet"],
+      ["Controls/Paytable", "Open paytable"],
+      ["Controls/Statistics", "Open statistics"],
+      ["Controls/RaceTrack", "Open racetrack"],
+    ]) {
+      await game.hover(tool);
+      assert.deepEqual([tool, await game.visible("HoverText"), await hint()], [tool, true, text]);
+    }
+    await game.tap("Controls/RaceTrack");
+    assert.deepEqual([await game.visible("HoverText"), await hint()], [true, "Close racetrack"]);
+  });
 });

@@ -1,5 +1,6 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before) => launch(t, "OT_ZYFO", { before: (server) => ((server.balance = 1000), before?.(server)) });
@@ -395,4 +396,34 @@ test("amounts are written with two decimals and grouped, the chips as the number
     if (totalWin === 250000) await game.screenshot(t.shot("win.png"));
     await game.rest();
   }
+});
+
+describe("a second look at the settlement", () => {
+  test("a final deal that pays is shown as a win whatever its word, and a missing multiplier reads x0", async (t) => {
+    const game = await start(t);
+    let paid;
+    game.server.fault("DEAL", {
+      edit: ({ payload }) => {
+        paid = payload;
+        payload.handResults[0].result = "lose";
+        delete payload.sideBetMultiplier;
+      },
+      times: 1,
+    });
+    await deal(game, "blackjack");
+    await game.untilVisible("YouWin", { within: 20 });
+    await game.rest();
+    const { totalWin, sideBetWin } = paid;
+    assert.ok(totalWin > 0);
+    assert.deepEqual(
+      [
+        await game.text("YouWin/Value"),
+        await game.visible("MainSpot/Amount"),
+        await game.text("MainSpot/Amount/Value"),
+      ],
+      [totalWin.toFixed(2), true, (totalWin - sideBetWin).toFixed(2)],
+    );
+    assert.equal(await game.text("Dragon/Multiplier"), "x0");
+    assert.deepEqual(await game.texts("Dragon/History"), ["x0"]);
+  });
 });
