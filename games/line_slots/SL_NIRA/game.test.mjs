@@ -18,6 +18,7 @@ import {
   wayOutLines,
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
@@ -375,4 +376,22 @@ test("the firecracker, the fireworks, the lion and the tangerine stand at the ba
   await game.resize(...LANDSCAPE);
   await game.step(1.6);
   assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
+});
+
+describe("a second look at the rules", () => {
+  test("the rules' arrows turn past either end, and a closed paytable opens again on its first page", async (t) => {
+    const game = await start(t);
+    // Each page is told by what it alone holds: the symbols' pays, the scatter's words, the all-of-a-kind plates.
+    const page = async () =>
+      (await Promise.all(["Pays0", "Scatter", "Multiplier0"].map((name) => game.visible(name)))).indexOf(true);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const seen = [await page()];
+    for (const arrow of ["Previous", "Next", "Next"]) {
+      await game.tap(`PaytablePopup/${arrow}`);
+      seen.push(await page());
+    }
+    await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+    seen.push(await page());
+    assert.deepEqual(seen, [0, 2, 0, 1, 0]);
+  });
 });
