@@ -394,4 +394,30 @@ describe("a second look at the rules", () => {
     seen.push(await page());
     assert.deepEqual(seen, [0, 2, 0, 1, 0]);
   });
+
+  test("a size turns the game only when it is two positive whole numbers, and of two sizes 0.1 s apart the last", async (t) => {
+    const game = await start(t);
+    const turned = async () => Math.round(Math.abs((await game.node("OC/Stage")).rotation));
+    const warnings = () =>
+      game.log.filter(({ level, text }) => level === "warning" && text === "Invalid format received in SwitchDisplay");
+    const report = (size) => game.member("OrientationChange", "SwitchDisplay", size);
+    for (const [size, turn, warns] of [
+      ["1080, 2400", 90, false],
+      ["2400,1080", 0, false],
+      ...["1080", "1080,2400,1", "1080;2400", ",2400", "0,2400", "-1080,2400", ""].map((bad) => [bad, 0, true]),
+      ["1000,1000", 90, false],
+    ]) {
+      const before = warnings().length;
+      await report(size);
+      await game.step(0.5);
+      assert.deepEqual([size, await turned(), warnings().length - before], [size, turn, warns ? 1 : 0]);
+    }
+    await report("1080,2400");
+    await game.step(0.1);
+    await report("2400,1080");
+    await game.step(0.15);
+    assert.equal(await turned(), 90, "the first size is not applied, the second not yet");
+    await game.step(0.3);
+    assert.equal(await turned(), 0);
+  });
 });

@@ -426,4 +426,16 @@ describe("a second look at the settlement", () => {
     assert.equal(await game.text("Dragon/Multiplier"), "x0");
     assert.deepEqual(await game.texts("Dragon/History"), ["x0"]);
   });
+
+  test("a second toast takes the text at once and holds its own 1.5 s between fades of 0.3 s", async (t) => {
+    const game = await start(t);
+    const alpha = async () => (await game.node("Toast")).alpha;
+    await game.tap("MultiplierBet");
+    assert.equal(await toast(game), "Max Multiplier Bet Reached!");
+    await game.step(1);
+    await game.tapThrough("Chip1000", "MainBet", "MainBet");
+    assert.equal(await toast(game), "Max Bet Reached!");
+    near(await game.timeUntil(async () => (await alpha()) < 1), 1.8);
+    near(await game.timeUntil(async () => (await alpha()) === 0), 0.3);
+  });
 });
