@@ -422,4 +422,17 @@ describe("a second look at the table", () => {
     await game.tap("Controls/RaceTrack");
     assert.deepEqual([await game.visible("HoverText"), await hint()], [true, "Close racetrack"]);
   });
+
+  test("stakes of a tenth and of a cent are sent as the amounts placed", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [0.01, 0.1, 0.5, 1000]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    await tapEach(game, "Chip0.1", "red", "Chip0.01", "straight_up_00", "Chip1000", "straight_up_00");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.deepEqual(placements(game), [
+      { type: "red", amount: 0.1, numbers: [] },
+      { type: "straight_up", amount: 1000.01, numbers: ["00"] },
+    ]);
+  });
 });

@@ -438,4 +438,20 @@ describe("a second look at the settlement", () => {
     near(await game.timeUntil(async () => (await alpha()) < 1), 1.8);
     near(await game.timeUntil(async () => (await alpha()) === 0), 0.3);
   });
+
+  test("a doubled rebet past the largest bet says so and reopens the betting with the stake undoubled", async (t) => {
+    const game = await start(t, (server) => (server.balance = 5000));
+    game.server.force("lose");
+    await game.tapThrough("Chip1000", "MainBet", "Deal", "Stand");
+    await game.rest();
+    const before = sent(game);
+    await game.tap("RebetDouble");
+    assert.equal(await toast(game), "Max Main Bet Reached!");
+    await game.untilTappable("Deal");
+    assert.deepEqual(
+      [await game.text("MainSpot/Amount/Value"), await game.text("TotalBet/Value"), await game.visible("Player/Card")],
+      ["1,000.00", "1,000.00", false],
+    );
+    assert.deepEqual(sent(game), before);
+  });
 });
