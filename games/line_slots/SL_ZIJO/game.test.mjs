@@ -297,4 +297,30 @@ describe("a second look at the wheel", () => {
       await game.rest();
     }
   });
+
+  test("free spins won by hand after a stopped auto spin hand back the controls, not auto spin", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    // The award, its free spin, and the auto spin that it hands back to.
+    server.force("free spins", { spins: 1 });
+    server.force("loss");
+    server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => server.requests.length === 3, { within: 60 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    const stopped = server.requests.length;
+
+    server.force("free spins", { spins: 1 });
+    server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => server.requests.length === stopped + 2, { within: 30 });
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+    await game.untilTappable("Spin", { within: 10 });
+    await game.step(5);
+    assert.deepEqual(
+      [server.requests.length, await game.tappable("Spin"), await game.visible("AutoSpinStop")],
+      [stopped + 2, true, false],
+    );
+  });
 });

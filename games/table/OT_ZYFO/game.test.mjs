@@ -454,4 +454,26 @@ describe("a second look at the settlement", () => {
     );
     assert.deepEqual(sent(game), before);
   });
+
+  test("a reported size turns the table 0.2 s later over 0.2 s, a square one too, and a malformed one not at all", async (t) => {
+    const game = await start(t);
+    const turned = async () => Math.round(Math.abs((await game.node("OC/Stage")).rotation));
+    const report = (size) => game.member("OrientationChange", "SwitchDisplay", size);
+    await report("1080,1920");
+    await game.step(0.15);
+    assert.equal(await turned(), 0, "turned before its wait");
+    await game.step(0.3);
+    assert.equal(await turned(), 90);
+    for (const [size, turn] of [
+      ["1920,1080", 0],
+      ["1080x1920", 0],
+      ["1080,1920,1", 0],
+      ["0,1920", 0],
+      ["1000,1000", 90],
+    ]) {
+      await report(size);
+      await game.step(0.5);
+      assert.deepEqual([size, await turned()], [size, turn]);
+    }
+  });
 });
