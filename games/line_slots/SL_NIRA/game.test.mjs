@@ -420,4 +420,19 @@ describe("a second look at the rules", () => {
     await game.step(0.3);
     assert.equal(await turned(), 0);
   });
+
+  test("music switched off stays off when the window's focus comes back, and the sound comes back on its own", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+    await game.step(0.3);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    for (const focused of [false, true, false, true]) {
+      await game.focus(focused);
+      await game.step(0.3);
+    }
+    assert.equal((await heardNow(game)).music ?? 0, 0, "the music came back with the focus");
+    assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound"), { audible: true, frames: 2 }), [
+      "click",
+    ]);
+  });
 });

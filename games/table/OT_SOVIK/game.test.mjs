@@ -435,4 +435,17 @@ describe("a second look at the table", () => {
       { type: "straight_up", amount: 1000.01, numbers: ["00"] },
     ]);
   });
+
+  test("of two chips the second is chosen first, of one that one, and a tap places it", async (t) => {
+    for (const available of [[5, 25], [10]]) {
+      const edit = (init) => void (init.gameData.bets.available = available);
+      const game = await start(t, (server) => server.fault("game:init", { edit }));
+      const scales = [];
+      for (const value of available) scales.push((await game.node(`ChipRail/Chip${value}`)).scale.x);
+      assert.deepEqual(scales, [...available.slice(0, -1).map(() => 1), 2], `${available}`);
+      await game.tap("straight_up_7");
+      assert.equal(await total(game), String(available.at(-1)));
+      await game.close();
+    }
+  });
 });
