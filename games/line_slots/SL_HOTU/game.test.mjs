@@ -18,6 +18,7 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -342,4 +343,36 @@ test("a big win's popup closes by its time without a click, unlike a tapped one"
     assert.equal(heard.filter((clip) => clip === "click").length, clicks, `${heard}`);
     await game.rest();
   }
+});
+
+describe("the buttons under the pointer, at their edges", () => {
+  test("a pointer over a button swells it to 1.1 and back; a press shrinks it to 0.8 only while it takes input", async (t) => {
+    const game = await start(t);
+    const scale = async () => (await game.node("BetPlus")).scale.x;
+    const point = await game.aim("BetPlus");
+    await game.hover("BetPlus");
+    await game.step(0.3);
+    near(await scale(), 1.1, 0.001);
+    await game.pointer("down", point);
+    await game.step(0.3);
+    near(await scale(), 0.8, 0.001);
+    await game.pointer("up", point);
+    await game.step(0.3);
+    near(await scale(), 1, 0.001);
+    await game.hover("Spin");
+    await game.step(0.3);
+    near(await scale(), 1, 0.001);
+
+    // While the reels turn the bet button takes no input, and a press leaves its scale.
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal((await game.node("BetPlus")).interactable, false);
+    await game.pointer("down", point);
+    await game.step(0.3);
+    assert.ok((await scale()) > 0.99, `pressed to ${await scale()} while locked`);
+    await game.pointer("up", point);
+    game.server.clock.advance(3000);
+    await game.rest({ within: 20 });
+  });
 });
