@@ -510,9 +510,12 @@ describe("free spins, at their rules' edges", () => {
     assert.equal(await game.text("FreeSpinPopup/Card/Message"), "7 Free spins awarded.");
     await game.untilVisible("FSTopBar", { within: 5 });
     const first = spins(game).length;
-    await game.until(() => spins(game).length === first + 1, { within: 10 });
-    assert.equal(await game.text("FreeSpinBoard/Value"), "6");
-    await game.untilHidden("FSTopBar", { within: 120 });
+    for (let played = 1; played <= 7; played++) {
+      game.server.force("loss");
+      await game.until(() => spins(game).length === first + played, { within: 20 });
+      assert.equal(await game.text("FreeSpinBoard/Value"), String(7 - played));
+    }
+    await game.untilHidden("FSTopBar", { within: 20 });
     await game.rest({ within: 20 });
     assert.equal(spins(game).length, first + 7);
     await game.checkBalance();
