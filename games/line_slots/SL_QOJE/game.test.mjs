@@ -585,4 +585,19 @@ describe("free spins, at their rules' edges", () => {
     await game.rest({ within: 20 });
     await game.checkBalance();
   });
+
+  test("a pong after the third miss closes the reconnection popup, and two later misses open nothing", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    game.server.fault("game:ping", { silence: true, times: 2 });
+    for (let step = 0; step < 120; step++) {
+      assert.equal(await game.visible("ReconnectPopup"), false);
+      await game.step(0.1);
+    }
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });
