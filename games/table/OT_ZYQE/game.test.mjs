@@ -502,4 +502,17 @@ describe("the result's chips and the bet buttons, at their edges", () => {
     await game.tap("Undo");
     assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [false, true]);
   });
+
+  test("four cards deal without a pause, and the round goes on the strip 1.1 s after the last has turned", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet");
+    game.server.force("tie");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.dealerHand.values = [3, 7]) });
+    await game.tap("Deal");
+    await game.until(async () => (await game.text("BankerHand/Total")) === "7", { within: 10, every: 0 });
+    assert.equal(await game.visible("History/Round"), false);
+    const strip = await game.timeUntil(() => game.visible("History/Round"), { every: 0 });
+    assert.ok(Math.abs(strip - 1.1) < 0.05, `on the strip ${strip} s after the last card`);
+    await game.rest();
+  });
 });
