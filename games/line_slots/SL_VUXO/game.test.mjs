@@ -512,4 +512,26 @@ describe("the reels' symbols, at their rules' edges", () => {
     assert.deepEqual(await sprites(), placed);
     await game.checkBalance();
   });
+
+  test("the storm deck's readouts: its bet as it is, the run's win in three decimals, the end popup's sum as it is", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetPlus", "BetPlus");
+    const totalBet = Number(await game.text("TotalBet/Value"));
+    await spin(game, "free spins");
+    await game.untilVisible("MainFlip", { within: 15 });
+    await game.untilVisible("FSTotalBet", { within: 2 });
+    assert.equal(await game.text("FSTotalBet/Value"), String(totalBet));
+    assert.equal((await game.node("FSInfo")).text, "5 Free spins remaining");
+    const first = spins(game).length;
+    for (let played = 1; played <= 5; played++) {
+      if (played === 2) shape(game, (answer) => (answer.payload.winAmount = 2.5));
+      game.server.force("loss");
+      await game.until(() => spins(game).length === first + played, { within: 20 });
+      if (played === 3) assert.equal(await game.text("FSTotalWin/Value"), "2.500");
+    }
+    await game.untilVisible("FSWinPopup", { within: 30 });
+    assert.equal(await game.text("FSWinPopup/Amount"), "2.5");
+    await game.untilHidden("FSWinPopup", { within: 5 });
+    await game.rest({ within: 20 });
+  });
 });
