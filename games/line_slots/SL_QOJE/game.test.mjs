@@ -600,4 +600,25 @@ describe("free spins, at their rules' edges", () => {
     await game.play("loss");
     await game.checkBalance();
   });
+
+  test("the paytable: a pay without its five reads from a break, back from the first page is the last, whose diamond table keeps its rows, squeezed, halves rounded down", async (t) => {
+    const edit = (init) => {
+      const symbols = init.uiData.paylines.symbols;
+      symbols[0].multiplier = [0, 80, 25];
+      symbols[7].description = "DIAMONDS\tMULTIPLIER\n 1   -  2 \tx2\n\nno tab here\n3 - 4\t x3 \n10 +\tx10";
+    };
+    const game = await launch(t, "SL_QOJE", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal((await game.node("Pays0/Text")).text, "\n4x - 4\n3x - 1.25");
+    // Back from the first page is the last, where the diamond table stands.
+    await game.tap("PaytablePopup/Previous");
+    assert.deepEqual([await game.visible("Diamonds"), await game.visible("Pays0")], [true, false]);
+    assert.deepEqual(
+      await Promise.all(
+        ["Diamonds", "Multipliers", "Diamonds2", "Multipliers2"].map(async (name) => (await game.node(name)).text),
+      ),
+      ["1 - 2\n", "x2\n", "3 - 4\n10 +\n", "x3\nx10\n"],
+    );
+  });
 });
