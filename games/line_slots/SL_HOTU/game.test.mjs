@@ -375,4 +375,41 @@ describe("the buttons under the pointer, at their edges", () => {
     game.server.clock.advance(3000);
     await game.rest({ within: 20 });
   });
+
+  test("a line button previews its line alone, over the won lines, and a spin takes it away with them", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const lines = [];
+      for (let line = 1; line <= 20; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
+      return lines;
+    };
+    await game.hover("LineButton3");
+    assert.deepEqual(await shown(), [3]);
+    await game.hover("LineButton4");
+    assert.deepEqual(await shown(), [4]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "one line");
+    await game.until(async () => (await shown()).length > 0, { within: 10 });
+    const won = await shown();
+    const other = [5, 6].find((line) => !won.includes(line));
+    await game.hover(`LineButton${other}`);
+    assert.deepEqual(
+      await shown(),
+      [...won, other].sort((a, b) => a - b),
+    );
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), won, "leaving takes the preview alone");
+    await game.hover(`LineButton${other}`);
+    await game.rest();
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual(await shown(), []);
+    await game.hover("BetPlus");
+    assert.deepEqual(await shown(), []);
+    await game.rest();
+  });
 });
