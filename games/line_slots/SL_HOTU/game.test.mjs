@@ -412,4 +412,17 @@ describe("the buttons under the pointer, at their edges", () => {
     assert.deepEqual(await shown(), []);
     await game.rest();
   });
+
+  test("the wheel's panel goes 1.5 s after it stops, and a big win's popup opens 1 s after that", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 150), times: 1 });
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "wheel");
+    await game.untilVisible("BonusPanel");
+    await game.tap("WheelSpin");
+    await game.untilVisible("WheelWin", { within: 20, every: 0 });
+    near(await game.timeUntil(() => game.visible("BonusPanel").then((shown) => !shown), { every: 0 }), 1.5, 0.05);
+    near(await game.timeUntil(() => game.visible("WinPopup"), { every: 0 }), 1, 0.05);
+    await game.rest({ within: 20 });
+  });
 });
