@@ -196,6 +196,23 @@ const Moving scenes[] = {
              light.GetNode().SetActive(frame % 11 != 3);
          };
      }},
+    {"twinkles scattered over one long run",
+     [](Node& stage) {
+         const auto page = DiscAndSquare();
+         const Sprite disc(page, {{0, 0}, {128, 128}}, {128, 128});
+         AddImage(stage, {0, 0}, {500, 500}, disc);
+         std::vector<Image*> twinkles;
+         for (int each = 0; each < 90; ++each) {
+             const float side = 30.0f + float(each % 3) * 12;
+             twinkles.push_back(&AddImage(stage, {-600.0f + float(each % 15) * 85, -300.0f + float(each / 15) * 110},
+                                          {side, side}, disc));
+         }
+         return [twinkles](int frame) {
+             for (std::size_t each = 0; each < twinkles.size(); ++each)
+                 if ((std::size_t(frame) + each) % 3 == 0)
+                     twinkles[each]->tint = Color::White.WithAlpha(float((frame + int(each)) % 7) / 6.0f);
+         };
+     }},
     {"a text that counts",
      [](Node& stage) {
          Label& amount =
@@ -329,6 +346,22 @@ TEST_F(Footprint, APictureThatMovesDrawsNearItsTexelsThatAreNotClear) {
     const long long drawn = Drawn();
     EXPECT_GT(drawn, 100 * 100);
     EXPECT_LT(drawn, 320 * 323 / 2) << "the disc, and the edge where the square beside it on the page bleeds in";
+}
+
+TEST_F(Footprint, SmallChangesFarApartAreDrawnEachOnItsOwn) {
+    const auto page = DiscAndSquare();
+    std::vector<Image*> twinkles;
+    // Far enough apart, and staggered, that no two are cheaper drawn as one.
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 6; ++column)
+            twinkles.push_back(&AddImage(root,
+                                         {-600.0f + float(column * 220 + row % 2 * 110), -280.0f + float(row * 140)},
+                                         {24, 24}, Sprite(page, {{0, 0}, {128, 128}}, {128, 128})));
+    Drawn();
+    for (Image* twinkle : twinkles) twinkle->tint = Color::White.WithAlpha(0.5f);
+    const long long drawn = Drawn();
+    EXPECT_EQ(Renderer::DrawnRegions().size(), twinkles.size());
+    EXPECT_LT(drawn, 30 * 28 * 28);
 }
 
 class Opacity : public SceneTest {
