@@ -176,7 +176,13 @@ const Moving scenes[] = {
          Node& clear = AddImage(stage, {0, 0}, {300, 300}, Shape{.radius = 30}).GetNode();
          clear.Get<Image>()->blend = Blend::Additive;
          clear.Get<Image>()->tint = Color::Black;
-         return [&large, &small, &light, &clear](int frame) {
+         Bitmap slant(64, 128, Color::Clear);
+         for (int y = 0; y < 128; ++y)
+             for (int x = y / 2; x < std::min(y / 2 + 10, 64); ++x) slant.Set(x, y, gold.WithAlpha(0.8f));
+         Node& band = AddImage(stage, {-400, 50}, {160, 320}, Sprite(Texture::Create(std::move(slant)))).GetNode();
+         return [&large, &small, &light, &clear, &band](int frame) {
+             band.SetRotation(frame * 4.5f);
+             band.SetX(-400 + frame * 2.3f);
              large.SetY(std::sin(frame * 0.3f) * 20.3f);
              small.SetPosition({250 + frame * 1.7f, 100 - frame * 0.45f});
              small.SetRotation(frame * 9.0f);
@@ -346,6 +352,18 @@ TEST_F(Footprint, APictureThatMovesDrawsNearItsTexelsThatAreNotClear) {
     const long long drawn = Drawn();
     EXPECT_GT(drawn, 100 * 100);
     EXPECT_LT(drawn, 320 * 323 / 2) << "the disc, and the edge where the square beside it on the page bleeds in";
+}
+
+TEST_F(Footprint, APictureOfASlantingBandDrawsAboutTheBand) {
+    Bitmap band(128, 256, Color::Clear);
+    for (int y = 0; y < 256; ++y)
+        for (int x = y / 2; x < std::min(y / 2 + 24, 128); ++x) band.Set(x, y, gold);
+    Node& picture = AddImage(root, {0, 0}, {256, 512}, Sprite(Texture::Create(std::move(band)))).GetNode();
+    Drawn();
+    picture.SetY(3);
+    const long long drawn = Drawn();
+    EXPECT_GT(drawn, 48 * 512) << "the band, before and after";
+    EXPECT_LT(drawn, 256 * 515 * 7 / 10) << "not the box across it";
 }
 
 TEST_F(Footprint, SmallChangesFarApartAreDrawnEachOnItsOwn) {
