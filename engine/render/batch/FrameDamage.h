@@ -54,7 +54,7 @@ public:
     std::optional<std::vector<PixelRect>> Changes(const DrawList& list, glm::ivec2 size, Color clearColor) const;
     /// Where a quad can change what lies under it, in a few rectangles.
     struct Footprint {
-        std::array<PixelRect, 8> rects;
+        std::array<PixelRect, 12> rects;
         int count = 0;
 
         /// Joins the last one when they are all taken.

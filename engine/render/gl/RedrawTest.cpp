@@ -366,6 +366,17 @@ TEST_F(Footprint, APictureOfASlantingBandDrawsAboutTheBand) {
     EXPECT_LT(drawn, 256 * 515 * 7 / 10) << "not the box across it";
 }
 
+TEST_F(Footprint, ARingThatFadesDrawsAboutItsRimNotItsHole) {
+    Bitmap ring(128, 128, Color::Clear);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (std::max(std::abs(x - 64), std::abs(y - 64)) > 57) ring.Set(x, y, gold);
+    Image& picture = AddImage(root, {0, 0}, {512, 512}, Sprite(Texture::Create(std::move(ring))));
+    Drawn();
+    picture.tint = Color::White.WithAlpha(0.5f);
+    EXPECT_LT(Drawn(), 512 * 512 * 8 / 10) << "not its hole";
+}
+
 TEST_F(Footprint, SmallChangesFarApartAreDrawnEachOnItsOwn) {
     const auto page = DiscAndSquare();
     std::vector<Image*> twinkles;
