@@ -18,6 +18,7 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -342,4 +343,86 @@ test("a big win's popup closes by its time without a click, unlike a tapped one"
     assert.equal(heard.filter((clip) => clip === "click").length, clicks, `${heard}`);
     await game.rest();
   }
+});
+
+describe("the buttons under the pointer, at their edges", () => {
+  test("a pointer over a button swells it to 1.1 and back; a press shrinks it to 0.8 only while it takes input", async (t) => {
+    const game = await start(t);
+    const scale = async () => (await game.node("BetPlus")).scale.x;
+    const point = await game.aim("BetPlus");
+    await game.hover("BetPlus");
+    await game.step(0.3);
+    near(await scale(), 1.1, 0.001);
+    await game.pointer("down", point);
+    await game.step(0.3);
+    near(await scale(), 0.8, 0.001);
+    await game.pointer("up", point);
+    await game.step(0.3);
+    near(await scale(), 1, 0.001);
+    await game.hover("Spin");
+    await game.step(0.3);
+    near(await scale(), 1, 0.001);
+
+    // While the reels turn the bet button takes no input, and a press leaves its scale.
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal((await game.node("BetPlus")).interactable, false);
+    await game.pointer("down", point);
+    await game.step(0.3);
+    assert.ok((await scale()) > 0.99, `pressed to ${await scale()} while locked`);
+    await game.pointer("up", point);
+    game.server.clock.advance(3000);
+    await game.rest({ within: 20 });
+  });
+
+  test("a line button previews its line alone, over the won lines, and a spin takes it away with them", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const lines = [];
+      for (let line = 1; line <= 20; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
+      return lines;
+    };
+    await game.hover("LineButton3");
+    assert.deepEqual(await shown(), [3]);
+    await game.hover("LineButton4");
+    assert.deepEqual(await shown(), [4]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "one line");
+    await game.until(async () => (await shown()).length > 0, { within: 10 });
+    const won = await shown();
+    const other = [5, 6].find((line) => !won.includes(line));
+    await game.hover(`LineButton${other}`);
+    assert.deepEqual(
+      await shown(),
+      [...won, other].sort((a, b) => a - b),
+    );
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), won, "leaving takes the preview alone");
+    await game.hover(`LineButton${other}`);
+    await game.rest();
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual(await shown(), []);
+    await game.hover("BetPlus");
+    assert.deepEqual(await shown(), []);
+    await game.rest();
+  });
+
+  test("the wheel's panel goes 1.5 s after it stops, and a big win's popup opens 1 s after that", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 150), times: 1 });
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "wheel");
+    await game.untilVisible("BonusPanel");
+    await game.tap("WheelSpin");
+    await game.untilVisible("WheelWin", { within: 20, every: 0 });
+    near(await game.timeUntil(() => game.visible("BonusPanel").then((shown) => !shown), { every: 0 }), 1.5, 0.05);
+    near(await game.timeUntil(() => game.visible("WinPopup"), { every: 0 }), 1, 0.05);
+    await game.rest({ within: 20 });
+  });
 });

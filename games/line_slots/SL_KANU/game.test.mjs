@@ -16,9 +16,11 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
+import { apart } from "../../../kit/widgets/testing.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
 import { describe } from "node:test";
+import { forks, herd } from "./art.mjs";
 
 const start = (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) });
 
@@ -370,4 +372,47 @@ describe("details from the middle of the round", () => {
     await game.until(() => game.server.requests.length > before, { within: 10 });
     near(game.time - opened, 2);
   });
+});
+
+test("the lightning and the herd stand clear of the line buttons, whole or out of sight, in every wide window", async (t) => {
+  const game = await start(t);
+  // A box of the 1920 square in the window, where the backdrop's 16:9 view covers the backdrop's box about its middle.
+  const inWindow = (backdrop, { left, top, right, bottom }) => {
+    const scale = Math.max(backdrop.width / 1920, backdrop.height / 1080);
+    const [x, y] = [backdrop.x + backdrop.width / 2, backdrop.y + backdrop.height / 2];
+    const box = { x: x + (left - 960) * scale, y: y + (top - 960) * scale };
+    return { ...box, width: (right - left) * scale, height: (bottom - top) * scale };
+  };
+  // A fork's last step may reach 90 below its length; its stroke is 16 wide. A bison spans 170 by 100 at scale 1.
+  const pictures = [
+    ...forks.map(({ x, y, length, reach }) => ({
+      name: `the fork at ${x}`,
+      left: x - reach - 8,
+      right: x + reach + 8,
+      top: y,
+      bottom: y + length + 90,
+    })),
+    ...herd.xs.map((x) => ({
+      name: `the bison at ${x}`,
+      left: x - 5 * herd.scale,
+      right: x + 165 * herd.scale,
+      top: herd.y - 100 * herd.scale,
+      bottom: herd.y + 6,
+    })),
+  ];
+  const faults = [];
+  for (const [width, height] of WIDE_WINDOWS) {
+    await game.resize(width, height);
+    await game.step(2);
+    const backdrop = (await game.node("Scenery")).box;
+    const buttons = await Promise.all(Array.from({ length: 50 }, (_, line) => game.node(`LineButton${line + 1}`)));
+    for (const { name, ...edges } of pictures) {
+      const box = inWindow(backdrop, edges);
+      const inSight = box.x < width && box.x + box.width > 0;
+      if (inSight && (box.x < 0 || box.x + box.width > width)) faults.push(`${width}x${height}: ${name} is cut`);
+      if (inSight && buttons.some((button) => !apart(button.box, box)))
+        faults.push(`${width}x${height}: ${name} runs behind the line buttons`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });

@@ -8,6 +8,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -497,4 +498,127 @@ test("a pressed button shrinks to 0.95 in 0.2 s and springs back as it is let go
   await game.pointer("up", point);
   await game.step(0.25);
   near(await scale(), 1, 0.001);
+});
+
+describe("free spins, at their rules' edges", () => {
+  test("an award of seven says so word for word, counts the board down from there and plays seven spins", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins", { spins: 7 });
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 15 });
+    await game.step(0.3);
+    assert.equal(await game.text("FreeSpinPopup/Card/Message"), "7 Free spins awarded.");
+    await game.untilVisible("FSTopBar", { within: 5 });
+    const first = spins(game).length;
+    for (let played = 1; played <= 7; played++) {
+      game.server.force("loss");
+      await game.until(() => spins(game).length === first + played, { within: 20 });
+      assert.equal(await game.text("FreeSpinBoard/Value"), String(7 - played));
+    }
+    await game.untilHidden("FSTopBar", { within: 20 });
+    await game.rest({ within: 20 });
+    assert.equal(spins(game).length, first + 7);
+    await game.checkBalance();
+  });
+
+  test("a diamond on the reels under an unchanged count flies nothing and lights nothing", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    const first = spins(game).length;
+    shape(game, (answer) => {
+      answer.diamondCount = 0;
+      answer.diamondMultiplier = 1;
+    });
+    game.server.force("diamonds");
+    await game.until(() => spins(game).length === first + 1, { within: 10 });
+    for (let step = 0; step < 40; step++) {
+      assert.equal(await game.visible("FlyingDiamond"), false);
+      await game.step(0.1);
+    }
+    assert.equal(await litDiamonds(game), 0);
+    assert.equal(await game.text("FSTopBar/Multiplier"), "1");
+    await game.untilHidden("FSTopBar", { within: 120 });
+    await game.rest({ within: 20 });
+  });
+
+  test("a run that wins nothing ends without its total and gives the controls back", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    const first = spins(game).length;
+    for (let played = 1; played <= 10; played++) {
+      game.server.force("loss");
+      await game.until(() => spins(game).length === first + played, { within: 20 });
+    }
+    while (await game.visible("FSTopBar")) {
+      assert.equal(await game.visible("WinPopup"), false);
+      await game.step(0.1);
+    }
+    for (let step = 0; step < 30; step++) {
+      assert.equal(await game.visible("WinPopup"), false);
+      await game.step(0.1);
+    }
+    assert.equal((await game.node("Spin")).interactable, true);
+    assert.equal(spins(game).length, first + 10);
+    await game.checkBalance();
+  });
+
+  test("the run's total counts up to the run's sum in three decimals over the last win, then the bar shows the sum", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSTopBar", { within: 15 });
+    const first = spins(game).length;
+    let last;
+    for (let played = 1; played <= 10; played++) {
+      if (played === 10) shape(game, (answer) => (last = answer));
+      game.server.force(played % 3 === 0 || played === 10 ? "one line" : "loss");
+      await game.until(() => spins(game).length === first + played, { within: 20 });
+    }
+    await game.untilVisible("WinPopup", { within: 20 });
+    assert.equal(await tierShown(game), "tier/total");
+    assert.equal(await game.text("Win/Value"), last.payload.winAmount.toFixed(3));
+    await game.step(1.6);
+    assert.equal(await amountShown(game), last.freeSpinAccBalance.toFixed(3));
+    await game.untilHidden("WinPopup", { within: 5 });
+    assert.equal(await game.text("Win/Value"), last.freeSpinAccBalance.toFixed(3));
+    await game.rest({ within: 20 });
+    await game.checkBalance();
+  });
+
+  test("a pong after the third miss closes the reconnection popup, and two later misses open nothing", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    game.server.fault("game:ping", { silence: true, times: 2 });
+    for (let step = 0; step < 120; step++) {
+      assert.equal(await game.visible("ReconnectPopup"), false);
+      await game.step(0.1);
+    }
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.checkBalance();
+  });
+
+  test("the paytable: a pay without its five reads from a break, back from the first page is the last, whose diamond table keeps its rows, squeezed, halves rounded down", async (t) => {
+    const edit = (init) => {
+      const symbols = init.uiData.paylines.symbols;
+      symbols[0].multiplier = [0, 80, 25];
+      symbols[7].description = "DIAMONDS\tMULTIPLIER\n 1   -  2 \tx2\n\nno tab here\n3 - 4\t x3 \n10 +\tx10";
+    };
+    const game = await launch(t, "SL_QOJE", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal((await game.node("Pays0/Text")).text, "\n4x - 4\n3x - 1.25");
+    // Back from the first page is the last, where the diamond table stands.
+    await game.tap("PaytablePopup/Previous");
+    assert.deepEqual([await game.visible("Diamonds"), await game.visible("Pays0")], [true, false]);
+    assert.deepEqual(
+      await Promise.all(
+        ["Diamonds", "Multipliers", "Diamonds2", "Multipliers2"].map(async (name) => (await game.node(name)).text),
+      ),
+      ["1 - 2\n", "x2\n", "3 - 4\n10 +\n", "x3\nx10\n"],
+    );
+  });
 });

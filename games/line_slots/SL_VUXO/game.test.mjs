@@ -10,6 +10,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
@@ -474,4 +475,63 @@ test("the pictures at the edges of the backdrop and of the storm's stand there o
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {
   await checkHighOrbClear(await launch(t, "SL_VUXO"), { high: highOverReadouts });
+});
+
+describe("the reels' symbols, at their rules' edges", () => {
+  test("no feature symbol before the first spin; an empty text keeps its cell's symbol; the coin alone has its glow", async (t) => {
+    const game = await start(t);
+    const cell = (reel, row) => `MainSlot/Reel${reel}/Cell${row}`;
+    const sprites = async () => {
+      const shown = [];
+      for (let reel = 0; reel < 6; reel++)
+        for (let row = 0; row < 3; row++) shown.push((await game.node(`${cell(reel, row)}/Symbol`)).sprite);
+      return shown;
+    };
+    const first = [
+      ["11", "5", "10"],
+      ["5", "3", "0"],
+      ["3", "10", "3"],
+      ["0", "4", "5"],
+      ["4", "5", "6"],
+      ["10", "3", "11"],
+    ];
+    shape(game, (answer) => Object.assign(answer, { matrix: first }));
+    const before = await sprites();
+    await spin(game, "loss");
+    await game.rest();
+    const feature = (await game.node(`${cell(0, 0)}/Symbol`)).sprite;
+    assert.ok(!before.includes(feature), `a random ${feature} before the first spin`);
+    for (const [reel, rows] of first.entries())
+      for (const [row, id] of rows.entries())
+        assert.equal(await game.visible(`${cell(reel, row)}/Backing`), id === "5", `glow on ${reel}, ${row}`);
+    const placed = await sprites();
+    // Every cell left empty keeps the symbol it had.
+    shape(game, (answer) => Object.assign(answer, { matrix: first.map((rows) => rows.map(() => "")) }));
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await sprites(), placed);
+    await game.checkBalance();
+  });
+
+  test("the storm deck's readouts: its bet as it is, the run's win in three decimals, the end popup's sum as it is", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetPlus", "BetPlus");
+    const totalBet = Number(await game.text("TotalBet/Value"));
+    await spin(game, "free spins");
+    await game.untilVisible("MainFlip", { within: 15 });
+    await game.untilVisible("FSTotalBet", { within: 2 });
+    assert.equal(await game.text("FSTotalBet/Value"), String(totalBet));
+    assert.equal((await game.node("FSInfo")).text, "5 Free spins remaining");
+    const first = spins(game).length;
+    for (let played = 1; played <= 5; played++) {
+      if (played === 2) shape(game, (answer) => (answer.payload.winAmount = 2.5));
+      game.server.force("loss");
+      await game.until(() => spins(game).length === first + played, { within: 20 });
+      if (played === 3) assert.equal(await game.text("FSTotalWin/Value"), "2.500");
+    }
+    await game.untilVisible("FSWinPopup", { within: 30 });
+    assert.equal(await game.text("FSWinPopup/Amount"), "2.5");
+    await game.untilHidden("FSWinPopup", { within: 5 });
+    await game.rest({ within: 20 });
+  });
 });

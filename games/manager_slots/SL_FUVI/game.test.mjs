@@ -9,7 +9,8 @@ import {
   spins,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
+import { apart } from "../../../kit/widgets/testing.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
@@ -261,4 +262,20 @@ describe("details of the interface", () => {
     await game.tap("Reel3/Cell1");
     near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
   });
+});
+
+test("the zombie and the virus beside the reels stand whole in the window and clear of the frame in every wide window", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const faults = [];
+  for (const [width, height] of [...WIDE_WINDOWS, [1920, 1080]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const frame = (await game.node("Frame")).box;
+    for (const { box, sprite } of await game.nodes("Lurker")) {
+      if (box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height)
+        faults.push(`${width}x${height}: ${sprite} runs past the window's edge`);
+      if (!apart(box, frame)) faults.push(`${width}x${height}: ${sprite} stands behind the frame`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
@@ -456,4 +457,62 @@ test("details: a chip past the area's limit is refused silently, a double skips 
   await game.step(0.2);
   await game.tap("Rebet");
   assert.deepEqual([await sum("Player"), await sum("Tie"), await game.visible("LowBalancePopup")], [0, 0, true]);
+});
+
+describe("the result's chips and the bet buttons, at their edges", () => {
+  test("a win that only gives back the stakes clears the losing chips and moves nothing, yet the win and balance show it", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500]);
+    for (const [taps, outcome, winAmount, left] of [
+      // A tie without a tie stake returns player and banker: no profit, both go as on a loss.
+      [["Chip10", "PlayerBet", "PlayerBet", "BankerBet", "BankerBet"], "tie", 40, { Player: 0, Banker: 0, Tie: 0 }],
+      // A player win with chips on the banker alone.
+      [["Chip25", "BankerBet"], "player natural", 0, { Player: 0, Banker: 0, Tie: 0 }],
+    ]) {
+      await game.tapThrough(...taps);
+      game.server.force(outcome);
+      game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = winAmount) });
+      const from = game.log.length;
+      await game.tap("Deal");
+      await game.rest();
+      for (const [area, total] of Object.entries(left))
+        assert.equal(
+          (await stack(game, area)).reduce((sum, chip) => sum + Number(chip), 0),
+          total,
+          area,
+        );
+      assert.deepEqual([await game.visible("Winnings/Chip"), await game.visible("WinningsText")], [false, false]);
+      assert.ok(!game.log.slice(from).some(({ text }) => text === "Spawning done"), "winnings chips were added");
+      assert.equal(await game.text("Win/Value"), winAmount.toFixed(2));
+      await game.checkBalance();
+    }
+  });
+
+  test("undo of the only chip hides the bet buttons; the repeat buttons come back only once a round has ended", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet");
+    assert.equal(await game.visible("Deal"), true);
+    await game.tap("Undo");
+    assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [false, false]);
+    await game.tapThrough("Chip25", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.rest();
+    await game.tapThrough("Chip5", "BankerBet");
+    assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [true, false]);
+    await game.tap("Undo");
+    assert.deepEqual([await game.visible("Deal"), await game.visible("Rebet")], [false, true]);
+  });
+
+  test("four cards deal without a pause, and the round goes on the strip 1.1 s after the last has turned", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip25", "PlayerBet");
+    game.server.force("tie");
+    game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.dealerHand.values = [3, 7]) });
+    await game.tap("Deal");
+    await game.until(async () => (await game.text("BankerHand/Total")) === "7", { within: 10, every: 0 });
+    assert.equal(await game.visible("History/Round"), false);
+    const strip = await game.timeUntil(() => game.visible("History/Round"), { every: 0 });
+    assert.ok(Math.abs(strip - 1.1) < 0.05, `on the strip ${strip} s after the last card`);
+    await game.rest();
+  });
 });
