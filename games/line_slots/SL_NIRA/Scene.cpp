@@ -67,7 +67,9 @@ CabinetOptions ParadeCabinet() {
                     .exitUser = ExitUser::LeaveGame,
                     .background = {.source = FocusSource::Application},
                     .log = ParadeLog()},
-        .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+        .orientation = {.transitionDuration = 0.2f,
+                        .waitForRotation = 0.2f,
+                        .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
         .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"}, {"freeSpin", {"bonus"}, Cue::Kind::Cut, "wl"}},
         .interface = {
             .conflicts = PopupConflicts::None,

@@ -18,6 +18,7 @@ import {
   wayOutLines,
   checkLaterInitEchoedOnceLess,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
@@ -375,4 +376,63 @@ test("the firecracker, the fireworks, the lion and the tangerine stand at the ba
   await game.resize(...LANDSCAPE);
   await game.step(1.6);
   assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
+});
+
+describe("a second look at the rules", () => {
+  test("the rules' arrows turn past either end, and a closed paytable opens again on its first page", async (t) => {
+    const game = await start(t);
+    // Each page is told by what it alone holds: the symbols' pays, the scatter's words, the all-of-a-kind plates.
+    const page = async () =>
+      (await Promise.all(["Pays0", "Scatter", "Multiplier0"].map((name) => game.visible(name)))).indexOf(true);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    const seen = [await page()];
+    for (const arrow of ["Previous", "Next", "Next"]) {
+      await game.tap(`PaytablePopup/${arrow}`);
+      seen.push(await page());
+    }
+    await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+    seen.push(await page());
+    assert.deepEqual(seen, [0, 2, 0, 1, 0]);
+  });
+
+  test("a size turns the game only when it is two positive whole numbers, and of two sizes 0.1 s apart the last", async (t) => {
+    const game = await start(t);
+    const turned = async () => Math.round(Math.abs((await game.node("OC/Stage")).rotation));
+    const warnings = () =>
+      game.log.filter(({ level, text }) => level === "warning" && text === "Invalid format received in SwitchDisplay");
+    const report = (size) => game.member("OrientationChange", "SwitchDisplay", size);
+    for (const [size, turn, warns] of [
+      ["1080, 2400", 90, false],
+      ["2400,1080", 0, false],
+      ...["1080", "1080,2400,1", "1080;2400", ",2400", "0,2400", "-1080,2400", ""].map((bad) => [bad, 0, true]),
+      ["1000,1000", 90, false],
+    ]) {
+      const before = warnings().length;
+      await report(size);
+      await game.step(0.5);
+      assert.deepEqual([size, await turned(), warnings().length - before], [size, turn, warns ? 1 : 0]);
+    }
+    await report("1080,2400");
+    await game.step(0.1);
+    await report("2400,1080");
+    await game.step(0.15);
+    assert.equal(await turned(), 90, "the first size is not applied, the second not yet");
+    await game.step(0.3);
+    assert.equal(await turned(), 0);
+  });
+
+  test("music switched off stays off when the window's focus comes back, and the sound comes back on its own", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+    await game.step(0.3);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    for (const focused of [false, true, false, true]) {
+      await game.focus(focused);
+      await game.step(0.3);
+    }
+    assert.equal((await heardNow(game)).music ?? 0, 0, "the music came back with the focus");
+    assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/Sound"), { audible: true, frames: 2 }), [
+      "click",
+    ]);
+  });
 });

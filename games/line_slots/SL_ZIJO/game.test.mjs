@@ -1,4 +1,5 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -280,3 +281,46 @@ test("the free-spin board stands the bar's margin clear of the line buttons in e
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_ZIJO", { start: "Spin", bets: ["BetPlus", "BetMinus", "MaxBet"], bet: "TotalBet/Value" }));
+
+describe("a second look at the wheel", () => {
+  test("the wheel's prizes are its values times the line bet of the moment, no prize reading NO BONUS", async (t) => {
+    const game = await start(t);
+    for (const [presses, prizes] of [
+      [0, ["0.5", "NO \nBONUS", "1", "NO \nBONUS", "10", "4", "25", "6"]],
+      [2, ["2.5", "NO \nBONUS", "5", "NO \nBONUS", "50", "20", "125", "30"]],
+    ]) {
+      for (let press = 0; press < presses; press++) await game.tap("BetPlus");
+      await spin(game, "wheel", { slice: 1 });
+      await timeToShow(game, "BonusPanel");
+      assert.deepEqual(await game.texts("BonusPanel/Prize"), prizes);
+      await timeToShow(game, "WheelLose");
+      await game.rest();
+    }
+  });
+
+  test("free spins won by hand after a stopped auto spin hand back the controls, not auto spin", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    // The award, its free spin, and the auto spin that it hands back to.
+    server.force("free spins", { spins: 1 });
+    server.force("loss");
+    server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => server.requests.length === 3, { within: 60 });
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    const stopped = server.requests.length;
+
+    server.force("free spins", { spins: 1 });
+    server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => server.requests.length === stopped + 2, { within: 30 });
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+    await game.untilTappable("Spin", { within: 10 });
+    await game.step(5);
+    assert.deepEqual(
+      [server.requests.length, await game.tappable("Spin"), await game.visible("AutoSpinStop")],
+      [stopped + 2, true, false],
+    );
+  });
+});

@@ -1,4 +1,5 @@
 import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before = () => {}) => launch(t, "OT_SOVIK", { before });
@@ -400,4 +401,51 @@ test("the balance and the win are written with two decimals, the chips short, th
     if (winAmount === 250000) await game.screenshot(t.shot("win.png"));
     await game.rest();
   }
+});
+
+describe("a second look at the table", () => {
+  test("each tool's hover text is its own, and a popup's follows its state once pressed", async (t) => {
+    const game = await start(t);
+    const hint = () => game.text("HoverText/Value");
+    for (const [tool, text] of [
+      ["Controls/Double", "Double all bets"],
+      ["Controls/Rebet", "Rebet from previous round"],
+      ["Controls/Clear", "Clear all bets"],
+      ["Controls/Undo", "Undo last bet"],
+      ["Controls/Paytable", "Open paytable"],
+      ["Controls/Statistics", "Open statistics"],
+      ["Controls/RaceTrack", "Open racetrack"],
+    ]) {
+      await game.hover(tool);
+      assert.deepEqual([tool, await game.visible("HoverText"), await hint()], [tool, true, text]);
+    }
+    await game.tap("Controls/RaceTrack");
+    assert.deepEqual([await game.visible("HoverText"), await hint()], [true, "Close racetrack"]);
+  });
+
+  test("stakes of a tenth and of a cent are sent as the amounts placed", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [0.01, 0.1, 0.5, 1000]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    await tapEach(game, "Chip0.1", "red", "Chip0.01", "straight_up_00", "Chip1000", "straight_up_00");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    assert.deepEqual(placements(game), [
+      { type: "red", amount: 0.1, numbers: [] },
+      { type: "straight_up", amount: 1000.01, numbers: ["00"] },
+    ]);
+  });
+
+  test("of two chips the second is chosen first, of one that one, and a tap places it", async (t) => {
+    for (const available of [[5, 25], [10]]) {
+      const edit = (init) => void (init.gameData.bets.available = available);
+      const game = await start(t, (server) => server.fault("game:init", { edit }));
+      const scales = [];
+      for (const value of available) scales.push((await game.node(`ChipRail/Chip${value}`)).scale.x);
+      assert.deepEqual(scales, [...available.slice(0, -1).map(() => 1), 2], `${available}`);
+      await game.tap("straight_up_7");
+      assert.equal(await total(game), String(available.at(-1)));
+      await game.close();
+    }
+  });
 });

@@ -1,5 +1,6 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, before) => launch(t, "OT_ZYFO", { before: (server) => ((server.balance = 1000), before?.(server)) });
@@ -395,4 +396,84 @@ test("amounts are written with two decimals and grouped, the chips as the number
     if (totalWin === 250000) await game.screenshot(t.shot("win.png"));
     await game.rest();
   }
+});
+
+describe("a second look at the settlement", () => {
+  test("a final deal that pays is shown as a win whatever its word, and a missing multiplier reads x0", async (t) => {
+    const game = await start(t);
+    let paid;
+    game.server.fault("DEAL", {
+      edit: ({ payload }) => {
+        paid = payload;
+        payload.handResults[0].result = "lose";
+        delete payload.sideBetMultiplier;
+      },
+      times: 1,
+    });
+    await deal(game, "blackjack");
+    await game.untilVisible("YouWin", { within: 20 });
+    await game.rest();
+    const { totalWin, sideBetWin } = paid;
+    assert.ok(totalWin > 0);
+    assert.deepEqual(
+      [
+        await game.text("YouWin/Value"),
+        await game.visible("MainSpot/Amount"),
+        await game.text("MainSpot/Amount/Value"),
+      ],
+      [totalWin.toFixed(2), true, (totalWin - sideBetWin).toFixed(2)],
+    );
+    assert.equal(await game.text("Dragon/Multiplier"), "x0");
+    assert.deepEqual(await game.texts("Dragon/History"), ["x0"]);
+  });
+
+  test("a second toast takes the text at once and holds its own 1.5 s between fades of 0.3 s", async (t) => {
+    const game = await start(t);
+    const alpha = async () => (await game.node("Toast")).alpha;
+    await game.tap("MultiplierBet");
+    assert.equal(await toast(game), "Max Multiplier Bet Reached!");
+    await game.step(1);
+    await game.tapThrough("Chip1000", "MainBet", "MainBet");
+    assert.equal(await toast(game), "Max Bet Reached!");
+    near(await game.timeUntil(async () => (await alpha()) < 1), 1.8);
+    near(await game.timeUntil(async () => (await alpha()) === 0), 0.3);
+  });
+
+  test("a doubled rebet past the largest bet says so and reopens the betting with the stake undoubled", async (t) => {
+    const game = await start(t, (server) => (server.balance = 5000));
+    game.server.force("lose");
+    await game.tapThrough("Chip1000", "MainBet", "Deal", "Stand");
+    await game.rest();
+    const before = sent(game);
+    await game.tap("RebetDouble");
+    assert.equal(await toast(game), "Max Main Bet Reached!");
+    await game.untilTappable("Deal");
+    assert.deepEqual(
+      [await game.text("MainSpot/Amount/Value"), await game.text("TotalBet/Value"), await game.visible("Player/Card")],
+      ["1,000.00", "1,000.00", false],
+    );
+    assert.deepEqual(sent(game), before);
+  });
+
+  test("a reported size turns the table 0.2 s later over 0.2 s, a square one too, and a malformed one not at all", async (t) => {
+    const game = await start(t);
+    const turned = async () => Math.round(Math.abs((await game.node("OC/Stage")).rotation));
+    const report = (size) => game.member("OrientationChange", "SwitchDisplay", size);
+    await report("1080,1920");
+    await game.step(0.15);
+    assert.equal(await turned(), 0, "turned before its wait");
+    await game.step(0.3);
+    assert.equal(await turned(), 90);
+    for (const [size, turn] of [
+      ["1920,1080", 0],
+      ["1080x1920", 0],
+      ["1080,1920,1", 0],
+      ["0,1920", 0],
+      ["1000,1000", 90],
+    ]) {
+      await report(size);
+      await game.step(0.5);
+      assert.deepEqual([size, await turned()], [size, turn]);
+    }
+  });
 });
