@@ -235,18 +235,21 @@ void NearTexels(const Quad& quad, const Texture& texture, Vec2 units, glm::ivec2
 
 void FrameDamage::Footprint::Add(PixelRect rect) {
     if (rect.IsEmpty()) return;
-    // A piece is kept apart only where that spares more than a region costs, so that a small picture stays one.
+    // A piece is kept apart only where that spares more than a region costs, so that a small picture stays one; when
+    // all are taken, it joins the one that it grows least.
     for (bool merged = true; merged;) {
         merged = false;
+        int least = -1;
+        long long leastGrowth = 0;
         for (int index = 0; index < count; ++index) {
-            const PixelRect joined = rect.Joined(rects[std::size_t(index)]);
-            if (joined.Area() > rect.Area() + rects[std::size_t(index)].Area() + regionCost &&
-                count < int(rects.size()))
-                continue;
-            rect = joined;
-            rects[std::size_t(index)] = rects[std::size_t(--count)];
+            const PixelRect& other = rects[std::size_t(index)];
+            const long long growth = rect.Joined(other).Area() - rect.Area() - other.Area();
+            if (least < 0 || growth < leastGrowth) least = index, leastGrowth = growth;
+        }
+        if (least >= 0 && (leastGrowth <= regionCost || count == int(rects.size()))) {
+            rect = rect.Joined(rects[std::size_t(least)]);
+            rects[std::size_t(least)] = rects[std::size_t(--count)];
             merged = true;
-            break;
         }
     }
     rects[std::size_t(count++)] = rect;

@@ -57,7 +57,7 @@ public:
         std::array<PixelRect, 12> rects;
         int count = 0;
 
-        /// Joins the last one when they are all taken.
+        /// Joins the one that it grows least when they are all taken.
         void Add(PixelRect rect);
     };
 
