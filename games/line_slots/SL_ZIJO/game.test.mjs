@@ -2,7 +2,8 @@ import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { jadeDisc } from "./art.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -280,3 +281,8 @@ test("the free-spin board stands the bar's margin clear of the line buttons in e
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_ZIJO", { start: "Spin", bets: ["BetPlus", "BetMinus", "MaxBet"], bet: "TotalBet/Value" }));
+
+test("the great jade disc stands whole and under nothing in every wide window that shows it", async (t) => {
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]];
+  await checkLandscapeSpotClear(await start(t), jadeDisc, windows, { selector: "Scenery", piece: "jade disc" });
+});
