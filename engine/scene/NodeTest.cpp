@@ -188,10 +188,13 @@ struct Gate : Door {
     static inline Event<> OnOpened;
 };
 struct GardenGate : Gate {};
-const auto door = Reflect<Door>("House", "Door")
-                      .Field("isOpen", &Door::isOpen)
-                      .Method("Knock", &Door::Knock)
-                      .Method("Ring", +[](Door& self, int times) { self.visitor = fmt::format("rung {}", times); });
+const auto door =
+    Reflect<Door>("House", "Door")
+        .Field("isOpen", &Door::isOpen)
+        .Method("Knock", &Door::Knock)
+        .Method(
+            "Ring", +[](Door& self, int times) { self.visitor = fmt::format("rung {}", times); })
+        .Method("Tip", +[](Door& self, double amount) { self.visitor = fmt::format("tipped {}", amount); });
 const auto gate = Reflect<Gate, Door>("Garden", "Door").StaticEvent("OnOpened", Gate::OnOpened);
 
 TEST_F(NodeTest, MembersAreReachedByNameThroughTheBases) {
@@ -209,6 +212,11 @@ TEST_F(NodeTest, MembersAreReachedByNameThroughTheBases) {
     // A plain function is called with the component first.
     info->FindMethod("Ring", 1)->call(entrance, {2});
     EXPECT_EQ(entrance.visitor, "rung 2");
+    // A whole number goes where a fraction may.
+    info->FindMethod("Tip", 1)->call(entrance, {12});
+    EXPECT_EQ(entrance.visitor, "tipped 12");
+    info->FindMethod("Tip", 1)->call(entrance, {0.5});
+    EXPECT_EQ(entrance.visitor, "tipped 0.5");
     EXPECT_EQ(ClassInfo::Of(root.Add<Component>()), nullptr);
 }
 

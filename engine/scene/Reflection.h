@@ -25,8 +25,11 @@ template <class T> decltype(auto) FromValue(const Value& value) {
     using Plain = std::remove_cvref_t<T>;
     if constexpr (isRef<Plain>) return Plain(dynamic_cast<decltype(Plain().Get())>(std::get<Ref<Object>>(value).Get()));
     else if constexpr (std::derived_from<Plain, Object>) return dynamic_cast<Plain&>(*std::get<Ref<Object>>(value));
-    else if constexpr (std::floating_point<Plain>) return Plain(std::get<double>(value));
-    else if constexpr (std::same_as<Plain, std::string_view>) return std::get<std::string>(value);
+    // A whole number is a number too: written as JSON, 12 arrives as an int.
+    else if constexpr (std::floating_point<Plain>) {
+        if (const int* whole = std::get_if<int>(&value)) return Plain(*whole);
+        return Plain(std::get<double>(value));
+    } else if constexpr (std::same_as<Plain, std::string_view>) return std::get<std::string>(value);
     else return std::get<Plain>(value);
 }
 } // namespace Detail

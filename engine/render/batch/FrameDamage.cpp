@@ -152,6 +152,10 @@ bool IsClear(const Quad& quad, std::uint16_t features) {
     });
 }
 
+/// A picture's box is looked at in as many pieces each way as fit, each as long as this on the screen at least.
+constexpr double minPiecePixels = 64;
+constexpr int maxPieces = 4;
+
 /// Where a flat quad whose texels map onto its pixels by one affine map can draw: near the texels within its own that
 /// are not clear, and along each edge where filtering reaches into texels beyond it that are not; all of `whole`
 /// otherwise.
@@ -203,7 +207,21 @@ void NearTexels(const Quad& quad, const Texture& texture, Vec2 units, glm::ivec2
         footprint.Add({std::max(rect.x0, whole.x0), std::max(rect.y0, whole.y0), std::min(rect.x1, whole.x1),
                        std::min(rect.y1, whole.y1)});
     };
-    if (const auto covered = storage.coverage.Within(own)) near(*covered);
+    // In pieces of its box, so that a picture whose texels fill only part of it, as a slanting band, a ring or a
+    // star's rays do, is drawn again only about them.
+    const auto pieces = [&](glm::dvec2 across) {
+        return std::clamp(int(std::max(glm::length(toPixels * across), 1.0) / minPiecePixels), 1, maxPieces);
+    };
+    const int columns = pieces({own.x1 - own.x0, 0});
+    const int rows = pieces({0, own.y1 - own.y0});
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const TexelBox part{own.x0 + (own.x1 - own.x0) * column / columns, own.y0 + (own.y1 - own.y0) * row / rows,
+                                own.x0 + (own.x1 - own.x0) * (column + 1) / columns,
+                                own.y0 + (own.y1 - own.y0) * (row + 1) / rows};
+            if (const auto covered = storage.coverage.Within(part)) near(*covered);
+        }
+    }
     // Beyond each edge, as far as the filtering reaches.
     const TexelBox beyond[] = {{own.x0 - reach, own.y0 - reach, own.x0, own.y1 + reach},
                                {own.x1, own.y0 - reach, own.x1 + reach, own.y1 + reach},

@@ -39,10 +39,10 @@ PixelRect PixelsOf(const Quad& quad, Vec2 units, glm::ivec2 size);
 /// that draws nothing there, being wholly clear or sampling only clear texels, leaves what lies under it as it was.
 class FrameDamage {
 public:
-    /// Drawn one by one, each costs a pass over the list; more are merged.
-    static constexpr int maxRegions = 24;
+    /// Drawn one by one, each costs a pass over the list's runs and a draw of the quads that meet it; more are merged.
+    static constexpr int maxRegions = 64;
     /// What a region costs beyond its pixels, in pixels: two regions closer than that are drawn as one.
-    static constexpr long long regionCost = 128 * 128;
+    static constexpr long long regionCost = 64 * 64;
     /// A frame that changes more of the surface than this share is drawn whole.
     static constexpr double wholeShare = 0.5;
 
@@ -54,7 +54,7 @@ public:
     std::optional<std::vector<PixelRect>> Changes(const DrawList& list, glm::ivec2 size, Color clearColor) const;
     /// Where a quad can change what lies under it, in a few rectangles.
     struct Footprint {
-        std::array<PixelRect, 5> rects;
+        std::array<PixelRect, 12> rects;
         int count = 0;
 
         /// Joins the last one when they are all taken.

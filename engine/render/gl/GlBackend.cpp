@@ -209,6 +209,7 @@ GlBackend::GlBackend()
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
+    glGenBuffers(1, &regionIndexBuffer);
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &stencilBuffer);
     glBindVertexArray(vertexArray);
@@ -230,6 +231,7 @@ GlBackend::~GlBackend() {
     if (scratchFramebuffer) glDeleteFramebuffers(1, &scratchFramebuffer);
     glDeleteSamplers(1, &plainSampler);
     glDeleteSamplers(1, &mipmapSampler);
+    glDeleteBuffers(1, &regionIndexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -416,7 +418,7 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
     if (batches.empty()) {
         if (whole) Begin(screen, screen.size, false);
         else
-            for (const PixelRect& region : regions) DrawRegion(list, {}, screen, false, region, {});
+            for (const PixelRect& region : regions) DrawRegion(list, {}, screen, false, region, {}, {});
         return;
     }
 
@@ -448,24 +450,54 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
     }
     if (!whole) {
         const auto screenBatches = batches.subspan(index);
-        // The pixels of each run of the screen, so that a region skips those that it does not meet.
-        std::vector<PixelRect> runPixels;
-        for (const Batch& batch : screenBatches) {
-            for (const Run& run : list.RunsOf(batch)) {
-                PixelRect pixels;
-                for (const Quad& quad : list.Quads().subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount)))
-                    pixels = pixels.Joined(PixelsOf(quad, list.ScreenSize(), screen.size));
-                runPixels.push_back(pixels);
-            }
-        }
-        for (const PixelRect& region : regions) DrawRegion(list, screenBatches, screen, withStencil, region, runPixels);
+        const RegionQuads selected = SelectRegionQuads(list, screenBatches, screen.size, regions);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, regionIndexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(selected.indices.size() * sizeof(GLuint)),
+                     selected.indices.data(), GL_STREAM_DRAW);
+        const std::size_t runsPerRegion = selected.spans.size() / regions.size();
+        for (std::size_t region = 0; region < regions.size(); ++region)
+            DrawRegion(list, screenBatches, screen, withStencil, regions[region],
+                       std::span(selected.spans).subspan(region * runsPerRegion, runsPerRegion), selected.runPixels);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     }
     if (!screen.texture && std::ranges::any_of(batches, [](const Batch& b) { return b.target != nullptr; }))
         DetachTarget();
 }
 
+GlBackend::RegionQuads GlBackend::SelectRegionQuads(const DrawList& list, std::span<const Batch> batches,
+                                                    glm::ivec2 size, std::span<const PixelRect> regions) {
+    RegionQuads selected;
+    std::vector<PixelRect> quadPixels;
+    for (const Batch& batch : batches) {
+        for (const Run& run : list.RunsOf(batch)) {
+            PixelRect pixels;
+            for (const Quad& quad : list.Quads().subspan(std::size_t(run.firstQuad), std::size_t(run.quadCount))) {
+                quadPixels.push_back(PixelsOf(quad, list.ScreenSize(), size));
+                pixels = pixels.Joined(quadPixels.back());
+            }
+            selected.runPixels.push_back(pixels);
+        }
+    }
+    for (const PixelRect& region : regions) {
+        std::size_t quad = 0;
+        for (const Batch& batch : batches) {
+            for (const Run& run : list.RunsOf(batch)) {
+                const auto first = std::uint32_t(selected.indices.size());
+                for (int each = 0; each < run.quadCount; ++each, ++quad) {
+                    if (!quadPixels[quad].Meets(region)) continue;
+                    const auto corner = GLuint(run.firstQuad + each) * 4;
+                    for (const GLuint offset : {0, 1, 2, 0, 2, 3}) selected.indices.push_back(corner + offset);
+                }
+                selected.spans.push_back({first, std::uint32_t(selected.indices.size()) - first});
+            }
+        }
+    }
+    return selected;
+}
+
 void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen,
-                           bool withStencil, const PixelRect& region, std::span<const PixelRect> runPixels) {
+                           bool withStencil, const PixelRect& region, std::span<const IndexSpan> runQuads,
+                           std::span<const PixelRect> runPixels) {
     // A texture's first row is its top, and the window's is its bottom, as the regions count them.
     const int bottom = screen.texture ? screen.size.y - region.y1 : region.y0;
     glEnable(GL_SCISSOR_TEST);
@@ -474,12 +506,13 @@ void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches,
     std::size_t firstRun = 0;
     for (const Batch& batch : batches) {
         const auto pixels = runPixels.subspan(firstRun, std::size_t(batch.runCount));
+        const auto quads = runQuads.subspan(firstRun, std::size_t(batch.runCount));
         firstRun += std::size_t(batch.runCount);
         if (batch.runCount == 0) continue;
         Apply(batch.stencil);
         if (forcedSubmission.value_or(submission) == Submission::Batches)
             SubmitWhole(batch, list.RunsOf(batch), &region, pixels);
-        else SubmitRuns(batch, list.RunsOf(batch), list.Quads(), &region, pixels);
+        else SubmitRuns(batch, list.RunsOf(batch), list.Quads(), quads);
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -566,16 +599,18 @@ void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs, const
     }
     for (int unit = 0; unit < batch.textureCount; ++unit) Bind(unit, *batch.textures[unit], true);
     programs.Use(variant, view);
+    if (region) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DrawQuads(runs[first].firstQuad, runs[end - 1].firstQuad + runs[end - 1].quadCount - runs[first].firstQuad);
+    if (region) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, regionIndexBuffer);
 }
 
 void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::span<const Quad> quads,
-                           const PixelRect* region, std::span<const PixelRect> runPixels) {
+                           std::span<const IndexSpan> regionQuads) {
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const Run& run = runs[index];
         const Programs::Variant variant{.features = run.features,
                                         .forStencil = batch.stencil.use != Stencil::Use::Test};
-        if (region && !runPixels[index].Meets(*region)) {
+        if (!regionQuads.empty() && regionQuads[index].count == 0) {
             programs.MarkUsed(variant);
             continue;
         }
@@ -586,7 +621,10 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
         // reads what lies under it nor draws what it hides.
         const bool blends = !IsOpaque(batch, run, quads);
         if (!blends) glDisable(GL_BLEND);
-        DrawQuads(run.firstQuad, run.quadCount);
+        if (regionQuads.empty()) DrawQuads(run.firstQuad, run.quadCount);
+        else
+            glDrawElements(GL_TRIANGLES, GLsizei(regionQuads[index].count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t(regionQuads[index].first) * sizeof(GLuint)));
         if (!blends) glEnable(GL_BLEND);
     }
 }

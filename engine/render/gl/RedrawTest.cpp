@@ -176,7 +176,13 @@ const Moving scenes[] = {
          Node& clear = AddImage(stage, {0, 0}, {300, 300}, Shape{.radius = 30}).GetNode();
          clear.Get<Image>()->blend = Blend::Additive;
          clear.Get<Image>()->tint = Color::Black;
-         return [&large, &small, &light, &clear](int frame) {
+         Bitmap slant(64, 128, Color::Clear);
+         for (int y = 0; y < 128; ++y)
+             for (int x = y / 2; x < std::min(y / 2 + 10, 64); ++x) slant.Set(x, y, gold.WithAlpha(0.8f));
+         Node& band = AddImage(stage, {-400, 50}, {160, 320}, Sprite(Texture::Create(std::move(slant)))).GetNode();
+         return [&large, &small, &light, &clear, &band](int frame) {
+             band.SetRotation(frame * 4.5f);
+             band.SetX(-400 + frame * 2.3f);
              large.SetY(std::sin(frame * 0.3f) * 20.3f);
              small.SetPosition({250 + frame * 1.7f, 100 - frame * 0.45f});
              small.SetRotation(frame * 9.0f);
@@ -194,6 +200,23 @@ const Moving scenes[] = {
              logo.SetY(std::sin(frame * 0.2f) * 6.3f);
              light.tint = frame / 5 % 2 ? green : blue;
              light.GetNode().SetActive(frame % 11 != 3);
+         };
+     }},
+    {"twinkles scattered over one long run",
+     [](Node& stage) {
+         const auto page = DiscAndSquare();
+         const Sprite disc(page, {{0, 0}, {128, 128}}, {128, 128});
+         AddImage(stage, {0, 0}, {500, 500}, disc);
+         std::vector<Image*> twinkles;
+         for (int each = 0; each < 90; ++each) {
+             const float side = 30.0f + float(each % 3) * 12;
+             twinkles.push_back(&AddImage(stage, {-600.0f + float(each % 15) * 85, -300.0f + float(each / 15) * 110},
+                                          {side, side}, disc));
+         }
+         return [twinkles](int frame) {
+             for (std::size_t each = 0; each < twinkles.size(); ++each)
+                 if ((std::size_t(frame) + each) % 3 == 0)
+                     twinkles[each]->tint = Color::White.WithAlpha(float((frame + int(each)) % 7) / 6.0f);
          };
      }},
     {"a text that counts",
@@ -329,6 +352,45 @@ TEST_F(Footprint, APictureThatMovesDrawsNearItsTexelsThatAreNotClear) {
     const long long drawn = Drawn();
     EXPECT_GT(drawn, 100 * 100);
     EXPECT_LT(drawn, 320 * 323 / 2) << "the disc, and the edge where the square beside it on the page bleeds in";
+}
+
+TEST_F(Footprint, APictureOfASlantingBandDrawsAboutTheBand) {
+    Bitmap band(128, 256, Color::Clear);
+    for (int y = 0; y < 256; ++y)
+        for (int x = y / 2; x < std::min(y / 2 + 24, 128); ++x) band.Set(x, y, gold);
+    Node& picture = AddImage(root, {0, 0}, {256, 512}, Sprite(Texture::Create(std::move(band)))).GetNode();
+    Drawn();
+    picture.SetY(3);
+    const long long drawn = Drawn();
+    EXPECT_GT(drawn, 48 * 512) << "the band, before and after";
+    EXPECT_LT(drawn, 256 * 515 * 7 / 10) << "not the box across it";
+}
+
+TEST_F(Footprint, ARingThatFadesDrawsAboutItsRimNotItsHole) {
+    Bitmap ring(128, 128, Color::Clear);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (std::max(std::abs(x - 64), std::abs(y - 64)) > 57) ring.Set(x, y, gold);
+    Image& picture = AddImage(root, {0, 0}, {512, 512}, Sprite(Texture::Create(std::move(ring))));
+    Drawn();
+    picture.tint = Color::White.WithAlpha(0.5f);
+    EXPECT_LT(Drawn(), 512 * 512 * 8 / 10) << "not its hole";
+}
+
+TEST_F(Footprint, SmallChangesFarApartAreDrawnEachOnItsOwn) {
+    const auto page = DiscAndSquare();
+    std::vector<Image*> twinkles;
+    // Far enough apart, and staggered, that no two are cheaper drawn as one.
+    for (int row = 0; row < 5; ++row)
+        for (int column = 0; column < 6; ++column)
+            twinkles.push_back(&AddImage(root,
+                                         {-600.0f + float(column * 220 + row % 2 * 110), -280.0f + float(row * 140)},
+                                         {24, 24}, Sprite(page, {{0, 0}, {128, 128}}, {128, 128})));
+    Drawn();
+    for (Image* twinkle : twinkles) twinkle->tint = Color::White.WithAlpha(0.5f);
+    const long long drawn = Drawn();
+    EXPECT_EQ(Renderer::DrawnRegions().size(), twinkles.size());
+    EXPECT_LT(drawn, 30 * 28 * 28);
 }
 
 class Opacity : public SceneTest {
