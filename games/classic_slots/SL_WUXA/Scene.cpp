@@ -55,9 +55,10 @@ void BuildScene(Node& root) {
          "Tap a symbol on a standing reel to see what it pays at your bet."});
     FreeGamesPanels& panels =
         FreeGamesPanels::Build(*cabinet.features, *cabinet.layout, ui, *cabinet.audio,
-                               // Beside the frame and clear of it, as far in from the window's edge as the jackpot
-                               // plates in the narrowest window; upright, between the plates and the frame.
-                               {.midLandscape = {.at = {-719, 20}, .scale = 0.9f},
+                               // Beside the frame at its right and clear of it, as far in from the window's edge as
+                               // the jackpot plates in the narrowest window, leaving the ghost at the left in view;
+                               // upright, between the plates and the frame.
+                               {.midLandscape = {.at = {719, 20}, .scale = 0.9f},
                                 .midPortrait = {.at = {0, 550}, .scale = 0.6f},
                                 .continueText = "CONTINUE",
                                 // The end's title grows over 1 s and shrinks away again, without end.

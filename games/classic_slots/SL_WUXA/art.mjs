@@ -165,6 +165,9 @@ const crypt = ({ main, second }) => {
   ];
 };
 
+/** The ghost's landscape spot alone. */
+export const ghostPlace = { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] };
+
 export default {
   title: "Moonlit Monsters",
   description:
@@ -177,10 +180,7 @@ export default {
   tune: { key: "E", scale: "minor", tempo: 104, timbre: "bell", groove: "swing" },
   pictures: {
     // The ghost stands on the moor in landscape; the portrait layout's controls leave it no room.
-    backdrop: art.backdrop(moor, {
-      scenery: ["ghost"],
-      places: [{ size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] }],
-    }),
+    backdrop: art.backdrop(moor, { scenery: ["ghost"], places: [ghostPlace] }),
     // For a window narrower than the backdrop, which would cut the ghost at its edge.
     "bare-backdrop": art.backdrop(moor),
     title: art.title(),

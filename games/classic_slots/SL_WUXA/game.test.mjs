@@ -1,6 +1,7 @@
 import { describe } from "node:test";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { ghostPlace } from "./art.mjs";
 import {
   plateHeights,
   checkMidPanelClear,
@@ -497,6 +498,26 @@ test("full-screen reports, the host's message or the launcher's, are logged, and
 
 test("the ghost stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await open(t));
+});
+
+test("the free games' panel stands clear of the ghost in every wide window", async (t) => {
+  const game = await open(t);
+  game.server.force("free games");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
+  const { size, spots } = ghostPlace;
+  const faults = [];
+  for (const [width, height] of [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Background");
+    const square = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
+    const over = (await drawnOver(game, square, { except: [backdrop.path] })).filter((path) =>
+      path.includes("/FreeGames/"),
+    );
+    if (over.length) faults.push(`${width}x${height}: the ghost ${JSON.stringify(square)} under ${over.join(", ")}`);
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("the free games' Mid panel keeps clear of the window's edges, the jackpot plates and the reels in every window", async (t) => {

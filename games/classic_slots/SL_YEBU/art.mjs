@@ -18,6 +18,16 @@ const symbols = [
   art.letter("10", { size, color: "orange" }),
 ];
 
+/**
+ * The car's, the mansion's and the crown's landscape spots alone: the crown high at the right above the mansion, clear
+ * of the free games' panel that stands beside the frame at the left.
+ */
+export const avenuePlaces = [
+  { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },
+  { size: 240, rotate: 6, spots: [{ x: 1760, y: 1120 }] },
+  { size: 140, rotate: 12, spots: [{ x: 1790, y: 780 }] },
+];
+
 export default {
   title: "Gilt Avenue",
   description: "Cars, yachts and mansions on five reels of three rows and 15 lines, with dice that award free games.",
@@ -31,12 +41,7 @@ export default {
     // In portrait the controls and the lines count leave the scenery no room.
     backdrop: art.backdrop("city", {
       scenery: ["racing-car", "house-with-garden", "crown"],
-      // Each piece has its landscape spot alone.
-      places: [
-        { size: 300, rotate: -4, spots: [{ x: 170, y: 1160 }] },
-        { size: 240, rotate: 6, spots: [{ x: 1760, y: 1120 }] },
-        { size: 160, rotate: -12, spots: [{ x: 170, y: 820 }] },
-      ],
+      places: avenuePlaces,
     }),
     // For a window narrower than the backdrop, which would cut the scenery at its edges.
     "bare-backdrop": art.backdrop("city"),

@@ -1,6 +1,7 @@
 import { describe } from "node:test";
-import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { avenuePlaces } from "./art.mjs";
 import {
   plateHeights,
   checkMidPanelClear,
@@ -452,6 +453,16 @@ test("the free games' Mid panel keeps clear of the window's edges, the jackpot p
 
 test("the car, the mansion and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
+});
+
+test("the crown stands whole and under nothing, clear of the free games' panel", async (t) => {
+  const game = await open(t);
+  game.server.force("free games with a win");
+  await game.tap("Spin");
+  await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]];
+  const { size, spots } = avenuePlaces[2];
+  await checkLandscapeSpotClear(game, { size, ...spots[0] }, windows, { selector: "Background", piece: "crown" });
 });
 
 describe("details of the free games and the readouts", () => {

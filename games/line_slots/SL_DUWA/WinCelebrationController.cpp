@@ -10,7 +10,7 @@ WinCelebrationController& WinCelebrationController::Build(UIManager& ui, AudioCo
 
 WinCelebrationController::WinCelebrationController(UIManager& ui, AudioController& audio,
                                                    std::array<TierSettings, 3> tiers, Vec2 stage)
-    : tiers(std::move(tiers)), ui(ui), audio(audio), root(Group(ui.Awards(), "WinCelebration")) {
+    : tiers(std::move(tiers)), ui(ui), audio(audio), root(Group(ui.Awards(), "WinCelebration")), stage(stage) {
     Node& layer = *root;
     rootGroup = layer.Add<CanvasGroup>();
     // The dimming is the skip area.
@@ -24,12 +24,8 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
                                      .degreesPerSecond = 0,
                                      .blend = Blend::Additive})
                  .GetNode();
-    // Parked wholly beyond the left edge of the widest window until the big-win stage calls the dancer in.
-    characterPointA = {-1560, -160};
-    characterPointB = {-640, -160};
     // A dancer, not a second parrot beside the one at the backdrop's edge.
-    character =
-        Picture(layer, "Dancer", {.at = characterPointA, .size = {460, 460}, .sprite = "dancer/yellow"}).GetNode();
+    character = Picture(layer, "Dancer", {.size = Vec2(characterSize), .sprite = "dancer/yellow"}).GetNode();
     coinFountain = TossFountain::Build(layer, "Coins",
                                        {.spawnOrigin = stage + Vec2{0, -200},
                                         .aim = ThrowByRanges({420, 640}, {160, 760}),
@@ -53,6 +49,16 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     winText = SpriteNumberText(
         Text(plate, "Amount", {.anchor = Anchor::Fill, .fontSize = 72, .align = Align::Center, .markup = true}));
     HardReset();
+}
+
+// The dancer is parked wholly beyond an edge of the widest window until the big-win stage calls her in. Where the
+// window leaves room beside the frame's right side, she comes in from the right and dances there; in a narrower one,
+// from the left to the reels' left.
+void WinCelebrationController::PlaceCharacter() {
+    const Vec2 besideFrame = stage + Vec2{620, -195};
+    const bool room = root->Size().x / 2 >= besideFrame.x + characterSize / 2;
+    characterPointA = {room ? 1560.f : -1560.f, -160};
+    characterPointB = room ? besideFrame : Vec2{-640, -160};
 }
 
 const TierSettings* WinCelebrationController::SettingsOf(int tier) const {
@@ -113,6 +119,8 @@ void WinCelebrationController::EnterBigWin() {
     blockerImage->SetColor(Color::Black.WithAlpha(0));
     blockerImage->raycastTarget = true;
     blockerFade = Tweens::Fade(*blockerImage, blockerAlpha, blockerFadeDuration);
+    PlaceCharacter();
+    character->SetLocalPosition(characterPointA);
     characterMove = Tweens::MoveLocal(*character, characterPointB, characterMoveInDuration).SetEase(Ease::OutBack);
     coinFountain->StartFountain();
 }
@@ -185,6 +193,7 @@ void WinCelebrationController::HardReset() {
     blockerImage->SetColor(Color::Black.WithAlpha(0));
     blockerImage->raycastTarget = false;
     blocker->SetActive(false);
+    PlaceCharacter();
     character->SetLocalPosition(characterPointA);
     coinFountain->StopFountain();
     coinFountain->ClearAll();

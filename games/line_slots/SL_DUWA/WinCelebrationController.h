@@ -25,7 +25,7 @@ struct TierSettings {
 /// on the big-win stage (a turning glow, a label, a dimming that skips when tapped, a dancer and coins) and swaps its
 /// label for the mega win part of the way; then the amount holds, and an outro clears it all. The labels, glow,
 /// amount and coins stand around `stage` (the reels' middle); the dimming covers the window, and the dancer comes in
-/// from its left.
+/// from its left, or from its right to stand beside the frame in a window with room for her there.
 class WinCelebrationController : public Component {
 public:
     static WinCelebrationController& Build(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers,
@@ -70,6 +70,10 @@ private:
     Ref<Graphic> blockerImage;
     Ref<TossFountain> coinFountain;
     SpriteNumberText winText;
+    void PlaceCharacter();
+
+    static constexpr float characterSize = 460;
+    Vec2 stage;
     Vec2 characterPointA, characterPointB;
 
     double targetAmount = 0;

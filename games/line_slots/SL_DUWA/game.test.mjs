@@ -11,6 +11,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
@@ -513,9 +514,31 @@ test("the celebration's amount stands along the frame's lower edge, under the sy
     // Below the lowest symbol: it may cross no more than the rim of its picture.
     assert.ok(plate.y > symbol.y + symbol.height * 0.92, JSON.stringify({ reel, plate, symbol }));
   }
-  // Tier one has no big-win stage: the dancer waits wholly beyond the window's left edge.
+  // Tier one has no big-win stage: the dancer waits wholly beyond the window's edge.
   const dancer = (await game.node("WinCelebration/Dancer")).box;
-  assert.ok(dancer.x + dancer.width <= 0, JSON.stringify(dancer));
+  assert.ok(dancer.x + dancer.width <= 0 || dancer.x >= LANDSCAPE[0], JSON.stringify(dancer));
+  await game.rest();
+});
+
+test("in a window with room beside the frame the dancer comes in from the right and dances whole, clear of the wheel and the frame", async (t) => {
+  const game = await start(t);
+  const apart = (a, b) =>
+    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
+  for (const [width, height] of [LANDSCAPE, ODD_WINDOWS["wide phone"]]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    await spin(game, "tier three");
+    await game.untilVisible("BigWinLabel", { within: 6 });
+    await game.step(0.6);
+    const dancer = (await game.node("WinCelebration/Dancer")).box;
+    const wheel = (await game.node("Bonus/WheelBorder")).box;
+    const frame = (await game.node("SlotBorder")).box;
+    const whole =
+      dancer.x >= 0 && dancer.x + dancer.width <= width && dancer.y >= 0 && dancer.y + dancer.height <= height;
+    assert.ok(whole && apart(dancer, wheel) && apart(dancer, frame), JSON.stringify({ width, dancer, wheel, frame }));
+    await game.tap("SkipCelebration");
+    await game.untilTappable("Spin", { within: 5 });
+  }
   await game.rest();
 });
 
@@ -530,8 +553,11 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
   near(game.time - shown, 0.8, 0.1);
   await game.step(0.26);
   assert.equal((await game.node("SkipCelebration")).color, "#00000066");
+  // Called in at 0.8 s, the dancer has come to her place 0.5 s later.
   await game.step(0.26);
-  assert.deepEqual((await game.node("WinCelebration/Dancer")).position, { x: -640, y: -160 });
+  const arrived = (await game.node("WinCelebration/Dancer")).position;
+  await game.step(0.2);
+  assert.deepEqual((await game.node("WinCelebration/Dancer")).position, arrived);
   // The round goes on at the start of the outro, after the count and the hold.
   await game.untilTappable("Spin", { within: 5 });
   near(game.time - shown, 4, 0.1);

@@ -104,7 +104,8 @@ void BuildHud(Cabinet& cabinet) {
     // The number of lines, always nine, reads first along the row of bets.
     BuildPanelControls(cabinet, {.spin = Rgb(0xd4281e),
                                  .layout = {.lineBet = ControlLayout::Below(-670, {150, 108}),
-                                            .freeSpins = {Anchor::Center, {-840, 250}, {170, 150}},
+                                            // Above the lion at the backdrop's left edge.
+                                            .freeSpins = {Anchor::Center, {-840, 305}, {170, 150}},
                                             .lines = ControlLayout::Below(-845, {170, 108})},
                                  .slabRim = {}});
     cabinet.controls.Lines_Image->SetSprite("lines-icon");

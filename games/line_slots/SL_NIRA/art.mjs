@@ -120,7 +120,7 @@ const paradeStreet = ({ main, second, accent }, random) => {
 
 const scenery = ["firecracker", "fireworks", "lion", "tangerine"];
 // In landscape further out and smaller than usual, clear of the line numbers beside the reels.
-const places = art.sceneryPlaces.map((place, index) => {
+export const places = art.sceneryPlaces.map((place, index) => {
   const landscape = [
     { x: 115, y: 1180, size: 210 },
     { x: 1815, y: 1130, size: 190 },

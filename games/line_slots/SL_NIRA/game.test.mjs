@@ -20,7 +20,8 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { places } from "./art.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -208,6 +209,15 @@ test("all of a kind celebrates for 4.5 s and shows no lines", async (t) => {
   await game.tap("WinPopup");
   await game.rest();
   await game.checkBalance();
+});
+
+test("the lion stands whole and under nothing beside the free spins' board", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 10 });
+  const { size, spots } = places[2];
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]];
+  await checkLandscapeSpotClear(game, { size, ...spots[0] }, windows, { selector: "Scenery", piece: "lion" });
 });
 
 test("ten free spins: the scatters move, the popup holds 2 s, the board counts down from 10, nothing is staked", async (t) => {

@@ -25,6 +25,9 @@ const marker = art.svg([116, 88], () => [
 
 const side = 1920;
 
+/** The open vault door's square in the backdrop: its middle and its side, the dark ring included. */
+export const vaultDoor = { x: 150, y: 1010, size: 270 };
+
 /**
  * Inside the vault: riveted steel plates behind a velvet swag, red alarm beams across the top and the floor, and the
  * great round door standing open at the left, its locking wheel and bolts lit. Below the reels of an upright window
@@ -59,7 +62,7 @@ function vault({ main, second, accent, trim, bare }) {
       }),
     );
   const door = pen.place(
-    { x: 205, y: 1010, scale: 0.72 },
+    { x: vaultDoor.x, y: vaultDoor.y, scale: vaultDoor.size / 500 },
     pen.glow(0, 0, 330, pen.tone(second, 0.6), 0.35),
     pen.circle(0, 0, 250, { fill: pen.tone(main, 0.06) }),
     pen.circle(0, 0, 232, { fill: pen.metal(trim), stroke: pen.shade(trim, -0.3), strokeWidth: 8 }),

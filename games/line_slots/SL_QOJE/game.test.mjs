@@ -9,8 +9,9 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { vaultDoor } from "./art.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOJE", { before: (server) => (server.balance = balance) });
@@ -484,6 +485,39 @@ test("the link logs its namespace and each socket state by its value; no pushed 
 
 test("the vault door stands at the backdrop's edge only in windows wide enough to show it whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOJE"), { selector: "Scenery" });
+});
+
+test("the vault door shows only where it stands whole and under nothing, clear of the line markers and the frame", async (t) => {
+  const game = await start(t);
+  const faults = [];
+  for (const [width, height] of [
+    [1280, 720],
+    [1360, 720],
+    [1440, 720],
+    [1500, 720],
+    LANDSCAPE,
+    ODD_WINDOWS["wide phone"],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Scenery");
+    if (backdrop.sprite !== "backdrop") continue;
+    const square = landscapeSpotBox(backdrop.box, vaultDoor);
+    const [x, y, radius] = [square.x + square.width / 2, square.y + square.height / 2, square.width / 2];
+    // What stands over the round door itself, not over the corners of its square.
+    const over = [];
+    for (const path of await drawnOver(game, square, { except: [backdrop.path] })) {
+      const { box } = await game.node(path);
+      const near = Math.hypot(
+        Math.max(box.x - x, 0, x - box.x - box.width),
+        Math.max(box.y - y, 0, y - box.y - box.height),
+      );
+      if (near < radius - 2) over.push(path);
+    }
+    if (square.x < 0 || over.length)
+      faults.push(`${width}x${height}: the door under ${over.join(", ") || "the window's edge"}`);
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("a pressed button shrinks to 0.95 in 0.2 s and springs back as it is let go", async (t) => {

@@ -78,12 +78,15 @@ const emberNight = ({ main, second, accent }, random) => {
 const tierColors = ["#7de0ff", "#8cff8a", "#ff9a3c", "#ffd84a"];
 const tierNames = ["MINI", "MINOR", "MAJOR", "GRAND"];
 
-/** The sun of the Ember Chain: a burning disc that carries a value. */
+/**
+ * The sun of the Ember Chain: a burning disc that carries a value. A sun that lands is shown 1.8 times its cell's
+ * picture and beats larger still, so all of it keeps to the middle of the square, and so to its cell's height there.
+ */
 const sun = art.svg(256, () => [
-  pen.glow(128, 128, 126, "#ff7a12", 0.9),
-  pen.rays(128, 128, 118, "#ffb347", { strength: 0.8 }),
-  pen.circle(128, 128, 78, { fill: pen.radial(ember, { cx: 0.4, cy: 0.35 }), stroke: "#fff1c2", strokeWidth: 6 }),
-  pen.emoji("sun", 128, 128, 96),
+  pen.glow(128, 128, 74, "#ff7a12", 0.9),
+  pen.rays(128, 128, 66, "#ffb347", { strength: 0.8 }),
+  pen.circle(128, 128, 56, { fill: pen.radial(ember, { cx: 0.4, cy: 0.35 }), stroke: "#fff1c2", strokeWidth: 5 }),
+  pen.emoji("sun", 128, 128, 70),
 ]);
 
 /** The scroll of the free spins. */

@@ -13,7 +13,10 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkOnStrip, inside } from "../../../kit/widgets/testing.mjs";
-import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
+import sharp from "sharp";
+import { tmpdir } from "node:os";
+import path from "node:path";
 
 /** The game's own title, beside the titles of its panels. */
 const title = async (game) => (await game.nodes("Game/Title")).some(({ path }) => path.endsWith("/Game/Title"));
@@ -95,6 +98,56 @@ test("suns show their values, made up outside the chain, and a jackpot's value s
   assert.equal(await game.visible("Window/Reel3/Cell2/Value"), false);
   assert.equal((await game.node("Window/Reel3/Cell2/Badge")).sprite, "jackpot/1");
   assert.ok(Math.abs((await game.node("Window/Reel2/Cell1/Symbol")).scale.x - 1.8) < 0.01);
+});
+
+test("enlarged suns on the top and bottom rows beat whole inside the reel window, in every wide window", async (t) => {
+  const game = await start(t);
+  const edgeSuns = [
+    [0, 0],
+    [3, 1],
+    [0, 3],
+    [3, 4],
+  ];
+  const file = path.join(tmpdir(), `SL_QUZA-${process.pid}.png`);
+  const pixels = async () => {
+    await game.screenshot(file);
+    return sharp(file).raw().toBuffer({ resolveWithObject: true });
+  };
+  const cut = [];
+  for (const [width, height] of WIDE_WINDOWS) {
+    await game.resize(width, height);
+    await game.play("loss");
+    const plain = await pixels();
+    shape(game, (answer) => {
+      for (const [row, reel] of edgeSuns) answer.matrix[row][reel] = "11";
+      answer.features.bonus.scatterValues = edgeSuns.map((index, at) => ({ value: at === 1 ? 50 : 2, index }));
+    });
+    await game.play("loss");
+    const window = (await game.node("Window")).box;
+    // Over a beat of the suns: the strip just inside the window's edge beyond each shows the reels' own ground.
+    for (let moment = 0; moment < 5; moment++) {
+      const suns = await pixels();
+      for (const [row, reel] of edgeSuns) {
+        const cell = (await game.node(`Window/Reel${reel}/Cell${row}`)).box;
+        const edge = row === 0 ? window.y : window.y + window.height - 4;
+        let changed = 0;
+        let all = 0;
+        for (let y = Math.ceil(edge); y < Math.floor(edge + 4); y++)
+          for (let x = Math.ceil(cell.x + cell.width / 4); x < Math.floor(cell.x + (cell.width * 3) / 4); x++) {
+            const at = (y * suns.info.width + x) * suns.info.channels;
+            const apart = Math.max(...[0, 1, 2].map((c) => Math.abs(suns.data[at + c] - plain.data[at + c])));
+            all++;
+            if (apart > 48) changed++;
+          }
+        if (changed > all * 0.05)
+          cut.push(
+            `${width}x${height}, ${moment}: the sun at row ${row}, reel ${reel}, ${Math.round((100 * changed) / all)}%`,
+          );
+      }
+      await game.step(0.13);
+    }
+  }
+  assert.deepEqual(cut, []);
 });
 
 test("free spins: the award, a chosen fire sent unanswered, its start screen 2 s later, and the run to its total", async (t) => {

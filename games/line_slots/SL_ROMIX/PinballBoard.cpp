@@ -260,10 +260,11 @@ void PinballBoard::LightMarble(Marble& marble, bool lit) {
     marble.boardImage->SetSprite(lit ? marble.boardLitSprite : marble.boardUnlitSprite);
 }
 
-// Two pop bumpers at the sides of the table; a neon rim and sparks over its edge, which take no press.
+// Two pop bumpers at the sides of the table, whole between it and the edges of a 16:9 window; a neon rim and sparks
+// over its edge, which take no press.
 void PinballBoard::BuildDecorations(Node& back, Node& front) {
-    Picture(back, "Bumper", {.at = {-875, 320}, .size = {220, 220}, .sprite = "bumper-pink"});
-    Picture(back, "SecondBumper", {.at = {870, -320}, .size = {200, 200}, .sprite = "bumper-teal"});
+    Picture(back, "Bumper", {.at = {-853, 320}, .size = {184, 184}, .sprite = "bumper-pink"});
+    Picture(back, "SecondBumper", {.at = {853, -320}, .size = {168, 168}, .sprite = "bumper-teal"});
     Picture(front, "Rim", {.anchor = Anchor::Fill, .sprite = "board-rim", .fit = Fit::Stretch});
     bonusDecorations = back.Add<CanvasGroup>();
     bonusFrontDecorations = front.Add<CanvasGroup>();

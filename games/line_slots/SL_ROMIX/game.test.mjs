@@ -13,6 +13,7 @@ import {
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import { WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
 
@@ -416,6 +417,26 @@ test("the board's way out stands where the slot's own does, and its sky covers t
       apart.push(`${width}x${height}: the sky ${JSON.stringify(sky)}`);
   }
   assert.deepEqual(apart, []);
+});
+
+test("the board's two bumpers stand whole in the window and clear of the table, in every wide window", async (t) => {
+  const game = await start(t);
+  await spin(game, "pinball bonus");
+  await game.untilTappable("BonusStart/Start", { within: 15 });
+  const faults = [];
+  for (const [width, height] of WIDE_WINDOWS) {
+    await game.resize(width, height);
+    await game.step(1);
+    const table = (await game.node("PinballBoard/Table")).box;
+    for (const name of ["Bumper", "SecondBumper"]) {
+      const box = (await game.node(`BonusDecorations/${name}`)).box;
+      const whole = box.x >= 0 && box.y >= 0 && box.x + box.width <= width && box.y + box.height <= height;
+      const clear = box.x + box.width <= table.x || box.x >= table.x + table.width;
+      if (!whole || !clear)
+        faults.push(`${width}x${height}: ${name} ${JSON.stringify(box)}, the table ${JSON.stringify(table)}`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("the spin button clicks as the others do, the bet buttons and the info slides have their own; the reels' loop runs until the last lands", async (t) => {

@@ -77,8 +77,11 @@ std::vector<Cue> Cues() {
 
 CabinetOptions TraxCabinet() {
     return {.theme = Midnight(),
-            // The crescent moon, the glowing star, the joker and the spinning star stand at the backdrop's edges.
+            // The crescent moon, the glowing star, the joker and the spinning star stand at the backdrop's edges; the
+            // joker prizes and the spin button beside the wheel cover the joker and the star in a window narrower than
+            // this.
             .bareBackdrop = "bare-backdrop",
+            .sceneryAspect = 2.17f,
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = Cues(),

@@ -48,10 +48,15 @@ Theme Skyward() {
                         .buttonRadius = 18});
 }
 
+/// The narrowest window, width over height, that shows the pictures at the backdrops' edges beside the deck.
+constexpr float sceneryAspect = 2.17f;
+
 CabinetOptions RegattaCabinet() {
     return {.theme = Skyward(),
-            // The aeroplane, the helicopter, the dove and the cloud stand at the backdrop's edges.
+            // The aeroplane, the helicopter, the dove and the cloud stand at the backdrop's edges, where the deck
+            // beside the reels would cover them in a window narrower than `sceneryAspect`.
             .bareBackdrop = "bare-backdrop",
+            .sceneryAspect = sceneryAspect,
             .session = {.keys = JsonKeys::AnyCase,
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::OrdinaryMessage,
@@ -148,7 +153,7 @@ void BuildScene(Node& root) {
         Picture(stage, "StormScenery", {.anchor = Anchor::Fill, .sprite = "backdrop-storm", .fit = Fit::Cover});
     storm.GetNode().SetAsFirstSibling();
     // The storm's wind and clouds, the tornado and the rain stand at the storm's edges.
-    storm.GetNode().Add<EdgeScenery>(storm, "backdrop-storm", "bare-backdrop-storm");
+    storm.GetNode().Add<EdgeScenery>(storm, "backdrop-storm", "bare-backdrop-storm", sceneryAspect);
     Node& game = *cabinet.game;
     game.AddChild("Clouds", {.at = {0, -600}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("cloud")},

@@ -3,6 +3,15 @@ import { lineSlotSounds, reelFrame } from "../../../kit/line_slot/assets.mjs";
 
 const { pen } = art;
 
+/**
+ * The usual places of the backdrops' pieces, the first a little further out, so that the aeroplane's nose and the
+ * storm's wind clear the deck at its left in the wide view.
+ */
+export const regattaPlaces = [
+  { ...art.sceneryPlaces[0], spots: [{ x: 150, y: 1160 }, art.sceneryPlaces[0].spots[1]] },
+  ...art.sceneryPlaces.slice(1),
+];
+
 /** Symbols 0 and 10 stand a cell and a half tall, over their neighbours; 11 is wider than its cell. */
 const tall = (emoji, [top, bottom], ribbon) =>
   art.svg([256, 400], () => [
@@ -145,11 +154,13 @@ export default {
   pictures: {
     backdrop: art.backdrop(cloudCourse, {
       scenery: ["airplane", "helicopter", "dove", "cloud"],
+      places: regattaPlaces,
       onTile: true,
       second: "#8fd3ff",
     }),
     "backdrop-storm": art.backdrop(cloudCourse, {
       scenery: ["wind-face", "tornado", "umbrella-with-rain-drops", "cloud"],
+      places: regattaPlaces,
       dim: 0.35,
       color: "#1b1f4a",
       second: "#6c3fb5",

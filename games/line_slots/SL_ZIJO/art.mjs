@@ -56,6 +56,9 @@ const treasure = (size) => {
   );
 };
 
+/** The great jade disc of the wide view: within the backdrop's outer sixth, clear of the line numbers at 16:9. */
+export const jadeDisc = { x: 1740, y: 800, size: 280 };
+
 /**
  * The dynasty's sky at festival dusk: vermilion fading to gold, auspicious clouds curling across it in gold line, a
  * great carved jade disc risen where a moon would be, and tall rounded peaks of jade rock standing out of the mist
@@ -119,7 +122,7 @@ function dynastyDusk({ main, second, bare }, random) {
         [0.68, pen.tone(second, 0.62)],
       ]),
     ),
-    bare ? jade(1420, 490, 55) : jade(1700, 800, 150),
+    bare ? jade(1420, 490, 55) : jade(jadeDisc.x, jadeDisc.y, jadeDisc.size / 2),
     [
       // Low in the margins beside the reels, below the rows that a wide window cuts off; bare, beside the title of a
       // window narrower than 16:9, which cuts off those margins.

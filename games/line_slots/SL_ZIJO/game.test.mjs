@@ -3,7 +3,8 @@ import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { jadeDisc } from "./art.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -323,4 +324,9 @@ describe("a second look at the wheel", () => {
       [stopped + 2, true, false],
     );
   });
+});
+
+test("the great jade disc stands whole and under nothing in every wide window that shows it", async (t) => {
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]];
+  await checkLandscapeSpotClear(await start(t), jadeDisc, windows, { selector: "Scenery", piece: "jade disc" });
 });

@@ -34,6 +34,11 @@ CabinetOptions Aquarium() {
     OrientationOptions orientation = TurningOrientation::standard;
     orientation.supports = Supports::LandscapeOnly;
     return {.theme = SeaGlass(),
+            // The open clam stands at the backdrop's left edge, where the line buttons would cover it in a window
+            // narrower than this; the reels keep their size in every window.
+            .bareBackdrop = "bare-backdrop",
+            .sceneryAspect = 2.05f,
+            .clearsScenery = std::nullopt,
             .session = {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = LagoonLog()},
             .orientation = orientation,
             .interface = {.conflicts = PopupConflicts::Strict,

@@ -4,11 +4,15 @@ import { lineSlotSounds, reelFrame, tierPictures, wheelSounds } from "../../../k
 
 const { pen } = art;
 
+/** The open clam's square on the backdrop: its shell across, without the glow round it. */
+export const clamSpot = { x: 130, y: 1175, size: 210 };
+
 /**
  * The lagoon's bright shallows at noon: the sun's net of light trembling over pale sand, sea grass in tufts, a great
- * clam open on the left round a glowing pearl, starfish on the sand and a school of small fish crossing high up.
+ * clam open on the left round a glowing pearl, starfish on the sand and a school of small fish crossing high up. The
+ * bare form, for a window whose line buttons would stand over the clam, leaves it out, and the tuft at the right.
  */
-function lagoon({ main, second }, random) {
+function lagoon({ main, second, bare }, random) {
   const net = Array.from({ length: 18 }, (_, row) =>
     pen.path(
       `M-40 ${520 + row * 80}` +
@@ -53,8 +57,8 @@ function lagoon({ main, second }, random) {
     fish,
     hills(random, 1270, 26, pen.tone("#fde68a", 0.78), pen.tone("#f59e0b", 0.5)),
     // Clear of the menu at the bottom left and of the turbo and swap buttons at the bottom right.
-    [520, 1880].map((x) => grass(x, 1320)),
-    pen.place({ x: 130 - 230 * 0.7, y: 1200 - 1270 * 0.7, scale: 0.7 }, clam),
+    (bare ? [520] : [520, 1880]).map((x) => grass(x, 1320)),
+    bare ? [] : pen.place({ x: clamSpot.x - 230 * 0.7, y: 1200 - 1270 * 0.7, scale: 0.7 }, clam),
     star(760, 1400, 44, 10),
     star(1560, 1440, 36, -20),
     star(1860, 1360, 30, 30),
@@ -77,6 +81,7 @@ export default {
   tune: { key: "F", scale: "major", tempo: 108, timbre: "steel", groove: "latin" },
   pictures: {
     backdrop: art.backdrop(lagoon),
+    "bare-backdrop": art.backdrop(lagoon, { bare: true }),
     title: art.title({ stacked: true }),
     frame: reelFrame({ cell: [228, 250], style: "neon", color: "cyan", fill: "#06477a" }),
     "win-box": art.winBox(),

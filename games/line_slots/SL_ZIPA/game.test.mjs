@@ -1,6 +1,8 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
+import { checkEdgeScenery, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { clamSpot } from "./art.mjs";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
@@ -243,4 +245,31 @@ describe("the wheel's start and the results' keys, at their rules' edges", () =>
     assert.equal(await game.visible("WheelLose"), false);
     assert.equal((await slot.sliceAtPointer(game, 8)).slice, 3, "it stopped on the slice of 0");
   });
+});
+
+test("the open clam shows only where it stands whole and under nothing, clear of the line buttons", async (t) => {
+  const game = await start(t);
+  const faults = [];
+  for (const [width, height] of [
+    [1280, 720],
+    [1360, 720],
+    [1440, 720],
+    [1470, 720],
+    LANDSCAPE,
+    ODD_WINDOWS["wide phone"],
+  ]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Scenery");
+    if (backdrop.sprite !== "backdrop") continue;
+    const square = landscapeSpotBox(backdrop.box, clamSpot);
+    const over = await drawnOver(game, square, { except: [backdrop.path] });
+    if (square.x < 0 || over.length)
+      faults.push(`${width}x${height}: the clam under ${over.join(", ") || "the window's edge"}`);
+  }
+  assert.deepEqual(faults, []);
+});
+
+test("the open clam stands at the backdrop's edge only in windows wide enough to show it clear of the line buttons", async (t) => {
+  await checkEdgeScenery(await start(t), { selector: "Scenery", aspect: 2.05 });
 });

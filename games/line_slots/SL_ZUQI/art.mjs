@@ -9,6 +9,9 @@ const { pen } = art;
  * moon at the left has a jade serpent's coil wound across it. Bare, the moon stands small where `high` puts
  * it, without the coil, clear of the readouts along the top.
  */
+/** The square of the wide view's moon and the serpent's coil across it, the coil's stroke included. */
+export const coiledMoon = { x: 216, y: 800, size: 360 };
+
 const mooncoil = ({ main, second, accent, bare, high: spot }, random) => {
   const { tone, fade } = pen;
   // A pillar of stone with a ragged top and a tuft of pines on it.
@@ -37,9 +40,11 @@ const mooncoil = ({ main, second, accent, bare, high: spot }, random) => {
       pen.path("M-100 0Q-100-50-50-50Q0-50 0 0Q0 25-25 25Q-45 25-45 5", pen.stroke(fade(accent, 0.45), 7)),
       pen.path("M0 0Q0-40 40-40Q80-40 80 0H130", pen.stroke(fade(accent, 0.45), 7)),
     );
-  const moon = { x: 300, y: 800, radius: 140 };
-  // Wound across the moon, within the side of the wide view that the readouts and the spin button leave free.
-  const wound = `M${moon.x - 210} ${moon.y + 110}C${moon.x - 110} ${moon.y - 150} ${moon.x + 20} ${moon.y + 160} ${moon.x + 130} ${moon.y - 20}`;
+  // The square's middle lies halfway between the coil's ends, 54 left of the moon's.
+  const moon = { x: coiledMoon.x + 54, y: coiledMoon.y, radius: 125 };
+  // Wound across the moon, within the side of the wide view that the readouts and the spin button leave free, and
+  // ending before the line buttons of a 16:9 window.
+  const wound = `M${moon.x - 210} ${moon.y + 110}C${moon.x - 110} ${moon.y - 150} ${moon.x + 20} ${moon.y + 160} ${moon.x + 100} ${moon.y - 20}`;
   const coil = pen.join(
     pen.path(wound, { ...pen.stroke(tone(main, 0.3), 46), strokeLinecap: "round" }),
     pen.path(wound, { ...pen.stroke(tone(main, 0.5), 30), strokeLinecap: "round" }),

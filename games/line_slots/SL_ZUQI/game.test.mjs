@@ -10,7 +10,14 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, prepare, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, checkHighOrbClear, inside } from "../../../kit/widgets/testing.mjs";
+import {
+  apart,
+  checkEdgeScenery,
+  checkHighOrbClear,
+  checkLandscapeSpotClear,
+  inside,
+} from "../../../kit/widgets/testing.mjs";
+import { coiledMoon } from "./art.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
@@ -488,4 +495,10 @@ test("a spin during the big win ends it at once and sets the content back to its
   near(await scale(game, "GameContent"), 1, 0.001);
   await game.rest();
   await game.checkBalance();
+});
+
+test("the moon and the serpent's coil stand whole and under nothing, clear of the line buttons, at 16:9 and wider", async (t) => {
+  // The wide phone's exit button stands over the square's top corner alone, above the moon's rim.
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080]];
+  await checkLandscapeSpotClear(await start(t), coiledMoon, windows, { selector: "Scenery", piece: "coiled moon" });
 });
