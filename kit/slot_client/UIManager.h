@@ -3,8 +3,9 @@
 #include "kit/slot_client/Panels.h"
 
 namespace Kit {
+class Session;
 struct JackpotValues;
-}
+} // namespace Kit
 
 namespace Kit::Slot {
 
@@ -45,7 +46,7 @@ public:
 
     // Messages that a host may send by name; "1" is yes.
     void OnFocusChanged(std::string value);
-    void OnFullscreenChanged(std::string isFullscreen) { SetExpandShrinkButtons(isFullscreen == "1"); }
+    void OnFullscreenChanged(std::string isFullscreen) { hud.ShowFullscreen(isFullscreen == "1"); }
     void OpenQuitPopup();
 
     const Hud hud;
@@ -85,7 +86,6 @@ private:
     void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
-    void SetExpandShrinkButtons(bool isExpanded);
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
     bool HoldsBalance() const;
@@ -103,6 +103,10 @@ private:
     /// The balance given while the readout holds, for when it stops holding.
     std::optional<double> heldBalance;
 };
+
+/// A host's focus message, "1" for focused: logged, every sound muted while the game is out of focus, and the session
+/// told, which starts or ends its wait in the background.
+void ForwardFocus(const std::string& value, GameAudio& audio, Session& session);
 
 /// The interface of a game whose win readout makes no exception of free spins: at 0 it wishes good luck in them too.
 class PlainCaptionUIManager : public UIManager {
