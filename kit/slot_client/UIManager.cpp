@@ -40,7 +40,7 @@ void UIManager::Attach(GameManager& game) {
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
     hud.FollowLatency(session, *this);
 
-    FollowFullscreen(this, [this](bool expanded) { hud.ShowFullscreen(expanded); }, options.readsFullscreen);
+    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
 }
 

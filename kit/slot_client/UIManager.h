@@ -46,7 +46,7 @@ public:
 
     // Messages that a host may send by name; "1" is yes.
     void OnFocusChanged(std::string value);
-    void OnFullscreenChanged(std::string isFullscreen) { hud.ShowFullscreen(isFullscreen == "1"); }
+    void OnFullscreenChanged(std::string isFullscreen) { SetExpandShrinkButtons(isFullscreen == "1"); }
     void OpenQuitPopup();
 
     const Hud hud;
@@ -86,6 +86,7 @@ private:
     void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
+    void SetExpandShrinkButtons(bool isExpanded) { hud.ShowFullscreen(isExpanded); }
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
     bool HoldsBalance() const;
