@@ -30,3 +30,18 @@ test("each tile's hero is its game's own: no two tiles stand one figure in the m
   }
   assert.deepEqual(alike, []);
 });
+
+test("a tile's companions are its game's own: none stands beside more than two tiles", async () => {
+  const folders = gameFolders();
+  const tilesOf = new Map();
+  for (const code of playableGames()) {
+    const { default: game } = await import(path.join(root, folders.get(code), "art.mjs"));
+    // The first two of the cast stand beside the hero.
+    for (const companion of game.cast?.slice(0, 2) ?? [])
+      tilesOf.set(companion, [...(tilesOf.get(companion) ?? []), game.title]);
+  }
+  const common = [...tilesOf]
+    .filter(([, titles]) => titles.length > 2)
+    .map(([name, titles]) => `${name}: ${titles.join(", ")}`);
+  assert.deepEqual(common, []);
+});

@@ -58,13 +58,13 @@ TEST(StripLayout, AWindowHoldsTheItemsThatTouchIt) {
 TEST(SpecialZoneVerticalCarousel, ItemsShrinkWrapDarkenVeilAndFadeAwayFromTheMiddle) {
     const std::vector<std::tuple<int, float, float, float, float, float, float>> cases{
         {0, 0, 0, 0.95f, 1, 0, 0},
-        {1, 0, 1, 0.9f, 1, 0.5f, 1},
-        {4, 0, -1, 0.9f, 1, 0.5f, 1},
-        {3, 0, -2, 0.86f, 1, 0.7f, 1},
+        {1, 0, 1, 0.9f, 1, 0.15f, 1},
+        {4, 0, -1, 0.9f, 1, 0.15f, 1},
+        {3, 0, -2, 0.86f, 1, 0.3f, 1},
         {0, 5, 0, 0.95f, 1, 0, 0},
-        {2, -0.25f, 2.25f, 0.8385f, 0.5f, 0.7f, 1},
-        {0, 0.5f, -0.5f, 0.925f, 1, 0.25f, 0.5f},
-        {1, -0.5f, 1.5f, 0.88f, 1, 0.6f, 1}};
+        {2, -0.25f, 2.25f, 0.8385f, 0.5f, 0.3f, 1},
+        {0, 0.5f, -0.5f, 0.925f, 1, 0.075f, 0.5f},
+        {1, -0.5f, 1.5f, 0.88f, 1, 0.225f, 1}};
     for (const auto& [item, offset, steps, scale, alpha, shade, veil] : cases) {
         SCOPED_TRACE(fmt::format("item {} at {}", item, offset));
         const auto pose = SpecialZoneVerticalCarousel::PoseOf(item, offset);

@@ -187,8 +187,8 @@ void FreeGamesPanels::OnStartPressed() {
     pressed.Set(true);
 }
 
-void FreeGamesPanels::UpdateFreeSpinCount(int spinsUsed, int totalSpins) {
-    remaining = std::max(totalSpins - spinsUsed, 0);
+void FreeGamesPanels::UpdateFreeSpinCount(int spinsLeft) {
+    remaining = std::max(spinsLeft, 0);
     SetDigits(*remainingText, std::to_string(remaining));
 }
 

@@ -55,7 +55,8 @@ public:
     Routine OnFreeSpinsStarted(int spinsRemaining, double gameWin, double featureWin, bool resumeExisting);
     /// Shows Start for the games won again; ends when START is pressed.
     Routine OnFreeSpinsRetriggered(int spinsAwarded);
-    void UpdateFreeSpinCount(int spinsUsed, int totalSpins);
+    /// The games left, as the round counts them: during free spins the server's count.
+    void UpdateFreeSpinCount(int spinsLeft);
     void UpdateRunningWin(double amount);
     /// Counts the end's amounts up; ends when their total is taken.
     Routine OnFreeSpinsEnded(double gameWin, double featureWin, double totalWin);

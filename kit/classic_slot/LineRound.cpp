@@ -67,7 +67,12 @@ void LineRound::CountFreeSpin() {
 void LineRound::ShowFreeSpinCount() {
     freeGames.CountFreeSpinsLeft(current.serverSpinsRemaining);
     freeGamesWonAgain = Triggers() ? std::max(current.freeSpinData->spinsAwarded, 0) : 0;
-    if (freeGamesWonAgain < 1) panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+    if (freeGamesWonAgain < 1) panels->UpdateFreeSpinCount(freeSpinsRemaining);
+}
+
+Routine LineRound::PresentLineWins(WinPresentation presentation) {
+    if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
+    co_await PresentWins(std::move(presentation));
 }
 
 Routine LineRound::CelebrateAward() {
@@ -83,7 +88,7 @@ Routine LineRound::AnnounceFreeSpins(double featureWin, bool resumes) {
 
 Routine LineRound::ContinueFreeSpinsAfterRetrigger(int spins) {
     co_await panels->OnFreeSpinsRetriggered(spins);
-    panels->UpdateFreeSpinCount(freeSpinsUsed, totalFreeSpinsAwarded);
+    panels->UpdateFreeSpinCount(freeSpinsRemaining);
 }
 
 Routine LineRound::EndFreeSpins() {

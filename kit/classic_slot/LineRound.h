@@ -42,6 +42,9 @@ protected:
     /// announcement shows.
     void ShowFreeSpinCount();
     bool Triggers() const { return current.freeSpinData && current.freeSpinData->isTriggered; }
+    /// Shows the pending result's wins as `PresentWins` does; during free spins their panel shows the running win as
+    /// each lands, whatever it won and however it is shown.
+    Routine PresentLineWins(WinPresentation presentation);
     bool AwardsFreeGames() const override { return Triggers(); }
     Routine CelebrateAward() override;
     /// The server's count of the games left.

@@ -114,12 +114,12 @@ Routine UIManager::WaitForInitialization() {
     const Client client = gameManager->client;
     const auto hasFailed = [this] { return gameManager->link.HasInitializationFailed(); };
     co_await WaitUntil([&] { return client.session->IsInitialized() || hasFailed(); }, options.initializationTimeout);
-    if (client.session->IsInitialized() && !hasFailed()) {
-        // Free spins or a bonus that the init resumed play on to their own music.
-        if (!gameManager->runs.IsInFreeSpins() && !gameManager->IsInBonus()) client.audio->Play("music");
-    } else if (!client.session->isExiting) {
-        ReportFailedStart(hasFailed());
-    }
+    if (client.session->IsInitialized() && !hasFailed()) StartMusic();
+    else if (!client.session->isExiting) ReportFailedStart(hasFailed());
+}
+
+void UIManager::StartMusic() {
+    if (!gameManager->runs.IsInFreeSpins() && !gameManager->IsInBonus()) gameManager->client.audio->Play("music");
 }
 
 void UIManager::ReportFailedStart(bool initFailed) {

@@ -62,6 +62,9 @@ protected:
     /// A start that failed, because the init could not be used or none came in time: the blocker comes down under
     /// the connection-error popup.
     virtual void ReportFailedStart(bool initFailed);
+    /// A start that went well: by default the music plays, unless free spins or a bonus that the init resumed play on
+    /// to their own.
+    virtual void StartMusic();
     /// Whether a hold of the spin button at rest opens the autoplay panel; where it does not, it opens nothing, and its
     /// release is a plain press of the button. By default it does.
     virtual bool HoldOpensAutoPlay() const { return true; }

@@ -13,24 +13,34 @@ constexpr float snapDuration = 0.42f;
 constexpr float autoScrollInterval = 3;
 constexpr float autoScrollDuration = 0.7f;
 constexpr float idleResumeDelay = 3;
-/// How much a picture is darkened a step and two steps away from the middle.
-constexpr float nearShade = 0.5f, farShade = 0.7f;
-/// A card behind shows only its edge below the one in front, where its picture carries its title: a shade covers that
-/// part, so that no cut line of a title shows. In shares of the card's height: the part it hides, and its soft top.
-constexpr float veiledShare = 0.42f, veilFadeShare = 0.18f;
-constexpr Color veilColor = Rgb(0x0b0418);
+/// How much a picture is darkened a step and two steps away from the middle: enough to set it back, not to put it out.
+constexpr float nearShade = 0.15f, farShade = 0.3f;
+/// A card behind shows only its edge below the one in front, where its picture carries its title. That part shows the
+/// card's own ground instead, so that no cut line of a title shows: a strip along the top of the picture, above its
+/// figures and inside its rim, stretched over it, and as dark as the foot of a picture is. In shares of the card's
+/// height and of the picture's.
+constexpr float veiledShare = 0.42f;
+const Rect groundStrip{{0.03f, 0.025f}, {0.97f, 0.05f}};
+constexpr float groundLight = 0.7f;
+/// Where a card has no picture yet: as dark as the card itself.
+constexpr Color bareGround = Rgb(0x0b0418);
 constexpr float veilRadius = 28;
 
-/// The shade over the lower part of a card's picture, under its frame.
-CanvasGroup& AddVeil(Node& face, Vec2 tileSize) {
+/// The cover over the lower part of a card's picture, under its frame.
+SpecialZoneVerticalCarousel::Veil AddVeil(Node& face, Vec2 tileSize) {
     Node& veil = face.AddChild("Veil", {.anchor = Anchor::Fill});
     veil.SetSiblingIndex(face["Frame"].SiblingIndex());
-    const float hidden = tileSize.y * veiledShare, fade = tileSize.y * veilFadeShare;
-    veil.AddChild("Hidden", {.anchor = Anchor::BottomEdge, .size = {0, hidden}})
-        .Add<Image>(Shape{.radius = veilRadius, .fill = veilColor, .corners = Corners::Bottom});
-    veil.AddChild("Fade", {.anchor = Anchor::BottomEdge, .at = {0, hidden}, .size = {0, fade}})
-        .Add<Image>(Shape{.fill = Gradient::Vertical(veilColor.WithAlpha(0), veilColor)});
-    return veil.Add<CanvasGroup>(0.0f);
+    Image& ground = veil.AddChild("Ground", {.anchor = Anchor::BottomEdge, .size = {0, tileSize.y * veiledShare}})
+                        .Add<Image>(Shape{.radius = veilRadius, .fill = bareGround, .corners = Corners::Bottom});
+    return {veil.Add<CanvasGroup>(0.0f), ground, {}};
+}
+
+/// The strip of the picture that its ground is made of.
+Sprite GroundOf(const Sprite& picture) {
+    const Vec2 texels = picture.GetTexture()->Size();
+    const Rect& uv = picture.Uv();
+    const Rect pixels{(uv.min + groundStrip.min * uv.Size()) * texels, (uv.min + groundStrip.max * uv.Size()) * texels};
+    return {picture.GetTexture(), pixels, pixels.Size(), {}, picture.Name() + " ground"};
 }
 
 } // namespace
@@ -60,6 +70,7 @@ Routine SpecialZoneVerticalCarousel::InitializeRoutine(GameList games, Vec2 tile
         Image& picture = tile.GetNode()["Thumbnail"].Require<Image>();
         pictures.emplace_back(picture);
         veils.emplace_back(AddVeil(*picture.GetNode().Parent(), tileSize));
+        FollowPicture(i);
         Watch(tile);
         items.emplace_back(tile);
         co_await NextFrame();
@@ -84,6 +95,20 @@ void SpecialZoneVerticalCarousel::Watch(GameTileItem& tile) {
     tile.OnDownloadFailedEvent.Add(this, onAction(false, "download failed."));
 }
 
+// A picture arrives after its card, and is let go of while a game runs.
+void SpecialZoneVerticalCarousel::LateUpdate() {
+    for (std::size_t i = 0; i < veils.size(); ++i) FollowPicture(i);
+}
+
+void SpecialZoneVerticalCarousel::FollowPicture(std::size_t item) {
+    const Sprite& picture = pictures[item]->GetSprite();
+    Veil& veil = veils[item];
+    if (picture == veil.source) return;
+    veil.source = picture;
+    veil.ground->SetSprite(picture ? GroundOf(picture) : Sprite());
+    veil.ground->shape->fill = picture ? Gradient(Color::White) : Gradient(bareGround);
+}
+
 void SpecialZoneVerticalCarousel::OnEnable() {
     isDragging = false;
     StartTurning(0);
@@ -104,7 +129,9 @@ void SpecialZoneVerticalCarousel::SetOffset(float offset) {
         node.Require<CanvasGroup>().alpha = pose.alpha;
         const float light = 1 - pose.shade;
         pictures[i]->tint = {light, light, light, 1};
-        veils[i]->alpha = pose.veil;
+        const float groundShade = light * groundLight;
+        veils[i].ground->tint = {groundShade, groundShade, groundShade, 1};
+        veils[i].cover->alpha = pose.veil;
         const bool isInFront = node.SiblingIndex() == ItemCount - 1;
         backToFront[i] = {(isInFront ? frontRunnerHysteresis : 0) - std::abs(pose.steps), i};
     }

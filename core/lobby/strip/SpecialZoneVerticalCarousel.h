@@ -16,11 +16,17 @@ public:
         /// From the middle; positive is below it.
         float steps;
         float scale, alpha;
-        /// How much its picture is darkened: the cards behind recede, so that their titles, cut by the one in front, do
-        /// not read as text of their own.
+        /// How much its picture is darkened: the cards behind recede.
         float shade;
-        /// How much of the shade over its lower part shows, where a card behind shows its cut title.
+        /// How much of the cover over its lower part shows, where a card behind shows its cut title.
         float veil;
+    };
+    /// What covers a card's title while it stands behind: its own ground.
+    struct Veil {
+        Ref<CanvasGroup> cover;
+        Ref<Image> ground;
+        /// The picture that the ground was taken from.
+        Sprite source;
     };
     static Pose PoseOf(int item, float offset);
 
@@ -31,6 +37,8 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override { StopMoving(); }
+    void LateUpdate() override;
+    void FollowPicture(std::size_t item);
 
     bool TakesPress() const override { return false; }
     bool TakesDrag(const PointerEvent& event) const override;
@@ -52,7 +60,7 @@ private:
 
     std::vector<Ref<GameTileItem>> items;
     std::vector<Ref<Image>> pictures;
-    std::vector<Ref<CanvasGroup>> veils;
+    std::vector<Veil> veils;
     /// The item whose index this is stands in the middle.
     float currentOffset = 0;
     float verticalStep = 60;

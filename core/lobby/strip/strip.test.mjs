@@ -116,14 +116,17 @@ test("two special games fill the carousel; it turns down by itself, follows drag
   const item = await front();
   const behind = (await client.tree("SpecialZone/GameArea"))[0].children.at(-2);
   const step = Math.abs(behind.position.y);
-  // The cards behind are darkened, so that the titles that peek out under the front one recede.
+  // The cards behind are set back a little, and still show their pictures.
   const lightOf = async (name) => parseInt((await client.node(`${name}/Thumbnail`)).tint.slice(1, 3), 16);
   assert.equal(await lightOf(item), 255);
-  assert.ok((await lightOf(behind.name)) < 160);
-  // And the lower part of each, where its picture carries its title, is shaded over.
+  assert.ok((await lightOf(behind.name)) < 255 && (await lightOf(behind.name)) > 200);
+  // The lower part of each, where its picture carries its title, shows the card's own ground in its place.
   const veilOf = async (name) => (await client.node(`${name}/Veil`)).alpha;
   assert.equal(await veilOf(item), 0);
   assert.equal(await veilOf(behind.name), 1);
+  const picture = (await client.node(`${behind.name}/Thumbnail`)).sprite;
+  assert.ok(picture);
+  assert.equal((await client.node(`${behind.name}/Veil/Ground`)).sprite, `${picture} ground`);
   near(await client.timeUntil(async () => (await height(item)) < 0), 3 + 3 - 0.5, 0.1);
   near(await client.timeUntil(async () => Math.abs((await height(item)) + step) < 0.001), 0.7);
 

@@ -54,7 +54,7 @@ export default {
   category: "Slot",
   type: "CLASSIC",
   hero: "wrapped-gift",
-  cast: ["ribbon", "sparkles"],
+  cast: ["ribbon", "confetti-ball"],
   palette: { primary: "#9f1239", secondary: "#b45309" },
   tune: { key: "D", scale: "major", tempo: 112, timbre: "bell", groove: "swing" },
   pictures: {

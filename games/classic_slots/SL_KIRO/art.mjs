@@ -40,7 +40,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "pig-face",
-  cast: ["four-leaf-clover", "sparkles"],
+  cast: ["four-leaf-clover", "rosette"],
   palette: { primary: "#db2777", secondary: "#f59e0b" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "marimba", groove: "swing" },
   pictures: {

@@ -270,3 +270,64 @@ describe("the menu's fades and buttons, at their edges", () => {
     );
   });
 });
+
+describe("the bet ladder, the stop press and the big win popup, at their edges", () => {
+  test("a step down from the lowest bet wraps to the highest with its sound, and a step up from there back", async (t) => {
+    const game = await open(t, 100);
+    const lowest = await heardWhile(game, () => game.tap("BetMinus"));
+    assert.equal(await game.text("Bet/Value"), "5");
+    assert.ok(lowest.includes("max-bet"), `heard ${lowest}`);
+    const back = await heardWhile(game, () => game.tap("BetPlus"));
+    assert.equal(await game.text("Bet/Value"), "0.5");
+    assert.ok(back.includes("bet") && !back.includes("max-bet"), `heard ${back}`);
+  });
+
+  test("a refused spin gives its stake back on the balance at once, as the server never took it", async (t) => {
+    const game = await open(t, 10);
+    game.server.fault("SPIN", { refuse: "No.", delay: 500, times: 1 });
+    await game.tap("Spin");
+    await game.step(0.2);
+    assert.equal(await game.text("Balance"), "BALANCE : 9.5");
+    await game.rest();
+    assert.equal(await game.text("Balance"), "BALANCE : 10");
+  });
+
+  test("a tap on a big win's popup while it counts shows the whole win, and it closes 0.5 s later; a tap after closes it", async (t) => {
+    const game = await open(t, 100);
+    await game.tapThrough("NormalSpeed", "TurboSpeed");
+    const amount = async () => (await game.node("WinTypePopup/Amount")).text;
+    const isOpen = async () => (await game.node("WinTypePopup")).active;
+    for (const late of [false, true]) {
+      game.server.fault("SPIN", {
+        edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = 12.5),
+        times: 1,
+      });
+      game.server.force("lines");
+      await game.tap("Spin");
+      await game.until(isOpen, { within: 20, every: 0 });
+      await game.step(late ? 0.5 : 0.1);
+      await game.tap("WinTypePopup");
+      await game.frames(1);
+      assert.equal(await amount(), "12.50");
+      // Counted out, it waits 0.5 s before its 0.25 s fade; tapped once counted, it fades at once.
+      near(await game.timeUntil(async () => !(await isOpen()), { every: 0 }), late ? 0.25 : 0.75, 0.05);
+      await game.rest();
+    }
+  });
+
+  test("a stop press within a second of the last one taken is let go, and one after it stops the reels", async (t) => {
+    const game = await open(t, 100);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    const spinStoppedAfter = async (seconds) => {
+      await game.tap("Spin");
+      await game.step(seconds);
+      await game.tap("Stop");
+      return game.timeUntil(() => game.tappable("Spin"), { every: 0 });
+    };
+    // The first is taken 0.1 s in, and its reels rest before a second has passed.
+    assert.ok((await spinStoppedAfter(0.1)) < 0.9);
+    // The next, pressed at once, falls inside that second: the reels turn their 3.5 s.
+    assert.ok((await spinStoppedAfter(0)) > 3.4);
+    assert.ok((await spinStoppedAfter(0.1)) < 0.9);
+  });
+});

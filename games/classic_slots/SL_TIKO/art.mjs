@@ -86,7 +86,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "ferris-wheel",
-  cast: ["cyclone", "sparkles"],
+  cast: ["cyclone", "roller-coaster"],
   palette: { primary: "#7c3aed", secondary: "#0ea5e9" },
   tune: { key: "E", scale: "mixolydian", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {

@@ -156,7 +156,7 @@ export default {
   description: "Three reels of sevens and bars and a bonus reel of multipliers, dollars and respins, all on one line.",
   category: "Slot",
   hero: motelSign,
-  cast: ["money-bag", "heavy-dollar-sign"],
+  cast: ["heavy-dollar-sign", "dollar-banknote"],
   palette: { primary: "#c0182c", secondary: "#ffd23f" },
   tune: { key: "A", scale: "blues", tempo: 118, timbre: "organ", groove: "swing" },
   pictures: {

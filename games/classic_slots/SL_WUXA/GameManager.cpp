@@ -62,15 +62,13 @@ void GameManager::CountFreeSpin() {
 // The round after the reels have stopped
 
 Routine GameManager::PresentResult() {
-    // The free games' running win stands on their panel as each lands, whatever it won and however it is shown.
-    if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
     // The controls come back once the wins' first phase has shown, unless free games hold them.
-    co_await PresentWins({.show = {.isUnattended = autoPlay.IsAutoPlaying() || isInFreeSpins},
-                          .onWin =
-                              [this] {
-                                  if (!Triggers()) audio->Play("win-normal");
-                              },
-                          .controlsAfterWins = [this] { return !AreFreeSpinControlsLocked(); }});
+    co_await PresentLineWins({.show = {.isUnattended = autoPlay.IsAutoPlaying() || isInFreeSpins},
+                              .onWin =
+                                  [this] {
+                                      if (!Triggers()) audio->Play("win-normal");
+                                  },
+                              .controlsAfterWins = [this] { return !AreFreeSpinControlsLocked(); }});
 }
 
 void GameManager::AwardFreeGames() {

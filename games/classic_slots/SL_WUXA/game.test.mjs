@@ -559,3 +559,24 @@ describe("the free games' running win, at its edges", () => {
     await game.rest();
   });
 });
+
+describe("details of the free games, the controls and the link", () => {
+  test("the games left are the server's count of them, also where it tells more than the games awarded less those played", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        // Ten awarded and one played, the server says twelve are left.
+        const free = payload.freeGames;
+        if (free && !free.triggered && free.spinsRemaining === 9) free.spinsRemaining = payload.freeSpinsRemaining = 12;
+      },
+    });
+    game.server.force("free games");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.until(() => game.server.requests.length > 1, { within: 10 });
+    await game.frames(3);
+    assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "12");
+  });
+});

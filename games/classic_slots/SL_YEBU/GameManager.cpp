@@ -98,14 +98,13 @@ Outcome GameManager::ReadResult(const Json& message) {
 }
 
 Routine GameManager::PresentResult() {
-    co_await PresentWins({.big = !Triggers() && WinsStakes(*lastResult, bigWinMultiplierThreshold),
-                          .show = {.isUnattended = autoPlay.IsAutoPlaying() || isInFreeSpins},
-                          .celebrate = [this](double amount) { return bigWin->Play(amount); },
-                          .onWin =
-                              [this] {
-                                  if (isInFreeSpins) panels->UpdateRunningWin(RunningWin());
-                                  if (!Triggers()) audio->Play("win-normal");
-                              }});
+    co_await PresentLineWins({.big = !Triggers() && WinsStakes(*lastResult, bigWinMultiplierThreshold),
+                              .show = {.isUnattended = autoPlay.IsAutoPlaying() || isInFreeSpins},
+                              .celebrate = [this](double amount) { return bigWin->Play(amount); },
+                              .onWin =
+                                  [this] {
+                                      if (!Triggers()) audio->Play("win-normal");
+                                  }});
 }
 
 Routine GameManager::StartFreeSpins() {

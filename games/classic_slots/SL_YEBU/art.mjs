@@ -24,7 +24,7 @@ export default {
   category: "Slot",
   type: "VIDEO",
   hero: "racing-car",
-  cast: ["coin", "1st-place-medal"],
+  cast: ["watch", "1st-place-medal"],
   palette: { primary: "#1e1b4b", secondary: "#b45309" },
   tune: { key: "A", scale: "major", tempo: 116, timbre: "bell", groove: "swing" },
   pictures: {

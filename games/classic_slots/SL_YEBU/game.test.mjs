@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
@@ -451,4 +452,61 @@ test("the free games' Mid panel keeps clear of the window's edges, the jackpot p
 
 test("the car, the mansion and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await open(t));
+});
+
+describe("details of the free games and the readouts", () => {
+  test("a free game's win without lines, and a big one, stand on Mid as they land; the bar counts to the running win", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    let free = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (!payload.isFreeSpinActive || payload.isFreeSpinsTriggered) return;
+        // The first free game wins 1.25 without a line.
+        if (++free === 1) [payload.winAmount, payload.lineWins] = [1.25, []];
+      },
+    });
+    // The trigger wins 0.40; the second free game 75, 500 stakes.
+    for (const outcome of ["free games with a win", "loss", "500 times"]) game.server.force(outcome);
+    for (let round = 0; round < 8; round++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    assert.equal((await game.node("FreeGames/Mid/Win")).text, "0.40");
+    await game.tap("FreeGames/Mid/StartButton");
+    const panel = async () => (await game.node("FreeGames/Mid/Win")).text;
+    const sent = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+    await game.until(async () => sent() === 2, { within: 5 });
+    await game.until(async () => (await panel()) !== "0.40" || sent() > 2, { within: 10, every: 1 / 60 });
+    assert.deepEqual([await panel(), sent()], ["1.65", 2], "the win without a line, before the next free game");
+    await game.until(async () => (await game.text("LandscapePanel/Win")) === "1.65", { within: 1 });
+    await game.untilVisible("BigWin/bigWinObject", { within: 10 });
+    assert.equal(await panel(), "76.65", "the big win as it lands, under its celebration");
+    await game.untilHidden("BigWin/bigWinObject", { within: 8 });
+    await game.step(0.85);
+    assert.equal(await game.text("LandscapePanel/Win"), "76.65");
+    await untilFreeGamesEnd(game);
+    await game.untilTappable("FreeGamesTake/TakeButton", { within: 8 });
+    await game.tap("FreeGamesTake/TakeButton");
+    await game.rest();
+  });
+
+  test("the games left are the server's count of them, also where it tells more than the games awarded less those played", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        // Ten awarded and one played, the server says twelve are left.
+        if (payload.isFreeSpinActive && !payload.isFreeSpinsTriggered) payload.freeSpinsRemaining = 12;
+      },
+    });
+    game.server.force("free games");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 20 });
+    await game.tap("FreeGames/Mid/StartButton");
+    await game.until(() => game.server.requests.length > 2, { within: 10 });
+    assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "12");
+  });
 });

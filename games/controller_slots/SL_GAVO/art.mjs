@@ -21,7 +21,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "glowing-star",
-  cast: ["trophy", "bell"],
+  cast: ["trophy", "bullseye"],
   palette: { primary: "#0b5c8f", secondary: "#06b6d4" },
   tune: { key: "F", scale: "major", tempo: 124, timbre: "chip", groove: "dance" },
   pictures: {

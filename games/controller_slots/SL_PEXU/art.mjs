@@ -129,7 +129,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "princess",
-  cast: ["kimono", "coin"],
+  cast: ["kimono", "tiger-face"],
   palette: { primary: "#0b6b53", secondary: "#14b8a6" },
   tune: { key: "E", scale: "pentatonic", tempo: 100, timbre: "pluck", groove: "calm" },
   pictures: {

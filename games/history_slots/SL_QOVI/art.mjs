@@ -129,7 +129,7 @@ export default {
   category: "Slot",
   type: "CLASSIC",
   hero: "light-bulb",
-  cast: ["sparkles", "dizzy"],
+  cast: ["slot-machine", "dizzy"],
   palette: { primary: "#6d28d9", secondary: "#db2777" },
   tune: { key: "G", scale: "major", tempo: 120, timbre: "synth", groove: "dance" },
   pictures: {

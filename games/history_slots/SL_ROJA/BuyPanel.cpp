@@ -101,9 +101,10 @@ void BuyPanel::OnBuyFreeSpinConfirmed() {
     game->RequestBuyFeature();
 }
 
-/// Shown whenever no free spins run, though the panel opens only when the init offers the purchase.
+/// Shown whenever no free spins run, and from the result that leaves none of a series, though the panel opens only when
+/// the init offers the purchase.
 void BuyPanel::Update() {
-    buyFreeSpinObject->SetActive(!game->runs.IsInFreeSpins());
+    buyFreeSpinObject->SetActive(!game->runs.IsInFreeSpins() || game->runs.FreeSpinCounts().remaining == 0);
     buyFreeSpinOpenButton->SetInteractable(game->CanBuyFeature());
 }
 

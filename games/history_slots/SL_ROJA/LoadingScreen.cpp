@@ -4,7 +4,8 @@
 
 namespace Platform::Games::SL_ROJA {
 
-LoadingScreen::LoadingScreen(const Slot::Client& client, Slot::GameManager& game) : client(client), game(game) {
+LoadingScreen::LoadingScreen(const Slot::Client& client, Slot::GameManager& game, Interface& ui)
+    : client(client), game(game), ui(ui) {
     loadingScreen = Group(*client.celebrations, "LoadingScreen");
     Picture(*loadingScreen, "Backdrop", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     Backdrop(*loadingScreen, "Shade", {.color = Color::Black.WithAlpha(0.35f)});
@@ -45,14 +46,20 @@ Routine LoadingScreen::Loading() {
         co_await Wait(Random::Range(minStopDuration, maxStopDuration));
     }
     co_await FillTo(1);
+    const auto hasFailed = [this] { return game->link.HasInitializationFailed(); };
+    co_await WaitUntil([&] { return client.session->IsInitialized() || hasFailed(); }, initializationTimeout);
     // A start that fails is told by its popup, over this screen.
-    co_await WaitUntil([this] { return client.session->IsInitialized() && !game->link.HasInitializationFailed(); });
+    if (!client.session->IsInitialized() || hasFailed()) {
+        if (!client.session->isExiting) ui->TellFailedStart(hasFailed());
+        co_return;
+    }
     loadingBar->SetActive(false);
     introAnimationObject->SetActive(true);
     PopIn(*introAnimationObject, 1, 0.5f);
     client.audio->Play("game-start");
     co_await Wait(introAnimDuration);
     loadingScreen->SetActive(false);
+    ui->PlayMusic();
 }
 
 } // namespace Platform::Games::SL_ROJA

@@ -50,7 +50,7 @@ Slot::ClientOptions Options() {
     ui.autoPlayPanelClearsControls = true;
     // The autoplay panel and the pages' back buttons close as a popup closes.
     ui.sounds = {.popup = "popup-close", .pageClose = "popup-close"};
-    options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();
+    options.interface = Slot::InterfaceOf<Interface>();
     options.panels = Slot::PanelsOf<Panels>();
     options.controlSounds = [](Node& root, GameAudio& audio,
                                const Slot::InterfaceSounds& cues) -> Slot::ControlSounds& {
@@ -179,7 +179,7 @@ void BuildScene(Node& root) {
     bigWins.onCount = [ui = client.ui](double amount) { ui->UpdateWinDisplay(amount); };
     root.Add<BuyPanel>(client, game);
     root.Add<MaxBetSign>(client, game);
-    root.Add<LoadingScreen>(client, game);
+    root.Add<LoadingScreen>(client, game, static_cast<Interface&>(*client.ui));
     HistoryController& history = root.Add<HistoryController>(client, *client.features);
     AddMenuEntries(client, history, skip);
     AddSpeedToggles(client, game);

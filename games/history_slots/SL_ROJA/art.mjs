@@ -46,7 +46,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "cowboy-hat-face",
-  cast: ["cactus", "money-bag"],
+  cast: ["cactus", "water-pistol"],
   palette: { primary: "#b45309", secondary: "#9a3412" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
   pictures: {

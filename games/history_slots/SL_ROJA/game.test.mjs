@@ -1105,3 +1105,91 @@ describe("the autoplay panel, at its edges", () => {
     assert.equal(await game.text("AutoStop/Remaining"), "25");
   });
 });
+
+describe("the loading screen, at its edges", () => {
+  /** Enters the game afresh with `fault` on its init; gives when the bar filled, from the entry, and whether `told` was seen before. */
+  async function enterWith(game, fault, told) {
+    if (fault) game.server.fault("game:init", { ...fault, times: 1 });
+    const entered = game.time;
+    await game.enter({ ready: false });
+    let early = false;
+    await game.until(
+      async () => {
+        early ||= told !== undefined && (await game.visible(told));
+        return (await game.node("LoadingScreen/Stand/Bar/Fill")).fill === 1;
+      },
+      { within: 10, every: 0 },
+    );
+    return [game.time - entered, early];
+  }
+
+  test("a start that fails is told as the bar fills, one that never comes 20 s later, and the music waits for the intro", async (t) => {
+    const game = await launch(t, "SL_ROJA");
+    await game.leave();
+    const failed = "ErrorPopup/text=Game failed to initialize.";
+    const timedOut = "ErrorPopup/text=Initialization timed out. Please check your connection.";
+    for (const [fault, told, after] of [
+      [{ malformed: true }, failed, 0],
+      [{ silence: true }, timedOut, 20],
+    ]) {
+      const [filled, early] = await enterWith(game, fault, told);
+      // The bar fills at half its length a second, with its pauses.
+      assert.ok(filled >= 2, `full after ${filled} s`);
+      assert.equal(early, false, "nothing is told while the bar fills");
+      near(await game.timeUntil(() => game.visible(told), { within: 25, every: 0.1 }), after, 0.15);
+      assert.equal(await game.visible("LoadingScreen/Stand"), true, "the bar stays under the popup");
+      await game.tap("ErrorPopup/Ok");
+      await game.untilLeft();
+    }
+
+    const music = async () => (await game.playing()).some(({ clip }) => clip === "music");
+    await enterWith(game);
+    await game.untilVisible("LoadingScreen/Intro", { every: 0 });
+    assert.equal(await music(), false, "no music under the bar or as the intro comes");
+    near(await game.timeUntil(music, { every: 0 }), 2, 0.05);
+    assert.equal(await game.visible("LoadingScreen"), false);
+  });
+});
+
+describe("the free spins' counter, at its edges", () => {
+  test("one spin left shows the last-spin sign in the counter's place, and none left brings the buy button back", async (t) => {
+    const game = await open(t);
+    await spin(game, "free spins");
+    await game.untilTappable("FreeSpinStartPopup/Close", { within: 10 });
+    const counts =
+      (left, over) =>
+      ({ payload, features }) => {
+        Object.assign(payload, { isRoundOver: over });
+        Object.assign(payload.freeSpinState, { isActive: !over, spinsRemaining: left });
+        Object.assign(features.freeSpins, { isRoundOver: over, spinsRemaining: left });
+        Object.assign(features.freeSpins.overlayScatter, {
+          isTriggered: false,
+          extraSpins: 0,
+          count: 0,
+          positions: [],
+        });
+      };
+    const shown = async () => [
+      await game.visible("FreeSpinCount"),
+      await game.visible("LastSpin"),
+      await game.visible("BuyFreeSpin"),
+    ];
+    game.server.force("loss");
+    game.server.fault("SPIN", { times: 1, edit: counts(1, false) });
+    await game.tap("FreeSpinStartPopup/Close");
+    await game.until(() => game.visible("LastSpin"), { within: 10, every: 0 });
+    assert.deepEqual(await shown(), [false, true, false]);
+
+    game.server.force("loss");
+    game.server.fault("SPIN", { times: 1, edit: counts(0, true) });
+    await game.until(async () => !(await game.visible("LastSpin")), { within: 10, every: 0 });
+    await game.frames(1);
+    assert.deepEqual(await shown(), [false, false, true], "the buy button is back with the last result");
+    assert.equal(await game.visible("FreeSpinEndPopup"), false);
+    await game.untilTappable("FreeSpinEndPopup/Close", { within: 10 });
+    game.server.session.state.free = null;
+    await game.tap("FreeSpinEndPopup/Close");
+    await game.untilTappable("Spin", { within: 5 });
+    assert.deepEqual(await shown(), [false, false, true]);
+  });
+});

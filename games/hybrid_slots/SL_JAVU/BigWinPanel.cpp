@@ -43,7 +43,8 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     superTitle->SetActive(isSuper);
     Node& body = *card;
     panel->SetActive(true);
-    amount->SetText(FormatNumber(0.0, "N2"));
+    const int places = decimalPlaces;
+    amount->SetText(FormatGrouped(0, places));
     // Each tier has its own sound, over the loop of the count.
     audio->Play(isSuper ? "super-big-win" : "big-win");
     audio->Play("win-popup");
@@ -52,10 +53,10 @@ Routine BigWinPanel::ShowBigWin(double win, double ratio) {
     coins->PlayStarBurst();
     const double start = Clock::Time();
     for (double progress = 0; progress < 1; progress = (Clock::Time() - start) / countSeconds + 1e-6) {
-        amount->SetText(FormatNumber(win * Eased(Ease::OutCubic, float(progress)), "N2"));
+        amount->SetText(FormatGrouped(win * Eased(Ease::OutCubic, float(progress)), places));
         co_await NextFrame();
     }
-    amount->SetText(FormatNumber(win, "N2"));
+    amount->SetText(FormatGrouped(std::max(0.0, win), places));
     co_await Wait(holdSeconds);
     coins->StopStarBurst();
     audio->Stop("win-popup");

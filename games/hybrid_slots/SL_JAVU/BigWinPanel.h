@@ -19,12 +19,16 @@ public:
 
     Routine ShowBigWin(double win, double ratio) override;
     bool IsOpen() const { return panel->IsActiveSelf(); }
+    /// The digits after the point that the next win counts in, as its server wrote it: two where that is not known,
+    /// 28 at the most.
+    void SetDecimalPlaces(int places) { decimalPlaces = places < 0 ? 2 : std::min(places, 28); }
 
 private:
     Ref<Node> panel, card, bigTitle, superTitle;
     Ref<Label> amount;
     Ref<StarFountain> coins;
     Ref<GameAudio> audio;
+    int decimalPlaces = 2;
 };
 
 } // namespace Platform::Games::SL_JAVU

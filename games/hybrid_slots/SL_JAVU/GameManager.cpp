@@ -11,6 +11,21 @@ constexpr float freeGameBoxSeconds = 3;
 /// How long a base game's win shows the boxes of all its lines together, before they follow one by one.
 constexpr float allWinBoxesSeconds = 2;
 
+/// Why a run of autoplay did not start, in the words of the log.
+const char* ReasonOf(Slot::StartRefusal refusal) {
+    using enum Slot::StartRefusal;
+    switch (refusal) {
+    case AutoPlayActive: return "autoplay is already active.";
+    case NotInitialized: return "the game has not finished initializing.";
+    case NotConnected: return "the game is not connected to the server.";
+    case LowBalance: return "the balance is below the selected total bet.";
+    case SpinUnderWay: return "another spin is already in progress.";
+    case Presenting: return "the previous spin presentation has not finished.";
+    case FreeSpins: return "Free Games are active or awaiting confirmation.";
+    }
+    return "";
+}
+
 Slot::RoundOptions Rules() {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .failedRound = Slot::FailedRound::EndsRound,
@@ -155,20 +170,20 @@ void GameManager::OnStakeRefused() {
 }
 
 void GameManager::OnAutoPlayRefused(Slot::StartRefusal refusal) {
+    Log::Warning("[GameManager] Autoplay could not start: {}", ReasonOf(refusal));
+}
+
+std::string GameManager::RefuseAutoPlay() const {
     using enum Slot::StartRefusal;
-    const char* reason = [&] {
-        switch (refusal) {
-        case AutoPlayActive: return "autoplay is already active.";
-        case NotInitialized: return "the game has not finished initializing.";
-        case NotConnected: return "the game is not connected to the server.";
-        case LowBalance: return "the balance is below the selected total bet.";
-        case SpinUnderWay: return "another spin is already in progress.";
-        case Presenting: return "the previous spin presentation has not finished.";
-        case FreeSpins: return "Free Games are active or awaiting confirmation.";
-        }
-        return "";
-    }();
-    Log::Warning("[GameManager] Autoplay could not start: {}", reason);
+    // Asked in this order, so that a balance short of the bet is told before anything the round itself would say.
+    const std::optional<Slot::StartRefusal> refusal = runs.IsAutoPlaying()                             ? AutoPlayActive
+                                                      : turns.State() == Slot::GameState::Initializing ? NotInitialized
+                                                      : !client.session->IsConnected()                 ? NotConnected
+                                                      : !wallet.CanPayStake() ? std::optional(LowBalance)
+                                                                              : std::nullopt;
+    if (!refusal) return {};
+    Log::Warning("[GameManager] Autoplay could not start: {}", ReasonOf(*refusal));
+    return ReasonOf(*refusal);
 }
 
 Slot::CardContent GameManager::DescribeSymbol(int symbolId) const {
@@ -323,6 +338,7 @@ Routine GameManager::PresentResult() {
                   ratio >= BigWinPanel::superBigWinRatio ? "SuperBigWin" : "BigWin", FormatNumber(win, "0.####"),
                   FormatNumber(stake, "0.####"), FormatNumber(ratio, "0.####"),
                   FormatNumber(extras.totalMultiplier, "0.####"));
+        bigWins->SetDecimalPlaces(extras.winDecimals);
         winCelebration.CelebrateIfBig(win);
     }
     // In the base game the boxes over Santa's reels wait for the end of the round, after any big-win panel.

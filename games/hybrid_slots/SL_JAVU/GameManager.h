@@ -32,6 +32,10 @@ public:
     /// The free games' total, grouped by thousands, with the digits after the point of the round that awarded them.
     std::string FormatFreeGamesWin(double amount) const;
 
+    /// Why a run of autoplay cannot start before its first round is asked for: a run under way, no init yet, no link,
+    /// or a balance short of the bet, each logged as a refused run is; nothing when the run may be tried.
+    std::string RefuseAutoPlay() const;
+
     /// A round that failed within free games, or at their start, dropped them.
     Event<> onFreeGamesDropped;
 

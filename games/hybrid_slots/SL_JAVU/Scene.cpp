@@ -37,12 +37,22 @@ protected:
 };
 
 /// The sound panel takes the place of the menu and the autoplay panel, which go at once; it grows a little past its
-/// rest and settles there, and shrinks away with no swell; in real time, so that a slowed game does not slow it.
+/// rest and settles there, and shrinks away with no swell; in real time, so that a slowed game does not slow it. A
+/// choice of autoplay that cannot start is told in the log, and the panel stays open for another.
 class Panels final : public Slot::Panels {
 public:
     using Slot::Panels::Panels;
 
+    /// Why a run cannot start, or nothing when it may be tried: the round's to say.
+    std::function<std::string()> autoPlayRefusal;
+
 private:
+    void SelectAutoPlayRounds(int rounds) override {
+        const std::string reason = autoPlayRefusal ? autoPlayRefusal() : std::string();
+        if (reason.empty()) return Slot::Panels::SelectAutoPlayRounds(rounds);
+        Log::Warning("[UIManager] Autoplay selection {} did not start: {}",
+                     rounds < 0 ? std::string("Infinity") : std::to_string(rounds), reason);
+    }
     void ShowSoundCard(Node& card) override {
         CloseAutoPlayPanelImmediate();
         CloseSettingsPanelImmediate();
@@ -96,6 +106,7 @@ Slot::ClientOptions Options() {
                .holdDuration = 0.75f,
                // The blocker stays up for as long as no init comes; the player can always leave.
                .initializationTimeout = 1e9f,
+               .settingsFade = 0.18f,
                // A hold of the spin button opens the autoplay panel with the plain click alone; the panels, pages
                // and the menu go away without a sound.
                .sounds = {.quit = "button",
@@ -211,6 +222,7 @@ void BuildScene(Node& root) {
     Image& dusk = Panel(*client.celebrations, "Dusk", {.anchor = Anchor::Fill, .fill = Color::Black}).Require<Image>();
     PaylineDrawing& paylines = root.Add<PaylineDrawing>(board, *client.audio);
     GameManager& game = root.Add<GameManager>(client, board, bigWins, sleigh, paylines, Paytable(*client.rules));
+    static_cast<Panels&>(*client.ui->panels).autoPlayRefusal = [game = Ref(game)] { return game->RefuseAutoPlay(); };
     // The offer waits for its start and the total for its take; the total counts up in 1.5 s.
     const auto freeGamesWin = [game = Ref(game)](double amount) { return game->FormatFreeGamesWin(amount); };
     FreeGamesPopup& popup = FreeGamesPopup::Build(*client.celebrations, *client.audio,

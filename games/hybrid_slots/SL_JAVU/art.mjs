@@ -198,7 +198,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "santa-claus",
-  cast: ["wrapped-gift", "crescent-moon"],
+  cast: ["wrapped-gift", "deer"],
   palette: { primary: "#1e3a8a", secondary: "#b91c1c" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "bell", groove: "swing" },
   pictures: {

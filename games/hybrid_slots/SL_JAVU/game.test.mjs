@@ -1552,3 +1552,93 @@ describe("the sound panel, at its edges", () => {
     assert.equal(await game.tappable("Spin"), true);
   });
 });
+
+describe("autoplay chosen at its edges", () => {
+  test("a run that the bet raised under the open panel no longer covers is refused in words, and the panel stays", async (t) => {
+    const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 10) });
+    await game.hold("Spin", 0.8);
+    await game.step(0.7);
+    // The bet buttons stay free under the panel: 1, 2, 5, 10 and 20 a spin.
+    for (let step = 0; step < 4; step++) await game.tap("BetPlus");
+    assert.equal(await game.text("Bet/Value"), "20.00");
+    const logged = game.log.length;
+    for (const [choice, named] of [
+      ["Auto10", "10"],
+      ["AutoEndless", "Infinity"],
+    ]) {
+      await game.tap(choice);
+      await game.step(0.7);
+      assert.equal(await game.visible("AutoPlayPanel"), true, "the panel stays open");
+      assert.equal(await game.visible("ErrorPopup"), false, "no popup asks for funds");
+      assert.equal(game.server.requests.length, 0);
+      assert.deepEqual(
+        game.log
+          .slice(logged)
+          .filter(({ text }) => text.includes(`selection ${named} `))
+          .map(({ text }) => text),
+        [`[UIManager] Autoplay selection ${named} did not start: the balance is below the selected total bet.`],
+      );
+    }
+    assert.equal(
+      game.log
+        .slice(logged)
+        .filter(
+          ({ text }) => text === "[GameManager] Autoplay could not start: the balance is below the selected total bet.",
+        ).length,
+      2,
+    );
+    // A bet that the balance pays starts the run: past 50 the ladder wraps to 1.
+    for (let step = 0; step < 2; step++) await game.tap("BetPlus");
+    assert.equal(await game.text("Bet/Value"), "1.00");
+    game.server.force("loss");
+    await game.tap("Auto10");
+    await game.untilHidden("AutoPlayPanel");
+    await game.until(() => game.server.requests.length === 1);
+  });
+
+  test("a win in autoplay shows all its boxes for 2 s and no line in turn, and the next round follows 0.9 s after", async (t) => {
+    const game = await open(t);
+    game.server.force("lines");
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const boxes = async () => (await game.nodes("WinBox")).filter(({ visible }) => visible).length;
+    await game.until(async () => (await boxes()) > 0, { within: 10, every: 0 });
+    const shown = await boxes();
+    assert.ok(shown >= 3, `${shown} boxes`);
+    near(await game.timeUntil(async () => (await boxes()) === 0, { every: 0 }), 2);
+    near(await game.timeUntil(async () => game.server.requests.length === 2 || (await boxes()) > 0, { every: 0 }), 0.9);
+    assert.equal(game.server.requests.length, 2, "no line's boxes follow on their own");
+  });
+});
+
+describe("the menu's fade", () => {
+  test("the menu fades in over 0.18 s, and out over 0.18 s before it goes", async (t) => {
+    const game = await open(t);
+    const alpha = async () => (await game.node("SettingsPanel")).alpha;
+    await game.tap("SettingsOpen");
+    near(await game.timeUntil(async () => (await alpha()) === 1, { every: 0 }), 0.18, 0.03);
+    await game.tap("SettingsClose");
+    near(await game.timeUntil(async () => !(await game.node("SettingsPanel")).active, { every: 0 }), 0.18, 0.03);
+  });
+});
+
+describe("the big win's amount, as the server wrote it", () => {
+  test("a big win counts in the digits that the server wrote its win with, grouped by thousands", async (t) => {
+    const game = await open(t);
+    for (const [written, start, shown] of [
+      ["1234.5", "0.0", "1,234.5"],
+      ["1250", "0", "1,250"],
+      ["60.125", "0.000", "60.125"],
+      ["8.50", "0.00", "8.50"],
+    ]) {
+      await land(game, "lines", (payload) =>
+        Object.assign(payload, { spinWin: written, winAmount: written, grandTotalWin: written, totalWin: written }),
+      );
+      await game.untilVisible("BigWinPanel/Card/Plate/Amount", { within: 20, every: 0 });
+      assert.equal(await game.text("BigWinPanel/Card/Plate/Amount"), start);
+      await game.step(0.45 + 4);
+      assert.equal(await game.text("BigWinPanel/Card/Plate/Amount"), shown);
+      await game.rest();
+    }
+  });
+});

@@ -42,7 +42,7 @@ export default {
   category: "Keno",
   type: "Keno",
   hero: "pool-8-ball",
-  cast: ["high-voltage", "glowing-star"],
+  cast: ["electric-plug", "high-voltage"],
   palette: { primary: "#0c4a9e", secondary: "#06b6d4" },
   tune: { key: "D", scale: "dorian", tempo: 126, timbre: "synth", groove: "dance" },
   pictures: {

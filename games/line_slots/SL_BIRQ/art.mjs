@@ -131,7 +131,7 @@ export default {
   description: "A moonlit churchyard of candles, bats and skulls. Stake any manual win on a card against the dealer's.",
   category: "Slot",
   hero: "headstone",
-  cast: ["bat", "skull"],
+  cast: ["skull", "spider-web"],
   palette: { primary: "#3b2a5c", secondary: "#84cc16", accent: "#d9f99d", trim: "#c4b5fd" },
   tune: { key: "D", scale: "phrygian", tempo: 76, timbre: "organ", groove: "calm" },
   pictures: {

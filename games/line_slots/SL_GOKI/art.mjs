@@ -341,7 +341,7 @@ export default {
     "Five reels in a lacquered temple: golden reels hold the stop for the MINOR, MAJOR and GRAND, six dragons colour the free spins, and twelve coins hide the prizes.",
   category: "Slot",
   hero: "carp-streamer",
-  cast: ["coin", "bubbles"],
+  cast: ["shinto-shrine", "bubbles"],
   palette: { primary: "#8e1414", secondary: "#c8281e", accent: "#ffd25a", trim: "#ffe9a0" },
   tune: { key: "D", scale: "pentatonic", tempo: 96, timbre: "pluck", groove: "calm" },
   pictures: {

@@ -120,7 +120,7 @@ export default {
   description: "A northern clan, glowing runes and a wheel of fate. Every manual win goes to a double-up.",
   category: "Slot",
   hero: "wolf",
-  cast: ["axe", "crown"],
+  cast: ["axe", "postal-horn"],
   palette: { primary: "#1d4f8f", secondary: "#22d3b6", accent: "#8fdcff", trim: "#aebfd2" },
   tune: { key: "E", scale: "dorian", tempo: 88, timbre: "flute", groove: "tribal" },
   pictures: {

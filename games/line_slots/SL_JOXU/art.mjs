@@ -307,7 +307,7 @@ export default {
     "A raccoon works the bins of a rainy back alley: trash turns to cash, and a set of keys opens the bank's vault for free spins.",
   category: "Slot",
   hero: "raccoon",
-  cast: ["wastebasket", "money-bag"],
+  cast: ["wastebasket", "rolled-up-newspaper"],
   palette: { primary: "#143a26", secondary: "#f59e0b", accent: "#fde68a", trim: "#94a3b8" },
   tune: { key: "D", scale: "blues", tempo: 96, timbre: "piano", groove: "swing" },
   pictures: {

@@ -142,7 +142,7 @@ export default {
     "Four rows of the dwarven forge under the mountain: twenty lines, a crown jackpot and free spins of flame.",
   category: "Slot",
   hero: "hammer",
-  cast: ["crown", "fire"],
+  cast: ["crossed-swords", "chains"],
   palette: { primary: "#7a2b12", secondary: "#ff7a1a", accent: "#ffc56b", trim: "#c08a4a" },
   tune: { key: "E", scale: "phrygian", tempo: 88, timbre: "brass", groove: "tribal" },
   pictures: {

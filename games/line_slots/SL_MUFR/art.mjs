@@ -74,7 +74,7 @@ export default {
   description: "Desert graves under a setting sun. Crowns for the jackpot, headstones to dig, and a card to double on.",
   category: "Slot",
   hero: "desert",
-  cast: ["crown", "headstone"],
+  cast: ["scorpion", "headstone"],
   palette: { primary: "#5b2130", secondary: "#f59e0b", accent: "#fde68a", trim: "#fb923c" },
   tune: { key: "A", scale: "arabic", tempo: 92, timbre: "pluck", groove: "tribal" },
   pictures: {

@@ -111,7 +111,7 @@ export default {
   description: "Three reels of sevens and bars, nine lines of light, and wilds that multiply.",
   category: "Slot",
   hero: "cityscape-at-dusk",
-  cast: ["cocktail-glass", "glowing-star"],
+  cast: ["cocktail-glass", "saxophone"],
   palette: { primary: "#5b21b6", secondary: "#f03fb4" },
   tune: { key: "G", scale: "blues", tempo: 124, timbre: "organ", groove: "swing" },
   pictures: {

@@ -136,7 +136,7 @@ export default {
     "The spring parade through the old town: nine lines, gold wild reels, all of a kind and free spins on the festival night.",
   category: "Slot",
   hero: "firecracker",
-  cast: ["lion", "coin"],
+  cast: ["lion", "cherry-blossom"],
   palette: { primary: "#9e1a14", secondary: "#ffb020", accent: "#ffc93c", trim: "#d8a040" },
   tune: { key: "D", scale: "pentatonic", tempo: 112, timbre: "pluck", groove: "tribal" },
   pictures: {

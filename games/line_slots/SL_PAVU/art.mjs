@@ -182,7 +182,7 @@ export default {
   description: "Bells, rings and daggers glowing out of the furnace. Three old keys open the smith's chests.",
   category: "Slot",
   hero: "dagger",
-  cast: ["bell", "ring"],
+  cast: ["shield", "hammer-and-pick"],
   palette: { primary: "#1e293b", secondary: "#f59e0b", accent: "#fde68a", trim: "#b45309" },
   tune: { key: "D", scale: "minor", tempo: 100, timbre: "organ", groove: "tribal" },
   pictures: {

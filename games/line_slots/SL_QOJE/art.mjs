@@ -125,7 +125,7 @@ export default {
     "Fifteen lines behind the velvet rope: gold bars double the pay, keys open free spins, and every diamond you crack during them raises the multiplier.",
   category: "Slot",
   hero: "old-key",
-  cast: ["ring", "crown"],
+  cast: ["ring", "watch"],
   palette: { primary: "#5a1f7a", secondary: "#b8357a", accent: "#f5c542", trim: "#c9973a" },
   tune: { key: "F", scale: "minor", tempo: 104, timbre: "piano", groove: "swing" },
   pictures: {

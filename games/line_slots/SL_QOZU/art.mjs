@@ -193,7 +193,7 @@ export default {
   description: "Anchors, parrots and galleons over a coral reef. Flags open a row of sunken chests to pry open.",
   category: "Slot",
   hero: "pirate-flag",
-  cast: ["parrot", "octopus"],
+  cast: ["skull-and-crossbones", "anchor"],
   palette: { primary: "#0c4a6e", secondary: "#f59e0b", accent: "#fde68a", trim: "#bae6fd" },
   tune: { key: "A", scale: "dorian", tempo: 96, timbre: "flute", groove: "latin" },
   pictures: {

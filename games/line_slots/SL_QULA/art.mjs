@@ -103,7 +103,7 @@ export default {
     "Gems, sevens and bars under a bursting star: ten curved lines, combos, and the flare, where wild reels hold.",
   category: "Slot",
   hero: "rainbow",
-  cast: ["glowing-star", "sparkles"],
+  cast: ["glowing-star", "sun-behind-rain-cloud"],
   palette: { primary: "#3a1c8a", secondary: "#c23cff", accent: "#7cf3ff", trim: "#d9c7ff" },
   tune: { key: "E", scale: "lydian", tempo: 118, timbre: "synth", groove: "dance" },
   pictures: {

@@ -164,7 +164,7 @@ export default {
     "Fifty lines under the lantern night: burning suns carry their prizes, five fires choose the free spins, and the Ember Chain opens up to eight rows.",
   category: "Slot",
   hero: "sun",
-  cast: ["fire", "dumpling"],
+  cast: ["teapot", "dumpling"],
   palette: { primary: "#7a1804", secondary: "#e8501a", accent: "#ffb347", trim: "#ffd27a" },
   tune: { key: "E", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {

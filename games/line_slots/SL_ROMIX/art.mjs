@@ -96,7 +96,7 @@ export default {
     "Three reels of sevens and bars under the stars: three pinballs on a line fire the flipper board, where UFOs and the marble chute pay every shot.",
   category: "Slot",
   hero: "ringed-planet",
-  cast: ["rocket", "glowing-star"],
+  cast: ["rocket", "joystick"],
   palette: { primary: "#2b1470", secondary: "#ff4fd8", accent: "#ffe066", trim: "#8f7cff" },
   tune: { key: "E", scale: "minor", tempo: 124, timbre: "synth", groove: "dance" },
   pictures: {

@@ -119,7 +119,7 @@ export default {
   description: "Twenty lines down the open pit at dusk, where scattered gems pay with the biggest win of all.",
   category: "Slot",
   hero: "pick",
-  cast: ["coin", "mountain"],
+  cast: ["wood", "mountain"],
   palette: { primary: "#8a3b12", secondary: "#c2561a", accent: "#f3b35a", trim: "#8a7a6a" },
   tune: { key: "G", scale: "blues", tempo: 104, timbre: "steel", groove: "swing" },
   pictures: {

@@ -72,7 +72,7 @@ export default {
   description: "Thirty lines on a sunlit reef, with showers of gold and a captain's wheel.",
   category: "Slot",
   hero: "oyster",
-  cast: ["dolphin", "octopus"],
+  cast: ["dolphin", "blowfish"],
   palette: { primary: "#0784c3", secondary: "#19d3c5" },
   tune: { key: "F", scale: "major", tempo: 108, timbre: "steel", groove: "latin" },
   pictures: {

@@ -196,6 +196,21 @@ describe("the wheel's start and the results' keys, at their rules' edges", () =>
     );
     await game.checkBalance();
   });
+  test("a bonus amount lights its buoys whatever its stop: one with none lights them and plays no wheel", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.bonus.BonusSpinStopIndex = -1) });
+    await spin(game, "wheel");
+    await game.rest();
+    const buoys = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++)
+        if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite === "symbol/9")
+          buoys.push(`${row},${reel}`);
+    assert.ok(buoys.length >= 3);
+    assert.deepEqual((await slot.litCells(game)).sort(), buoys.sort());
+    assert.equal(await game.visible("WheelSpin"), false);
+    await game.checkBalance();
+  });
   test("a result without its bonus, jackpot or scatter ends the round on the old symbols; a loss may leave out its wins", async (t) => {
     const game = await start(t);
     await game.play("loss");

@@ -124,7 +124,7 @@ export default {
     "Three columns of bars, bells and sevens: jade wilds multiply a line by 2, 3, 5 or 10, and three dragon scatters turn the middle column into a reel of wilds for free spins.",
   category: "Slot",
   hero: "moon-cake",
-  cast: ["coin", "bell"],
+  cast: ["rabbit", "moon-viewing-ceremony"],
   palette: { primary: "#0c5a31", secondary: "#f4cf5d", accent: "#ffd54a", trim: "#e0a22a" },
   tune: { key: "D", scale: "pentatonic", tempo: 108, timbre: "pluck", groove: "swing" },
   pictures: {

@@ -169,7 +169,7 @@ const room = {
     "Three dice under a glass dome: back small, big, the sum or a face with the whole room, for bonus multipliers.",
   category: "Live",
   hero: "game-die",
-  cast: ["fire", "crown"],
+  cast: ["candle", "flower-playing-cards"],
   palette: { primary: "#8e1b25", secondary: "#c2410c", accent: "#f3c24b", panel: "#1e0b0e" },
   tune: { key: "D", scale: "harmonic", tempo: 108, timbre: "marimba", groove: "latin" },
   pictures: {

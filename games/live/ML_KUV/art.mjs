@@ -75,7 +75,7 @@ export default {
   category: "Live",
   type: "VIP",
   hero: "peacock",
-  cast: ["lotus", "crown"],
+  cast: ["elephant", "butterfly"],
   palette: { primary: "#0d7f86", secondary: "#1799b8", felt: "#0b6b58", tile: "#0c4a52" },
   tune: { key: "D", scale: "mixolydian", tempo: 92, timbre: "pluck", groove: "calm" },
   ...tableArt({

@@ -216,7 +216,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "man-in-tuxedo",
-  cast: ["money-bag", "hotel"],
+  cast: ["bank", "hotel"],
   palette: { primary: "#4b1f78", secondary: "#7b3fc4", accent: GOLD, trim: "#e8c46a" },
   tune: { key: "F", scale: "mixolydian", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {

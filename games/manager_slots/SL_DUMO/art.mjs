@@ -246,7 +246,7 @@ export default {
   type: "HOT",
   tag: "new",
   hero: "guitar",
-  cast: ["cowboy-hat-face", "money-bag"],
+  cast: ["cowboy-hat-face", "trumpet"],
   palette: { primary: "#3b1c5a", secondary: "#14606b", accent: "#f3c53c", trim: "#d9a441", dark: "#1a0b29" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "pluck", groove: "latin" },
   pictures: {

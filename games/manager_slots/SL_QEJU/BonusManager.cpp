@@ -18,8 +18,19 @@ constexpr float doorSymbolSpeed = 85;
 constexpr float doorLoopSpeed = 47;
 const std::array doorNames{"Green", "Blue", "Red"};
 const std::array doorTints{Rgb(0x2fae62), Rgb(0x2f7fe0), Rgb(0xd0302a)};
-/// The jackpot tiers that a held coin can show as a label of its own.
+/// The jackpot tiers that a held coin can show as a label of its own, and the label that a coin's plate shows before
+/// any tier has given it one.
 const std::array<std::string_view, 3> labelledTiers{"MINI", "MINOR", "MAJOR"};
+constexpr std::string_view plainLabel = "label-jackpot";
+
+std::string LabelOf(std::string_view tier) { return fmt::format("label-{}", ToLower(std::string(tier))); }
+
+/// The tier whose label the picture is, or none.
+std::optional<std::string> TierOfLabel(const Sprite& picture) {
+    for (const std::string_view tier : labelledTiers)
+        if (picture.Name() == LabelOf(tier)) return std::string(tier);
+    return std::nullopt;
+}
 
 Vec2 CellCentre(int row, int column) {
     return bonusCell * Vec2(float(column) - (ReelCount - 1) / 2.0f, (RowCount - 1) / 2.0f - float(row));
@@ -175,7 +186,7 @@ BonusBoard BonusManager::BuildBoard(Node& parent, std::string name, const BoardL
                         {.size = {90, 90}, .sprite = "fx/glow", .color = Rgb(0xffe28a), .blend = Blend::Additive});
             cell.light->GetNode().SetActive(false);
             Group(node, "Target");
-            cell.label = Picture(node, "Label", {.at = {0, -4}, .size = {140, 60}, .sprite = "label-mini"});
+            cell.label = Picture(node, "Label", {.at = {0, -4}, .size = {140, 60}, .sprite = plainLabel});
             cell.label->GetNode().SetActive(false);
             cell.addedText =
                 Title(node, "Added", {.at = {0, 60}, .size = {160, 60}, .fontSize = 48, .color = Rgb(0x8fd0ff)});
@@ -281,7 +292,6 @@ void BonusManager::Reset(BonusBoard& board) {
     for (BonusBoard::CoinCell& cell : board.cells) {
         cell.coin->GetNode().SetActive(false);
         cell.label->GetNode().SetActive(false);
-        cell.jackpot.clear();
     }
 }
 
@@ -372,18 +382,17 @@ void BonusManager::ShowHeldCoins(BonusBoard& board, const std::vector<BonusSymbo
         }
         node.SetActive(true);
         if (leavesAdded && coin.added) continue;
-        // A coin shows the label of its tier in place of its value. One without a tier (it may carry an empty one), or
-        // of a tier that has no label, shows its value, which is then what its payout counts.
+        // A coin of a tier shows a label in place of its value: its tier's, or, for a tier without a label, the one
+        // that its plate shows already, which is what its payout goes by. A coin without a tier carries an empty one.
         const std::string tier = coin.jackpotType ? ToUpper(*coin.jackpotType) : "";
-        if (std::ranges::find(labelledTiers, tier) != labelledTiers.end()) {
+        if (!tier.empty()) {
             cell->value->SetText("");
-            cell->label->SetSprite(Assets::GetSprite(fmt::format("label-{}", ToLower(tier))));
+            if (std::ranges::find(labelledTiers, tier) != labelledTiers.end())
+                cell->label->SetSprite(Assets::GetSprite(LabelOf(tier)));
             cell->label->GetNode().SetActive(true);
-            cell->jackpot = tier;
         } else {
             cell->value->SetText(PlainAmount(coin.value));
             cell->label->GetNode().SetActive(false);
-            cell->jackpot.clear();
         }
     }
 }
@@ -461,10 +470,21 @@ Routine BonusManager::MultiplierAnimation(BonusBoard& board) {
             Log::Warning("Failed to parse coin value: {}", text);
             continue;
         }
-        if (!value && !cell->jackpot.empty()) value = parts.jackpotValue(cell->jackpot);
-        if (!value) {
-            Log::Warning("Coin {} has no valid text and no active jackpot image", cell->coin->GetNode().Name());
+        const std::string& name = cell->coin->GetNode().Name();
+        if (!value && !cell->label->GetNode().IsActiveSelf()) {
+            Log::Warning("Coin {} has no valid text and no active jackpot image", name);
             continue;
+        }
+        // A label counts the jackpot that it names; any other picture names none.
+        if (!value) {
+            const Sprite& picture = cell->label->GetSprite();
+            const std::optional<std::string> tier = TierOfLabel(picture);
+            if (!tier) {
+                Log::Warning("Coin {} jackpot image found but value could not be resolved (sprite={}, text=)", name,
+                             picture.Name());
+                continue;
+            }
+            value = parts.jackpotValue(*tier);
         }
         const float before = total;
         total += float(*value);

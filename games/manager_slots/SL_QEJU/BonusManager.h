@@ -17,7 +17,6 @@ struct BonusBoard {
         Ref<Image> light;
         Ref<Image> label;
         Ref<Label> addedText;
-        std::string jackpot;
     };
 
     Ref<Node> root;

@@ -233,7 +233,7 @@ const tierLabel = (words, color) =>
   art.svg([140, 60], () => [
     pen.rect(2, 2, 136, 56, { rx: 28, fill: color }),
     pen.rect(2, 2, 136, 56, { rx: 28, ...pen.stroke("#fff", 3) }),
-    pen.lettering(words, 70, 42, 30, { color: "#fff" }),
+    pen.lettering(words, 70, 42, 30, { color: "#fff", width: 120 }),
   ]);
 
 const tileEmoji = [
@@ -282,6 +282,8 @@ export default {
     "coin-dull": coinFace(false),
     "light-on": light(true),
     "light-off": light(false),
+    // A coin's plate before a tier names its label.
+    "label-jackpot": tierLabel("JACKPOT", "#b7791f"),
     "label-mini": tierLabel("MINI", "#2f9e5a"),
     "label-minor": tierLabel("MINOR", "#2f6fd0"),
     "label-major": tierLabel("MAJOR", "#c0392b"),

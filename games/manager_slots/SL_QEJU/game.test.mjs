@@ -234,7 +234,7 @@ test("a coin's value is written whole, and its payout counts it so", async (t) =
   await game.checkBalance();
 });
 
-test("a held coin of a tier with no label of its own shows its value, which is what its payout counts", async (t) => {
+test("a held coin of a tier with no label of its own shows its plate's label, and its payout skips it", async (t) => {
   const game = await open(t, "SL_QEJU");
   game.server.fault("SPIN", {
     edit: ({ payload }) => {
@@ -251,10 +251,19 @@ test("a held coin of a tier with no label of its own shows its value, which is w
   await game.until(() => held(), { within: 60 });
   const { position, value } = held();
   const cell = `GreenSpinSlotPanel/Coin${position[0]}${position[1]}`;
-  await game.untilVisible(cell, { within: 10 });
-  assert.deepEqual([await game.text(`${cell}/Value`), await game.visible(`${cell}/Label`)], [String(value), false]);
+  await game.untilVisible(`${cell}/Label`, { within: 10 });
+  assert.deepEqual(
+    [await game.text(`${cell}/Value`), (await game.node(`${cell}/Label`)).sprite],
+    ["", "label-jackpot"],
+  );
   await game.untilVisible("WinPopup_Object", { within: 90 });
-  assert.equal(await game.text("PayoutPanel/TotalText"), answers(game).at(-1).payload.win.toFixed(3));
+  const coin = `Coin${position[0]}${position[1]}`;
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("could not be resolved")).map(({ text }) => text),
+    [`Coin ${coin} jackpot image found but value could not be resolved (sprite=label-jackpot, text=)`],
+  );
+  const counted = answers(game).at(-1).payload.win - value;
+  assert.equal(await game.text("PayoutPanel/TotalText"), counted.toFixed(3));
   await game.rest();
   await game.checkBalance();
 });

@@ -186,7 +186,7 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "tornado",
-  cast: ["coin", "tornado"],
+  cast: ["wind-face", "leaf-fluttering-in-wind"],
   palette: { primary: "#16307a", secondary: "#3d7bff", accent: "#ffc83d", trim: "#d9823b", dark: "#0a1538" },
   tune: { key: "E", scale: "mixolydian", tempo: 118, timbre: "brass", groove: "swing" },
   pictures: {

@@ -39,7 +39,7 @@ export default {
   category: "Slot",
   type: "NEW",
   hero: "bell",
-  cast: ["wrapped-gift", "snowflake"],
+  cast: ["christmas-tree", "snowflake"],
   palette: { primary: "#0f2a5c", secondary: "#1d6fa5", accent: "#ffd36b" },
   tune: { key: "D", scale: "major", tempo: 104, timbre: "bell", groove: "calm" },
   pictures: {

@@ -113,7 +113,7 @@ export default {
   category: "Slot",
   type: "HOT",
   hero: "volcano",
-  cast: ["fire", "glowing-star"],
+  cast: ["fire", "cherries"],
   palette: { primary: "#7f1d1d", secondary: "#b45309", accent: "#fbbf24" },
   tune: { key: "E", scale: "harmonic", tempo: 112, timbre: "brass", groove: "swing" },
   pictures: {

@@ -10,7 +10,7 @@ export default {
   type: "VIP",
   tag: "new",
   hero: "crown",
-  cast: ["coin", "money-with-wings"],
+  cast: ["large-blue-diamond", "money-with-wings"],
   palette: { primary: "#1750a8", secondary: "#2f7fe0" },
   tune: { key: "F", scale: "dorian", tempo: 96, timbre: "piano", groove: "swing" },
   pictures: {

@@ -10,7 +10,7 @@ export default {
   type: "VIP",
   tag: "new",
   hero: "dragon-face",
-  cast: ["spade-suit", "fire"],
+  cast: ["spade-suit", "heart-suit"],
   palette: { primary: "#12935a", secondary: "#1fae6c" },
   tune: { key: "D", scale: "pentatonic", tempo: 92, timbre: "pluck", groove: "calm" },
   pictures: {

@@ -244,7 +244,7 @@ export default {
   category: "Slot",
   type: "SPECIAL",
   hero: "red-paper-lantern",
-  cast: ["purse", "money-bag"],
+  cast: ["purse", "mahjong-red-dragon"],
   palette: { primary: "#9f1239", secondary: "#5b21b6", accent: "#fde68a" },
   tune: { key: "D", scale: "pentatonic", tempo: 104, timbre: "pluck", groove: "calm" },
   pictures: {
