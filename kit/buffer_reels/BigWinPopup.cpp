@@ -1,5 +1,6 @@
 #include "kit/buffer_reels/BigWinPopup.h"
 
+#include "kit/popups/Plate.h"
 #include "kit/widgets/StarFountain.h"
 #include "kit/widgets/WithinWindow.h"
 
@@ -104,13 +105,7 @@ BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
     skeletal =
         Group(*card, "Skeletal", {.at = {0, 90}, .size = {700, 300}}).Add<RigGraphic>(Assets::FindRig(options.rig));
     skeletal->GetNode().SetActive(false);
-    plate = Panel(*card, "Plate",
-                  {.size = {660, 380},
-                   .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                   .radius = 48,
-                   .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-                   .borderWidth = 10,
-                   .glow = light.WithAlpha(0.6f)});
+    plate = Panel(*card, "Plate", CelebrationPlateLook({660, 380}, 48, 10));
     title = Picture(*card, "Title", {.at = {0, 170}, .size = {700, 196}, .sprite = options.title}).GetNode();
     winCard = card->Add<WinCard>(SpriteDigits(
         Title(*card, "Amount", {.at = {0, -50}, .size = {600, 150}, .fontSize = 140}), options.glyphSheet));

@@ -1,6 +1,7 @@
 // What the scenarios of the games on the buffer-row reels share.
-import { assert, ODD_WINDOWS, PORTRAIT } from "../../tests/support/game.mjs";
+import { assert, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../tests/support/game.mjs";
 import { startAutoPlay } from "../slot_client/player.mjs";
+import { apart, landscapeSpotBox } from "../widgets/testing.mjs";
 
 /**
  * A hand-off that does not read and one without an address each log one warning of the authentication, under the
@@ -232,4 +233,32 @@ export async function heardAtPress(game, target, { within = 10 } = {}) {
   await game.tap(target);
   await game.frames(2);
   return game.sounds.slice(mark).map(({ clip }) => clip);
+}
+
+/**
+ * The backdrop's pictures show only in a window at least `aspect` wide for its height, where its two ground pieces
+ * (`places`, as the game's art gives them) stand clear of the reels' frame; a plain 16:9 window, whose frame would
+ * cover their inner edges, shows the bare backdrop. `selector`, `full` and `bare` name another backdrop and its two
+ * sprites. Ends on the first of the wide windows.
+ */
+export async function checkSceneryClearOfFrame(
+  game,
+  { aspect, places, selector = "Background", full = "backdrop", bare = "bare-backdrop" },
+) {
+  const faults = [];
+  for (const [width, height] of [...WIDE_WINDOWS, [1920, 1080]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    const wide = width / height >= aspect - 0.01;
+    assert.equal(backdrop.sprite, wide ? full : bare, `${width}x${height}`);
+    if (!wide) continue;
+    const frame = (await game.node("Frame")).box;
+    for (const [index, { size, spots }] of places.slice(0, 2).entries())
+      if (!apart(frame, landscapeSpotBox(backdrop.box, { size, ...spots[0] })))
+        faults.push(`${width}x${height}: the frame over the ground piece ${index + 1}`);
+  }
+  assert.deepEqual(faults, []);
+  await game.resize(...WIDE_WINDOWS[0]);
+  await game.step(1.6);
 }

@@ -1,5 +1,7 @@
 #include "kit/free_games/FreeGameView.h"
 
+#include "kit/popups/Plate.h"
+
 namespace Kit {
 
 FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chosen)
@@ -15,14 +17,8 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     backdrop(LayoutKind::Portrait, "free-backdrop-portrait");
     freeBackdrops->SetActive(false);
 
-    const Color light = Assets::GetColor("accent");
     Node& place = PlateInLogoPlace(client, "FreeGamesPanel");
-    const PanelOptions plate{.size = {760, 130},
-                             .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                             .radius = Shape::round,
-                             .border = light,
-                             .borderWidth = 5,
-                             .glow = light.WithAlpha(0.5f)};
+    const PanelOptions plate = FeaturePlateLook({760, 130});
     topPanel = Panel(place, "TopPanel", plate);
     remainingState = Group(*topPanel, "Remaining");
     Title(*remainingState, "Caption",

@@ -2,15 +2,29 @@
 
 namespace Kit {
 
+PanelOptions FeaturePlateLook(Vec2 size, PlateRim rim) {
+    const Color light = rim.color.value_or(Assets::GetColor("accent"));
+    return {.size = size,
+            .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+            .radius = rim.radius,
+            .border = light,
+            .borderWidth = rim.width,
+            .glow = light.WithAlpha(0.5f)};
+}
+
+PanelOptions CelebrationPlateLook(Vec2 size, float radius, float rimWidth) {
+    const Color light = Assets::GetColor("accent");
+    return {.size = size,
+            .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
+            .radius = radius,
+            .border = Gradient::Vertical(Lighter(light, 0.5f), light),
+            .borderWidth = rimWidth,
+            .glow = light.WithAlpha(0.6f)};
+}
+
 void CelebrationPlate(Node& card, Vec2 size) {
     const Color light = Assets::GetColor("accent");
-    Panel(card, "Plate",
-          {.size = size,
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 64,
-           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-           .borderWidth = 12,
-           .glow = light.WithAlpha(0.6f)});
+    Panel(card, "Plate", CelebrationPlateLook(size));
     Panel(card, "Inlay",
           {.size = size - Vec2(56),
            .fill = Color::Black.WithAlpha(0.28f),

@@ -1,7 +1,8 @@
 // Checks that the row-slot games' scenarios share.
-import { apart } from "../widgets/testing.mjs";
+import { apart, checkEdgeScenery, landscapeSpotBox } from "../widgets/testing.mjs";
 import { drawOrder } from "../../tests/support/drawOrder.mjs";
 import { spin } from "../slot_controller/scenarios.mjs";
+import { WIDE_WINDOWS } from "../../tests/support/Client.mjs";
 
 /**
  * Plays the bonus `offer` to its take-out and asserts that, frame by frame, wherever the sliding board's jackpots or
@@ -36,4 +37,32 @@ export async function checkHeadingUnderBonusBoard(game, { assert, offer }) {
   assert.ok(met.length > 0, "the board passes the heading on its way");
   await game.rest();
   await game.checkBalance();
+}
+
+/**
+ * The backdrop's two ground pieces show only in a window at least `aspect` wide for its height: a plain 16:9 window,
+ * whose scrolls at the reels' sides would cover them, shows the bare backdrop. With `places`, as the game's art gives
+ * their landscape spots, the pieces' squares stand clear of the scrolls wherever they show. Ends on the usual landscape
+ * window.
+ */
+export async function checkSceneryBesideScrolls(game, { assert, aspect, places = [] }) {
+  await checkEdgeScenery(game, { aspect });
+  const faults = [];
+  for (const [width, height] of [...WIDE_WINDOWS, [1920, 1080]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Background");
+    const wide = width / height >= aspect - 0.01;
+    assert.equal(backdrop.sprite, wide ? "backdrop" : "bare-backdrop", `${width}x${height}`);
+    if (!wide) continue;
+    for (const [index, { size, spots }] of places.slice(0, 2).entries()) {
+      const piece = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
+      for (const scroll of ["InfoLeft1", "InfoLeft2", "InfoRight1", "InfoRight2"])
+        if (!apart((await game.node(scroll)).box, piece))
+          faults.push(`${width}x${height}: ${scroll} over the ground piece ${index + 1}`);
+    }
+  }
+  assert.deepEqual(faults, []);
+  await game.resize(...WIDE_WINDOWS[0]);
+  await game.step(1.6);
 }

@@ -15,6 +15,7 @@ public:
     Routine FadeOut();
 
     float fadeDuration = 0.5f;
+    Ease fadeEase = Ease::OutQuad;
 };
 
 } // namespace Kit

@@ -39,11 +39,16 @@ BufferReelOptions ReelOptions() {
 
 } // namespace
 
+/// The narrowest window, width over height, that shows the backdrops' pictures.
+constexpr float sceneryAspect = 2.15f;
+
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
-    // The mushroom and the owl stand at the backdrop's edges, the dandelion and its seeds at the free games'.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    // The mushroom and the owl stand at the backdrop's edges, the dandelion and its seeds at the free games', in a
+    // window as wide as 1548x720; a narrower one, whose frame would cover their inner edges, shows the glade without
+    // them.
+    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop", sceneryAspect);
 
     const BufferReelOptions look = ReelOptions();
     Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});
@@ -54,7 +59,7 @@ void BuildScene(Node& root) {
                              .popups = root.Add<FeaturePopupView>(client),
                              .frames = root.Add<FramesView>(reels, *client.audio)};
     Image& freeBackdrop = (*client.scenery)["FreeGamesBackdrop/Background"].Require<Image>();
-    freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "free-backdrop", "bare-free-backdrop");
+    freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "free-backdrop", "bare-free-backdrop", sceneryAspect);
     GameManager& game = root.Add<GameManager>(client, reels, views, BuildPaytable(*client.rules));
     game.freeSpinPresenter = root.Add<BufferRowFreeGames>(game);
 }

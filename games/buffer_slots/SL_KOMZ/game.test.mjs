@@ -10,6 +10,7 @@ import {
   spinPlace,
   walksWhenAutoPlayStops,
   winEveryRound,
+  checkSceneryClearOfFrame,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkUprightSceneryClear,
@@ -24,7 +25,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -453,14 +454,14 @@ test("free games that a lost link ends leave the server's balance behind the pop
     start: (game) => game.tap("FreeGamesStart"),
   }));
 
-test("the glade's mushroom and owl, and the free games' dandelion and seeds, stand at the edges only in windows wide enough for them", async (t) => {
+test("the glade's mushroom and owl, and the free games' dandelion and seeds, stand at the edges only in windows wide enough to leave them clear of the frame", async (t) => {
   const game = await open(t);
-  await checkEdgeScenery(game);
+  await checkSceneryClearOfFrame(game, { aspect: 2.15, places: sceneryPlaces });
   game.server.force("trigger");
   await game.tap("Spin");
   await game.untilTappable("FreeGamesStart", { within: 60 });
   const free = { selector: "FreeGamesBackdrop/Background", full: "free-backdrop", bare: "bare-free-backdrop" };
-  await checkEdgeScenery(game, free);
+  await checkSceneryClearOfFrame(game, { aspect: 2.15, places: sceneryPlaces, ...free });
   assert.equal(await game.visible("FreeGamesStart"), true);
 });
 

@@ -1,6 +1,7 @@
 #include "Features.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/popups/Plate.h"
 #include "kit/widgets/GroupAlpha.h"
 #include "kit/widgets/WithinWindow.h"
 
@@ -13,15 +14,7 @@ std::string Times(double multiplier) { return "x" + FormatNumber(multiplier, "0.
 const auto ballPickInfo = Reflect<BallGalePickView>("Platform.Games.SL_LOFA", "BallGalePickView")
                               .Field("GlaringGems", &BallGalePickView::GlaringGems);
 
-PanelOptions Plate(Vec2 size) {
-    const Color light = Assets::GetColor("accent");
-    return {.size = size,
-            .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-            .radius = 44,
-            .border = light,
-            .borderWidth = 6,
-            .glow = light.WithAlpha(0.5f)};
-}
+const PlateRim plateRim{.radius = 44, .width = 6};
 
 } // namespace
 
@@ -36,7 +29,7 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
         Panel(*client.celebrations, "FeaturePopup", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
     popup->Add<CanvasGroup>();
     rays(*popup);
-    card = Panel(*popup, "Card", Plate({900, 460}));
+    card = Panel(*popup, "Card", FeaturePlateLook({900, 460}, plateRim));
     title = Title(*card, "Title", {.at = {0, 120}, .size = {820, 110}, .fontSize = 92});
     count = SpriteDigits(Title(*card, "Count", {.at = {0, -20}, .size = {400, 170}, .fontSize = 160}), "digits");
     subtitle = Title(*card, "Subtitle", {.at = {0, -150}, .size = {820, 70}, .fontSize = 56, .color = Color::White});
@@ -45,7 +38,7 @@ FeaturePopupView::FeaturePopupView(const Slot::Client& client, FeaturePopupOptio
     total = Panel(*client.celebrations, "TotalWin", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.45f)});
     total->Add<CanvasGroup>();
     rays(*total);
-    totalCard = Panel(*total, "Card", Plate({820, 360}));
+    totalCard = Panel(*total, "Card", FeaturePlateLook({820, 360}, plateRim));
     Title(*totalCard, "Caption", {.at = {0, 90}, .size = {700, 90}, .text = "TOTAL WIN", .fontSize = 80});
     totalAmount =
         SpriteDigits(Title(*totalCard, "Amount", {.at = {0, -40}, .size = {700, 160}, .fontSize = 150}), "digits");
@@ -155,9 +148,7 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
         const Vec2 at = reels->PositionOf(cell % columns, cell / columns);
         Button& bell = ButtonArea(*layer, "Bell", {.at = at, .size = {230, 220}});
         Picture(bell.GetNode(), "Glow", {.size = {260, 260}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
-        pulses.push_back(Tweens::Scale(bell.GetNode(), PickMePulseScale, PickMePulseDuration)
-                             .SetEase(Ease::InOutSine)
-                             .SetLoops(-1, Loop::Yoyo));
+        bell.GetNode().Add<Pulse>().StartPulse(PickMePulseScale, PickMePulseDuration);
         bell.onClick.Add(this, [this, cell] {
             if (tapped) return;
             audio->Play("button");
@@ -169,8 +160,6 @@ Routine SandbellPickView::ShowPick(std::vector<int> cells) {
 }
 
 void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
-    for (Tween& pulse : pulses) pulse.Kill();
-    pulses.clear();
     layer->DestroyChildren();
     layer->SetActive(true);
     const int columns = reels->ReelCount();
@@ -203,15 +192,13 @@ void SandbellPickView::Reveal(int picked, const SandbellPickData& data) {
 }
 
 void SandbellPickView::HideImmediate() {
-    for (Tween& pulse : pulses) pulse.Kill();
-    pulses.clear();
     layer->DestroyChildren();
     layer->SetActive(false);
 }
 
 BallGalePickView::BallGalePickView(const Slot::Client& client, Node& slotArea, GameAudio& audio)
     : slotArea(slotArea), audio(audio) {
-    board = Panel(*client.board, "GemBoard", Plate({1260, 760}));
+    board = Panel(*client.board, "GemBoard", FeaturePlateLook({1260, 760}, plateRim));
     Image& light =
         Picture(*board, "Glow", {.size = {1500, 1000}, .sprite = "fx/glow", .color = Assets::GetColor("accent")});
     glow = ImageAnimation::On(light, Frames::Named("board-glow"));
@@ -380,7 +367,7 @@ Routine BallGalePickView::ExitBonus() {
 
 FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
     Node& place = PlateInLogoPlace(client, "FreeSpinsCounter");
-    counter = Panel(place, "Counter", Plate({760, 130}));
+    counter = Panel(place, "Counter", FeaturePlateLook({760, 130}, plateRim));
     spins = BuildGameCount(
         *counter,
         {.caption = {.at = {-170, 0}, .size = {380, 70}, .text = "FREE SPINS", .fontSize = 54, .color = Color::White},
@@ -389,36 +376,23 @@ FreeGameView::FreeGameView(const Slot::Client& client) : client(client) {
          .between = {.at = {180, -4}, .size = {70, 60}, .text = "OF", .fontSize = 40, .color = Color::White},
          .total = {.at = {280, 0}, .size = {120, 96}, .fontSize = 84}});
     counter->SetActive(false);
-    film = Panel(*client.celebrations, "Film", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    film->Add<CanvasGroup>();
-    film->SetActive(false);
+    film = TransitionFilm::Build(*client.celebrations, Color::Black, "Film");
+    film->fadeEase = Ease::Linear;
 }
 
 void FreeGameView::WriteCounter(int shownPlayed, int shownTotal) {
     spins.Write(std::max(shownPlayed, 0), std::max(shownTotal, 0));
 }
 
-Routine FreeGameView::Film(std::function<void()> covered) {
-    CanvasGroup& group = *film->Get<CanvasGroup>();
-    group.alpha = 0;
-    film->SetActive(true);
-    fade = Tweens::Fade(group, 1, 0.5f).SetEase(Ease::Linear);
-    co_await fade;
+Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<void()> covered) {
+    co_await film->FadeIn(0);
+    WriteCounter(shownPlayed, shownTotal);
+    counter->SetActive(true);
+    client.logo->SetActive(false);
+    client.audio->Play("free-spins-music");
     if (covered) covered();
     co_await Wait(0.2f);
-    fade = Tweens::Fade(group, 0, 0.5f).SetEase(Ease::Linear);
-    co_await fade;
-    film->SetActive(false);
-}
-
-Routine FreeGameView::EnterRound(int shownPlayed, int shownTotal, std::function<void()> covered) {
-    co_await Film([this, shownPlayed, shownTotal, covered] {
-        WriteCounter(shownPlayed, shownTotal);
-        counter->SetActive(true);
-        client.logo->SetActive(false);
-        client.audio->Play("free-spins-music");
-        if (covered) covered();
-    });
+    co_await film->FadeOut();
 }
 
 Routine FreeGameView::ExitRound(std::function<void()> done) {

@@ -6,7 +6,9 @@
 #include "kit/free_games/PlatePlace.h"
 #include "kit/slot_client/Client.h"
 #include "kit/widgets/ImageAnimation.h"
+#include "kit/widgets/Pulse.h"
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/TransitionFilm.h"
 
 namespace Platform::Games::SL_LOFA {
 
@@ -73,7 +75,6 @@ private:
     Ref<BufferReels> reels;
     Ref<GameAudio> audio;
     Ref<Node> layer;
-    std::vector<Tween> pulses;
     std::optional<int> tapped;
 };
 
@@ -145,10 +146,9 @@ public:
     Node& Counter() const { return *counter; }
 
 private:
-    Routine Film(std::function<void()> covered);
-
     Slot::Client client;
-    Ref<Node> film, counter;
+    Ref<TransitionFilm> film;
+    Ref<Node> counter;
     GameCount spins;
     Tween fade;
 };

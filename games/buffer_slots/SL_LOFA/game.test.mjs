@@ -6,6 +6,7 @@ import {
   checkSpinStartHeardAsItsLoop,
   walksWhenAutoPlayStops,
   winEveryRound,
+  checkSceneryClearOfFrame,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkUprightSceneryClear,
@@ -20,7 +21,6 @@ import {
   spinsToItsLoop,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.2) =>
@@ -804,8 +804,8 @@ test("a free spin that the server refuses leaves the free spins open, and the sp
 test("free spins that a lost link ends leave the server's balance behind the popup, not the held one", async (t) =>
   checkBalanceWhenFreeGamesBreak(() => open(t), { offer: offerFreeSpins, start: (game) => game.tap("Spin") }));
 
-test("the buoy, the ship and the seal stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await open(t));
+test("the buoy, the ship and the seal stand at the backdrop's edges only in windows wide enough to leave them clear of the frame", async (t) => {
+  await checkSceneryClearOfFrame(await open(t), { aspect: 2.15, places: sceneryPlaces });
 });
 
 test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>

@@ -1,19 +1,14 @@
 #include "FreeGameView.h"
 
+#include "kit/popups/Plate.h"
+
 namespace Platform::Games::SL_MIXO {
 
 FreeGameView::FreeGameView(const Slot::Client& client)
     : client(client), start(client, "FreeGamesStart", "START", "button"),
       take(client, "FreeGamesTake", "TAKE", "spin-button") {
-    const Color light = Assets::GetColor("accent");
     Node& place = PlateInLogoPlace(client, "FreeGamesTexts");
-    panel = Panel(place, "FreeGamesPanel",
-                  {.size = {820, 130},
-                   .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                   .radius = Shape::round,
-                   .border = light,
-                   .borderWidth = 5,
-                   .glow = light.WithAlpha(0.5f)});
+    panel = Panel(place, "FreeGamesPanel", FeaturePlateLook({820, 130}));
     prompt = Title(*panel, "PressStart", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80}).GetNode();
     counter = Group(*panel, "Counter");
     games = BuildGameCount(
@@ -27,13 +22,7 @@ FreeGameView::FreeGameView(const Slot::Client& client)
     top = client.ui->hud.JackpotRows();
 
     overlay = Panel(*client.celebrations, "FreeGamesShade", {.anchor = Anchor::Fill, .fill = Color::Black});
-    summary = Panel(*client.celebrations, "FreeGamesSummary",
-                    {.size = {900, 460},
-                     .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                     .radius = 60,
-                     .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-                     .borderWidth = 12,
-                     .glow = light.WithAlpha(0.6f)});
+    summary = Panel(*client.celebrations, "FreeGamesSummary", CelebrationPlateLook({900, 460}, 60));
     Title(*summary, "Title", {.at = {0, 140}, .size = {800, 110}, .text = "CONGRATULATIONS", .fontSize = 96});
     Title(*summary, "Subtitle",
           {.at = {0, 50}, .size = {700, 70}, .text = "FREE GAMES WIN", .fontSize = 60, .color = Color::White});

@@ -1,20 +1,11 @@
 #include "HoldAndSpinView.h"
+#include "kit/popups/Plate.h"
 #include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::SL_MIXO {
 namespace {
 
 std::string Plain(double amount) { return FormatNumber(amount, "0.00"); }
-
-Node& Plate(Node& parent, std::string name, Vec2 size, Color border) {
-    return Panel(parent, std::move(name),
-                 {.size = size,
-                  .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                  .radius = Shape::round,
-                  .border = border,
-                  .borderWidth = 6,
-                  .glow = border.WithAlpha(0.5f)});
-}
 
 } // namespace
 
@@ -182,11 +173,11 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
             cells.emplace_back(cell.Add<HoldAndSpinCell>(cell, look.symbols.normalSymbolSize, look.symbolHeight));
         }
 
-    const Color light = Assets::GetColor("accent");
+    const PlateRim rim{.width = 6};
     Node& place = PlateInLogoPlace(client, "HoldAndSpinTexts");
-    prompt = Plate(place, "HoldPressStart", {820, 130}, light);
+    prompt = Panel(place, "HoldPressStart", FeaturePlateLook({820, 130}, rim));
     Title(*prompt, "Text", {.size = {740, 96}, .text = "PRESS START", .fontSize = 80});
-    counterPanel = Plate(place, "HoldCounters", {820, 130}, light);
+    counterPanel = Panel(place, "HoldCounters", FeaturePlateLook({820, 130}, rim));
     Title(*counterPanel, "OrbsCaption",
           {.at = {-290, 0}, .size = {180, 60}, .text = "PEARLS", .fontSize = 48, .color = Color::White});
     orbCountText =
@@ -198,13 +189,15 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     spinsRemainingCount =
         SpriteDigits(Title(*counterPanel, "Respins", {.at = {300, 0}, .size = {100, 96}, .fontSize = 88}), "digits");
     winnerPanel = Group(place, "Winner", {.size = {820, 130}});
-    blueBox = Plate(*winnerPanel, "WinnerBlue", {820, 130}, Rgb(0x38bdf8));
+    blueBox =
+        Panel(*winnerPanel, "WinnerBlue", FeaturePlateLook({820, 130}, {.width = rim.width, .color = Rgb(0x38bdf8)}));
     Image& pulseFrames = Picture(*blueBox, "Pulse", {.size = {900, 210}, .sprite = "winner-pulse"});
     winnerBlueAnim = ImageAnimation::On(pulseFrames, Frames::Named("winner-pulse"), false);
     Image& burst = Picture(*blueBox, "Burst", {.size = {820, 256}, .sprite = "winner-burst"});
     winnerBlueBurstAnim = ImageAnimation::On(burst, Frames::Named("winner-burst"), false);
     winnerBlueText = Title(*blueBox, "Amount", {.size = {700, 100}, .fontSize = 88});
-    redBox = Plate(*winnerPanel, "WinnerRed", {820, 130}, Rgb(0xef4444));
+    redBox =
+        Panel(*winnerPanel, "WinnerRed", FeaturePlateLook({820, 130}, {.width = rim.width, .color = Rgb(0xef4444)}));
     winnerRedEffectsGroup = Group(*redBox, "Effects", {.size = {820, 130}});
     for (const float x : {-290.0f, 290.0f}) {
         Image& flare = Picture(*winnerRedEffectsGroup, fmt::format("Flare{}", redEffectAnims.size()),

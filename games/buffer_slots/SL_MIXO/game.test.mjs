@@ -12,6 +12,7 @@ import {
   checkSpinButtonKeptThrough,
   checkWalkHeldUnderBigWin,
   heardAtPress,
+  checkSceneryClearOfFrame,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
@@ -20,7 +21,6 @@ import {
   winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -758,8 +758,8 @@ test("upright, the free games' and the hold-and-spin's plates stand a margin bel
   await check("HoldPressStart");
 });
 
-test("the shrine and the castle stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_MIXO"));
+test("the shrine and the castle stand at the backdrop's edges only in windows wide enough to leave them clear of the frame", async (t) => {
+  await checkSceneryClearOfFrame(await launch(t, "SL_MIXO"), { aspect: 2.15, places: sceneryPlaces });
 });
 
 /** A hold-and-spin played up to its payout: the trigger's orbs, one more on the first respin, and the end. */

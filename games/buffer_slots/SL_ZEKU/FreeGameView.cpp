@@ -1,6 +1,7 @@
 #include "FreeGameView.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/popups/Plate.h"
 #include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZEKU {
@@ -14,13 +15,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     : options(std::move(chosen)), client(client) {
     const Color light = Assets::GetColor("accent");
     Node& place = PlateInLogoPlace(client, "FreeGamesCounter");
-    counterPanel = Panel(place, "Counter",
-                         {.size = {720, 130},
-                          .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                          .radius = Shape::round,
-                          .border = light,
-                          .borderWidth = 5,
-                          .glow = light.WithAlpha(0.5f)});
+    counterPanel = Panel(place, "Counter", FeaturePlateLook({720, 130}));
     games = BuildGameCount(
         *counterPanel,
         {.caption = {.at = {-150, 0}, .size = {360, 70}, .text = "FREE GAMES", .fontSize = 54, .color = Color::White},
@@ -34,13 +29,7 @@ FreeGameView::FreeGameView(const Slot::Client& client, FreeGameViewOptions chose
     card = congratulationsPanel->AddChild("Card", {.size = {980, 640}});
     congratulationsClip = PanelClipPlayback(card.Get(), &PanelClip(*card));
     CelebrationRays(*card, {.size = 1200, .color = light.WithAlpha(0.5f), .degreesPerSecond = 16});
-    Panel(*card, "Plate",
-          {.size = {900, 560},
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 48,
-           .border = light,
-           .borderWidth = 6,
-           .glow = light.WithAlpha(0.5f)});
+    Panel(*card, "Plate", FeaturePlateLook({900, 560}, {.radius = 48, .width = 6}));
     congratulationsTitle =
         Picture(*card, "CongratulationsTitle", {.at = {0, 170}, .size = {760, 160}, .sprite = "congratulations"})
             .GetNode();

@@ -102,6 +102,7 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
         Picture(*body, "CentreGlow", {.size = {220, 220}, .sprite = "fx/glow", .color = Assets::GetColor("accent")})
             .GetNode();
     Title(*centreLoop, "Caption", {.size = {180, 60}, .text = "PRESS START", .fontSize = 30, .color = Color::White});
+    loopPulse = centreLoop->Add<Pulse>();
     winHighlight = Picture(*body, "WinHighlight",
                            {.at = {0, wheelDiameter * 0.3f},
                             .size = {150, 330},
@@ -119,10 +120,8 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
         Panel(*client.celebrations, "WheelEntry", {.anchor = Anchor::Fill, .fill = Color::Clear, .blocksInput = true});
     Picture(*entryCover, "Veil", {.size = {1920, 1920}, .sprite = "veil"});
     entryCover->SetActive(false);
-    fullScreenDim =
-        Panel(*client.celebrations, "WheelDim", {.anchor = Anchor::Fill, .fill = Color::Black, .blocksInput = true});
-    fullScreenDim->Add<CanvasGroup>();
-    fullScreenDim->SetActive(false);
+    fullScreenDim = TransitionFilm::Build(*client.celebrations, Color::Black, "WheelDim");
+    fullScreenDim->fadeDuration = options.dimFadeDuration;
 
     // The take button in the spin button's place stays within reach.
     winnerPanel = Panel(*client.celebrations, "Winner", {.anchor = Anchor::Fill, .fill = Color::Black.WithAlpha(0.6f)});
@@ -311,9 +310,7 @@ void GenieWheelView::FitUpright() {
 
 void GenieWheelView::ShowAwaitingStart() {
     centreLoop->SetActive(true);
-    loopPulse.Kill();
-    centreLoop->SetScale(1);
-    loopPulse = Tweens::Scale(*centreLoop, 1.12f, 0.6f).SetEase(Ease::InOutSine).SetLoops(-1, Loop::Yoyo);
+    loopPulse->StartPulse(1.12f, 0.6f);
 }
 
 void GenieWheelView::PrepareWheelForFeature() {
@@ -338,7 +335,7 @@ void GenieWheelView::HideFreeGamesMasks() {
 }
 
 Routine GenieWheelView::PlayUndimSweep() {
-    loopPulse.Kill();
+    loopPulse->StopPulse();
     centreLoop->SetActive(false);
     outerLoop->SetActive(true);
     audio->Play("wheel-sweep");
@@ -397,17 +394,10 @@ Routine GenieWheelView::SpinToSlice(int sliceIndex) {
 }
 
 Routine GenieWheelView::PlayDimTransition(std::function<void()> underCover) {
-    CanvasGroup& group = *fullScreenDim->Get<CanvasGroup>();
-    dimFade.Kill();
-    group.alpha = 0;
-    fullScreenDim->SetActive(true);
-    dimFade = Tweens::Fade(group, 1, options.dimFadeDuration);
-    co_await dimFade;
+    co_await fullScreenDim->FadeIn(0);
     if (underCover) underCover();
     if (options.dimHoldDuration > 0) co_await Wait(options.dimHoldDuration);
-    dimFade = Tweens::Fade(group, 0, options.dimFadeDuration);
-    co_await dimFade;
-    fullScreenDim->SetActive(false);
+    co_await fullScreenDim->FadeOut();
 }
 
 void GenieWheelView::ResetStageToBase(bool keepsFeatureBackground) {
@@ -427,7 +417,7 @@ void GenieWheelView::ResumeIdle() {
     spinTween.Kill();
     sweepTween.Kill();
     isSpinning = false;
-    loopPulse.Kill();
+    loopPulse->StopPulse();
     centreLoop->SetActive(false);
     spinGlow->SetActive(false);
     winHighlight->SetActive(false);

@@ -3,7 +3,9 @@
 #include "Messages.h"
 #include "PanelClipPlayback.h"
 #include "kit/slot_client/Client.h"
+#include "kit/widgets/Pulse.h"
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/TransitionFilm.h"
 
 namespace Platform::Games::SL_ZEKU {
 
@@ -114,9 +116,11 @@ private:
     Ref<ContinuousRotator> rotator;
     std::vector<SliceRefs> sliceRefs;
     std::vector<WheelSlice> slices;
-    Ref<Node> featureBackground, entryCover, fullScreenDim, winnerPanel, winnerCard;
+    Ref<Node> featureBackground, entryCover, winnerPanel, winnerCard;
+    Ref<TransitionFilm> fullScreenDim;
     SpriteDigits winnerAmountText;
-    Tween spinTween, sweepTween, maskFade, dimFade, entryMotion, winnerCountTween, winnerFadeTween, loopPulse;
+    Tween spinTween, sweepTween, maskFade, entryMotion, winnerCountTween, winnerFadeTween;
+    Ref<Pulse> loopPulse;
     /// The winner panel opens in step with its clip and closes on its reversed opening.
     PanelClipPlayback winnerClip;
     RoutineHandle winnerSequence;

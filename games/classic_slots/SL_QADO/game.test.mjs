@@ -3,6 +3,7 @@ import { initWhileCashIsHeld, spinBelowAPushedBalance } from "../../../kit/slot_
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { describe } from "node:test";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -377,3 +378,86 @@ test("a respin's big win opens its popup once, as the respin lands, and never ov
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_QADO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+describe("details from the middle of the round", () => {
+  test("the big win is measured on the grand total when there is one, and on the win when it is 0", async (t) => {
+    const game = await open(t);
+    await chooseQuick(game);
+    for (const [winAmount, grandTotalWin, opens] of [
+      [4, 6, true],
+      [5, 0, true],
+      [4.99, 0, false],
+    ]) {
+      const edit = ({ payload }) => Object.assign(payload, { winAmount, grandTotalWin });
+      game.server.fault("SPIN", { edit, times: 1 });
+      await spin(game, "line win");
+      await untilLanded(game);
+      await game.step(0.5);
+      assert.equal((await game.node("WinTypePopup")).active, opens, `${winAmount}, ${grandTotalWin}`);
+      await game.rest();
+    }
+  });
+
+  test("the rules read the server's payouts in their shortest form, and the usual one for a payout of 0", async (t) => {
+    const edit = ({ features }) => {
+      features.AllRedSeven.payout = 12.5;
+      features.GreenRedChilli.payout = 0;
+    };
+    const game = await launch(t, "SL_QADO", { before: (server) => server.fault("game:init", { edit }) });
+    const pays = async (rule) => {
+      const [{ children }] = await game.tree(rule, { inactive: true });
+      return children.find(({ name }) => name === "Pays").text;
+    };
+    assert.deepEqual(
+      [
+        await pays("AllRedSeven"),
+        await pays("GreenRedChilli"),
+        await pays("AllBlueSeven"),
+        await pays("ChilliMultiplier"),
+      ],
+      ["BET  x  12.5", "BET  x  1000", "BET  x  15", "BET  x  MULTIPLIER"],
+    );
+  });
+
+  test("a press on the spin button that leaves it spins nothing, also when it comes back before the release", async (t) => {
+    const game = await open(t);
+    const on = await game.aim("Spin");
+    const off = { x: on.x, y: on.y - 400 };
+    for (const path of [[off], [off, on]]) {
+      await game.pointer("move", on);
+      await game.pointer("down", on);
+      for (const point of path) await game.pointer("move", point);
+      await game.step(0.5);
+      await game.pointer("up", path.at(-1));
+      await game.step(1);
+    }
+    assert.equal(game.server.requests.length, 0);
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.equal(game.server.requests.length, 1);
+    await game.rest();
+  });
+
+  test("a win below zero reads 0 under good luck", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = -2), times: 1 });
+    await spin(game, "loss");
+    await game.rest();
+    const [{ children }] = await game.tree("WinReadout/Won", { inactive: true });
+    const amount = children.find(({ name }) => name === "Win").text;
+    assert.deepEqual(
+      [amount, await game.visible("WinReadout/Won"), await game.visible("GoodLuck")],
+      ["0", false, true],
+    );
+  });
+
+  test("upright, the stake reads after TOTAL PAY : and the win after WIN", async (t) => {
+    const game = await open(t);
+    await game.resize(...PORTRAIT);
+    await game.step(0.5);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = 0.25), times: 1 });
+    await spin(game, "line win");
+    await game.rest();
+    assert.deepEqual([await game.text("Bet"), await game.text("Win")], ["TOTAL PAY : 1", "WIN 0.25"]);
+  });
+});

@@ -33,8 +33,9 @@ CabinetOptions Options() {
 void BuildScene(Node& root) {
     const CabinetOptions options = Options();
     Cabinet cabinet = BuildCabinet(root, options);
-    // The lanterns and the lotus stand at the backdrop's edges.
-    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
+    // The bowl and the dumpling stand at the backdrop's edges, below the scrolls of a window as wide as 1548x720; a
+    // narrower one, where the scrolls would cover them, shows the market without them.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop", 2.15f);
     // The bet is stepped on the bar alone: the menu offers no bet window, and closes up over its place.
     cabinet.BetSettings_Button->GetNode().SetActive(false);
     CloseUpMenu(cabinet);

@@ -64,7 +64,7 @@ const nightMarket = ({ main, second, accent }, random) => {
 
 // The bowl and the dumpling stand small in the wide view, below the offer cards at the left and right of the reels and
 // clear of the bar and the spin button.
-const stallPlaces = art.sceneryPlaces.map((place, index) => {
+export const stallPlaces = art.sceneryPlaces.map((place, index) => {
   const spots = [
     { x: 125, y: 1175, size: 150 },
     { x: 1815, y: 1150, size: 150 },

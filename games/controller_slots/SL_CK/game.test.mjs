@@ -1,8 +1,9 @@
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
-import { checkHeadingUnderBonusBoard } from "../../../kit/row_slot/testing.mjs";
+import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { stallPlaces } from "./art.mjs";
 
 /** The number that a label of sprite digits shows. */
 const digitsOf = async (game, selector) =>
@@ -326,9 +327,9 @@ test("once the player has chosen to leave, staying closes nothing: the quit popu
   await game.untilLeft();
 });
 
-test("the lanterns and the lotus stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the bowl and the dumpling show only in windows wide enough for them to stand clear of the scrolls", async (t) => {
   const game = await open(t, "SL_CK");
-  await checkEdgeScenery(game);
+  await checkSceneryBesideScrolls(game, { assert, places: stallPlaces, aspect: 2.15 });
 });
 
 test("a win popup's rays end before the window's edges in every shape of window", async (t) => {

@@ -36,8 +36,9 @@ CabinetOptions Options() {
 void BuildScene(Node& root) {
     const CabinetOptions options = Options();
     Cabinet cabinet = BuildCabinet(root, options);
-    // The kite and the balloon stand at the backdrop's edges.
-    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
+    // The kite and the balloon stand at the backdrop's edges, below the boards of a window as wide as 1548x720; a
+    // narrower one, where the boards would cover them, shows the rooftops without them.
+    EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop", 2.15f);
     // The bet is stepped on the bar alone: the menu offers no bet window, and closes up over its place.
     cabinet.BetSettings_Button->GetNode().SetActive(false);
     CloseUpMenu(cabinet);

@@ -10,10 +10,9 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
-import { checkHeadingUnderBonusBoard } from "../../../kit/row_slot/testing.mjs";
+import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const requestTexts = (game) =>
   game.server
@@ -617,9 +616,9 @@ test("a decision that the server refuses, or answers unreadably, leaves the offe
   }
 });
 
-test("the kite and the balloon stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
+test("the kite and the balloon show only in windows wide enough for them to stand clear of the boards", async (t) => {
   const game = await open(t, "SL_CK2");
-  await checkEdgeScenery(game);
+  await checkSceneryBesideScrolls(game, { assert, aspect: 2.15 });
 });
 
 test("the bonus board slides in and out over the heading: the heading is never printed over its plates", async (t) =>

@@ -14,6 +14,7 @@ import { assert, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import rules from "./server.mjs";
 
+import { describe } from "node:test";
 const digits = async (game, holder) => (await game.texts(`${holder}/Digit`)).join("");
 
 test("a press spins on release, and a long one starts auto spin instead", async (t) => {
@@ -308,4 +309,52 @@ test("details: unhurried, the four reels land 0.6 s apart, each with its sound, 
     for (let reel = 1; reel < 4; reel++) near(landings[reel] - landings[reel - 1], 0.6, 0.05);
   }
   await game.checkBalance();
+});
+
+describe("details from the middle of the round", () => {
+  test("a press that slides off the spin button starts no auto spin, and its release still spins once", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.force("loss");
+    const from = await game.aim("Spin");
+    await game.pointer("move", from);
+    await game.pointer("down", from);
+    await game.pointer("move", { x: from.x, y: from.y - 300 });
+    await game.step(2);
+    assert.equal(game.server.requests.length, 0);
+    await game.pointer("up", { x: from.x, y: from.y - 300 });
+    await game.rest();
+    await game.step(3);
+    assert.deepEqual([game.server.requests.length, await game.visible("AutoStop")], [1, false]);
+  });
+
+  test("at rest, a sync below the bet opens the low-balance popup and locks the controls; one that covers it undoes both", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.syncBalance(0.01);
+    await game.untilVisible("LowBalancePopup");
+    assert.deepEqual([await game.tappable("BetPlus"), (await game.node("Spin")).interactable], [false, false]);
+    game.server.syncBalance(50);
+    await game.untilHidden("LowBalancePopup");
+    assert.deepEqual([await game.tappable("BetPlus"), (await game.node("Spin")).interactable], [true, true]);
+  });
+
+  test("the big-win panel is whole 0.4 s after it starts, and its fountain throws 12 coins at a time", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "win of seven bets");
+    await untilLanded(game);
+    await game.until(async () => (await game.node("WinPanel")).alpha > 0, { every: 0 });
+    const start = game.time;
+    const flying = async () => {
+      const coins = await game.nodes("WinPanel/Coins/Coin");
+      const shown = await Promise.all(coins.map((_, i) => game.node(`WinPanel/Coins/Coin[${i}]`)));
+      return shown.filter((coin) => coin.on !== false && coin.visible !== false).length;
+    };
+    await game.step(0.4 - (game.time - start) - 1 / 30);
+    assert.ok((await game.node("WinPanel")).alpha < 1);
+    await game.step(1 / 15);
+    near((await game.node("WinPanel")).alpha, 1, 0.01);
+    assert.equal(await flying(), 12);
+    await game.step(0.35);
+    assert.equal(await flying(), 24);
+    await game.rest();
+  });
 });

@@ -185,6 +185,35 @@ test("any saucer but the one over a winning place may fire at it, and a wild tha
   assert.deepEqual([...pictures].sort(), ["wild/0", "wild/1", "wild/2"]);
 });
 
+test("a win's readout swells and shrinks until the next spin, which sets it back to full size, even a spin that the balance refuses", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const size = async () => (await game.node("Win/Value")).scale.x;
+  for (const next of ["a spin", "a refused spin"]) {
+    await spin(game, "one cascade");
+    await game.rest();
+    const sizes = [];
+    for (let i = 0; i < 20; i++) {
+      sizes.push(await size());
+      await game.step(0.1);
+    }
+    assert.ok(Math.min(...sizes) < 0.85 && Math.max(...sizes) > 0.95, `${next}: the win pulses between rounds`);
+    assert.ok((await size()) < 0.95, `${next}: it comes while the win is small`);
+    if (next === "a spin") await spin(game, "loss");
+    else {
+      game.server.syncBalance(1);
+      await game.frames(3);
+      await game.tap("LowBalancePopup/Ok");
+      await game.tap("Spin");
+    }
+    await game.frames(2);
+    assert.equal(await size(), 1, next);
+    await game.step(0.5);
+    assert.equal(await size(), 1, `${next}: the pulse is gone`);
+    if (next === "a spin") await game.rest();
+  }
+  assert.ok(await game.visible("LowBalancePopup"), "the balance refused the spin");
+});
+
 test("at a total bet of 4 the win popup is big from 20, huge from 40, mega from 60, and closes after 3 s", async (t) => {
   const game = await open(t, "SL_QAZU");
   await game.tap("BetPlus");

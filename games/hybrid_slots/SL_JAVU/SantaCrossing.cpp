@@ -6,8 +6,9 @@ namespace {
 constexpr float fromX = -1500, toX = 1500, skyY = 380;
 constexpr Vec2 giftSize{220, 220};
 constexpr float giftStartScale = 0.1f;
-/// On the board, beside its reels; upright, where the layout leaves room between the reels and the controls.
-constexpr Pose landscapeSanta{.at = {-812, -54}, .size = Vec2(300, 300)};
+/// On the board, beside its reels and over the deer that the backdrop stands at their side; upright, where the layout
+/// leaves room between the reels and the controls.
+constexpr Pose landscapeSanta{.at = {-812, 80}, .size = Vec2(300, 300)};
 constexpr Pose portraitSanta{.at = {-440, -545}, .size = Vec2(300, 300)};
 constexpr float layoutSeconds = 0.2f;
 

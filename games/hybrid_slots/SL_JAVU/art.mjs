@@ -175,7 +175,7 @@ const snowflakes = {
  * out of sight in a window of any width; upright the reindeer waits small over the speed button, and the gifts stay
  * out of sight.
  */
-const sceneryPlaces = [
+export const sceneryPlaces = [
   {
     size: 230,
     rotate: -4,

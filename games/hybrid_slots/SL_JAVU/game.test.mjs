@@ -5,10 +5,20 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, FRAME, LANDSCAPE, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
+import {
+  assert,
+  FRAME,
+  LANDSCAPE,
+  launch,
+  PORTRAIT,
+  prepare,
+  test,
+  WIDE_WINDOWS,
+} from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
+import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1373,6 +1383,22 @@ test("a link lost in the free games leaves the server's last balance behind the 
 
 test("the deer and the sled stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_JAVU"));
+});
+
+test("Santa stands clear of the deer in every wide window that shows it", async (t) => {
+  const game = await open(t);
+  const [{ size, spots }] = sceneryPlaces;
+  const faults = [];
+  for (const [width, height] of [...WIDE_WINDOWS, [1920, 1080]]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node("Background");
+    if (backdrop.sprite !== "backdrop") continue;
+    const deer = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
+    const santa = (await game.node("Santa")).box;
+    if (!apart(santa, deer)) faults.push(`${width}x${height}: Santa ${JSON.stringify(santa)} over the deer`);
+  }
+  assert.deepEqual(faults, []);
 });
 
 test("upright, the bet and the win stand bare under their captions, and the balance keeps its words", async (t) => {

@@ -8,8 +8,8 @@ void GameManager::SendBetData(Range range) {
     // Stop and a low balance give the buttons back while the pointer still turns.
     if (round) return;
     view.winningui_Object->SetActive(false);
-    if (!CoversBet()) return LowBalance();
     ToggleUI(false);
+    if (!CoversBet()) return LowBalance();
     if (view.autoSwitch->IsOn()) run = StartRoutine(StartAutoBet(range));
     else StartRound(range);
 }

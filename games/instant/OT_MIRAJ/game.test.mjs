@@ -3,6 +3,7 @@ import { enteredByInits, enterWithoutBets, near, sentTexts, toldSince } from "..
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE } from "../../../tests/support/Client.mjs";
 import { sphere } from "./art.mjs";
+import { describe } from "node:test";
 
 const sides = async (game) => {
   const texts = [];
@@ -207,4 +208,90 @@ test("a later init sets the split back to the middle, and keeps the player's sta
   assert.deepEqual(await sides(game), ["47.50%", "47.50%", "2.00", "2.00"]);
   assert.equal(await game.text("Stake/Value"), stake);
   assert.equal(await game.text("BlueSide/Preview"), `WIN ${(Number(stake) * 2).toFixed(2)}`);
+});
+
+describe("details from the middle of the round", () => {
+  test("a loss leaves the win panel hidden and the win at 0.00, with the result's balance", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.force({ randomValue: 80 });
+    await game.tap("BlueSide/Bet");
+    await game.rest();
+    assert.deepEqual(
+      [await game.visible("WinPanel"), await game.text("Win/Value"), await game.text("Dial/Number")],
+      [false, "0.00", "80.00"],
+    );
+    await game.checkBalance();
+  });
+
+  test("a purple win shows purple's multiplier, and the controls come back 1 s after the panel", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough(...Array(4).fill("Split/Minus"));
+    game.server.force({ randomValue: 99.5 });
+    await game.tap("PurpleSide/Bet");
+    await game.untilVisible("WinPanel", { within: 10 });
+    assert.equal(await game.text("WinPanel/Times"), "1.11X");
+    near(await game.timeUntil(() => game.tappable("PurpleSide/Bet")), 1);
+  });
+
+  test("a balance equal to the stake is enough, at the bet and at a sync", async (t) => {
+    const game = await launch(t, "OT_MIRAJ", { before: (server) => (server.balance = 0.1) });
+    game.server.syncBalance(0.1);
+    await game.step(0.2);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.force({ randomValue: 80 });
+    await game.tap("BlueSide/Bet");
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [false, 1]);
+  });
+
+  test("a bet short of the balance turns the controls off and on again, in manual and in auto mode", async (t) => {
+    const game = await launch(t, "OT_MIRAJ", { before: (server) => (server.balance = 0.05) });
+    const toggles = (from) => toldSince(game, from, /^toggleUI ran with/);
+    for (const [mode, bet] of [
+      ["manual", "BlueSide/Bet"],
+      ["auto", "BlueSide/AutoBet"],
+    ]) {
+      if (mode === "auto") await game.tap("AutoSwitch");
+      const from = game.log.length;
+      await game.tap(bet);
+      await game.step(0.2);
+      assert.deepEqual(toggles(from), ["toggleUI ran with False", "toggleUI ran with True"], mode);
+      await game.tap("LowBalancePopup/Ok");
+    }
+    assert.equal(game.server.requests.length, 0);
+  });
+
+  test("an auto run pauses 2 s between the end of a round and the next request", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "BlueSide/AutoBet");
+    const start = game.time;
+    await game.until(() => game.server.requests.length === 2, { every: 0.05, within: 20 });
+    // 5.2 s for the pointer, 1 s on show, then the pause.
+    near(game.time - start, 8.2);
+  });
+
+  test("a counted run's stop label has the rounds left in a smaller grey", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough("Rounds", "Count3", "SelectRounds/Close", "AutoSwitch", "PurpleSide/AutoBet");
+    const [{ children }] = await game.tree("StopAuto");
+    assert.equal(children.map(({ markup }) => markup).find(Boolean), "STOP (<size=28><color=#9CA3AF>2</color></size>)");
+    await game.rest();
+  });
+
+  test("an init without its game data enters nothing, one without a player is warned of, and so is an unknown id", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const gameData = { bets: [0.1, 0.5], houseEdge: 5, targetRTP: 95 };
+    const entered = game.entered.length + 1;
+    game.server.push("game:init", { id: "initData", gameData });
+    await game.step(0.3);
+    assert.ok(game.log.some(({ text }) => text.startsWith('initData missing player data. JSON = {"id":"initData"')));
+    assert.equal(game.entered.length, entered);
+    game.server.push("game:init", { id: "initData", player: { balance: 5 } });
+    game.server.push("game:init", { id: "Bonus" });
+    await game.step(0.3);
+    assert.equal(game.entered.length, entered);
+    assert.ok(game.log.some(({ text }) => text.startsWith('initData missing gameData. JSON = {"id":"initData"')));
+    assert.ok(game.log.some(({ text }) => text === "Unknown id in JSON: Bonus"));
+    game.takeFaults();
+  });
 });

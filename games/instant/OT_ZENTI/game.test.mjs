@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
@@ -155,4 +156,95 @@ test("the count's extra time takes each band's upper edge into that band", async
     near(await game.timeUntil(async () => (await colorOf(game)) !== white), seconds);
     await game.untilTappable("Bet");
   }
+});
+
+describe("a closer look at the round's edges", () => {
+  const played = (game, since) => game.sounds.slice(since).map(({ clip }) => clip);
+
+  test("a win pulses its label, sounds once, and the car shrinks to the horizon", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const white = await colorOf(game);
+    const start = (await game.node("Car")).position;
+    game.server.force({ crashPoint: 1.2 });
+    const since = game.sounds.length;
+    await game.tap("Bet");
+    await game.step(0.3);
+    near((await game.node("Car")).position.y, start.y - 3);
+    await game.until(async () => (await colorOf(game)) !== white);
+    assert.deepEqual((await game.node("Win")).scale, { x: 1, y: 1 });
+    assert.ok(!played(game, since).includes("win"));
+    await game.untilTappable("Bet");
+
+    game.server.force("win");
+    const before = game.sounds.length;
+    await game.tap("Bet");
+    await game.until(async () => (await colorOf(game)) === "#00ff00ff");
+    assert.deepEqual(
+      played(game, before).filter((clip) => ["numberchange", "win", "car"].includes(clip)),
+      ["numberchange", "win"],
+    );
+    await game.step(1);
+    near((await game.node("Win")).scale.x, 1.5, 0.05);
+    await game.step(0.4);
+    assert.ok(played(game, before).includes("car"));
+    await game.step(0.35);
+    near((await game.node("Win")).scale.x, 1, 0.05);
+    assert.ok((await game.node("Car")).scale.x < 0.05);
+    await game.untilTappable("Bet");
+    assert.deepEqual([(await game.node("Car")).scale, (await game.node("Car")).position], [{ x: 1, y: 1 }, start]);
+  });
+
+  test("a balance just the stake plays, and turbo switched in a round times the next count", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.syncBalance(0.1);
+    await game.step(0.1);
+    game.server.force({ crashPoint: 2.5 });
+    await game.tap("Bet");
+    await game.step(0.2);
+    assert.deepEqual([game.server.requests.length, await game.visible("LowBalancePopup")], [1, false]);
+    await game.tap("Turbo");
+    near(await game.timeUntil(async () => (await colorOf(game)) === "#00ff00ff"), 6 - 0.2, 0.1);
+    await game.untilTappable("Bet");
+    game.server.force({ crashPoint: 2.5 });
+    await game.tap("Bet");
+    near(await game.timeUntil(async () => (await colorOf(game)) === "#00ff00ff"), 1);
+  });
+
+  test("a later init keeps the stake and target chosen and shows the chance of its own house edge", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    await game.tapThrough("Stake/Plus", "Stake/Plus", "Target/Plus");
+    const gameData = { bets: [0.1, 0.5, 1, 2], houseEdge: 0.04, multipliers: [2, 3, 5] };
+    game.server.push("game:init", JSON.stringify({ id: "initData", gameData, player: { balance: 40 } }));
+    await game.step(0.2);
+    assert.deepEqual(
+      [await game.text("Stake/Value"), await game.text("Target/Value"), await game.text("WinChance")],
+      ["1.00", "x3.00", "Win Chance: 32.00%"],
+    );
+  });
+  test("only init and result carry the game's messages: an exit on another event leaves it playing", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.push("message", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.6);
+    assert.deepEqual([game.hasQuit, await game.tappable("Bet")], [false, true]);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilLeft();
+  });
+
+  test("the sound switch silences the clicks, the count, the car and the win, and leaves the music", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    await game.tapThrough("SettingsButton", "Settings/Sound", "Settings/Close");
+    const since = game.sounds.length;
+    game.server.force("win");
+    await game.tap("Bet");
+    await game.untilTappable("Bet");
+    const heard = game.sounds
+      .slice(since)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+    assert.deepEqual([...new Set(heard)], []);
+    assert.deepEqual(
+      (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip),
+      ["music"],
+    );
+  });
 });

@@ -1,4 +1,5 @@
-import { payAmounts, pick, showing } from "../../../kit/keno/player.mjs";
+import { describe } from "node:test";
+import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -175,4 +176,137 @@ test("auto-play rests 1.5 s after each draw's balance and offers no reset until 
   await game.tap("StopAutoPlay");
   await game.rest();
   assert.ok(await game.visible("Reset"));
+});
+
+describe("a closer look at the draw and its sounds", () => {
+  const heard = async (game) =>
+    (await game.playing())
+      .filter(({ clip, volume }) => volume > 0 && ["music", "draw"].includes(clip))
+      .map(({ clip }) => clip);
+
+  test("each ball shows its number in the globe and lands 55 to the left of the one before; a restore writes 00", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.15);
+    const drawn = await game.text("MainNumber");
+    assert.equal(await game.text("Chute/Ball[0]/Label"), drawn);
+    await game.step(0.3 * 19 + 0.6);
+    const xs = [];
+    for (let ball = 0; ball < 20; ball++) xs.push((await game.node(`Chute/Ball[${ball}]`)).position.x);
+    assert.deepEqual(
+      xs.slice(1).map((x, ball) => Math.round(xs[ball] - x)),
+      Array(19).fill(55),
+    );
+    assert.equal(await game.text("MainNumber"), await game.text("Chute/Ball[19]/Label"));
+    await game.rest();
+    await game.tap("Reset");
+    assert.deepEqual([await game.text("MainNumber"), await game.visible("Chute/Ball[0]")], ["00", false]);
+  });
+
+  test("the sound switch silences the music alone, and a lost focus silences every sound until it returns", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.5);
+    assert.deepEqual(await heard(game), ["music", "draw"]);
+    await game.tap("Sound");
+    assert.deepEqual(await heard(game), ["draw"]);
+    await game.tap("CloseSound");
+    game.focus(false);
+    await game.step(0.1);
+    assert.deepEqual(await heard(game), []);
+    game.focus(true);
+    await game.step(0.1);
+    assert.deepEqual(await heard(game), ["music", "draw"]);
+  });
+
+  test("a music switch used out of focus waits for the focus to come back", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.tap("Sound");
+    game.focus(false);
+    await game.step(0.1);
+    await game.tap("CloseSound");
+    await game.step(0.1);
+    assert.equal(await music(), false);
+    game.focus(true);
+    await game.step(0.1);
+    assert.equal(await music(), true);
+    game.focus(false);
+    await game.step(0.1);
+    await game.tap("Sound");
+    game.focus(true);
+    await game.step(0.1);
+    assert.equal(await music(), false);
+  });
+
+  test("a balance pushed below the stake opens the low-balance popup, and Play below it asks nothing", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.syncBalance(0.4);
+    await game.step(0.2);
+    assert.ok(await game.visible("LowBalancePopup"));
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Play");
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("LowBalancePopup"), game.server.requests.length], [true, 0]);
+    assert.equal(await game.balanceText(), "0.40");
+  });
+  test("large figures are written with two decimals and no grouping, and the stake as it stands", async (t) => {
+    const init = (message) => {
+      message.gameData.bets = [0.25, 1500];
+      message.gameData.paytable[1] = [1, 9.5];
+    };
+    const game = await launch(t, "KN_QUOB", {
+      before: (server) => {
+        server.balance = 123456.5;
+        server.fault("game:init", { edit: init });
+      },
+    });
+    assert.deepEqual([await game.text("Stake/Value"), await game.balanceText()], ["0.25", "123456.50"]);
+    await game.tap("StakePlus");
+    await pick(game, 3, 42);
+    assert.deepEqual(
+      [await game.text("TotalBet/Value"), ...(await payAmounts(game, 2))],
+      ["1500", "1500.00", "14250.00"],
+    );
+    payNext(game, 98765.4);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.untilVisible("WinPopup");
+    assert.deepEqual([await game.text("WinPopup/Amount"), await game.text("Win/Value")], ["98765.40", "98765.40"]);
+    assert.equal(await game.balanceText(), "121956.50");
+  });
+  test("another device and an internal error are only logged, and the init counts by its id on any event", async (t) => {
+    const game = await start(t);
+    game.server.push("AnotherDevice", "Logged in elsewhere");
+    game.server.push("internalError", "Oops");
+    await game.step(0.3);
+    const logged = game.log.map(({ text }) => text);
+    assert.ok(logged.includes("Received Device Error with data: Logged in elsewhere"));
+    assert.ok(logged.includes("Received error with data: Oops"));
+    assert.deepEqual(await game.texts("Popups"), []);
+    const gameData = {
+      total: 80,
+      isSpecial: false,
+      draws: 20,
+      maximumPicks: 10,
+      bets: [4, 8],
+      paytable: [[1], [1, 2]],
+    };
+    game.server.push(
+      "result",
+      JSON.stringify({ id: "initData", gameData, uiData: { description: "" }, player: { balance: 60 } }),
+    );
+    await game.step(0.3);
+    assert.deepEqual([await game.text("Stake/Value"), await game.balanceText()], ["4", "60.00"]);
+    await pick(game, 3, 42);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+  });
 });

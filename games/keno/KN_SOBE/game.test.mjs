@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t) => launch(t, "KN_SOBE", { before: (server) => (server.balance = 100) });
@@ -200,4 +201,74 @@ test("the balance, the bets and the prize are written as the numbers they are, t
     await game.tap("Start");
     await game.rest();
   }
+});
+
+describe("details of the mines round", () => {
+  test("a tab names the start button in its own words", async (t) => {
+    const game = await start(t);
+    await game.tap("Tabs/Auto");
+    assert.deepEqual([await game.text("Start"), await game.visible("StopOnProfit")], ["Start AutoBet", true]);
+    await game.tap("Tabs/Manual");
+    assert.deepEqual([await game.text("Start"), await game.visible("StopOnProfit")], ["Start Bet", false]);
+    await game.tap("Start");
+    await game.step(0.2);
+    assert.equal(await game.text("Start"), "CASH OUT  0.00");
+  });
+
+  test("a mine on the first pick shows a prize of 0 on a locked button, and a cash-out keeps the prize shown", async (t) => {
+    const game = await start(t);
+    game.server.force("mine at once");
+    await game.tapThrough("Start", "Cell7");
+    await game.step(0.5);
+    assert.deepEqual([await game.text("Start"), await game.tappable("Start")], ["CASH OUT  0", false]);
+    near(await untilStartReads(game, "START BET"), 2.5);
+
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { edit: (answer) => (answer.payload.currentWinning = 0.25), times: 2 });
+    await game.tapThrough("Start", "Cell7");
+    await untilStartReads(game, "CASH OUT  0.25");
+    await game.tap("Start");
+    await game.step(1);
+    assert.deepEqual([await game.text("Start"), await game.tappable("Start")], ["CASH OUT  0.25", false]);
+    near(await untilStartReads(game, "START BET"), 2);
+  });
+
+  test("an auto-bet run reads STOP 0.00 until its first answer, and a stop press locks the button", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Tabs/Auto", "Cell1");
+    game.server.force("all diamonds");
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { delay: 500, times: 1 });
+    await game.tap("Start");
+    await game.step(0.1);
+    assert.deepEqual([await game.text("Start"), await game.tappable("Start")], ["STOP  0.00", true]);
+    await game.step(1);
+    await game.tap("Start");
+    assert.equal(await game.tappable("Start"), false);
+    await untilStartReads(game, "START AUTOBET");
+    assert.equal(await game.tappable("Start"), true);
+  });
+
+  test("every init message enters again and brings its bets, their stop limits and the balance", async (t) => {
+    const game = await start(t);
+    const entered = game.entered.length;
+    game.server.push("game:init", {
+      id: "initData",
+      gameData: { total: 25, isSpecial: false, draws: 0, maximumPicks: 24, bets: [3, 7], paytable: [] },
+      uiData: {},
+      player: { balance: 55 },
+    });
+    await game.step(0.3);
+    assert.equal(game.entered.length, entered + 1);
+    await game.tapThrough("Tabs/Auto", "StopOnLoss");
+    await game.step(0.3);
+    assert.deepEqual(
+      [
+        await game.text("BetAmount"),
+        await game.text("Balance/Value"),
+        ...(await game.texts("DropdownList")).slice(0, 3),
+      ],
+      ["3", "55", "0", "4.5", "5.25"],
+    );
+  });
 });

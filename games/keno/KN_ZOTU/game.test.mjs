@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
@@ -197,3 +198,54 @@ test("a double press stakes once, bet presses while the round is out change noth
     bet: "TotalBet/Value",
     outcome: "no hit",
   }));
+
+describe("details of the keno draw", () => {
+  test("the bet is written as it stands, the pay rows with two decimals, and the ends of the list disable", async (t) => {
+    const edit = ({ gameData }) => (gameData.bets = [0.25, 0.5, 1.25]);
+    const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });
+    await pick(game, 9);
+    const row = async (index) => [
+      await game.text(`PayTable/Row${index}/Hits`),
+      await game.text(`PayTable/Row${index}/Amount`),
+    ];
+    assert.deepEqual(
+      [await game.text("TotalBet/Value"), await row(0), await row(1)],
+      ["0.5", ["0", "0.00"], ["1", "1.90"]],
+    );
+    await game.tap("StakePlus");
+    assert.deepEqual([await game.text("TotalBet/Value"), await row(1)], ["1.25", ["1", "4.75"]]);
+    assert.deepEqual([await game.tappable("StakePlus"), await game.tappable("StakeMinus")], [false, true]);
+  });
+
+  test("numbers picked after a draw was cleared are the next draw's picks", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23);
+    game.server.force("no hit");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    await game.tap("Clear");
+    await pick(game, 41, 9);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.2);
+    assert.deepEqual(
+      game.server.requests.map(({ payload }) => payload.picks),
+      [
+        [7, 23],
+        [41, 9],
+      ],
+    );
+  });
+
+  test("the ball count reads 00 until the first ball and counts the balls out", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    assert.equal(await game.text("MainNumber/Value"), "00");
+    game.server.force("no hit");
+    await game.tapThrough("Play", "Turbo");
+    await game.rest();
+    assert.equal(await game.text("MainNumber/Value"), "20");
+    await game.tap("Reset");
+    assert.equal(await game.text("MainNumber/Value"), "00");
+  });
+});

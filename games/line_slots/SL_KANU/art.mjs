@@ -5,6 +5,22 @@ import { lineSlotSounds, reelFrame, tierPictures, wheelSounds } from "../../../k
 const { pen } = art;
 
 /**
+ * Where the storm's lightning forks, in the 1920 square: from its top at x and y, each strikes `length` down and wanders
+ * at most `reach` to either side. The left one strikes between a 4:3 window's edge and the line buttons of a 16:9 one,
+ * out of sight in a squarer window; the right one behind the spin button, out of sight in a 4:3 window.
+ */
+export const forks = [
+  { x: 1752, y: 760, length: 420, reach: 28 },
+  { x: 284, y: 840, length: 360, reach: 28 },
+];
+
+/**
+ * The herd along the rise, right of the line buttons and below the spin button: each bison's left foot, at a scale.
+ * The first stands whole in a 4:3 window as well, the others out of its sight.
+ */
+export const herd = { xs: [1608, 1684, 1752], y: 1234, scale: 0.4 };
+
+/**
  * The open prairie as a storm rolls in: a wall of slate clouds lit from inside, forked lightning striking the far
  * plain, a band of late sun under the storm, a herd of bison along the rise and tall golden grass in the front.
  */
@@ -19,11 +35,11 @@ function storm({ main, second }, random) {
         [320, 20, 120],
       ].map(([cx, cy, r]) => pen.circle(cx, cy, r, { fill: pen.tone("#475569", level) })),
     );
-  const bolt = (x, y, length) => {
+  const bolt = ({ x, y, length, reach }) => {
     let [px, py] = [x, y];
     const points = [`M${px} ${py}`];
     while (py < y + length) {
-      px += random(-50, 50);
+      px = Math.min(x + reach, Math.max(x - reach, px + random(-50, 50)));
       py += random(50, 90);
       points.push(`L${px} ${py}`);
     }
@@ -58,8 +74,7 @@ function storm({ main, second }, random) {
         [0.66, pen.tone(main, 0.4)],
       ]),
     }),
-    bolt(1820, 760, 420),
-    bolt(420, 840, 360),
+    forks.map(bolt),
     [
       [200, 560, 1.4, 0.2],
       [800, 520, 1.6, 0.16],
@@ -73,7 +88,7 @@ function storm({ main, second }, random) {
       return pen.path(`M${x} ${y}l-14 60`, { ...pen.stroke("#cbd5e1", 2), strokeOpacity: 0.3 });
     }),
     hills(random, 1230, 20, pen.tone(main, 0.3), pen.tone(main, 0.16)),
-    [1500, 1610, 1720, 1830].map((x, index) => bison(x, 1234 + (index % 2) * 6, 0.5)),
+    herd.xs.map((x, index) => bison(x, herd.y + (index % 2) * 6, herd.scale)),
     hills(random, 1330, 30, pen.tone(second, 0.34), pen.tone(main, 0.12)),
     grass,
   ];

@@ -6,6 +6,7 @@ import {
   checkWayOutLog,
   clipsOf,
   handOffLine,
+  heardNow,
   near,
   numbersAndRequestsLogged,
   paytableText,
@@ -15,8 +16,11 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
-import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
+import { apart } from "../../../kit/widgets/testing.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
+import { describe } from "node:test";
+import { forks, herd } from "./art.mjs";
 
 const start = (t) => launch(t, "SL_KANU", { before: (server) => (server.balance = 1000) });
 
@@ -270,4 +274,145 @@ test("the wild's card takes the description of a symbol named wild in any letter
   await game.tap("Dot1");
   await game.step(0.5);
   assert.equal(await game.text("AboutWild/Text"), "The sunrise, named in another case.");
+});
+
+describe("details from the middle of the round", () => {
+  test("a win without lines of 10, 15 and 20 total bets opens big, huge and mega win, and 9.99 none", async (t) => {
+    const game = await start(t);
+    for (const [winAmount, tier] of [
+      [9.99, null],
+      [10, "tier/big"],
+      [15, "tier/huge"],
+      [20, "tier/mega"],
+    ]) {
+      game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = winAmount), times: 1 });
+      await spin(game, "golden bonus");
+      let shown = null;
+      for (const deadline = game.time + 12; game.time < deadline && !shown; await game.step(0.1))
+        if (await game.visible("WinPopup")) shown = (await game.node("WinPopup/Tier")).sprite;
+      assert.equal(shown, tier, `${winAmount}`);
+      await game.rest();
+    }
+  });
+
+  test("the win popup counts to its amount with three decimals in 5 s, and closes 1 s later", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 12.5), times: 1 });
+    await spin(game, "golden bonus");
+    await game.untilVisible("WinPopup", { within: 12 });
+    const opened = game.time;
+    assert.match(await game.text("WinPopup/Amount"), /^0\.\d{3}$/);
+    await game.step(4.8);
+    assert.notEqual(await game.text("WinPopup/Amount"), "12.500");
+    await game.step(0.3);
+    assert.equal(await game.text("WinPopup/Amount"), "12.500");
+    await game.untilHidden("WinPopup", { within: 3 });
+    near(game.time - opened, 6);
+  });
+
+  test("a spin takes the stake off the balance at once, with three decimals, and a win reads with three", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await spin(game, "one line");
+    assert.equal(await game.text("Balance/Value"), "997.500");
+    await game.rest();
+    const { winAmount } = JSON.parse(
+      game.log.map(({ text }) => text).findLast((text) => text.includes('"ResultData"')),
+    ).payload;
+    assert.equal(await game.text("Win/Value"), winAmount.toFixed(3));
+    await game.checkBalance();
+  });
+
+  test("away from the window the game is silent, and the music switched off meanwhile stays off on the return", async (t) => {
+    const game = await start(t);
+    const music = async () => (await heardNow(game)).music ?? 0;
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.step(0.3);
+    assert.ok((await music()) > 0);
+    await game.focus(false);
+    await game.step(0.3);
+    assert.deepEqual(
+      Object.values(await heardNow(game)).filter((volume) => volume > 0),
+      [],
+    );
+    await game.tap("SettingsPopup/Music");
+    await game.focus(true);
+    await game.step(0.3);
+    assert.equal(await music(), 0);
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.3);
+    assert.ok((await music()) > 0);
+  });
+
+  test("a press let go in the margin that the button's shrink uncovered still counts, once", async (t) => {
+    const game = await start(t);
+    const { box } = await game.node("BetPlus");
+    const centre = { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    await game.pointer("move", centre);
+    await game.pointer("down", centre);
+    await game.step(0.3);
+    const edge = { x: box.x + box.width - 2, y: centre.y };
+    await game.pointer("move", edge);
+    await game.pointer("up", edge);
+    await game.step(0.3);
+    assert.equal(await game.text("LineBet/Value"), "0.05");
+    near((await game.node("BetPlus")).scale.x, 1, 0.02);
+  });
+
+  test("free spins from a wheel tell how many were added, and begin 2 s after the popup", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 60 });
+    const opened = game.time;
+    const before = game.server.requests.length;
+    assert.ok(
+      (await game.texts("FreeSpinPopup")).includes("2 Free spins awarded."),
+      `${await game.texts("FreeSpinPopup")}`,
+    );
+    await game.until(() => game.server.requests.length > before, { within: 10 });
+    near(game.time - opened, 2);
+  });
+});
+
+test("the lightning and the herd stand clear of the line buttons, whole or out of sight, in every wide window", async (t) => {
+  const game = await start(t);
+  // A box of the 1920 square in the window, where the backdrop's 16:9 view covers the backdrop's box about its middle.
+  const inWindow = (backdrop, { left, top, right, bottom }) => {
+    const scale = Math.max(backdrop.width / 1920, backdrop.height / 1080);
+    const [x, y] = [backdrop.x + backdrop.width / 2, backdrop.y + backdrop.height / 2];
+    const box = { x: x + (left - 960) * scale, y: y + (top - 960) * scale };
+    return { ...box, width: (right - left) * scale, height: (bottom - top) * scale };
+  };
+  // A fork's last step may reach 90 below its length; its stroke is 16 wide. A bison spans 170 by 100 at scale 1.
+  const pictures = [
+    ...forks.map(({ x, y, length, reach }) => ({
+      name: `the fork at ${x}`,
+      left: x - reach - 8,
+      right: x + reach + 8,
+      top: y,
+      bottom: y + length + 90,
+    })),
+    ...herd.xs.map((x) => ({
+      name: `the bison at ${x}`,
+      left: x - 5 * herd.scale,
+      right: x + 165 * herd.scale,
+      top: herd.y - 100 * herd.scale,
+      bottom: herd.y + 6,
+    })),
+  ];
+  const faults = [];
+  for (const [width, height] of WIDE_WINDOWS) {
+    await game.resize(width, height);
+    await game.step(2);
+    const backdrop = (await game.node("Scenery")).box;
+    const buttons = await Promise.all(Array.from({ length: 50 }, (_, line) => game.node(`LineButton${line + 1}`)));
+    for (const { name, ...edges } of pictures) {
+      const box = inWindow(backdrop, edges);
+      const inSight = box.x < width && box.x + box.width > 0;
+      if (inSight && (box.x < 0 || box.x + box.width > width)) faults.push(`${width}x${height}: ${name} is cut`);
+      if (inSight && buttons.some((button) => !apart(button.box, box)))
+        faults.push(`${width}x${height}: ${name} runs behind the line buttons`);
+    }
+  }
+  assert.deepEqual(faults, []);
 });

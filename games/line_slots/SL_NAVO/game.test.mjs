@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   awayByHost,
   checkLinkLog,
@@ -169,4 +170,102 @@ test("each spin logs its bet index alone, before the request that carries it", a
     "1",
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
+});
+
+describe("a closer look at the figures, the sound and the rounds", () => {
+  test("the balance and the win have three decimals, the bets as they stand, and the stake leaves at once", async (t) => {
+    const game = await start(t);
+    const readouts = async () =>
+      Promise.all(["Balance", "LineBet", "TotalBet", "Win"].map((name) => game.text(`${name}/Value`)));
+    assert.deepEqual(await readouts(), ["1000.000", "0.1", "0.9", "0.000"]);
+    game.server.force("one line");
+    await game.tap("Game/Spin");
+    const debit = await game.timeUntil(async () => (await game.text("Balance/Value")) !== "1000.000");
+    assert.ok(debit <= 0.35, `${debit} s`);
+    assert.equal(await game.text("Balance/Value"), "999.100");
+    await game.rest();
+    assert.deepEqual(await readouts(), ["999.150", "0.1", "0.9", "0.050"]);
+    game.server.syncBalance(0.5);
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.500", true]);
+  });
+
+  test("a music switch turned while the window is away holds once the sound comes back", async (t) => {
+    const game = await start(t);
+    const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    await game.step(0.5);
+    assert.deepEqual(await heard(), ["music"]);
+    game.focus(false);
+    await game.step(0.1);
+    await game.tap("SettingsPopup/Music");
+    await game.step(0.1);
+    assert.deepEqual(await heard(), []);
+    game.focus(true);
+    await game.step(0.1);
+    assert.deepEqual(await heard(), []);
+    await game.tap("SettingsPopup/Close");
+    assert.deepEqual(await heard(), ["click"]);
+  });
+
+  test("the menu opens downwards, the exit one step below and the settings two", async (t) => {
+    const game = await start(t);
+    const y = async (name) => (await game.node(name)).position.y;
+    await game.tap("MenuOpen");
+    await game.step(1);
+    assert.deepEqual([await y("Menu/Exit"), await y("Menu/Settings")], [-125, -250]);
+  });
+
+  test("a win of fifty times the bet on every line opens no popup", async (t) => {
+    const game = await start(t);
+    await game.tap("MaxBet");
+    await spin(game, "several lines", { grid: [0, 1, 2].map(() => [0, 0, 0]) });
+    let popup = false;
+    for (let frame = 0; frame < 60 && !(await game.tappable("Game/Spin")); frame++) {
+      popup ||= await game.visible("WinPopup");
+      await game.step(0.2);
+    }
+    assert.deepEqual([popup, await game.text("Win/Value")], [false, "2250.000"]);
+  });
+  test("the jackpot counts in three decimals for 5 s, stays 1 s, and a skip leaves it where it stands", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot");
+    await game.untilVisible("WinPopup");
+    await game.step(2.5);
+    assert.match(await game.text("WinPopup/Amount"), /^\d+\.\d{3}$/);
+    await game.step(2.7);
+    assert.equal(await game.text("WinPopup/Amount"), await game.text("Win/Value"));
+    const open = await game.timeUntil(async () => !(await game.visible("WinPopup")));
+    assert.ok(Math.abs(open - 0.8) < 0.1, `${open} s`);
+    await game.rest();
+
+    await spin(game, "jackpot");
+    await game.untilVisible("WinPopup");
+    await game.step(1);
+    const from = game.log.length;
+    await game.tap("WinPopup/Skip");
+    await game.step(0.2);
+    assert.ok(!(await game.visible("WinPopup")));
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Skip win called"));
+    await game.rest();
+    await game.checkBalance();
+  });
+  test("the stop button shows while an ordinary spin runs on, and never in turbo", async (t) => {
+    const game = await start(t);
+    const shownWhileSpinning = async () => {
+      const shown = [];
+      for (let frame = 0; frame < 24; frame++) {
+        shown.push(await game.visible("Game/Stop"));
+        await game.step(0.05);
+      }
+      await game.rest();
+      return [shown[0], shown.at(-1)];
+    };
+    await spin(game, "loss");
+    assert.deepEqual(await shownWhileSpinning(), [true, false]);
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    assert.deepEqual(await shownWhileSpinning(), [false, false]);
+  });
 });

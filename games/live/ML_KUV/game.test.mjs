@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { join } from "../../../kit/andar_bahar/player.mjs";
 import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
@@ -61,4 +62,42 @@ test("a history row writes its time on the player's clock, and its result with i
     "Invalid Date\nInvalid Time",
     "Invalid Date\nInvalid Time",
   ]);
+});
+
+describe("details of the table", () => {
+  test("a chip above the balance is refused with Low Balance, and one written in thousands goes to the server", async (t) => {
+    for (const [level, balance, chip, sent, message] of [
+      ["casual", 499.5, 500, 0, "Low Balance"],
+      ["casual", 500, 500, 1, null],
+      ["expert", 100, "10k", 1, null],
+    ]) {
+      const { game } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = balance) });
+      await join(game, level);
+      await game.tap("CoinSelector");
+      await game.step(0.7);
+      await game.tap(`ChipPanel/text=${chip}`);
+      await game.step(0.4);
+      await game.tap("Board/andar");
+      await game.step(0.4);
+      const bets = game.server.requests.filter(({ type }) => type === "PLACE_BET");
+      assert.equal(bets.length, sent, `${chip} on ${balance}`);
+      if (message) assert.equal(await game.text("Message"), message);
+      await game.leave();
+    }
+  });
+
+  test("the count is yellow while bets are taken and green to the next round, and the first-three odds stay hidden", async (t) => {
+    const { game, room } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    room.stepUntil(() => room.isOpen && room.timeRemaining === 20);
+    await game.frames(2);
+    assert.equal((await game.node("RoundInfo/Count")).markup, "<color=yellow>20</color>");
+    assert.deepEqual(
+      [await game.visible("andar/Ratio"), await game.visible("s_1_5/Ratio"), await game.visible("first_3/Ratio")],
+      [true, true, false],
+    );
+    room.stepUntil(() => room.state.phase === "cashout" && room.timeRemaining === 7);
+    await game.frames(2);
+    assert.equal((await game.node("RoundInfo/Count")).markup, "<color=#00AB15>7</color>");
+  });
 });

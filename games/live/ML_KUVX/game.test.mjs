@@ -1,4 +1,6 @@
+import { describe } from "node:test";
 import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
+import { join } from "../../../kit/andar_bahar/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
 import { bareMoon, topLamp } from "./art.mjs";
@@ -36,4 +38,143 @@ test("in every portrait window the backdrop's top lamp hangs whole, clear of the
 
 test("in windows narrower than 16:9 the bare backdrop's moon stands whole between the ids and the bet limits", async (t) => {
   await checkHighOrbClear(await launch(t, "ML_KUVX"), { high: bareMoon, selector: "Background" });
+});
+
+describe("a closer look at the betting time and the chips", () => {
+  const seated = async (t, balance = 1000, level = "casual") => {
+    const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = balance) });
+    table.room = table.server.session.shared.room(level);
+    table.room.botsPlay = false;
+    table.room.pause();
+    await join(table.game, level);
+    return table;
+  };
+  const stepUntil = async ({ game, room }, condition) => {
+    room.stepUntil(condition);
+    await game.frames(2);
+  };
+  const markups = async (game) => [
+    (await game.node("RoundInfo/Caption")).markup,
+    (await game.node("RoundInfo/Count")).markup,
+  ];
+
+  test("the count reads in yellow while betting, pops in its last seconds, and in green to the next round", async (t) => {
+    const table = await seated(t);
+    const { game, room } = table;
+    await stepUntil(table, () => room.isOpen && room.timeRemaining === 6);
+    assert.deepEqual(await markups(game), ["<size=30>Place Bet Now</size>\n ", "<color=yellow>6</color>"]);
+    await stepUntil(table, () => room.timeRemaining === 4);
+    await game.step(0.13);
+    assert.ok((await game.node("RoundInfo/Count")).scale.x > 1.3);
+    await game.step(0.2);
+    assert.equal((await game.node("RoundInfo/Count")).scale.x, 1);
+    await stepUntil(table, () => room.state.phase === "cashout");
+    assert.deepEqual(await markups(game), [
+      "<size=30>Next Round</size>\n ",
+      `<color=#00AB15>${room.timeRemaining}</color>`,
+    ]);
+  });
+
+  test("a chosen chip takes the selector's place, and the fan shows the others in their order", async (t) => {
+    const table = await seated(t);
+    const { game, room } = table;
+    await stepUntil(table, () => room.isOpen);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    await game.tap("ChipPanel/text=500");
+    await game.step(0.4);
+    await game.tap("CoinSelector");
+    await game.step(0.7);
+    assert.deepEqual(await game.texts("ChipPanel/Coin"), ["10", "50", "100", "1000", "2000"]);
+    assert.equal(await game.text("CoinSelector"), "500");
+  });
+
+  test("the net bet tells the stake in the amount format once the cards are dealt", async (t) => {
+    const table = await seated(t, 50_000, "expert");
+    const { game, room } = table;
+    await stepUntil(table, () => room.isOpen);
+    for (const [chip, tile] of [
+      ["10k", "andar"],
+      ["2500", "bahar"],
+    ]) {
+      await game.tap("CoinSelector");
+      await game.step(0.7);
+      await game.tap(`ChipPanel/text=${chip}`);
+      await game.step(0.4);
+      await game.tap(`Board/${tile}`);
+      await game.step(0.4);
+    }
+    assert.ok(!(await game.visible("NetBetPanel")));
+    await stepUntil(table, () => room.state.cardsDealt >= 1);
+    assert.deepEqual([await game.visible("NetBetPanel"), await game.text("NetBetPanel/Value")], [true, "12.5k"]);
+  });
+  test("a second refusal restarts the message from the side with its own words", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await stepUntil(table, () => room.isOpen);
+    server.fault("PLACE_BET", { refuse: "First", times: 1 });
+    await game.tap("Board/andar");
+    await game.step(0.9);
+    server.fault("PLACE_BET", { refuse: "Second", times: 1 });
+    await game.tap("Board/bahar");
+    await game.step(0.1);
+    assert.equal(await game.text("Message"), "Second");
+    assert.ok((await game.node("Message")).position.x < -100);
+    await game.step(0.9);
+    assert.equal((await game.node("Message")).position.x, 0);
+    await game.step(0.8);
+    assert.ok(await game.visible("Message"));
+    await game.step(0.4);
+    assert.ok(!(await game.visible("Message")));
+  });
+  test("the history pages by fives where five pages lie that way, and writes each gain with its sign", async (t) => {
+    const table = await seated(t);
+    const { game, server } = table;
+    server.session.shared.fillHistory(server.session, 100);
+    const [first, second, third] = server.session.saved.history;
+    Object.assign(first, { bet_amount: 100, win_amount: 0, created_at: "yesterday" });
+    Object.assign(second, { bet_amount: 500, win_amount: 500 });
+    Object.assign(third, { bet_amount: 2500, win_amount: 15000 });
+    const paging = async () => [
+      await game.text("HistoryNav"),
+      ...(await Promise.all(
+        ["HistoryPrevious5", "HistoryPrevious1", "HistoryNext1", "HistoryNext5"].map((name) => game.tappable(name)),
+      )),
+    ];
+    await game.tapThrough("Menu", "MenuPanel/History");
+    await game.until(async () => (await game.text("HistoryNav")) !== "");
+    await game.untilHidden("LoadingPage");
+    assert.deepEqual(await paging(), ["1/10", false, false, true, true]);
+    assert.deepEqual((await game.texts("HistoryPopup/PL")).slice(0, 3), ["-100", "+0", "+12.5k"]);
+    assert.equal(await game.text("HistoryPopup/BetTime[0]"), "Invalid Date\nInvalid Time");
+    await game.tap("HistoryNext5");
+    await game.frames(2);
+    assert.deepEqual(await paging(), ["6/10", true, true, true, false]);
+    assert.equal((await game.texts("HistoryPopup/Index"))[0], "51");
+    await game.tap("HistoryPrevious1");
+    await game.frames(2);
+    assert.deepEqual(await paging(), ["5/10", false, true, true, true]);
+  });
+  test("others' bets sound once for a burst, and again after 0.15 s", async (t) => {
+    const table = await seated(t);
+    const { game, room, server } = table;
+    await stepUntil(table, () => room.isOpen);
+    const bet = (number) => ({
+      betId: `X${number}`,
+      username: "zed",
+      betType: "main_bets",
+      betOption: "andar",
+      amount: 10,
+    });
+    const since = game.sounds.length;
+    server.push("game:bet_placed", bet(1));
+    await game.frames(1);
+    server.push("game:bet_placed", bet(2));
+    await game.frames(1);
+    await game.step(0.2);
+    server.push("game:bet_placed", bet(3));
+    await game.frames(2);
+    assert.equal(game.sounds.slice(since).filter(({ clip }) => clip === "double").length, 2);
+    assert.equal((await game.texts("OtherChips/Chip")).length, 3);
+  });
 });

@@ -51,7 +51,8 @@ void BuildScenery(const Managed::Client& client) {
         client.layout->Arrange(Picture(scenery, "Lurker", {.size = {340, 340}, .sprite = sprite}).GetNode(), landscape,
                                portrait);
     };
-    lurker("lurker/0", {.at = {-815, -240}}, {.at = {-290, 240}, .scale = 0.85f});
+    // The zombie stands whole between the window's edge and the frame of a 16:9 window.
+    lurker("lurker/0", {.at = {-818, -240}, .scale = 0.78f}, {.at = {-290, 240}, .scale = 0.85f});
     lurker("lurker/1", {.at = {815, 40}, .scale = 0.75f}, {.at = {290, 240}, .scale = 0.7f});
 }
 

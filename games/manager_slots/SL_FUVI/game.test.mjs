@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   isLinked,
   near,
@@ -8,7 +9,8 @@ import {
   spins,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { assert, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
+import { apart } from "../../../kit/widgets/testing.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
@@ -176,3 +178,104 @@ test("the rules write each pay as its count in red, two blanks and the multiplie
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_FUVI", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+describe("details of the interface", () => {
+  test("the win popup's tier is strictly above 7, 15 and 30 bets", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    // Whole numbers would reach the client as integers: a bet of 0.01 keeps every amount a fraction.
+    for (const [win, title] of [
+      [0.07, null],
+      [0.0701, "big-win"],
+      [0.15, "big-win"],
+      [0.155, "huge-win"],
+      [0.3, "huge-win"],
+      [0.3001, "mega-win"],
+    ]) {
+      await game.member("UniversalWinPopup", "Celebrate", win, 0.01, false);
+      await game.step(0.1);
+      const shown = (await game.visible("UniversalWinPopup"))
+        ? (await game.node("UniversalWinPopup/Title")).sprite
+        : null;
+      assert.equal(shown, title, `${win}`);
+      if (shown) {
+        await game.untilTappable("Take");
+        await game.tap("Take");
+        await game.step(0.1);
+      }
+    }
+  });
+
+  test("the win popup counts in the win's own decimals, two at least, and its take button clicks twice", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    for (const [win, text] of [
+      [12.000000000000002, "12.00"],
+      [0.125, "0.125"],
+      [30.5, "30.5"],
+    ]) {
+      await game.member("UniversalWinPopup", "Celebrate", win, 0.01, false);
+      await game.step(0.1);
+      assert.equal(await game.tappable("Take"), false);
+      await game.untilTappable("Take", { within: 2 });
+      assert.equal(await game.text("UniversalWinPopup/Amount"), text);
+      const clicks = played(game, "uiButton");
+      await game.tap("Take");
+      await game.step(0.1);
+      assert.deepEqual([played(game, "uiButton") - clicks, await game.visible("UniversalWinPopup")], [2, false]);
+    }
+  });
+
+  test("the bet is written with up to three decimals", async (t) => {
+    const edit = (init) => (init.gameData.bets = [0.0125, 0.33333]);
+    const game = await open(t, "SL_FUVI", { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal(await game.text("Bet/Value"), "0.125");
+    await game.tap("BetPlus");
+    assert.equal(await game.text("Bet/Value"), "3.333");
+  });
+
+  test("a spin press of 3 s opens autoplay and spins nothing, one of 2.9 s spins", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    await game.hold("Spin", 2.9);
+    await game.step(0.3);
+    assert.deepEqual([spins(game), await game.visible("AutoPlayPanel")], [1, false]);
+    await game.rest();
+    await game.hold("Spin", 3.05);
+    await game.step(0.3);
+    assert.deepEqual([spins(game), await game.visible("AutoPlayPanel")], [1, true]);
+  });
+
+  test("the symbol card stands right of the first two reels and left of the others, and a tap elsewhere moves it", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    await game.play("loss");
+    const side = async (reel) => {
+      const cell = (await game.node(`Reel${reel}/Cell1`)).box;
+      const card = (await game.node("SymbolInfoCard")).box;
+      return card.x + card.width / 2 > cell.x + cell.width / 2 ? "right" : "left";
+    };
+    const sides = [];
+    for (const reel of [0, 1, 2, 4]) {
+      await game.tap(`Reel${reel}/Cell1`);
+      await game.step(0.1);
+      sides.push(await side(reel));
+    }
+    assert.deepEqual(sides, ["right", "right", "left", "left"]);
+    await game.step(1);
+    await game.tap("Reel3/Cell1");
+    near(await game.timeUntil(isHidden(game, "SymbolInfoCard")), 1.5);
+  });
+});
+
+test("the zombie and the virus beside the reels stand whole in the window and clear of the frame in every wide window", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  const faults = [];
+  for (const [width, height] of [...WIDE_WINDOWS, [1920, 1080]]) {
+    await game.resize(width, height);
+    await game.step(1);
+    const frame = (await game.node("Frame")).box;
+    for (const { box, sprite } of await game.nodes("Lurker")) {
+      if (box.x < 0 || box.y < 0 || box.x + box.width > width || box.y + box.height > height)
+        faults.push(`${width}x${height}: ${sprite} runs past the window's edge`);
+      if (!apart(box, frame)) faults.push(`${width}x${height}: ${sprite} stands behind the frame`);
+    }
+  }
+  assert.deepEqual(faults, []);
+});

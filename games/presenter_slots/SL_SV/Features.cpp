@@ -1,5 +1,6 @@
 #include "Features.h"
 
+#include "kit/popups/Plate.h"
 #include "kit/presenter_slot/Screens.h"
 #include "kit/widgets/WithinWindow.h"
 
@@ -306,13 +307,7 @@ WinPopupController::WinPopupController(const Slot::Client& client, Node& parent)
     coinFountain = CoinShower(*root, *client.layout, 0.25f, 0.35f);
     diamondFountain = DiamondShower(*root, *client.layout);
     panel = root->AddChild("WinPanel");
-    Panel(*panel, "Plate",
-          {.size = {880, 420},
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 56,
-           .border = Assets::GetColor("accent"),
-           .borderWidth = 8,
-           .glow = Assets::GetColor("accent").WithAlpha(0.5f)});
+    Panel(*panel, "Plate", FeaturePlateLook({880, 420}, {.radius = 56, .width = 8}));
     title = Title(*panel, "Title", {.at = {0, 110}, .size = {760, 120}, .text = "WIN", .fontSize = 110});
     amount = Title(*panel, "Amount", {.at = {0, -60}, .size = {760, 150}, .text = "0.00", .fontSize = 140});
     // Apart from the panel, so that presses reach it.

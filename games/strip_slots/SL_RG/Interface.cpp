@@ -1,6 +1,7 @@
 #include "Interface.h"
 
 #include "kit/popups/Dialog.h"
+#include "kit/popups/Plate.h"
 
 namespace Platform::Games::SL_RG {
 
@@ -45,17 +46,10 @@ void Interface::StopRGWinAudio() {
 
 FreeSpinScreens::FreeSpinScreens(Interface& interface, Node& popupLayer, std::function<void()> fadeOutlines)
     : interface(interface), fadeOutlines(std::move(fadeOutlines)) {
-    const Color gold = Assets::GetColor("accent");
     freeSpinTriggerPopup = Backdrop(popupLayer, "FreeSpinTriggerPopup");
     freeSpinTriggerPanel = freeSpinTriggerPopup->AddChild("Panel");
     Node& panel = *freeSpinTriggerPanel;
-    Panel(panel, "Plate",
-          {.size = {980, 560},
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 64,
-           .border = Gradient::Vertical(Lighter(gold, 0.5f), gold),
-           .borderWidth = 12,
-           .glow = gold.WithAlpha(0.6f)});
+    Panel(panel, "Plate", CelebrationPlateLook({980, 560}));
     Picture(panel, "Title", {.at = {0, 270}, .size = {1000, 200}, .sprite = "free-spins-title"});
     Node& diamonds = Group(panel, "Diamonds", {.at = {0, 70}, .size = {760, 150}});
     for (int index = 0; index < 5; ++index) {

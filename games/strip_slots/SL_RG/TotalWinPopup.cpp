@@ -2,6 +2,7 @@
 
 #include "Interface.h"
 #include "kit/popups/Dialog.h"
+#include "kit/popups/Plate.h"
 #include "kit/widgets/GroupAlpha.h"
 #include "kit/widgets/WithinWindow.h"
 
@@ -36,14 +37,9 @@ TotalWinPopup::TotalWinPopup(Node& popup, GameAudio& sounds, OCController& layou
                                                                         .coinFadeOutDuration = 10,
                                                                         .fadeOutEase = Ease::OutQuad});
 
-    totalWinFrame = Panel(popup, "Frame",
-                          {.at = {0, -40},
-                           .size = {900, 300},
-                           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-                           .radius = 56,
-                           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-                           .borderWidth = 10,
-                           .glow = light.WithAlpha(0.6f)});
+    PanelOptions frame = CelebrationPlateLook({900, 300}, 56, 10);
+    frame.at = {0, -40};
+    totalWinFrame = Panel(popup, "Frame", frame);
     freeSpinTotalWinTitle =
         Picture(popup, "FreeSpinsTitle", {.at = {0, 200}, .size = {1000, 220}, .sprite = "free-spins-total"}).GetNode();
     jpotTotalWinTitle =

@@ -1,4 +1,5 @@
 #include "WinPopups.h"
+#include "kit/popups/Plate.h"
 #include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZUNO {
@@ -14,13 +15,7 @@ WinPopups::WinPopups(const Slot::Client& client)
     popup->Add<PointerEvents>();
     CelebrationRays(*popup, {.size = 1500, .color = light.WithAlpha(0.45f), .degreesPerSecond = 16});
     card = popup->AddChild("Card");
-    Panel(*card, "Plate",
-          {.size = {760, 460},
-           .fill = Gradient::Vertical(Assets::GetColor("primary"), Assets::GetColor("dark")),
-           .radius = 48,
-           .border = Gradient::Vertical(Lighter(light, 0.5f), light),
-           .borderWidth = 10,
-           .glow = light.WithAlpha(0.6f)});
+    Panel(*card, "Plate", CelebrationPlateLook({760, 460}, 48, 10));
     title = Title(*card, "Title", {.at = {0, 150}, .size = {700, 90}, .fontSize = 72, .color = light});
     figure = SpriteDigits(Title(*card, "Amount", {.at = {0, 10}, .size = {680, 160}, .fontSize = 140}), "digits");
     subtitle = Text(*card, "Subtitle", {.at = {0, -90}, .size = {680, 50}, .fontSize = 36, .color = Color::White});
