@@ -1,5 +1,6 @@
 #include "kit/slot_client/Hud.h"
 
+#include "kit/session/Session.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Kit::Slot {
@@ -329,6 +330,35 @@ std::vector<Ref<Node>> Hud::JackpotRows() const {
         if (Node* row = plate->GetNode().Parent(); row && std::ranges::find(rows, row, &Ref<Node>::Get) == rows.end())
             rows.emplace_back(*row);
     return rows;
+}
+
+void Hud::ShowLineCount(const std::string& landscape, const std::string& portrait) const {
+    totalLineCountText->SetText(landscape);
+    totalLineCountTextPortrait->SetText(portrait);
+}
+
+void Hud::ShowWinCaption(bool shown) const {
+    winTextObject.SetActive(shown);
+    goodLuckObject.SetActive(!shown);
+}
+
+void Hud::ShowJackpots(const JackpotValues& values,
+                       const std::function<std::string(const std::string&)>& format) const {
+    grandJackpotText.SetText(format(values.grandJackpot));
+    majorJackpotText.SetText(format(values.majorJackpot));
+    minorJackpotText.SetText(format(values.minorJackpot));
+    miniJackpotText.SetText(format(values.miniJackpot));
+}
+
+void Hud::ShowFullscreen(bool expanded) const {
+    expandButton.SetActive(!expanded);
+    shrinkButton.SetActive(expanded);
+}
+
+void Hud::FollowLatency(Session& session, Component& owner) const {
+    session.onLatency.Add(&owner,
+                          [ping = pingText](int milliseconds) { ping.SetText(fmt::format("{0} ms", milliseconds)); });
+    session.onLost.Add(&owner, [ping = pingText] { ping.SetText("-- ms"); });
 }
 
 Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options) {

@@ -4,6 +4,11 @@
 #include "kit/slot_client/InterfaceOptions.h"
 #include "kit/widgets/Twin.h"
 
+namespace Kit {
+class Session;
+struct JackpotValues;
+} // namespace Kit
+
 namespace Kit::Slot {
 
 /// The readouts and buttons around the reels, each in a landscape and a portrait copy, in that order.
@@ -38,6 +43,17 @@ struct Hud {
     Twin<Button> autoPlayCloseButton;
     /// By their number of rounds.
     std::map<int, Twin<Button>> autoPlayButtons;
+
+    /// The counts of lines, the wide layout's and the upright one's.
+    void ShowLineCount(const std::string& landscape, const std::string& portrait) const;
+    /// The win caption over the win amount, or the wish of good luck in its place.
+    void ShowWinCaption(bool shown) const;
+    /// The four pools, each as `format` writes the server's value.
+    void ShowJackpots(const JackpotValues& values, const std::function<std::string(const std::string&)>& format) const;
+    /// The expand buttons while the window is not full screen, the shrink buttons while it is.
+    void ShowFullscreen(bool expanded) const;
+    /// The link's round trip on the ping readouts at each pong, and "-- ms" once the link is lost, while `owner` lives.
+    void FollowLatency(Session& session, Component& owner) const;
 
     /// A press on the open autoplay panel, or on the bet and speed buttons beside it, leaves the panel open.
     bool SparesAutoPlayPanel(const Node* hit) const {

@@ -38,8 +38,7 @@ void UIManager::Attach(GameManager& game) {
     Session& session = *game.client.session;
     OpenJackpotsOnPress(hud.jackpotButtons, session, [this] { Sounds().PlayJackpotOpen(); });
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
-    session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
-    session.onLost.Add(this, [this] { UpdatePingDisplay("-- ms"); });
+    hud.FollowLatency(session, *this);
 
     FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
@@ -240,16 +239,13 @@ void UIManager::WriteWinDisplay(double amount, const std::string& shown, bool fo
     currentWinDisplayValue = amount;
     hud.winAmountText->SetText(shown);
     hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, shown));
-    const bool showsWin = forceWinVisible || ShowsWinCaption(amount);
-    hud.winTextObject.SetActive(showsWin);
-    hud.goodLuckObject.SetActive(!showsWin);
+    hud.ShowWinCaption(forceWinVisible || ShowsWinCaption(amount));
 }
 
 bool UIManager::ShowsWinCaption(double amount) const { return amount > 0 || gameManager->runs.IsInFreeSpins(); }
 
 void UIManager::UpdateLineCount(const std::string& landscape, const std::string& portrait) {
-    hud.totalLineCountText->SetText(landscape);
-    hud.totalLineCountTextPortrait->SetText(portrait);
+    hud.ShowLineCount(landscape, portrait);
 }
 
 void UIManager::ShowLineCount(int lines) {
@@ -258,23 +254,17 @@ void UIManager::ShowLineCount(int lines) {
     UpdateLineCount(Fill(options.lineCountText, count), count);
 }
 
-void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {
-    hud.grandJackpotText.SetText(options.formatJackpot(values.grandJackpot));
-    hud.majorJackpotText.SetText(options.formatJackpot(values.majorJackpot));
-    hud.minorJackpotText.SetText(options.formatJackpot(values.minorJackpot));
-    hud.miniJackpotText.SetText(options.formatJackpot(values.miniJackpot));
-}
-
-void UIManager::SetExpandShrinkButtons(bool isExpanded) {
-    hud.expandButton.SetActive(!isExpanded);
-    hud.shrinkButton.SetActive(isExpanded);
-}
+void UIManager::UpdateJackpotDisplay(const JackpotValues& values) { hud.ShowJackpots(values, options.formatJackpot); }
 
 void UIManager::OnFocusChanged(std::string value) {
+    ForwardFocus(value, *gameManager->client.audio, *gameManager->client.session);
+}
+
+void ForwardFocus(const std::string& value, GameAudio& audio, Session& session) {
     const bool focused = value == "1";
     Log::Info("[UIManager] Focus changed: {} (focused: {})", value, focused);
-    gameManager->client.audio->SetMuteAll(!focused);
-    gameManager->client.session->HandleFocusChange(focused);
+    audio.SetMuteAll(!focused);
+    session.HandleFocusChange(focused);
 }
 
 void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }

@@ -3,8 +3,9 @@
 #include "kit/slot_client/Panels.h"
 
 namespace Kit {
+class Session;
 struct JackpotValues;
-}
+} // namespace Kit
 
 namespace Kit::Slot {
 
@@ -88,7 +89,7 @@ private:
     void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
-    void SetExpandShrinkButtons(bool isExpanded);
+    void SetExpandShrinkButtons(bool isExpanded) { hud.ShowFullscreen(isExpanded); }
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
     bool HoldsBalance() const;
@@ -106,6 +107,10 @@ private:
     /// The balance given while the readout holds, for when it stops holding.
     std::optional<double> heldBalance;
 };
+
+/// A host's focus message, "1" for focused: logged, every sound muted while the game is out of focus, and the session
+/// told, which starts or ends its wait in the background.
+void ForwardFocus(const std::string& value, GameAudio& audio, Session& session);
 
 /// The interface of a game whose win readout makes no exception of free spins: at 0 it wishes good luck in them too.
 class PlainCaptionUIManager : public UIManager {

@@ -5,6 +5,7 @@
 #include "kit/popups/Dialog.h"
 #include "kit/slot_client/JackpotPlates.h"
 #include "kit/slot_client/Panels.h"
+#include "kit/slot_client/UIManager.h"
 #include "kit/widgets/FollowFullscreen.h"
 #include "kit/widgets/HoldHandler.h"
 
@@ -35,7 +36,6 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
     // The play controls
     for (const Ref<Button>& button : hud.spinButton) {
         HoldHandler& handler = button->GetNode().Require<HoldHandler>();
-        handler.holdDuration = 0.75f;
         handler.clock = TimeBase::Real;
         handler.onClick.Add(this, &UIManager::OnSpinButtonClicked);
         handler.onHold.Add(this, [this] {
@@ -95,8 +95,7 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
     Session& session = *game->parts.socketManager;
     Slot::OpenJackpotsOnPress(hud.jackpotButtons, session);
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
-    session.onLatency.Add(this, [this](int milliseconds) { UpdatePingDisplay(fmt::format("{0} ms", milliseconds)); });
-    session.onLost.Add(this, [this](LinkLoss) { UpdatePingDisplay("-- ms"); });
+    hud.FollowLatency(session, *this);
     UpdatePingDisplay("-- ms");
 
     // What tells it to redraw
@@ -332,12 +331,10 @@ void UIManager::RefreshGameTexts() {
     if (!currentJackpotValues && game->InitJackpots()) currentJackpotValues = game->InitJackpots();
     RefreshJackpotTexts();
     const std::string lines = std::to_string(game->GetDisplayedPaylineCount());
-    hud.totalLineCountText->SetText(lines);
-    hud.totalLineCountTextPortrait->SetText(lines);
+    hud.ShowLineCount(lines, lines);
 
     const double win = game->GetDisplayedWinAmount();
-    hud.goodLuckObject.SetActive(win <= 0);
-    hud.winTextObject.SetActive(win > 0);
+    hud.ShowWinCaption(win > 0);
     if (win > 0) {
         hud.winAmountText->SetText(ServerAmountFormatter::Format(win));
         hud.winAmountTextPortrait->SetText(ServerAmountFormatter::Format(win));
@@ -354,15 +351,7 @@ void UIManager::UpdateJackpotDisplay(const JackpotValues& values) {
 }
 
 void UIManager::RefreshJackpotTexts() {
-    if (!currentJackpotValues) return;
-    const JackpotValues& values = *currentJackpotValues;
-    const auto write = [](const Twin<Label>& label, const std::string& value) {
-        label.SetText(ServerAmountFormatter::FormatJackpot(value));
-    };
-    write(hud.grandJackpotText, values.grandJackpot);
-    write(hud.majorJackpotText, values.majorJackpot);
-    write(hud.minorJackpotText, values.minorJackpot);
-    write(hud.miniJackpotText, values.miniJackpot);
+    if (currentJackpotValues) hud.ShowJackpots(*currentJackpotValues, ServerAmountFormatter::FormatJackpot);
 }
 
 void UIManager::RefreshUtilityButtonInteractability() {
@@ -602,17 +591,13 @@ void UIManager::OnHomeButtonClicked() {
 
 void UIManager::SetExpandShrinkButtons(bool expanded) {
     isExpanded = expanded;
-    hud.expandButton.SetActive(!expanded);
-    hud.shrinkButton.SetActive(expanded);
+    hud.ShowFullscreen(expanded);
     hud.expandButton.SetInteractable(false);
     hud.shrinkButton.SetInteractable(false);
 }
 
 void UIManager::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    Log::Info("[UIManager] Focus changed: {0} (focused: {1})", value, focused);
-    game->parts.audio->SetMuteAll(!focused);
-    game->parts.socketManager->HandleFocusChange(focused);
+    Slot::ForwardFocus(value, *game->parts.audio, *game->parts.socketManager);
 }
 
 void UIManager::OnOrientationChanged() {
