@@ -345,13 +345,14 @@ private:
 std::optional<std::vector<PixelRect>> FrameDamage::Changes(const DrawList& list, glm::ivec2 newSize,
                                                            Color newClearColor) const {
     if (!holds || size != newSize || clearColor != newClearColor || units != list.ScreenSize()) return std::nullopt;
-    std::vector<Key> newKeys;
+    std::vector<Key>& newKeys = nextKeys;
     const int first = KeysOf(list, newKeys);
     if (first < 0) return std::nullopt;
 
     Regions regions(size);
     const auto newQuads = list.Quads().subspan(std::size_t(first));
     std::vector<bool> matched(keys.size(), false);
+    matchedFrom.assign(newQuads.size(), -1);
     // The quads that both lists have form a sequence in the same order in each, found greedily; every other quad's
     // pixels, before or after, are drawn again.
     int last = -1;
@@ -363,6 +364,7 @@ std::optional<std::vector<PixelRect>> FrameDamage::Changes(const DrawList& list,
             SameQuad(quads[std::size_t(firstScreenQuad + then->second)], newQuads[index])) {
             last = then->second;
             matched[std::size_t(last)] = true;
+            matchedFrom[index] = last;
         } else {
             const Footprint footprint = FootprintOf(newQuads[index], key, units, size);
             for (int rect = 0; rect < footprint.count; ++rect) regions.Add(footprint.rects[std::size_t(rect)]);
@@ -399,10 +401,16 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     for (Key& key : keys) {
         key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));
     }
-    footprints.clear();
-    footprints.reserve(keys.size());
-    for (std::size_t index = 0; index < keys.size(); ++index)
-        footprints.push_back(FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size));
+    std::vector<Footprint>& kept = spareFootprints;
+    kept.clear();
+    const bool matchesThisList = matchedFrom.size() == keys.size();
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        const int from = matchesThisList ? matchedFrom[index] : -1;
+        kept.push_back(from >= 0 ? footprints[std::size_t(from)]
+                                 : FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size));
+    }
+    std::swap(footprints, kept);
+    matchedFrom.clear();
     hashes.reserve(keys.size());
     for (std::size_t index = 0; index < keys.size(); ++index)
         hashes.emplace_back(Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]), int(index));

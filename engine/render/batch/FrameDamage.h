@@ -110,10 +110,15 @@ private:
     /// Of the screen's quads, from `firstScreenQuad` on.
     int firstScreenQuad = 0;
     std::vector<Key> keys;
-    /// Of the screen's quads, as they were drawn.
-    std::vector<Footprint> footprints;
+    /// Of the screen's quads, as they were drawn; and the last frame's, whose room the next one takes.
+    std::vector<Footprint> footprints, spareFootprints;
     /// Each screen quad's hash with its index among them, in order.
     std::vector<std::pair<std::uint64_t, int>> hashes;
+    /// Of the list that `Changes` last looked at, for each screen quad the kept one that it matched, or -1: a matched
+    /// quad, being the same quad reading the same texels, keeps its footprint when that list is kept.
+    mutable std::vector<int> matchedFrom;
+    /// The room of the keys of the list that `Changes` looks at.
+    mutable std::vector<Key> nextKeys;
 };
 
 } // namespace Engine::Render

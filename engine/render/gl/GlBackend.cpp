@@ -450,7 +450,8 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
     }
     if (!whole) {
         const auto screenBatches = batches.subspan(index);
-        const RegionQuads selected = SelectRegionQuads(list, screenBatches, screen.size, regions);
+        SelectRegionQuads(list, screenBatches, screen.size, regions);
+        const RegionQuads& selected = regionQuads;
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, regionIndexBuffer);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(selected.indices.size() * sizeof(GLuint)),
                      selected.indices.data(), GL_STREAM_DRAW);
@@ -464,10 +465,13 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
         DetachTarget();
 }
 
-GlBackend::RegionQuads GlBackend::SelectRegionQuads(const DrawList& list, std::span<const Batch> batches,
-                                                    glm::ivec2 size, std::span<const PixelRect> regions) {
-    RegionQuads selected;
-    std::vector<PixelRect> quadPixels;
+void GlBackend::SelectRegionQuads(const DrawList& list, std::span<const Batch> batches, glm::ivec2 size,
+                                  std::span<const PixelRect> regions) {
+    RegionQuads& selected = regionQuads;
+    selected.indices.clear();
+    selected.spans.clear();
+    selected.runPixels.clear();
+    quadPixels.clear();
     for (const Batch& batch : batches) {
         for (const Run& run : list.RunsOf(batch)) {
             PixelRect pixels;
@@ -480,9 +484,15 @@ GlBackend::RegionQuads GlBackend::SelectRegionQuads(const DrawList& list, std::s
     }
     for (const PixelRect& region : regions) {
         std::size_t quad = 0;
+        std::size_t runIndex = 0;
         for (const Batch& batch : batches) {
             for (const Run& run : list.RunsOf(batch)) {
                 const auto first = std::uint32_t(selected.indices.size());
+                if (!selected.runPixels[runIndex++].Meets(region)) {
+                    quad += std::size_t(run.quadCount);
+                    selected.spans.push_back({first, 0});
+                    continue;
+                }
                 for (int each = 0; each < run.quadCount; ++each, ++quad) {
                     if (!quadPixels[quad].Meets(region)) continue;
                     const auto corner = GLuint(run.firstQuad + each) * 4;
@@ -492,7 +502,6 @@ GlBackend::RegionQuads GlBackend::SelectRegionQuads(const DrawList& list, std::s
             }
         }
     }
-    return selected;
 }
 
 void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen,

@@ -70,8 +70,9 @@ private:
         std::vector<IndexSpan> spans;
         std::vector<PixelRect> runPixels;
     };
-    static RegionQuads SelectRegionQuads(const DrawList& list, std::span<const Batch> batches, glm::ivec2 size,
-                                         std::span<const PixelRect> regions);
+    /// Fills `regionQuads`, whose room each frame takes again.
+    void SelectRegionQuads(const DrawList& list, std::span<const Batch> batches, glm::ivec2 size,
+                           std::span<const PixelRect> regions);
     /// Draws the screen's batches clipped to a region, which the surface holds the rest of: of each run, only the
     /// quads that meet it, so that a small region costs the driver little however long the list.
     void DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen, bool withStencil,
@@ -114,6 +115,8 @@ private:
     unsigned indexBuffer = 0;
     /// The quads of each region, drawn one region after another.
     unsigned regionIndexBuffer = 0;
+    RegionQuads regionQuads;
+    std::vector<PixelRect> quadPixels;
     std::size_t indexedQuads = 0;
     unsigned plainSampler = 0;
     unsigned mipmapSampler = 0;
