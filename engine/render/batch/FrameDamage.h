@@ -40,7 +40,7 @@ PixelRect PixelsOf(const Quad& quad, Vec2 units, glm::ivec2 size);
 class FrameDamage {
 public:
     /// Drawn one by one, each costs a pass over the list's runs and a draw of the quads that meet it; more are merged.
-    static constexpr int maxRegions = 64;
+    static constexpr int maxRegions = 32;
     /// What a region costs beyond its pixels, in pixels: two regions closer than that are drawn as one.
     static constexpr long long regionCost = 64 * 64;
     /// A frame that changes more of the surface than this share is drawn whole.
