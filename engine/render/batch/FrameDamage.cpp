@@ -372,8 +372,8 @@ std::optional<std::vector<PixelRect>> FrameDamage::Changes(const DrawList& list,
     }
     for (std::size_t index = 0; index < keys.size(); ++index)
         if (!matched[index])
-            for (int rect = 0; rect < footprints[index].count; ++rect)
-                regions.Add(footprints[index].rects[std::size_t(rect)]);
+            for (std::uint32_t rect = footprintStarts[index]; rect < footprintStarts[index + 1]; ++rect)
+                regions.Add(footprintRects[rect]);
 
     if (double(regions.Area()) > wholeShare * double(size.x) * double(size.y)) return std::nullopt;
     return std::move(regions.rects);
@@ -401,15 +401,25 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     for (Key& key : keys) {
         key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));
     }
-    std::vector<Footprint>& kept = spareFootprints;
-    kept.clear();
+    std::vector<PixelRect>& rects = spareRects;
+    std::vector<std::uint32_t>& starts = spareStarts;
+    rects.clear();
+    starts.clear();
     const bool matchesThisList = matchedFrom.size() == keys.size();
     for (std::size_t index = 0; index < keys.size(); ++index) {
-        const int from = matchesThisList ? matchedFrom[index] : -1;
-        kept.push_back(from >= 0 ? footprints[std::size_t(from)]
-                                 : FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size));
+        starts.push_back(std::uint32_t(rects.size()));
+        if (const int from = matchesThisList ? matchedFrom[index] : -1; from >= 0) {
+            rects.insert(rects.end(), footprintRects.begin() + footprintStarts[std::size_t(from)],
+                         footprintRects.begin() + footprintStarts[std::size_t(from) + 1]);
+        } else {
+            const Footprint footprint =
+                FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size);
+            rects.insert(rects.end(), footprint.rects.begin(), footprint.rects.begin() + footprint.count);
+        }
     }
-    std::swap(footprints, kept);
+    starts.push_back(std::uint32_t(rects.size()));
+    std::swap(footprintRects, rects);
+    std::swap(footprintStarts, starts);
     matchedFrom.clear();
     hashes.reserve(keys.size());
     for (std::size_t index = 0; index < keys.size(); ++index)

@@ -110,8 +110,13 @@ private:
     /// Of the screen's quads, from `firstScreenQuad` on.
     int firstScreenQuad = 0;
     std::vector<Key> keys;
-    /// Of the screen's quads, as they were drawn; and the last frame's, whose room the next one takes.
-    std::vector<Footprint> footprints, spareFootprints;
+    /// The footprints of the screen's quads as they were drawn, one after another: quad i's are `footprintRects` from
+    /// `footprintStarts[i]` to `footprintStarts[i + 1]`. Most quads have one rectangle.
+    std::vector<PixelRect> footprintRects;
+    std::vector<std::uint32_t> footprintStarts;
+    /// The last frame's, whose room the next one takes.
+    std::vector<PixelRect> spareRects;
+    std::vector<std::uint32_t> spareStarts;
     /// Each screen quad's hash with its index among them, in order.
     std::vector<std::pair<std::uint64_t, int>> hashes;
     /// Of the list that `Changes` last looked at, for each screen quad the kept one that it matched, or -1: a matched

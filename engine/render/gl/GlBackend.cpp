@@ -209,20 +209,13 @@ GlBackend::GlBackend()
     glGenVertexArrays(1, &vertexArray);
     glGenBuffers(1, &vertexBuffer);
     glGenBuffers(1, &indexBuffer);
-    glGenVertexArrays(1, &regionVertexArray);
-    glGenBuffers(1, &regionVertexBuffer);
+    glGenBuffers(1, &regionIndexBuffer);
     glGenFramebuffers(1, &framebuffer);
     glGenRenderbuffers(1, &stencilBuffer);
     glBindVertexArray(vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DescribeVertex();
-    glBindVertexArray(regionVertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, regionVertexBuffer);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
-    DescribeVertex();
-    glBindVertexArray(vertexArray);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glDisable(GL_DITHER);
     glEnable(GL_BLEND);
@@ -238,8 +231,7 @@ GlBackend::~GlBackend() {
     if (scratchFramebuffer) glDeleteFramebuffers(1, &scratchFramebuffer);
     glDeleteSamplers(1, &plainSampler);
     glDeleteSamplers(1, &mipmapSampler);
-    glDeleteBuffers(1, &regionVertexBuffer);
-    glDeleteVertexArrays(1, &regionVertexArray);
+    glDeleteBuffers(1, &regionIndexBuffer);
     glDeleteBuffers(1, &indexBuffer);
     glDeleteBuffers(1, &vertexBuffer);
     glDeleteVertexArrays(1, &vertexArray);
@@ -460,17 +452,14 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
         const auto screenBatches = batches.subspan(index);
         SelectRegionQuads(list, screenBatches, screen.size, regions);
         const RegionQuads& selected = regionQuads;
-        FitIndices(selected.quads.size());
-        glBindBuffer(GL_ARRAY_BUFFER, regionVertexBuffer);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(selected.quads.size() * sizeof(Quad)), selected.quads.data(),
-                     GL_STREAM_DRAW);
-        glBindVertexArray(regionVertexArray);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, regionIndexBuffer);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(selected.indices.size() * sizeof(GLuint)),
+                     selected.indices.data(), GL_STREAM_DRAW);
         const std::size_t runsPerRegion = selected.spans.size() / regions.size();
         for (std::size_t region = 0; region < regions.size(); ++region)
             DrawRegion(list, screenBatches, screen, withStencil, regions[region],
                        std::span(selected.spans).subspan(region * runsPerRegion, runsPerRegion), selected.runPixels);
-        glBindVertexArray(vertexArray);
-        glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     }
     if (!screen.texture && std::ranges::any_of(batches, [](const Batch& b) { return b.target != nullptr; }))
         DetachTarget();
@@ -479,7 +468,7 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
 void GlBackend::SelectRegionQuads(const DrawList& list, std::span<const Batch> batches, glm::ivec2 size,
                                   std::span<const PixelRect> regions) {
     RegionQuads& selected = regionQuads;
-    selected.quads.clear();
+    selected.indices.clear();
     selected.spans.clear();
     selected.runPixels.clear();
     quadPixels.clear();
@@ -498,23 +487,25 @@ void GlBackend::SelectRegionQuads(const DrawList& list, std::span<const Batch> b
         std::size_t runIndex = 0;
         for (const Batch& batch : batches) {
             for (const Run& run : list.RunsOf(batch)) {
-                const auto first = std::uint32_t(selected.quads.size());
+                const auto first = std::uint32_t(selected.indices.size());
                 if (!selected.runPixels[runIndex++].Meets(region)) {
                     quad += std::size_t(run.quadCount);
                     selected.spans.push_back({first, 0});
                     continue;
                 }
-                for (int each = 0; each < run.quadCount; ++each, ++quad)
-                    if (quadPixels[quad].Meets(region))
-                        selected.quads.push_back(list.Quads()[std::size_t(run.firstQuad + each)]);
-                selected.spans.push_back({first, std::uint32_t(selected.quads.size()) - first});
+                for (int each = 0; each < run.quadCount; ++each, ++quad) {
+                    if (!quadPixels[quad].Meets(region)) continue;
+                    const auto corner = GLuint(run.firstQuad + each) * 4;
+                    for (const GLuint offset : {0, 1, 2, 0, 2, 3}) selected.indices.push_back(corner + offset);
+                }
+                selected.spans.push_back({first, std::uint32_t(selected.indices.size()) - first});
             }
         }
     }
 }
 
 void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen,
-                           bool withStencil, const PixelRect& region, std::span<const QuadSpan> runQuads,
+                           bool withStencil, const PixelRect& region, std::span<const IndexSpan> runQuads,
                            std::span<const PixelRect> runPixels) {
     // A texture's first row is its top, and the window's is its bottom, as the regions count them.
     const int bottom = screen.texture ? screen.size.y - region.y1 : region.y0;
@@ -560,12 +551,8 @@ void GlBackend::FitStencil(glm::ivec2 needed) {
 
 void GlBackend::UploadQuads(std::span<const Quad> quads) {
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(quads.size_bytes()), quads.data(), GL_STREAM_DRAW);
-    FitIndices(quads.size());
-}
-
-void GlBackend::FitIndices(std::size_t quads) {
-    if (quads <= indexedQuads) return;
-    indexedQuads = std::bit_ceil(quads);
+    if (quads.size() <= indexedQuads) return;
+    indexedQuads = std::bit_ceil(quads.size());
     std::vector<GLuint> indices;
     indices.reserve(indexedQuads * 6);
     for (GLuint first = 0; first < indexedQuads * 4; first += 4)
@@ -621,13 +608,13 @@ void GlBackend::SubmitWhole(const Batch& batch, std::span<const Run> runs, const
     }
     for (int unit = 0; unit < batch.textureCount; ++unit) Bind(unit, *batch.textures[unit], true);
     programs.Use(variant, view);
-    if (region) glBindVertexArray(vertexArray);
+    if (region) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer);
     DrawQuads(runs[first].firstQuad, runs[end - 1].firstQuad + runs[end - 1].quadCount - runs[first].firstQuad);
-    if (region) glBindVertexArray(regionVertexArray);
+    if (region) glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, regionIndexBuffer);
 }
 
 void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::span<const Quad> quads,
-                           std::span<const QuadSpan> regionQuads) {
+                           std::span<const IndexSpan> regionQuads) {
     for (std::size_t index = 0; index < runs.size(); ++index) {
         const Run& run = runs[index];
         const Programs::Variant variant{.features = run.features,
@@ -644,7 +631,9 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
         const bool blends = !IsOpaque(batch, run, quads);
         if (!blends) glDisable(GL_BLEND);
         if (regionQuads.empty()) DrawQuads(run.firstQuad, run.quadCount);
-        else DrawQuads(int(regionQuads[index].first), int(regionQuads[index].count));
+        else
+            glDrawElements(GL_TRIANGLES, GLsizei(regionQuads[index].count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(std::size_t(regionQuads[index].first) * sizeof(GLuint)));
         if (!blends) glEnable(GL_BLEND);
     }
 }

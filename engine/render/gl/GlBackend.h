@@ -58,16 +58,16 @@ private:
 
     /// Draws the whole list, or only what lies in the regions of the screen; the targets are drawn whole.
     void Draw(const DrawList& list, const Surface& screen, std::span<const PixelRect> regions = {});
-    /// Quads of the region vertex buffer.
-    struct QuadSpan {
+    /// Indices of the region index buffer.
+    struct IndexSpan {
         std::uint32_t first = 0;
         std::uint32_t count = 0;
     };
-    /// For each region, the quads of each of the screen's runs that meet it, in their order, copied one region after
-    /// another; and the pixels of each run.
+    /// For each region, the quads of each of the screen's runs that meet it, in their order, as indices; and the
+    /// pixels of each run.
     struct RegionQuads {
-        std::vector<Quad> quads;
-        std::vector<QuadSpan> spans;
+        std::vector<std::uint32_t> indices;
+        std::vector<IndexSpan> spans;
         std::vector<PixelRect> runPixels;
     };
     /// Fills `regionQuads`, whose room each frame takes again.
@@ -76,7 +76,7 @@ private:
     /// Draws the screen's batches clipped to a region, which the surface holds the rest of: of each run, only the
     /// quads that meet it, so that a small region costs the driver little however long the list.
     void DrawRegion(const DrawList& list, std::span<const Batch> batches, const Surface& screen, bool withStencil,
-                    const PixelRect& region, std::span<const QuadSpan> runQuads, std::span<const PixelRect> runPixels);
+                    const PixelRect& region, std::span<const IndexSpan> runQuads, std::span<const PixelRect> runPixels);
     /// Whether a mask on the screen itself needs the stencil of whatever the screen is drawn to.
     static bool MasksOnScreen(const DrawList& list);
     /// A window made without a stencil of its own, as it is for the memory that a stencil of its size holds, gets the
@@ -93,15 +93,13 @@ private:
     void LetGoOfUnusedLevels(const DrawList& list);
     Bitmap Read(const Texture& texture);
     void UploadQuads(std::span<const Quad> quads);
-    /// The index buffer's room for at least that many quads.
-    void FitIndices(std::size_t quads);
     void Begin(const Surface& surface, Vec2 units, bool withStencil);
     /// Of the runs, only those whose pixels meet the region, when one is given with the pixels of each run.
     void SubmitWhole(const Batch& batch, std::span<const Run> runs, const PixelRect* region = nullptr,
                      std::span<const PixelRect> runPixels = {});
-    /// Each run whole, or in a region the quads of each that meet it, from the region vertex buffer.
+    /// Each run whole, or in a region the quads of each that meet it, from the region index buffer.
     void SubmitRuns(const Batch& batch, std::span<const Run> runs, std::span<const Quad> quads,
-                    std::span<const QuadSpan> regionQuads = {});
+                    std::span<const IndexSpan> regionQuads = {});
     /// Whether every pixel that the run draws is fully opaque: a picture known to be so, untinted by any alpha.
     static bool IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads);
     void Bind(int unit, Texture& texture, bool minified);
@@ -115,10 +113,8 @@ private:
     unsigned vertexArray = 0;
     unsigned vertexBuffer = 0;
     unsigned indexBuffer = 0;
-    /// The quads of each region, drawn one region after another: a driver copies the vertices between the first and
-    /// the last that a draw names, so a region's quads lie side by side.
-    unsigned regionVertexArray = 0;
-    unsigned regionVertexBuffer = 0;
+    /// The quads of each region, drawn one region after another.
+    unsigned regionIndexBuffer = 0;
     RegionQuads regionQuads;
     std::vector<PixelRect> quadPixels;
     std::size_t indexedQuads = 0;
