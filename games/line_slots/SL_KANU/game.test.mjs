@@ -417,7 +417,41 @@ test("the lightning and the herd stand clear of the line buttons, whole or out o
   assert.deepEqual(faults, []);
 });
 
-describe("details of the bet texts, line wins and the skip button", () => {
+describe("details of the bet texts, the tablet scale, line wins and free spins", () => {
+  test("a free spin that adds none opens no popup, and the next is asked for 2 s after its reels stand", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["free spins", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length === 2, { within: 60 });
+    let popup = false;
+    for (
+      const deadline = game.time + 10;
+      game.server.requests.length < 3 && game.time < deadline;
+      await game.step(1 / 30)
+    )
+      popup ||= await game.visible("FreeSpinPopup");
+    const landed = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    assert.deepEqual([game.server.requests.length, popup], [3, false]);
+    near(game.time - landed, 2, 0.1);
+  });
+
+  test("the tablet scale holds for sides 1.3 to 1.6 apart, both ends included, either way up", async (t) => {
+    const game = await start(t);
+    const scales = [];
+    for (const [width, height] of [
+      [1600, 1000],
+      [1610, 1000],
+      [1300, 1000],
+      [1290, 1000],
+      [1000, 1600],
+    ]) {
+      await game.resize(width, height);
+      await game.step(3);
+      scales.push((await game.node("OC/Stage")).scale.x);
+    }
+    assert.deepEqual(scales, [0.9, 1, 0.9, 1, 0.9]);
+  });
+
   test("the bet per line and the total bet are written without fixed decimals", async (t) => {
     const game = await start(t);
     const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
