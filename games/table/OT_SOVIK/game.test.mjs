@@ -468,11 +468,13 @@ describe("details of the maximum, the stacks and the history", () => {
     assert.deepEqual(await told(), ["11", true]);
   });
 
-  test("a stake is stacked largest chip first, and rebet before any spin leaves the table as it is", async (t) => {
-    const game = await start(t);
+  test("a stake is stacked largest chip first, one the rail lacks in its nearest chip's face, and rebet before any spin changes nothing", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [1, 5, 10]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
     await tapEach(game, "Chip1", "straight_up_7", "straight_up_7", "straight_up_7");
     await game.step(0.5);
-    const heights = (await game.nodes("straight_up_7_stack/Chip")).map(({ position }) => Math.round(position.y));
+    const stack = await game.nodes("straight_up_7_stack/Chip");
+    const heights = stack.map(({ position }) => Math.round(position.y));
     assert.deepEqual(
       [await game.texts("straight_up_7_stack"), heights],
       [
@@ -480,6 +482,13 @@ describe("details of the maximum, the stacks and the history", () => {
         [0, 3],
       ],
     );
+    const face = (await game.node("ChipRail/Chip1")).sprite ?? (await game.nodes("ChipRail/Chip1/*"))[0]?.sprite;
+    assert.match(face, /^chip\//);
+    assert.deepEqual(
+      stack.map(({ sprite }) => sprite),
+      [face, face],
+    );
+    assert.ok(game.log.some(({ text }) => text === "GetChipByValue: exact match not found for 2, using closest 1"));
     const warned = () => game.log.filter(({ text }) => text === "No previous round bets to rebet.").length;
     await game.tap("Rebet");
     assert.deepEqual([warned(), await total(game)], [1, "3"]);
