@@ -360,6 +360,20 @@ describe("details from the middle of the round", () => {
 });
 
 describe("details of the amounts, the pool and auto spin's pace", () => {
+  test("a mix reads its own value, unless a server symbol of its name in any letter case brings one", async (t) => {
+    const edit = ({ uiData }) => uiData.paylines.symbols.push({ id: 99, name: "ANYBARS", payout: 3, multiplier: [] });
+    for (const [before, bars] of [
+      [() => {}, "BET x 2"],
+      [(server) => server.fault("game:init", { edit }), "BET x 3"],
+    ]) {
+      const game = await open(t, "SL_GAVO", { before: (server) => ((server.balance = 100), before(server)) });
+      await game.tap("Info");
+      await game.untilVisible("Paytable");
+      assert.deepEqual([await game.text("AnyBars/Value"), await game.text("AnySevens/Value")], [bars, "BET x 10"]);
+      await game.close();
+    }
+  });
+
   test("the balance shows two decimals, or three when the third counts, and no grouping", async (t) => {
     const game = await open(t, "SL_GAVO");
     const shown = [];
