@@ -1040,6 +1040,66 @@ describe("the room's small rules, from the middle of its screens", () => {
     await game.untilHidden("GameMenu", { within: 2 });
   });
 
+  test("a room found in the next round's countdown counts its seconds by the time left, halves to even, in any letter case", async (t) => {
+    const { game, push } = await atTable(t);
+    for (const [roundState, shown] of [
+      [{ phase: "NextRound", timeRemaining: 2500, bettingEndTime: 9000, serverTime: 0 }, "2"],
+      [{ phase: "nextround", timeRemaining: 3500, bettingEndTime: 9000, serverTime: 0 }, "4"],
+      [{ phase: "nextround", timeRemaining: 0, bettingEndTime: 7000, serverTime: 0 }, "7"],
+    ]) {
+      // The same as the answer to a join.
+      await push("room:joined", { roundState: { roundId: "R9", startedAt: 0, ...roundState } });
+      assert.ok(await game.visible("NextRound"), roundState.phase);
+      assert.equal(await game.text("NextRound/Seconds"), shown, JSON.stringify(roundState));
+    }
+  });
+
+  test("a refusal is told in the room's words: no message, a locked room, a limit on a total", async (t) => {
+    const { game, server } = await atTable(t);
+    for (const [refusal, area, shown] of [
+      [{ body: { success: false } }, "Area_small", "Bet action failed"],
+      [{ refuse: "Room locked for maintenance" }, "Area_big", "Betting is locked"],
+      [{ refuse: "Limit reached" }, "Area_sum_10", "Max bet for Sum 10 is 200"],
+    ]) {
+      server.fault("PLACE_BET", { ...refusal, times: 1 });
+      await game.tap(area);
+      await game.frames(3);
+      assert.equal(await game.text("InGamePopup/Message"), shown);
+      await game.step(1.5);
+    }
+  });
+
+  test("a payout to a player who staked nothing shows the balance and no profit", async (t) => {
+    const { game, server, push } = await atTable(t);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    await game.step(2.5);
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 0, balance: 987.5 }] });
+    await game.step(2);
+    assert.equal(await game.balanceText(), "987.5");
+    assert.ok(!(await game.visible("WinPanel")));
+  });
+
+  test("each init enters the game again", async (t) => {
+    let init;
+    const { game, server } = await atTable(t, (server) =>
+      server.fault("game:init", { times: 1, edit: (message) => (init = structuredClone(message)) }),
+    );
+    const before = game.entered.length;
+    server.push("game:init", init);
+    await game.frames(3);
+    assert.equal(game.entered.length, before + 1);
+  });
+
+  test("the room buttons sound as the lobby's, the others click", async (t) => {
+    const game = await atHome(t);
+    const from = game.sounds.length;
+    await game.tap("Room_casual");
+    await game.untilHidden("LoadingScreen");
+    const heard = game.sounds.slice(from).map(({ clip }) => clip);
+    assert.ok(heard.includes("lobby") && !heard.includes("click"), heard.join(" "));
+  });
+
   test("dice whose total is not their sum are passed over, and said so", async (t) => {
     const { game, push } = await atTable(t);
     const strip = async () => (await game.nodes("Strip/Sum")).map(({ text }) => text);
