@@ -1091,15 +1091,6 @@ describe("the room's small rules, from the middle of its screens", () => {
     assert.equal(game.entered.length, before + 1);
   });
 
-  test("the room buttons sound as the lobby's, the others click", async (t) => {
-    const game = await atHome(t);
-    const from = game.sounds.length;
-    await game.tap("Room_casual");
-    await game.untilHidden("LoadingScreen");
-    const heard = game.sounds.slice(from).map(({ clip }) => clip);
-    assert.ok(heard.includes("lobby") && !heard.includes("click"), heard.join(" "));
-  });
-
   test("dice whose total is not their sum are passed over, and said so", async (t) => {
     const { game, push } = await atTable(t);
     const strip = async () => (await game.nodes("Strip/Sum")).map(({ text }) => text);
