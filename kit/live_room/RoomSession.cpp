@@ -40,7 +40,7 @@ std::string RoomSession::RequestText(std::string_view type, const Json& payload)
 bool RoomSession::AskText(const std::string& type, const Json& payload, Owner owner,
                           std::function<void(const std::string&)> handler) {
     if (!GameSocket().IsOpen()) {
-        Log::Warning("[EMIT] Failed — socket not connected.");
+        if (logsUnsentRequests) Log::Warning("[EMIT] Failed — socket not connected.");
         return false;
     }
     const auto answered = [this, type, owner, handler = std::move(handler)](const std::string& answer) {

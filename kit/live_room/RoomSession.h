@@ -52,6 +52,8 @@ public:
     bool textHandOffClosesLink = true;
     /// Each broadcast that `OnBroadcast` hears is logged as it came: "[BROADCAST] event : text".
     bool logsBroadcasts = true;
+    /// A request that finds no link is told as "[EMIT] Failed — socket not connected."; off, it is dropped silently.
+    bool logsUnsentRequests = true;
 
 private:
     std::string savedUrl, savedToken;

@@ -55,6 +55,8 @@ std::string ErrorMessageOf(const std::string& text) {
 } // namespace
 
 SocketIOManager::SocketIOManager(Room& parts) : RoomSession(DiceRoomSession()), room(parts) {
+    // Requests without a link are dropped without a word: no answer comes.
+    logsUnsentRequests = false;
     HearLink();
     HearRoom();
     HearRounds();

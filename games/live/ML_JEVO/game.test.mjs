@@ -1091,6 +1091,23 @@ describe("the room's small rules, from the middle of its screens", () => {
     assert.equal(game.entered.length, before + 1);
   });
 
+  test("a request that finds the link gone is dropped without a word, and the room still cannot be switched", async (t) => {
+    const { game, server } = await atTable(t);
+    server.fault("HOME", { silence: true });
+    await game.tapThrough("MenuOpen");
+    await game.step(1.2);
+    await game.tapThrough("ExitGame/Button");
+    await game.until(() => server.requests.some(({ type }) => type === "HOME"), { within: 2 });
+    server.drop();
+    await game.untilVisible("DisconnectPopup");
+    // Its three tries are 0.75 s apart, the last two into no link.
+    await game.step(3);
+    assert.equal(await game.text("ErrorPopup/Message"), "Failed to switch room. Please refresh the game.");
+    const told = game.log.map(({ text }) => text).filter((text) => text.startsWith("[EMIT]"));
+    assert.deepEqual(told, []);
+    game.takeFaults();
+  });
+
   test("dice whose total is not their sum are passed over, and said so", async (t) => {
     const { game, push } = await atTable(t);
     const strip = async () => (await game.nodes("Strip/Sum")).map(({ text }) => text);
