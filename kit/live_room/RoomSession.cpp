@@ -45,10 +45,12 @@ bool RoomSession::AskText(const std::string& type, const Json& payload, Owner ow
     }
     const auto answered = [this, type, owner, handler = std::move(handler)](const std::string& answer) {
         if (isExiting || isBeingDestroyed || !owner) return;
-        Log::Info("[ACK] {} : {}", type, answer);
+        if (!answerLine.empty()) Log::Info(fmt::runtime(answerLine), type, answer);
         handler(answer);
     };
-    GameSocket().EmitWithAck("request", RequestText(type, payload), this, answered);
+    const std::string text = RequestText(type, payload);
+    if (!sentLine.empty()) Log::Info(fmt::runtime(sentLine), type, text);
+    GameSocket().EmitWithAck("request", text, this, answered);
     return true;
 }
 

@@ -54,6 +54,10 @@ public:
     bool logsBroadcasts = true;
     /// A request that finds no link is told as "[EMIT] Failed — socket not connected."; off, it is dropped silently.
     bool logsUnsentRequests = true;
+    /// Each request as it is sent, with its type and its text ("[EMIT] {0} {1}"); empty for none.
+    std::string sentLine;
+    /// Each answer as it comes, with the request's type and the answer.
+    std::string answerLine = "[ACK] {0} : {1}";
 
 private:
     std::string savedUrl, savedToken;

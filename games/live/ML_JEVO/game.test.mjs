@@ -1103,9 +1103,23 @@ describe("the room's small rules, from the middle of its screens", () => {
     // Its three tries are 0.75 s apart, the last two into no link.
     await game.step(3);
     assert.equal(await game.text("ErrorPopup/Message"), "Failed to switch room. Please refresh the game.");
-    const told = game.log.map(({ text }) => text).filter((text) => text.startsWith("[EMIT]"));
+    const told = game.log.map(({ text }) => text).filter((text) => text.startsWith("[EMIT] Failed"));
     assert.deepEqual(told, []);
     game.takeFaults();
+  });
+
+  test("each request is logged as it goes, its answer as it comes and each broadcast as it came", async (t) => {
+    const { game, push } = await atTable(t);
+    const lines = () => game.log.map(({ text }) => text);
+    assert.ok(lines().includes('[EMIT] JOIN_LEVEL {"type":"JOIN_LEVEL","payload":{"level":"casual"}}'), "the join");
+    assert.ok(
+      lines().some((text) => text.startsWith('[ACK] JOIN_LEVEL {"success":true')),
+      "its answer",
+    );
+    await push("game:bet_placed", { username: "Rohan", betOption: "big", amount: 5 });
+    const broadcast = lines().find((text) => text.startsWith("[RESPONSE] game:bet_placed "));
+    assert.deepEqual(JSON.parse(broadcast.slice("[RESPONSE] game:bet_placed ".length)).betOption, "big");
+    assert.ok(!lines().some((text) => /^\[ACK\] \S+ : /.test(text)), "no answer is told in other words");
   });
 
   test("dice whose total is not their sum are passed over, and said so", async (t) => {
