@@ -843,6 +843,45 @@ describe("the room's small rules, from the middle of its screens", () => {
     assert.equal(await game.text("NextRound/Seconds"), "0");
   });
 
+  test("a correction to more than five seconds silences the clock until five are left again", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 3_000, serverTime: 0 });
+    await game.step(0.5);
+    const ticks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "tick").length;
+    await push("game:betting_timer", { bettingEndTime: 12_500, serverTime: 500, timeRemaining: 12_000 });
+    const corrected = game.sounds.length;
+    assert.equal(await game.text("PlaceBets/Seconds"), "12");
+    assert.ok(!(await game.visible("PlaceBets/LastFive")));
+    await game.step(6.5);
+    assert.equal(ticks(corrected), 0, "nothing ticks from 12 down to 6");
+    await game.step(1);
+    assert.equal(await game.text("PlaceBets/Seconds"), "5");
+    assert.equal(ticks(corrected), 1);
+  });
+
+  test("effects switched off in the last five seconds stop the clock at once, without a click", async (t) => {
+    const { game, push } = await atTable(t);
+    await game.tapThrough("MenuOpen");
+    await game.untilTappable("Sound/Button", { within: 3 });
+    await game.step(1);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 5_000, serverTime: 0 });
+    await game.step(1.5);
+    const from = game.sounds.length;
+    assert.ok(
+      game.sounds.some(({ clip }) => clip === "tick"),
+      "the clock ticks before",
+    );
+    await game.tap("Sound/Button");
+    await game.step(3);
+    assert.deepEqual(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip !== "music"),
+      [],
+    );
+  });
+
   test("the closed bets' banner pops as the bets close, and not again as the dice come", async (t) => {
     const { game, push } = await atTable(t);
     const peak = async (seconds) => {
@@ -1120,6 +1159,31 @@ describe("the room's small rules, from the middle of its screens", () => {
     const broadcast = lines().find((text) => text.startsWith("[RESPONSE] game:bet_placed "));
     assert.deepEqual(JSON.parse(broadcast.slice("[RESPONSE] game:bet_placed ".length)).betOption, "big");
     assert.ok(!lines().some((text) => /^\[ACK\] \S+ : /.test(text)), "no answer is told in other words");
+  });
+
+  test("the player's chips wear the badge of the board the player leads, the richest first, and keep it through the dice", async (t) => {
+    const { game, server, push, place } = await atTable(t);
+    const me = server.session.username;
+    const boards = (richest, winners) => ({
+      richest: richest.map((username, index) => ({ username, balance: 100 - index, totalWins: 0, rank: index + 1 })),
+      winners: winners.map((username, index) => ({ username, balance: 0, totalWins: 50 - index, rank: index + 1 })),
+    });
+    const badges = async () => [
+      await game.visible(`${stack("small")}/RichestBadge`),
+      await game.visible(`${stack("small")}/WinnerBadge`),
+    ];
+    await push("game:leaderboard_update", { leaderboards: boards(["Rohan", me], [me, "Rohan"]), playerCount: 2 });
+    await place("small", 1);
+    assert.deepEqual(await badges(), [false, true], "second of the richest, first of the winners");
+    await push("game:leaderboard_update", { leaderboards: boards([me, "Rohan"], [me, "Rohan"]), playerCount: 2 });
+    await game.frames(2);
+    assert.deepEqual(await badges(), [true, false], "first of both");
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    await game.step(0.5);
+    await push("game:leaderboard_update", { leaderboards: boards(["Rohan"], ["Rohan"]), playerCount: 2 });
+    await game.frames(2);
+    assert.deepEqual(await badges(), [true, false], "the dice lock the badges");
   });
 
   test("dice whose total is not their sum are passed over, and said so", async (t) => {
