@@ -152,6 +152,9 @@ void BuildScene(Node& root) {
     parts.rules = BuildPaytable(cabinet);
     root.Add<ParadeSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
+    // Each frame animation logs its stop, with the name of what it plays on.
+    for (const Ref<ImageAnimation>& frames : root.GetAllInChildren<ImageAnimation>(Search::All))
+        frames->stopLog = " Stop animation called ";
 }
 
 } // namespace Platform::Games::SL_NIRA

@@ -475,3 +475,16 @@ describe("a second look at the rules", () => {
     ]);
   });
 });
+
+test("a symbol's animation logs its stop once, as the next spin clears the win", async (t) => {
+  const game = await start(t);
+  const stops = () => game.log.filter(({ text }) => text.startsWith(" Stop animation called ")).map(({ text }) => text);
+  await spin(game, "one line");
+  await game.rest();
+  const lit = (await litCells(game)).length;
+  assert.ok(lit >= 3, `${lit} cells lit`);
+  assert.deepEqual(stops(), [], "nothing stops while the win shows");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(stops().length, lit);
+});
