@@ -73,10 +73,10 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
         auto open = hud.settingsOpenButton.begin();
         auto close = hud.settingsCloseButton.begin();
         for (HamburgerMenu& menu : hamburgerMenus) {
-            menu.panel = *panel;
-            menu.alphaGroup = (*panel)->GetOrAdd<CanvasGroup>();
-            menu.openButton = *open;
-            menu.closeButton = *close;
+            menu.hamburgerMenuPanel = *panel;
+            menu.hamburgerMenuAlphaGroup = (*panel)->GetOrAdd<CanvasGroup>();
+            menu.hamburgerMenuButton = *open;
+            menu.hamburgerMenuDownButton = *close;
             // A single layout serves both.
             if (std::next(panel) != hud.settingsPanel.end()) ++panel, ++open, ++close;
         }
@@ -501,18 +501,18 @@ UIManager::HamburgerMenu& UIManager::OtherHamburgerMenu() { return hamburgerMenu
 
 void UIManager::SetHamburgerToggleButtons(HamburgerMenu& menu, bool open, bool allowed) {
     const bool interactable = allowed && !IsBottomPanelInteractionBlocked();
-    menu.openButton->GetNode().SetActive(!open);
-    menu.closeButton->GetNode().SetActive(open);
-    menu.openButton->SetInteractable(interactable);
-    menu.closeButton->SetInteractable(interactable);
+    menu.hamburgerMenuButton->GetNode().SetActive(!open);
+    menu.hamburgerMenuDownButton->GetNode().SetActive(open);
+    menu.hamburgerMenuButton->SetInteractable(interactable);
+    menu.hamburgerMenuDownButton->SetInteractable(interactable);
 }
 
 void UIManager::SetHamburgerMenuImmediately(HamburgerMenu& menu, bool open) {
-    menu.tween.Kill();
-    menu.alphaGroup->alpha = open ? 1 : 0;
-    menu.alphaGroup->interactable = true;
-    menu.alphaGroup->blocksRaycasts = open;
-    menu.panel->SetActive(open);
+    menu.hamburgerMenuTween.Kill();
+    menu.hamburgerMenuAlphaGroup->alpha = open ? 1 : 0;
+    menu.hamburgerMenuAlphaGroup->interactable = true;
+    menu.hamburgerMenuAlphaGroup->blocksRaycasts = open;
+    menu.hamburgerMenuPanel->SetActive(open);
     SetHamburgerToggleButtons(menu, open, true);
 }
 
@@ -545,18 +545,18 @@ void UIManager::ScheduleHamburgerMenuOpen(HamburgerMenu& menu) {
 }
 
 void UIManager::FadeHamburgerMenuIn(HamburgerMenu& menu) {
-    menu.tween.Kill();
-    menu.panel->SetActive(true);
-    menu.alphaGroup->alpha = 0;
-    menu.alphaGroup->interactable = menu.alphaGroup->blocksRaycasts = true;
+    menu.hamburgerMenuTween.Kill();
+    menu.hamburgerMenuPanel->SetActive(true);
+    menu.hamburgerMenuAlphaGroup->alpha = 0;
+    menu.hamburgerMenuAlphaGroup->interactable = menu.hamburgerMenuAlphaGroup->blocksRaycasts = true;
     SetHamburgerToggleButtons(menu, true, false);
-    menu.tween = Tweens::Fade(*menu.alphaGroup, 1, std::max(0.01f, hamburgerMenuFadeDuration))
-                     .SetEase(Ease::OutQuad)
-                     .SetRealTime()
-                     .OnComplete([this, &menu] {
-                         menu.alphaGroup->alpha = 1;
-                         SetHamburgerToggleButtons(menu, true, true);
-                     });
+    menu.hamburgerMenuTween = Tweens::Fade(*menu.hamburgerMenuAlphaGroup, 1, std::max(0.01f, hamburgerMenuFadeDuration))
+                                  .SetEase(Ease::OutQuad)
+                                  .SetRealTime()
+                                  .OnComplete([this, &menu] {
+                                      menu.hamburgerMenuAlphaGroup->alpha = 1;
+                                      SetHamburgerToggleButtons(menu, true, true);
+                                  });
 }
 
 void UIManager::CloseHamburgerMenu() {
@@ -568,17 +568,17 @@ void UIManager::CloseHamburgerMenu() {
 }
 
 void UIManager::FadeHamburgerMenuOut(HamburgerMenu& menu) {
-    menu.tween.Kill();
-    menu.alphaGroup->interactable = menu.alphaGroup->blocksRaycasts = false;
+    menu.hamburgerMenuTween.Kill();
+    menu.hamburgerMenuAlphaGroup->interactable = menu.hamburgerMenuAlphaGroup->blocksRaycasts = false;
     SetHamburgerToggleButtons(menu, true, false);
-    menu.tween = Tweens::Fade(*menu.alphaGroup, 0, std::max(0.01f, hamburgerMenuFadeDuration))
-                     .SetEase(Ease::InQuad)
-                     .SetRealTime()
-                     .OnComplete([this, &menu] {
-                         menu.alphaGroup->alpha = 0;
-                         menu.panel->SetActive(false);
-                         SetHamburgerToggleButtons(menu, false, true);
-                     });
+    menu.hamburgerMenuTween = Tweens::Fade(*menu.hamburgerMenuAlphaGroup, 0, std::max(0.01f, hamburgerMenuFadeDuration))
+                                  .SetEase(Ease::InQuad)
+                                  .SetRealTime()
+                                  .OnComplete([this, &menu] {
+                                      menu.hamburgerMenuAlphaGroup->alpha = 0;
+                                      menu.hamburgerMenuPanel->SetActive(false);
+                                      SetHamburgerToggleButtons(menu, false, true);
+                                  });
 }
 
 void UIManager::OpenInfoPage() {

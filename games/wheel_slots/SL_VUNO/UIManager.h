@@ -93,10 +93,11 @@ private:
     /// One orientation's menu: its panel, the panel's canvas group, its open and close buttons, the running fade and
     /// the open that waits for the next frame.
     struct HamburgerMenu {
-        Ref<Node> panel;
-        Ref<CanvasGroup> alphaGroup;
-        Ref<Button> openButton, closeButton;
-        Tween tween;
+        Ref<Node> hamburgerMenuPanel;
+        Ref<CanvasGroup> hamburgerMenuAlphaGroup;
+        /// Opens it, and closes it.
+        Ref<Button> hamburgerMenuButton, hamburgerMenuDownButton;
+        Tween hamburgerMenuTween;
         RoutineHandle pendingOpen;
     };
     void ResetHamburgerMenu();
