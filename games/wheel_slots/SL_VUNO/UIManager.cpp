@@ -553,6 +553,7 @@ void UIManager::FadeHamburgerMenuIn(HamburgerMenu& menu) {
     menu.hamburgerMenuTween = Tweens::Fade(*menu.hamburgerMenuAlphaGroup, 1, std::max(0.01f, hamburgerMenuFadeDuration))
                                   .SetEase(Ease::OutQuad)
                                   .SetRealTime()
+                                  .SetOwner(this)
                                   .OnComplete([this, &menu] {
                                       menu.hamburgerMenuAlphaGroup->alpha = 1;
                                       SetHamburgerToggleButtons(menu, true, true);
@@ -574,6 +575,7 @@ void UIManager::FadeHamburgerMenuOut(HamburgerMenu& menu) {
     menu.hamburgerMenuTween = Tweens::Fade(*menu.hamburgerMenuAlphaGroup, 0, std::max(0.01f, hamburgerMenuFadeDuration))
                                   .SetEase(Ease::InQuad)
                                   .SetRealTime()
+                                  .SetOwner(this)
                                   .OnComplete([this, &menu] {
                                       menu.hamburgerMenuAlphaGroup->alpha = 0;
                                       menu.hamburgerMenuPanel->SetActive(false);
