@@ -26,16 +26,21 @@ constexpr Rule rules[] = {
     {"MixedBarsSevens", {6, 7, 5}, &ServerFeatures::mixedbarsAndSevens, 2},
 };
 
-} // namespace
-
-Paytable::Paytable(Node& page) {
-    Node& grid = Slot::PayGrid(page, {460, 210});
+/// The combinations' cards, which read each payout times the bet.
+Slot::MultiplierCards RuleCards(Node& page) {
+    std::vector<Slot::MultiplierCard> cards;
     for (const Rule& rule : rules) {
         std::vector<std::string> sprites;
         for (const int id : rule.symbols) sprites.push_back(fmt::format("symbol/{}", id));
-        ruleTexts.emplace_back(Slot::PayCard(grid, rule.name, sprites));
+        cards.push_back({rule.name, std::move(sprites)});
     }
-    Slot::PayCard(grid, "ChilliMultiplier", {"symbol/1", "symbol/3"}, "BET  x  MULTIPLIER");
+    return {page, {460, 210}, cards, {.prefix = "BET  x  ", .format = ""}};
+}
+
+} // namespace
+
+Paytable::Paytable(Node& page) : ruleCards(RuleCards(page)) {
+    Slot::PayCard(ruleCards.Grid(), "ChilliMultiplier", {"symbol/1", "symbol/3"}, "BET  x  MULTIPLIER");
     UpdateGameRulesDynamicTexts({});
 
     Slot::Heading(page, "FEATURES");
@@ -49,10 +54,8 @@ Paytable::Paytable(Node& page) {
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const ServerFeatures& features) const {
-    for (std::size_t index = 0; index < ruleTexts.size(); ++index) {
-        const double payout = Slot::FirstPositive({(features.*rules[index].feature).payout, rules[index].usualPayout});
-        ruleTexts[index]->SetText(fmt::format("BET  x  {0}", FormatNumber(payout)));
-    }
+    for (std::size_t index = 0; index < std::size(rules); ++index)
+        ruleCards.Show(index, Slot::FirstPositive({(features.*rules[index].feature).payout, rules[index].usualPayout}));
 }
 
 } // namespace Platform::Games::SL_QADO
