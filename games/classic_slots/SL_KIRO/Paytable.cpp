@@ -7,8 +7,9 @@ namespace {
 
 /// The ids of the pay cards, in the page's order: the wild, the sevens and the bars.
 constexpr std::array ruleIds{1, 2, 3, 4, 5, 6};
-constexpr std::array ruleNames{"ruleWildText",      "ruleRed7Text",      "ruleBlue7Text",
-                               "ruleTripleBarText", "ruleDoubleBarText", "ruleSingleBarText"};
+/// The cards bear the names of the first six of a three-reel rules page, whatever symbol each shows here.
+constexpr std::array ruleNames{"ruleRed3XText",  "ruleBlue2XText",    "ruleBlue7Text",
+                               "ruleWhite7Text", "ruleWhite7BarText", "ruleRed7Text"};
 
 /// The cards, which read "X3" until an init pays their symbol.
 Slot::MultiplierCards SymbolCards(Node& page) {

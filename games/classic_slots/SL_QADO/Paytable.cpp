@@ -13,17 +13,17 @@ struct Rule {
 };
 
 constexpr Rule rules[] = {
-    {"GreenRedChilli", {0, 3, 0}, &ServerFeatures::GreenRedChilli, 1000},
-    {"GreenOrangeChilli", {0, 2, 0}, &ServerFeatures::GreenOrangeChilli, 400},
-    {"GreenYellowChilli", {0, 1, 0}, &ServerFeatures::GreenYellowChilli, 300},
-    {"AllGreenChilli", {0, 0, 0}, &ServerFeatures::AllGreenChilli, 200},
-    {"AllRedSeven", {7, 7, 7}, &ServerFeatures::AllRedSeven, 25},
-    {"AllBlueSeven", {8, 8, 8}, &ServerFeatures::AllBlueSeven, 15},
-    {"MixedSevens", {7, 8, 7}, &ServerFeatures::mixedSevens, 10},
-    {"AllTripleBars", {4, 4, 4}, &ServerFeatures::AllTripleBars, 10},
-    {"AllDoubleBars", {5, 5, 5}, &ServerFeatures::AllDoubleBars, 5},
-    {"AnyBarsSeven", {6, 5, 4}, &ServerFeatures::anyBarsSeven, 3},
-    {"MixedBarsSevens", {6, 7, 5}, &ServerFeatures::mixedbarsAndSevens, 2},
+    {"ruleGreenRedChilliText", {0, 3, 0}, &ServerFeatures::GreenRedChilli, 1000},
+    {"ruleGreenOrangeChilliText", {0, 2, 0}, &ServerFeatures::GreenOrangeChilli, 400},
+    {"ruleGreenYellowChilliText", {0, 1, 0}, &ServerFeatures::GreenYellowChilli, 300},
+    {"ruleAllGreenChilliText", {0, 0, 0}, &ServerFeatures::AllGreenChilli, 200},
+    {"ruleAllRedSevenText", {7, 7, 7}, &ServerFeatures::AllRedSeven, 25},
+    {"ruleAllBlueSevenText", {8, 8, 8}, &ServerFeatures::AllBlueSeven, 15},
+    {"ruleMixedSevensText", {7, 8, 7}, &ServerFeatures::mixedSevens, 10},
+    {"ruleAllTripleBarsText", {4, 4, 4}, &ServerFeatures::AllTripleBars, 10},
+    {"ruleAllDoubleBarsText", {5, 5, 5}, &ServerFeatures::AllDoubleBars, 5},
+    {"ruleAnyBarsSevenText", {6, 5, 4}, &ServerFeatures::anyBarsSeven, 3},
+    {"ruleMixedBarsSevensText", {6, 7, 5}, &ServerFeatures::mixedbarsAndSevens, 2},
 };
 
 /// The combinations' cards, which read each payout times the bet.
@@ -40,7 +40,7 @@ Slot::MultiplierCards RuleCards(Node& page) {
 } // namespace
 
 Paytable::Paytable(Node& page) : ruleCards(RuleCards(page)) {
-    Slot::PayCard(ruleCards.Grid(), "ChilliMultiplier", {"symbol/1", "symbol/3"}, "BET  x  MULTIPLIER");
+    Slot::PayCard(ruleCards.Grid(), "ruleChilliMultiplierText", {"symbol/1", "symbol/3"}, "BET  x  MULTIPLIER");
     UpdateGameRulesDynamicTexts({});
 
     Slot::Heading(page, "FEATURES");
