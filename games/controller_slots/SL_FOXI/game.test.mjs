@@ -387,4 +387,25 @@ describe("the celebration's tiers, the diamonds and the free-spin panels, at the
     await game.untilTappable("EndPanel/Ok", { within: 90 });
     assert.equal(await game.text("EndPanel/Total"), "0.125");
   });
+
+  test("the paytable writes the line bet's pays in as few decimals as they need, and a pay of 0 as nothing", async (t) => {
+    const edit = ({ uiData }) => void (uiData.paylines.symbols[0].payout = 0);
+    const game = await launch(t, "SL_FOXI", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tap("BetPlus");
+    await game.tap("Info");
+    const pays = async () => Promise.all(["Grapes", "Cherries", "Crown"].map((name) => game.text(`${name}/Value`)));
+    assert.deepEqual(await pays(), ["1.5", "1", ""]);
+  });
+
+  test("one diamond lights no row of the diamond table; a balance pushed during a spin shows at once", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one diamond");
+    await untilResult(game);
+    game.server.syncBalance(42.5);
+    await game.frames(2);
+    assert.equal(await game.balanceText(), "42.50");
+    await untilLanded(game);
+    await game.step(1);
+    assert.deepEqual(await game.nodes("DiamondTable/Plate/Highlight"), []);
+  });
 });
