@@ -6,6 +6,8 @@
 
 namespace Kit::Controller {
 
+struct AutoSpinPopup;
+
 /// What a "balance:sync" does beyond showing the balance.
 enum class SyncRule {
     /// One below the bet opens the low-balance popup, also during a spin.
@@ -130,6 +132,9 @@ protected:
     void ToggleButtonGrp(bool on);
     void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
+    /// The bar's auto-spin button, and the popup's openers, open the popup; its steps, presets and START play as its
+    /// options say. For `BindSpinButtons`; the popup lives as long as the game manager.
+    void BindAutoSpinPopup(AutoSpinPopup& popup);
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
     int BetIndex() const { return betCounter; }
@@ -187,6 +192,8 @@ private:
     Routine AutoSpinRoutine(int count);
 
     const Ref<SlotController> reels;
+    /// Off and on with the bar's auto-spin button: an auto-spin popup's START and its openers.
+    std::vector<Ref<Button>> autoSpinControls;
     bool initiated = false;
     int betCounter = 0;
     RoutineHandle autoSpinRoutine;

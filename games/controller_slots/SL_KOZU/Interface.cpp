@@ -260,31 +260,4 @@ void LoadingText::Hide() {
     GetNode().SetActive(false);
 }
 
-AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
-    AutoSpinPopup popup;
-    Node& node = popups.AddChild("AutoSpinPopup", {.size = {900, 600}});
-    Picture(node, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
-    Title(node, "Heading", {.at = {0, 200}, .size = {700, 80}, .text = "AUTO SPIN", .fontSize = 64});
-    constexpr std::array autoOptions{15, 20, 25, 30, 40, 100};
-    for (int index = 0; index < std::ssize(autoOptions); ++index) {
-        const int count = autoOptions[index];
-        Button& preset = TextButton(node, fmt::format("Preset{}", count),
-                                    {.at = {(float(index) - 2.5f) * 128, 80},
-                                     .size = {116, 70},
-                                     .text = std::to_string(count),
-                                     .color = Rgb(0x1e3a8a)});
-        popup.AutoSpinsButtons.emplace_back(count, preset);
-    }
-    popup.autoSpinDown = RoundButton(node, "Down", {.at = {-200, -50}, .size = {84, 84}, .icon = "minus"});
-    popup.autoSpinShowText = Title(node, "Count", {.at = {0, -50}, .size = {260, 110}, .text = "1", .fontSize = 92});
-    popup.autoSpinUp = RoundButton(node, "Up", {.at = {200, -50}, .size = {84, 84}, .icon = "plus"});
-    popup.AutoSpin_Button =
-        TextButton(node, "Start", {.at = {130, -200}, .size = {240, 80}, .text = "START", .color = Rgb(0x0f766e)});
-    popup.AutoSpinPopUpClose =
-        TextButton(node, "Close", {.at = {-150, -200}, .size = {220, 80}, .text = "CLOSE", .color = Rgb(0x334155)});
-    node.SetActive(false);
-    popup.autoSpinPopupObject = node;
-    return popup;
-}
-
 } // namespace Platform::Games::SL_KOZU

@@ -1,4 +1,5 @@
 import {
+  autoSpinPopupScenario,
   linkLogScenario,
   logged,
   near,
@@ -534,3 +535,5 @@ test("ExitUser closes the socket and tells the player at once, whose popup's but
   const game = await open(t, "SL_KOZU");
   await checkExitUserCloses(game);
 });
+
+autoSpinPopupScenario("SL_KOZU", { presets: [15, 20, 25, 30, 40, 100], count: 1 });
