@@ -97,9 +97,11 @@ void Paytable::PopulateSymbolsPayout(const UiData& table, double currentBetPerLi
 
 Jackpots Jackpots::Build(Node& board) {
     Jackpots jackpots;
-    Node& row = board.AddChild("Jackpots", {.at = {0, 372}});
+    // Between the frame's top and the stage's, beside the title and under the settings' button, so that they stand
+    // clear of all three in every window.
+    Node& row = board.AddChild("Jackpots", {.at = {0, 398}});
     const auto plaque = [&](std::string name, std::string caption, float x, Color color) {
-        Node& plate = Panel(row, name, {.at = {x, 0}, .size = {250, 70}, .style = PlateShape(30)});
+        Node& plate = Panel(row, name, {.at = {x, 0}, .size = {250, 56}, .style = PlateShape(24)});
         Text(plate, "Caption",
              {.at = {-60, 0}, .size = {110, 50}, .text = std::move(caption), .fontSize = 28, .color = color});
         return Ref(Title(plate, "Value", {.at = {55, 0}, .size = {120, 56}, .fontSize = 40}));

@@ -63,7 +63,7 @@ void BuildScene(Node& root) {
                                         .start = {.at = {130, -200}, .size = {240, 80}, .color = Rgb(0x0f766e)},
                                         .close = {.at = {-150, -200}, .size = {220, 80}, .color = Rgb(0x334155)}}});
     const Ack::Settings& settings = Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio,
-                                                         {.buttonAt = {880, 460}, .closeColor = Rgb(0x334155)});
+                                                         {.buttonAt = {880, 478}, .closeColor = Rgb(0x334155)});
     LoadingText& loading = LoadingText::Build(*cabinet.panels);
     cabinet.session->OnGameEntered.Add(&loading, [&loading] { loading.Hide(); });
     // The bar's buttons and the popups' choices sink a little while they are pressed.
