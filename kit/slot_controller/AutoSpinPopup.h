@@ -33,13 +33,13 @@ struct AutoSpinPopupLook {
 };
 
 struct AutoSpinPopupOptions {
-    /// In the order in which the buttons read, row by row.
-    std::vector<int> presets = {};
+    /// The preset counts, in the order in which their buttons read, row by row.
+    std::vector<int> autoOptions = {};
     PresetPress presetPress = PresetPress::Starts;
     /// The player's own count before a step or a choice; below 1, START plays nothing until there is one.
-    int count = 1;
+    int autoSpinCounter = 1;
     /// The highest count that a step reaches; a step past either end goes round.
-    int max = 1000;
+    int maxAutoSpinValue = 1000;
     /// The cost of the count at the bet that stands, in the plain number form.
     bool showsCost = false;
     /// The sound of START, and of a preset that starts; empty for the usual button sound.
@@ -48,24 +48,26 @@ struct AutoSpinPopupOptions {
 };
 
 /// The popup from which a player starts auto spin: preset counts, a count of the player's own that steps by one, what
-/// the spins cost, START and CLOSE. It stands in the popups' holder and starts hidden; `GameManager::BindAutoSpinPopup`
-/// gives its buttons their work, the bar's auto-spin button opening it.
-struct AutoSpinPopup {
-    static AutoSpinPopup Build(Node& popups, AutoSpinPopupOptions options);
+/// the spins cost, START and CLOSE. It stands in the popups' holder and starts hidden; the game manager's
+/// `BindAutoSpinPopup` gives its buttons their work, the bar's auto-spin button opening it.
+class AutoSpinPopup : public Component {
+public:
+    static AutoSpinPopup& Build(Node& popups, AutoSpinPopupOptions options);
+    explicit AutoSpinPopup(AutoSpinPopupOptions options);
 
-    /// Up or down by one.
-    void Step(bool up);
-    /// A count of its own, from a preset.
-    void Choose(int chosen);
-    /// Writes the count and, when the popup shows one, its cost for spins at `stake`.
-    void Show(std::optional<double> stake) const;
+    /// A count of its own, from a preset; one below 1 leaves the count as it is.
+    void Choose(int count);
+    /// Writes the count.
+    void ShowCount() const;
+    /// Writes what the spins cost, when the popup shows it.
+    void UpdateAutoSpinCost(double cost) const;
 
-    AutoSpinPopupOptions options;
-    int count = 0;
-    Ref<Node> node;
-    Ref<Label> countText, costText;
-    Ref<Button> down, up, start, close;
-    std::vector<std::pair<int, Ref<Button>>> presets;
+    const AutoSpinPopupOptions options;
+    int autoSpinCounter = 0;
+    Ref<Label> autoSpinShowText, autoSpinCost;
+    Ref<Button> autoSpinDown, autoSpinUp, AutoSpin_Button, AutoSpinPopUpClose;
+    /// One for each entry of `autoOptions`, in its order.
+    std::vector<Ref<Button>> AutoSpinOptions_Button;
     /// Buttons of the game's own that open it too; they are off whenever the bar's auto-spin button is.
     std::vector<Ref<Button>> openers;
 };

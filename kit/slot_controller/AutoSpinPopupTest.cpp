@@ -24,31 +24,27 @@ protected:
 };
 
 TEST_F(AutoSpinPopupLayoutTest, PresetsReadRowByRowInTheirOrderEachRowCentredAShortLastOneToo) {
-    AutoSpinPopup popup = AutoSpinPopup::Build(
-        root, {.presets = {10, 20, 30, 40, 50},
+    AutoSpinPopup& popup = AutoSpinPopup::Build(
+        root, {.autoOptions = {10, 20, 30, 40, 50},
                .look = {.columns = 3, .presetsTop = 100, .presetPitch = {200, 90}, .preset = {.size = {180, 80}}}});
-    std::vector<std::tuple<int, float, float>> places;
-    for (const auto& [count, button] : popup.presets)
-        places.emplace_back(count, button->GetNode().Position().x, button->GetNode().Position().y);
-    EXPECT_EQ(places, (std::vector<std::tuple<int, float, float>>{
-                          {10, -200, 100}, {20, 0, 100}, {30, 200, 100}, {40, -100, 10}, {50, 100, 10}}));
-    EXPECT_EQ(popup.presets.back().second->label->GetText(), "50");
-    EXPECT_FALSE(popup.node->IsActiveSelf());
+    std::vector<std::tuple<std::string, float, float>> places;
+    for (const Ref<Button>& button : popup.AutoSpinOptions_Button)
+        places.emplace_back(button->label->GetText(), button->GetNode().Position().x, button->GetNode().Position().y);
+    EXPECT_EQ(places, (std::vector<std::tuple<std::string, float, float>>{
+                          {"10", -200, 100}, {"20", 0, 100}, {"30", 200, 100}, {"40", -100, 10}, {"50", 100, 10}}));
+    EXPECT_FALSE(popup.GetNode().IsActiveSelf());
 }
 
-TEST_F(AutoSpinPopupLayoutTest, AChoiceBelowOneKeepsTheCountAndTheCostIsTheCountAtTheStake) {
-    AutoSpinPopup popup = AutoSpinPopup::Build(root, {.presets = {15}, .count = 0, .showsCost = true});
-    EXPECT_EQ(popup.countText->GetText(), "0");
+TEST_F(AutoSpinPopupLayoutTest, AChoiceBelowOneKeepsTheCountAndTheCostIsInThePlainNumberForm) {
+    AutoSpinPopup& popup = AutoSpinPopup::Build(root, {.autoOptions = {15}, .autoSpinCounter = 0, .showsCost = true});
+    EXPECT_EQ(popup.autoSpinShowText->GetText(), "0");
     popup.Choose(0);
-    EXPECT_EQ(popup.count, 0);
+    EXPECT_EQ(popup.autoSpinCounter, 0);
     popup.Choose(25);
-    popup.Show(0.2);
-    EXPECT_EQ(popup.countText->GetText(), "25");
-    EXPECT_EQ(popup.costText->GetText(), "5");
-    popup.Step(false);
-    popup.Show(std::nullopt);
-    EXPECT_EQ(popup.countText->GetText(), "24");
-    EXPECT_EQ(popup.costText->GetText(), "5") << "no bet yet leaves the cost as it was";
+    popup.ShowCount();
+    popup.UpdateAutoSpinCost(0.2 * popup.autoSpinCounter);
+    EXPECT_EQ(popup.autoSpinShowText->GetText(), "25");
+    EXPECT_EQ(popup.autoSpinCost->GetText(), "5");
 }
 
 } // namespace

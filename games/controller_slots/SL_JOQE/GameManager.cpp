@@ -27,7 +27,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
-    BindAutoSpinPopup(uIManager->autoSpin);
+    BindAutoSpinPopup(*uIManager->autoSpin);
 }
 
 void GameManager::OnFocusChanged(std::string value) { ui->OnFocusChanged(std::move(value)); }

@@ -106,8 +106,8 @@ UIManager::UIManager(const Cabinet& cabinet)
     // plays nothing until it has one. What the chosen run stakes is told as such beside the figure.
     autoSpin = Controller::AutoSpinPopup::Build(
         holder,
-        {.presets = {15, 20, 25, 30, 40, 100},
-         .count = 0,
+        {.autoOptions = {15, 20, 25, 30, 40, 100},
+         .autoSpinCounter = 0,
          .showsCost = true,
          .look = {.size = {900, 600},
                   .heading = {.at = {0, 220}, .size = {700, 80}, .fontSize = 60},
@@ -122,7 +122,7 @@ UIManager::UIManager(const Cabinet& cabinet)
                   .cost = {.at = {65, -160}, .size = {120, 40}, .text = "0", .fontSize = 28, .align = Align::Left},
                   .start = {.at = {-130, -235}, .size = {220, 76}, .color = Rgb(0x15803d)},
                   .close = {.at = {130, -235}, .size = {220, 76}, .color = Rgb(0x3f3f46)}}});
-    autoSpin.openers.push_back(autoOpen);
+    autoSpin->openers.push_back(autoOpen);
 
     // The win popup.
     WinPopup_Object = holder.AddChild("WinPopup", {.size = {1000, 640}});

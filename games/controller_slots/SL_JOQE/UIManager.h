@@ -33,7 +33,7 @@ public:
     bool IsWinPopupOpen() const { return WinPopup_Object->IsActiveSelf(); }
 
     /// Opened from the bar and from the panel beside the reels.
-    Controller::AutoSpinPopup autoSpin;
+    Ref<Controller::AutoSpinPopup> autoSpin;
     /// Set when the win popup closes.
     bool winAnimComplete = false;
     Ref<Node> gameButtonPanel, freeSpinPanel;

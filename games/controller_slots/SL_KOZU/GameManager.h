@@ -15,7 +15,7 @@ class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
                 BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
-                Controller::AutoSpinPopup autoSpin, Button& settingsButton);
+                Controller::AutoSpinPopup& autoSpin, Button& settingsButton);
 
     // For the modes
 
@@ -80,7 +80,7 @@ private:
     Jackpots jackpots;
     Ref<WinPopup> winPopup;
     Ref<FreeSpinUi> freeSpins;
-    Controller::AutoSpinPopup autoSpin;
+    Ref<Controller::AutoSpinPopup> autoSpin;
     Ref<Button> Settings_Button;
     Paytable paytable;
     /// Of the latest init: a later one refreshes them, and nothing else.

@@ -48,9 +48,9 @@ void BuildScene(Node& root) {
     cabinet.hud.TotalBetPlus_Button->GetNode().SetActive(false);
     freeSpins.gameButtonPanel = {Ref<Node>(*cabinet.hud.totalBet_text->GetNode().Parent()), bets.betButton->GetNode()};
     // A preset starts that many spins at once.
-    Controller::AutoSpinPopup autoSpin = Controller::AutoSpinPopup::Build(
-        cabinet.ui->Holder(), {.presets = {15, 20, 25, 30, 40, 100},
-                               .count = 1,
+    Controller::AutoSpinPopup& autoSpin = Controller::AutoSpinPopup::Build(
+        cabinet.ui->Holder(), {.autoOptions = {15, 20, 25, 30, 40, 100},
+                               .autoSpinCounter = 1,
                                .startSound = "spin",
                                .look = {.size = {900, 600},
                                         .heading = {.at = {0, 200}, .size = {700, 80}, .fontSize = 64},
@@ -67,23 +67,18 @@ void BuildScene(Node& root) {
     LoadingText& loading = LoadingText::Build(*cabinet.panels);
     cabinet.session->OnGameEntered.Add(&loading, [&loading] { loading.Hide(); });
     // The bar's buttons and the popups' choices sink a little while they are pressed.
-    std::vector<Ref<Button>> sinking{cabinet.hud.SlotStart_Button,
-                                     cabinet.hud.StopSpin_Button,
-                                     cabinet.hud.AutoSpin_Button,
-                                     cabinet.hud.AutoSpinStop_Button,
-                                     cabinet.hud.TurboON_Button,
-                                     cabinet.hud.TurboOFF_Button,
-                                     cabinet.hud.paytable_Button,
-                                     cabinet.hud.GameExit_Button,
-                                     autoSpin.start,
-                                     autoSpin.up,
-                                     autoSpin.down};
+    std::vector<Ref<Button>> sinking{cabinet.hud.SlotStart_Button, cabinet.hud.StopSpin_Button,
+                                     cabinet.hud.AutoSpin_Button,  cabinet.hud.AutoSpinStop_Button,
+                                     cabinet.hud.TurboON_Button,   cabinet.hud.TurboOFF_Button,
+                                     cabinet.hud.paytable_Button,  cabinet.hud.GameExit_Button,
+                                     autoSpin.AutoSpin_Button,     autoSpin.autoSpinUp,
+                                     autoSpin.autoSpinDown};
     std::ranges::copy(bets.betValueButtons, std::back_inserter(sinking));
-    for (const auto& [count, button] : autoSpin.presets) sinking.push_back(button);
+    std::ranges::copy(autoSpin.AutoSpinOptions_Button, std::back_inserter(sinking));
     sinking.push_back(settings.Settings_Button);
     for (const Ref<Button>& button : sinking) ButtonAnimation(*button);
     root.Add<GameManager>(cabinet, reels, paylines, flags, std::move(bets), std::move(jackpots), winPopup, freeSpins,
-                          std::move(autoSpin), *settings.Settings_Button);
+                          autoSpin, *settings.Settings_Button);
 }
 
 } // namespace Platform::Games::SL_KOZU

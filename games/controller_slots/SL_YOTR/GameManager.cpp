@@ -8,7 +8,7 @@ constexpr double bigWinFactor = 10;
 constexpr float lineShowSeconds = 1.5f;
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, Messages messages,
-                         WinPopup& winPopup, GamblePanel gamble, Controller::AutoSpinPopup autoSpin)
+                         WinPopup& winPopup, GamblePanel gamble, Controller::AutoSpinPopup& autoSpin)
     : Controller::GameManager(cabinet, reels,
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
@@ -22,7 +22,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .spinLocksPaytable = false,
                                .spinLocksTurbo = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
-      gamble(std::move(gamble)), autoSpin(std::move(autoSpin)) {
+      gamble(std::move(gamble)), autoSpin(autoSpin) {
     UpdatePlayerInfo(0);
 }
 
@@ -33,7 +33,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    BindAutoSpinPopup(autoSpin);
+    BindAutoSpinPopup(*autoSpin);
 }
 
 void GameManager::InitGame(const Json& given) {

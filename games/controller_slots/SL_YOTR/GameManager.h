@@ -26,7 +26,7 @@ struct GamblePanel {
 class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, Messages messages,
-                WinPopup& winPopup, GamblePanel gamble, Controller::AutoSpinPopup autoSpin);
+                WinPopup& winPopup, GamblePanel gamble, Controller::AutoSpinPopup& autoSpin);
 
 private:
     // The spin
@@ -78,7 +78,7 @@ private:
     Ref<WinPopup> winPopup;
     Paytable paytable;
     GamblePanel gamble;
-    Controller::AutoSpinPopup autoSpin;
+    Ref<Controller::AutoSpinPopup> autoSpin;
 
     InitFeatures multipliers;
     SpinAnswer result;

@@ -40,10 +40,10 @@ void BuildScene(Node& root) {
     WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
     GamblePanel gamble = GamblePanel::Build(*cabinet.celebrations, *cabinet.board);
     // A preset only chooses the count, which START plays.
-    Controller::AutoSpinPopup autoSpin = Controller::AutoSpinPopup::Build(
-        cabinet.ui->Holder(), {.presets = {15, 20, 25, 30, 40, 100},
+    Controller::AutoSpinPopup& autoSpin = Controller::AutoSpinPopup::Build(
+        cabinet.ui->Holder(), {.autoOptions = {15, 20, 25, 30, 40, 100},
                                .presetPress = PresetPress::Chooses,
-                               .count = 15,
+                               .autoSpinCounter = 15,
                                .showsCost = true,
                                .startSound = "spin",
                                .look = {.size = {900, 640},
@@ -61,8 +61,7 @@ void BuildScene(Node& root) {
                                         .close = {.at = {-150, -210}, .size = {220, 80}, .color = Rgb(0x3f3f46)}}});
     // The settings go with the bar's controls, off while the reels turn.
     Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio, {.lockedWith = cabinet.hud.SlotStart_Button});
-    root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble),
-                          std::move(autoSpin));
+    root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble), autoSpin);
 }
 
 } // namespace Platform::Games::SL_YOTR
