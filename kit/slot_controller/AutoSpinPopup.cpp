@@ -92,6 +92,7 @@ void GameManager::BindAutoSpinPopup(AutoSpinPopup& popup) {
 }
 
 void GameManager::ShowAutoSpinChoice() const {
+    if (!autoSpinPopupObject) return;
     autoSpinPopupObject->ShowCount();
     if (!init.gameData.bets.empty())
         autoSpinPopupObject->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinPopupObject->autoSpinCounter);

@@ -135,7 +135,7 @@ protected:
     /// options say. For `BindSpinButtons`.
     void BindAutoSpinPopup(AutoSpinPopup& popup);
     /// The bound popup's count, and its cost at the bet that stands: on opening it, at each step and choice, and for a
-    /// control of the game's own that changes the bet.
+    /// control of the game's own that changes the bet. Nothing without a popup.
     void ShowAutoSpinChoice() const;
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
@@ -192,11 +192,11 @@ private:
     Routine OnSpin();
     Routine AccumulateResult();
     Routine AutoSpinRoutine(int count);
-
-    const Ref<SlotController> reels;
     void OnAutoSpinChange(bool increase);
     /// A count below 1 takes the popup's own.
     void ExecuteAutoSpin(int count);
+
+    const Ref<SlotController> reels;
     /// With one, its START and its openers are off and on with the bar's auto-spin button.
     Ref<AutoSpinPopup> autoSpinPopupObject;
     bool initiated = false;
