@@ -161,6 +161,7 @@ void PinballBoard::BuildOverlay(Node& board) {
         TextButton(group, "Start",
                    {.at = {0, -210}, .size = {320, 100}, .text = "START", .style = ButtonStyle::Main(Rgb(0xff4fd8))});
     bonusStartButton->onClick.Add(this, [this] { _startPressed = true; });
+    startPulse = bonusStartButton->GetNode().Add<Pulse>();
     bonusStartGroup = group;
     group.SetActive(false);
 }
@@ -326,14 +327,9 @@ Routine PinballBoard::ShowBonusOverlayAndWait(bool total, float autoDismissHold)
     if (autoDismissHold > 0) {
         co_await Wait(autoDismissHold);
     } else {
-        Node& button = bonusStartButton->GetNode();
-        const Vec2 scale = button.Scale();
-        startPulse = Tweens::Scale(button, scale * startButtonPulseScale, startButtonPulseDuration)
-                         .SetEase(Ease::InOutSine)
-                         .SetLoops(-1, Loop::Yoyo);
+        startPulse->StartPulse(startButtonPulseScale, startButtonPulseDuration, Ease::InOutSine);
         co_await WaitUntil([this] { return _startPressed; });
-        startPulse.Kill();
-        button.SetScale(scale);
+        startPulse->StopPulse();
     }
     group.SetActive(false);
 }
