@@ -391,4 +391,28 @@ describe("the sounds of the controls, wins the server does not pay, the stop and
     assert.deepEqual(await arrows(), [true, false]);
     assert.ok(await game.visible("PaytablePopup/Pages/Page1"));
   });
+  test("the win popup counts up in three decimals all the way", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 25.5, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    for (let at = 0; at < 5; at++) {
+      await game.step(0.77);
+      assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{3}$/);
+    }
+    await game.step(1.4);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "25.500");
+  });
+
+  test("max bet stakes the last bet on every line, and the next step up wraps to the first", async (t) => {
+    const game = await start(t);
+    const bet = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+    await game.tap("MaxBet");
+    assert.deepEqual(await bet(), ["2", "40"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bet(), ["0.1", "2"]);
+  });
 });
