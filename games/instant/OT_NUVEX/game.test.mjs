@@ -1,5 +1,6 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
@@ -358,5 +359,15 @@ describe("the sounds, the round's controls and the cubes' turn", () => {
       near(await game.timeUntil(turned), seconds);
       await game.rest();
     }
+  });
+  test("in a portrait window the turned interface keeps every part on screen, and its controls still play", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await game.resize(...PORTRAIT);
+    await game.step(1);
+    await game.tap("High");
+    await game.play("one colour");
+    assert.deepEqual([await game.offscreen(), await game.overflows()], [[], []]);
+    assert.deepEqual([await shown(game, "Highlight"), await game.text("Win/Value")], [1, "1.00"]);
+    await game.screenshot(t.shot("portrait.png"));
   });
 });
