@@ -53,8 +53,10 @@ CabinetOptions LuckyCabinet() {
                         .log = {.gaveUpLevel = Log::Level::Error, .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
-            // The low-balance popup's OK closes it without a sound.
-            .interface = {.lowBalanceCloseClicks = false,
+            // The low-balance popup's OK closes it without a sound. A popup that opens by itself opens over
+            // whatever is up and puts nothing away.
+            .interface = {.conflicts = Kit::LineSlot::PopupConflicts::None,
+                          .lowBalanceCloseClicks = false,
                           .showsAnotherDevice = false,
                           .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
                                    "respins, all on one line.",
