@@ -491,6 +491,23 @@ describe("the stop button, the hold, the pushed balance and the popups of the li
     await game.untilLeft();
   });
 
+  test("a free-spin award opens over the open settings, which stay; the low balance puts them away", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins", { spins: 1 });
+    await game.tap("Spin");
+    await game.tap("Settings_Button");
+    await game.untilVisible("SettingsPopup");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.ok(await game.visible("SettingsPopup"), "the award puts the settings away");
+    await game.rest();
+    await game.checkBalance();
+    // The low balance does put them away.
+    assert.ok(await game.visible("SettingsPopup"));
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.visible("SettingsPopup"), false);
+  });
+
   test("the turbo button is grey while off and white while on", async (t) => {
     const game = await start(t);
     const tint = async () => (await game.node("Turbo/Icon")).color;

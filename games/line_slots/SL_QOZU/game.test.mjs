@@ -610,6 +610,24 @@ describe("the chests' ends, auto spin and the pushed balance, at their edges", (
     assert.equal(sentOf(game, "SPIN").length, 1);
   });
 
+  test("the low balance and the link's popups open over the open paytable and put nothing away", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.ok(await game.visible("PaytablePopup"), "the low balance opens over the paytable");
+    await game.tap("LowBalancePopup/Ok");
+    assert.ok(await game.visible("PaytablePopup"));
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.ok(await game.visible("PaytablePopup"), "the reconnection popup opens over the paytable");
+    await game.untilVisible("DisconnectPopup", { within: 6 });
+    assert.ok(await game.visible("PaytablePopup"), "the disconnection popup opens over the paytable");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
   test("a popup closed under the disconnection popup leaves its backdrop", async (t) => {
     const game = await start(t);
     game.server.fault("game:ping", { silence: true });
