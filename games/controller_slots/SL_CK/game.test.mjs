@@ -461,6 +461,26 @@ describe("the link's watch, the stake's count and the win popups, at their edges
     assert.equal(await game.shownBalance(), game.server.balance);
   });
 
+  test("the quit popup puts the rules and the sound panel away, and its No takes the backdrop with it", async (t) => {
+    const game = await open(t, "SL_CK");
+    for (const panel of [["Menu", "Rules"], ["Menu", "SoundSettings"]]) {
+      await game.tapThrough(...panel);
+      const popup = panel[1] === "Rules" ? "RulesPopup" : "SoundPanel";
+      await game.untilVisible(popup);
+      await game.step(1);
+      await game.back();
+      await game.untilVisible("QuitPopup", { within: 2 });
+      assert.equal(await game.visible(popup), false, `${popup} stays under the quit popup`);
+      await game.step(1);
+      await game.tap("QuitPopup/No");
+      assert.equal(await game.visible("QuitPopup"), false);
+      assert.equal(await game.visible("Backdrop"), false);
+      // The menu that the panel came from is still out.
+      await game.tap("ClickBlocker");
+      assert.ok(await game.tappable("Spin"));
+    }
+  });
+
   test("the take-out and try-again buttons click", async (t) => {
     const game = await open(t, "SL_CK");
     await spin(game, "bonus of three offers");
