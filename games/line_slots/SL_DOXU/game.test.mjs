@@ -606,6 +606,20 @@ describe("the stake, the lines of a step and the minute away, at their edges", (
     await game.checkBalance();
   });
 
+  test("the free-spin popup skipped at once still lets night fall 2 s after it opened", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30, every: 0 });
+    const opened = game.time;
+    game.server.force("loss");
+    await game.step(0.5);
+    await game.tap("FreeSpinPopup/Card/Start");
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    assert.equal((await game.node("Scenery")).sprite, "backdrop");
+    await game.until(async () => (await game.node("Scenery")).sprite === "backdrop-night", { every: 0, within: 3 });
+    near(game.time - opened, 2, 0.05);
+  });
+
   test("out of focus only the running game clock counts: a sleep of two minutes between leaves the link", async (t) => {
     const game = await start(t);
     await game.focus(false);
