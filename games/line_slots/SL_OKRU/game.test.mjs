@@ -508,6 +508,34 @@ describe("the stop button, the hold, the pushed balance and the popups of the li
     assert.equal(await game.visible("SettingsPopup"), false);
   });
 
+  test("auto spin holds a won round's lines 1 s before it goes on; free spins follow each other 0.2 s apart, as with turbo", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+    await game.hold("Spin", 2.2);
+    await game.until(() => spins(game).length === 1, { within: 3 });
+    const afterWin = await game.timeUntil(() => spins(game).length === 2, { within: 20 });
+    const afterLoss = await game.timeUntil(() => spins(game).length === 3, { within: 20 });
+    near(afterWin - afterLoss, 1, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+
+    // A lost round with turbo: from the press to the request, and from the request to the end.
+    await game.tap("Turbo");
+    game.server.force("loss");
+    await game.tap("Spin");
+    const asks = await game.timeUntil(() => spins(game).length === 4, { every: 0 });
+    const ends = await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 0, within: 10 });
+    await game.tap("Turbo");
+    game.server.force("free spins", { spins: 3 });
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinBoard", { within: 15 });
+    await game.until(() => spins(game).length === 6, { every: 0, within: 5 });
+    near(await game.timeUntil(() => spins(game).length === 7, { every: 0, within: 10 }), ends + 0.2 + asks, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("the turbo button is grey while off and white while on", async (t) => {
     const game = await start(t);
     const tint = async () => (await game.node("Turbo/Icon")).color;

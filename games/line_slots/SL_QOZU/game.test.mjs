@@ -628,6 +628,21 @@ describe("the chests' ends, auto spin and the pushed balance, at their edges", (
     await game.untilLeft();
   });
 
+  test("the paytable always opens on its first page, wherever it was left", async (t) => {
+    const game = await start(t);
+    const page = async () => {
+      for (let index = 0; index < 3; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+      return -1;
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(), 2);
+    await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+  });
+
   test("a popup closed under the disconnection popup leaves its backdrop", async (t) => {
     const game = await start(t);
     game.server.fault("game:ping", { silence: true });
