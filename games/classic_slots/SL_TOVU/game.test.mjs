@@ -610,6 +610,23 @@ describe("the stake, auto spin's pause and the shared dim panel, at their edges"
     await game.checkBalance();
   });
 
+  test("respins: the first replay 1 s after the trigger, each paid replay held 2 s and 1.2 s more, the count showing those left", async (t) => {
+    const game = await start(t);
+    await spin(game, "respins of 40 over 3");
+    await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+    assert.equal(await game.text("FreeSpinCount"), "3");
+    const count = (text) => async () => (await game.text("FreeSpinCount")) === text;
+    near(await game.timeUntil(count("2"), { every: 0 }), 1, 0.05);
+    for (const left of ["1", "0"]) {
+      const shown = await game.text("Balance/Value");
+      await game.until(async () => (await game.text("Balance/Value")) !== shown, { every: 0, within: 5 });
+      near(await game.timeUntil(count(left), { every: 0, within: 6 }), 2 + 1.2, 0.05);
+    }
+    await game.untilHidden("FreeSpin_Panel", { within: 10 });
+    await game.rest({ within: 10 });
+    await game.checkBalance();
+  });
+
   test("a popup that opens by itself opens over the open paytable, which stays once it closes", async (t) => {
     const game = await start(t);
     await game.tapThrough("MenuOpen", "Menu/Paytable");
