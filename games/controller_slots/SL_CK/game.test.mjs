@@ -463,7 +463,10 @@ describe("the link's watch, the stake's count and the win popups, at their edges
 
   test("the quit popup puts the rules and the sound panel away, and its No takes the backdrop with it", async (t) => {
     const game = await open(t, "SL_CK");
-    for (const panel of [["Menu", "Rules"], ["Menu", "SoundSettings"]]) {
+    for (const panel of [
+      ["Menu", "Rules"],
+      ["Menu", "SoundSettings"],
+    ]) {
       await game.tapThrough(...panel);
       const popup = panel[1] === "Rules" ? "RulesPopup" : "SoundPanel";
       await game.untilVisible(popup);
@@ -479,6 +482,30 @@ describe("the link's watch, the stake's count and the win popups, at their edges
       await game.tap("ClickBlocker");
       assert.ok(await game.tappable("Spin"));
     }
+  });
+
+  test("a balance equal to the bet spins and a cent less is refused; a lock's respin in auto spin uses no count", async (t) => {
+    const game = await launch(t, "SL_CK", { before: (server) => (server.balance = 1) });
+    await game.play("loss");
+    assert.equal(game.server.requests.length, 1);
+    game.server.syncBalance(0.99);
+    await game.frames(3);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.equal(game.server.requests.length, 1);
+    await game.tap("LowBalancePopup/Ok");
+
+    game.server.syncBalance(100);
+    await game.frames(3);
+    await game.tapThrough("Menu", "Settings");
+    for (let step = 0; step < 2; step++) await game.tap("AutoSpinPopup/Plus");
+    await game.tapThrough("AutoSpinPopup/Close");
+    for (const outcome of ["lock chain", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("Auto");
+    await game.until(async () => !(await game.visible("Spin/Count")) && (await game.tappable("Spin")), { within: 30 });
+    // Two spins of the count, and the respin that the lock started between them.
+    assert.equal(game.server.requests.length, 4);
+    await game.checkBalance();
   });
 
   test("the take-out and try-again buttons click", async (t) => {
