@@ -627,6 +627,44 @@ describe("the stake, auto spin's pause and the shared dim panel, at their edges"
     await game.checkBalance();
   });
 
+  test("only a press clicks: the popups that open and close by themselves, and the back key's quit popup, are silent", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+    let from = game.sounds.length;
+    game.server.syncBalance(0.25);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.step(0.2);
+    assert.equal(clicks(from), 0, "the low balance opens in silence");
+    await game.tap("LowBalancePopup/Ok");
+    game.server.syncBalance(1000);
+    await game.frames(3);
+
+    from = game.sounds.length;
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    await game.step(0.2);
+    assert.equal(clicks(from), 0, "the back key opens the quit popup in silence");
+    await game.step(1);
+    await game.tap("QuitPopup/No");
+    assert.equal(clicks(from), 1, "its No clicks");
+    from = game.sounds.length;
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    assert.equal(clicks(from), 1, "the exit button clicks");
+    await game.tap("QuitPopup/No");
+
+    game.server.fault("game:ping", { silence: true });
+    from = game.sounds.length;
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    game.server.clearFaults();
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.step(0.2);
+    assert.equal(clicks(from), 0, "the link's popups come and go in silence");
+  });
+
   test("a popup that opens by itself opens over the open paytable, which stays once it closes", async (t) => {
     const game = await start(t);
     await game.tapThrough("MenuOpen", "Menu/Paytable");
