@@ -256,7 +256,7 @@ test("the bet ladder wraps, the card follows it, and the levels outlive the game
     [0.5, 1],
   );
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  assert.equal(await game.text("MixedBarsSevens"), "BET  x  2.5");
+  assert.equal(await game.text("ruleMixedBarsSevensText"), "BET  x  2.5");
 });
 
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
@@ -410,10 +410,10 @@ describe("details from the middle of the round", () => {
     };
     assert.deepEqual(
       [
-        await pays("AllRedSeven"),
-        await pays("GreenRedChilli"),
-        await pays("AllBlueSeven"),
-        await pays("ChilliMultiplier"),
+        await pays("ruleAllRedSevenText"),
+        await pays("ruleGreenRedChilliText"),
+        await pays("ruleAllBlueSevenText"),
+        await pays("ruleChilliMultiplierText"),
       ],
       ["BET  x  12.5", "BET  x  1000", "BET  x  15", "BET  x  MULTIPLIER"],
     );
