@@ -31,7 +31,7 @@ void BuildScene(Node& root) {
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
                .popups = {.disconnected = "Please restart the game."}});
     // The car, the mansion and the crown stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(*cabinet.stage);
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1400, 820}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

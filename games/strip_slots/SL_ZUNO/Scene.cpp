@@ -87,7 +87,7 @@ void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
     // The aeroplane and the parachute stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
 
     const StripOptions look = ReelLook();
     Picture(*client.board, "Frame", {.size = look.size + Vec2(80, 120), .sprite = "frame"});

@@ -37,7 +37,7 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     // The gold ingot and the coin stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
     Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
     Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);
