@@ -211,14 +211,15 @@ export const checkLandscapeSpotClear = (game, spot, windows, options) =>
  * In each window of `windows` that shows the backdrop `selector` with its pictures (its sprite `full`), each of its
  * `pieces` (the spots of its picture, by name, as `landscapeSpotBox` takes them) stands whole across the window and
  * under nothing drawn but what `except` names: a picture at a backdrop's edge that a window only shows where it is wide
- * enough. A `round` piece is measured by its disc, not by the corners of its square. At least one of the windows is to
- * show the pictures. Ends on the usual landscape window.
+ * enough. A `round` piece is measured by its disc, not by the corners of its square. With `clearOf`, the pieces stand
+ * `gap` pixels clear of those nodes alone, for a piece whose square is larger than what it draws. At least one of the
+ * windows is to show the pictures. Ends on the usual landscape window.
  */
 export async function checkEdgeSpotsClear(
   game,
   pieces,
   windows,
-  { selector = "Background", full = "backdrop", except = [], round = false } = {},
+  { selector = "Background", full = "backdrop", except = [], round = false, clearOf, gap = 0 } = {},
 ) {
   const faults = [];
   let shown = 0;
@@ -231,8 +232,12 @@ export async function checkEdgeSpotsClear(
     for (const [piece, spot] of Object.entries(pieces)) {
       const square = landscapeSpotBox(backdrop.box, spot);
       const over = [];
-      for (const path of await drawnOver(game, square, { except: [backdrop.path, ...except] }))
-        if (!round || reachesDisc((await game.node(path)).box, square)) over.push(path);
+      if (clearOf) {
+        for (const name of clearOf) if (!apart(square, (await game.node(name)).box, gap)) over.push(name);
+      } else {
+        for (const path of await drawnOver(game, square, { except: [backdrop.path, ...except] }))
+          if (!round || reachesDisc((await game.node(path)).box, square)) over.push(path);
+      }
       if (square.x < 0 || square.x + square.width > width || over.length)
         faults.push(`${width}x${height}: the ${piece} under ${over.join(", ") || "the window's edge"}`);
     }

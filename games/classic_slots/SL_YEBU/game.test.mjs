@@ -1,6 +1,6 @@
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, checkLandscapeSpotClear, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { avenuePlaces } from "./art.mjs";
 import {
   plateHeights,
@@ -456,19 +456,12 @@ test("the car, the mansion and the crown stand at the backdrop's edges only in w
 });
 
 test("the car shows only in windows where it stands clear of the reels' frame, the plain 16:9 ones too", async (t) => {
-  const game = await open(t);
   const { size, spots } = avenuePlaces[0];
-  const faults = [];
-  for (const [width, height] of [[1280, 720], [1600, 900], [1920, 1080], [1440, 720], LANDSCAPE, [2400, 1080]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
-    if (backdrop.sprite !== "backdrop") continue;
-    const car = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
-    if (!apart(car, (await game.node("Board/Frame")).box, 4))
-      faults.push(`${width}x${height}: the car under the frame`);
-  }
-  assert.deepEqual(faults, []);
+  const windows = [[1280, 720], [1600, 900], [1920, 1080], [1440, 720], LANDSCAPE, [2400, 1080]];
+  await checkEdgeSpotsClear(await open(t), { car: { size, ...spots[0] } }, windows, {
+    clearOf: ["Board/Frame"],
+    gap: 4,
+  });
 });
 
 test("the crown stands whole and under nothing, clear of the free games' panel", async (t) => {
