@@ -358,3 +358,87 @@ describe("details from the middle of the round", () => {
     await game.rest();
   });
 });
+
+describe("details of the amounts, the pool and auto spin's pace", () => {
+  test("a mix reads its own value, unless a server symbol of its name in any letter case brings one", async (t) => {
+    const edit = ({ uiData }) => uiData.paylines.symbols.push({ id: 99, name: "ANYBARS", payout: 3, multiplier: [] });
+    for (const [before, bars] of [
+      [() => {}, "BET x 2"],
+      [(server) => server.fault("game:init", { edit }), "BET x 3"],
+    ]) {
+      const game = await open(t, "SL_GAVO", { before: (server) => ((server.balance = 100), before(server)) });
+      await game.tap("Info");
+      await game.untilVisible("Paytable");
+      assert.deepEqual([await game.text("AnyBars/Value"), await game.text("AnySevens/Value")], [bars, "BET x 10"]);
+      await game.close();
+    }
+  });
+
+  test("the balance shows two decimals, or three when the third counts, and no grouping", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const shown = [];
+    for (const balance of [7, 12.5, 0.125, 1234567.891, 0.1]) {
+      game.server.syncBalance(balance);
+      await game.frames(3);
+      shown.push(await game.text("Balance/Value"));
+    }
+    assert.deepEqual(shown, ["7.00", "12.50", "0.125", "1234567.891", "0.10"]);
+  });
+
+  test("the total bet stands right-aligned in its digit slots, in cents, the slots before it clear", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const slots = async () =>
+      (await game.nodes("TotalBet/Digit")).map(({ text, color }) => (color.endsWith("00") ? "_" : text)).join("");
+    assert.equal(await slots(), "___100");
+    await game.tap("BetMinus");
+    assert.equal(await slots(), "_10000");
+    await game.tap("BetPlus");
+    assert.equal(await slots(), "___100");
+  });
+
+  test("the pool is written with two decimals, a half cent rounded up", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const now = game.server.clock.now();
+    const message = structuredClone(rules.init({ player: { balance: game.server.balance } }));
+    const pool = { startPool: 2.005, targetPool: 2.005 };
+    const times = { startTime: now - 10_000, endTime: now + 290_000, serverTime: now, durationSeconds: 300 };
+    game.server.push("game:init", {
+      ...message,
+      tournament: { isActive: true, ...times, ...pool, topPlayers: [], playerRank: 3, playerWinAmount: 0 },
+    });
+    await game.frames(3);
+    assert.equal(await game.text("Pool/Value"), "2.01");
+  });
+
+  test("a press sounds as it goes down, and auto spin waits out a small win's count and a big win's panel", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const at = await game.aim("Spin");
+    await game.pointer("move", at);
+    const heard = game.sounds.length;
+    await game.pointer("down", at);
+    await game.frames(1);
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["uibutton"],
+    );
+    await game.pointer("up", at);
+    await game.rest();
+
+    // The pause from each round's last reel to the next request.
+    for (const outcome of ["loss", "loss", "small win", "loss", "win of seven bets", "loss"])
+      game.server.force(outcome);
+    await game.hold("Spin", 1.6);
+    const pauses = [];
+    for (let asked = game.server.requests.length; pauses.length < 6 && game.time < 200; await game.step(1 / 60))
+      if (game.server.requests.length > asked) {
+        pauses.push(game.time - played(game, "reelstop").at(-1));
+        asked = game.server.requests.length;
+      }
+    await game.tap("AutoStop");
+    // The first is from the press's own round; the small win is the fourth round, the big one the sixth.
+    near(pauses[3] - pauses[2], 1.5, 0.1);
+    // The count starts with the panel's way in: 3 s of it, a hold of 2 s and the fade of 0.5 s.
+    near(pauses[5] - pauses[4], 3 + 2 + 0.5, 0.15);
+    await game.rest();
+  });
+});
