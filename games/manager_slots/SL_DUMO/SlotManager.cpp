@@ -108,7 +108,7 @@ void SlotManager::ChangeBet(bool increase) {
     if (!InitialData || !InitialData->gameData) return;
     const int count = int(InitialData->gameData->bets.size());
     if (count == 0) return;
-    SetBetIndex(increase ? (BetCounter + 1) % count : (BetCounter - 1 + count) % count);
+    SetBetIndex(Wrap(BetCounter + (increase ? 1 : -1), count));
 }
 
 void SlotManager::UpdateBalance(double newBalance) {
