@@ -48,6 +48,11 @@ ServerPayload* SlotManager::Payload() { return ResultData && ResultData->payload
 const ServerPayload* SlotManager::Payload() const {
     return ResultData && ResultData->payload ? &*ResultData->payload : nullptr;
 }
+const ServerPayload* SlotManager::TriggerPayload() const {
+    return OriginalFeatureTriggerResult && OriginalFeatureTriggerResult->payload
+               ? &*OriginalFeatureTriggerResult->payload
+               : Payload();
+}
 int SlotManager::FreeSpinsCount() const { return Payload() ? Payload()->freeSpinsRemaining : 0; }
 int SlotManager::LinkRespinsRemaining() const { return Payload() ? Payload()->linkRespinsRemaining : 0; }
 double SlotManager::WinAmount() const { return Payload() ? Payload()->winAmount : 0; }
