@@ -41,7 +41,7 @@ const leftOut = (init) => {
   init.uiData.paylines.symbols = init.uiData.paylines.symbols.filter(({ id }) => id !== 2);
 };
 for (const { code, card, kept, scene, edit = leftOut, what = "a symbol" } of [
-  { code: "SL_KIRO", card: "ruleRed7Text", kept: "ruleWildText", scene: "X3" },
+  { code: "SL_KIRO", card: "ruleBlue2XText", kept: "ruleRed3XText", scene: "X3" },
   { code: "SL_TIKO", card: "ruleBlue2XText", kept: "ruleRed3XText", scene: "X3" },
   {
     code: "SL_TIKO",

@@ -6,7 +6,7 @@ import { assert, test } from "../../tests/support/game.mjs";
 const GAMES = {
   SL_YOTR: { auto: ["Auto", "AutoSpinPopup/Preset15", "AutoSpinPopup/Start"], free: "free spins" },
   SL_KOZU: { auto: ["Auto", "AutoSpinPopup/Preset15"], free: "corvin spins" },
-  SL_JOQE: { auto: ["Auto", "AutoSpinPopup/Preset0"], free: "free spins" },
+  SL_JOQE: { auto: ["Auto", "AutoSpinPopup/Preset15"], free: "free spins" },
   SL_QAZU: { auto: ["Auto"], free: "free spins" },
 };
 

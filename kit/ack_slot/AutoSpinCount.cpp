@@ -8,9 +8,4 @@ AutoSpinsLeft::AutoSpinsLeft(const Controller::Hud& hud)
 
 void AutoSpinsLeft::Show(int remaining) const { autoSpinText->SetText(std::to_string(std::max(0, remaining - 1))); }
 
-int StepAutoSpinCount(int count, bool up, int max) {
-    if (up) return count >= max ? 1 : count + 1;
-    return count <= 1 ? max : count - 1;
-}
-
 } // namespace Kit::Ack

@@ -16,7 +16,4 @@ public:
     Ref<Label> autoSpinText;
 };
 
-/// The player's own count, a step up or down: from 1 to `max` and round again at either end.
-int StepAutoSpinCount(int count, bool up, int max);
-
 } // namespace Kit::Ack

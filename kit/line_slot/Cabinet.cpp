@@ -81,6 +81,21 @@ private:
     float reach = 0;
 };
 
+/// On the picture "Scenery" of a stage that shrinks in a tablet's window: undoes the stage's scale, so that the
+/// backdrop still covers the window there and is the window's own size wherever the stage stands whole.
+class SceneryOverShrunkStage : public Component {
+public:
+    explicit SceneryOverShrunkStage(Node& stage) : stage(stage) {}
+
+private:
+    void LateUpdate() override {
+        const float scale = 1 / std::max(stage->Scale().x, 0.01f);
+        if (GetNode().Scale() != Vec2(scale)) GetNode().SetScale(scale);
+    }
+
+    Ref<Node> stage;
+};
+
 } // namespace
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
@@ -90,8 +105,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
                           : BuildStage<TurningOrientation>(root, options.orientation, options.tabletScale).Stage();
     SetTheme(stage, options.theme);
     Image& scenery = Picture(stage, "Scenery", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
-    // It must still cover the window when the stage shrinks.
-    scenery.GetNode().SetScale(1 / options.tabletScale);
+    if (options.tabletScale != 1 && !layouts) scenery.GetNode().Add<SceneryOverShrunkStage>(stage);
 
     Node& game = Group(stage, "Game");
     Node& features = Group(stage, "Features");

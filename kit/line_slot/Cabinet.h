@@ -47,6 +47,7 @@ struct CabinetOptions {
     /// A portrait layout of the game's own (`OrientationChange`, which `Cabinet::layouts` gives) in place of the
     /// landscape one turned a quarter; `tabletScale` is then not used.
     bool twoLayouts = false;
+    /// The stage's scale in a window whose sides are between 1.3 and 1.6 to one; the backdrop still covers the window.
     float tabletScale = 1;
     std::vector<Cue> cues = {};
     /// The game's own sound sources by the types that its settings turn, for `AudioController::ToggleMute` and

@@ -40,15 +40,17 @@ std::string RoomSession::RequestText(std::string_view type, const Json& payload)
 bool RoomSession::AskText(const std::string& type, const Json& payload, Owner owner,
                           std::function<void(const std::string&)> handler) {
     if (!GameSocket().IsOpen()) {
-        Log::Warning("[EMIT] Failed — socket not connected.");
+        if (logsUnsentRequests) Log::Warning("[EMIT] Failed — socket not connected.");
         return false;
     }
     const auto answered = [this, type, owner, handler = std::move(handler)](const std::string& answer) {
         if (isExiting || isBeingDestroyed || !owner) return;
-        Log::Info("[ACK] {} : {}", type, answer);
+        if (!answerLine.empty()) Log::Info(fmt::runtime(answerLine), type, answer);
         handler(answer);
     };
-    GameSocket().EmitWithAck("request", RequestText(type, payload), this, answered);
+    const std::string text = RequestText(type, payload);
+    if (!sentLine.empty()) Log::Info(fmt::runtime(sentLine), type, text);
+    GameSocket().EmitWithAck("request", text, this, answered);
     return true;
 }
 

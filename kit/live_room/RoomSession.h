@@ -52,6 +52,12 @@ public:
     bool textHandOffClosesLink = true;
     /// Each broadcast that `OnBroadcast` hears is logged as it came: "[BROADCAST] event : text".
     bool logsBroadcasts = true;
+    /// A request that finds no link is told as "[EMIT] Failed — socket not connected."; off, it is dropped silently.
+    bool logsUnsentRequests = true;
+    /// Each request as it is sent, with its type and its text ("[EMIT] {0} {1}"); empty for none.
+    std::string sentLine;
+    /// Each answer as it comes, with the request's type and the answer.
+    std::string answerLine = "[ACK] {0} : {1}";
 
 private:
     std::string savedUrl, savedToken;

@@ -40,11 +40,13 @@ void Spinner::Update() {
     GetNode().SetRotation(std::fmod(GetNode().Rotation() - degreesPerSecond * Clock::DeltaTime(), 360.0f));
 }
 
-Tween PopIn(Node& node, float scale, float seconds) {
+Tween PopIn(Node& node, Vec2 scale, float seconds) {
     Tweens::Kill(node);
     node.SetScale(0);
     return Tweens::Scale(node, scale, seconds).SetEase(Ease::OutBack);
 }
+
+Tween PopIn(Node& node, float scale, float seconds) { return PopIn(node, Vec2(scale), seconds); }
 
 Tween PopOut(Node& node, float peak, float seconds, float swellSeconds) {
     Tweens::Kill(node);

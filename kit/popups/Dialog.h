@@ -36,6 +36,7 @@ private:
 
 /// Grows from nothing to `scale`, overshooting.
 Tween PopIn(Node& node, float scale = 1, float seconds = 0.3f);
+Tween PopIn(Node& node, Vec2 scale, float seconds = 0.3f);
 /// Swells to `peak` in `swellSeconds`, then shrinks to nothing in `seconds`; with a peak of 0 it only shrinks.
 Tween PopOut(Node& node, float peak = 1.1f, float seconds = 0.2f, float swellSeconds = 0.1f);
 

@@ -127,6 +127,10 @@ std::string GameManager::FormatMoney(double amount) const {
 void GameManager::ToggleButtonGrp(bool on) {
     for (const auto& button : {hud.SlotStart_Button, hud.AutoSpin_Button})
         if (button) button->SetInteractable(on);
+    if (autoSpinPopupObject) {
+        autoSpinPopupObject->AutoSpin_Button->SetInteractable(on);
+        for (const Ref<Button>& opener : autoSpinPopupObject->openers) opener->SetInteractable(on);
+    }
     if (options.spinLocksPaytable && hud.paytable_Button) hud.paytable_Button->SetInteractable(on);
     if (options.spinLocksTurbo)
         for (const auto& button : {hud.TurboON_Button, hud.TurboOFF_Button})

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/slot_controller/AutoSpinPopup.h"
 #include "kit/slot_controller/Cabinet.h"
 #include "kit/slot_controller/ShownBalance.h"
 #include "kit/slot_controller/SlotController.h"
@@ -130,6 +131,12 @@ protected:
     void ToggleButtonGrp(bool on);
     void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
+    /// The bar's auto-spin button, and the popup's openers, open the popup; its steps, presets and START play as its
+    /// options say. For `BindSpinButtons`.
+    void BindAutoSpinPopup(AutoSpinPopup& popup);
+    /// The bound popup's count, and its cost at the bet that stands: on opening it, at each step and choice, and for a
+    /// control of the game's own that changes the bet. Nothing without a popup.
+    void ShowAutoSpinChoice() const;
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
     int BetIndex() const { return betCounter; }
@@ -185,8 +192,13 @@ private:
     Routine OnSpin();
     Routine AccumulateResult();
     Routine AutoSpinRoutine(int count);
+    void OnAutoSpinChange(bool increase);
+    /// A count below 1 takes the popup's own.
+    void ExecuteAutoSpin(int count);
 
     const Ref<SlotController> reels;
+    /// With one, its START and its openers are off and on with the bar's auto-spin button.
+    Ref<AutoSpinPopup> autoSpinPopupObject;
     bool initiated = false;
     int betCounter = 0;
     RoutineHandle autoSpinRoutine;

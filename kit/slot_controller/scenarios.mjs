@@ -183,3 +183,58 @@ export async function unsteadyBetweenFreeSpins(game, { enter, between, autoLeft,
   assert.ok(await game.visible(autoLeft), "auto play was not taken up again after the run");
   assert.equal(await game.text(autoLeft), String(resumesAt), "auto play's count after the run");
 }
+
+/**
+ * The auto-spin popup of `AutoSpinPopup`: the bar's auto-spin button and the game's `openers` are off while a spin runs,
+ * and open it at rest; its `presets` read row by row in that order; the player's own count shows `count` at first, and
+ * below 1 START plays nothing and the popup stays; a preset that `chooses` becomes that count, and the popup stays.
+ */
+export function autoSpinPopupScenario(code, { presets, count, chooses = false, openers = [] }) {
+  test("the auto-spin popup opens only at rest, reads its presets in order, and plays no count of none", async (t) => {
+    const game = await open(t, code);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    for (const opener of ["Auto", ...openers])
+      assert.equal(await game.tappable(opener), false, `${opener} opens nothing while the reels turn`);
+    await game.rest();
+    for (const opener of ["Auto", ...openers]) assert.ok(await game.tappable(opener), `${opener} at rest`);
+
+    await game.tap(openers.at(-1) ?? "Auto");
+    assert.ok(await game.visible("AutoSpinPopup"));
+    assert.equal(await game.text("AutoSpinPopup/Count"), String(count));
+    const buttons = await Promise.all(
+      presets.map(async (preset) => ({
+        preset,
+        label: await game.text(`AutoSpinPopup/Preset${preset}`),
+        box: (await game.node(`AutoSpinPopup/Preset${preset}`)).box,
+      })),
+    );
+    assert.deepEqual(
+      buttons.map(({ label }) => label),
+      presets.map(String),
+    );
+    const reading = [...buttons].sort((a, b) => Math.round(a.box.y - b.box.y) || a.box.x - b.box.x);
+    assert.deepEqual(
+      reading.map(({ preset }) => preset),
+      presets,
+      "row by row, left to right",
+    );
+
+    const asked = game.server.requests.length;
+    if (count < 1) {
+      await game.tap("AutoSpinPopup/Start");
+      await game.step(2);
+      assert.ok(await game.visible("AutoSpinPopup"), "START with no count leaves the popup");
+    }
+    if (chooses) {
+      await game.tap(`AutoSpinPopup/Preset${presets.at(-1)}`);
+      assert.equal(await game.text("AutoSpinPopup/Count"), String(presets.at(-1)));
+      assert.ok(await game.visible("AutoSpinPopup"), "a preset only chooses");
+    }
+    await game.step(2);
+    assert.equal(game.server.requests.length, asked, "no spin was asked");
+    await game.tap("AutoSpinPopup/Close");
+    assert.equal(await game.visible("AutoSpinPopup"), false);
+  });
+}

@@ -136,9 +136,11 @@ void ImageAnimation::StopAnimation() {
     if (currentAnimationState == ImageState::NONE || (stopNeedsFrames && textureArray.empty())) return;
     currentAnimationState = ImageState::NONE;
     nextStep.reset();
-    if (holdAtLastFrame) return;
-    RevertToInitialState();
-    ShowRest();
+    if (!holdAtLastFrame) {
+        RevertToInitialState();
+        ShowRest();
+    }
+    if (!stopLog.empty()) Log::Info("{}{}", stopLog, GetNode().Name());
 }
 
 void ImageAnimation::PlayAgain() {

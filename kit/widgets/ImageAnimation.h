@@ -121,6 +121,8 @@ public:
     bool stopNeedsFrames = false;
     /// Deactivates its node at the end of a single run.
     bool deactivatesWhenDone = false;
+    /// Logged, followed by its node's name, as a run or a held end is stopped; nothing without it.
+    std::string stopLog;
     std::vector<Sprite> endTextureArray;
 
     /// Time lock: one loop lasts `dynamicLoopDuration` whatever the frames, skipping some if it must. Single phase

@@ -7,19 +7,21 @@ namespace {
 
 /// The ids of the pay cards, in the page's order: the wild, the sevens and the bars.
 constexpr std::array ruleIds{1, 2, 3, 4, 5, 6};
-constexpr std::array ruleNames{"ruleWildText",      "ruleRed7Text",      "ruleBlue7Text",
-                               "ruleTripleBarText", "ruleDoubleBarText", "ruleSingleBarText"};
-/// What a card shows until an init pays its symbol.
-constexpr const char* sceneText = "X3";
+/// The cards bear the names of the first six of a three-reel rules page, whatever symbol each shows here.
+constexpr std::array ruleNames{"ruleRed3XText",  "ruleBlue2XText",    "ruleBlue7Text",
+                               "ruleWhite7Text", "ruleWhite7BarText", "ruleRed7Text"};
+
+/// The cards, which read "X3" until an init pays their symbol.
+Slot::MultiplierCards SymbolCards(Node& page) {
+    std::vector<Slot::MultiplierCard> cards;
+    for (std::size_t index = 0; index < ruleIds.size(); ++index)
+        cards.push_back({ruleNames[index], {fmt::format("symbol/{}", ruleIds[index])}});
+    return {page, {300, 260}, cards, {.unpaid = "X3"}};
+}
 
 } // namespace
 
-Paytable::Paytable(Node& page) {
-    Node& grid = Slot::PayGrid(page, {300, 260});
-    for (std::size_t index = 0; index < ruleIds.size(); ++index) {
-        const int id = ruleIds[index];
-        ruleTexts.emplace_back(Slot::PayCard(grid, ruleNames[index], {fmt::format("symbol/{}", id)}, sceneText));
-    }
+Paytable::Paytable(Node& page) : symbolCards(SymbolCards(page)) {
     Slot::Paragraph(page, "Three of a kind on the pay line pay the amount shown times the line bet. Tap a symbol on "
                           "the reels to see what it pays at your bet.");
     Slot::Heading(page, "FEATURES");
@@ -32,13 +34,7 @@ Paytable::Paytable(Node& page) {
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const {
-    for (std::size_t index = 0; index < ruleIds.size(); ++index) {
-        const Slot::SymbolInfo* symbol = config.FindSymbol(ruleIds[index]);
-        // A symbol that the init does not pay shows the card's own text, not an earlier init's multiplier.
-        ruleTexts[index]->SetText(symbol && !symbol->multipliers.empty()
-                                      ? "X" + FormatNumber(symbol->multipliers.front(), "0.###")
-                                      : std::string(sceneText));
-    }
+    symbolCards.ShowSymbols(config, ruleIds);
 }
 
 } // namespace Platform::Games::SL_KIRO

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_client/MultiplierCards.h"
 
 namespace Platform::Games::SL_KIRO {
 
@@ -13,7 +14,7 @@ public:
     void UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const;
 
 private:
-    std::vector<Ref<Label>> ruleTexts;
+    Slot::MultiplierCards symbolCards;
 };
 
 } // namespace Platform::Games::SL_KIRO

@@ -159,7 +159,7 @@ test("a card says what the pig, the wild and the rest do at the bet, and closes 
   }
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  assert.deepEqual(await game.texts("RulesPanel/ruleTripleBarText"), ["X10"]);
+  assert.deepEqual(await game.texts("RulesPanel/ruleWhite7Text"), ["X10"]);
 });
 
 test("a hand-off's namespace is trimmed of its slashes, and a lone slash is the root", async (t) => {

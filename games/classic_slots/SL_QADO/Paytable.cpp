@@ -13,29 +13,34 @@ struct Rule {
 };
 
 constexpr Rule rules[] = {
-    {"GreenRedChilli", {0, 3, 0}, &ServerFeatures::GreenRedChilli, 1000},
-    {"GreenOrangeChilli", {0, 2, 0}, &ServerFeatures::GreenOrangeChilli, 400},
-    {"GreenYellowChilli", {0, 1, 0}, &ServerFeatures::GreenYellowChilli, 300},
-    {"AllGreenChilli", {0, 0, 0}, &ServerFeatures::AllGreenChilli, 200},
-    {"AllRedSeven", {7, 7, 7}, &ServerFeatures::AllRedSeven, 25},
-    {"AllBlueSeven", {8, 8, 8}, &ServerFeatures::AllBlueSeven, 15},
-    {"MixedSevens", {7, 8, 7}, &ServerFeatures::mixedSevens, 10},
-    {"AllTripleBars", {4, 4, 4}, &ServerFeatures::AllTripleBars, 10},
-    {"AllDoubleBars", {5, 5, 5}, &ServerFeatures::AllDoubleBars, 5},
-    {"AnyBarsSeven", {6, 5, 4}, &ServerFeatures::anyBarsSeven, 3},
-    {"MixedBarsSevens", {6, 7, 5}, &ServerFeatures::mixedbarsAndSevens, 2},
+    {"ruleGreenRedChilliText", {0, 3, 0}, &ServerFeatures::GreenRedChilli, 1000},
+    {"ruleGreenOrangeChilliText", {0, 2, 0}, &ServerFeatures::GreenOrangeChilli, 400},
+    {"ruleGreenYellowChilliText", {0, 1, 0}, &ServerFeatures::GreenYellowChilli, 300},
+    {"ruleAllGreenChilliText", {0, 0, 0}, &ServerFeatures::AllGreenChilli, 200},
+    {"ruleAllRedSevenText", {7, 7, 7}, &ServerFeatures::AllRedSeven, 25},
+    {"ruleAllBlueSevenText", {8, 8, 8}, &ServerFeatures::AllBlueSeven, 15},
+    {"ruleMixedSevensText", {7, 8, 7}, &ServerFeatures::mixedSevens, 10},
+    {"ruleAllTripleBarsText", {4, 4, 4}, &ServerFeatures::AllTripleBars, 10},
+    {"ruleAllDoubleBarsText", {5, 5, 5}, &ServerFeatures::AllDoubleBars, 5},
+    {"ruleAnyBarsSevenText", {6, 5, 4}, &ServerFeatures::anyBarsSeven, 3},
+    {"ruleMixedBarsSevensText", {6, 7, 5}, &ServerFeatures::mixedbarsAndSevens, 2},
 };
 
-} // namespace
-
-Paytable::Paytable(Node& page) {
-    Node& grid = Slot::PayGrid(page, {460, 210});
+/// The combinations' cards, which read each payout times the bet.
+Slot::MultiplierCards RuleCards(Node& page) {
+    std::vector<Slot::MultiplierCard> cards;
     for (const Rule& rule : rules) {
         std::vector<std::string> sprites;
         for (const int id : rule.symbols) sprites.push_back(fmt::format("symbol/{}", id));
-        ruleTexts.emplace_back(Slot::PayCard(grid, rule.name, sprites));
+        cards.push_back({rule.name, std::move(sprites)});
     }
-    Slot::PayCard(grid, "ChilliMultiplier", {"symbol/1", "symbol/3"}, "BET  x  MULTIPLIER");
+    return {page, {460, 210}, cards, {.text = "BET  x  {0}", .format = ""}};
+}
+
+} // namespace
+
+Paytable::Paytable(Node& page) : ruleCards(RuleCards(page)) {
+    Slot::PayCard(ruleCards.Grid(), "ruleChilliMultiplierText", {"symbol/1", "symbol/3"}, "BET  x  MULTIPLIER");
     UpdateGameRulesDynamicTexts({});
 
     Slot::Heading(page, "FEATURES");
@@ -49,10 +54,8 @@ Paytable::Paytable(Node& page) {
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const ServerFeatures& features) const {
-    for (std::size_t index = 0; index < ruleTexts.size(); ++index) {
-        const double payout = Slot::FirstPositive({(features.*rules[index].feature).payout, rules[index].usualPayout});
-        ruleTexts[index]->SetText(fmt::format("BET  x  {0}", FormatNumber(payout)));
-    }
+    for (std::size_t index = 0; index < std::size(rules); ++index)
+        ruleCards.Show(index, Slot::FirstPositive({(features.*rules[index].feature).payout, rules[index].usualPayout}));
 }
 
 } // namespace Platform::Games::SL_QADO

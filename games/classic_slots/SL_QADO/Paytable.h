@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_client/MultiplierCards.h"
 
 namespace Platform::Games::SL_QADO {
 
@@ -13,7 +14,7 @@ public:
     void UpdateGameRulesDynamicTexts(const ServerFeatures& features) const;
 
 private:
-    std::vector<Ref<Label>> ruleTexts;
+    Slot::MultiplierCards ruleCards;
 };
 
 } // namespace Platform::Games::SL_QADO

@@ -256,7 +256,7 @@ test("the bet ladder wraps, the card follows it, and the levels outlive the game
     [0.5, 1],
   );
   await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  assert.equal(await game.text("MixedBarsSevens"), "BET  x  2.5");
+  assert.equal(await game.text("ruleMixedBarsSevensText"), "BET  x  2.5");
 });
 
 test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.5 in 0.1 s before it shrinks away in 0.2 s", async (t) => {
@@ -410,10 +410,10 @@ describe("details from the middle of the round", () => {
     };
     assert.deepEqual(
       [
-        await pays("AllRedSeven"),
-        await pays("GreenRedChilli"),
-        await pays("AllBlueSeven"),
-        await pays("ChilliMultiplier"),
+        await pays("ruleAllRedSevenText"),
+        await pays("ruleGreenRedChilliText"),
+        await pays("ruleAllBlueSevenText"),
+        await pays("ruleChilliMultiplierText"),
       ],
       ["BET  x  12.5", "BET  x  1000", "BET  x  15", "BET  x  MULTIPLIER"],
     );
@@ -459,5 +459,78 @@ describe("details from the middle of the round", () => {
     await spin(game, "line win");
     await game.rest();
     assert.deepEqual([await game.text("Bet"), await game.text("Win")], ["TOTAL PAY : 1", "WIN 0.25"]);
+  });
+});
+
+describe("details of the hold, the win popup's taps and autoplay", () => {
+  test("a press let go at 2.9 s spins; one held 3 s opens autoplay at the mark, and its release at 5 s spins nothing", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.hold("Spin", 2.9);
+    await game.step(0.1);
+    assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, false]);
+    await game.rest();
+
+    const at = await game.aim("Spin");
+    await game.pointer("move", at);
+    await game.pointer("down", at);
+    near(await game.timeUntil(() => game.visible("AutoPlayPanel"), { every: 1 / 60 }), 3, 0.1);
+    await game.step(2);
+    await game.pointer("up", at);
+    await game.step(0.5);
+    assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, true]);
+  });
+
+  test("a tap on the count shows its end at once and closes 0.5 s later; a second tap closes at once", async (t) => {
+    const game = await open(t);
+    await chooseQuick(game);
+    const isOpen = async () => (await game.node("WinTypePopup")).active;
+    const amount = async () => (await game.node("WinTypePopup/Amount")).text;
+    for (const taps of [1, 2]) {
+      game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = payload.grandTotalWin = 12), times: 1 });
+      await spin(game, "line win");
+      await game.until(isOpen, { every: 0, within: 20 });
+      await game.frames(2);
+      await game.tap("WinTypePopup");
+      assert.equal(await amount(), "12.00");
+      if (taps === 2) {
+        await game.step(0.1);
+        await game.tap("WinTypePopup");
+      }
+      // The fade out takes 0.25 s.
+      near(await game.timeUntil(async () => !(await isOpen())), taps === 1 ? 0.5 + 0.25 : 0.25);
+      await game.rest();
+    }
+  });
+
+  test("under autoplay the stop button stands locked while the win popup is up, and the count reaches 0 in the last round", async (t) => {
+    const game = await open(t);
+    await chooseQuick(game);
+    let spins = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => ++spins === 2 && (payload.winAmount = payload.grandTotalWin = 6),
+    });
+    await startAutoPlay(game, 10);
+    await game.until(async () => (await game.node("WinTypePopup")).active, { every: 0, within: 60 });
+    assert.deepEqual([await game.visible("AutoStop"), await game.tappable("AutoStop")], [true, false]);
+    await game.until(async () => !(await game.node("WinTypePopup")).active, { every: 0, within: 5 });
+    assert.ok(await game.tappable("AutoStop"));
+    await game.until(() => game.server.requests.length === 10, { within: 120 });
+    assert.equal(await game.text("Remaining"), "0");
+    await game.rest();
+    assert.equal(game.server.requests.length, 10);
+  });
+
+  test("a stake of the whole balance spins, and the balance reads 0 until the reels land", async (t) => {
+    const game = await open(t);
+    game.server.syncBalance(1);
+    await game.step(0.2);
+    await spin(game, "loss");
+    await game.step(0.5);
+    assert.deepEqual([game.server.requests.length, await game.text("Balance")], [1, "BALANCE : 0"]);
+    await untilLanded(game);
+    await game.rest();
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+    assert.equal(await game.visible("ErrorPopup"), false);
   });
 });

@@ -5,11 +5,8 @@
 namespace Platform::Games::SL_TIKO {
 namespace {
 
-/// What a card shows until an init pays its symbol.
-constexpr const char* sceneText = "X3";
-/// What an any-pay card shows until an init gives its payout.
-constexpr const char* anySceneText = "X";
-
+/// The symbols of the pay cards, in the page's order.
+constexpr std::array ruleIds{1, 2, 3, 4, 5, 6, 7, 8, 9};
 constexpr std::array ruleNames{"ruleRed3XText",     "ruleBlue2XText",    "ruleBlue7Text",
                                "ruleWhite7Text",    "ruleWhite7BarText", "ruleRed7Text",
                                "ruleTripleBarText", "ruleDoubleBarText", "ruleSingleBarText"};
@@ -28,19 +25,27 @@ const std::array anyPays{
     AnyPay{"ruleAnyOneBlue2XText", {"symbol/2"}, &AnyPayoutsData::anyOneBlue2X},
 };
 
-std::string Times(double payout) { return "X" + FormatNumber(payout, "0.###"); }
+/// The symbols' cards, which read "X3" until an init pays their symbol, and the words under them.
+Slot::MultiplierCards SymbolCards(Node& page) {
+    std::vector<Slot::MultiplierCard> cards;
+    for (std::size_t index = 0; index < ruleIds.size(); ++index)
+        cards.push_back({ruleNames[index], {fmt::format("symbol/{}", ruleIds[index])}});
+    Slot::MultiplierCards symbols(page, {300, 260}, cards, {.unpaid = "X3"});
+    Slot::Paragraph(page, "Three of a kind on the pay line pay the amount shown times the line bet.");
+    return symbols;
+}
+
+/// The group pays' cards under their heading, which read "X" until an init gives their payout.
+Slot::MultiplierCards AnyCards(Node& page) {
+    Slot::Heading(page, "ANY PAYS");
+    std::vector<Slot::MultiplierCard> cards;
+    for (const AnyPay& pay : anyPays) cards.push_back({pay.name, pay.sprites});
+    return {page, {460, 230}, cards, {.unpaid = "X"}};
+}
 
 } // namespace
 
-Paytable::Paytable(Node& page) {
-    Node& grid = Slot::PayGrid(page, {300, 260});
-    for (int id = 1; id <= int(ruleNames.size()); ++id)
-        ruleTexts.emplace_back(Slot::PayCard(grid, ruleNames[id - 1], {fmt::format("symbol/{}", id)}, sceneText));
-    Slot::Paragraph(page, "Three of a kind on the pay line pay the amount shown times the line bet.");
-
-    Slot::Heading(page, "ANY PAYS");
-    Node& any = Slot::PayGrid(page, {460, 230});
-    for (const AnyPay& pay : anyPays) anyTexts.emplace_back(Slot::PayCard(any, pay.name, pay.sprites, anySceneText));
+Paytable::Paytable(Node& page) : symbolCards(SymbolCards(page)), anyCards(AnyCards(page)) {
     Slot::Paragraph(page, "Any three wilds, any three sevens or any three bars pay their group prize. A single wild "
                           "with nothing else to pay pays on its own.");
 
@@ -55,17 +60,12 @@ Paytable::Paytable(Node& page) {
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Slot::GameConfig& config) const {
-    for (int id = 1; id <= int(ruleTexts.size()); ++id) {
-        const Slot::SymbolInfo* symbol = config.FindSymbol(id);
-        // A symbol that the init does not pay shows the card's own text, not an earlier init's multiplier.
-        ruleTexts[id - 1]->SetText(symbol && !symbol->multipliers.empty() ? Times(symbol->multipliers.front())
-                                                                          : std::string(sceneText));
-    }
+    symbolCards.ShowSymbols(config, ruleIds);
 }
 
 void Paytable::UpdateAnyPayouts(const AnyPayoutsData* payouts) const {
     for (std::size_t index = 0; index < anyPays.size(); ++index)
-        anyTexts[index]->SetText(payouts ? Times(payouts->*anyPays[index].payout) : std::string(anySceneText));
+        anyCards.Show(index, payouts ? std::optional(payouts->*anyPays[index].payout) : std::nullopt);
 }
 
 } // namespace Platform::Games::SL_TIKO

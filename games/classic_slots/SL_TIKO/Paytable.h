@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_client/MultiplierCards.h"
 
 namespace Platform::Games::SL_TIKO {
 
@@ -15,7 +16,7 @@ public:
     void UpdateAnyPayouts(const AnyPayoutsData* payouts) const;
 
 private:
-    std::vector<Ref<Label>> ruleTexts, anyTexts;
+    Slot::MultiplierCards symbolCards, anyCards;
 };
 
 } // namespace Platform::Games::SL_TIKO

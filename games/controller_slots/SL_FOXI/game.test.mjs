@@ -10,6 +10,7 @@ import {
   untilLanded,
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { dragPages } from "./player.mjs";
 import { checkRaysWithinWindow, inside } from "../../../kit/widgets/testing.mjs";
@@ -312,4 +313,99 @@ test("details: a second tap on a free-spin panel's OK does nothing, and the clic
   }
   await game.rest();
   await game.checkBalance();
+});
+
+describe("the celebration's tiers, the diamonds and the free-spin panels, at their edges", () => {
+  test("a win under half the bet is only heard; a mega win turns Big into Mega and stops there", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one line", { multiple: 0.4 });
+    await untilLanded(game);
+    await game.step(0.5);
+    assert.deepEqual([played(game, "normalwin").length, await game.visible("WinPanel")], [1, false]);
+    await game.rest();
+
+    await spin(game, "one line", { multiple: 12 });
+    await untilLanded(game);
+    await game.untilVisible("WinPanel/big");
+    await game.untilVisible("WinPanel/mega");
+    near(Number(await game.text("WinText")), 5, 0.1);
+    let booming = false;
+    await game.until(
+      async () => {
+        booming ||= await game.visible("WinPanel/booming");
+        return !(await game.visible("WinPanel"));
+      },
+      { within: 12, every: 0.1 },
+    );
+    assert.equal(booming, false);
+  });
+
+  test("two diamonds in manual play sound before and again after the line wins; one only idles", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one diamond");
+    await untilLanded(game);
+    await game.step(2);
+    assert.equal(played(game, "diamond").length, 0);
+    await game.rest();
+
+    await spin(game, "two diamonds");
+    await untilLanded(game);
+    await game.step(4);
+    assert.equal(played(game, "diamond").length, 2);
+    assert.deepEqual(
+      [(await game.nodes("Lifted/AnimLayer")).length, await game.visible("DiamondTable/Diamonds2/Plate/Highlight")],
+      [2, true],
+    );
+  });
+
+  test("moons on the first and last reels hold nothing back", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "moons apart");
+    await untilResult(game);
+    const [first, second] = await timesOf(game, "reelstop", 2);
+    assert.equal(await game.visible("ExtraColumn"), false);
+    const [last] = await timesOf(game, "reelstop", 1);
+    nearEach([first, second, second + last], [1, 1.6, 2.2]);
+  });
+
+  test("a retrigger's panel tells its own award, and a session's total shows three decimals when it has them", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (const outcome of ["free spins", "loss", "loss", "free spins", ...Array(12).fill("loss")])
+      game.server.force(outcome);
+    let asked = 0;
+    game.server.fault("SPIN", { edit: (answer) => ++asked === 2 && (answer.payload.winAmount = 0.125) });
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 20 });
+    await game.tap("StartPanel/Ok");
+    await game.untilVisible("FreeSpinPanel/text=0/10");
+    assert.equal(await game.text("FreeSpinPanel/Total"), "0.00");
+    await game.untilVisible("FreeSpinPanel/text=1/10");
+    await game.until(async () => (await game.text("FreeSpinPanel/Total")) === "0.125", { within: 20 });
+    await game.untilTappable("StartPanel/Ok", { within: 40 });
+    assert.equal(await game.text("Award"), "You have won 5 Free Spins!");
+    await game.tap("StartPanel/Ok");
+    await game.untilTappable("EndPanel/Ok", { within: 90 });
+    assert.equal(await game.text("EndPanel/Total"), "0.125");
+  });
+
+  test("the paytable writes the line bet's pays in as few decimals as they need, and a pay of 0 as nothing", async (t) => {
+    const edit = ({ uiData }) => void (uiData.paylines.symbols[0].payout = 0);
+    const game = await launch(t, "SL_FOXI", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tap("BetPlus");
+    await game.tap("Info");
+    const pays = async () => Promise.all(["Grapes", "Cherries", "Crown"].map((name) => game.text(`${name}/Value`)));
+    assert.deepEqual(await pays(), ["1.5", "1", ""]);
+  });
+
+  test("one diamond lights no row of the diamond table; a balance pushed during a spin shows at once", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one diamond");
+    await untilResult(game);
+    game.server.syncBalance(42.5);
+    await game.frames(2);
+    assert.equal(await game.balanceText(), "42.50");
+    await untilLanded(game);
+    await game.step(1);
+    assert.deepEqual(await game.nodes("DiamondTable/Plate/Highlight"), []);
+  });
 });

@@ -27,45 +27,14 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
-    SetButton(*hud.AutoSpin_Button, [this] { ui->OpenPopup(*uIManager->autoSpin.autoSpinPopupObject); });
-    const AutoSpinPopup& popup = uIManager->autoSpin;
-    SetButton(*popup.AutoSpin_Button, [this] { ExecuteAutoSpin(0); });
-    for (int index = 0; index < std::ssize(popup.AutoSpinOptions_Button); ++index) {
-        const int count = autoOptions.at(index);
-        popup.AutoSpinOptions_Text[index]->SetText(std::to_string(count));
-        SetButton(*popup.AutoSpinOptions_Button[index], [this, count] { ExecuteAutoSpin(count); });
-    }
-    SetButton(*popup.autoSpinUp, [this] { OnAutoSpinChange(true); });
-    SetButton(*popup.autoSpinDown, [this] { OnAutoSpinChange(false); });
-    popup.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
+    BindAutoSpinPopup(*uIManager->autoSpin);
 }
 
 void GameManager::OnFocusChanged(std::string value) { ui->OnFocusChanged(std::move(value)); }
 
-void GameManager::OnAutoSpinChange(bool up) {
-    autoSpinCounter = Ack::StepAutoSpinCount(autoSpinCounter, up, maxAutoSpinValue);
-    uIManager->autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
-    if (!init.gameData.bets.empty()) uIManager->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinCounter);
-}
-
-void GameManager::ExecuteAutoSpin(int count) {
-    if (count < 1) count = autoSpinCounter;
-    if (count < 1 || !IsIdle()) return;
-    ui->PlainPopups::ClosePopup(*uIManager->autoSpin.autoSpinPopupObject);
-    StartAutoSpin(count);
-}
-
-void GameManager::ShowAutoSpinsLeft(int remaining) {
-    autoSpinLeft = std::max(0, remaining - 1);
-    autoSpinsLeft.Show(remaining);
-}
-
 void GameManager::SetAutoSpinUI(bool autoActive) {
     Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) {
-        autoSpinLeft = 0;
-        autoSpinsLeft.Clear();
-    }
+    if (!autoActive) autoSpinsLeft.Clear();
 }
 
 // The first init shows the player's display with nothing won yet.
@@ -74,7 +43,6 @@ void GameManager::InitGame(const Json&) { uIManager->UpdatePlayerInfo(nullptr); 
 void GameManager::ShowBet() {
     Controller::GameManager::ShowBet();
     PopulatePaytable();
-    if (autoSpinCounter > 0) uIManager->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinCounter);
 }
 
 // A later init changes nothing of the play: the bet and the balance shown stay.

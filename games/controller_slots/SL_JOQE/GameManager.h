@@ -14,8 +14,6 @@ class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, UIManager& ui);
 
-    /// A count below 1 takes the player's own; nothing while a spin runs.
-    void ExecuteAutoSpin(int count);
     /// The host's word of its focus, "1" for focus: sent to the game manager by name.
     void OnFocusChanged(std::string value);
 
@@ -33,10 +31,9 @@ private:
     bool IsCelebrating() const override { return uIManager->IsWinPopupOpen(); }
     bool IsPaidSpin() const override { return !state->isFreeSpin && !inSpecialSpin; }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin && !inSpecialSpin; }
-    void ShowAutoSpinsLeft(int remaining) override;
+    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
     void SetAutoSpinUI(bool autoActive) override;
 
-    void OnAutoSpinChange(bool up);
     void PopulatePaytable();
     void CheckWinPopups(double amount);
     Routine ChangeLevel(int level);
@@ -50,10 +47,6 @@ private:
     std::vector<PaySymbol> paySymbols;
     ResultGameData result;
     std::vector<std::string> symbolsToEmit;
-    std::vector<int> autoOptions{15, 20, 25, 30, 40, 100};
-    int autoSpinCounter = 0;
-    static constexpr int maxAutoSpinValue = 1000;
-    int autoSpinLeft = 0;
     Ack::AutoSpinsLeft autoSpinsLeft{hud};
     int freeSpinCount = 0;
     bool specialSpin = false;

@@ -102,35 +102,27 @@ UIManager::UIManager(const Cabinet& cabinet)
         Ack::Settings::Build(board, ui, *cabinet.audio, {.opener = settings, .wordToggles = {{Rgb(0x6d28d9)}}})
             .GetNode();
 
-    // Auto spin.
-    Node& choice = holder.AddChild("AutoSpinPopup", {.size = {900, 600}});
-    autoSpin.autoSpinPopupObject = choice;
-    Picture(choice, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
-    Title(choice, "Heading", {.at = {0, 220}, .size = {700, 80}, .text = "AUTO SPIN", .fontSize = 60});
-    for (int index = 0; index < 6; ++index) {
-        Button& preset = TextButton(choice, fmt::format("Preset{}", index),
-                                    {.at = {float(index % 3 - 1) * 220, 110 - float(index / 3) * 100},
-                                     .size = {190, 80},
-                                     .color = Rgb(0x6d28d9)});
-        autoSpin.AutoSpinOptions_Button.emplace_back(preset);
-        autoSpin.AutoSpinOptions_Text.emplace_back(*preset.label);
-    }
-    autoSpin.autoSpinDown = RoundButton(choice, "Down", {.at = {-200, -100}, .size = {70, 70}, .icon = "minus"});
-    autoSpin.autoSpinShowText =
-        Title(choice, "Count", {.at = {0, -100}, .size = {260, 80}, .text = "0", .fontSize = 56});
-    autoSpin.autoSpinUp = RoundButton(choice, "Up", {.at = {200, -100}, .size = {70, 70}, .icon = "plus"});
-    // What the chosen run of spins stakes, told as such beside the figure.
-    Text(choice, "CostCaption",
-         {.at = {-65, -160}, .size = {120, 40}, .text = "COST", .fontSize = 24, .align = Align::Right});
-    autoSpin.autoSpinCost =
-        Text(choice, "Cost", {.at = {65, -160}, .size = {120, 40}, .text = "0", .fontSize = 28, .align = Align::Left});
-    autoSpin.AutoSpin_Button =
-        TextButton(choice, "Start", {.at = {-130, -235}, .size = {220, 76}, .text = "START", .color = Rgb(0x15803d)});
-    autoSpin.AutoSpinPopUpClose =
-        TextButton(choice, "Close", {.at = {130, -235}, .size = {220, 76}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
-    ui.SetButton(*autoSpin.AutoSpinPopUpClose, this, [this] { popups->ClosePopup(*autoSpin.autoSpinPopupObject); });
-    choice.SetActive(false);
-    ui.SetButton(autoOpen, this, [this] { popups->OpenPopup(*autoSpin.autoSpinPopupObject); });
+    // Auto spin: a preset starts that many spins at once; the count of the player's own starts at none, and START
+    // plays nothing until it has one. What the chosen run stakes is told as such beside the figure.
+    autoSpin = Controller::AutoSpinPopup::Build(
+        holder,
+        {.autoOptions = {15, 20, 25, 30, 40, 100},
+         .autoSpinCounter = 0,
+         .showsCost = true,
+         .look = {.size = {900, 600},
+                  .heading = {.at = {0, 220}, .size = {700, 80}, .fontSize = 60},
+                  .columns = 3,
+                  .presetsTop = 110,
+                  .presetPitch = {220, 100},
+                  .preset = {.size = {190, 80}, .color = Rgb(0x6d28d9)},
+                  .count = {.at = {0, -100}, .size = {260, 80}, .fontSize = 56},
+                  .down = {.at = {-200, -100}, .size = {70, 70}},
+                  .up = {.at = {200, -100}, .size = {70, 70}},
+                  .costCaption = {.at = {-65, -160}, .size = {120, 40}, .fontSize = 24, .align = Align::Right},
+                  .cost = {.at = {65, -160}, .size = {120, 40}, .text = "0", .fontSize = 28, .align = Align::Left},
+                  .start = {.at = {-130, -235}, .size = {220, 76}, .color = Rgb(0x15803d)},
+                  .close = {.at = {130, -235}, .size = {220, 76}, .color = Rgb(0x3f3f46)}}});
+    autoSpin->openers.push_back(autoOpen);
 
     // The win popup.
     WinPopup_Object = holder.AddChild("WinPopup", {.size = {1000, 640}});

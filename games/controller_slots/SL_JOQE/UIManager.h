@@ -1,19 +1,11 @@
 #pragma once
 
 #include "Messages.h"
+#include "kit/slot_controller/AutoSpinPopup.h"
 #include "kit/slot_controller/Cabinet.h"
 #include "kit/slot_controller/InfoPanel.h"
 
 namespace Platform::Games::SL_JOQE {
-
-/// The auto-spin choice: a preset count, or one of the player's own, and what the spins cost.
-struct AutoSpinPopup {
-    Ref<Node> autoSpinPopupObject;
-    Ref<Label> autoSpinShowText, autoSpinCost;
-    Ref<Button> autoSpinUp, autoSpinDown, AutoSpin_Button, AutoSpinPopUpClose;
-    std::vector<Ref<Button>> AutoSpinOptions_Button;
-    std::vector<Ref<Label>> AutoSpinOptions_Text;
-};
 
 /// The game's own popups and panels: the paytable, the settings, auto spin, the free-spin popup and panel with the
 /// purple bars, the bouncing text of the special spin, and the win popup with its three titles. The system popups
@@ -38,10 +30,10 @@ public:
     /// 0 for a plain win, 1 to 3 for the titles.
     void EnableWinPopUp(int type, double value);
     void CloseWinPopup();
-    void UpdateAutoSpinCost(double cost) const { autoSpin.autoSpinCost->SetText(FormatNumber(cost)); }
     bool IsWinPopupOpen() const { return WinPopup_Object->IsActiveSelf(); }
 
-    AutoSpinPopup autoSpin;
+    /// Opened from the bar and from the panel beside the reels.
+    Ref<Controller::AutoSpinPopup> autoSpin;
     /// Set when the win popup closes.
     bool winAnimComplete = false;
     Ref<Node> gameButtonPanel, freeSpinPanel;

@@ -1,4 +1,5 @@
 import {
+  autoSpinPopupScenario,
   linkLogScenario,
   logged,
   near,
@@ -251,7 +252,7 @@ test("free spins won in auto spin are played inside it, and auto spin goes on wi
   game.server.force("free spins");
   // The spin that wins them is the first.
   const staked = game.server.requests.length + 1;
-  await game.tapThrough("Auto", "AutoSpinPopup/Preset0");
+  await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
   await game.untilVisible("FreeSpinPanel", { within: 20 });
   assert.equal(await game.text("AutoStop/Left"), "14");
   await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
@@ -511,3 +512,5 @@ test("details: a tap on the win popup closes it at once and silently, and the sp
   assert.equal(played(game, "button").length, clicks + 1, "where a button does sound");
   await game.checkBalance();
 });
+
+autoSpinPopupScenario("SL_JOQE", { presets: [15, 20, 25, 30, 40, 100], count: 0, openers: ["AutoOptions"] });

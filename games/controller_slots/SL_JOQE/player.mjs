@@ -20,7 +20,7 @@ export default {
   decimals: 3,
   prompts: [],
   assist: pictureMoments(moments),
-  soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tapThrough("Auto", "AutoSpinPopup/Preset0") },
+  soak: { ...controllerPlayer.soak, startAutoPlay: (game) => game.tapThrough("Auto", "AutoSpinPopup/Preset15") },
   panels: {
     "auto spin": { open: "Auto", close: "AutoSpinPopup/Close" },
     settings: { open: "GamePanel/Settings", close: "SettingsPopup/Close" },

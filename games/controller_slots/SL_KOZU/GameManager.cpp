@@ -8,7 +8,7 @@ constexpr std::array<double, 3> tierFactors{10, 15, 20};
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
                          BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
-                         AutoSpinPopup autoSpin, Button& settingsButton)
+                         Controller::AutoSpinPopup& autoSpin, Button& settingsButton)
     : Controller::GameManager(cabinet, reels,
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
@@ -22,7 +22,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .requestsBeforeReels = true,
                                .spinLocksTurbo = false}),
       slotManager(reels), payLineController(paylines), flags(flags), bets(std::move(bets)),
-      jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(std::move(autoSpin)),
+      jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(autoSpin),
       Settings_Button(settingsButton), paytable(*ui), thunderFP(*this, reels.GetNode()),
       corvinFP(*this, reels.GetNode()), fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
     hud.playerCurrentWinning->SetText("0.000");
@@ -36,23 +36,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    SetButton(*hud.AutoSpin_Button, [this] { ui->OpenPopup(*autoSpin.autoSpinPopupObject); });
-    const auto startAuto = [this](int count) {
-        ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject);
-        StartAutoSpin(count);
-    };
-    SetButton(*autoSpin.AutoSpin_Button, [this, startAuto] { startAuto(autoSpinCounter); }, "spin");
-    for (const auto& [count, button] : autoSpin.AutoSpinsButtons)
-        SetButton(*button, [startAuto, count] { startAuto(count); }, "spin");
-    SetButton(*autoSpin.AutoSpinPopUpClose, [this] { ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject); });
-    SetButton(*autoSpin.autoSpinUp, [this] { OnAutoSpinChange(true); });
-    SetButton(*autoSpin.autoSpinDown, [this] { OnAutoSpinChange(false); });
-    autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
-}
-
-void GameManager::OnAutoSpinChange(bool increase) {
-    autoSpinCounter = Ack::StepAutoSpinCount(autoSpinCounter, increase, maxAutoSpinValue);
-    autoSpin.autoSpinShowText->SetText(std::to_string(autoSpinCounter));
+    BindAutoSpinPopup(*autoSpin);
 }
 
 void GameManager::InitGame(const Json& features) {

@@ -4,6 +4,7 @@
 #include "Modes.h"
 #include "PaylineController.h"
 #include "kit/ack_slot/AutoSpinCount.h"
+#include "kit/slot_controller/AutoSpinPopup.h"
 #include "kit/slot_controller/GameManager.h"
 
 namespace Platform::Games::SL_KOZU {
@@ -13,8 +14,8 @@ namespace Platform::Games::SL_KOZU {
 class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
-                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins, AutoSpinPopup autoSpin,
-                Button& settingsButton);
+                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
+                Controller::AutoSpinPopup& autoSpin, Button& settingsButton);
 
     // For the modes
 
@@ -71,7 +72,6 @@ private:
     std::vector<Cell> LineCells(const LineWin& win) const;
     Routine FreeSpinRoutine(bool initiate);
     Routine CheckNStartFP(bool corvin, bool maeve, bool thunder, bool fennick, bool initiate);
-    void OnAutoSpinChange(bool increase);
 
     Ref<SlotController> slotManager;
     Ref<PaylineController> payLineController;
@@ -80,7 +80,7 @@ private:
     Jackpots jackpots;
     Ref<WinPopup> winPopup;
     Ref<FreeSpinUi> freeSpins;
-    AutoSpinPopup autoSpin;
+    Ref<Controller::AutoSpinPopup> autoSpin;
     Ref<Button> Settings_Button;
     Paytable paytable;
     /// Of the latest init: a later one refreshes them, and nothing else.
@@ -97,9 +97,7 @@ private:
     RoutineHandle winAnim, symbolAnim;
     Timer winAnimStop;
     Tween normalWinTween;
-    int autoSpinCounter = 1;
     Ack::AutoSpinsLeft autoSpinsLeft{hud};
-    static constexpr int maxAutoSpinValue = 1000;
     bool autoSpinShouldContinue = false;
 };
 

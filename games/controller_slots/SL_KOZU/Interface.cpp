@@ -97,9 +97,11 @@ void Paytable::PopulateSymbolsPayout(const UiData& table, double currentBetPerLi
 
 Jackpots Jackpots::Build(Node& board) {
     Jackpots jackpots;
-    Node& row = board.AddChild("Jackpots", {.at = {0, 372}});
+    // Between the frame's top and the stage's, beside the title and under the settings' button, so that they stand
+    // clear of all three in every window.
+    Node& row = board.AddChild("Jackpots", {.at = {0, 398}});
     const auto plaque = [&](std::string name, std::string caption, float x, Color color) {
-        Node& plate = Panel(row, name, {.at = {x, 0}, .size = {250, 70}, .style = PlateShape(30)});
+        Node& plate = Panel(row, name, {.at = {x, 0}, .size = {250, 56}, .style = PlateShape(24)});
         Text(plate, "Caption",
              {.at = {-60, 0}, .size = {110, 50}, .text = std::move(caption), .fontSize = 28, .color = color});
         return Ref(Title(plate, "Value", {.at = {55, 0}, .size = {120, 56}, .fontSize = 40}));
@@ -258,33 +260,6 @@ Routine LoadingText::LoadingTextAnimate() {
 void LoadingText::Hide() {
     animation.Stop();
     GetNode().SetActive(false);
-}
-
-AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
-    AutoSpinPopup popup;
-    Node& node = popups.AddChild("AutoSpinPopup", {.size = {900, 600}});
-    Picture(node, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
-    Title(node, "Heading", {.at = {0, 200}, .size = {700, 80}, .text = "AUTO SPIN", .fontSize = 64});
-    constexpr std::array autoOptions{15, 20, 25, 30, 40, 100};
-    for (int index = 0; index < std::ssize(autoOptions); ++index) {
-        const int count = autoOptions[index];
-        Button& preset = TextButton(node, fmt::format("Preset{}", count),
-                                    {.at = {(float(index) - 2.5f) * 128, 80},
-                                     .size = {116, 70},
-                                     .text = std::to_string(count),
-                                     .color = Rgb(0x1e3a8a)});
-        popup.AutoSpinsButtons.emplace_back(count, preset);
-    }
-    popup.autoSpinDown = RoundButton(node, "Down", {.at = {-200, -50}, .size = {84, 84}, .icon = "minus"});
-    popup.autoSpinShowText = Title(node, "Count", {.at = {0, -50}, .size = {260, 110}, .text = "1", .fontSize = 92});
-    popup.autoSpinUp = RoundButton(node, "Up", {.at = {200, -50}, .size = {84, 84}, .icon = "plus"});
-    popup.AutoSpin_Button =
-        TextButton(node, "Start", {.at = {130, -200}, .size = {240, 80}, .text = "START", .color = Rgb(0x0f766e)});
-    popup.AutoSpinPopUpClose =
-        TextButton(node, "Close", {.at = {-150, -200}, .size = {220, 80}, .text = "CLOSE", .color = Rgb(0x334155)});
-    node.SetActive(false);
-    popup.autoSpinPopupObject = node;
-    return popup;
 }
 
 } // namespace Platform::Games::SL_KOZU

@@ -117,14 +117,4 @@ private:
     RoutineHandle animation;
 };
 
-/// The popup that starts auto spin: six presets that start at once, or a count of the player's own.
-struct AutoSpinPopup {
-    static AutoSpinPopup Build(Node& popups);
-
-    Ref<Node> autoSpinPopupObject;
-    Ref<Label> autoSpinShowText;
-    Ref<Button> autoSpinUp, autoSpinDown, AutoSpin_Button, AutoSpinPopUpClose;
-    std::vector<std::pair<int, Ref<Button>>> AutoSpinsButtons;
-};
-
 } // namespace Platform::Games::SL_KOZU

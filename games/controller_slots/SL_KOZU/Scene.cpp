@@ -47,9 +47,23 @@ void BuildScene(Node& root) {
     cabinet.hud.TotalBetMinus_Button->GetNode().SetActive(false);
     cabinet.hud.TotalBetPlus_Button->GetNode().SetActive(false);
     freeSpins.gameButtonPanel = {Ref<Node>(*cabinet.hud.totalBet_text->GetNode().Parent()), bets.betButton->GetNode()};
-    AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
+    // A preset starts that many spins at once.
+    Controller::AutoSpinPopup& autoSpin = Controller::AutoSpinPopup::Build(
+        cabinet.ui->Holder(), {.autoOptions = {15, 20, 25, 30, 40, 100},
+                               .autoSpinCounter = 1,
+                               .startSound = "spin",
+                               .look = {.size = {900, 600},
+                                        .heading = {.at = {0, 200}, .size = {700, 80}, .fontSize = 64},
+                                        .presetsTop = 80,
+                                        .presetPitch = {128, 0},
+                                        .preset = {.size = {116, 70}, .color = Rgb(0x1e3a8a)},
+                                        .count = {.at = {0, -50}, .size = {260, 110}, .fontSize = 92},
+                                        .down = {.at = {-200, -50}, .size = {84, 84}},
+                                        .up = {.at = {200, -50}, .size = {84, 84}},
+                                        .start = {.at = {130, -200}, .size = {240, 80}, .color = Rgb(0x0f766e)},
+                                        .close = {.at = {-150, -200}, .size = {220, 80}, .color = Rgb(0x334155)}}});
     const Ack::Settings& settings = Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio,
-                                                         {.buttonAt = {880, 460}, .closeColor = Rgb(0x334155)});
+                                                         {.buttonAt = {880, 478}, .closeColor = Rgb(0x334155)});
     LoadingText& loading = LoadingText::Build(*cabinet.panels);
     cabinet.session->OnGameEntered.Add(&loading, [&loading] { loading.Hide(); });
     // The bar's buttons and the popups' choices sink a little while they are pressed.
@@ -60,11 +74,11 @@ void BuildScene(Node& root) {
                                      autoSpin.AutoSpin_Button,     autoSpin.autoSpinUp,
                                      autoSpin.autoSpinDown};
     std::ranges::copy(bets.betValueButtons, std::back_inserter(sinking));
-    for (const auto& [count, button] : autoSpin.AutoSpinsButtons) sinking.push_back(button);
+    std::ranges::copy(autoSpin.AutoSpinOptions_Button, std::back_inserter(sinking));
     sinking.push_back(settings.Settings_Button);
     for (const Ref<Button>& button : sinking) ButtonAnimation(*button);
     root.Add<GameManager>(cabinet, reels, paylines, flags, std::move(bets), std::move(jackpots), winPopup, freeSpins,
-                          std::move(autoSpin), *settings.Settings_Button);
+                          autoSpin, *settings.Settings_Button);
 }
 
 } // namespace Platform::Games::SL_KOZU

@@ -1,4 +1,5 @@
 import {
+  autoSpinPopupScenario,
   linkLogScenario,
   logged,
   near,
@@ -10,7 +11,9 @@ import {
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 
 /** The last result that the client heard, from its log. */
 const lastAnswer = (game) => JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
@@ -525,6 +528,30 @@ linkLogScenario("SL_KOZU", {
   away: awayByHost,
 });
 
+test("the jackpot plates stand whole, under nothing, and clear of the frame, the title, the settings and each other in every window", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  const plates = ["Mini", "Major", "Mega", "Grand"].map((name) => `Jackpots/${name}`);
+  const faults = [];
+  for (const [width, height] of [[1280, 720], LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const shape = `${width}x${height}`;
+    const others = ["Reels/Frame", "Board/Title", "Board/Settings", ...plates];
+    const boxes = Object.fromEntries(
+      await Promise.all(others.map(async (selector) => [selector, (await game.node(selector)).box])),
+    );
+    for (const plate of plates) {
+      const { x, y, width: w, height: h } = boxes[plate];
+      if (x < 0 || y < 0 || x + w > width || y + h > height) faults.push(`${shape}: ${plate} is cut`);
+      for (const other of others)
+        if (other !== plate && !apart(boxes[plate], boxes[other], 4)) faults.push(`${shape}: ${plate} meets ${other}`);
+      if ((await drawnOver(game, plate, { window: [width, height] })).length)
+        faults.push(`${shape}: ${plate} is drawn over`);
+    }
+  }
+  assert.deepEqual(faults, []);
+});
+
 test("the tree, the storm cloud and the blackbird stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t, "SL_KOZU");
   await checkEdgeScenery(game);
@@ -534,3 +561,5 @@ test("ExitUser closes the socket and tells the player at once, whose popup's but
   const game = await open(t, "SL_KOZU");
   await checkExitUserCloses(game);
 });
+
+autoSpinPopupScenario("SL_KOZU", { presets: [15, 20, 25, 30, 40, 100], count: 1 });

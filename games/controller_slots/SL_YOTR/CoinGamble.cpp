@@ -6,35 +6,6 @@ namespace Platform::Games::SL_YOTR {
 
 constexpr int halfStakeLosses = 3;
 
-AutoSpinPopup AutoSpinPopup::Build(Node& popups) {
-    AutoSpinPopup popup;
-    Node& node = popups.AddChild("AutoSpinPopup", {.size = {900, 640}});
-    Picture(node, "Card", {.anchor = Anchor::Fill, .sprite = "card", .fit = Fit::Stretch});
-    Title(node, "Heading", {.at = {0, 200}, .size = {700, 80}, .text = "AUTO SPIN", .fontSize = 64});
-    popup.CusASDown_Button = RoundButton(node, "Down", {.at = {-200, 70}, .size = {84, 84}, .icon = "minus"});
-    popup.AUtoSpinCountText = Title(node, "Count", {.at = {0, 70}, .size = {260, 110}, .text = "15", .fontSize = 92});
-    popup.CusASUp_Button = RoundButton(node, "Up", {.at = {200, 70}, .size = {84, 84}, .icon = "plus"});
-    constexpr std::array autoOptions{15, 20, 25, 30, 40, 100};
-    for (int index = 0; index < std::ssize(autoOptions); ++index) {
-        const int count = autoOptions[index];
-        Button& preset = TextButton(node, fmt::format("Preset{}", count),
-                                    {.at = {(float(index) - 2.5f) * 128, -50},
-                                     .size = {116, 64},
-                                     .text = std::to_string(count),
-                                     .color = Rgb(0x4c1d95)});
-        popup.presets.emplace_back(count, preset);
-    }
-    Text(node, "CostCaption", {.at = {-130, -140}, .size = {240, 44}, .text = "COST", .fontSize = 30});
-    popup.autoSpinCost = Title(node, "Cost", {.at = {90, -140}, .size = {260, 56}, .fontSize = 46});
-    popup.AutoSpinStart_Button =
-        TextButton(node, "Start", {.at = {120, -210}, .size = {240, 80}, .text = "START", .color = Rgb(0x15803d)});
-    popup.AutoSpinPopUpClose =
-        TextButton(node, "Close", {.at = {-150, -210}, .size = {220, 80}, .text = "CLOSE", .color = Rgb(0x3f3f46)});
-    node.SetActive(false);
-    popup.autoSpinPopupObject = node;
-    return popup;
-}
-
 GamblePanel GamblePanel::Build(Node& layer, Node& board) {
     GamblePanel panel;
     // The column stays within the game's 1920 wide stage, which every window shape shows whole.
@@ -88,7 +59,7 @@ void GameManager::BindGamble() {
         // The list writes only the line bet: the total bet's readout and the paytable stay as they were.
         TakeBet(index);
         hud.LineBet_Text->SetText(FormatBet(LineBet()));
-        CalculateCost(-1);
+        ShowAutoSpinChoice();
     });
     SetButton(*gamble.Double_Button, [this] { OnInitGamble(); });
     SetButton(*gamble.Head_option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("HEAD"))); });

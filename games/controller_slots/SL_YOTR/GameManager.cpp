@@ -8,7 +8,7 @@ constexpr double bigWinFactor = 10;
 constexpr float lineShowSeconds = 1.5f;
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, Messages messages,
-                         WinPopup& winPopup, GamblePanel gamble, AutoSpinPopup autoSpin)
+                         WinPopup& winPopup, GamblePanel gamble, Controller::AutoSpinPopup& autoSpin)
     : Controller::GameManager(cabinet, reels,
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
@@ -22,7 +22,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .spinLocksPaytable = false,
                                .spinLocksTurbo = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
-      gamble(std::move(gamble)), autoSpin(std::move(autoSpin)) {
+      gamble(std::move(gamble)), autoSpin(autoSpin) {
     UpdatePlayerInfo(0);
 }
 
@@ -33,34 +33,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    SetButton(*hud.AutoSpin_Button, [this] {
-        CalculateCost(AutoSpinValue);
-        ui->OpenPopup(*autoSpin.autoSpinPopupObject);
-    });
-    SetButton(
-        *autoSpin.AutoSpinStart_Button,
-        [this] {
-            ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject);
-            StartAutoSpin(AutoSpinValue);
-        },
-        "spin");
-    SetButton(*autoSpin.AutoSpinPopUpClose, [this] { ui->PlainPopups::ClosePopup(*autoSpin.autoSpinPopupObject); });
-    SetButton(*autoSpin.CusASUp_Button, [this] { OnCustomAutoSpin(true); });
-    SetButton(*autoSpin.CusASDown_Button, [this] { OnCustomAutoSpin(false); });
-    for (const auto& [count, button] : autoSpin.presets) SetButton(*button, [this, count] { CalculateCost(count); });
-}
-
-void GameManager::OnCustomAutoSpin(bool up, int value) {
-    if (value >= 1) AutoSpinValue = value;
-    else AutoSpinValue = Ack::StepAutoSpinCount(AutoSpinValue, up, MaxAutoSpinCount);
-    CalculateCost(AutoSpinValue);
-}
-
-void GameManager::CalculateCost(int count) {
-    if (count > 0) AutoSpinValue = count;
-    autoSpin.AUtoSpinCountText->SetText(std::to_string(AutoSpinValue));
-    if (init.gameData.bets.empty()) return;
-    autoSpin.autoSpinCost->SetText(FormatNumber(CurrentTotalBet() * AutoSpinValue));
+    BindAutoSpinPopup(*autoSpin);
 }
 
 void GameManager::InitGame(const Json& given) {

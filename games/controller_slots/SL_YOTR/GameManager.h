@@ -4,19 +4,10 @@
 #include "PaylineController.h"
 #include "SlotController.h"
 #include "kit/ack_slot/AutoSpinCount.h"
+#include "kit/slot_controller/AutoSpinPopup.h"
 #include "kit/slot_controller/GameManager.h"
 
 namespace Platform::Games::SL_YOTR {
-
-/// The popup that starts auto spin: a count from the presets or of the player's own, and what it costs.
-struct AutoSpinPopup {
-    static AutoSpinPopup Build(Node& popups);
-
-    Ref<Node> autoSpinPopupObject;
-    Ref<Label> AUtoSpinCountText, autoSpinCost;
-    Ref<Button> CusASUp_Button, CusASDown_Button, AutoSpinStart_Button, AutoSpinPopUpClose;
-    std::vector<std::pair<int, Ref<Button>>> presets;
-};
 
 /// The coin gamble's panel: the coin, the two calls, the two stakes and the way out.
 struct GamblePanel {
@@ -35,7 +26,7 @@ struct GamblePanel {
 class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, Messages messages,
-                WinPopup& winPopup, GamblePanel gamble, AutoSpinPopup autoSpin);
+                WinPopup& winPopup, GamblePanel gamble, Controller::AutoSpinPopup& autoSpin);
 
 private:
     // The spin
@@ -69,9 +60,6 @@ private:
     Routine IterativeWinShowRoutine();
     void StopLineShow();
     Routine InitiateFreeSpin(std::vector<std::string> flat);
-    /// Up or down by one, from 1 to `MaxAutoSpinCount` and round again; or a count of its own.
-    void OnCustomAutoSpin(bool up, int value = 0);
-    void CalculateCost(int count);
 
     // The coin gamble: CoinGamble.cpp
     void BindGamble();
@@ -90,7 +78,7 @@ private:
     Ref<WinPopup> winPopup;
     Paytable paytable;
     GamblePanel gamble;
-    AutoSpinPopup autoSpin;
+    Ref<Controller::AutoSpinPopup> autoSpin;
 
     InitFeatures multipliers;
     SpinAnswer result;
@@ -99,9 +87,7 @@ private:
     int freeSpinCount = 0;
     /// Auto spin waits through a series of free spins, with the spins that it has left.
     bool autoSpinSuspended = false;
-    int AutoSpinValue = 15;
     Ack::AutoSpinsLeft autoSpinsLeft{hud};
-    static constexpr int MaxAutoSpinCount = 1000;
     RoutineHandle iterativeRoutine;
 
     std::string gambleOption = "ALL";

@@ -39,11 +39,29 @@ void BuildScene(Node& root) {
     Messages messages = Messages::Build(*cabinet.board, cabinet.ui->Holder());
     WinPopup& winPopup = WinPopup::Build(*cabinet.celebrations, *cabinet.ui);
     GamblePanel gamble = GamblePanel::Build(*cabinet.celebrations, *cabinet.board);
-    AutoSpinPopup autoSpin = AutoSpinPopup::Build(cabinet.ui->Holder());
+    // A preset only chooses the count, which START plays.
+    Controller::AutoSpinPopup& autoSpin = Controller::AutoSpinPopup::Build(
+        cabinet.ui->Holder(), {.autoOptions = {15, 20, 25, 30, 40, 100},
+                               .presetPress = PresetPress::Chooses,
+                               .autoSpinCounter = 15,
+                               .showsCost = true,
+                               .startSound = "spin",
+                               .look = {.size = {900, 640},
+                                        .heading = {.at = {0, 200}, .size = {700, 80}, .fontSize = 64},
+                                        .presetsTop = -50,
+                                        .presetPitch = {128, 0},
+                                        .preset = {.size = {116, 64}, .color = Rgb(0x4c1d95)},
+                                        .count = {.at = {0, 70}, .size = {260, 110}, .fontSize = 92},
+                                        .down = {.at = {-200, 70}, .size = {84, 84}},
+                                        .up = {.at = {200, 70}, .size = {84, 84}},
+                                        .costCaption = {.at = {-130, -140}, .size = {240, 44}, .fontSize = 30},
+                                        .cost = {.at = {90, -140}, .size = {260, 56}, .fontSize = 46},
+                                        .costAsTitle = true,
+                                        .start = {.at = {120, -210}, .size = {240, 80}, .color = Rgb(0x15803d)},
+                                        .close = {.at = {-150, -210}, .size = {220, 80}, .color = Rgb(0x3f3f46)}}});
     // The settings go with the bar's controls, off while the reels turn.
     Ack::Settings::Build(*cabinet.board, *cabinet.ui, *cabinet.audio, {.lockedWith = cabinet.hud.SlotStart_Button});
-    root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble),
-                          std::move(autoSpin));
+    root.Add<GameManager>(cabinet, reels, paylines, std::move(messages), winPopup, std::move(gamble), autoSpin);
 }
 
 } // namespace Platform::Games::SL_YOTR

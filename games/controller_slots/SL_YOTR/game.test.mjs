@@ -1,4 +1,5 @@
 import {
+  autoSpinPopupScenario,
   linkLogScenario,
   logged,
   loggedResult,
@@ -906,3 +907,5 @@ test("the paytable counts a symbol's pays down from six, one line for each entry
   await game.tap("Info");
   assert.equal(await game.text("Paytable/Symbol0/Value"), "6x 5 \n5x 2.5 \n4x 1 \n3x 0.25 \n");
 });
+
+autoSpinPopupScenario("SL_YOTR", { presets: [15, 20, 25, 30, 40, 100], count: 15, chooses: true });

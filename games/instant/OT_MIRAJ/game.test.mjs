@@ -295,3 +295,41 @@ describe("details from the middle of the round", () => {
     game.takeFaults();
   });
 });
+
+describe("details of a late answer and of the dial's sounds", () => {
+  test("a late answer: the pointer finishes its turn, the panel keeps to 5.2 s after the answer, the number then pulses", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.force({ randomValue: 73.25 });
+    game.server.fault("MIRAJ_SPIN", { delay: 500, times: 1 });
+    await game.tap("PurpleSide/Bet");
+    await game.step(0.25);
+    // A turn a second: a quarter of the dial under the pointer.
+    assert.ok(Math.abs(Number(await game.text("Dial/Number")) - 25) < 2.5, await game.text("Dial/Number"));
+    near(await game.timeUntil(() => game.visible("WinPanel")), 5.45);
+    // Half a second to end the turn, then 5 s to slow down: the number pulses once the pointer stands.
+    const scale = async () => (await game.node("Dial/Number")).scale.x;
+    near(await game.timeUntil(async () => (await scale()) > 1.005), 0.3);
+    assert.equal(await game.text("Dial/Number"), "73.25");
+    await game.step(0.33);
+    assert.ok(Math.abs((await scale()) - 1.2) < 0.03, `${await scale()}`);
+    await game.step(0.3);
+    assert.equal(await scale(), 1);
+    await game.rest();
+  });
+
+  test("a round plays the spin, and the win only when it wins", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const played = async (randomValue) => {
+      const from = game.sounds.length;
+      game.server.force({ randomValue });
+      await game.tap("BlueSide/Bet");
+      await game.rest();
+      return game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .sort();
+    };
+    assert.deepEqual(await played(10), ["bet", "spin", "win"]);
+    assert.deepEqual(await played(80), ["bet", "spin"]);
+  });
+});

@@ -65,12 +65,14 @@ void GameManager::GameMode(bool automatic) {
     view.manualHint->SetActive(!automatic);
     view.sendBet_Button->SetInteractable(!automatic);
     MarkChosen(view.autoButtons, -1);
+    for (const Ref<Button>& button : view.autoButtons) button->SetInteractable(true);
 }
 
 void GameManager::ChooseCount(int index) {
     autoBetTotalCount = autoBetCounts.at(std::size_t(index));
     Log::Info("{}", autoBetTotalCount);
     MarkChosen(view.autoButtons, index);
+    for (int other = 0; const Ref<Button>& button : view.autoButtons) button->SetInteractable(other++ != index);
     view.sendBet_Button->SetInteractable(true);
 }
 

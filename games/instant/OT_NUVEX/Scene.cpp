@@ -42,6 +42,8 @@ void BuildControls(const Cabinet& cabinet, View& view) {
     std::vector<std::string> counts;
     for (const int count : autoBetCounts) counts.push_back(std::to_string(count));
     view.autoButtons = BuildChoices(*view.autoBetpanel, counts, -90);
+    // The chosen count cannot be pressed again, and keeps its chosen colour meanwhile.
+    for (const Ref<Button>& button : view.autoButtons) button->feedback.disabled = Color::White;
     view.manualHint = Text(card, "Hint",
                            {.at = {0, -72},
                             .size = {controlWidth, 110},

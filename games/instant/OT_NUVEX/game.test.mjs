@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 
@@ -192,4 +193,96 @@ test("the balance, the stake and the win are written with two decimals, the tabl
     assert.deepEqual(await game.overflows(), []);
   }
   await game.screenshot(t.shot("win.png"));
+});
+
+describe("the bet, the risk and the run, at their edges", () => {
+  test("a loss that the server still pays plays the losing sound, lights nothing and shows the win", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("loss");
+    game.server.fault("BLOCK_SPIN", { edit: ({ payload }) => (payload.winAmount = 0.5), times: 1 });
+    const from = game.sounds.length;
+    await game.play();
+    const effects = game.sounds.slice(from).map((sound) => sound.clip);
+    assert.deepEqual([effects.includes("lose"), effects.includes("win")], [true, false]);
+    assert.deepEqual([await shown(game, "Glow"), await shown(game, "Highlight")], [0, 0]);
+    assert.equal(await game.text("Win/Value"), "0.50");
+  });
+
+  test("a balance equal to the bet plays; a cent short opens the low-balance popup and sends nothing", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await game.tapThrough("Stake/Plus", "Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "1.00");
+    game.server.syncBalance(1);
+    await game.step(0.1);
+    await game.play("loss");
+    assert.equal(game.server.requests.length, 1);
+    game.server.syncBalance(0.99);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Bet");
+    await game.untilVisible("LowBalancePopup");
+    await game.step(1);
+    assert.equal(game.server.requests.length, 1);
+  });
+
+  test("the bet bar fills by the bet's place in the ladder, round both ends", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const fill = async () => Math.round((await game.node("BetBar/Fill")).fill * 9);
+    assert.equal(await fill(), 1);
+    await game.tap("Stake/Minus");
+    assert.equal(await fill(), 9);
+    await game.tap("Stake/Plus");
+    assert.equal(await fill(), 1);
+  });
+
+  test("a later init keeps the bet and shows the low table; the next bet step brings the risk last chosen", async (t) => {
+    let first;
+    const before = (server) => server.fault("game:init", { edit: (init) => (first ??= init), times: 1 });
+    const game = await launch(t, "OT_NUVEX", { before });
+    await game.tapThrough("High", "Stake/Plus");
+    assert.equal(await game.text("Pays[0]"), "5\n5");
+    game.server.push("game:init", JSON.stringify(first));
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Stake/Value"), await game.text("Pays[0]")], ["0.50", "3\n0.25"]);
+    await game.play("loss");
+    assert.equal(JSON.parse(sentTexts(game).at(-1)).payload.selectedRisk, 0);
+    await game.tap("Stake/Plus");
+    assert.deepEqual([await game.text("Pays[0]"), await shown(game, "Pays")], ["5\n10", 5]);
+  });
+
+  test("at medium risk five cubes alike light the table's second row", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await game.tap("Medium");
+    await game.play("one colour");
+    const lit = [];
+    for (let row = 0; row < (await shown(game, "Row")); row++)
+      if (await game.visible(`Row[${row}]/Highlight`)) lit.push(await game.text(`Row[${row}]/Pays`));
+    assert.deepEqual(lit, ["5\n0.6"]);
+    assert.equal(await game.text("Win/Value"), "0.60");
+  });
+
+  test("a chosen count cannot be pressed again, and Auto opens the panel with every count free", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const free = async () =>
+      Promise.all(
+        ["5", "10", "25", "50", "100"].map(async (count) => (await game.node(`AutoPanel/${count}`)).interactable),
+      );
+    await game.tap("Auto");
+    assert.deepEqual(await free(), [true, true, true, true, true]);
+    await game.tap("AutoPanel/10");
+    assert.equal((await game.node("AutoPanel/10")).interactable, false);
+    assert.ok(await game.tappable("Bet"));
+    await game.tapThrough("Manual", "Auto");
+    assert.equal((await game.node("AutoPanel/10")).interactable, true);
+    assert.ok(!(await game.tappable("Bet")));
+  });
+
+  test("in a run the next round is asked for 3 s after the last result came", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("loss");
+    await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+    await game.until(() => game.server.requests.length === 1, { every: 0.05 });
+    await game.frames(1);
+    near(await game.timeUntil(() => game.server.requests.length === 2), 3);
+  });
 });

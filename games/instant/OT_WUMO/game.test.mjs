@@ -1,4 +1,5 @@
 import { createHash } from "node:crypto";
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
@@ -395,4 +396,83 @@ test("the settings' music switch silences the music alone, and the sound switch 
   await settings("Music", "Sound");
   assert.deepEqual([await music(), await effects()], [true, false]);
   assert.deepEqual([(await game.node("Settings/Music")).on, (await game.node("Settings/Sound")).on], [true, false]);
+});
+
+describe("the crossing's ends, the lanes left behind and the history, at their edges", () => {
+  const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).map(({ time }) => time);
+
+  test("a crash is heard half a second after its answer, a finish a second after; each reset plays the cash-out sound", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("crash on the first lane");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    const answered = game.time + 1 / 60;
+    await game.untilTappable("Play");
+    const [crash] = played(game, "crash");
+    near(crash - answered, 0.5);
+    const cashouts = played(game, "cashout");
+    assert.equal(cashouts.length, 1);
+    near(cashouts[0] - answered, 4.5);
+
+    // The finish is heard as the character runs to it, and once more as the road resets.
+    await game.tap("Hardcore");
+    game.server.force("finish");
+    await game.tapThrough("Play", ...Array(8).fill("Go"));
+    await game.untilTappable("Go");
+    const asked = game.server.requests.length;
+    await game.tap("Go");
+    await game.until(() => game.server.requests.length > asked, { every: 0 });
+    const finished = game.time + 1 / 60;
+    await game.untilTappable("Play");
+    const [run, reset] = played(game, "cashout").slice(1);
+    near(run - finished, 1);
+    near(reset - finished, 5);
+  });
+
+  test("a crash on the first step still slides the road a lane on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("crash on the first lane");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    await game.step(0.4);
+    assert.equal((await game.node("MovableRoad")).position.x, -1420);
+    await game.untilTappable("Play");
+    assert.equal((await game.node("MovableRoad")).position.x, -1170);
+  });
+
+  test("the lane left behind turns golden, and the reset brings the plain covers back", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const golden = async () => (await game.nodes("Lane/GoldenCover")).length;
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    assert.equal(await golden(), 0);
+    await game.tap("Go");
+    await game.untilTappable("Go");
+    await game.step(0.5);
+    assert.equal(await golden(), 1);
+    assert.equal(await game.visible("Lane[0]/Cover"), false);
+    await game.tap("Collect");
+    await game.untilTappable("Play");
+    assert.deepEqual([await golden(), await game.visible("Lane[0]/Cover")], [0, true]);
+  });
+
+  test("a second history answer leaves only its own rows, a whole multiplier with two decimals", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const entry = (multiplier) => ({
+      bet_amount: "1",
+      total_win: "2",
+      timestamp: "2025-03-05T14:07:00.000Z",
+      details: { provablyFair: { multiplier } },
+    });
+    game.server.fault("HISTORY", { body: { id: "History", payload: { history: [1.5, 3, 4].map(entry) } }, times: 1 });
+    await game.tap("OpenMenu");
+    await game.step(0.2);
+    await game.tap("HistoryButton");
+    await game.until(async () => (await game.nodes("History/Row")).length === 3);
+    game.server.fault("HISTORY", { body: { id: "History", payload: { history: [entry(2)] } }, times: 1 });
+    await game.tap("LoadMore");
+    await game.step(0.3);
+    assert.deepEqual(await game.texts("History/List"), ["05 Mar 2025 14:07", "1", "x2.00", "2"]);
+  });
 });

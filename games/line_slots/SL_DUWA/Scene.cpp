@@ -166,7 +166,8 @@ void BuildScene(Node& root) {
     parts.bonusManager = BonusController::Build(
         game, {.SlotReel = cabinet.reels->GetNode(), .audio = cabinet.audio, .title = title}, {-520, 20}, 560);
     parts.SymbolsText = BuildPaytable(cabinet);
-    parts.winCelebration = WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations(), reelsAt);
+    parts.winCelebration =
+        WinCelebrationController::Build(*cabinet.ui, *cabinet.audio, Celebrations(), reelsAt, border.GetNode().Size());
     root.Add<DuwaSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.1f, .hoversOnlyWhenInteractable = true});
 }

@@ -4,13 +4,14 @@
 namespace Platform::Games::SL_DUWA {
 
 WinCelebrationController& WinCelebrationController::Build(UIManager& ui, AudioController& audio,
-                                                          std::array<TierSettings, 3> tiers, Vec2 stage) {
-    return ui.Awards().AddChild("Celebration").Add<WinCelebrationController>(ui, audio, std::move(tiers), stage);
+                                                          std::array<TierSettings, 3> tiers, Vec2 stage, Vec2 frame) {
+    return ui.Awards().AddChild("Celebration").Add<WinCelebrationController>(ui, audio, std::move(tiers), stage, frame);
 }
 
 WinCelebrationController::WinCelebrationController(UIManager& ui, AudioController& audio,
-                                                   std::array<TierSettings, 3> tiers, Vec2 stage)
-    : tiers(std::move(tiers)), ui(ui), audio(audio), root(Group(ui.Awards(), "WinCelebration")), stage(stage) {
+                                                   std::array<TierSettings, 3> tiers, Vec2 stage, Vec2 frame)
+    : tiers(std::move(tiers)), ui(ui), audio(audio), root(Group(ui.Awards(), "WinCelebration")), stage(stage),
+      frame(frame) {
     Node& layer = *root;
     rootGroup = layer.Add<CanvasGroup>();
     // The dimming is the skip area.
@@ -51,14 +52,18 @@ WinCelebrationController::WinCelebrationController(UIManager& ui, AudioControlle
     HardReset();
 }
 
-// The dancer is parked wholly beyond an edge of the widest window until the big-win stage calls her in. Where the
-// window leaves room beside the frame's right side, she comes in from the right and dances there; in a narrower one,
-// from the left to the reels' left.
+// The dancer waits beyond the window's right edge until the big-win stage calls her in, and then dances beside the
+// frame's right side, in the room that the window leaves there: at her full size where it is wide enough, and smaller
+// in a window no wider than the design, where the wheel fills the room at the reels' left.
 void WinCelebrationController::PlaceCharacter() {
-    const Vec2 besideFrame = stage + Vec2{620, -195};
-    const bool room = root->Size().x / 2 >= besideFrame.x + characterSize / 2;
-    characterPointA = {room ? 1560.f : -1560.f, -160};
-    characterPointB = room ? besideFrame : Vec2{-640, -160};
+    const float frameRight = stage.x + frame.x / 2;
+    const float edge = root->Size().x / 2;
+    const float size = std::min(characterSize, edge - frameRight - 2 * characterMargin);
+    character->SetSize(Vec2(size));
+    const float y = stage.y - 195;
+    characterPointB = {frameRight + characterMargin + size / 2, y};
+    // Beyond the edge of a window as wide as any that she may be resized to while she waits.
+    characterPointA = {std::max(1560.f, edge + size), y};
 }
 
 const TierSettings* WinCelebrationController::SettingsOf(int tier) const {

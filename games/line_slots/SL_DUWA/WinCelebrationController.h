@@ -25,12 +25,14 @@ struct TierSettings {
 /// on the big-win stage (a turning glow, a label, a dimming that skips when tapped, a dancer and coins) and swaps its
 /// label for the mega win part of the way; then the amount holds, and an outro clears it all. The labels, glow,
 /// amount and coins stand around `stage` (the reels' middle); the dimming covers the window, and the dancer comes in
-/// from its left, or from its right to stand beside the frame in a window with room for her there.
+/// from its right to dance beside the frame, as large as the room there lets her.
 class WinCelebrationController : public Component {
 public:
+    /// `frame` is the size of the reels' frame.
     static WinCelebrationController& Build(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers,
-                                           Vec2 stage);
-    WinCelebrationController(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers, Vec2 stage);
+                                           Vec2 stage, Vec2 frame);
+    WinCelebrationController(UIManager& ui, AudioController& audio, std::array<TierSettings, 3> tiers, Vec2 stage,
+                             Vec2 frame);
 
     /// The callback runs once: as the outro starts, when a new celebration or a reset cuts this one short, or at once
     /// for a tier without settings.
@@ -73,7 +75,9 @@ private:
     void PlaceCharacter();
 
     static constexpr float characterSize = 460;
-    Vec2 stage;
+    /// The dancer's room from the frame and from the window's edge.
+    static constexpr float characterMargin = 12;
+    Vec2 stage, frame;
     Vec2 characterPointA, characterPointB;
 
     double targetAmount = 0;

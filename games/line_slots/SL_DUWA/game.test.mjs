@@ -11,8 +11,8 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { apart, checkEdgeScenery, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -520,25 +520,31 @@ test("the celebration's amount stands along the frame's lower edge, under the sy
   await game.rest();
 });
 
-test("in a window with room beside the frame the dancer comes in from the right and dances whole, clear of the wheel and the frame", async (t) => {
+test("in every shape of window the dancer comes in from the right and dances whole beside the frame, clear of the wheel and the controls", async (t) => {
   const game = await start(t);
-  const apart = (a, b) =>
-    a.x + a.width <= b.x || b.x + b.width <= a.x || a.y + a.height <= b.y || b.y + b.height <= a.y;
-  for (const [width, height] of [LANDSCAPE, ODD_WINDOWS["wide phone"]]) {
+  const windows = [LANDSCAPE, [1280, 720], [1600, 900], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  const others = ["Bonus/WheelBorder", "Bonus/Pointer", "SlotBorder", "MegaWinLabel", "Game/Balance", "Game/Win"];
+  others.push("Game/Title", "Spin", "AutoSpin", "Turbo", "MenuOpen", "GameExit_Button", "TotalBet/BetPlus", "MaxBet");
+  const faults = [];
+  for (const [width, height] of windows) {
     await game.resize(width, height);
     await game.step(0.5);
     await spin(game, "tier three");
-    await game.untilVisible("BigWinLabel", { within: 6 });
+    await game.untilVisible("MegaWinLabel", { within: 6 });
     await game.step(0.6);
     const dancer = (await game.node("WinCelebration/Dancer")).box;
-    const wheel = (await game.node("Bonus/WheelBorder")).box;
-    const frame = (await game.node("SlotBorder")).box;
-    const whole =
-      dancer.x >= 0 && dancer.x + dancer.width <= width && dancer.y >= 0 && dancer.y + dancer.height <= height;
-    assert.ok(whole && apart(dancer, wheel) && apart(dancer, frame), JSON.stringify({ width, dancer, wheel, frame }));
+    const shape = `${width}x${height}: the dancer ${JSON.stringify(dancer)}`;
+    if (!inside(dancer, { x: 0, y: 0, width, height })) faults.push(`${shape} is cut`);
+    // Called in from the right, she stands at the frame's right, which an upright window turns to face down.
+    const along = (box) => (height > width ? box.y + box.height / 2 : box.x + box.width / 2);
+    if (along(dancer) < along((await game.node("SlotBorder")).box)) faults.push(`${shape} dances at the reels' left`);
+    for (const other of others)
+      for (const { path, box } of await game.nodes(other))
+        if (!apart(dancer, box)) faults.push(`${shape} covers ${path}`);
     await game.tap("SkipCelebration");
     await game.untilTappable("Spin", { within: 5 });
   }
+  assert.deepEqual(faults, []);
   await game.rest();
 });
 

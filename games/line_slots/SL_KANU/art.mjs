@@ -6,19 +6,19 @@ const { pen } = art;
 
 /**
  * Where the storm's lightning forks, in the 1920 square: from its top at x and y, each strikes `length` down and wanders
- * at most `reach` to either side. The left one strikes between a 4:3 window's edge and the line buttons of a 16:9 one,
- * out of sight in a squarer window; the right one behind the spin button, out of sight in a 4:3 window.
+ * at most `reach` to either side. The left one strikes between a 16:9 window's edge and its line buttons; the right one
+ * behind the spin button. Both are out of sight in a 4:3 window and in a squarer one.
  */
 export const forks = [
   { x: 1752, y: 760, length: 420, reach: 28 },
-  { x: 284, y: 840, length: 360, reach: 28 },
+  { x: 200, y: 840, length: 360, reach: 28 },
 ];
 
 /**
- * The herd along the rise, right of the line buttons and below the spin button: each bison's left foot, at a scale.
- * The first stands whole in a 4:3 window as well, the others out of its sight.
+ * The herd along the rise, right of a 16:9 window's line buttons and below the spin button, out of sight in a 4:3
+ * window: each bison's left foot, at a scale.
  */
-export const herd = { xs: [1608, 1684, 1752], y: 1234, scale: 0.4 };
+export const herd = { xs: [1690, 1760, 1830], y: 1234, scale: 0.4 };
 
 /**
  * The open prairie as a storm rolls in: a wall of slate clouds lit from inside, forked lightning striking the far

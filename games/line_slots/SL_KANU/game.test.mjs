@@ -416,3 +416,84 @@ test("the lightning and the herd stand clear of the line buttons, whole or out o
   }
   assert.deepEqual(faults, []);
 });
+
+describe("details of the bet texts, the tablet scale, line wins and free spins", () => {
+  test("a free spin that adds none opens no popup, and the next is asked for 2 s after its reels stand", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["free spins", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.until(() => game.server.requests.length === 2, { within: 60 });
+    let popup = false;
+    for (
+      const deadline = game.time + 10;
+      game.server.requests.length < 3 && game.time < deadline;
+      await game.step(1 / 30)
+    )
+      popup ||= await game.visible("FreeSpinPopup");
+    const landed = game.sounds.findLast(({ clip }) => clip === "stop").time;
+    assert.deepEqual([game.server.requests.length, popup], [3, false]);
+    near(game.time - landed, 2, 0.1);
+  });
+
+  test("the tablet scale holds for sides 1.3 to 1.6 apart, both ends included, either way up", async (t) => {
+    const game = await start(t);
+    const scales = [];
+    for (const [width, height] of [
+      [1600, 1000],
+      [1610, 1000],
+      [1300, 1000],
+      [1290, 1000],
+      [1000, 1600],
+    ]) {
+      await game.resize(width, height);
+      await game.step(3);
+      scales.push((await game.node("OC/Stage")).scale.x);
+    }
+    assert.deepEqual(scales, [0.9, 1, 0.9, 1, 0.9]);
+  });
+
+  test("the bet per line and the total bet are written without fixed decimals", async (t) => {
+    const game = await start(t);
+    const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+    assert.deepEqual(await bets(), ["0.02", "1"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bets(), ["0.05", "2.5"]);
+    await game.tap("MaxBet");
+    assert.deepEqual(await bets(), ["1", "50"]);
+  });
+
+  test("a win on lines opens no win popup, whatever its size", async (t) => {
+    const game = await start(t);
+    // 100 times the total bet of 1.
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 100), times: 1 });
+    await spin(game, "one line");
+    await game.untilVisible("WinOverlay/Reel0", { within: 12 });
+    for (let waited = 0; waited < 8; waited += 0.25) {
+      assert.equal(await game.visible("WinPopup"), false);
+      await game.step(0.25);
+    }
+    assert.equal(await game.text("Win/Value"), "100.000");
+  });
+
+  test("the skip button shows for a line win in free spins alone, and hides when tapped while the wins go on", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.untilVisible("WinOverlay/Reel0", { within: 12 });
+    assert.equal(await game.visible("AnimSkip"), false);
+    await game.rest();
+
+    const wins = [1, 2].map((line) => ({ line, positions: [0, 1, 2] }));
+    game.server.fault("SPIN", { edit: (answer) => answer.isFreeSpin && (answer.payload.wins = wins) });
+    game.server.force("free spins");
+    game.server.force("one line");
+    await game.tap("Spin");
+    const [first, second] = ["WinOverlay/Reel0/Cell0", "WinOverlay/Reel0/Cell2"];
+    await game.untilVisible("AnimSkip", { within: 60 });
+    assert.ok(await game.visible(first));
+    await game.tap("AnimSkip");
+    assert.equal(await game.visible("AnimSkip"), false);
+    // The second line still takes its turn.
+    near(await timeToShow(game, second), 0.6);
+    await game.rest();
+  });
+});

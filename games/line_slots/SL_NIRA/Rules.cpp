@@ -20,6 +20,44 @@ Label& RuleCard(Node& parent, std::string name, const Sprite& picture, Vec2 size
     return text;
 }
 
+/// A symbol's card: its picture, and a row for each count, the count at the left of the cell that the init fills.
+SymbolTextGroup PaysCard(Node& parent, int id, Vec2 size) {
+    Node& card =
+        Panel(parent, fmt::format("Pays{}", id),
+              {.size = size, .fill = Rgb(0, 0.3f), .radius = 18, .border = Rgb(0xffffff, 0.12f), .borderWidth = 2});
+    const float side = std::min(size.y - 20, size.x * 0.42f);
+    Picture(card, "Picture", {.anchor = Anchor::Left, .at = {10, 0}, .size = {side, side}, .sprite = SymbolSprite(id)});
+    const float left = side + 24;
+    const float row = (size.y - 40) / 3;
+    const auto cell = [&](int count, int index) -> Ref<Label> {
+        const float y = (1 - float(index)) * row;
+        Text(card, fmt::format("Count{}", count),
+             {.anchor = Anchor::Left,
+              .at = {left, y},
+              .size = {52, row},
+              .text = fmt::format("{}x", count),
+              .fontSize = 28,
+              .font = Font::Bold,
+              .color = Rgb(0xffd98a),
+              .align = Align::Left});
+        return Text(card, fmt::format("Text{}x", count),
+                    {.anchor = Anchor::Left,
+                     .at = {left + 60, y},
+                     .size = {size.x - left - 72, row},
+                     .fontSize = 32,
+                     .font = Font::Bold,
+                     .color = Rgb(0xffe9a8),
+                     .align = Align::Left});
+    };
+    return {.Text5x = cell(5, 0), .Text4x = cell(4, 1), .Text3x = cell(3, 2)};
+}
+
+/// The cells for five, four and three, in that order.
+std::array<Ref<Label>, 3> Cells(const SymbolTextGroup& group) { return {group.Text5x, group.Text4x, group.Text3x}; }
+
+/// A count as the paytable writes it: its digits, or nothing for a count that pays nothing.
+std::string Cell(int multiplier) { return multiplier == 0 ? std::string() : std::to_string(multiplier); }
+
 } // namespace
 
 std::string Bulleted(std::string_view description, std::string_view mark) {
@@ -34,8 +72,13 @@ std::string Bulleted(std::string_view description, std::string_view mark) {
     }
 }
 
-ParadeRules& ParadeRules::Build(Node& specials, Node& allOfAKind, const std::array<Sprite, 3>& pictures) {
+ParadeRules& ParadeRules::Build(Node& pays, int paying, Node& specials, Node& allOfAKind,
+                                const std::array<Sprite, 3>& pictures) {
     ParadeRules& rules = specials.Add<ParadeRules>();
+    const Vec2 payCard{370, 230};
+    Node& grid = Grid(pays, "Pays", {.cell = payCard, .spacing = {20, 30}, .columns = 4});
+    for (int id = 0; id < paying; ++id) rules.SymbolsText.push_back(PaysCard(grid, id, payCard));
+
     const Vec2 card{1500, 170};
     Node& column = Grid(specials, "Cards", {.anchor = Anchor::Top, .cell = card, .spacing = {0, 16}, .columns = 1});
     rules.BlueWild_Text = RuleCard(column, "BlueWild", pictures[0], card);
@@ -45,7 +88,10 @@ ParadeRules& ParadeRules::Build(Node& specials, Node& allOfAKind, const std::arr
     Node& awards =
         Grid(specials, "ScatterAwards",
              {.anchor = Anchor::Bottom, .at = {0, 100}, .cell = awardSize, .spacing = {30, 0}, .columns = 3});
-    for (const int count : {5, 4, 3}) {
+    std::array<Ref<Label>*, 3> spins = {&rules.ScatterFreeSpinstext.Text5x, &rules.ScatterFreeSpinstext.Text4x,
+                                        &rules.ScatterFreeSpinstext.Text3x};
+    for (int entry = 0; entry < 3; ++entry) {
+        const int count = 5 - entry;
         Node& award =
             Panel(awards, fmt::format("Award{}", count), {.size = awardSize, .fill = Rgb(0, 0.32f), .radius = 18});
         Text(award, "Count",
@@ -56,9 +102,9 @@ ParadeRules& ParadeRules::Build(Node& specials, Node& allOfAKind, const std::arr
               .fontSize = 40,
               .font = Font::Display});
         Picture(award, "Scatter", {.anchor = Anchor::Left, .at = {112, 0}, .size = {84, 84}, .sprite = pictures[2]});
-        rules.ScatterFreeSpinstext.emplace_back(
+        *spins[std::size_t(entry)] =
             Text(award, "Spins",
-                 {.anchor = Anchor::Right, .at = {-16, 0}, .size = {240, 80}, .fontSize = 32, .font = Font::Bold}));
+                 {.anchor = Anchor::Right, .at = {-16, 0}, .size = {240, 80}, .fontSize = 32, .font = Font::Bold});
     }
 
     Title(allOfAKind, "Heading",
@@ -88,14 +134,30 @@ ParadeRules& ParadeRules::Build(Node& specials, Node& allOfAKind, const std::arr
 }
 
 void ParadeRules::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, const ParadeInit& init) const {
+    for (std::size_t row = 0; row < SymbolsText.size(); ++row) {
+        if (row >= symbols.size())
+            return Log::Error("[UIManager] The paytable has a row {} but the init sends no symbol for it", row);
+        const std::vector<Json>& multiplier = symbols[row].multiplier;
+        const std::array<Ref<Label>, 3> cells = Cells(SymbolsText[row]);
+        for (std::size_t entry = 0; entry < cells.size(); ++entry) {
+            if (entry >= multiplier.size())
+                return Log::Error("[UIManager] The init's symbol {} has no multiplier for {} of a kind", row,
+                                  5 - entry);
+            cells[entry]->SetText(Cell(multiplier[entry].AsInt()));
+        }
+    }
     for (const Symbol& symbol : symbols) {
         const std::string name = ToUpper(symbol.name);
         if (name == "SCATTER") Scatter_Text->SetText(Bulleted(symbol.description, "\n "));
         else if (name == "BLUEWILD") BlueWild_Text->SetText(EscapeMarkup(symbol.description));
         else if (name == "GOLDWILD") GoldWild_Text->SetText(Bulleted(symbol.description, "\n"));
     }
-    for (std::size_t index = 0; index < std::min(init.freeSpinCounts.size(), ScatterFreeSpinstext.size()); ++index)
-        ScatterFreeSpinstext[index]->SetText(fmt::format("{} FREE SPINS", init.freeSpinCounts[index]));
+    const std::array<Ref<Label>, 3> spins = Cells(ScatterFreeSpinstext);
+    for (std::size_t entry = 0; entry < spins.size(); ++entry) {
+        if (entry >= init.freeSpinCounts.size())
+            return Log::Error("[UIManager] The init awards no free spins for {} scatters", 5 - entry);
+        spins[entry]->SetText(fmt::format("{} FREE SPINS", init.freeSpinCounts[entry]));
+    }
 }
 
 void ParadeRules::SetMultiplierinfo(const ParadeInit& init) const {

@@ -111,15 +111,11 @@ void BuildHud(Cabinet& cabinet) {
     cabinet.controls.Lines_Image->SetSprite("lines-icon");
 }
 
-// Three pages: the eight paying symbols, the specials in the server's words, and all of a kind.
+// Three pages: the eight paying symbols' multipliers, the specials in the server's words, and all of a kind.
 ParadeRules& BuildPaytable(Cabinet& cabinet) {
-    Paytable& paytable = *cabinet.ui->paytable;
-    paytable.showsAmounts = false;
-    paytable.multiplierSuffix = "";
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
-    paytable.AddPays(pages.Page(0), 0, Id::blueWild, {.cell = {370, 230}, .spacing = {20, 30}, .columns = 4});
-    return ParadeRules::Build(pages.Page(1), pages.Page(2),
+    return ParadeRules::Build(pages.Page(0), Id::blueWild, pages.Page(1), pages.Page(2),
                               {SymbolSprite(Id::blueWild), SymbolSprite(Id::goldWild), SymbolSprite(Id::scatter)});
 }
 
@@ -156,6 +152,9 @@ void BuildScene(Node& root) {
     parts.rules = BuildPaytable(cabinet);
     root.Add<ParadeSlot>(cabinet, Rules(), std::move(parts));
     cabinet.AnimateButtons({.hovered = 1.08f});
+    // Each frame animation logs its stop, with the name of what it plays on.
+    for (const Ref<ImageAnimation>& frames : root.GetAllInChildren<ImageAnimation>(Search::All))
+        frames->stopLog = " Stop animation called ";
 }
 
 } // namespace Platform::Games::SL_NIRA

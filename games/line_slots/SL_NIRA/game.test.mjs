@@ -255,11 +255,15 @@ test("the rules take the server's words literally, each line after a coin", asyn
           const [scatter] = init.uiData.paylines.symbols.filter(({ name }) => name === "SCATTER");
           scatter.description = "Three <b>bundles</b>\n ten spins\nno break";
           init.uiData.paylines.symbols[0].multiplier = [100, 0, 20];
+          init.uiData.paylines.symbols[1].multiplier = [0, 0, 0];
         },
       }),
   });
+  const cells = (card) => Promise.all([5, 4, 3].map((count) => game.text(`${card}/Text${count}x`)));
   await game.tapThrough("MenuOpen", "Menu/Paytable");
-  assert.equal(await game.text("Pays0/Text"), "5x - 100\n3x - 20");
+  assert.deepEqual(await cells("Pays0"), ["100", "", "20"]);
+  assert.deepEqual(await cells("Pays1"), ["", "", ""]);
+  assert.deepEqual(await cells("Pays7"), ["400", "100", "30"]);
   await game.tap("PaytablePopup/Next");
   assert.equal(await game.text("Scatter/Text"), "•Three <b>bundles</b>\n•ten spins\nno break");
   assert.equal(
@@ -269,6 +273,31 @@ test("the rules take the server's words literally, each line after a coin", asyn
   assert.equal(await game.text("Award3/Spins"), "10 FREE SPINS");
   await game.tap("PaytablePopup/Next");
   assert.equal(await game.text("Multiplier0/Times"), "50");
+});
+
+test("pays that fall short stop the paytable's filling at the first missing one, with an error", async (t) => {
+  const game = await start(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData.paylines.symbols[3].multiplier = [40, 12];
+        },
+      }),
+  });
+  const cells = (card) => Promise.all([5, 4, 3].map((count) => game.text(`${card}/Text${count}x`)));
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(
+    [await cells("Pays2"), await cells("Pays3"), await cells("Pays4")],
+    [
+      ["60", "15", "6"],
+      ["40", "12", ""],
+      ["", "", ""],
+    ],
+  );
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    ["[UIManager] The init's symbol 3 has no multiplier for 3 of a kind"],
+  );
 });
 
 test("the server's ExitUser returns to the lobby 0.5 s later, another device is only logged, and unanswered pings warn at 6 s and give up at 10 s", async (t) => {
@@ -445,4 +474,17 @@ describe("a second look at the rules", () => {
       "click",
     ]);
   });
+});
+
+test("a symbol's animation logs its stop once, as the next spin clears the win", async (t) => {
+  const game = await start(t);
+  const stops = () => game.log.filter(({ text }) => text.startsWith(" Stop animation called ")).map(({ text }) => text);
+  await spin(game, "one line");
+  await game.rest();
+  const lit = (await litCells(game)).length;
+  assert.ok(lit >= 3, `${lit} cells lit`);
+  assert.deepEqual(stops(), [], "nothing stops while the win shows");
+  await spin(game, "loss");
+  await game.rest();
+  assert.equal(stops().length, lit);
 });

@@ -13,6 +13,7 @@ import {
   sentTexts,
   spin,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -249,5 +250,66 @@ test("the lotus floats whole and under nothing in every window from 16:9 to 20:9
   await checkLandscapeSpotClear(game, { x: 1810, y: 1192, size: 150 }, windows, {
     selector: "Scenery",
     piece: "lotus",
+  });
+});
+
+describe("the balance and a later init, at their edges", () => {
+  test("a bet raised past the balance waits for the spin, which sends nothing and gives the buttons back at once", async (t) => {
+    const game = await start(t, 5);
+    await game.tapThrough("BetPlus", "BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "10");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup");
+    assert.deepEqual(
+      [(await game.node("Spin")).interactable, (await game.node("BetMinus")).interactable, sentTexts(game).length],
+      [true, true, 0],
+    );
+  });
+
+  test("auto spin that finds the balance short ends with the low-balance popup and its button back", async (t) => {
+    const game = await start(t, 3);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 10 });
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.visible("AutoSpin"), await game.visible("AutoSpinStop"), sentTexts(game).length],
+      [true, false, 1],
+    );
+    assert.equal(await game.balanceText(), "1.000");
+  });
+
+  test("a later init enters no second time and keeps the bet and the balance shown", async (t) => {
+    const game = await start(t, 100);
+    await game.tap("BetPlus");
+    game.server.push("game:init", JSON.stringify(server.init({ player: { balance: 555 } })));
+    await game.step(0.3);
+    assert.deepEqual(
+      [game.entered.length, await game.text("TotalBet/Value"), await game.balanceText()],
+      [1, "4", "100.000"],
+    );
+    await game.play("loss");
+    assert.equal(JSON.parse(sentTexts(game)[0]).payload.betIndex, 1);
+  });
+
+  test("the stake counts off in three decimals once the reels all run; a pushed balance short of it opens its popup", async (t) => {
+    const game = await start(t, 1000);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.45);
+    assert.equal(await game.balanceText(), "1000.000");
+    await game.step(0.45);
+    const counting = await game.balanceText();
+    assert.match(counting, /^99\d\.\d{3}$/);
+    assert.ok(Number(counting) > 998 && Number(counting) < 1000, counting);
+    await game.step(0.45);
+    assert.equal(await game.balanceText(), "998.000");
+    await game.rest();
+
+    game.server.syncBalance(1.5);
+    await game.step(0.1);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["1.500", true]);
   });
 });

@@ -1,5 +1,6 @@
 #include "WinShow.h"
 
+#include "kit/popups/Dialog.h"
 #include "kit/widgets/FrameWait.h"
 
 namespace Platform::Games::SL_QULA {
@@ -123,9 +124,8 @@ Routine WinShow::AnimateSprite(int index) {
     Tweens::Kill(node);
     Tweens::Kill(comboAnimationImage);
     node.SetRotation(Random::Range(-15.f, 15.f));
-    node.SetScale(0);
     comboAnimationImage->SetColor(Color::White);
-    co_await Tweens::Scale(node, 1, 0.2f).SetEase(Ease::OutBack);
+    co_await PopIn(node, 1, 0.2f);
     co_await Wait(0.5f);
     Tweens::Fade(*comboAnimationImage, 0, 0.3f);
     co_await Tweens::Scale(node, 1.5f, 0.3f);

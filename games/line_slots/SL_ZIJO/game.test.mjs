@@ -330,3 +330,83 @@ test("the great jade disc stands whole and under nothing in every wide window th
   const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]];
   await checkLandscapeSpotClear(await start(t), jadeDisc, windows, { selector: "Scenery", piece: "jade disc" });
 });
+
+describe("details of the paytable, auto spin's pace, the short balance and the win popup's skip", () => {
+  test("auto spin waits 1.2 s after a win and 0.2 s after a loss", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+    await game.tap("AutoSpin");
+    const asked = [];
+    for (const deadline = game.time + 60; asked.length < 4 && game.time < deadline; await game.step(1 / 60))
+      if (game.server.requests.length > asked.length) asked.push(game.time);
+    await game.tap("AutoSpinStop");
+    const [afterLoss, afterWin] = [asked[2] - asked[1], asked[3] - asked[2]];
+    near(afterWin - afterLoss, 1, 0.05);
+    await game.rest();
+  });
+
+  test("the paytable writes only the counts that pay, a line break before each after the first, and keeps to the bet", async (t) => {
+    const edit = ({ uiData }) => {
+      const [ten, jack, queen] = uiData.paylines.symbols;
+      Object.assign(ten, { multiplier: [0, 0, 10] });
+      Object.assign(jack, { multiplier: [75, 0, 0] });
+      Object.assign(queen, { multiplier: [0, 0, 0] });
+    };
+    const game = await launch(t, "SL_ZIJO", { before: (server) => server.fault("game:init", { edit }) });
+    const pays = async () => {
+      await game.tapThrough("MenuOpen", "Menu/Paytable");
+      await game.untilVisible("PaytablePopup");
+      const texts = [];
+      for (const index of [0, 1, 2, 3]) texts.push(await game.text(`Pays${index}/Text`));
+      await game.tapThrough("PaytablePopup/Close", "MenuClose");
+      return texts;
+    };
+    const wanted = ["\n3x - 10x", "5x - 75x", "", "5x - 125x\n4x - 40x\n3x - 15x"];
+    assert.deepEqual(await pays(), wanted);
+    await game.tap("BetPlus");
+    assert.deepEqual(await pays(), wanted);
+  });
+
+  test("a sync below the total bet between rounds opens the low-balance popup; a short spin gives its button back after 1 s", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(1.999);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    assert.ok(await game.visible("LowBalancePopup"));
+    // Only the spin button is held back meanwhile.
+    await game.step(0.8);
+    assert.deepEqual(
+      [(await game.node("Spin")).interactable, (await game.node("BetPlus")).interactable],
+      [false, true],
+    );
+    await game.step(0.4);
+    assert.equal((await game.node("Spin")).interactable, true);
+    assert.equal(game.server.requests.length, 0);
+  });
+
+  test("the win popup's skip closes it at once with one click, and no timed close comes after", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line", { total: 20 });
+    await timeToShow(game, "WinPopup");
+    await game.step(1);
+    const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+    const before = clicks();
+    await game.tap("WinPopup/Skip");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("WinPopup"), clicks() - before], [false, 1]);
+    await game.step(6);
+    assert.equal(clicks() - before, 1);
+  });
+
+  test("the win cuts the spin's loop off", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(async () => (await game.playing()).some(({ clip }) => clip === "win"), { within: 10, every: 0 });
+    assert.deepEqual(
+      (await game.playing()).filter(({ clip }) => clip === "spin-loop"),
+      [],
+    );
+    await game.rest();
+  });
+});

@@ -2,6 +2,7 @@
 
 #include "engine/base/Multiples.h"
 #include "kit/line_slot/SpinWinCountUp.h"
+#include "kit/popups/Dialog.h"
 #include "kit/widgets/WithinWindow.h"
 
 namespace Platform::Games::SL_ZUQI {
@@ -109,8 +110,7 @@ Routine Celebrations::BigWinAmount(double win) {
     Node& amount = BigWinAmountText->GetNode();
     amount.SetActive(true);
     const Vec2 scale = amount.Scale();
-    amount.SetScale(0);
-    Tweens::Scale(amount, scale, 0.6f).SetEase(Ease::OutBack);
+    PopIn(amount, scale, 0.6f);
     CountUp(BigWinAmountText.Get(), *BigWinAmountText, win, bigWinCountDuration);
     co_await Wait(std::max(hideAt - showAt, 0.0f));
     Tweens::Kill(BigWinAmountText.Get());
@@ -156,8 +156,7 @@ Routine Celebrations::PlayFreeSpinTriggerSequence(int count) {
 
     FreeSpinsCount->SetText(std::to_string(count));
     number.SetActive(true);
-    number.SetScale(0);
-    Tweens::Scale(number, 1, 0.4f).SetEase(Ease::OutBack);
+    PopIn(number, 1, 0.4f);
     co_await Wait(freeSpinsCountDuration);
 
     if (logo.FreeSpinsLogoDisplay)

@@ -307,8 +307,9 @@ void GameManager::OnCashoutTimer(const CashoutTimerData& data) {
 }
 
 void GameManager::OnLobbyCount(const LobbyCountData& data) {
-    room.uiManager->UpdateLobbyPlayerCounts(data.lobby.casual, data.lobby.novice, data.lobby.expert,
-                                            data.lobby.high_roller);
+    if (!data.lobby) return;
+    const Lobby& lobby = *data.lobby;
+    room.uiManager->UpdateLobbyPlayerCounts(lobby.casual, lobby.novice, lobby.expert, lobby.high_roller);
     room.uiManager->UpdateTotalPlayerCount(data.totalCount);
 }
 

@@ -1,4 +1,5 @@
 #include "LeaderboardController.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::ML_JEVO {
 
@@ -247,7 +248,7 @@ void LeaderboardController::ResetTextState(const Ref<Label>& text) const {
     Node& node = text->GetNode();
     Tweens::Kill(node);
     node.SetPosition({});
-    node.GetOrAdd<CanvasGroup>().alpha = 1;
+    SetGroupAlpha(node, 1);
     node.SetActive(true);
 }
 

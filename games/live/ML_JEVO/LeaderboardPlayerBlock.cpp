@@ -1,5 +1,6 @@
 #include "LeaderboardPlayerBlock.h"
 #include "GameUtilities.h"
+#include "kit/widgets/GroupAlpha.h"
 
 namespace Platform::Games::ML_JEVO {
 
@@ -36,7 +37,7 @@ LeaderboardPlayerBlock& LeaderboardPlayerBlock::Build(Node& parent, std::string 
 
 void LeaderboardPlayerBlock::ShowText(const Ref<Label>& text, bool shown) {
     if (!text) return;
-    text->GetNode().GetOrAdd<CanvasGroup>().alpha = shown ? 1 : 0;
+    SetGroupAlpha(text->GetNode(), shown ? 1 : 0);
     text->GetNode().SetActive(shown);
 }
 

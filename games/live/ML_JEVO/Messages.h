@@ -253,7 +253,8 @@ struct CashoutTimerData {
 RECORD(CashoutTimerData, roundId, serverTime, cashoutEndTime, timeRemaining)
 
 struct LobbyCountData {
-    Lobby lobby;
+    /// Absent leaves every room's count as it is.
+    std::optional<Lobby> lobby;
     int totalCount = 0;
 };
 RECORD(LobbyCountData, lobby, totalCount)

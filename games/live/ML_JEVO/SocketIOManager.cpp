@@ -55,6 +55,10 @@ std::string ErrorMessageOf(const std::string& text) {
 } // namespace
 
 SocketIOManager::SocketIOManager(Room& parts) : RoomSession(DiceRoomSession()), room(parts) {
+    // Requests without a link are dropped without a word: no answer comes.
+    logsUnsentRequests = false;
+    sentLine = "[EMIT] {0} {1}";
+    answerLine = "[ACK] {0} {1}";
     HearLink();
     HearRoom();
     HearRounds();
@@ -88,6 +92,7 @@ void SocketIOManager::HearLink() {
 template <class Record, class Handler> void SocketIOManager::Forward(const std::string& event, Handler handler) {
     TextEvent(event).Add(this, [this, event, handler](const std::string& text) {
         if (isBeingDestroyed) return;
+        Log::Info("[RESPONSE] {} {}", event, text);
         try {
             const Result<Record> message = ParseRecord<Record>(text);
             if (!message) throw std::runtime_error(message.Error());
@@ -100,6 +105,8 @@ template <class Record, class Handler> void SocketIOManager::Forward(const std::
 
 void SocketIOManager::HearRoom() {
     TextEvent("room:joined").Add(this, [this](const std::string& text) {
+        if (isBeingDestroyed) return;
+        Log::Info("[RESPONSE] room:joined {}", text);
         const Result<RoomPayload> payload = ParseRecord<RoomPayload>(text);
         if (!payload) return Log::Error("[RESPONSE] room:joined parse error: {}", payload.Error());
         if (!payload->roomId.empty()) CurrentRoomId = payload->roomId;
@@ -107,6 +114,8 @@ void SocketIOManager::HearRoom() {
         room.gameManager->OnRoomJoinedWithData(*payload, false);
     });
     TextEvent("room:left").Add(this, [this](const std::string& text) {
+        if (isBeingDestroyed) return;
+        Log::Info("[RESPONSE] room:left {}", text);
         const Result<RoomPayload> payload = ParseRecord<RoomPayload>(text);
         if (!payload) return Log::Error("[RESPONSE] room:left parse error: {}", payload.Error());
         if (payload->roomId.empty() || CurrentRoomId.empty() || payload->roomId == CurrentRoomId) {

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const sent = ({ server }, wanted) =>
@@ -514,6 +515,24 @@ test("full-screen reports, the host's message or the launcher's, are logged, and
   );
 });
 
+test("on the phone the side menu drops in its five items and no full-screen one, whatever the window's state", async (t) => {
+  const { game } = await atTable(t);
+  for (const state of ["0", "1"]) {
+    await game.member("UIManager", "OnFullscreenChanged", state);
+    await game.tapThrough("MenuOpen");
+    // The last item has dropped in 0.4 s after the first, in 0.5 s.
+    await game.step(1);
+    assert.deepEqual(await game.texts("MenuBody/Caption"), ["History", "Rules", "Sound", "Music", "Lobby"], state);
+    assert.deepEqual(
+      [await game.visible("MenuBody/Expand"), await game.visible("MenuBody/Shrink")],
+      [false, false],
+      state,
+    );
+    await game.tap("MenuClose");
+    await game.untilHidden("MenuPanel", { within: 2 });
+  }
+});
+
 test("while bets are closed nothing of the chip bar shows, in any shape of window", async (t) => {
   const { game, push } = await atTable(t);
   await game.untilTappable("MainChip");
@@ -785,4 +804,416 @@ test("the balance drops trailing zeros, chips and stacks are short from 10k on, 
   assert.deepEqual([await game.text("WinPanel/Amount"), await game.balanceText()], ["+225000.51", "100225000.01"]);
   assert.deepEqual(await game.overflows(), []);
   await game.screenshot(t.shot("win.png"));
+});
+
+describe("the room's small rules, from the middle of its screens", () => {
+  /** On the home screen, with the four rooms' buttons. */
+  async function atHome(t, before = () => {}) {
+    const game = await launch(t, "ML_JEVO", { ready: false, before });
+    await game.untilHidden("LoadingScreen");
+    return game;
+  }
+
+  test("every single face's limit row shows the single match's maximum, a triple's the triples'", async (t) => {
+    const { game } = await atTable(t, (server) =>
+      initWith(server, (data) => {
+        data.wagers.side_bets.single_match_1.max_bet_limit.casual = 111;
+        data.wagers.side_bets.single_match_2.max_bet_limit.casual = 222;
+        data.wagers.side_bets.single_match_3.max_bet_limit.casual = 333;
+        data.wagers.side_bets.specific_3.max_bet_limit.casual = 44;
+        data.wagers.side_bets.specific_2.max_bet_limit.casual = 55;
+      }),
+    );
+    await game.tapThrough("Limits");
+    await game.step(0.5);
+    for (let face = 1; face <= 6; face++) {
+      // The list scrolls: rows below its fold are read all the same.
+      assert.equal((await game.node(`BetLimitPanel/Row_Single ${face}/Max`)).text, "111", `single ${face}`);
+      assert.equal((await game.node(`BetLimitPanel/Row_Triple ${face}/Max`)).text, "44", `triple ${face}`);
+    }
+  });
+
+  test("a level without chips has a minimum of 0 in the limit panel, and no range on the home screen", async (t) => {
+    const game = await atHome(t, (server) => initWith(server, (data) => (data.bets.novice = [])));
+    assert.equal(await game.text("Room_casual/Min"), "1");
+    assert.equal(await game.text("Room_novice/Min"), "");
+    assert.equal(await game.text("Room_novice/Max"), "");
+    await game.tap("Room_casual");
+    await game.untilHidden("LoadingScreen");
+    await game.tapThrough("Limits");
+    await game.step(0.5);
+    assert.equal(await game.text("BetLimitPanel/Level_novice/Min"), "Min 0");
+  });
+
+  test("a cash-out count during the bets turns the banner to the next round, which counts down to 0 and rests", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 8_000, serverTime: 0 });
+    assert.ok(await game.visible("PlaceBets"));
+    await push("game:cashout_timer", { cashoutEndTime: 9_000, serverTime: 0 });
+    assert.ok(await game.visible("NextRound"));
+    assert.ok(!(await game.visible("PlaceBets")));
+    assert.equal(await game.text("NextRound/Seconds"), "9");
+    await game.step(1.02);
+    assert.equal(await game.text("NextRound/Seconds"), "8");
+    await push("game:round_end", { nextRoundStartTime: 5_000, serverTime: 5_000 });
+    assert.equal(await game.text("NextRound/Seconds"), "0");
+    await game.step(2);
+    assert.equal(await game.text("NextRound/Seconds"), "0");
+  });
+
+  test("a correction to more than five seconds silences the clock until five are left again", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 3_000, serverTime: 0 });
+    await game.step(0.5);
+    const ticks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "tick").length;
+    await push("game:betting_timer", { bettingEndTime: 12_500, serverTime: 500, timeRemaining: 12_000 });
+    const corrected = game.sounds.length;
+    assert.equal(await game.text("PlaceBets/Seconds"), "12");
+    assert.ok(!(await game.visible("PlaceBets/LastFive")));
+    await game.step(6.5);
+    assert.equal(ticks(corrected), 0, "nothing ticks from 12 down to 6");
+    await game.step(1);
+    assert.equal(await game.text("PlaceBets/Seconds"), "5");
+    assert.equal(ticks(corrected), 1);
+  });
+
+  test("effects switched off in the last five seconds stop the clock at once, without a click", async (t) => {
+    const { game, push } = await atTable(t);
+    await game.tapThrough("MenuOpen");
+    await game.untilTappable("Sound/Button", { within: 3 });
+    await game.step(1);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 5_000, serverTime: 0 });
+    await game.step(1.5);
+    const from = game.sounds.length;
+    assert.ok(
+      game.sounds.some(({ clip }) => clip === "tick"),
+      "the clock ticks before",
+    );
+    await game.tap("Sound/Button");
+    await game.step(3);
+    assert.deepEqual(
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip !== "music"),
+      [],
+    );
+  });
+
+  test("the closed bets' banner pops as the bets close, and not again as the dice come", async (t) => {
+    const { game, push } = await atTable(t);
+    const peak = async (seconds) => {
+      let largest = 0;
+      for (let frame = 0; frame < Math.round(seconds * 60); frame++) {
+        largest = Math.max(largest, (await game.node("Locked")).scale.x);
+        await game.frames(1);
+      }
+      return largest;
+    };
+    await push("game:bonus", { bonus: {} });
+    assert.ok((await peak(0.5)) > 1.1, "it swells as it shows");
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 4, sum: 7, matchSide: "small" });
+    assert.equal(await peak(0.5), 1, "a second lock in the same round keeps it still");
+  });
+
+  test("a tie for the busiest room marks none hot; a room alone at the top is hot", async (t) => {
+    const game = await atHome(t);
+    const rooms = ["casual", "novice", "expert", "high_roller"];
+    const look = async () => {
+      const seen = [];
+      for (const room of rooms) {
+        const counted = await game.visible(`Room_${room}/CountBg`);
+        seen.push([
+          await game.visible(`Room_${room}/Hot`),
+          counted && (await game.node(`Room_${room}/CountBg`)).sprite,
+          counted && (await game.text(`Room_${room}/Count`)),
+        ]);
+      }
+      return seen;
+    };
+    await game.server.push("game:lobby_count", { lobby: { casual: 3, novice: 3, expert: 1, high_roller: 0 } });
+    await game.frames(2);
+    assert.deepEqual(await look(), [
+      [false, "lobby/count", "3 "],
+      [false, "lobby/count", "3 "],
+      [false, "lobby/count", "1 "],
+      [false, false, false],
+    ]);
+    await game.server.push("game:lobby_count", { lobby: { casual: 0, novice: 5, expert: 2, high_roller: 0 } });
+    await game.frames(2);
+    assert.deepEqual(await look(), [
+      [false, false, false],
+      [true, "lobby/count-hot", "5 "],
+      [false, "lobby/count", "2 "],
+      [false, false, false],
+    ]);
+  });
+
+  test("a count of players without the rooms' counts changes nothing on the home screen", async (t) => {
+    const game = await atHome(t);
+    await game.server.push("game:lobby_count", {
+      lobby: { casual: 0, novice: 5, expert: 2, high_roller: 0 },
+      totalCount: 7,
+    });
+    await game.frames(2);
+    const shown = async () => [
+      await game.text("Player/Online"),
+      await game.visible("Room_novice/Hot"),
+      await game.text("Room_novice/Count"),
+      await game.visible("Room_expert/CountBg"),
+    ];
+    assert.deepEqual(await shown(), ["7", true, "5 ", true]);
+    await game.server.push("game:lobby_count", { totalCount: 99 });
+    await game.frames(2);
+    assert.deepEqual(await shown(), ["7", true, "5 ", true]);
+  });
+
+  test("a face at 18 % of the dice is red in the statistics, one at 17 % black", async (t) => {
+    // 150 dice: face 1 27 times (18 %), face 2 26 times (17 %).
+    const faces = [27, 26, 25, 24, 24, 24].flatMap((count, index) => Array(count).fill(index + 1));
+    const stats = [];
+    for (let die = 0; die < faces.length; die += 3) {
+      const [dice1, dice2, dice3] = faces.slice(die, die + 3);
+      stats.push(JSON.stringify({ dice1, dice2, dice3, sum: dice1 + dice2 + dice3 }));
+    }
+    const { game, push } = await atTable(t);
+    await push("game:cashout", { payouts: [], stats });
+    await game.tapThrough("StatsOpen");
+    await game.step(1);
+    const shown = [];
+    for (let face = 1; face <= 6; face++) {
+      const pct = await game.node(`Stats/Face${face}/Pct`);
+      shown.push([pct.text, pct.color.slice(0, 7)]);
+    }
+    assert.deepEqual(shown, [
+      ["18%", "#ff0000"],
+      ["17%", "#000000"],
+      ["17%", "#000000"],
+      ["16%", "#000000"],
+      ["16%", "#000000"],
+      ["16%", "#000000"],
+    ]);
+  });
+
+  test("a second short message takes the first one's place and stays its own second", async (t) => {
+    const { game, server } = await atTable(t);
+    server.fault("PLACE_BET", { refuse: "Insufficient balance", times: 1 });
+    await game.tap("Area_small");
+    await game.step(0.6);
+    server.fault("PLACE_BET", { refuse: "Betting is locked", times: 1 });
+    await game.tap("Area_big");
+    await game.frames(2);
+    assert.equal(await game.text("InGamePopup/Message"), "Betting is locked");
+    await game.step(0.9);
+    assert.ok(await game.visible("InGamePopup"), "1.5 s after the first, 0.9 s after the second");
+    assert.equal(Math.round((await game.node("InGamePopup")).position.x), 0);
+    await game.step(0.5);
+    assert.ok(!(await game.visible("InGamePopup")), "gone once its second and its slide are over");
+  });
+
+  test("the history writes a round's time on the day's clock, and one it cannot read as Unknown", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 3);
+    server.fault("BET_HISTORY", {
+      times: 1,
+      edit: ({ payload }) => {
+        payload.history[0].created_at = "2026-12-28T15:55:00.000Z";
+        payload.history[1].created_at = "2026-03-01T00:05:00.000Z";
+        payload.history[2].created_at = "yesterday";
+        payload.history[0].bet_amount = 10;
+        payload.history[0].win_amount = 25;
+        payload.history[1].bet_amount = 10;
+        payload.history[1].win_amount = 0;
+        payload.history[2].bet_amount = 10;
+        payload.history[2].win_amount = 10;
+      },
+    });
+    await game.tapThrough("MenuOpen", "HistoryGame/Button");
+    await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+    const rows = [];
+    for (let row = 0; row < 3; row++) {
+      const pl = await game.node(`Row${row}/PL`);
+      rows.push([await game.text(`Row${row}/Date`), pl.text, pl.color.slice(0, 7)]);
+    }
+    assert.deepEqual(rows, [
+      ["28/12/2026 03:55 PM", "+15", "#00ff00"],
+      ["01/03/2026 12:05 AM", "-10", "#ff0000"],
+      ["Unknown", "+0", "#ffffff"],
+    ]);
+  });
+
+  test("the profit pop writes cents only where there are some, and a loss by its own sign", async (t) => {
+    for (const [stake, win, shown] of [
+      [10, 22.5, "+12.50"],
+      [10, 22, "+12"],
+      [7, 0, "-7"],
+      [10, 9.5, "-0.50"],
+      [10, 10, "+0"],
+    ]) {
+      const { game, server, push } = await atTable(t);
+      await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: stake });
+      await game.step(0.6);
+      await push("game:bonus", { bonus: {} });
+      await game.step(0.5);
+      await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+      await game.step(2.5);
+      await push("game:cashout", { payouts: [{ username: server.session.username, win, balance: 1000 }] });
+      await game.step(0.9);
+      assert.equal(await game.text("WinPanel/Amount"), shown, `${win} on ${stake}`);
+    }
+  });
+
+  test("the rules' bonus demonstration plays once an opening, and afresh after the menu is closed", async (t) => {
+    const { game } = await atTable(t);
+    const plate = async () => (await game.node("SingleExample/Plate")).sprite;
+    await game.tapThrough("MenuOpen", "SettingsGame/Button");
+    await game.frames(2);
+    assert.equal(await plate(), "bonus/brown/plate");
+    await game.step(2);
+    assert.equal(await plate(), "bonus/green/plate");
+    await game.tapThrough("GameMenu/HistoryTab");
+    await game.tapThrough("GameMenu/InfoTab");
+    await game.frames(2);
+    assert.equal(await plate(), "bonus/green/plate", "not played again in the same opening");
+    await game.tapThrough("GameMenu/Close");
+    await game.untilHidden("GameMenu", { within: 2 });
+    await game.tapThrough("MenuOpen", "SettingsGame/Button");
+    await game.frames(2);
+    assert.equal(await plate(), "bonus/brown/plate", "a new opening plays it again");
+    await game.step(2);
+    assert.equal(await plate(), "bonus/green/plate");
+  });
+
+  test("the menu closed while it opens swells from its full size before it shrinks", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("MenuOpen", "SettingsGame/Button");
+    await game.frames(6);
+    const opening = (await game.node("GameMenu/MainArea")).scale.x;
+    assert.ok(opening > 0 && opening < 0.9, `${opening} part of the way open`);
+    await game.tap("GameMenu/Close");
+    await game.frames(4);
+    const closing = (await game.node("GameMenu/MainArea")).scale.x;
+    assert.ok(closing > 1 && closing <= 1.1, `${closing}: the bounce starts from full size`);
+    await game.untilHidden("GameMenu", { within: 2 });
+  });
+
+  test("a room found in the next round's countdown counts its seconds by the time left, halves to even, in any letter case", async (t) => {
+    const { game, push } = await atTable(t);
+    for (const [roundState, shown] of [
+      [{ phase: "NextRound", timeRemaining: 2500, bettingEndTime: 9000, serverTime: 0 }, "2"],
+      [{ phase: "nextround", timeRemaining: 3500, bettingEndTime: 9000, serverTime: 0 }, "4"],
+      [{ phase: "nextround", timeRemaining: 0, bettingEndTime: 7000, serverTime: 0 }, "7"],
+    ]) {
+      // The same as the answer to a join.
+      await push("room:joined", { roundState: { roundId: "R9", startedAt: 0, ...roundState } });
+      assert.ok(await game.visible("NextRound"), roundState.phase);
+      assert.equal(await game.text("NextRound/Seconds"), shown, JSON.stringify(roundState));
+    }
+  });
+
+  test("a refusal is told in the room's words: no message, a locked room, a limit on a total", async (t) => {
+    const { game, server } = await atTable(t);
+    for (const [refusal, area, shown] of [
+      [{ body: { success: false } }, "Area_small", "Bet action failed"],
+      [{ refuse: "Room locked for maintenance" }, "Area_big", "Betting is locked"],
+      [{ refuse: "Limit reached" }, "Area_sum_10", "Max bet for Sum 10 is 200"],
+    ]) {
+      server.fault("PLACE_BET", { ...refusal, times: 1 });
+      await game.tap(area);
+      await game.frames(3);
+      assert.equal(await game.text("InGamePopup/Message"), shown);
+      await game.step(1.5);
+    }
+  });
+
+  test("a payout to a player who staked nothing shows the balance and no profit", async (t) => {
+    const { game, server, push } = await atTable(t);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    await game.step(2.5);
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 0, balance: 987.5 }] });
+    await game.step(2);
+    assert.equal(await game.balanceText(), "987.5");
+    assert.ok(!(await game.visible("WinPanel")));
+  });
+
+  test("each init enters the game again", async (t) => {
+    let init;
+    const { game, server } = await atTable(t, (server) =>
+      server.fault("game:init", { times: 1, edit: (message) => (init = structuredClone(message)) }),
+    );
+    const before = game.entered.length;
+    server.push("game:init", init);
+    await game.frames(3);
+    assert.equal(game.entered.length, before + 1);
+  });
+
+  test("a request that finds the link gone is dropped without a word, and the room still cannot be switched", async (t) => {
+    const { game, server } = await atTable(t);
+    server.fault("HOME", { silence: true });
+    await game.tapThrough("MenuOpen");
+    await game.step(1.2);
+    await game.tapThrough("ExitGame/Button");
+    await game.until(() => server.requests.some(({ type }) => type === "HOME"), { within: 2 });
+    server.drop();
+    await game.untilVisible("DisconnectPopup");
+    // Its three tries are 0.75 s apart, the last two into no link.
+    await game.step(3);
+    assert.equal(await game.text("ErrorPopup/Message"), "Failed to switch room. Please refresh the game.");
+    const told = game.log.map(({ text }) => text).filter((text) => text.startsWith("[EMIT] Failed"));
+    assert.deepEqual(told, []);
+    game.takeFaults();
+  });
+
+  test("each request is logged as it goes, its answer as it comes and each broadcast as it came", async (t) => {
+    const { game, push } = await atTable(t);
+    const lines = () => game.log.map(({ text }) => text);
+    assert.ok(lines().includes('[EMIT] JOIN_LEVEL {"type":"JOIN_LEVEL","payload":{"level":"casual"}}'), "the join");
+    assert.ok(
+      lines().some((text) => text.startsWith('[ACK] JOIN_LEVEL {"success":true')),
+      "its answer",
+    );
+    await push("game:bet_placed", { username: "Rohan", betOption: "big", amount: 5 });
+    const broadcast = lines().find((text) => text.startsWith("[RESPONSE] game:bet_placed "));
+    assert.deepEqual(JSON.parse(broadcast.slice("[RESPONSE] game:bet_placed ".length)).betOption, "big");
+    assert.ok(!lines().some((text) => /^\[ACK\] \S+ : /.test(text)), "no answer is told in other words");
+  });
+
+  test("the player's chips wear the badge of the board the player leads, the richest first, and keep it through the dice", async (t) => {
+    const { game, server, push, place } = await atTable(t);
+    const me = server.session.username;
+    const boards = (richest, winners) => ({
+      richest: richest.map((username, index) => ({ username, balance: 100 - index, totalWins: 0, rank: index + 1 })),
+      winners: winners.map((username, index) => ({ username, balance: 0, totalWins: 50 - index, rank: index + 1 })),
+    });
+    const badges = async () => [
+      await game.visible(`${stack("small")}/RichestBadge`),
+      await game.visible(`${stack("small")}/WinnerBadge`),
+    ];
+    await push("game:leaderboard_update", { leaderboards: boards(["Rohan", me], [me, "Rohan"]), playerCount: 2 });
+    await place("small", 1);
+    assert.deepEqual(await badges(), [false, true], "second of the richest, first of the winners");
+    await push("game:leaderboard_update", { leaderboards: boards([me, "Rohan"], [me, "Rohan"]), playerCount: 2 });
+    await game.frames(2);
+    assert.deepEqual(await badges(), [true, false], "first of both");
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    await game.step(0.5);
+    await push("game:leaderboard_update", { leaderboards: boards(["Rohan"], ["Rohan"]), playerCount: 2 });
+    await game.frames(2);
+    assert.deepEqual(await badges(), [true, false], "the dice lock the badges");
+  });
+
+  test("dice whose total is not their sum are passed over, and said so", async (t) => {
+    const { game, push } = await atTable(t);
+    const strip = async () => (await game.nodes("Strip/Sum")).map(({ text }) => text);
+    const before = await strip();
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 7, matchSide: "small" });
+    await game.step(3);
+    assert.deepEqual(await strip(), before, "the strip gains nothing");
+    assert.ok(!(await lit(game, "small")));
+    const told = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+    assert.deepEqual(told, ["[GameManager] Dice sum mismatch. Expected 6, got 7"]);
+  });
 });

@@ -1,5 +1,6 @@
 #include "UniversalPopup.h"
 
+#include "kit/popups/Dialog.h"
 #include "kit/slot_client/UniversalWinPopup.h"
 #include "kit/slot_manager/SpriteAmounts.h"
 
@@ -182,11 +183,11 @@ Routine UniversalPopup::FreeSpinAwardSequence() {
     co_await Tweens::Fade(card, 1, fadeIn);
     PlayFrames(*uwpSparkleAnimation);
     co_await Wait(0.5);
-    Tweens::Scale(count, 1, 1).SetEase(Ease::OutBack);
-    Tweens::Scale(*uwpFreeSpinTitle, 1, 1).SetEase(Ease::OutBack);
+    PopIn(count, 1, 1);
+    PopIn(*uwpFreeSpinTitle, 1, 1);
     co_await Wait(1);
     Tweens::MoveX(count, -270, uwpFreeSpinGroupScaleDuration).SetEase(Ease::OutCubic);
-    Tweens::Scale(*uwpFreeSpinTextObject, 1, uwpFreeSpinGroupScaleDuration).SetEase(Ease::OutBack);
+    PopIn(*uwpFreeSpinTextObject, 1, uwpFreeSpinGroupScaleDuration);
     co_await Wait(uwpFreeSpinGroupScaleDuration);
     co_await Tweens::Scale(*MainFreeSpinObject, 1.15f, uwpFreeSpinPopLegDuration).SetEase(Ease::OutQuad);
     co_await Tweens::Scale(*MainFreeSpinObject, 1, uwpFreeSpinPopLegDuration).SetEase(Ease::InQuad);
@@ -206,13 +207,11 @@ Routine UniversalPopup::EndSequence(Node& shownWithAmount, double amount) {
     co_await Tweens::Fade(card, 1, fadeIn);
     StartBackgroundPulse();
     const float half = uwpFreeSpinCompleteTitleScaleDuration * 0.5f;
-    Tweens::Scale(*uwpCongratulationsTitle, 1, uwpFreeSpinCompleteTitleScaleDuration)
-        .SetEase(Ease::OutBack)
-        .OnComplete([this] {
-            pulses.push_back(Tweens::Scale(*uwpCongratulationsTitle, 1.2f, uwpCongratsPulseDuration)
-                                 .SetEase(Ease::InOutSine)
-                                 .SetLoops(Tween::endless, Loop::Yoyo));
-        });
+    PopIn(*uwpCongratulationsTitle, 1, uwpFreeSpinCompleteTitleScaleDuration).OnComplete([this] {
+        pulses.push_back(Tweens::Scale(*uwpCongratulationsTitle, 1.2f, uwpCongratsPulseDuration)
+                             .SetEase(Ease::InOutSine)
+                             .SetLoops(Tween::endless, Loop::Yoyo));
+    });
     co_await Wait(half);
     for (const Ref<Node>& piece : fading) Tweens::Fade(*piece, 1, half);
     AnimateUwpWinCount(shownWithAmount.Require<Label>(), amount, 1);

@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "ReadableCaptions.h"
 #include "SlotManager.h"
 #include "kit/feature_slot/SocketManager.h"
 
@@ -76,6 +77,15 @@ void BuildScene(Node& root) {
     client.session->TextEvent("AnotherDevice").Add(client.session.Get(), [](const std::string& text) {
         Log::Info("Received Device Error with data: {}", text);
     });
+    // The captions of the bar and of the jackpot plates, which a window wider than tall would draw too small to read.
+    Node& stage = *client.board->Parent();
+    ReadableCaptions& captions = stage.Add<ReadableCaptions>();
+    Node& upright = stage["PortraitPanel"];
+    captions.Keep(upright["Purse/Balance"], upright["Bar"]);
+    captions.Keep(upright["Stake/Bet"], upright["Bar"]);
+    for (const char* tier : {"grand", "major", "minor", "mini"})
+        captions.Keep(upright[fmt::format("Jackpots/{}/Pool", tier)], upright[fmt::format("Jackpots/{}", tier)]);
+
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1060, 640}, .sprite = "frame"});
     Managed::Reels& reels =

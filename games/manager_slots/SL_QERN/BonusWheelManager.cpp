@@ -6,7 +6,10 @@ namespace Platform::Games::SL_QERN {
 namespace {
 
 constexpr int sliceCount = 12;
-constexpr Vec2 wheelCentre{0, -60};
+// Between the jackpot plates above and the win readout below, clear of both in a window of any shape: the plates keep
+// to the middle of the stage, the readout to its foot, which a window wider than the design brings nearest.
+constexpr Vec2 wheelCentre{0, -48};
+constexpr float wheelScale = 0.93f;
 
 constexpr float dimAlpha = 0.7f;
 constexpr float bubbleLead = 0.15f;
@@ -40,7 +43,10 @@ BonusWheelManager::BonusWheelManager(Node& panel, const Managed::Client& client,
     : client(client), start(start) {
     dimOverlay = Group(panel, "Dim").Add<Image>(Color::Black);
     dimOverlay->raycastTarget = true;
-    bonusWheelRoot = panel.AddChild("WheelRoot", {.at = wheelCentre});
+    // The root shrinks away on its own as the wheel leaves; it stands at the wheel's size within the stand.
+    Node& stand = panel.AddChild("WheelStand", {.at = wheelCentre});
+    stand.SetScale(wheelScale);
+    bonusWheelRoot = stand.AddChild("WheelRoot");
     bgGlow = BuildSkeletal(*bonusWheelRoot, "Glow", "shine");
     glowPulse = Picture(*bonusWheelRoot, "GlowPulse",
                         {.size = {200, 200}, .sprite = "fx/ring", .color = Rgb(0x8ff0ff), .blend = Blend::Additive});

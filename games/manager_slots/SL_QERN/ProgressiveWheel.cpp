@@ -12,7 +12,9 @@ constexpr float progressiveHoldDuration = 2.5f;
 constexpr int progressiveTurns = 4;
 constexpr float panelSlideOffset = 1100;
 constexpr float resultSlideOffset = 1100;
-constexpr Vec2 progressiveCentre{0, -60};
+// As the first wheel, between the jackpot plates and the win readout, clear of both.
+constexpr Vec2 progressiveCentre{0, -48};
+constexpr float progressiveScale = 0.95f;
 
 } // namespace
 
@@ -30,6 +32,7 @@ ProgressiveWheel::ProgressiveWheel(Node& root, const Managed::Client& client, Bo
 
 void ProgressiveWheel::BuildWheel(Node& root) {
     Node& wheel = root.AddChild("Body", {.at = progressiveCentre});
+    wheel.SetScale(progressiveScale);
     progressiveWheelGroup = wheel;
     wheel.Add<CanvasGroup>();
     progressiveInnerWheel = wheel.AddChild("ProgressiveDisc");

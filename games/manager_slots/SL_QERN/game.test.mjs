@@ -4,6 +4,7 @@ import { assert, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import {
   apart,
+  checkClearOf,
   checkEdgeScenery,
   checkRaysWithinWindow,
   landscapeSpotBox,
@@ -254,6 +255,24 @@ test("a balance pushed between free games is the one that their end counts on fr
 test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth past it in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t, "SL_QERN");
   await checkSoundPanelClosesThrough(game, 1.54);
+});
+
+test("both wheels stand clear of the jackpot plates above them and of the win below, in every shape of window", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const windows = [LANDSCAPE, [1280, 720], [1600, 900], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  const around = ["grand", "major", "minor", "mini"].map((tier) => `Jackpots/${tier}`);
+  around.push("WinReadout/GoodLuck", "Won/Caption", "Won/Win");
+  await spin(game, "gold");
+  await untilStart(game);
+  await checkClearOf(game, ["Wheel/Border", "Wheel/Pointer"], around, windows, { gap: 4 });
+  await untilStart(game);
+  await game.tap(START);
+  await game.step(7);
+  await untilStart(game);
+  await checkClearOf(game, ["ProgressiveDisc/Face", "ProgressiveWheel/Body/Pointer"], around, windows, { gap: 4 });
+  await untilStart(game);
+  await game.tap(START);
+  await game.rest();
 });
 
 test("the coral and the shell stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

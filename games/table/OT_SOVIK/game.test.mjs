@@ -449,3 +449,92 @@ describe("a second look at the table", () => {
     }
   });
 });
+
+describe("details of the maximum, the stacks and the history", () => {
+  test("up to the maximum a chip and a double are taken exactly, and one past it opens the limit popup", async (t) => {
+    const game = await start(t, withMax(20));
+    game.server.session.state.max = 20;
+    const told = async () => [await total(game), await game.visible("BetLimitPopup")];
+    await tapEach(game, "Chip10", "red", "Chip5", "black", "Chip10", "red");
+    assert.deepEqual(await told(), ["15", true]);
+    await tapEach(game, "BetLimitPopup/Ok", "Chip5", "red");
+    assert.deepEqual(await told(), ["20", false]);
+
+    await tapEach(game, "Clear", "Chip10", "red", "Double");
+    assert.deepEqual(await told(), ["20", false]);
+    await tapEach(game, "Clear", "Chip5", "red", "Double", "Double");
+    assert.deepEqual(await told(), ["20", false]);
+    await tapEach(game, "Clear", "Chip10", "red", "Chip1", "red", "Double");
+    assert.deepEqual(await told(), ["11", true]);
+  });
+
+  test("a stake is stacked largest chip first, one the rail lacks in its nearest chip's face, and rebet before any spin changes nothing", async (t) => {
+    const edit = (init) => void (init.gameData.bets.available = [1, 5, 10]);
+    const game = await start(t, (server) => server.fault("game:init", { edit }));
+    await tapEach(game, "Chip1", "straight_up_7", "straight_up_7", "straight_up_7");
+    await game.step(0.5);
+    const stack = await game.nodes("straight_up_7_stack/Chip");
+    const heights = stack.map(({ position }) => Math.round(position.y));
+    assert.deepEqual(
+      [await game.texts("straight_up_7_stack"), heights],
+      [
+        ["2", "1"],
+        [0, 3],
+      ],
+    );
+    const face = (await game.node("ChipRail/Chip1")).sprite ?? (await game.nodes("ChipRail/Chip1/*"))[0]?.sprite;
+    assert.match(face, /^chip\//);
+    assert.deepEqual(
+      stack.map(({ sprite }) => sprite),
+      [face, face],
+    );
+    assert.ok(game.log.some(({ text }) => text === "GetChipByValue: exact match not found for 2, using closest 1"));
+    const warned = () => game.log.filter(({ text }) => text === "No previous round bets to rebet.").length;
+    await game.tap("Rebet");
+    assert.deepEqual([warned(), await total(game)], [1, "3"]);
+  });
+
+  test("the neighbours stop at 8 and at 0", async (t) => {
+    const game = await start(t);
+    await game.tap("Controls/RaceTrack");
+    await tapEach(game, "Minus");
+    assert.equal(await game.text("Neighbours/Value"), "0");
+    for (let press = 0; press < 9; press++) await game.tap("Plus");
+    assert.equal(await game.text("Neighbours/Value"), "8");
+  });
+
+  test("the history puts each number on its colour's line, newest on top, and a loss shows the number alone", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip1", "straight_up_17");
+    for (const pocket of [7, 10, 0]) {
+      game.server.force({ pocket });
+      if ((await total(game)) === "0") await game.tap("Rebet");
+      await game.tap("Spin");
+      await game.untilVisible("WinNumberPopup", { within: 25 });
+      assert.equal(await game.visible("WinAmount"), false, `${pocket}`);
+      await game.untilTappable("Spin", { within: 10 });
+    }
+    const lines = [];
+    for (const color of ["red", "black", "green"]) lines.push(await game.text(`${color}Column/Lines`));
+    assert.deepEqual(lines, ["\n\n7", "\n10\n", "0\n\n"]);
+  });
+
+  test("automatic spins chosen on an empty table show no stop popup and end with the empty-bet popup", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Controls/Auto", "Counts/10");
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.visible("AutoStopPopup"), await game.visible("EmptyBetPopup"), game.server.requests.length],
+      [false, true, 0],
+    );
+  });
+
+  test("the settings opened over the automatic-spin popup put it away", async (t) => {
+    const game = await start(t);
+    await game.tap("Controls/Auto");
+    assert.ok(await game.visible("AutoSpinPopup"));
+    await game.tap("Menu/Settings");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("AutoSpinPopup")], [true, false]);
+  });
+});

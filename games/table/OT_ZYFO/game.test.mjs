@@ -477,3 +477,137 @@ describe("a second look at the settlement", () => {
     }
   });
 });
+
+describe("details of the totals, the undo, the dealer's draw and the popups", () => {
+  test("a soft total reads both ways until it turns hard, and a bust with its word", async (t) => {
+    const game = await start(t);
+    const total = () => game.text("Player/Total/Value");
+    const dealOn = async (top) => {
+      game.server.force({ top });
+      if (await game.visible("Rebet")) await game.tapThrough("Rebet", "Clear");
+      await game.tapThrough("Chip25", "MainBet", "Deal");
+      await game.untilTappable("Hit", { within: 10 });
+    };
+    const hit = async () => {
+      await game.tap("Hit");
+      await game.until(async () => (await faces(game, "Player")).at(2)?.startsWith("back") === false, { within: 5 });
+    };
+    await dealOn("AS 9H 6D 7C KD");
+    assert.equal(await total(), "7 / 17");
+    await hit();
+    await game.untilTappable("Hit", { within: 3 });
+    assert.equal(await total(), "17");
+    await game.tap("Stand");
+    await game.rest();
+
+    await dealOn("AS 9H AD 7C 8S");
+    assert.equal(await total(), "2 / 12");
+    await hit();
+    await game.untilTappable("Hit", { within: 3 });
+    assert.equal(await total(), "10 / 20");
+    // A hit to 20 offers hit and stand again, and nothing else.
+    assert.deepEqual(
+      [
+        await game.tappable("Hit"),
+        await game.tappable("Stand"),
+        await game.visible("Split"),
+        await game.visible("Double"),
+      ],
+      [true, true, false, false],
+    );
+    await game.tap("Stand");
+    await game.rest();
+
+    await dealOn("KS 9H QD 7C 2S");
+    await hit();
+    await game.rest();
+    assert.equal(await total(), "BUST 22");
+  });
+
+  test("an undo that takes the last chip hides the betting buttons; one of several keeps them", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", "MainBet", "Chip1", "MultiplierBet");
+    await game.tap("Undo");
+    assert.deepEqual([await game.visible("Deal"), await game.text("TotalBet/Value")], [true, "5.00"]);
+    await game.tap("Undo");
+    assert.deepEqual(
+      [await game.visible("Deal"), await game.visible("Undo"), await game.text("TotalBet/Value")],
+      [false, false, "0.00"],
+    );
+  });
+
+  test("a dealer of five cards draws the three after the hole card one after the other", async (t) => {
+    const game = await start(t);
+    game.server.force("five-card dealer");
+    await game.tapThrough("Chip25", "MainBet", "Deal");
+    await game.untilTappable("Stand", { within: 10 });
+    await game.tap("Stand");
+    const counts = [];
+    for (const deadline = game.time + 10; game.time < deadline; await game.step(0.05)) {
+      const count = (await faces(game, "Dealer")).filter((face) => face !== "back").length;
+      if (count !== counts.at(-1)) counts.push(count);
+    }
+    assert.deepEqual(counts, [1, 2, 3, 4, 5]);
+    assert.equal(await game.text("Dealer/Total/Value"), "18");
+  });
+
+  test("a round without a side bet reveals no multiplier and leaves the strip as it was", async (t) => {
+    const game = await start(t);
+    await deal(game, "win");
+    await game.rest();
+    const strip = await game.texts("Dragon/History");
+    game.server.force("lose");
+    await game.tapThrough("Rebet", "Clear", "Chip25", "MainBet", "Deal");
+    await game.untilTappable("Stand", { within: 10 });
+    await game.tap("Stand");
+    await game.rest();
+    assert.deepEqual(await game.texts("Dragon/History"), strip);
+  });
+
+  test("the menu stays over the dark background: settings over the rules replaces them, and a close hides both", async (t) => {
+    const game = await start(t);
+    const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+    const shown = () =>
+      Promise.all(["SettingsPopup", "InfoPopup", "Popups/Backdrop"].map((name) => game.visible(name)));
+    await game.tap("Menu/Info");
+    await game.untilVisible("InfoPopup");
+    let heard = clicks();
+    await game.tap("Menu/Settings");
+    await game.frames(1);
+    assert.deepEqual([await shown(), clicks() - heard], [[true, false, true], 1]);
+    heard = clicks();
+    await game.tap("SettingsPopup/Close");
+    await game.frames(1);
+    assert.deepEqual([await shown(), clicks() - heard], [[false, false, false], 1]);
+  });
+
+  test("behind the disconnection popup the menu buttons and the back key do nothing, not even a click", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    const heard = game.sounds.length;
+    for (const button of ["Menu/Info", "Menu/Settings", "Menu/Home"]) {
+      await game.tap(button);
+      await game.frames(1);
+    }
+    await game.back();
+    await game.step(0.5);
+    const shown = ["QuitPopup", "InfoPopup", "SettingsPopup", "DisconnectPopup"].map((name) => game.visible(name));
+    assert.deepEqual(await Promise.all(shown), [false, false, false, true]);
+    assert.deepEqual(game.sounds.slice(heard), []);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("the back key over the rules puts them away for the quit popup, and keeps the dark background", async (t) => {
+    const game = await start(t);
+    await game.tap("Menu/Info");
+    await game.untilVisible("InfoPopup");
+    await game.back();
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.visible("QuitPopup"), await game.visible("InfoPopup"), await game.visible("Popups/Backdrop")],
+      [true, false, true],
+    );
+  });
+});

@@ -68,6 +68,20 @@ UIManager::UIManager(const Slot::Hud& controls, Node& panels, Slot::InfoPage rul
     });
 
     // The menu and what it opens
+    {
+        auto panel = hud.settingsPanel.begin();
+        auto open = hud.settingsOpenButton.begin();
+        auto close = hud.settingsCloseButton.begin();
+        for (HamburgerMenu& menu : hamburgerMenus) {
+            menu.hamburgerMenuPanel = *panel;
+            menu.hamburgerMenuAlphaGroup = (*panel)->GetOrAdd<CanvasGroup>();
+            menu.hamburgerMenuButton = *open;
+            menu.hamburgerMenuDownButton = *close;
+            // A single layout serves both.
+            if (std::next(panel) != hud.settingsPanel.end()) ++panel, ++open, ++close;
+        }
+    }
+    hud.settingsBgCloseButton.SetActive(false);
     hud.settingsOpenButton.OnClick(this, [this] { OpenHamburgerMenu(); });
     hud.settingsCloseButton.OnClick(this, [this] {
         Play("button");
@@ -160,6 +174,7 @@ void UIManager::BuildSoundPanel(Node& panels) {
     soundPanel = sound.panel;
     soundPanelRect = sound.card;
     layout->SetSoundPanel(*sound.card);
+    soundPanelCloseButton = sound.close;
     sound.close->onClick.Add(this, [this] {
         Play("button");
         CloseSoundPanel();
@@ -359,6 +374,7 @@ void UIManager::RefreshUtilityButtonInteractability() {
     hud.gameRulesOpenButton.SetInteractable(free);
     hud.guideOpenButton.SetInteractable(free);
     hud.soundPanelOpenButton.SetInteractable(free);
+    soundPanelCloseButton->SetInteractable(IsSoundPanelOpen() && !game->parts.popupManager->IsErrorPopupOpen());
     hud.gameQuitButton.SetInteractable(free && !game->IsAutoPlaying());
     infoPage.backButton->SetInteractable(free);
     guidePage.backButton->SetInteractable(free);
@@ -479,53 +495,92 @@ void UIManager::DismissHamburgerMenuOnRelease() {
     if (Input::WasPointerReleased()) CloseHamburgerMenu();
 }
 
-void UIManager::SetHamburgerMenuImmediately(Node& panel, bool open) {
-    Tweens::Kill(panel);
-    CanvasGroup& group = panel.GetOrAdd<CanvasGroup>();
-    group.alpha = open ? 1 : 0;
-    group.interactable = true;
-    group.blocksRaycasts = open;
-    panel.SetActive(open);
+UIManager::HamburgerMenu& UIManager::CurrentHamburgerMenu() { return hamburgerMenus[isPortraitPresentationActive]; }
+
+UIManager::HamburgerMenu& UIManager::OtherHamburgerMenu() { return hamburgerMenus[!isPortraitPresentationActive]; }
+
+void UIManager::SetHamburgerToggleButtons(HamburgerMenu& menu, bool open, bool allowed) {
+    const bool interactable = allowed && !IsBottomPanelInteractionBlocked();
+    menu.hamburgerMenuButton->GetNode().SetActive(!open);
+    menu.hamburgerMenuDownButton->GetNode().SetActive(open);
+    menu.hamburgerMenuButton->SetInteractable(interactable);
+    menu.hamburgerMenuDownButton->SetInteractable(interactable);
+}
+
+void UIManager::SetHamburgerMenuImmediately(HamburgerMenu& menu, bool open) {
+    menu.hamburgerMenuTween.Kill();
+    menu.hamburgerMenuAlphaGroup->alpha = open ? 1 : 0;
+    menu.hamburgerMenuAlphaGroup->interactable = true;
+    menu.hamburgerMenuAlphaGroup->blocksRaycasts = open;
+    menu.hamburgerMenuPanel->SetActive(open);
+    SetHamburgerToggleButtons(menu, open, true);
+}
+
+void UIManager::CancelHamburgerMenuOpens() {
+    for (HamburgerMenu& menu : hamburgerMenus) menu.pendingOpen.Stop();
 }
 
 void UIManager::ResetHamburgerMenu() {
     isHamburgerMenuOpen = waitForHamburgerDismissPointerRelease = false;
-    for (const Ref<Node>& panel : hud.settingsPanel) SetHamburgerMenuImmediately(*panel, false);
-    hud.settingsOpenButton.SetActive(true);
-    hud.settingsCloseButton.SetActive(false);
-    hud.settingsBgCloseButton.SetActive(false);
+    CancelHamburgerMenuOpens();
+    for (HamburgerMenu& menu : hamburgerMenus) SetHamburgerMenuImmediately(menu, false);
 }
 
 void UIManager::OpenHamburgerMenu() {
     if (isHamburgerMenuOpen) return;
     isHamburgerMenuOpen = waitForHamburgerDismissPointerRelease = true;
     Play("popup");
-    Node& current = Current(hud.settingsPanel);
-    for (const Ref<Node>& panel : hud.settingsPanel)
-        if (panel != Ref(current)) SetHamburgerMenuImmediately(*panel, false);
-    hud.settingsOpenButton.SetActive(false);
-    hud.settingsCloseButton.SetActive(true);
-    current.SetActive(true);
-    CanvasGroup& group = current.GetOrAdd<CanvasGroup>();
-    group.alpha = 0;
-    group.interactable = group.blocksRaycasts = true;
-    Tweens::Fade(current, 1, std::max(0.01f, hamburgerMenuFadeDuration)).SetEase(Ease::OutQuad).SetRealTime();
+    SetHamburgerMenuImmediately(OtherHamburgerMenu(), false);
+    ScheduleHamburgerMenuOpen(CurrentHamburgerMenu());
+}
+
+// The press that opened the menu is handled in full before the menu can catch a pointer.
+void UIManager::ScheduleHamburgerMenuOpen(HamburgerMenu& menu) {
+    menu.pendingOpen.Stop();
+    menu.pendingOpen = StartRoutine([this, &menu]() -> Routine {
+        co_await NextFrame();
+        menu.pendingOpen = {};
+        if (isHamburgerMenuOpen && &menu == &CurrentHamburgerMenu()) FadeHamburgerMenuIn(menu);
+    });
+}
+
+void UIManager::FadeHamburgerMenuIn(HamburgerMenu& menu) {
+    menu.hamburgerMenuTween.Kill();
+    menu.hamburgerMenuPanel->SetActive(true);
+    menu.hamburgerMenuAlphaGroup->alpha = 0;
+    menu.hamburgerMenuAlphaGroup->interactable = menu.hamburgerMenuAlphaGroup->blocksRaycasts = true;
+    SetHamburgerToggleButtons(menu, true, false);
+    menu.hamburgerMenuTween = Tweens::Fade(*menu.hamburgerMenuAlphaGroup, 1, std::max(0.01f, hamburgerMenuFadeDuration))
+                                  .SetEase(Ease::OutQuad)
+                                  .SetRealTime()
+                                  .SetOwner(this)
+                                  .OnComplete([this, &menu] {
+                                      menu.hamburgerMenuAlphaGroup->alpha = 1;
+                                      SetHamburgerToggleButtons(menu, true, true);
+                                  });
 }
 
 void UIManager::CloseHamburgerMenu() {
     if (!isHamburgerMenuOpen) return;
     isHamburgerMenuOpen = waitForHamburgerDismissPointerRelease = false;
-    hud.settingsOpenButton.SetActive(true);
-    hud.settingsCloseButton.SetActive(false);
-    for (const Ref<Node>& panel : hud.settingsPanel) {
-        if (!panel->IsActiveSelf()) continue;
-        CanvasGroup& group = panel->GetOrAdd<CanvasGroup>();
-        group.interactable = group.blocksRaycasts = false;
-        Tweens::Fade(*panel, 0, std::max(0.01f, hamburgerMenuFadeDuration))
-            .SetEase(Ease::InQuad)
-            .SetRealTime()
-            .OnComplete([panel] { panel->SetActive(false); });
-    }
+    CancelHamburgerMenuOpens();
+    SetHamburgerMenuImmediately(OtherHamburgerMenu(), false);
+    FadeHamburgerMenuOut(CurrentHamburgerMenu());
+}
+
+void UIManager::FadeHamburgerMenuOut(HamburgerMenu& menu) {
+    menu.hamburgerMenuTween.Kill();
+    menu.hamburgerMenuAlphaGroup->interactable = menu.hamburgerMenuAlphaGroup->blocksRaycasts = false;
+    SetHamburgerToggleButtons(menu, true, false);
+    menu.hamburgerMenuTween = Tweens::Fade(*menu.hamburgerMenuAlphaGroup, 0, std::max(0.01f, hamburgerMenuFadeDuration))
+                                  .SetEase(Ease::InQuad)
+                                  .SetRealTime()
+                                  .SetOwner(this)
+                                  .OnComplete([this, &menu] {
+                                      menu.hamburgerMenuAlphaGroup->alpha = 0;
+                                      menu.hamburgerMenuPanel->SetActive(false);
+                                      SetHamburgerToggleButtons(menu, false, true);
+                                  });
 }
 
 void UIManager::OpenInfoPage() {
@@ -604,9 +659,9 @@ void UIManager::OnOrientationChanged() {
     isPortraitPresentationActive = orientation->CurrentMode() == OrientationMode::MobilePortrait;
     waitForAutoPlayDismissPointerRelease = false;
     for (const Ref<Node>& panel : hud.autoPlayPanel) SetAutoPlayPanelClosedImmediately(*panel);
-    const bool menuWasOpen = isHamburgerMenuOpen;
-    ResetHamburgerMenu();
-    if (menuWasOpen) OpenHamburgerMenu();
+    CancelHamburgerMenuOpens();
+    for (HamburgerMenu& menu : hamburgerMenus) SetHamburgerMenuImmediately(menu, false);
+    if (isHamburgerMenuOpen) ScheduleHamburgerMenuOpen(CurrentHamburgerMenu());
     RefreshAll();
 }
 

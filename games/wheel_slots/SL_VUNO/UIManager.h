@@ -90,9 +90,28 @@ private:
     void CloseAutoPlayPanel();
     void SlideAutoPlayPanel(Node& panel, bool in);
     void SetAutoPlayPanelClosedImmediately(Node& panel);
+    /// One orientation's menu: its panel, the panel's canvas group, its open and close buttons, the running fade and
+    /// the open that waits for the next frame.
+    struct HamburgerMenu {
+        Ref<Node> hamburgerMenuPanel;
+        Ref<CanvasGroup> hamburgerMenuAlphaGroup;
+        /// Opens it, and closes it.
+        Ref<Button> hamburgerMenuButton, hamburgerMenuDownButton;
+        Tween hamburgerMenuTween;
+        RoutineHandle pendingOpen;
+    };
     void ResetHamburgerMenu();
     void DismissHamburgerMenuOnRelease();
-    void SetHamburgerMenuImmediately(Node& panel, bool open);
+    HamburgerMenu& CurrentHamburgerMenu();
+    HamburgerMenu& OtherHamburgerMenu();
+    /// The open button shows while the menu is closed and the close button while it is open; both are pressable only
+    /// when `allowed` and the bottom panel is free.
+    void SetHamburgerToggleButtons(HamburgerMenu& menu, bool open, bool allowed);
+    void SetHamburgerMenuImmediately(HamburgerMenu& menu, bool open);
+    void ScheduleHamburgerMenuOpen(HamburgerMenu& menu);
+    void CancelHamburgerMenuOpens();
+    void FadeHamburgerMenuIn(HamburgerMenu& menu);
+    void FadeHamburgerMenuOut(HamburgerMenu& menu);
     void SetExpandShrinkButtons(bool expanded);
     void OnOrientationChanged();
     /// The copy of the current layout: portrait or landscape.
@@ -103,7 +122,10 @@ private:
     Ref<OrientationChange> orientation;
     Twin<Button> ultraStartButton, ultraTakeButton, moreGamesButton;
     Slot::InfoPage infoPage, guidePage;
+    /// Landscape, then portrait.
+    std::array<HamburgerMenu, 2> hamburgerMenus;
     Ref<Node> soundPanel, soundPanelRect;
+    Ref<Button> soundPanelCloseButton;
     Ref<Slider> musicSlider, sfxSlider;
     Tween soundPanelTween;
     /// Top, middle and bottom.

@@ -1129,3 +1129,73 @@ test("the open menu covers nothing beside it: a tap on the spin button spins and
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_VUNO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+test("the menu opens a frame after its press, and its buttons wait out each fade", async (t) => {
+  const game = await open(t);
+  const shown = async () => [
+    await game.visible("SettingsPanel"),
+    await game.visible("SettingsOpen"),
+    await game.visible("SettingsClose"),
+  ];
+  const pressable = async (button) => (await game.node(button)).interactable;
+
+  await game.tap("SettingsOpen");
+  assert.deepEqual(await shown(), [false, true, false], "the frame of the press");
+  await game.frames(1);
+  // The fade starts from nothing on the next frame.
+  assert.deepEqual([await game.visible("SettingsOpen"), await game.visible("SettingsClose")], [false, true]);
+  assert.equal((await game.node("SettingsPanel")).alpha, 0);
+  await game.frames(1);
+  assert.deepEqual(await shown(), [true, false, true]);
+  assert.equal(await pressable("SettingsClose"), false, "not while it fades in");
+  near(await game.timeUntil(() => pressable("SettingsClose")), 0.3, 0.02);
+
+  await game.tap("SettingsClose");
+  assert.deepEqual([...(await shown()), await pressable("SettingsClose")], [true, false, true, false]);
+  near(await game.timeUntil(() => game.visible("SettingsOpen")), 0.3, 0.02);
+  assert.deepEqual([...(await shown()), await pressable("SettingsOpen")], [false, true, false, true]);
+});
+
+test("the menu's button is not pressable while the sound panel blocks the bottom panel, until it has shrunk away", async (t) => {
+  const game = await open(t);
+  const pressable = async () => (await game.node("SettingsOpen")).interactable;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.deepEqual([await game.visible("SettingsPanel"), await game.visible("SettingsOpen")], [false, true]);
+  assert.equal(await pressable(), false);
+  await game.tap("SoundPanel/Close");
+  await game.step(0.2);
+  assert.equal(await pressable(), false, "not while the sound panel shrinks");
+  await game.untilHidden("SoundPanel");
+  assert.equal(await pressable(), true);
+});
+
+test("a turn with the menu open brings up the new layout's menu, without its opening sound", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  const wide = (await game.node("SettingsPanel")).path;
+  const heard = game.sounds.length;
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  assert.equal(await game.visible("SettingsPanel"), true);
+  assert.notEqual((await game.node("SettingsPanel")).path, wide);
+  assert.deepEqual(game.sounds.slice(heard), []);
+});
+
+test("the sound panel's close is pressable only while the panel is open and no error stands over it", async (t) => {
+  const game = await open(t);
+  const pressable = async () => (await game.node("SoundPanel/Close")).interactable;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  assert.equal(await pressable(), true);
+  const lift = game.server.fault("ping", { silence: true });
+  await game.untilVisible("ErrorPopup", { within: 10 });
+  assert.equal(await game.visible("SoundPanel"), true, "the panel stays under the popup");
+  assert.equal(await pressable(), false, "not under the error popup");
+  lift();
+  await game.untilHidden("ErrorPopup", { within: 10 });
+  assert.equal(await pressable(), true, "pressable again once the link is back");
+  await game.tap("SoundPanel/Close");
+  await game.untilHidden("SoundPanel");
+});
