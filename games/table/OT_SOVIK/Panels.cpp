@@ -32,9 +32,11 @@ void Panels::TogglePopup(Node& popup) {
 }
 
 void Panels::Closepopups() {
-    for (const auto& popup : {SettingsPopup_Object, AutoSpinPopup_Object, InfoPopup_Object, FavouriteBetPopup_Object})
-        popup->SetActive(false);
+    for (const auto& popup : {SettingsPopup_Object, AutoSpinPopup_Object, InfoPopup_Object}) popup->SetActive(false);
 }
+
+// The favourites stay open through a spin; a stake that changed under it would not be the one the spin plays.
+void Panels::LockFavourites(bool locked) { favouriteBets->GetOrAdd<CanvasGroup>().interactable = !locked; }
 
 void Panels::BuildSettings() {
     Node& sheet = *(SettingsPopup_Object = AddSheet("SettingsPopup", "Settings", {.size = {860, 460}}));
@@ -129,9 +131,11 @@ void Panels::BuildFavourites() {
                         AddSheet("FavouriteBetPopup", "Favourites", {.at = {-630, 70}, .size = {600, 600}}));
     Text(sheet, "Hint",
          {.at = {0, 170}, .text = "Your chosen chip on each number", .fontSize = 26, .color = TableGold});
+    favouriteBets = Group(sheet, "Bets");
     float y = 90;
     const auto add = [&](std::string name, std::string text, std::vector<int> pockets) {
-        TextButton(sheet, std::move(name), {.at = {0, y}, .size = {520, 80}, .text = std::move(text), .fontSize = 28})
+        TextButton(*favouriteBets, std::move(name),
+                   {.at = {0, y}, .size = {520, 80}, .text = std::move(text), .fontSize = 28})
             .onClick.Add(this, [this, pockets] { onFavourite.Raise(pockets); });
         y -= 100;
     };
