@@ -1,6 +1,15 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
+import {
+  anotherDevice,
+  backdropAfterQuestion,
+  enteredByInits,
+  loseLink,
+  near,
+  openSettings,
+  sentTexts,
+  toldSince,
+} from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
 
@@ -285,4 +294,12 @@ describe("the bet, the risk and the run, at their edges", () => {
     await game.frames(1);
     near(await game.timeUntil(() => game.server.requests.length === 2), 3);
   });
+});
+
+test("the exit question closed over the settings takes the backdrop with it, but not over a notice that the game is over", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  assert.deepEqual(await backdropAfterQuestion(game, openSettings), [true, false]);
+  await game.tap("Settings/Close");
+  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
+  assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });
