@@ -29,6 +29,8 @@ void Panels::TogglePopup(Node& popup) {
         VolumePopup_Object->SetActive(false);
     }
     popup.SetActive(opens);
+    // Over those that share the screen with it.
+    if (opens) popup.SetAsLastSibling();
 }
 
 void Panels::Closepopups() {
@@ -36,7 +38,11 @@ void Panels::Closepopups() {
 }
 
 // The favourites stay open through a spin; a stake that changed under it would not be the one the spin plays.
-void Panels::LockFavourites(bool locked) { favouriteBets->GetOrAdd<CanvasGroup>().interactable = !locked; }
+void Panels::LockFavourites(bool locked) {
+    CanvasGroup& group = favouriteBets->GetOrAdd<CanvasGroup>();
+    group.interactable = !locked;
+    group.alpha = locked ? 0.4f : 1;
+}
 
 void Panels::BuildSettings() {
     Node& sheet = *(SettingsPopup_Object = AddSheet("SettingsPopup", "Settings", {.size = {860, 460}}));
@@ -126,18 +132,19 @@ void Panels::BuildAutoSpins() {
     }
 }
 
+// Beside the wheel, not over it: the favourites stay open through a spin.
 void Panels::BuildFavourites() {
-    Node& sheet = *(FavouriteBetPopup_Object =
-                        AddSheet("FavouriteBetPopup", "Favourites", {.at = {-630, 70}, .size = {600, 600}}));
+    Node& sheet =
+        *(FavouriteBetPopup_Object = AddSheet("FavouriteBetPopup", "Favourites", {.at = {20, 50}, .size = {600, 540}}));
     Text(sheet, "Hint",
-         {.at = {0, 170}, .text = "Your chosen chip on each number", .fontSize = 26, .color = TableGold});
+         {.at = {0, 150}, .text = "Your chosen chip on each number", .fontSize = 26, .color = TableGold});
     favouriteBets = Group(sheet, "Bets");
-    float y = 90;
+    float y = 75;
     const auto add = [&](std::string name, std::string text, std::vector<int> pockets) {
         TextButton(*favouriteBets, std::move(name),
                    {.at = {0, y}, .size = {520, 80}, .text = std::move(text), .fontSize = 28})
             .onClick.Add(this, [this, pockets] { onFavourite.Raise(pockets); });
-        y -= 100;
+        y -= 95;
     };
     add("Zeros", "Both zeros · 2 chips", {0, doubleZero});
     add("Sevens", "Lucky sevens · 3 chips", {7, 17, 27});

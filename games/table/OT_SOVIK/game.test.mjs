@@ -188,7 +188,7 @@ test("the favourites stay open beside the settings, the rules and a spin, and th
   assert.deepEqual(await shown(), [true, false, true, false]);
   await tapEach(game, "InfoPopup/Close", "Controls/Auto");
   assert.deepEqual(await shown(), [true, false, false, true]);
-  await tapEach(game, "AutoSpinPopup/Close", "Chip5", "red", "Spin");
+  await tapEach(game, "AutoSpinPopup/Close", "Chip5", "odd", "Spin");
   await game.step(0.5);
   assert.deepEqual(await shown(), [true, false, false, false]);
   assert.equal(await game.tappable("FavouriteBetPopup/Sevens"), false);
