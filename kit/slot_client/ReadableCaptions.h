@@ -7,9 +7,9 @@ namespace Kit::Slot {
 /// In a window wider than tall an upright design that stands at the window's height leaves a readout's caption, or a
 /// button's hint, a few pixels tall. There each kept caption is written `wideScale` times as large, and the caption and
 /// its amount stack about the middle of the bar or plate that holds them; a hint is written `hintScale` times as large,
-/// as tall as it draws in an upright phone's window, over two lines under its icon, which takes the smaller, higher
-/// place of a round button's icon over a label. In an upright window all stand as built. It sits on the stage, whose
-/// shape is the window's.
+/// as tall as it draws in an upright phone's window, and wraps to the button's width under its icon, which takes the
+/// smaller, higher place of a round button's icon over a label. In an upright window all stand as built. It sits on the
+/// stage, whose shape is the window's.
 class ReadableCaptions : public Component {
 public:
     static constexpr float wideScale = 1.6f;
