@@ -478,3 +478,108 @@ describe("the reels' landings, at their rules' edges", () => {
     assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$0.00", "$0.00", "$3.25"]);
   });
 });
+
+describe("a second look", () => {
+  test("a balance reads in up to three decimals, without grouping, and a whole one without a point", async (t) => {
+    const game = await open(t);
+    for (const [balance, text] of [
+      [1234.5678, "BALANCE : 1234.568"],
+      [12345, "BALANCE : 12345"],
+      [2.0004, "BALANCE : 2"],
+      [0.375, "BALANCE : 0.375"],
+    ]) {
+      game.server.syncBalance(balance);
+      await game.step(0.1);
+      assert.equal(await game.text("Balance"), text);
+    }
+  });
+
+  test("a balance of just the stake spins and reads 0 until the answer", async (t) => {
+    const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.25) });
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await game.tap("Spin");
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+    await game.step(0.8);
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the settings panel closes the autoplay panel at once, without its slide", async (t) => {
+    const game = await open(t);
+    await openAutoPlay(game);
+    assert.equal(await game.visible("AutoPlayPanel"), true);
+    await game.tap("SettingsOpen");
+    await game.frames(1);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.step(0.4);
+    assert.equal(await game.visible("SettingsPanel"), true);
+  });
+
+  test("the rules open at their top, though they were left scrolled down", async (t) => {
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    const top = (await game.node("RulesPanel/Symbol1")).box.y;
+    await game.wheel("RulesPanel/Scroll", -10);
+    await game.step(1);
+    assert.notEqual((await game.node("RulesPanel/Symbol1")).box.y, top, "the rules did not scroll");
+    await game.tap("RulesPanel/Back");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    near((await game.node("RulesPanel/Symbol1")).box.y, top, 1);
+  });
+
+  test("the sound panel pops to 1.4, and is left at 1.4 once closed", async (t) => {
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    near((await game.node("SoundPanel/Card")).scale.x, 1.4, 0.01);
+    await game.tap("SoundPanel/Close");
+    await game.untilHidden("SoundPanel", { within: 1 });
+    near((await game.node("SoundPanel/Card")).scale.x, 1.4, 0.01);
+  });
+
+  test("the auto-stop press in an autoplay spin ends the autoplay, but not that spin early", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const started = game.time;
+    await game.step(0.2);
+    await game.tap("AutoStop");
+    const [first] = await stopTimes(game, 1);
+    near(game.time - started, 1.5, 0.25);
+    assert.ok(first > 1, `the spin landed ${first} s after the press`);
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.visible("Spin"), true);
+  });
+
+  test("endless autoplay reads ∞ through its rounds", async (t) => {
+    const game = await open(t);
+    await startAutoPlay(game, "Endless");
+    for (let round = 0; round < 3; round++) {
+      const asked = game.server.requests.length;
+      await game.until(() => game.server.requests.length > asked, { within: 5 });
+      assert.equal(await game.text("Remaining"), "∞");
+    }
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("the win box follows a grand total over 0, and the win reads the answer's own amount", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { winAmount: 0, totalWin: 0, grandTotalWin: 1.25 }),
+      times: 1,
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("WinBox", { within: 5, every: 0 });
+    assert.equal((await game.node("LandscapePanel/Win")).text, "0");
+    assert.equal(await game.visible("LandscapePanel/GoodLuck"), true);
+    await game.rest();
+  });
+});
