@@ -673,4 +673,23 @@ describe("a second look", () => {
     await game.untilHidden("FadeToBlack", { within: 3 });
     await game.rest();
   });
+
+  test("during free games the speed and the jackpot plates stay in the player's hands", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box2/Back", { within: 12 });
+    await game.tap("Boxes/Box2/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    await game.tap("Spin");
+    await game.step(0.2);
+    assert.equal(await game.tappable("BetPlus"), false);
+    const clicks = game.sounds.length;
+    await game.tap("Speed");
+    assert.ok(game.sounds.length > clicks, "the speed press is heard");
+    await game.tap("LandscapePanel/grand");
+    await game.frames(2);
+    assert.deepEqual(game.server.requests.at(-1), { type: "JACKPOT_OPEN", payload: { tier: "grand" } });
+    await game.leave();
+  });
 });

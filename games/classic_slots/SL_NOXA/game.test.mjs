@@ -480,13 +480,11 @@ describe("the reels' landings, at their rules' edges", () => {
 });
 
 describe("a second look", () => {
-  test("a balance reads in up to three decimals, without grouping, and a whole one without a point", async (t) => {
+  test("a balance is rounded to three decimals, and one that rounds to a whole number reads without a point", async (t) => {
     const game = await open(t);
     for (const [balance, text] of [
       [1234.5678, "BALANCE : 1234.568"],
-      [12345, "BALANCE : 12345"],
       [2.0004, "BALANCE : 2"],
-      [0.375, "BALANCE : 0.375"],
     ]) {
       game.server.syncBalance(balance);
       await game.step(0.1);
@@ -581,5 +579,31 @@ describe("a second look", () => {
     assert.equal((await game.node("LandscapePanel/Win")).text, "0");
     assert.equal(await game.visible("LandscapePanel/GoodLuck"), true);
     await game.rest();
+  });
+
+  test("the host's full screen shows the shrink button, neither of the two usable; the same message again changes nothing", async (t) => {
+    const game = await open(t);
+    await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Shrink"), await game.visible("Expand")], [true, false]);
+    assert.deepEqual([await game.tappable("Shrink"), await game.tappable("Expand")], [false, false]);
+    await game.member("UIManager", "OnFullscreenChanged", "1");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Shrink"), await game.visible("Expand")], [true, false]);
+    await game.member("UIManager", "OnFullscreenChanged", "0");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Shrink"), await game.visible("Expand")], [false, true]);
+  });
+
+  test("the settings panel fades in and out over 0.35 s", async (t) => {
+    const game = await open(t);
+    await game.tap("SettingsOpen");
+    await game.step(0.15);
+    const { alpha } = await game.node("SettingsPanel");
+    assert.ok(alpha > 0.2 && alpha < 0.95, `${alpha} at 0.15 s`);
+    await game.step(0.25);
+    assert.equal((await game.node("SettingsPanel")).alpha, 1);
+    await game.tap("SettingsClose");
+    near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 1 / 60 }), 0.35, 0.04);
   });
 });

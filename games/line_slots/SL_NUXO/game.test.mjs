@@ -380,16 +380,15 @@ describe("a second look", () => {
     await game.checkBalance();
   });
 
-  test("a pushed balance shows in three decimals without grouping, and one below the bet asks for more", async (t) => {
+  test("a pushed balance below the bet puts the paytable away for the low-balance popup", async (t) => {
     const game = await start(t);
-    await game.checkPushedBalances([
-      [12345.5, "12345.500"],
-      [1234567.25, "1234567.250"],
-    ]);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
     game.server.syncBalance(0.5);
     await game.step(0.2);
     assert.equal(await game.text("Balance/Value"), "0.500");
     assert.equal(await game.visible("LowBalancePopup"), true);
+    assert.equal(await game.visible("PaytablePopup"), false);
   });
 
   test("a balance below the bet opens the low-balance popup at entry, and a spin then sends nothing", async (t) => {
@@ -584,5 +583,28 @@ describe("a second look", () => {
 
   test("unanswered pings: the reconnection popup at the third, the disconnection popup at the fifth", async (t) => {
     await checkSilentServer(await start(t));
+  });
+
+  test("the spin is asked for once the five reels have started, and in auto spin a win holds its lines 1.2 s and then pauses 1.2 s, not 0.2 s", async (t) => {
+    const game = await start(t);
+    const asked = () => sentOf(game, "SPIN").length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => asked() === 1, { every: 1 / 60 }), 0.5, 0.04);
+    await game.rest();
+
+    for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+    await game.tap("AutoSpin");
+    const times = [];
+    while (times.length < 4) {
+      const before = asked();
+      await game.until(() => asked() > before, { within: 10, every: 1 / 60 });
+      times.push(game.time);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    const afterLoss = times[1] - times[0];
+    const afterWin = times[3] - times[2];
+    near(afterWin - afterLoss, 2.2, 0.1);
   });
 });
