@@ -606,4 +606,18 @@ describe("a second look", () => {
     await game.tap("SettingsClose");
     near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 1 / 60 }), 0.35, 0.04);
   });
+
+  test("the spin button released at 2.9 s spins; held 3 s it opens the autoplay panel, and its release spins nothing", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.hold("Spin", 2.9);
+    await game.step(0.2);
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.rest();
+    await game.hold("Spin", 3.02);
+    await game.step(0.4);
+    assert.equal(await game.visible("AutoPlayPanel"), true);
+    assert.equal(game.server.requests.length, 1);
+  });
 });

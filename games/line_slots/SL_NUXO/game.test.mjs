@@ -607,4 +607,22 @@ describe("a second look", () => {
     const afterWin = times[3] - times[2];
     near(afterWin - afterLoss, 2.2, 0.1);
   });
+
+  test("the paytable opens at its first page again, wherever it was closed", async (t) => {
+    const game = await start(t);
+    const page = async () => {
+      for (let index = 0; index < 4; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+      return -1;
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(), 3);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    if (await game.visible("MenuClose")) await game.tap("MenuClose");
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+  });
 });

@@ -655,4 +655,46 @@ describe("a second look", () => {
     assert.equal(await game.text("Win/Value"), "4.250");
     assert.equal(await game.text("Balance/Value"), "1234.500");
   });
+
+  test("the paytable opens at its first page again, wherever it was closed", async (t) => {
+    const game = await start(t);
+    const page = async () => {
+      for (let index = 0; index < 3; index++) if (await game.visible(`PaytablePopup/Page${index}`)) return index;
+      return -1;
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(), 2);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    if (await game.visible("MenuClose")) await game.tap("MenuClose");
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+  });
+
+  test("a collect closes the table only with its answer, whose balance and win the slot then counts to", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    await winFirstPick(game);
+    // A second card takes no tap in the round.
+    await game.tap(`${card(2)}/Pick`).catch(() => {});
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
+    game.server.fault("GAMBLE", {
+      edit: (answer) => {
+        answer.payload.winAmount = 12.5;
+        answer.player.balance = 2222.25;
+      },
+      delay: 1500,
+      times: 1,
+    });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.step(1.2);
+    assert.equal(await game.visible("GambleGame"), true);
+    await game.untilHidden("GambleGame", { within: 1 });
+    await game.step(0.6);
+    assert.equal(await game.text("Balance/Value"), "2222.250");
+    assert.equal(await game.text("Win/Value"), "12.500");
+  });
 });
