@@ -48,7 +48,8 @@ CabinetOptions Grove() {
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            // An empty size is no request at all: a size still waiting turns the screen as ever.
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             // Levels for sound and music; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,
                           .sliderMutesBelow = 0,

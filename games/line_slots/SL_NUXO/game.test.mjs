@@ -15,6 +15,7 @@ import {
   checkSilentServer,
   isPlaying,
   paytableOfLaterInit,
+  checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -624,5 +625,25 @@ describe("a second look", () => {
     await game.tapThrough("MenuOpen", "Menu/Paytable");
     await game.untilVisible("PaytablePopup");
     assert.equal(await page(), 0);
+  });
+
+  test("a portrait size turns the screen 1 s later over 0.5 s, unlogged; an empty one asks nothing, a bad one is warned of", async (t) => {
+    const game = await start(t);
+    await checkTurnTimes(game, { wait: 1, seconds: 0.5 });
+    const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    const warned = warnings();
+    // An empty size neither warns nor takes the place of the size still waiting.
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.5);
+    await game.member("OrientationChange", "SwitchDisplay", "");
+    await game.step(0.5 + 0.5 + 0.1);
+    near(await rotation(), 90, 0.5);
+    assert.equal(warnings(), warned);
+    await game.member("OrientationChange", "SwitchDisplay", "wide,tall");
+    await game.step(1.1);
+    assert.equal(warnings(), warned + 1);
+    near(await rotation(), 90, 0.5);
+    game.takeFaults();
   });
 });

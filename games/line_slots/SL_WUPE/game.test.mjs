@@ -13,6 +13,7 @@ import {
   spin,
   timeToHide,
   timeToShow,
+  checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -696,5 +697,19 @@ describe("a second look", () => {
     await game.step(0.6);
     assert.equal(await game.text("Balance/Value"), "2222.250");
     assert.equal(await game.text("Win/Value"), "12.500");
+  });
+
+  test("a portrait size turns the screen 0.2 s later over 0.2 s, unlogged; an empty or bad one is warned of", async (t) => {
+    const game = await start(t);
+    await checkTurnTimes(game, { wait: 0.2, seconds: 0.2 });
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    const warned = warnings();
+    for (const text of ["", "wide,tall"]) {
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.3);
+    }
+    assert.equal(warnings(), warned + 2);
+    assert.equal(Math.abs((await game.node("OC/Stage")).rotation), 0);
+    game.takeFaults();
   });
 });
