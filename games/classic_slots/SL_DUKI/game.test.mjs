@@ -692,4 +692,45 @@ describe("a second look", () => {
     assert.deepEqual(game.server.requests.at(-1), { type: "JACKPOT_OPEN", payload: { tier: "grand" } });
     await game.leave();
   });
+
+  test("each malformed size from the host is warned of once, 0.2 s later", async (t) => {
+    const game = await open(t);
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    for (const text of ["1920", "1920,1080,1", "1920;1080", ",1080", "abc,1080", "0,1080", "1920,-5"]) {
+      const before = warnings();
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.15);
+      assert.equal(warnings(), before, `${text} warned before its wait`);
+      await game.step(0.1);
+      assert.equal(warnings(), before + 1, text);
+    }
+    game.takeFaults();
+  });
+
+  test("free games have their own music, and the base game's starts again from its beginning as their total shows", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip, at }) => ({ clip, at }));
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box1/Back", { within: 12 });
+    assert.deepEqual(
+      (await music()).map(({ clip }) => clip),
+      ["free-music"],
+    );
+    await game.tap("Boxes/Box1/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true }),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12, every: 1 / 60 });
+    const [base, ...others] = await music();
+    assert.deepEqual([base.clip, others], ["music", []]);
+    assert.ok(base.at < 0.1, `the music goes on from ${base.at} s`);
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.rest();
+  });
 });

@@ -620,4 +620,18 @@ describe("a second look", () => {
     assert.equal(await game.visible("AutoPlayPanel"), true);
     assert.equal(game.server.requests.length, 1);
   });
+
+  test("each malformed size from the host is warned of once, 0.2 s later", async (t) => {
+    const game = await open(t);
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    for (const text of ["1920", "1920,1080,1", "1920;1080", ",1080", "abc,1080", "0,1080", "1920,-5"]) {
+      const before = warnings();
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.15);
+      assert.equal(warnings(), before, `${text} warned before its wait`);
+      await game.step(0.1);
+      assert.equal(warnings(), before + 1, text);
+    }
+    game.takeFaults();
+  });
 });

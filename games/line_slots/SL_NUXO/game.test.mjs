@@ -646,4 +646,28 @@ describe("a second look", () => {
     near(await rotation(), 90, 0.5);
     game.takeFaults();
   });
+
+  test("pointing at a line button shows its line beside a win's, and leaving it keeps the win's", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const drawn = [];
+      for (let line = 1; line <= 9; line++) if (await game.visible(`Lines/Line${line}`)) drawn.push(line);
+      return drawn;
+    };
+    await game.hover("LineButton6");
+    assert.deepEqual(await shown(), [6]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.wins = [{ line: 3, positions: [0, 1, 2] }]),
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await shown(), [4]);
+    await game.hover("LineButton6");
+    assert.deepEqual(await shown(), [4, 6]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), [4]);
+  });
 });
