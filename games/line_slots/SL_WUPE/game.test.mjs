@@ -712,4 +712,29 @@ describe("a second look", () => {
     assert.equal(Math.abs((await game.node("OC/Stage")).rotation), 0);
     game.takeFaults();
   });
+
+  test("an unusable gem, draw or spin answer ends its step on the server's balance, and play goes on", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    game.server.fault("BONUS", { edit: (answer) => delete answer.payload.payout, times: 1 });
+    await game.tap(`${gem(1)}/Pick`);
+    await game.untilHidden("GemBonus/BonusGame", { within: 5 });
+    await game.rest();
+    game.takeFaults();
+
+    await openGamble(game);
+    game.server.fault("GAMBLE", { edit: (answer) => delete answer.payload.playerWon, times: 1 });
+    await game.tap(`${card(2)}/Pick`);
+    await game.untilHidden("GambleGame", { within: 5 });
+    await game.rest();
+    game.takeFaults();
+
+    game.server.fault("SPIN", { edit: (answer) => delete answer.matrix, times: 1 });
+    await spin(game, "loss");
+    await game.rest();
+    game.takeFaults();
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });
