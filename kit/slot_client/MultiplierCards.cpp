@@ -2,6 +2,8 @@
 
 #include "kit/slot_client/InfoPage.h"
 
+#include <fmt/format.h>
+
 namespace Kit::Slot {
 
 MultiplierCards::MultiplierCards(Node& page, Vec2 cell, const std::vector<MultiplierCard>& cards, MultiplierLook look)
@@ -11,7 +13,8 @@ MultiplierCards::MultiplierCards(Node& page, Vec2 cell, const std::vector<Multip
 }
 
 void MultiplierCards::Show(std::size_t index, std::optional<double> multiplier) const {
-    texts.at(index)->SetText(multiplier ? look.prefix + FormatNumber(*multiplier, look.format) : look.unpaid);
+    texts.at(index)->SetText(multiplier ? fmt::format(fmt::runtime(look.text), FormatNumber(*multiplier, look.format))
+                                        : look.unpaid);
 }
 
 void MultiplierCards::ShowSymbols(const GameConfig& config, std::span<const int> ids) const {

@@ -4,10 +4,10 @@
 
 namespace Kit::Slot {
 
-/// How a multiplier card writes its number: after `prefix`, in `format` ("X" and "0.###" make 2.5 read X2.5; an empty
-/// format is the number's shortest form), and what it reads while it has no payout (`unpaid`).
+/// How a multiplier card writes its number: in `text`, where "{0}" stands for it, in `format` ("X{0}" and "0.###" make
+/// 2.5 read X2.5; an empty format is the number's shortest form), and what it reads while it has no payout (`unpaid`).
 struct MultiplierLook {
-    std::string prefix = "X";
+    std::string text = "X{0}";
     std::string format = "0.###";
     std::string unpaid;
 };

@@ -19,8 +19,8 @@ TEST_F(MultiplierCardsTest, ACardWritesItsMultiplierInTheGamesLookAndItsOwnTextW
         {{.unpaid = "X3"}, 2.5, "X2.5"},
         {{.unpaid = "X3"}, 1234.5678, "X1234.568"},
         {{.unpaid = "X3"}, std::nullopt, "X3"},
-        {{.prefix = "BET  x  ", .format = ""}, 12.5, "BET  x  12.5"},
-        {{.prefix = "BET  x  ", .format = ""}, 1000, "BET  x  1000"},
+        {{.text = "BET  x  {0}", .format = ""}, 12.5, "BET  x  12.5"},
+        {{.text = "BET  x  {0}", .format = ""}, 1000, "BET  x  1000"},
     };
     for (const Case& each : cases) {
         Node& page = root.AddChild("Page");

@@ -34,7 +34,7 @@ Slot::MultiplierCards RuleCards(Node& page) {
         for (const int id : rule.symbols) sprites.push_back(fmt::format("symbol/{}", id));
         cards.push_back({rule.name, std::move(sprites)});
     }
-    return {page, {460, 210}, cards, {.prefix = "BET  x  ", .format = ""}};
+    return {page, {460, 210}, cards, {.text = "BET  x  {0}", .format = ""}};
 }
 
 } // namespace

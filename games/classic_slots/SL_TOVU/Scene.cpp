@@ -7,6 +7,32 @@
 namespace Platform::Games::SL_TOVU {
 namespace {
 
+/// Only a press clicks: a popup that opens or closes by itself (low balance, link trouble) and the quit popup that
+/// the back key opens do so in silence.
+class NeonPopups final : public Kit::LineSlot::OwnSwitchesUIManager {
+public:
+    NeonPopups(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
+        : OwnSwitchesUIManager(holder, session, audio, options) {
+        // A quit popup that is up already opens no more, and hears nothing.
+        onQuitOpening.Add(this, [this] { quitFromBackKey = !QuitPopup_Object->IsActiveSelf(); });
+    }
+
+protected:
+    void PlayOpeningClick(const Ref<Node>& popup) override {
+        if (std::exchange(quitFromBackKey, false) && popup == QuitPopup_Object) return;
+        if (!OpensByItself(popup)) OwnSwitchesUIManager::PlayOpeningClick(popup);
+    }
+    void PlayClosingClick(const Ref<Node>& popup) override {
+        if (!OpensByItself(popup)) OwnSwitchesUIManager::PlayClosingClick(popup);
+    }
+
+private:
+    bool OpensByItself(const Ref<Node>& popup) const {
+        return popup == LBPopup_Object || popup == ReconnectPopup_Object || popup == DisconnectPopup_Object;
+    }
+    bool quitFromBackKey = false;
+};
+
 constexpr Vec2 cell{236, 220};
 constexpr Vec2 reelsAt{-200, 36};
 constexpr Vec2 glassAt{615, 80};
@@ -53,12 +79,14 @@ CabinetOptions LuckyCabinet() {
                         .log = {.gaveUpLevel = Log::Level::Error, .socketStateTrue = "my state is {0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             .cues = {{"bonusWin", {"fanfare"}, Cut, "wl"}, {"respins", {"bonus"}, Cut, "wl"}},
-            // The low-balance popup's OK closes it without a sound.
-            .interface = {.lowBalanceCloseClicks = false,
+            // The low-balance popup's OK closes it without a sound. A popup that opens by itself opens over
+            // whatever is up and puts nothing away.
+            .interface = {.conflicts = Kit::LineSlot::PopupConflicts::None,
+                          .lowBalanceCloseClicks = false,
                           .showsAnotherDevice = false,
                           .about = "Three reels of sevens and bars and a bonus reel of multipliers, dollars and "
                                    "respins, all on one line.",
-                          .make = InterfaceOf<OwnSwitchesUIManager>()}};
+                          .make = InterfaceOf<NeonPopups>()}};
 }
 
 struct Glass {

@@ -8,6 +8,7 @@ import {
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
@@ -565,4 +566,126 @@ test("a face that the server writes as no number is the blank, and the round pla
   assert.equal(await lit(game, "Single7_Combo"), true);
   assert.equal(await game.text("Win/Value"), "12.50");
   await game.checkBalance();
+});
+
+describe("the stake, auto spin's pause and the shared dim panel, at their edges", () => {
+  test("a spin clears the win to 0.00 and counts the stake off in 0.8 s, in two decimals at every step", async (t) => {
+    const game = await start(t);
+    await spin(game, "single sevens");
+    await game.rest({ within: 15 });
+    assert.equal(await game.text("Win/Value"), "12.50");
+    const before = Number(await game.text("Balance/Value"));
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.equal(await game.text("Win/Value"), "0.00");
+    const texts = [];
+    for (let look = 0; look < 12; look++) {
+      texts.push(await game.text("Balance/Value"));
+      await game.step(0.1);
+    }
+    assert.ok(
+      texts.every((text) => /^\d+\.\d\d$/.test(text)),
+      `${texts}`,
+    );
+    const to = (before - 0.5).toFixed(2);
+    assert.ok(texts.slice(0, texts.indexOf(to)).length >= 5, `${texts}`);
+    near(texts.indexOf(to) * 0.1, 0.8, 0.15);
+    await game.rest({ within: 15 });
+    await game.checkBalance();
+  });
+
+  test("auto spin pauses 2 s after every spin, a lost one too", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const asks = await game.timeUntil(() => spins(game).length === 1, { every: 0 });
+    const ends = await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 0, within: 10 });
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { every: 0, within: 5 });
+    near(await game.timeUntil(() => spins(game).length === 3, { every: 0, within: 10 }), ends + 2 + asks, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 15 });
+    await game.checkBalance();
+  });
+
+  test("respins: the first replay 1 s after the trigger, each paid replay held 2 s and 1.2 s more, the count showing those left", async (t) => {
+    const game = await start(t);
+    await spin(game, "respins of 40 over 3");
+    await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
+    assert.equal(await game.text("FreeSpinCount"), "3");
+    const count = (text) => async () => (await game.text("FreeSpinCount")) === text;
+    near(await game.timeUntil(count("2"), { every: 0 }), 1, 0.05);
+    for (const left of ["1", "0"]) {
+      const shown = await game.text("Balance/Value");
+      await game.until(async () => (await game.text("Balance/Value")) !== shown, { every: 0, within: 5 });
+      near(await game.timeUntil(count(left), { every: 0, within: 6 }), 2 + 1.2, 0.05);
+    }
+    await game.untilHidden("FreeSpin_Panel", { within: 10 });
+    await game.rest({ within: 10 });
+    await game.checkBalance();
+  });
+
+  test("only a press clicks: the popups that open and close by themselves, and the back key's quit popup, are silent", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    const clicks = (from) => game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+    let from = game.sounds.length;
+    game.server.syncBalance(0.25);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.step(0.2);
+    assert.equal(clicks(from), 0, "the low balance opens in silence");
+    await game.tap("LowBalancePopup/Ok");
+    game.server.syncBalance(1000);
+    await game.frames(3);
+
+    from = game.sounds.length;
+    await game.back();
+    await game.untilVisible("QuitPopup", { within: 2 });
+    await game.step(0.2);
+    assert.equal(clicks(from), 0, "the back key opens the quit popup in silence");
+    await game.step(1);
+    await game.tap("QuitPopup/No");
+    assert.equal(clicks(from), 1, "its No clicks");
+    from = game.sounds.length;
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    assert.equal(clicks(from), 1, "the exit button clicks");
+    await game.tap("QuitPopup/No");
+
+    game.server.fault("game:ping", { silence: true });
+    from = game.sounds.length;
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    game.server.clearFaults();
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    await game.step(0.2);
+    assert.equal(clicks(from), 0, "the link's popups come and go in silence");
+  });
+
+  test("a popup that opens by itself opens over the open paytable, which stays once it closes", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.ok(await game.visible("PaytablePopup"));
+    game.server.syncBalance(0.25);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.text("Balance/Value"), "0.25");
+    assert.ok(await game.visible("PaytablePopup"), "the low balance opens over the paytable");
+    await game.tap("LowBalancePopup/Ok");
+    assert.ok(await game.visible("PaytablePopup"));
+    game.server.syncBalance(1000);
+    await game.frames(3);
+
+    // The link's popups too.
+    await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.ok(await game.visible("PaytablePopup"), "the reconnection popup opens over the paytable");
+    await game.untilVisible("DisconnectPopup", { within: 6 });
+    assert.ok(await game.visible("PaytablePopup"), "the disconnection popup opens over the paytable");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
 });

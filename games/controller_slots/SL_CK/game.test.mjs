@@ -2,6 +2,7 @@ import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { stallPlaces } from "./art.mjs";
 
@@ -381,3 +382,145 @@ test("details: the max bet shows the last bet, and the next spin stakes it and s
 
 test("the bonus board slides in and out over the heading: the heading is never printed over its plates", async (t) =>
   checkHeadingUnderBonusBoard(await open(t, "SL_CK"), { assert, offer: "bonus of one offer" }));
+
+describe("the link's watch, the stake's count and the win popups, at their edges", () => {
+  test("pings: the reconnection popup at the third silent interval, a pong closes it, and the fifth loses the link", async (t) => {
+    const game = await open(t, "SL_CK");
+    // Pings leave every 2 s: the popup comes three intervals after the first that goes unanswered.
+    game.server.fault("game:ping", { silence: true });
+    const silent = game.time;
+    await game.untilVisible("ReconnectPopup", { every: 0 });
+    assert.ok(game.time - silent > 5.9 && game.time - silent < 8.1, `${game.time - silent}`);
+    await game.step(1);
+    game.server.clearFaults();
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { every: 0, within: 8 });
+    const reconnect = game.time;
+    await game.untilVisible("DisconnectPopup", { every: 0, within: 8 });
+    near(game.time - reconnect, 4, 0.1);
+    await game.tap("DisconnectPopup/Ok");
+    near(await game.timeUntil(() => game.send("launching")), 0.5);
+    await game.untilLeft();
+  });
+
+  test("a minute away: 59 s in the background change nothing, 60 s close the link with the disconnection popup", async (t) => {
+    const game = await open(t, "SL_CK");
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.focus(false);
+    await game.step(60.5);
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
+
+  test("the stake counts off the balance in a second, in two decimals at every step", async (t) => {
+    const game = await open(t, "SL_CK");
+    await game.tap("BetPlus");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    const texts = [];
+    for (let look = 0; look < 12; look++) {
+      texts.push(await game.text("Balance/Value"));
+      await game.step(0.1);
+    }
+    assert.ok(
+      texts.every((text) => /^\d+\.\d\d$/.test(text)),
+      `${texts}`,
+    );
+    assert.ok(
+      texts.some((text) => text !== "100.00" && text !== "98.00"),
+      `${texts}`,
+    );
+    assert.equal(texts.at(-1), "98.00");
+    near(texts.indexOf("98.00") * 0.1, 1, 0.15);
+    await game.rest();
+  });
+
+  test("the big win: the win label in two decimals, the popup closed by itself 6 s after it opened, or at once by the skip", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "win of five bets");
+    await game.untilVisible("BigWin", { every: 0 });
+    const opened = game.time;
+    assert.equal(await game.text("Message"), "Pays 5");
+    await game.untilHidden("BigWin", { every: 0, within: 8 });
+    near(game.time - opened, 6, 0.35);
+    assert.equal(await game.text("Win/Value"), "5.00");
+    await game.rest();
+
+    await spin(game, "win of five bets");
+    await game.untilVisible("BigWin", { every: 0 });
+    await game.step(0.5);
+    await game.tap("Skip");
+    await game.frames(1);
+    assert.equal(await game.visible("BigWin"), false);
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+
+  test("the quit popup puts the rules and the sound panel away, and its No takes the backdrop with it", async (t) => {
+    const game = await open(t, "SL_CK");
+    for (const panel of [
+      ["Menu", "Rules"],
+      ["Menu", "SoundSettings"],
+    ]) {
+      await game.tapThrough(...panel);
+      const popup = panel[1] === "Rules" ? "RulesPopup" : "SoundPanel";
+      await game.untilVisible(popup);
+      await game.step(1);
+      await game.back();
+      await game.untilVisible("QuitPopup", { within: 2 });
+      assert.equal(await game.visible(popup), false, `${popup} stays under the quit popup`);
+      await game.step(1);
+      await game.tap("QuitPopup/No");
+      assert.equal(await game.visible("QuitPopup"), false);
+      assert.equal(await game.visible("Backdrop"), false);
+      // The menu that the panel came from is still out.
+      await game.tap("ClickBlocker");
+      assert.ok(await game.tappable("Spin"));
+    }
+  });
+
+  test("a balance equal to the bet spins and a cent less is refused; a lock's respin in auto spin uses no count", async (t) => {
+    const game = await launch(t, "SL_CK", { before: (server) => (server.balance = 1) });
+    await game.play("loss");
+    assert.equal(game.server.requests.length, 1);
+    game.server.syncBalance(0.99);
+    await game.frames(3);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.equal(game.server.requests.length, 1);
+    await game.tap("LowBalancePopup/Ok");
+
+    game.server.syncBalance(100);
+    await game.frames(3);
+    await game.tapThrough("Menu", "Settings");
+    for (let step = 0; step < 2; step++) await game.tap("AutoSpinPopup/Plus");
+    await game.tapThrough("AutoSpinPopup/Close");
+    for (const outcome of ["lock chain", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("Auto");
+    await game.until(async () => !(await game.visible("Spin/Count")) && (await game.tappable("Spin")), { within: 30 });
+    // Two spins of the count, and the respin that the lock started between them.
+    assert.equal(game.server.requests.length, 4);
+    await game.checkBalance();
+  });
+
+  test("the take-out and try-again buttons click", async (t) => {
+    const game = await open(t, "SL_CK");
+    await spin(game, "bonus of three offers");
+    await game.untilTappable("TryAgain", { within: 30 });
+    let clicks = played(game, "button").length;
+    await game.tap("TryAgain");
+    assert.equal(played(game, "button").length, clicks + 1);
+    await game.until(async () => (await game.text("Heading")) === "2 OF 5 OFFER", { within: 10 });
+    await game.untilTappable("TakeOut");
+    clicks = played(game, "button").length;
+    await game.tap("TakeOut");
+    assert.equal(played(game, "button").length, clicks + 1);
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+  });
+});

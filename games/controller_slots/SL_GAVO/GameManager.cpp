@@ -27,12 +27,13 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, WinPanel
 
 void GameManager::InitGame(const Json& features) {
     paytable.PopulateSymbolsPayout(init.uiData, ReadPart<Features>(features).anyPayouts);
-    tournament->Show(initMessage);
 }
 
+// The tournament counts a spin's win as soon as the result is in.
 ResultData GameManager::ReadResult(const Json& given) {
-    answer = given;
-    return Controller::GameManager::ReadResult(given);
+    ResultData result = Controller::GameManager::ReadResult(given);
+    tournament->HandleSpinResult(ReadPart<Payload>(result.payload).currentWinning);
+    return result;
 }
 
 void GameManager::ReadPayload(const Json& given) { payload = ReadPart<Payload>(given); }
@@ -44,8 +45,6 @@ Routine GameManager::LandReels() {
 
 Routine GameManager::OnSpinEnd() {
     shownBalance.ShowServerBalance();
-    // The standings hold this spin's win, so they wait for the landing as the balance does.
-    tournament->Show(answer);
     winPanel->PlayWinCelebration(payload.currentWinning, CurrentTotalBet());
     co_await NextFrame();
     if (state->isAutoSpin) co_await WaitWhile([this] { return IsCelebrating(); });

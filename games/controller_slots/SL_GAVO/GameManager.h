@@ -15,7 +15,6 @@ public:
 
 private:
     void InitGame(const Json& features) override;
-    void TakeLaterInit(const InitData& /*data*/) override { tournament->Show(initMessage); }
     ResultData ReadResult(const Json& answer) override;
     void ShowBet() override { totalBetDigits.Show(CurrentTotalBet()); }
     void ReadPayload(const Json& given) override;
@@ -36,8 +35,6 @@ private:
     Paytable paytable;
     DigitSlots totalBetDigits;
     Payload payload;
-    /// The result as it came, whose tournament is shown once the reels have landed.
-    Json answer;
     RoutineHandle hold;
     /// Shows how far a press has come towards auto spin.
     Ref<Image> holdRing;

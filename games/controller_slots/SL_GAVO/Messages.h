@@ -35,9 +35,9 @@ struct TopPlayer {
     std::string name;
     double score = 0;
 };
-RECORD(TopPlayer, id, name, score)
 
-/// The server's tournament, as it stands when the message is sent. Times are milliseconds since the epoch.
+/// A tournament as it stands; times are milliseconds since the epoch. The server sends one with each message, which
+/// the game does not read: the tournament panel fills one of its own.
 struct Tournament {
     std::string tournamentId;
     bool isActive = false;
@@ -50,7 +50,5 @@ struct Tournament {
     double playerScore = 0;
     double playerWinAmount = 0;
 };
-RECORD(Tournament, tournamentId, isActive, startTime, currentTime, endTime, serverTime, durationSeconds, startPool,
-       targetPool, topPlayers, playerRank, playerScore, playerWinAmount)
 
 } // namespace Platform::Games::SL_GAVO

@@ -12,7 +12,6 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import rules from "./server.mjs";
 
 import { describe } from "node:test";
 const digits = async (game, holder) => (await game.texts(`${holder}/Digit`)).join("");
@@ -89,88 +88,107 @@ test("the paytable shows symbols and mixes as multiples of the bet", async (t) =
   assert.deepEqual([await game.text("RedSeven/Value"), await game.text("AnyMixed/Value")], ["BET x 50", "BET x 0.5"]);
 });
 
-test("the tournament shows the server's standings: its leaders by name and points, and the player's rank and win", async (t) => {
+/** The rows top down as `[rank, amount]`, the amount "WIN TO RANK" where that shows; and the player's row. */
+async function standings(game) {
+  const rows = [];
+  let player = -1;
+  for (let index = 0; index < (await game.nodes("Tournament/Row")).length; index++) {
+    const row = `Tournament/Row[${index}]`;
+    const amount = (await game.visible(`${row}/WinToRank`)) ? "WIN TO RANK" : await game.text(`${row}/Amount`);
+    rows.push([Number((await game.text(`${row}/Rank`)).slice(1)), amount]);
+    if (await game.visible(`${row}/You`)) player = index;
+  }
+  return { rows, player, rank: rows[player][0] };
+}
+
+/** Steps to `seconds` into the next tournament cycle of 330 s, or of this one when that is still ahead. */
+async function stepInto(game, seconds) {
+  const into = (game.server.clock.now() % 330_000) / 1000;
+  await game.step((seconds - into + 330) % 330);
+}
+
+test("the tournament runs on the device's clock: rounds of 300 s from the epoch, a rank that wanders, and the player's wins", async (t) => {
   const game = await open(t, "SL_GAVO");
-  const rows = async () =>
-    Promise.all(
-      (await game.nodes("Tournament/Row")).map(async (_, index) => {
-        const row = `Tournament/Row[${index}]`;
-        const [rank, name, amount] = await Promise.all(
-          ["Rank", "Name", "Amount"].map((part) => game.text(`${row}/${part}`)),
-        );
-        return [rank, name, (await game.visible(`${row}/WinToRank`)) ? "WIN TO RANK" : amount];
-      }),
-    );
-  const now = game.server.clock.now();
-  const leaders = [
-    ["Marisol", 31.5],
-    ["Brannock", 22],
-    ["Kestrel77", 9.25],
-    ["Ottoline", 4.1],
-    ["Dev_Rao", 3],
-  ].map(([name, score], index) => ({ id: `r${index}`, name, score }));
-  const told = (tournament) => {
-    const message = structuredClone(rules.init({ player: { balance: game.server.balance } }));
-    game.server.push("game:init", {
-      ...message,
-      tournament: {
-        isActive: true,
-        startTime: now - 10_000,
-        endTime: now + 290_000,
-        serverTime: now,
-        durationSeconds: 300,
-        startPool: 200,
-        targetPool: 215,
-        topPlayers: leaders,
-        ...tournament,
-      },
-    });
-    return game.frames(3);
-  };
+  await stepInto(game, 0.8);
+  assert.equal(await game.text("Timer/Value"), "05:00", "part of a second counts as a whole one");
+  await game.step(0.3);
+  assert.equal(await game.text("Timer/Value"), "04:59");
+  await stepInto(game, 10);
+  assert.equal(await game.text("Timer/Value"), "04:50");
 
-  await told({ playerRank: 27, playerWinAmount: 0 });
-  assert.deepEqual(await rows(), [
-    ["#1", "Marisol", "31.50"],
-    ["#2", "Brannock", "22.00"],
-    ["#3", "Kestrel77", "9.25"],
-    ["#4", "Ottoline", "4.10"],
-    ["#27", "", "WIN TO RANK"],
-  ]);
-  assert.deepEqual([await game.text("Timer/Value"), await game.text("Pool/Value")], ["04:50", "200.50"]);
-
-  // A player among the leaders takes the row of that rank, and the list goes on below.
-  await told({ playerRank: 2, playerWinAmount: 25 });
+  // The player stands in the last row under the four ranks above, whatever the server's tournament says.
+  let { rows, player, rank } = await standings(game);
+  assert.equal(player, 4);
   assert.deepEqual(
-    (await rows()).map(([rank, name, amount]) => `${rank} ${name} ${amount}`),
-    ["#1 Marisol 31.50", "#2  25.00", "#3 Kestrel77 9.25", "#4 Ottoline 4.10", "#5 Dev_Rao 3.00"],
+    rows.map(([shown]) => shown),
+    [4, 3, 2, 1, 0].map((above) => rank - above),
   );
-  assert.ok(await game.visible("Tournament/Row[1]/You"));
-
-  // The clock runs on between messages, and the pool ends at the server's target.
-  await game.step(290.2);
-  assert.deepEqual([await game.text("Timer/Value"), await game.text("Pool/Value")], ["TIMES UP", "215.00"]);
-});
-
-test("the stand-in's tournament counts the player's wins once the reels have landed", async (t) => {
-  const game = await open(t, "SL_GAVO");
-  const intoCycle = () => game.server.clock.now() % 330_000;
-  // Clear of the round's end, so that both spins fall in one round.
-  if (intoCycle() > 240_000) await game.step((330_000 - intoCycle()) / 1000 + 1);
-  const player = async () => {
-    const rows = await game.nodes("Tournament/Row");
-    for (let index = 0; index < rows.length; index++) {
-      const row = `Tournament/Row[${index}]`;
-      if (!(await game.visible(`${row}/You`))) continue;
-      return (await game.visible(`${row}/WinToRank`)) ? "WIN TO RANK" : game.text(`${row}/Amount`);
-    }
-  };
+  assert.ok(rank >= 10 && rank <= 50, `rank ${rank}`);
+  assert.equal(rows[4][1], "WIN TO RANK");
   await game.play("loss");
-  assert.equal(await player(), "WIN TO RANK");
+  assert.equal((await standings(game)).rows[4][1], "WIN TO RANK", "a loss keeps the call to win");
+
+  // The win counts as soon as the result is in; the rows above always show more, by 0.50 to 5.00 a row.
   await spin(game, "small win");
   await untilResult(game);
-  assert.equal(await player(), "WIN TO RANK", "the win shows before the reels land");
+  ({ rows } = await standings(game));
+  assert.equal(rows[4][1], "4.00");
+  for (let index = 3; index >= 0; index--) {
+    const gap = Number(rows[index][1]) - Number(rows[index + 1][1]);
+    assert.ok(gap >= 0.49 && gap <= 5.01, `row ${index}: ${rows[index][1]} over ${rows[index + 1][1]}`);
+  }
   await game.rest();
-  assert.equal(await player(), "4.00");
+  await game.play("small win");
+  assert.equal((await standings(game)).rows[4][1], "8.00");
+
+  // Every 4 s the rank moves by at most 3, within 10 to 50.
+  for (let walk = 0; walk < 12; walk++) {
+    const before = (await standings(game)).rank;
+    await game.step(4);
+    const after = (await standings(game)).rank;
+    assert.ok(Math.abs(after - before) <= 3 && after >= 10 && after <= 50, `${before} to ${after}`);
+  }
+
+  // In the pause the podium shows with the player's last rank under it, and a spin counts for nothing.
+  await stepInto(game, 310);
+  ({ rows, rank } = await standings(game));
+  assert.equal(await game.text("Timer/Value"), "TIMES UP");
+  assert.deepEqual(rows, [
+    [1, rows[0][1]],
+    [2, rows[1][1]],
+    [3, rows[2][1]],
+    [4, rows[3][1]],
+    [rank, "8.00"],
+  ]);
+  await game.play("small win");
+  assert.equal((await standings(game)).rows[4][1], "8.00");
+
+  // The next round starts afresh.
+  await stepInto(game, 0.1);
+  assert.equal(await game.text("Timer/Value"), "05:00");
+  assert.equal((await standings(game)).rows[4][1], "WIN TO RANK");
+});
+
+test("a device whose clock reads 310 s into a cycle shows the pause at once, and the next round at 330 s", async (t) => {
+  const before = (server) => {
+    server.balance = 100;
+    server.clock.advance((312_000 - (server.clock.now() % 330_000) + 330_000) % 330_000);
+  };
+  const game = await open(t, "SL_GAVO", { before });
+  const into = (game.server.clock.now() % 330_000) / 1000;
+  assert.ok(into >= 312 && into < 320, `${into} s into the cycle`);
+  const { rows, rank } = await standings(game);
+  assert.equal(await game.text("Timer/Value"), "TIMES UP");
+  assert.deepEqual(
+    rows.map(([shown]) => shown),
+    [1, 2, 3, 4, rank],
+  );
+  assert.ok(rank >= 10 && rank <= 50, `rank ${rank}`);
+  assert.equal(rows[4][1], "0.00");
+  await game.step(330 - into - 0.1);
+  assert.equal(await game.text("Timer/Value"), "TIMES UP");
+  await game.step(0.2);
+  assert.equal(await game.text("Timer/Value"), "05:00");
 });
 
 test("a new window shape turns the stage after a fifth of a second, and each layout is logged with its fit", async (t) => {
@@ -273,31 +291,6 @@ test("details: in turbo the four reels land together with one sound, and a stop 
   assert.equal(played(game, "reelstop").length - before, 3);
 });
 
-test("details: the tournament's countdown counts part of a second as a whole one, and an unranked player reads #-", async (t) => {
-  const game = await open(t, "SL_GAVO");
-  const now = game.server.clock.now();
-  const message = structuredClone(rules.init({ player: { balance: game.server.balance } }));
-  game.server.push("game:init", {
-    ...message,
-    tournament: {
-      isActive: true,
-      startTime: now - 800,
-      endTime: now + 299_200,
-      serverTime: now,
-      durationSeconds: 300,
-      startPool: 0,
-      targetPool: 300,
-      topPlayers: [],
-      playerRank: 0,
-      playerWinAmount: 0,
-    },
-  });
-  await game.frames(2);
-  assert.deepEqual([await game.text("Timer/Value"), await game.texts("Tournament/Row/Rank")], ["05:00", ["#-"]]);
-  await game.step(0.3);
-  assert.equal(await game.text("Timer/Value"), "04:59");
-});
-
 test("details: unhurried, the four reels land 0.6 s apart, each with its sound, on blanks too", async (t) => {
   const game = await open(t, "SL_GAVO");
   for (const outcome of ["loss", "blanks"]) {
@@ -359,7 +352,7 @@ describe("details from the middle of the round", () => {
   });
 });
 
-describe("details of the amounts, the pool and auto spin's pace", () => {
+describe("details of the amounts and auto spin's pace", () => {
   test("a mix reads its own value, unless a server symbol of its name in any letter case brings one", async (t) => {
     const edit = ({ uiData }) => uiData.paylines.symbols.push({ id: 99, name: "ANYBARS", payout: 3, multiplier: [] });
     for (const [before, bars] of [
@@ -394,20 +387,6 @@ describe("details of the amounts, the pool and auto spin's pace", () => {
     assert.equal(await slots(), "_10000");
     await game.tap("BetPlus");
     assert.equal(await slots(), "___100");
-  });
-
-  test("the pool is written with two decimals, a half cent rounded up", async (t) => {
-    const game = await open(t, "SL_GAVO");
-    const now = game.server.clock.now();
-    const message = structuredClone(rules.init({ player: { balance: game.server.balance } }));
-    const pool = { startPool: 2.005, targetPool: 2.005 };
-    const times = { startTime: now - 10_000, endTime: now + 290_000, serverTime: now, durationSeconds: 300 };
-    game.server.push("game:init", {
-      ...message,
-      tournament: { isActive: true, ...times, ...pool, topPlayers: [], playerRank: 3, playerWinAmount: 0 },
-    });
-    await game.frames(3);
-    assert.equal(await game.text("Pool/Value"), "2.01");
   });
 
   test("a press sounds as it goes down, and auto spin waits out a small win's count and a big win's panel", async (t) => {

@@ -12,6 +12,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, launch, prepare, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
@@ -551,4 +552,82 @@ test("a line's win is a slim tag along the lower edge of its cell on the middle 
   // Below most of the symbol: it may cross no more than the foot of its picture.
   assert.ok(tag.y > symbol.y + symbol.height * 0.7, JSON.stringify({ tag, symbol }));
   await game.rest();
+});
+
+describe("the stake, the lines of a step and the minute away, at their edges", () => {
+  test("a spin above the balance sends nothing, opens the low-balance popup and gives the spin button back after 1 s", async (t) => {
+    const game = await start(t, { balance: 0.85 });
+    // The first init finds the balance short already.
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { every: 0 });
+    const opened = game.time;
+    assert.equal(spins(game).length, 0);
+    assert.equal(await game.text("Balance/Value"), "0.850");
+    assert.equal((await game.node("Spin")).interactable, false);
+    await game.until(async () => (await game.node("Spin")).interactable, { every: 0, within: 3 });
+    near(game.time - opened, 1, 0.1);
+    assert.ok(await game.visible("LowBalancePopup"));
+  });
+
+  test("the stake counts off the balance in 0.8 s once the reels have started, in three decimals at every step", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    const texts = [];
+    for (let look = 0; look < 20; look++) {
+      texts.push(await game.text("Balance/Value"));
+      await game.step(0.1);
+    }
+    assert.ok(
+      texts.every((text) => /^\d+\.\d{3}$/.test(text)),
+      `${texts}`,
+    );
+    const [from, to] = [texts.findLastIndex((text) => text === "1000.000"), texts.indexOf("999.100")];
+    assert.ok(texts.slice(from + 1, to).length >= 5, `${texts}`);
+    near((to - from) * 0.1, 0.8, 0.15);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("two lines of one step: each shows for 1.5 s of its 3, and the next grid is asked for at 6 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "two lines fall");
+    await game.untilVisible("Cascades/LineWin", { every: 0, within: 6 });
+    const first = game.time;
+    near(await timeToHide(game, "Cascades/LineWin"), 1.5, 0.05);
+    near(await timeToShow(game, "Cascades/LineWin"), 1.5, 0.05);
+    near(await timeToHide(game, "Cascades/LineWin"), 1.5, 0.05);
+    assert.equal(spins(game).length, 1);
+    await game.until(() => spins(game).length === 2, { every: 0 });
+    near(game.time - first, 6, 0.08);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the free-spin popup skipped at once still lets night fall 2 s after it opened", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30, every: 0 });
+    const opened = game.time;
+    game.server.force("loss");
+    await game.step(0.5);
+    await game.tap("FreeSpinPopup/Card/Start");
+    assert.equal(await game.visible("FreeSpinPopup"), false);
+    assert.equal((await game.node("Scenery")).sprite, "backdrop");
+    await game.until(async () => (await game.node("Scenery")).sprite === "backdrop-night", { every: 0, within: 3 });
+    near(game.time - opened, 2, 0.05);
+  });
+
+  test("out of focus only the running game clock counts: a sleep of two minutes between leaves the link", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.step(30);
+    await game.suspend(120);
+    await game.step(29);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(1.5);
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
 });

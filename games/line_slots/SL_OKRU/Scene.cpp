@@ -51,7 +51,10 @@ CabinetOptions Campaign(Ref<AudioController>& sounds) {
                         .log = {.received = "Received some_event with data: {0}", .firstInit = "{0}"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
             // The switch that brings the sound back is heard to click.
-            .interface = {.soundOnClickHeard = true,
+            // The rally's own rule of what gives way (its interface manager): a free-spin award leaves the
+            // settings open.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .soundOnClickHeard = true,
                           .combinesFocus = true,
                           .logsWindowFocus = true,
                           .soundOffHoldsMute = true,

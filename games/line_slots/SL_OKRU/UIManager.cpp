@@ -10,7 +10,20 @@ UIManager& UIManager::Build(const Cabinet& cabinet) {
     return ui;
 }
 
-UIManager::UIManager(LineSlot::UIManager& popups, PaytablePages& pages) : popups(popups), pages(pages) {}
+UIManager::UIManager(LineSlot::UIManager& popups, PaytablePages& pages) : popups(popups), pages(pages) {
+    popups.onOpened.Add(this, [this](const Ref<Node>& opened) { PutAwayUnder(opened); });
+}
+
+void UIManager::PutAwayUnder(const Ref<Node>& opened) const {
+    LineSlot::UIManager& all = *popups;
+    const bool isLinkTrouble = opened == all.DisconnectPopup_Object || opened == all.ReconnectPopup_Object;
+    if (!isLinkTrouble && opened != all.LBPopup_Object) return;
+    for (const Ref<Node>& under : {all.PaytablePopup_Object, all.SettingsPopup_Object})
+        if (under && under->IsActiveSelf()) all.ClosePopup(*under);
+    if (!isLinkTrouble) return;
+    if (all.LBPopup_Object->IsActiveSelf()) all.ClosePopup(*all.LBPopup_Object);
+    all.freeSpinPopup->Hide();
+}
 
 Routine UIManager::FreeSpinProcess(int count) {
     // Outside a run nothing is left, so the gain is the award itself.

@@ -7,7 +7,9 @@
 namespace Platform::Games::SL_OKRU {
 
 /// The rally's interface over the template's popups and way out: the paytable's three pages, which turn round at
-/// either end and always open at the first, and the counts of the free-spin award popup.
+/// either end and always open at the first, the counts of the free-spin award popup, and what gives way to the
+/// popups that open by themselves: the low balance puts the paytable and the settings away, the link's popups those
+/// two, the low balance and the free-spin award; the award itself puts nothing away.
 class UIManager : public Component {
 public:
     static constexpr int pageCount = 3;
@@ -26,6 +28,7 @@ public:
 
 private:
     void BuildPaytable() const;
+    void PutAwayUnder(const Ref<Node>& opened) const;
 
     Ref<LineSlot::UIManager> popups;
     Ref<PaytablePages> pages;

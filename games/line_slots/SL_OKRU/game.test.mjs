@@ -13,6 +13,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -423,4 +424,126 @@ test("each missed pong is a warning, and the fifth gives the link up with an err
 
 test("the hall, the ballot box, the confetti ball and the megaphone stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_OKRU"), { selector: "Scenery" });
+});
+
+describe("the stop button, the hold, the pushed balance and the popups of the link, at their edges", () => {
+  test("the stop button stops the reels a frame apart at the next 0.1 s step, and hides", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.6);
+    await game.tap("Stop");
+    assert.equal(await game.visible("Stop"), false);
+    // Asked at 0.5 s, answered 1 s later: the first 0.1 s check after the answer ends the wait, not the fifth.
+    near(await game.timeUntil(async () => !(await isTurning(0)), { within: 3 }), 1, 0.06);
+    near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a hold shorter than 2 s is a tap: one spin and no auto spin", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.hold("Spin", 1.9);
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    await game.rest();
+    await game.step(2);
+    assert.equal(spins(game).length, 1);
+    await game.checkBalance();
+  });
+
+  test("a balance pushed below the total bet shows in three decimals and opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(2.4);
+    await game.frames(3);
+    assert.equal(await game.balanceText(), "2.400");
+    assert.ok(await game.visible("LowBalancePopup"));
+    await game.tap("LowBalancePopup/Ok");
+    game.server.syncBalance(2.5);
+    await game.frames(3);
+    assert.equal(await game.balanceText(), "2.500");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("unanswered pings: the reconnection popup at the third miss, the disconnection popup at the fifth", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("PaytableEntry_Button");
+    assert.ok(await game.visible("PaytablePopup"));
+    const pings = () => game.server.received("ping").length;
+    game.server.fault("game:ping", { silence: true });
+    const sent = pings();
+    await game.timeUntil(() => pings() > sent);
+    near(await timeToShow(game, "ReconnectPopup"), 6, 0.1);
+    // The link's popups close what may not stay under them.
+    assert.equal(await game.visible("PaytablePopup"), false);
+    near(await timeToShow(game, "DisconnectPopup"), 4, 0.1);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a sign-in elsewhere opens its popup, whose button leaves", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a free-spin award opens over the open settings, which stay; the low balance puts them away", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins", { spins: 1 });
+    await game.tap("Spin");
+    await game.tap("Settings_Button");
+    await game.untilVisible("SettingsPopup");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.ok(await game.visible("SettingsPopup"), "the award puts the settings away");
+    await game.rest();
+    await game.checkBalance();
+    // The low balance does put them away.
+    assert.ok(await game.visible("SettingsPopup"));
+    game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.visible("SettingsPopup"), false);
+  });
+
+  test("auto spin holds a won round's lines 1 s before it goes on; free spins follow each other 0.2 s apart, as with turbo", async (t) => {
+    const game = await start(t);
+    for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+    await game.hold("Spin", 2.2);
+    await game.until(() => spins(game).length === 1, { within: 3 });
+    const afterWin = await game.timeUntil(() => spins(game).length === 2, { within: 20 });
+    const afterLoss = await game.timeUntil(() => spins(game).length === 3, { within: 20 });
+    near(afterWin - afterLoss, 1, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+
+    // A lost round with turbo: from the press to the request, and from the request to the end.
+    await game.tap("Turbo");
+    game.server.force("loss");
+    await game.tap("Spin");
+    const asks = await game.timeUntil(() => spins(game).length === 4, { every: 0 });
+    const ends = await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 0, within: 10 });
+    await game.tap("Turbo");
+    game.server.force("free spins", { spins: 3 });
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinBoard", { within: 15 });
+    await game.until(() => spins(game).length === 6, { every: 0, within: 5 });
+    near(await game.timeUntil(() => spins(game).length === 7, { every: 0, within: 10 }), ends + 0.2 + asks, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the turbo button is grey while off and white while on", async (t) => {
+    const game = await start(t);
+    const tint = async () => (await game.node("Turbo/Icon")).color;
+    const off = await tint();
+    await game.tap("Turbo");
+    const on = await tint();
+    await game.tap("Turbo");
+    assert.deepEqual([off, on, await tint()], [off, on, off]);
+    assert.notEqual(off, on);
+  });
 });

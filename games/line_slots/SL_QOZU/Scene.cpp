@@ -70,7 +70,9 @@ CabinetOptions Reef() {
             .sources = {{"bg", {Sources::bg_adudio}},
                         {"button", {Sources::audioPlayer_button, Sources::audioPlayer_Spin}},
                         {"wl", {Sources::audioPlayer_wl}}},
-            .interface = {.volumeSliders = true,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .volumeSliders = true,
                           .musicLevel = musicLevel,
                           .musicSlider = [sound](float level) { ToggleMusic(**sound, level); },
                           .soundSlider = [sound](float level) { ToggleSound(**sound, level); },

@@ -18,6 +18,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { describe } from "node:test";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -539,4 +540,118 @@ test("the offered gamble, pulsing at its largest, stands clear of the line butto
 
 test("the squid and the crab stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_QOZU"), { selector: "Scenery" });
+});
+
+describe("the chests' ends, auto spin and the pushed balance, at their edges", () => {
+  test("a first chest of Game Over adds nothing: the total reads 0.000 with its sad sound, and the round takes the answer's win", async (t) => {
+    const game = await start(t);
+    await spin(game, "chests, then nothing");
+    await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+    game.server.fault("BONUS", {
+      edit: (answer) => {
+        answer.payload = { payout: 0, winAmount: 0.75 };
+        answer.player.balance = 999.75;
+      },
+      times: 1,
+    });
+    await game.tap(`${chest(1)}/Pick`);
+    await game.until(async () => (await game.text(`${chest(1)}/Text`)) === "Game Over", { within: 5 });
+    const before = game.sounds.length;
+    await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 2 });
+    await game.step(0.4);
+    assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "0.000");
+    const clips = game.sounds.slice(before).map(({ clip }) => clip);
+    assert.ok(clips.includes("lose") && !clips.includes("fanfare"), clips.join());
+    // A chest tapped while the total shows is refused: nothing is asked.
+    const asked = sentOf(game, "BONUS").length;
+    if (await game.tappable(`${chest(3)}/Pick`)) await game.tap(`${chest(3)}/Pick`);
+    await game.step(0.2);
+    assert.equal(sentOf(game, "BONUS").length, asked);
+    await game.untilHidden("ChestBonus/BonusGame", { within: 3 });
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.750");
+    assert.equal(await game.text("Balance/Value"), "999.750");
+  });
+
+  test("auto spin offers no gamble, waits 1.2 s after a win and 0.2 s after a loss", async (t) => {
+    const game = await start(t);
+    const spins = () => sentOf(game, "SPIN").length;
+    for (const outcome of ["one line", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("AutoSpin");
+    await game.until(() => spins() === 1, { within: 3 });
+    const afterWin = await game.timeUntil(() => spins() === 2, { within: 20 });
+    assert.equal(await game.tappable("Gamble"), false);
+    const afterLoss = await game.timeUntil(() => spins() === 3, { within: 20 });
+    // The win's lines take a frame each; the rest of both rounds is alike.
+    near(afterWin - afterLoss, 1.2 - 0.2, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a balance too low for auto spin's next round stops it, asks nothing, and gives the buttons back at once", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3 });
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup", { within: 10, every: 0 });
+    assert.equal(await game.text("Balance/Value"), "0.500");
+    await game.tap("LowBalancePopup/Ok");
+    // The round's own popup after the sync's: the next round finds the balance short.
+    await game.untilVisible("LowBalancePopup", { within: 10, every: 0 });
+    const refused = game.time;
+    assert.equal(sentOf(game, "SPIN").length, 1);
+    // Auto spin's stop finds no round spinning: it frees the buttons and ends the refused round's wait.
+    await game.until(async () => (await game.node("BetPlus")).interactable, { every: 0, within: 3 });
+    near(game.time - refused, 0, 0.05);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    await game.step(3);
+    assert.equal(sentOf(game, "SPIN").length, 1);
+  });
+
+  test("the low balance and the link's popups open over the open paytable and put nothing away", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.ok(await game.visible("PaytablePopup"), "the low balance opens over the paytable");
+    await game.tap("LowBalancePopup/Ok");
+    assert.ok(await game.visible("PaytablePopup"));
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.ok(await game.visible("PaytablePopup"), "the reconnection popup opens over the paytable");
+    await game.untilVisible("DisconnectPopup", { within: 6 });
+    assert.ok(await game.visible("PaytablePopup"), "the disconnection popup opens over the paytable");
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("the paytable always opens on its first page, wherever it was left", async (t) => {
+    const game = await start(t);
+    const page = async () => {
+      for (let index = 0; index < 3; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+      return -1;
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(), 2);
+    await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+  });
+
+  test("a popup closed under the disconnection popup leaves its backdrop", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    assert.ok(await game.visible("Backdrop"));
+    assert.ok(await game.visible("DisconnectPopup"));
+  });
 });

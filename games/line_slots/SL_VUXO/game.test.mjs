@@ -12,7 +12,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkHighOrbClear, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import { regattaPlaces } from "./art.mjs";
 import rules from "./server.mjs";
@@ -480,10 +480,11 @@ test("the pictures at the edges of the backdrop and of the storm's stand there o
 });
 
 test("the aeroplane, the helicopter, the dove and the cloud show at rest only where they stand whole and under nothing", async (t) => {
-  const game = await start(t);
   const names = ["aeroplane", "helicopter", "dove", "cloud"];
-  const faults = [];
-  for (const [width, height] of [
+  const pieces = Object.fromEntries(
+    regattaPlaces.map(({ size, spots }, index) => [names[index], { size, ...spots[0] }]),
+  );
+  const windows = [
     [1280, 720],
     [1360, 720],
     [1440, 720],
@@ -491,19 +492,8 @@ test("the aeroplane, the helicopter, the dove and the cloud show at rest only wh
     [1556, 720],
     [1560, 720],
     [2400, 1080],
-  ]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    for (const [index, { size, spots }] of regattaPlaces.entries()) {
-      const square = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
-      const over = await drawnOver(game, square, { except: [backdrop.path, "Clouds"] });
-      if (square.x < 0 || square.x + square.width > width || over.length)
-        faults.push(`${width}x${height}: the ${names[index]} under ${over.join(", ") || "the window's edge"}`);
-    }
-  }
-  assert.deepEqual(faults, []);
+  ];
+  await checkEdgeSpotsClear(await start(t), pieces, windows, { selector: "Scenery", except: ["Clouds"] });
 });
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {

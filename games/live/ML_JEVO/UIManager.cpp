@@ -393,10 +393,10 @@ void UIManager::OpenMenu(bool history) {
 
 void UIManager::SetExpandShrinkButtons() {
     const bool isExpanded = fullscreen.Expanded();
-    const std::array<std::pair<Ref<Button>, bool>, 6> buttons{
-        std::pair{ExpandHome_Button, !isExpanded}, {ShrinkHome_Button, isExpanded},
-        {ExpandMenu_Button, !isExpanded},          {ShrinkMenu_Button, isExpanded},
-        {ExpandSideMenu_Button, !isExpanded},      {ShrinkSideMenu_Button, isExpanded}};
+    const std::array<std::pair<Ref<Button>, bool>, 4> buttons{std::pair{ExpandHome_Button, !isExpanded},
+                                                              {ShrinkHome_Button, isExpanded},
+                                                              {ExpandMenu_Button, !isExpanded},
+                                                              {ShrinkMenu_Button, isExpanded}};
     for (const auto& [button, shown] : buttons) {
         if (!button) continue;
         button->GetNode().SetActive(shown);

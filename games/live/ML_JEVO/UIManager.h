@@ -163,8 +163,7 @@ private:
     std::vector<Vec2> menuButtonOriginalPositions;
     Vec2 panelOriginalPosition{};
     // The full-screen indicators, which are never pressed: the expand one shows while the window is not full screen.
-    Ref<Button> ExpandHome_Button, ShrinkHome_Button, ExpandMenu_Button, ShrinkMenu_Button, ExpandSideMenu_Button,
-        ShrinkSideMenu_Button;
+    Ref<Button> ExpandHome_Button, ShrinkHome_Button, ExpandMenu_Button, ShrinkMenu_Button;
     Live::LoggedFullscreen fullscreen{false};
     Tween menuBodyTween;
     std::vector<Tween> menuButtonTweens;

@@ -196,22 +196,18 @@ void UIManager::BuildSideMenu(Node& layer) {
     panelOriginalPosition = body.Position();
     SideMenuClose_Button = Pressable(
         RoundButton(body, "MenuClose", {.anchor = Anchor::Top, .at = {0, -110}, .size = {96, 96}, .icon = "x"}));
-    const std::array<std::tuple<const char*, const char*, const char*>, 6> items{
+    // Full-screen controls belong to a browser or the editor; on the phone, which this client is, the side menu has
+    // none.
+    const std::array<std::tuple<const char*, const char*, const char*>, 5> items{
         std::tuple{"HistoryGame", "history", "History"},
         {"SettingsGame", "info", "Rules"},
         {"Sound", "volume-2", "Sound"},
         {"Music", "music", "Music"},
-        {"ExitGame", "house", "Lobby"},
-        {"ScreenState", "maximize", "Full screen"}};
+        {"ExitGame", "house", "Lobby"}};
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& [name, icon, caption] = items[i];
         Node& item = body.AddChild(name, {.anchor = Anchor::Top, .at = {0, -280 - 170 * float(i)}, .size = {260, 150}});
-        if (i == 5) {
-            ExpandSideMenu_Button =
-                RoundButton(item, "Expand", {.at = {0, 20}, .size = {110, 110}, .icon = "maximize"});
-            ShrinkSideMenu_Button =
-                RoundButton(item, "Shrink", {.at = {0, 20}, .size = {110, 110}, .icon = "minimize"});
-        } else if (i == 2 || i == 3) {
+        if (i == 2 || i == 3) {
             Toggle& toggle = i == 2 ? SoundSwitch(item, "Button", 110, "volume-2", "volume-x")
                                     : SoundSwitch(item, "Button", 110, "music", "headphone-off");
             toggle.GetNode().SetPosition({0, 20});

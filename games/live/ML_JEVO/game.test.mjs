@@ -515,6 +515,24 @@ test("full-screen reports, the host's message or the launcher's, are logged, and
   );
 });
 
+test("on the phone the side menu drops in its five items and no full-screen one, whatever the window's state", async (t) => {
+  const { game } = await atTable(t);
+  for (const state of ["0", "1"]) {
+    await game.member("UIManager", "OnFullscreenChanged", state);
+    await game.tapThrough("MenuOpen");
+    // The last item has dropped in 0.4 s after the first, in 0.5 s.
+    await game.step(1);
+    assert.deepEqual(await game.texts("MenuBody/Caption"), ["History", "Rules", "Sound", "Music", "Lobby"], state);
+    assert.deepEqual(
+      [await game.visible("MenuBody/Expand"), await game.visible("MenuBody/Shrink")],
+      [false, false],
+      state,
+    );
+    await game.tap("MenuClose");
+    await game.untilHidden("MenuPanel", { within: 2 });
+  }
+});
+
 test("while bets are closed nothing of the chip bar shows, in any shape of window", async (t) => {
   const { game, push } = await atTable(t);
   await game.untilTappable("MainChip");

@@ -81,7 +81,7 @@ void BuildScene(Node& root) {
     countSpot.SetSiblingIndex(client.features->SiblingIndex());
     SidePanel& side = root.Add<SidePanel>(client, rightColumn, countSpot);
     // The garnet and the flame, and the free spins' garnets, stand at their backdrops' edges.
-    EdgeScenery::Build(stage["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(stage);
     Image& freeBackdrop = (*client.scenery)["FreeSpinBackdrop"]["Backdrop"].Require<Image>();
     freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free");
     TotalWinPopup& totalWin = TotalWinPopup::Build(*client.celebrations, *client.audio, layout);

@@ -53,9 +53,6 @@ void BuildMenu(TableRoom& room) {
          {"Multiplier", "The dragon draws a multiplier for your side bet, paid when your hand wins. The side bet "
                         "cannot exceed the main bet."}});
     BuildSettings(room);
-    const auto click = [audio = room.audio] { audio->Play("click"); };
-    room.popups->onOpened.Add(&room, click);
-    room.popups->onClosed.Add(&room, click);
 }
 
 } // namespace Platform::Games::OT_ZYFO

@@ -4,24 +4,47 @@ namespace Platform::Games::OT_ZYFO {
 
 namespace {
 
-/// A popup replaces the one before it, and nothing replaces the disconnection popup.
+/// One popup at a time over the one dark background, which also keeps the table from presses. The menu lies over that
+/// background, under the popup, so that a menu button replaces the popup that shows; nothing replaces the
+/// disconnection popup, and a press that it refuses is not heard. Each popup that opens or closes clicks once.
 class OnePopupAtATime : public Component {
 public:
-    explicit OnePopupAtATime(PlainPopups& popups) : popups(popups) {
+    OnePopupAtATime(PlainPopups& popups, GameAudio& audio) : popups(popups), audio(audio) {
+        Node& wayOut = *popups.Holder().Parent();
+        menu = wayOut["Menu"];
+        menu->SetParent(popups.Holder(), Keep::Local);
         popups.onOpened.Add(this, [this](const Ref<Node>& opened) { KeepOnly(*opened); });
+        popups.onClosed.Add(this, [this](const Ref<Node>&) {
+            if (!replacing) this->audio->Play("click");
+        });
+        popups.onRestacked.Add(this, [this] { RaiseMenu(); });
     }
 
 private:
     void KeepOnly(Node& opened) {
         const Ref<Node> earlier = std::exchange(shown, opened);
-        if (!earlier || earlier == shown || !earlier->IsActiveSelf()) return;
-        if (earlier != popups->DisconnectPopup_Object) return popups->ClosePopup(*earlier);
-        shown = earlier;
-        popups->ClosePopup(opened);
+        const bool earlierShows = earlier && earlier != shown && earlier->IsActiveSelf();
+        const bool refused = earlierShows && earlier == popups->DisconnectPopup_Object;
+        if (refused) shown = earlier;
+        if (earlierShows) {
+            replacing = true;
+            popups->ClosePopup(refused ? opened : *earlier);
+            replacing = false;
+        }
+        if (!refused) audio->Play("click");
+    }
+
+    void RaiseMenu() {
+        const std::vector<Ref<Node>>& open = popups->OpenPopups();
+        if (open.empty()) return;
+        menu->SetAsLastSibling();
+        open.back()->SetAsLastSibling();
     }
 
     Ref<PlainPopups> popups;
-    Ref<Node> shown;
+    Ref<GameAudio> audio;
+    Ref<Node> menu, shown;
+    bool replacing = false;
 };
 
 void BuildScene(Node& root) {
@@ -39,7 +62,7 @@ void BuildScene(Node& root) {
     };
     session.log.sent = "JSON data sent: request :{0}";
     TableRoom& room = TableRoom::Build(root, {.session = session});
-    root.Add<OnePopupAtATime>(*room.popups);
+    root.Add<OnePopupAtATime>(*room.popups, *room.audio);
     BuildMenu(room);
     root.Add<UIManager>(room);
 }

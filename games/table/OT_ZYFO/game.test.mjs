@@ -564,6 +564,41 @@ describe("details of the totals, the undo, the dealer's draw and the popups", ()
     assert.deepEqual(await game.texts("Dragon/History"), strip);
   });
 
+  test("the menu stays over the dark background: settings over the rules replaces them, and a close hides both", async (t) => {
+    const game = await start(t);
+    const clicks = () => game.sounds.filter(({ clip }) => clip === "click").length;
+    const shown = () =>
+      Promise.all(["SettingsPopup", "InfoPopup", "Popups/Backdrop"].map((name) => game.visible(name)));
+    await game.tap("Menu/Info");
+    await game.untilVisible("InfoPopup");
+    let heard = clicks();
+    await game.tap("Menu/Settings");
+    await game.frames(1);
+    assert.deepEqual([await shown(), clicks() - heard], [[true, false, true], 1]);
+    heard = clicks();
+    await game.tap("SettingsPopup/Close");
+    await game.frames(1);
+    assert.deepEqual([await shown(), clicks() - heard], [[false, false, false], 1]);
+  });
+
+  test("behind the disconnection popup the menu buttons and the back key do nothing, not even a click", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    const heard = game.sounds.length;
+    for (const button of ["Menu/Info", "Menu/Settings", "Menu/Home"]) {
+      await game.tap(button);
+      await game.frames(1);
+    }
+    await game.back();
+    await game.step(0.5);
+    const shown = ["QuitPopup", "InfoPopup", "SettingsPopup", "DisconnectPopup"].map((name) => game.visible(name));
+    assert.deepEqual(await Promise.all(shown), [false, false, false, true]);
+    assert.deepEqual(game.sounds.slice(heard), []);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
   test("the back key over the rules puts them away for the quit popup, and keeps the dark background", async (t) => {
     const game = await start(t);
     await game.tap("Menu/Info");
