@@ -733,4 +733,30 @@ describe("a second look", () => {
     await game.untilHidden("FadeToBlack", { within: 3 });
     await game.rest();
   });
+
+  test("free games won on autoplay's last counted round do not bring it back after them", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    for (let round = 0; round < 9; round++) game.server.force("loss");
+    game.server.force("free games");
+    await game.hold("Spin", 3.1);
+    await game.step(0.4);
+    await game.tap("Auto10");
+    await game.untilTappable("Boxes/Box0/Back", { within: 40 });
+    assert.equal(game.server.requests.length, 10);
+    await game.tap("Boxes/Box0/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true }),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12 });
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.step(2);
+    assert.equal(game.server.requests.length, 11);
+    assert.equal(await game.visible("Spin/Count"), false);
+    assert.equal(await game.tappable("Spin"), true);
+  });
 });

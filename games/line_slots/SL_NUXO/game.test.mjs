@@ -670,4 +670,17 @@ describe("a second look", () => {
     await game.hover("Spin");
     assert.deepEqual(await shown(), [4]);
   });
+
+  test("focus found again while still paused is no return: 60 s from the pause the link is closed as the game comes back", async (t) => {
+    const game = await start(t);
+    await game.minimize(true);
+    await game.step(30);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(29.5);
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
 });
