@@ -634,4 +634,18 @@ describe("a second look", () => {
     }
     game.takeFaults();
   });
+
+  test("autoplay that runs out of balance stops with the insufficient-balance popup and asks no more", async (t) => {
+    const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.5) });
+    game.server.force("loss");
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 10 });
+    assert.equal(game.server.requests.length, 2);
+    assert.equal(await game.visible("AutoStop"), false);
+    await game.tap("ErrorPopup/Ok");
+    await game.step(2);
+    assert.equal(game.server.requests.length, 2);
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+  });
 });

@@ -750,4 +750,21 @@ describe("a second look", () => {
     await game.step(0.2);
     assert.equal(await game.visible("DisconnectPopup"), true);
   });
+
+  test("pointing at a line button shows that line alone, after a win too, and leaving it puts it out", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const drawn = [];
+      for (let line = 1; line <= 9; line++) if (await game.visible(`Lines/Line${line}`)) drawn.push(line);
+      return drawn;
+    };
+    await game.play("several lines");
+    assert.deepEqual(await shown(), []);
+    await game.hover("LineButton5");
+    assert.deepEqual(await shown(), [5]);
+    await game.hover("LineButton9");
+    assert.deepEqual(await shown(), [9]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+  });
 });
