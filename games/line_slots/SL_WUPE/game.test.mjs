@@ -767,4 +767,20 @@ describe("a second look", () => {
     await game.hover("Spin");
     assert.deepEqual(await shown(), []);
   });
+
+  test("a hand-off text that holds no record is let be, and the link plays on", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
+    await game.step(0.5);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => !text.startsWith("JSON data sent") && text !== "ping"),
+      [],
+    );
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });
