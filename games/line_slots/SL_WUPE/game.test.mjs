@@ -614,7 +614,7 @@ describe("a second look", () => {
     near(afterWin - afterLoss, 1.0, 0.1);
   });
 
-  test("a big win counts up in three decimals for 5 s and closes 6 s after it opened, its text then back at 0", async (t) => {
+  test("a big win counts up in three decimals for 5 s and closes 6 s after it opened; the next counts from 0 again", async (t) => {
     const game = await start(t);
     await spin(game, "big win");
     await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
