@@ -32,11 +32,17 @@ Routine ForgeSlot::Tail() {
     if (IsBonusTriggered()) {
         co_await PlayBonus();
         // The last pick's answer gave the balance; the label keeps the spin's own win.
-        Settle();
+        SettleAndSwell();
         co_return;
     }
-    Settle();
+    SettleAndSwell();
     co_await CheckWinPopups();
+}
+
+// Any win swells from the settled texts, a scatter's or the jackpot's as well as the lines'.
+void ForgeSlot::SettleAndSwell() {
+    Settle();
+    if (result.winAmount > 0) WinningsAnim(true);
 }
 
 Routine ForgeSlot::PlayBonus() {

@@ -23,6 +23,7 @@ private:
     Routine Tail() override;
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
+    void SettleAndSwell();
 
     Ref<PickBonus> vault;
 };
