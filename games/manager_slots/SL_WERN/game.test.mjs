@@ -18,6 +18,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { describe } from "node:test";
 import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -566,3 +567,89 @@ test("a large win's rays end before the window's edges in every shape of window"
   await checkRaysWithinWindow(game, "MainWinPopup/WinBg");
 });
 serverBalanceScenario("SL_WERN", { win: "one line" });
+
+describe("the coin whirl's details from the middle of its rules", () => {
+  test("the popup's tiers at their edges: 5 bets sound big unshaded, 10 shade without a picture, past 20 and at 30 huge", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const shown = async () => [
+      await game.visible("MainWinPopup/BlackBG"),
+      await game.visible("MainWinPopup/WinBg"),
+      (await game.visible("MainWinPopup/WinImage")) ? (await game.node("MainWinPopup/WinImage")).sprite : null,
+    ];
+    for (const [totalWin, clip, popup] of [
+      [24.99, "normalWin", [false, false, null]],
+      [25, "BigWin", [false, false, null]],
+      [50, "BigWin", [true, true, null]],
+      [50.01, "BigWin", [true, true, "big-win"]],
+      [100.01, "BigWin", [true, true, "huge-win"]],
+      [150, "BigWin", [true, true, "huge-win"]],
+    ]) {
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.totalWin = totalWin), times: 1 });
+      const heard = played(game, clip);
+      await spin(game, "one line");
+      await game.untilVisible("MainWinPopup", { within: 10 });
+      await game.step(0.3);
+      assert.deepEqual(await shown(), popup, `a win of ${totalWin}`);
+      assert.equal(played(game, clip), heard + 1, `a win of ${totalWin}`);
+      await game.step(1.5);
+      assert.equal(await game.text("MainWinPopup/WinBigText/Amount"), totalWin.toFixed(2));
+      await game.untilHidden("MainWinPopup", { within: 5 });
+      await game.rest();
+    }
+  });
+
+  test("two coins on one reel count once: no red before the last reel", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, {
+      grid: [
+        [7, 0, 4],
+        [7, 5, 0],
+        [6, 0, 6],
+      ],
+    });
+    const [first, second] = await stopGaps(game, 3);
+    assert.ok(first < 0.5 && second < 0.5, `${first}, ${second}`);
+    assert.equal((await game.node("RedSlotBg1")).alpha, 0);
+    await game.rest();
+  });
+
+  test("winning symbols grow 0.15 beyond their own size while the popup holds, and shrink back to it", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const scale = async (reel, row) => (await game.node(`Reel${reel}/Symbol${row}`)).scale.x;
+    // Double bars (0.87) across the middle, triple sevens (1) across the top.
+    await spin(game, "six times the bet");
+    await game.untilVisible("MainWinPopup", { within: 10 });
+    await game.step(1);
+    near(await scale(0, 1), 0.87 + 0.15, 0.005);
+    near(await scale(2, 0), 1 + 0.15, 0.005);
+    near(await scale(1, 2), 1, 0.005);
+    await game.untilHidden("MainWinPopup", { within: 5 });
+    await game.step(0.5);
+    near(await scale(0, 1), 0.87, 0.005);
+    near(await scale(2, 0), 1, 0.005);
+    await game.rest();
+  });
+
+  test("a synced balance shows at once in two decimals", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.syncBalance(12.5);
+    await game.frames(2);
+    assert.equal(await game.balanceText(), "12.50");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("auto spin asks again 0.3 s after a losing spin's last reel has settled", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game) === 1, { within: 5 });
+    await stopGaps(game, 3);
+    const landed = game.time;
+    await game.until(() => spins(game) === 2, { within: 5, every: 1 / 60 });
+    // The last reel's knock sounds 0.2 s into its 0.25 s settle; then the pause, a frame each for the spin's end and
+    // its next start, and the three reels' start.
+    near(game.time - landed, 0.05 + 0.3 + 2 / 60 + 0.3, 0.03);
+    await game.tap("AutoSpin");
+    await game.rest();
+  });
+});
