@@ -652,4 +652,56 @@ describe("the coin whirl's details from the middle of its rules", () => {
     await game.tap("AutoSpin");
     await game.rest();
   });
+
+  test("a stop during the wait before the landing lands the reels at the end of its 0.2 s, a frame apart", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const answered = () => game.log.some(({ text }) => text.startsWith('{"id":"ResultData"'));
+    await spin(game, "loss");
+    await game.until(answered, { within: 5, every: 1 / 60 });
+    const came = game.time;
+    await game.step(0.25);
+    await game.tap("Stop");
+    const [first, second] = await stopGaps(game, 3);
+    assert.ok(first < 0.05 && second < 0.05, `${first}, ${second}`);
+    await game.rest();
+    // Pressed 0.25 s after the answer, in the second wait of 0.2 s, the first reel lands a frame after that wait.
+    const landed = game.sounds.find(({ clip, time }) => clip === "reelStop" && time >= came);
+    assert.ok(landed, "a reel landed after the answer");
+    near(landed.time - came, 0.4 + 1 / 60, 0.02);
+  });
+
+  test("the whirl's award counts over 4 s and its popup closes 6.5 s after it opened", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("MainBonusWinPopup", { within: 40, every: 1 / 60 });
+    const opened = game.time;
+    await game.step(2);
+    const midway = Number(await game.text("MainBonusWinPopup/WinBigText/Amount"));
+    assert.ok(midway > 0 && midway < 25, `${midway}`);
+    await game.step(2.1);
+    assert.equal(await game.text("MainBonusWinPopup/WinBigText/Amount"), "25.00");
+    await game.untilHidden("MainBonusWinPopup", { within: 5, every: 1 / 60 });
+    near(game.time - opened, 6.5, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("music switched off stays off across a trip to the background", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const music = async () =>
+      (await game.playing()).filter(({ loop }) => loop).reduce((loudest, { volume }) => Math.max(loudest, volume), 0);
+    assert.ok((await music()) > 0);
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.tap("SettingsPanel/Music");
+    await game.step(0.2);
+    assert.equal(await music(), 0);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(1);
+    assert.equal(await music(), 0);
+  });
 });
