@@ -436,4 +436,41 @@ describe("the barque's details from the middle of its rules", () => {
     assert.ok(clips.includes("click"), JSON.stringify(clips));
     assert.equal(await game.visible("AutoSpin"), true);
   });
+
+  test("a result that comes on the init's event ends the waiting spin as its own answer would", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { silence: true, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.step(1);
+    const result = {
+      id: "ResultData",
+      success: true,
+      matrix: [
+        ["0", "1", "2", "3", "4"],
+        ["5", "6", "7", "8", "9"],
+        ["0", "1", "2", "3", "4"],
+      ],
+      payload: { winAmount: 0, wins: [] },
+      bonus: { BonusSpinStopIndex: 0, amount: 0 },
+      jackpot: { isTriggered: false, amount: 0 },
+      scatter: { amount: 0 },
+      freeSpin: { count: 0, isFreeSpin: false },
+      player: { balance: 777.5 },
+    };
+    game.server.push("game:init", JSON.stringify(result));
+    await game.until(async () => (await game.text("Balance/Value")) === "777.500", { within: 5 });
+    assert.equal((await game.node("Window/Reel4/Cell1/Symbol")).sprite, "symbol/9");
+    assert.equal(game.entered.length, 1);
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("each unanswered ping is logged over five, and the fifth gives up in its own words", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    const told = game.log.map(({ text }) => text).filter((text) => /Pong missed|consecutive pongs/.test(text));
+    assert.deepEqual(told.slice(0, 3), ["⚠️ Pong missed #1/5", "⚠️ Pong missed #2/5", "⚠️ Pong missed #3/5"]);
+    assert.equal(told.at(-1), "❌ Unable to connect to server — 5 consecutive pongs missed.");
+  });
 });
