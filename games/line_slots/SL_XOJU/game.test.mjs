@@ -602,4 +602,24 @@ describe("the switchboard's details from the middle of its rules", () => {
     assert.equal(await game.visible("DisconnectPopup"), false);
     assert.ok(pings() >= 5);
   });
+
+  test("the sound switch turned while the host has the game muted ends that mute, and a later return restores nothing", async (t) => {
+    const game = await start(t);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.frames(2);
+    assert.equal(await heardSpinLoop(game), 0);
+    await game.tapThrough(
+      "MenuOpen",
+      "Menu/Settings",
+      "SettingsPopup/Sound",
+      "SettingsPopup/Sound",
+      "SettingsPopup/Close",
+      "MenuClose",
+    );
+    assert.ok((await heardSpinLoop(game)) > 0, "heard with the sound switched back on, unfocused");
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.frames(2);
+    assert.equal(await heardSpinLoop(game), 0, "switched off, it stays off at the return");
+  });
 });
