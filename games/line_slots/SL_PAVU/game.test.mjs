@@ -637,4 +637,16 @@ describe("the forge's details from the middle of its rules", () => {
     assert.equal((await music())?.volume ?? 0, 0);
     assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), ["click"]);
   });
+
+  test("the specials' cards take the description of the last symbol of their name, in any case", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      const { symbols } = init.uiData.paylines;
+      symbols.push({ name: "scatter", multiplier: [0, 0, 0], description: "Flames, read last." });
+      symbols.push({ name: "Wild ", multiplier: [0, 0, 0], description: "Not the volcano's." });
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+    assert.equal(await game.text("AboutSCATTER/Text"), "Flames, read last.");
+    assert.equal(await game.text("AboutWILD/Text"), "The volcano stands in for every paying symbol.");
+  });
 });
