@@ -473,4 +473,18 @@ describe("the barque's details from the middle of its rules", () => {
     assert.deepEqual(told.slice(0, 3), ["⚠️ Pong missed #1/5", "⚠️ Pong missed #2/5", "⚠️ Pong missed #3/5"]);
     assert.equal(told.at(-1), "❌ Unable to connect to server — 5 consecutive pongs missed.");
   });
+
+  test("the win reads 0.000 from a spin's start and the round's win in three decimals; bets read plain", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 1.5));
+    await spin(game, "one line");
+    await game.frames(2);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "1.500");
+    await game.tap("MaxBet");
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["1", "20"]);
+    await game.tapThrough("BetMinus", "BetMinus");
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.25", "5"]);
+  });
 });
