@@ -704,4 +704,29 @@ describe("the coin whirl's details from the middle of its rules", () => {
     await game.step(1);
     assert.equal(await music(), 0);
   });
+
+  test("the grand whirl alone: the coin whirl stays still, the grand slice is doubled, and the award's popup is the mega one", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "grand whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    assert.deepEqual([await game.visible("PairedDialInfo"), await game.visible("SingleWheelInfo")], [true, false]);
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    let turned = 0;
+    while (!(await game.visible("WheelEndPanel"))) {
+      turned = Math.max(turned, Math.abs(await rotation(game, "SingleBonusWheel")));
+      await game.step(0.5);
+      assert.ok(game.time < 120, "the whirl never ended");
+    }
+    assert.equal(turned, 0, "the coin whirl turned");
+    await game.step(5.4);
+    assert.deepEqual(await Promise.all(["WheelWin", "TotalWin"].map((row) => game.text(`${row}/Value`))), [
+      "2000.00",
+      "1000.00",
+    ]);
+    await game.untilVisible("MainBonusWinPopup", { within: 10 });
+    await game.step(0.5);
+    assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, "mega-win");
+    await game.rest();
+    await game.checkBalance();
+  });
 });
