@@ -622,4 +622,17 @@ describe("the switchboard's details from the middle of its rules", () => {
     await game.frames(2);
     assert.equal(await heardSpinLoop(game), 0, "switched off, it stays off at the return");
   });
+
+  test("a win that names no line counts up its amount and lights nothing", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.lineWins = []), times: 1 });
+    const from = game.sounds.length;
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await lit(game), []);
+    for (let line = 1; line <= 5; line++) assert.equal(await game.visible(`Payline${line}`), false, `line ${line}`);
+    assert.notEqual(await game.text("Win/Value"), "0");
+    assert.ok(!game.sounds.slice(from).some(({ clip }) => clip === "win"));
+    await game.checkBalance();
+  });
 });

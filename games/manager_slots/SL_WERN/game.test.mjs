@@ -729,4 +729,16 @@ describe("the coin whirl's details from the middle of its rules", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("a balance sync without a balance changes nothing", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (const message of [{}, { userId: "someone", gameId: "SL_WERN" }]) {
+      game.server.push("balance:sync", message);
+      await game.frames(2);
+      assert.equal(await game.balanceText(), "100.00");
+    }
+    await game.play("loss");
+    assert.equal(await game.balanceText(), "95.00");
+    await game.checkBalance();
+  });
 });
