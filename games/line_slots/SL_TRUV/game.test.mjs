@@ -487,4 +487,20 @@ describe("the barque's details from the middle of its rules", () => {
     await game.tapThrough("BetMinus", "BetMinus");
     assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.25", "5"]);
   });
+
+  test("one pong between unanswered pings starts their count again", async (t) => {
+    const game = await start(t);
+    const misses = () => game.log.filter(({ text }) => text.startsWith("⚠️ Pong missed")).map(({ text }) => text);
+    for (let run = 0; run < 2; run++) {
+      game.server.fault("game:ping", { silence: true, times: 2 });
+      await game.step(8);
+    }
+    assert.equal(await game.visible("ReconnectPopup"), false);
+    assert.deepEqual(misses(), [
+      "⚠️ Pong missed #1/5",
+      "⚠️ Pong missed #2/5",
+      "⚠️ Pong missed #1/5",
+      "⚠️ Pong missed #2/5",
+    ]);
+  });
 });
