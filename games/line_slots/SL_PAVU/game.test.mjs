@@ -649,4 +649,16 @@ describe("the forge's details from the middle of its rules", () => {
     assert.equal(await game.text("AboutSCATTER/Text"), "Flames, read last.");
     assert.equal(await game.text("AboutWILD/Text"), "The volcano stands in for every paying symbol.");
   });
+
+  test("a balance synced during the stake's count-down is overwritten by it until it ends", async (t) => {
+    const game = await start(t, 100);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.7);
+    game.server.syncBalance(250.5);
+    await game.step(0.7);
+    assert.equal(await game.balanceText(), "98.800");
+    await game.rest();
+    await game.checkBalance();
+  });
 });
