@@ -726,6 +726,9 @@ describe("the coin whirl's details from the middle of its rules", () => {
     await game.untilVisible("MainBonusWinPopup", { within: 10 });
     await game.step(0.5);
     assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, "mega-win");
+    // Counted in two decimals, without a thousands separator.
+    await game.step(3.7);
+    assert.equal(await game.text("MainBonusWinPopup/WinBigText/Amount"), "1000.00");
     await game.rest();
     await game.checkBalance();
   });
