@@ -503,4 +503,18 @@ describe("the barque's details from the middle of its rules", () => {
       "⚠️ Pong missed #2/5",
     ]);
   });
+
+  test("a win popup sounds the win as it opens, even for a scatter pay that draws no line", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 2));
+    const from = game.sounds.length;
+    await spin(game, "scatter");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const opened = game.time;
+    const wins = game.sounds.slice(from).filter(({ clip }) => clip === "win");
+    assert.equal(wins.length, 1);
+    near(wins[0].time, opened, 0.05);
+    await game.tap("WinPopup/Skip");
+    await game.rest();
+  });
 });
