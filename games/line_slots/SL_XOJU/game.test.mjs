@@ -635,4 +635,20 @@ describe("the switchboard's details from the middle of its rules", () => {
     assert.ok(!game.sounds.slice(from).some(({ clip }) => clip === "win"));
     await game.checkBalance();
   });
+
+  test("a balance synced before the init shows at once", async (t) => {
+    const game = await launch(t, "SL_XOJU", {
+      ready: false,
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { delay: 2000, times: 1 });
+      },
+    });
+    await game.step(0.5);
+    game.server.syncBalance(42);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "42.00");
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.checkBalance();
+  });
 });
