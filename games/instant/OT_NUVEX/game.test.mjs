@@ -1,7 +1,16 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
-import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
+import {
+  anotherDevice,
+  backdropAfterQuestion,
+  enteredByInits,
+  loseLink,
+  near,
+  openSettings,
+  sentTexts,
+  toldSince,
+} from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
 
@@ -370,4 +379,12 @@ describe("the sounds, the round's controls and the cubes' turn", () => {
     assert.deepEqual([await shown(game, "Highlight"), await game.text("Win/Value")], [1, "1.00"]);
     await game.screenshot(t.shot("portrait.png"));
   });
+});
+
+test("the exit question closed over the settings takes the backdrop with it, but not over a notice that the game is over", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  assert.deepEqual(await backdropAfterQuestion(game, openSettings), [true, false]);
+  await game.tap("Settings/Close");
+  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
+  assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });

@@ -245,7 +245,7 @@ test("a win of five total bets plays megaWin and counts up for 2 s under a banne
   await game.checkBalance();
 });
 
-test("free spins: the award, the flip 1.2 s later, spins that count down on the storm deck, extra spins and the way back", async (t) => {
+test("free spins: the award, the flip 1.2 s later, spins that count down on the storm deck, extra spins with their card pulsing to 1.3 in 0.5 s, and the way back", async (t) => {
   const game = await start(t);
   game.server.force("loss");
   await game.tap("AutoSpin");
@@ -276,7 +276,16 @@ test("free spins: the award, the flip 1.2 s later, spins that count down on the 
   );
   assert.match((await game.node("ExtraFSPanel/Text")).markup, /<color=yellow>8<\/color>/);
   assert.equal(await game.text("FSRemaining/Value"), "8");
-  near(await timeToHide(game, "ExtraFSPanel"), 2, 0.06);
+  // The card swells fast and slows as it nears 1.3, sinks back the same way, and rests at its size once it hides.
+  const card = async () => (await game.node("ExtraFSPanel/Card")).scale.x;
+  await game.step(0.25);
+  near(await card(), 1.225, 0.02);
+  await game.step(0.25);
+  near(await card(), 1.3, 0.02);
+  await game.step(0.5);
+  near(await card(), 1, 0.02);
+  near(await timeToHide(game, "ExtraFSPanel"), 1, 0.06);
+  assert.equal((await game.node("ExtraFSPanel/Card")).scale.x, 1);
 
   await game.untilVisible("FSWinPopup", { within: 90 });
   const won = Number(await game.text("FSWinPopup/Amount"));
