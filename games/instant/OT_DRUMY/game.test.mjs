@@ -671,6 +671,20 @@ describe("the peg board at the edges of its rules", () => {
     assert.equal(await game.text("Rounds"), "999");
   });
 
+  test("a stake stepped while autoplay runs is the stake of its next bet", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const stakes = () => game.server.requests.map(({ payload }) => payload.betIndex);
+    await game.tapThrough("Auto", "AutoplayToggle");
+    await game.until(() => game.server.requests.length === 1);
+    await game.tap("Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "0.50");
+    await game.until(() => game.server.requests.length === 2, { within: 3 });
+    await game.tap("AutoplayToggle");
+    await game.rest();
+    assert.deepEqual(stakes(), [0, 1]);
+    await game.checkBalance();
+  });
+
   test("a second error takes the place of the first: one tap closes it", async (t) => {
     const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
     await game.tap("Bet");

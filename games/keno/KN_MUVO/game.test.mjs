@@ -571,6 +571,28 @@ describe("the keno board and its strip at the edges of their rules", () => {
     assert.deepEqual([await game.text("PayTable/Row4/Hits"), await game.text("PayTable/Row5/Hits")], ["", ""]);
   });
 
+  test("a link lost while auto-play runs ends the run", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 5);
+    await startAuto(game, 10);
+    await game.until(() => game.server.requests.length === 1);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.step(3);
+    assert.equal(await game.visible("Pause"), false);
+    assert.ok(game.server.requests.length <= 2, String(game.server.requests.length));
+    game.takeFaults();
+  });
+
+  test("a second init starts the game over: the game is entered again", async (t) => {
+    const game = await start(t);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.equal(game.entered.length, 2);
+  });
+
   test("out of focus for 59 s changes nothing; for 60 s the link closes and the disconnected popup shows", async (t) => {
     const game = await start(t);
     await game.focus(false);

@@ -568,6 +568,43 @@ describe("the manor at the edges of its rules", () => {
     await game.rest();
   });
 
+  test("while the big win counts, the win still reads nothing and the balance the old figure", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.000");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.untilHidden("WinPopup", { within: 7 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a won gamble doubled again asks for no new round: its cover drains at once, in 0.9 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilTappable(`${card(1)}/Pick`);
+    game.server.force("gamble won");
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilTappable("GambleGame/Table/GambleEnd/Double", { within: 5 });
+    const asked = sent(game, "GAMBLE").length;
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    near(await game.timeUntil(() => game.tappable(`${card(2)}/Pick`), { within: 3 }), 0.9, 0.15);
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
+    assert.equal(sent(game, "GAMBLE").length, asked);
+    game.server.force("gamble won");
+    await game.tap(`${card(2)}/Pick`);
+    await game.untilTappable("GambleGame/Table/GambleEnd/Collect", { within: 5 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.until(async () => (await game.shownBalance()) === game.server.balance);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("an opening balance below the total bet opens the low balance popup at once", async (t) => {
     const game = await start(t, 1);
     await game.untilVisible("LowBalancePopup", { within: 2 });
