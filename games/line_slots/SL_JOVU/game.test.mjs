@@ -495,6 +495,36 @@ describe("the toy shop at the edges of its rules", () => {
     await game.checkBalance();
   });
 
+  test("the win and the balance are written as the reels stop, before the big win opens over them", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+    assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+    assert.ok(Number(await game.text("Win/Value")) >= 20, await game.text("Win/Value"));
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("in auto spin the next round asks 0.7 s after a gift pick on a spin that won nothing: 0.2 s and the reels' start", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
+      times: 1,
+    });
+    game.server.force("empty gift");
+    await game.tap("AutoSpin");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    game.server.force("loss");
+    await game.tap(`${gift(2)}/Pick`);
+    const spins = sent(game, "SPIN").length;
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(() => sent(game, "SPIN").length > spins, { within: 5, every: 1 / 60 }), 0.7, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("max bet takes the last bet and writes it and its total as plain numbers", async (t) => {
     const game = await start(t);
     await game.tap("MaxBet");

@@ -605,6 +605,17 @@ describe("the manor at the edges of its rules", () => {
     await game.checkBalance();
   });
 
+  test("a pay left out of a symbol's three starts its text with the next one's break", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [0, 30, 9];
+      init.uiData.paylines.symbols[1].multiplier = [50, 0, 5];
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.text("PaytablePopup/Pays0/Text"), "\n4x - 30x\n3x - 9x");
+    assert.equal(await game.text("PaytablePopup/Pays1/Text"), "5x - 50x\n3x - 5x");
+  });
+
   test("an opening balance below the total bet opens the low balance popup at once", async (t) => {
     const game = await start(t, 1);
     await game.untilVisible("LowBalancePopup", { within: 2 });
