@@ -593,6 +593,26 @@ describe("the keno board and its strip at the edges of their rules", () => {
     assert.equal(game.entered.length, 2);
   });
 
+  test("the bet popup reopened marks exactly the bet chosen", async (t) => {
+    const game = await start(t);
+    await chooseBet(game, 3);
+    await game.tap("Bet");
+    await game.step(0.5);
+    const marked = [];
+    for (let index = 0; index < 5; index++)
+      if (await game.visible(`BetPopup/Choice[${index}]/Selected`)) marked.push(index);
+    assert.deepEqual(marked, [3]);
+  });
+
+  test("a link lost after the player confirmed leaving opens no disconnected popup", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Quit", "QuitPopup/Yes");
+    game.server.drop();
+    await game.step(0.3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilLeft();
+  });
+
   test("out of focus for 59 s changes nothing; for 60 s the link closes and the disconnected popup shows", async (t) => {
     const game = await start(t);
     await game.focus(false);
