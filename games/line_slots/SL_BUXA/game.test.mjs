@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   checkNoticesLog,
   checkSizeLog,
   clipsOf,
@@ -515,4 +516,8 @@ test("a balance of just the stake spins without the reels' loop; one above it he
     assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
     await game.checkBalance();
   }
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });

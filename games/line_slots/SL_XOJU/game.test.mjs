@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   autoSpinGoesOnAfterFreeSpins,
   heardSpinLoop,
   checkNoticesLog,
@@ -501,4 +502,8 @@ test("the receiver stands clear of the line buttons, and the fax machine of the 
     if (phone.x < 0 || machine.x + machine.width > width) faults.push(`${width}x${height}: cut by an edge`);
   }
   assert.deepEqual(faults, []);
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, 0.01));
 });
