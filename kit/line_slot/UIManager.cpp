@@ -286,7 +286,7 @@ void UIManager::HideConflicts(const Node& opened) {
     givingWay = wasGivingWay;
 }
 
-void UIManager::PutAway(std::initializer_list<Ref<Node>> popups) {
+void UIManager::PutAway(std::vector<Ref<Node>> popups) {
     const bool wasGivingWay = std::exchange(givingWay, true);
     for (const Ref<Node>& popup : popups)
         if (popup) ClosePopup(*popup);

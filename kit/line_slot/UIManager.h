@@ -132,7 +132,7 @@ public:
 
     /// Closes each of `popups` that is up as one that gives way to a popup opening by itself (`IsGivingWay`): the
     /// step of a game whose popups give way by a rule of its own, with `PopupConflicts::None`, from `onOpened`.
-    void PutAway(std::initializer_list<Ref<Node>> popups);
+    void PutAway(std::vector<Ref<Node>> popups);
 
     /// The usual menu: paytable, then settings.
     Menu& AddMenu(Node& parent, const Place& place = menuCorner, Vec2 step = {0, 125});
