@@ -1,6 +1,7 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import {
+  checkNothingGivesWay,
   checkNoticesLog,
   clipsOf,
   near,
@@ -501,4 +502,8 @@ test("the moon and the serpent's coil stand whole and under nothing, clear of th
   // The wide phone's exit button stands over the square's top corner alone, above the moon's rim.
   const windows = [LANDSCAPE, [1280, 720], [1920, 1080]];
   await checkLandscapeSpotClear(await start(t), coiledMoon, windows, { selector: "Scenery", piece: "coiled moon" });
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });
