@@ -83,13 +83,21 @@ void PlainPopups::OpenPopup(Node& popup) {
     const bool wasOpen = std::erase(open, Ref(popup)) > 0;
     open.emplace_back(popup);
     popup.SetActive(true);
+    backdropClosed = false;
     Restack();
-    if (!wasOpen) onOpened.Raise(popup);
+    if (wasOpen) return;
+    // A popup that the game closes to make way for this one leaves the backdrop to it.
+    const bool wasOpening = std::exchange(isOpening, true);
+    onOpened.Raise(popup);
+    isOpening = wasOpening;
 }
 
 void PlainPopups::ClosePopup(Node& popup) {
-    const bool wasOpen = std::erase(open, Ref(popup)) > 0;
+    const bool wasOpen = std::erase(open, Ref(popup)) > 0, wasShown = popup.IsActiveSelf();
     popup.SetActive(false);
+    // A notice that the game is over keeps it: leaving is the only way on.
+    if (closingHidesBackdrop && wasShown && !isOpening)
+        backdropClosed = !DisconnectPopup_Object->IsActiveSelf() && !ADPopup_Object->IsActiveSelf();
     Restack();
     if (wasOpen) onClosed.Raise(popup);
 }
@@ -97,7 +105,7 @@ void PlainPopups::ClosePopup(Node& popup) {
 // The backdrop lies just under the latest popup, so that only that one takes presses.
 void PlainPopups::Restack() {
     std::erase_if(open, [](const Ref<Node>& popup) { return !popup || !popup->IsActiveSelf(); });
-    backdrop->SetActive(!open.empty());
+    backdrop->SetActive(!open.empty() && !backdropClosed);
     backdrop->SetAsLastSibling();
     if (!open.empty()) open.back()->SetAsLastSibling();
     onRestacked.Raise();

@@ -34,13 +34,16 @@ public:
     Node& Holder() const { return GetNode(); }
     void OpenPopup(Node& popup);
     void ClosePopup(Node& popup);
-    bool IsAnyOpen() const { return backdrop->IsActiveSelf(); }
+    bool IsAnyOpen() const { return !open.empty(); }
     /// From the earliest opened to the one on top.
     const std::vector<Ref<Node>>& OpenPopups() const { return open; }
     /// With one button, which closes it or leaves the game.
     void ShowMessage(const std::string& title, const std::string& text, bool leavesGame = false);
 
     Ref<Node> QuitPopup_Object, DisconnectPopup_Object, ReconnectPopup_Object, ADPopup_Object, LBPopup_Object;
+    /// Every popup that closes takes the backdrop with it, though another still shows, unless the disconnection popup
+    /// or another device's notice does; the next one to open brings it back.
+    bool closingHidesBackdrop = false;
     /// The player has chosen to leave, or has no other way.
     Event<> onLeave;
     /// For a sound, when a button of these popups is pressed.
@@ -55,6 +58,8 @@ private:
     void Restack();
 
     Ref<Node> backdrop;
+    /// Only with `closingHidesBackdrop`: the backdrop went with a popup that closed before the ones still open.
+    bool backdropClosed = false, isOpening = false;
     /// Only with `missedPongs`.
     Ref<Label> missedPongsText;
     std::string missedPongsFormat;

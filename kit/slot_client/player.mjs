@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
-import { apart, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
+import { apart, inside, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
 
@@ -209,6 +209,55 @@ export async function checkUprightSceneryClear(
   assert.deepEqual(faults, []);
   await game.resize(...LANDSCAPE);
   await game.step(1.6);
+}
+
+/**
+ * For a game that shows its upright layout in every window: in each shape of window, wide and upright, the captions of
+ * its bar and jackpot plates, and with `lines` the count of lines', draw 11 px tall at least, over their amounts inside
+ * the bar, the plates and the window; with `hint`, the spin button's hint draws as tall, inside the button and under
+ * its icon. Ends on the usual landscape window.
+ */
+export async function checkUprightCaptionsReadable(game, { lines = false, hint = false } = {}) {
+  const windows = [LANDSCAPE, [1280, 720], [1600, 900], PORTRAIT, ...Object.values(ODD_WINDOWS)];
+  const readouts = [
+    ["Purse/Balance", "Bar"],
+    ["Stake/Bet", "Bar"],
+    ...["grand", "major", "minor", "mini"].map((tier) => [`Jackpots/${tier}/Pool`, `Jackpots/${tier}`]),
+    ...(lines ? [["Lines/Count"]] : []),
+  ];
+  // Its letters as drawn: the fitted size in its own units, in pixels.
+  const drawn = (label) => (label.fittedFontSize * label.box.height) / label.size.y;
+  const faults = [];
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(1);
+    const screen = { x: 0, y: 0, width, height };
+    for (const [readout, holder] of readouts) {
+      const caption = await game.node(`PortraitPanel/${readout}/Caption`);
+      const value = await game.node(`PortraitPanel/${readout}/Value`);
+      const room = holder ? (await game.node(`PortraitPanel/${holder}`)).box : screen;
+      const shape = `${width}x${height}: ${readout}`;
+      if (drawn(caption) < 11) faults.push(`${shape}'s caption draws ${drawn(caption).toFixed(1)} px tall`);
+      if (!inside(caption.box, room) || !inside(value.box, room))
+        faults.push(`${shape} leaves ${holder ?? "the window"}`);
+      if (caption.box.y + caption.box.height > value.box.y + 0.5) faults.push(`${shape}'s caption is not over it`);
+    }
+    if (hint) {
+      const text = await game.node("PortraitPanel/SpinControls/Spin/Hint");
+      const button = (await game.node("PortraitPanel/SpinControls/Spin")).box;
+      const icon = (await game.node("PortraitPanel/SpinControls/Spin/Icon")).box;
+      const shape = `${width}x${height}: the spin button's hint`;
+      if (drawn(text) < 11) faults.push(`${shape} draws ${drawn(text).toFixed(1)} px tall`);
+      if (!inside(text.box, button)) faults.push(`${shape} leaves the button`);
+      if (text.box.y < icon.y + icon.height - 0.5) faults.push(`${shape} is not under its icon`);
+    }
+    for (const { path: label, text } of await game.overflows())
+      if (label.includes("PortraitPanel/") && /\/(Caption|Hint)$/.test(label))
+        faults.push(`${width}x${height}: "${text}" runs past its box`);
+  }
+  assert.deepEqual(faults, []);
+  await game.resize(...LANDSCAPE);
+  await game.step(1);
 }
 
 /**

@@ -13,6 +13,12 @@ public:
         return backdrop.GetNode().Add<EdgeScenery>(backdrop, "backdrop", std::move(bare), aspect);
     }
 
+    /// On the backdrop that a stage shows under everything in a wide window: its first picture "Background", the
+    /// landscape one where each layout has its own, on "backdrop" with "bare-backdrop"; `aspect` as below.
+    static EdgeScenery& OnStage(Node& stage, float aspect = 16.0f / 9) {
+        return Build(stage["Background"].Require<Image>(), "bare-backdrop", aspect);
+    }
+
     /// `full` and `bare` are the backdrop's sprites with the pictures and without; `aspect`, width over height, is the
     /// narrowest window that shows the pictures: the backdrop's own, or more where the game's pieces would cover them.
     EdgeScenery(Image& backdrop, std::string full, std::string bare, float aspect = 16.0f / 9)
@@ -27,12 +33,9 @@ public:
         return *this;
     }
 
-private:
-    struct Sprites {
-        std::string full, bare;
-    };
-
-    void Update() override {
+    /// Shows at once the sprite that fits the window, as each frame does: for an owner that has just given the
+    /// backdrop one of its sprites.
+    void Refit() {
         const Vec2 size = GetNode().Size();
         const bool room = size.y > 0 && size.x / size.y >= aspect - 0.01f;
         const std::string& shown = backdrop->GetSprite().Name();
@@ -42,6 +45,13 @@ private:
                 return;
             }
     }
+
+private:
+    struct Sprites {
+        std::string full, bare;
+    };
+
+    void Update() override { Refit(); }
 
     Ref<Image> backdrop;
     std::vector<Sprites> sprites;

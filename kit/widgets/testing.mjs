@@ -3,17 +3,26 @@ import assert from "node:assert/strict";
 import { high as usualHigh } from "../../content/draw/landscapes.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../tests/support/Client.mjs";
 
+/** The plain 16:9 windows, as wide as the backdrops: the smallest desktop's, a laptop's and a full-HD screen's. */
+const PLAIN_WINDOWS = [
+  [1280, 720],
+  [1600, 900],
+  [1920, 1080],
+];
+
 /**
- * In each window at least as wide as it is tall, the backdrop `selector` of an `EdgeScenery` shows its pictures where
- * the window is as wide as the backdrop, and its bare sprite where a narrower one would cut them. Ends on the usual
- * landscape window. `full` and `bare` name a backdrop's two sprites, for one that is not the picture "backdrop";
- * `aspect` the narrowest window, width over height, that shows the pictures, for a game that asks a wider one.
+ * In each window at least as wide as it is tall, the plain 16:9 ones among them, the backdrop `selector` of an
+ * `EdgeScenery` shows its pictures where the window is as wide as the backdrop, and its bare sprite where a narrower one
+ * would cut them. Ends on the usual landscape window. `full` and `bare` name a backdrop's two sprites, for one that is
+ * not the picture "backdrop"; `aspect` the narrowest window, width over height, that shows the pictures, for a game that
+ * asks a wider one.
  */
 export async function checkEdgeScenery(
   game,
   { selector = "Background", full = "backdrop", bare = "bare-backdrop", aspect = 16 / 9 } = {},
 ) {
-  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h)) {
+  const windows = [LANDSCAPE, ...PLAIN_WINDOWS, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h);
+  for (const [width, height] of windows) {
     await game.resize(width, height);
     await game.step(1.6);
     const wide = width / height >= aspect - 0.01;
@@ -197,6 +206,57 @@ export const checkPortraitSpotClear = (game, spot, windows, options) =>
 /** The same for a landscape spot (as `landscapeSpotBox` takes it), in windows at least as wide as tall. */
 export const checkLandscapeSpotClear = (game, spot, windows, options) =>
   checkSpotClear(game, landscapeSpotBox, spot, windows, options);
+
+/**
+ * In each window of `windows` that shows the backdrop `selector` with its pictures (its sprite `full`), each of its
+ * `pieces` (the spots of its picture, by name, as `landscapeSpotBox` takes them) stands whole across the window and
+ * under nothing drawn but what `except` names: a picture at a backdrop's edge that a window only shows where it is wide
+ * enough. A `round` piece is measured by its disc, not by the corners of its square. With `clearOf`, the pieces stand
+ * `gap` pixels clear of those nodes alone, for a piece whose square is larger than what it draws. At least one of the
+ * windows is to show the pictures. Ends on the usual landscape window.
+ */
+export async function checkEdgeSpotsClear(
+  game,
+  pieces,
+  windows,
+  { selector = "Background", full = "backdrop", except = [], round = false, clearOf, gap = 0 } = {},
+) {
+  const faults = [];
+  let shown = 0;
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    if (backdrop.sprite !== full) continue;
+    shown += 1;
+    for (const [piece, spot] of Object.entries(pieces)) {
+      const square = landscapeSpotBox(backdrop.box, spot);
+      const over = [];
+      if (clearOf) {
+        for (const name of clearOf) if (!apart(square, (await game.node(name)).box, gap)) over.push(name);
+      } else {
+        for (const path of await drawnOver(game, square, { except: [backdrop.path, ...except] }))
+          if (!round || reachesDisc((await game.node(path)).box, square)) over.push(path);
+      }
+      if (square.x < 0 || square.x + square.width > width || over.length)
+        faults.push(`${width}x${height}: the ${piece} under ${over.join(", ") || "the window's edge"}`);
+    }
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(1.6);
+  assert.ok(shown > 0, `none of the windows shows the ${selector}'s pictures`);
+  assert.deepEqual(faults, []);
+}
+
+// Whether the window box `box` reaches into the disc that fills the square `square`, more than a hair's breadth.
+function reachesDisc(box, square) {
+  const [x, y, radius] = [square.x + square.width / 2, square.y + square.height / 2, square.width / 2];
+  const near = Math.hypot(
+    Math.max(box.x - x, 0, x - box.x - box.width),
+    Math.max(box.y - y, 0, y - box.y - box.height),
+  );
+  return near < radius - 2;
+}
 
 /**
  * In windows narrower than 16:9, from 16:10 to square, the sun or moon that a bare backdrop `selector` lifts over its

@@ -48,7 +48,7 @@ void BuildScene(Node& root) {
     // The mushroom and the owl stand at the backdrop's edges, the dandelion and its seeds at the free games', in a
     // window as wide as 1548x720; a narrower one, whose frame would cover their inner edges, shows the glade without
     // them.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop", sceneryAspect);
+    EdgeScenery::OnStage(client.orientation->Stage(), sceneryAspect);
 
     const BufferReelOptions look = ReelOptions();
     Picture(*client.board, "Frame", {.size = look.WindowSize() + Vec2(72, 64), .sprite = "frame"});

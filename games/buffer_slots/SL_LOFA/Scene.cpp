@@ -59,7 +59,7 @@ void BuildScene(Node& root) {
     const Slot::Client client = BuildBufferRowClient(root, options);
     // The buoy, the ship and the seal stand at the backdrop's edges in a window as wide as 1548x720; a narrower one,
     // whose frame would meet the buoy, shows the harbour without them.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop", 2.15f);
+    EdgeScenery::OnStage(client.orientation->Stage(), 2.15f);
 
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");

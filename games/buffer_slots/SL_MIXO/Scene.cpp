@@ -86,8 +86,7 @@ void BuildScene(Node& root) {
     const Slot::Client client = BuildBufferRowClient(root, options);
     // The shrine and the castle stand at the backdrop's edges, and at the hold-and-spin's darker one's, in a window as
     // wide as 1548x720; a narrower one, whose frame would cover the shrine, shows the gate without them.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop", 2.15f)
-        .Also("hold-backdrop", "bare-hold-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage(), 2.15f).Also("hold-backdrop", "bare-hold-backdrop");
     BuildRules(*client.rules);
 
     const BufferReelOptions look = ReelOptions();

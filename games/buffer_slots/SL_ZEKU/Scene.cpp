@@ -54,7 +54,7 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
     // The mosque and the date palm stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
 
     const BufferReelOptions look = ReelOptions();
     Node& slot = client.board->AddChild("Slot");

@@ -95,7 +95,7 @@ void BuildScene(Node& root) {
                .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
     // The gift and the sparkles stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(*cabinet.stage);
     Interface& ui = *cabinet.ui;
     Image& frame = Picture(*cabinet.board, "Frame", {.size = {1240, 980}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   plateHeights,
   pageSounds,
@@ -531,4 +532,231 @@ test("a tapped symbol on a standing reel opens its card; the buffer rows above a
 
 test("the gift and the sparkles at the backdrop's edges show only in a window wide enough for them", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_DUKI"));
+});
+
+describe("a second look", () => {
+  test("upright, the total pay and the win read with their words, two decimals, and good luck over a win of 0", async (t) => {
+    const game = await open(t);
+    await game.resize(...PORTRAIT);
+    await game.step(1);
+    assert.equal(await game.text("PortraitPanel/Stake/Bet"), "TOTAL PAY : 0.10");
+    assert.equal(await shown(game, "PortraitPanel/Won/Win"), "WIN 0.00");
+    assert.equal(await game.visible("PortraitPanel/GoodLuck"), true);
+    assert.equal(await game.visible("PortraitPanel/Won"), false);
+  });
+
+  test("a big win left alone closes 5 s after it opens; a take during its count-up shows the whole win at once", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.fault("SPIN", paying(25));
+    game.server.force("two ways");
+    await game.tap("Spin");
+    await game.untilVisible("UniversalWinPopup/Card", { every: 0, within: 6 });
+    const opened = game.time;
+    await game.step(4.9);
+    assert.equal(await game.visible("UniversalWinPopup/Card"), true);
+    assert.equal(await game.tappable("Spin"), true);
+    await game.untilHidden("UniversalWinPopup/Card", { every: 0, within: 1.5 });
+    near(game.time - opened, 5.5, 0.1);
+    await game.rest();
+
+    game.server.fault("SPIN", paying(25));
+    game.server.force("two ways");
+    await game.tap("Spin");
+    await game.untilVisible("UniversalWinPopup/Card", { every: 0, within: 6 });
+    await game.step(1);
+    assert.notEqual(await shown(game, "UniversalWinPopup/Amount"), "50.00");
+    await game.tap("Spin");
+    assert.equal(await shown(game, "UniversalWinPopup/Amount"), "50.00");
+    near(await game.timeUntil(async () => !(await game.visible("UniversalWinPopup/Card"))), 0.5, 0.1);
+    await game.rest();
+  });
+
+  test("autoplay counts its rounds on the spin button, endless shows ∞, and a big win gives the button back to it", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.fault("SPIN", paying(25));
+    game.server.force("two ways");
+    await game.hold("Spin", 3.1);
+    await game.step(0.4);
+    await game.tap("Auto10");
+    await game.untilVisible("Spin/Count", { within: 2 });
+    assert.equal(await game.text("Spin/Count/Remaining"), "10");
+    await game.untilVisible("UniversalWinPopup/Card", { within: 8 });
+    await game.untilHidden("UniversalWinPopup/Card", { within: 7 });
+    await game.step(0.1);
+    assert.equal(await game.visible("Spin/Count"), true);
+    assert.equal(await game.tappable("Spin"), true);
+    await game.until(async () => (await game.text("Spin/Count/Remaining")) === "9", { within: 3 });
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.visible("Spin/Count"), false);
+
+    await game.hold("Spin", 3.1);
+    await game.step(0.4);
+    await game.tap("AutoEndless");
+    await game.untilVisible("Spin/Count", { within: 2 });
+    assert.equal(await game.text("Spin/Count/Remaining"), "∞");
+    await game.step(2);
+    assert.equal(await game.text("Spin/Count/Remaining"), "∞");
+    await game.tap("Spin");
+    await game.rest();
+  });
+
+  test("free games: a multiplier in up to three decimals, a retrigger adds to the total unpicked, the summary takes the server's last total", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box1/Back", { within: 12 });
+    await game.tap("Boxes/Box1/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    const answers = [
+      { freeSpinsRemaining: 9, freeSpinsMultiplier: 1.5, total: 0 },
+      { freeSpinsRemaining: 13, freeSpinsMultiplier: 2.125, total: 3.25, retrigger: 5 },
+      { freeSpinsRemaining: 12, freeSpinsMultiplier: 1.23456, total: null },
+      { freeSpinsRemaining: 0, freeSpinsMultiplier: 1, total: null },
+    ];
+    let answered = 0;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        const { total, retrigger, ...fields } = answers[answered++];
+        Object.assign(payload, fields, { isFreeSpin: true, winningLines: [], totalWin: 0 });
+        payload.features.freeSpinTotalWin = total;
+        if (retrigger)
+          Object.assign(payload.features, { freeGamesTriggered: true, awardedSpins: retrigger, boxId: "box-ruby" });
+      },
+      times: answers.length,
+    });
+    await game.tap("Spin");
+    const counter = (text) =>
+      game.until(async () => (await game.text("FreeSpinCounter/Count")) === text, { within: 8, every: 1 / 60 });
+    await counter("FREE GAME  1  OF  10");
+    assert.equal(await game.text("MultiplierPanel/Value"), "X1.5");
+    // Once the reels stand, free games keep the win frame up over a total of 0.
+    await game.untilVisible("LandscapePanel/Won", { within: 2, every: 1 / 60 });
+    assert.equal(await shown(game, "LandscapePanel/Won/Win"), "0.00");
+    assert.equal(await game.visible("LandscapePanel/GoodLuck"), false);
+    await counter("FREE GAME  2  OF  15");
+    assert.equal(await game.text("MultiplierPanel/Value"), "X2.125");
+    await counter("FREE GAME  3  OF  15");
+    assert.equal(await game.text("MultiplierPanel/Value"), "X1.235");
+    assert.equal(await game.visible("FreeGameFrame"), false, "a retrigger opens no second pick");
+    assert.equal(await shown(game, "LandscapePanel/Won/Win"), "3.25");
+    await game.untilVisible("Summary", { within: 12 });
+    await game.step(2.1);
+    assert.equal(await shown(game, "Summary/TotalWin"), "3.25");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.rest();
+  });
+
+  test("a free-games total of 0 counts for 2 s before the take", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box0/Back", { within: 12 });
+    await game.tap("Boxes/Box0/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true, winningLines: [], totalWin: 0 });
+        payload.features.freeSpinTotalWin = 0;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12, every: 1 / 60 });
+    await game.step(1.8);
+    assert.equal(await game.tappable("Spin"), false);
+    await game.untilTappable("Spin", { within: 0.5 });
+    assert.equal(await shown(game, "Summary/TotalWin"), "0.00");
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.rest();
+  });
+
+  test("during free games the speed and the jackpot plates stay in the player's hands", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box2/Back", { within: 12 });
+    await game.tap("Boxes/Box2/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    await game.tap("Spin");
+    await game.step(0.2);
+    assert.equal(await game.tappable("BetPlus"), false);
+    const clicks = game.sounds.length;
+    await game.tap("Speed");
+    assert.ok(game.sounds.length > clicks, "the speed press is heard");
+    await game.tap("LandscapePanel/grand");
+    await game.frames(2);
+    assert.deepEqual(game.server.requests.at(-1), { type: "JACKPOT_OPEN", payload: { tier: "grand" } });
+    await game.leave();
+  });
+
+  test("each malformed size from the host is warned of once, 0.2 s later", async (t) => {
+    const game = await open(t);
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    for (const text of ["1920", "1920,1080,1", "1920;1080", ",1080", "abc,1080", "0,1080", "1920,-5"]) {
+      const before = warnings();
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.15);
+      assert.equal(warnings(), before, `${text} warned before its wait`);
+      await game.step(0.1);
+      assert.equal(warnings(), before + 1, text);
+    }
+    game.takeFaults();
+  });
+
+  test("free games have their own music, and the base game's starts again from its beginning as their total shows", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip, at }) => ({ clip, at }));
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilTappable("Boxes/Box1/Back", { within: 12 });
+    assert.deepEqual(
+      (await music()).map(({ clip }) => clip),
+      ["free-music"],
+    );
+    await game.tap("Boxes/Box1/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true }),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12, every: 1 / 60 });
+    const [base, ...others] = await music();
+    assert.deepEqual([base.clip, others], ["music", []]);
+    assert.ok(base.at < 0.1, `the music goes on from ${base.at} s`);
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.rest();
+  });
+
+  test("free games won on autoplay's last counted round do not bring it back after them", async (t) => {
+    const game = await openAtQuickSpeed(t);
+    for (let round = 0; round < 9; round++) game.server.force("loss");
+    game.server.force("free games");
+    await game.hold("Spin", 3.1);
+    await game.step(0.4);
+    await game.tap("Auto10");
+    await game.untilTappable("Boxes/Box0/Back", { within: 40 });
+    assert.equal(game.server.requests.length, 10);
+    await game.tap("Boxes/Box0/Back");
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 8 });
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { freeSpinsRemaining: 0, isFreeSpin: true }),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12 });
+    await game.until(() => game.member("UIManager", "IsAwaitingPress"), { within: 4 });
+    await game.tap("Spin");
+    await game.untilHidden("FadeToBlack", { within: 3 });
+    await game.step(2);
+    assert.equal(game.server.requests.length, 11);
+    assert.equal(await game.visible("Spin/Count"), false);
+    assert.equal(await game.tappable("Spin"), true);
+  });
 });

@@ -67,7 +67,7 @@ private:
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
     // The prize rosettes stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
     // The pigs by the reels only fit beside them.
     for (const float side : {-1.0f, 1.0f}) {
         Image& pig =

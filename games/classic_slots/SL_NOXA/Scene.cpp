@@ -32,7 +32,7 @@ void BuildScene(Node& root) {
                                      .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
                                      .portraitBoard = {.at = {0, -40}, .scale = 0.7f}});
     // The coils stand at the backdrop's edges.
-    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(*cabinet.stage);
     Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);
     Paytable paytable = Paytable::Build(*cabinet.ui->rulesContent, *cabinet.layout);

@@ -478,3 +478,174 @@ describe("the reels' landings, at their rules' edges", () => {
     assert.deepEqual(await game.texts("Jackpots/Value"), ["$0.00", "$0.00", "$0.00", "$3.25"]);
   });
 });
+
+describe("a second look", () => {
+  test("a balance is rounded to three decimals, and one that rounds to a whole number reads without a point", async (t) => {
+    const game = await open(t);
+    for (const [balance, text] of [
+      [1234.5678, "BALANCE : 1234.568"],
+      [2.0004, "BALANCE : 2"],
+    ]) {
+      game.server.syncBalance(balance);
+      await game.step(0.1);
+      assert.equal(await game.text("Balance"), text);
+    }
+  });
+
+  test("a balance of just the stake spins and reads 0 until the answer", async (t) => {
+    const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.25) });
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await game.tap("Spin");
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+    await game.step(0.8);
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the settings panel closes the autoplay panel at once, without its slide", async (t) => {
+    const game = await open(t);
+    await openAutoPlay(game);
+    assert.equal(await game.visible("AutoPlayPanel"), true);
+    await game.tap("SettingsOpen");
+    await game.frames(1);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.step(0.4);
+    assert.equal(await game.visible("SettingsPanel"), true);
+  });
+
+  test("the rules open at their top, though they were left scrolled down", async (t) => {
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    const top = (await game.node("RulesPanel/Symbol1")).box.y;
+    await game.wheel("RulesPanel/Scroll", -10);
+    await game.step(1);
+    assert.notEqual((await game.node("RulesPanel/Symbol1")).box.y, top, "the rules did not scroll");
+    await game.tap("RulesPanel/Back");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    near((await game.node("RulesPanel/Symbol1")).box.y, top, 1);
+  });
+
+  test("the sound panel pops to 1.4, and is left at 1.4 once closed", async (t) => {
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    near((await game.node("SoundPanel/Card")).scale.x, 1.4, 0.01);
+    await game.tap("SoundPanel/Close");
+    await game.untilHidden("SoundPanel", { within: 1 });
+    near((await game.node("SoundPanel/Card")).scale.x, 1.4, 0.01);
+  });
+
+  test("the auto-stop press in an autoplay spin ends the autoplay, but not that spin early", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const started = game.time;
+    await game.step(0.2);
+    await game.tap("AutoStop");
+    const [first] = await stopTimes(game, 1);
+    near(game.time - started, 1.5, 0.25);
+    assert.ok(first > 1, `the spin landed ${first} s after the press`);
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.visible("Spin"), true);
+  });
+
+  test("endless autoplay reads ∞ through its rounds", async (t) => {
+    const game = await open(t);
+    await startAutoPlay(game, "Endless");
+    for (let round = 0; round < 3; round++) {
+      const asked = game.server.requests.length;
+      await game.until(() => game.server.requests.length > asked, { within: 5 });
+      assert.equal(await game.text("Remaining"), "∞");
+    }
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("the win box follows a grand total over 0, and the win reads the answer's own amount", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => Object.assign(payload, { winAmount: 0, totalWin: 0, grandTotalWin: 1.25 }),
+      times: 1,
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("WinBox", { within: 5, every: 0 });
+    assert.equal((await game.node("LandscapePanel/Win")).text, "0");
+    assert.equal(await game.visible("LandscapePanel/GoodLuck"), true);
+    await game.rest();
+  });
+
+  test("the host's full screen shows the shrink button, neither of the two usable; the same message again changes nothing", async (t) => {
+    const game = await open(t);
+    await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Shrink"), await game.visible("Expand")], [true, false]);
+    assert.deepEqual([await game.tappable("Shrink"), await game.tappable("Expand")], [false, false]);
+    await game.member("UIManager", "OnFullscreenChanged", "1");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Shrink"), await game.visible("Expand")], [true, false]);
+    await game.member("UIManager", "OnFullscreenChanged", "0");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Shrink"), await game.visible("Expand")], [false, true]);
+  });
+
+  test("the settings panel fades in and out over 0.35 s", async (t) => {
+    const game = await open(t);
+    await game.tap("SettingsOpen");
+    await game.step(0.15);
+    const { alpha } = await game.node("SettingsPanel");
+    assert.ok(alpha > 0.2 && alpha < 0.95, `${alpha} at 0.15 s`);
+    await game.step(0.25);
+    assert.equal((await game.node("SettingsPanel")).alpha, 1);
+    await game.tap("SettingsClose");
+    near(await game.timeUntil(async () => !(await game.visible("SettingsPanel")), { every: 1 / 60 }), 0.35, 0.04);
+  });
+
+  test("the spin button released at 2.9 s spins; held 3 s it opens the autoplay panel, and its release spins nothing", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.hold("Spin", 2.9);
+    await game.step(0.2);
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.rest();
+    await game.hold("Spin", 3.02);
+    await game.step(0.4);
+    assert.equal(await game.visible("AutoPlayPanel"), true);
+    assert.equal(game.server.requests.length, 1);
+  });
+
+  test("each malformed size from the host is warned of once, 0.2 s later", async (t) => {
+    const game = await open(t);
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    for (const text of ["1920", "1920,1080,1", "1920;1080", ",1080", "abc,1080", "0,1080", "1920,-5"]) {
+      const before = warnings();
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.15);
+      assert.equal(warnings(), before, `${text} warned before its wait`);
+      await game.step(0.1);
+      assert.equal(warnings(), before + 1, text);
+    }
+    game.takeFaults();
+  });
+
+  test("autoplay that runs out of balance stops with the insufficient-balance popup and asks no more", async (t) => {
+    const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.5) });
+    game.server.force("loss");
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 10 });
+    assert.equal(game.server.requests.length, 2);
+    assert.equal(await game.visible("AutoStop"), false);
+    await game.tap("ErrorPopup/Ok");
+    await game.step(2);
+    assert.equal(game.server.requests.length, 2);
+    assert.equal(await game.text("Balance"), "BALANCE : 0");
+  });
+});

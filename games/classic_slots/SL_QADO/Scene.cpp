@@ -14,7 +14,7 @@ void BuildScene(Node& root) {
     options.session.log.backgroundTimeout = "";
     const Slot::Client client = Slot::BuildClient(root, std::move(options));
     // The fire and the pepper stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
 
     Picture(*client.board, "Frame", {.size = {1180, 788}, .sprite = "frame"});
     DrumReels& reels = DrumReels::Build(*client.board, *client.audio);

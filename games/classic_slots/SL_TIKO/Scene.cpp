@@ -52,7 +52,7 @@ CylinderOptions Reels() {
 void BuildScene(Node& root) {
     const Slot::Client client = Slot::BuildClient(root, Options());
     // The light bulb and the whirlwind stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
     // What slides away for the bonus, inside the board that the layout places.
     Node& slot = client.board->AddChild("Slot");
     Image& rainbow = Picture(slot, "RainbowPanel", {.size = {1220, 940}, .sprite = "rainbow"});

@@ -41,7 +41,7 @@ void BuildScene(Node& root) {
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
                .popups = {.disconnected = "Please restart the game."}});
     // The ghost stands at the backdrop's left edge.
-    EdgeScenery::Build((*cabinet.stage)["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(*cabinet.stage);
     Interface& ui = *cabinet.ui;
     Picture(*cabinet.board, "Frame", {.size = {1330, 890}, .sprite = "frame"});
     SlotView& view = SlotView::Build(*cabinet.board, *cabinet.audio);

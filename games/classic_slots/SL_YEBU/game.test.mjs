@@ -1,6 +1,6 @@
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { avenuePlaces } from "./art.mjs";
 import {
   plateHeights,
@@ -451,8 +451,17 @@ test("the free games' Mid panel keeps clear of the window's edges, the jackpot p
   await checkMidPanelClear(game);
 });
 
-test("the car, the mansion and the crown stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await open(t));
+test("the car, the mansion and the crown stand at the backdrop's edges only in windows wide enough to show them clear of the frame", async (t) => {
+  await checkEdgeScenery(await open(t), { aspect: 1.9 });
+});
+
+test("the car shows only in windows where it stands clear of the reels' frame, the plain 16:9 ones too", async (t) => {
+  const { size, spots } = avenuePlaces[0];
+  const windows = [[1280, 720], [1600, 900], [1920, 1080], [1440, 720], LANDSCAPE, [2400, 1080]];
+  await checkEdgeSpotsClear(await open(t), { car: { size, ...spots[0] } }, windows, {
+    clearOf: ["Board/Frame"],
+    gap: 4,
+  });
 });
 
 test("the crown stands whole and under nothing, clear of the free games' panel", async (t) => {

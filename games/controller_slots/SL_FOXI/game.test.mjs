@@ -409,3 +409,59 @@ describe("the celebration's tiers, the diamonds and the free-spin panels, at the
     assert.deepEqual(await game.nodes("DiamondTable/Plate/Highlight"), []);
   });
 });
+
+describe("a celebration cut short, a text-only win's time and a retrigger's counter", () => {
+  test("a booming win skipped before five bets shows its full amount under the Big title, its sound fading in 0.35 s", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one line", { multiple: 20 });
+    await untilLanded(game);
+    await game.untilVisible("WinPanel/big");
+    await game.step(0.5);
+    assert.ok(Number(await game.text("WinText")) < 5);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual(
+      [await game.text("WinText"), await game.visible("WinPanel/big"), await game.visible("WinPanel/mega")],
+      ["20.00", true, false],
+    );
+    const volume = async () => (await game.playing()).find(({ clip }) => clip === "bigwin")?.volume ?? 0;
+    assert.ok((await volume()) > 0);
+    near(await game.timeUntil(async () => (await volume()) === 0), 0.35, 0.1);
+    assert.equal(await game.visible("WinPanel/booming"), false);
+  });
+
+  test("a text-only win's panel shows for 1.2 s and a hold of 1.5 s, then leaves in 0.55 s", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "one line", { multiple: 2 });
+    await untilLanded(game);
+    await game.untilVisible("WinPanel");
+    near(await game.timeUntil(async () => !(await game.visible("WinPanel"))), 3.25, 0.1);
+  });
+
+  test("a retrigger grows the counter's total at once, and a session that won nothing ends on 0.00", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (const outcome of ["free spins", "loss", "loss", "free spins", ...Array(12).fill("loss")])
+      game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 20 });
+    await game.tap("StartPanel/Ok");
+    await game.untilVisible("FreeSpinPanel/text=3/10", { within: 30 });
+    await game.untilTappable("StartPanel/Ok", { within: 20 });
+    assert.equal(await game.text("FreeSpinPanel/Count"), "3/15");
+    await game.tap("StartPanel/Ok");
+    await game.untilTappable("EndPanel/Ok", { within: 90 });
+    assert.deepEqual([await game.text("EndPanel/Total"), game.server.requests.length], ["0.00", 16]);
+  });
+  test("the next free spin is counted 1 s after the reels of a spin that won nothing rest", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (const outcome of ["free spins", ...Array(10).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 20 });
+    await game.tap("StartPanel/Ok");
+    await game.untilVisible("FreeSpinPanel/text=1/10", { within: 10 });
+    await timesOf(game, "reelstop", 3);
+    // The last reel too is followed by its stagger of 0.6 s, and the reels rest a frame later.
+    near(await game.timeUntil(async () => (await game.text("FreeSpinPanel/Count")) === "2/10"), 0.63 + 1, 0.1);
+  });
+});

@@ -14,23 +14,28 @@ WheelView& WheelView::Build(Node& parent, std::string name, std::string_view spr
                             const std::vector<std::string>& kinds) {
     Node& node = parent.AddChild(std::move(name), {.size = Vec2(diameter)});
     WheelView& wheel = node.Add<WheelView>();
-    wheel.disc = Picture(node, "Disc", {.size = Vec2(diameter), .sprite = sprite}).GetNode();
+    const WheelFace face = BuildWheelFace(node, {}, {.sliceCount = int(kinds.size())},
+                                          {.picture = std::string(sprite),
+                                           .diameter = diameter,
+                                           .labelRadius = 172,
+                                           .labelSize = {116, 100},
+                                           .labelTurn = 0,
+                                           .style = {.font = Font::Display, .size = 84, .outline = {0.12f}},
+                                           .pointerSize = {108, 144},
+                                           .pointerOverlap = 16});
+    wheel.disc = face.wheel;
+    wheel.pointer = face.pointer;
+    // Under the segments' values.
     wheel.winningHighlightRoot = wheel.disc->AddChild("Highlight");
+    wheel.winningHighlightRoot->SetSiblingIndex(0);
     wheel.winningHighlightRoot->SetActive(false);
     const PictureOptions wedge{.at = {0, 200}, .size = {400, 400}};
     wheel.winningTriangleShine =
         ImageAnimation::On(Picture(*wheel.winningHighlightRoot, "Shine", wedge), Frames::Named("wedge-shine"), false);
     ImageAnimation::On(Picture(*wheel.winningHighlightRoot, "Border", wedge), Frames::Named("wedge-border"), true,
                        true);
-
-    const TextStyle style{.font = Font::Display, .size = 84, .outline = {0.12f}};
-    for (const std::string& kind : kinds) {
-        const float angle = -360.0f * float(wheel.wheelItems.size()) / float(kinds.size());
-        Label& label = Text(*wheel.disc, "Value", {.at = Rotated({0, 172}, angle), .size = {116, 100}, .style = style});
-        label.GetNode().SetRotation(angle);
-        wheel.wheelItems.push_back({.type = kind, .label = label});
-    }
-    wheel.pointer = Picture(node, "Pointer", {.at = {0, 384}, .size = {108, 144}, .sprite = "pointer"}).GetNode();
+    for (std::size_t index = 0; index < kinds.size(); ++index)
+        wheel.wheelItems.push_back({.type = kinds[index], .label = face.labels[index]});
     return wheel;
 }
 

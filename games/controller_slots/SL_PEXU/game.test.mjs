@@ -21,7 +21,7 @@ const centreOf = async (game, selector) => {
 };
 
 /** Which of a wheel's eight segments is under the pointer. */
-const segmentOf = async (game, wheel) => ((Math.round((await game.node(`${wheel}/Disc`)).rotation / 45) % 8) + 8) % 8;
+const segmentOf = async (game, wheel) => ((Math.round((await game.node(`${wheel}/Wheel`)).rotation / 45) % 8) + 8) % 8;
 
 async function startAutoSpin(game, button) {
   await openAutoSpinPanel(game);
@@ -52,7 +52,7 @@ test("a streak leads through two wheels to free spins, whose count is the server
     assert.equal(await segmentOf(game, wheel), segment);
     assert.equal(await game.shownBalance(), 99);
   }
-  assert.equal((await game.texts("MediumWheel/Value")).includes("10"), true);
+  assert.equal((await game.texts("MediumWheel/Prize")).includes("10"), true);
   await game.untilTappable("StartPanel/Ok");
   await game.checkBalance();
   assert.equal(await game.text("Award"), "10");
@@ -211,7 +211,7 @@ test("a second init finds every segment filled: each of its entries is warned of
   const game = await open(t, "SL_PEXU");
   const unplaced = (entries) => entries.filter(({ text }) => text.includes("PopulateValues could not place"));
   assert.deepEqual(unplaced(game.log), [], "the first init places every entry");
-  const labels = async () => [await game.texts("UISmallWheel/Value"), await game.texts("LargeWheel/Value")];
+  const labels = async () => [await game.texts("UISmallWheel/Prize"), await game.texts("LargeWheel/Prize")];
   const before = await labels();
   // A copy: the stand-in's own tables stay as they are.
   const message = structuredClone(rules.init({ player: { balance: 100 } }));

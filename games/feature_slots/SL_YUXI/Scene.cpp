@@ -52,7 +52,7 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     // The ore wagon and the mine railway stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
     Slot::StandardGuide(*client.guide);
     // The portrait jackpots swing gently about where they rest.
     root.Add<Slot::JackpotFloat>(

@@ -11,23 +11,23 @@ std::string Pay(double amount) { return FormatNumber(amount, "#,##0.###"); }
 /// Wide enough for a card of three symbols side by side.
 constexpr Vec2 cardCell{460, 210};
 
-/// A payout of nothing reads as nothing.
-std::string Payout(const Slot::SymbolInfo* symbol) {
-    return symbol && !symbol->multipliers.empty() && symbol->multipliers.front() > 0 ? Pay(symbol->multipliers.front())
-                                                                                     : "";
+/// The first page's cards under their heading, each symbol's payout bare, in the rules' numbers; empty until an init
+/// pays the symbol.
+Slot::MultiplierCards RuleSymbolCards(Node& page) {
+    Slot::Heading(page, "THREE OF A KIND");
+    std::vector<Slot::MultiplierCard> cards;
+    for (int id = 0; id < blankId; ++id) {
+        const std::string sprite = fmt::format("symbol/{}", id);
+        cards.push_back({fmt::format("RuleSymbol{}", id), {sprite, sprite, sprite}});
+    }
+    Slot::MultiplierCards symbols(page, cardCell, cards, {.text = "{0}", .format = "#,##0.###"});
+    Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown times the bet.");
+    return symbols;
 }
 
 } // namespace
 
-Paytable::Paytable(const Slot::RulePages& pages) {
-    Node& page = pages.Page(0);
-    Slot::Heading(page, "THREE OF A KIND");
-    Node& grid = Slot::PayGrid(page, cardCell);
-    for (int id = 0; id < blankId; ++id)
-        ruleSymbolTexts.emplace_back(
-            Slot::PayCard(grid, fmt::format("RuleSymbol{}", id),
-                          {fmt::format("symbol/{}", id), fmt::format("symbol/{}", id), fmt::format("symbol/{}", id)}));
-    Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown times the bet.");
+Paytable::Paytable(const Slot::RulePages& pages) : ruleSymbolCards(RuleSymbolCards(pages.Page(0))) {
     Node& combinations = pages.Page(1);
     Slot::Heading(combinations, "MIXED COMBINATIONS");
     Node& mixed = Slot::PayGrid(combinations, cardCell);
@@ -51,8 +51,11 @@ Paytable::Paytable(const Slot::RulePages& pages) {
 }
 
 void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const {
-    for (int id = 0; id < int(ruleSymbolTexts.size()); ++id)
-        ruleSymbolTexts[id]->SetText(Payout(config.game.FindSymbol(id)));
+    // A payout of nothing reads as nothing.
+    for (int id = 0; id < blankId; ++id) {
+        const std::optional<double> payout = Slot::FirstMultiplier(config.game, id);
+        ruleSymbolCards.Show(std::size_t(id), payout > 0 ? payout : std::nullopt);
+    }
     for (const auto& [id, text] : {std::pair{0, mainCrownRubyText}, {1, mainRoyalGarnetText}, {2, mainWildText}})
         if (const Slot::SymbolInfo* symbol = config.game.FindSymbol(id); symbol && !symbol->multipliers.empty())
             text->SetText(Pay(bet * symbol->multipliers.front()));

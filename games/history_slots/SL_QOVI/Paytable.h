@@ -1,6 +1,7 @@
 #pragma once
 
 #include "InitDataConverter.h"
+#include "kit/slot_client/MultiplierCards.h"
 #include "kit/slot_client/RulePages.h"
 #include "kit/slot_client/SymbolInfoCard.h"
 
@@ -23,7 +24,8 @@ public:
     void UpdateGameRulesDynamicTexts(const Configuration& config, double bet) const;
 
 private:
-    std::vector<Ref<Label>> ruleSymbolTexts;
+    /// Three of a kind of each symbol but the blank, and its payout.
+    Slot::MultiplierCards ruleSymbolCards;
     /// What symbols 0, 1 and 2 and any wilds pay at the chosen bet.
     Ref<Label> mainCrownRubyText, mainRoyalGarnetText, mainWildText, mainAnyWildText;
     Ref<Label> anyBarsText, anySevensText, anyWildsText, ruleBetText;

@@ -69,7 +69,7 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     // The dancers and the mirror ball stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
     // The music and effects toggles stand where the menu's SOUND entry would, after the paytable, both on at every
     // start.
     Slot::AddSoundToggles(client.ui->hud, *client.audio, options.ui.sounds, 1);

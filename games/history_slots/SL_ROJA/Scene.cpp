@@ -161,7 +161,7 @@ void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     // The cactus and the horse stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
     BuildExitQuestion(*client.popups);
     SkipSwitch& skip = root.Add<SkipSwitch>();
 

@@ -7,12 +7,6 @@
 
 namespace Platform::Games::SL_JAVU {
 
-int GetDecimalPlaces(double amount) {
-    const std::string text = FormatNumber(amount, "0.################");
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : int(text.size() - point - 1);
-}
-
 std::optional<Cast> CastOfName(std::string_view normalized) {
     static const std::map<std::string, Cast, std::less<>> table = {{"10", Cast::Ten},
                                                                    {"ten", Cast::Ten},
@@ -180,7 +174,7 @@ int WinDecimalPlaces(std::string_view text, const ServerPayload& payload) {
                 if (const Result<Json> quoted = Json::Parse(number)) number = quoted->AsString();
             if (const std::optional<int> scale = ScaleOf(number)) return *scale;
         }
-    return GetDecimalPlaces(value);
+    return SpriteNumberFormatter::DecimalsUsed(value, mostAmountDecimals);
 }
 
 JavuConfig ConvertToGameConfig(const InitData& init) {

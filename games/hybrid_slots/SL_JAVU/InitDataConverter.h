@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/slot_client/SymbolNames.h"
+#include "kit/widgets/SpriteNumberFormatter.h"
 
 namespace Platform::Games::SL_JAVU {
 
@@ -10,8 +11,8 @@ constexpr int santaId = 0;
 
 /// A name without blanks or signs, in lower case: "Milk Cookie" is "milkcookie".
 using Kit::Slot::NormalizeSymbolName;
-/// The digits after the point of an amount written with up to sixteen.
-int GetDecimalPlaces(double amount);
+/// The most digits after the point that an amount is written with.
+constexpr int mostAmountDecimals = 16;
 /// The game's cast, in the order of the bundle's "symbol/N" pictures.
 enum class Cast { Ten, Ace, Bell, Candle, Cookie, Deer, Gift, Jack, King, Moon, Queen, Santa, Socks };
 /// Who a normalised name stands for, if anyone of the cast.

@@ -178,7 +178,8 @@ void SlotBehaviour::ShowReelLineWinAmount(const WinLine& line, int decimals) {
     reelWinAmountRoot->SetActive(true);
     reelWinAmountRoot->SetSiblingIndex(GetNode().ChildCount() - 1);
     const double amount = std::max(0.0, line.winAmount);
-    const int places = std::clamp(std::max(decimals, GetDecimalPlaces(amount)), 0, 28);
+    const int places =
+        std::clamp(std::max(decimals, SpriteNumberFormatter::DecimalsUsed(amount, mostAmountDecimals)), 0, 28);
     const SpriteDigits& text = reelWinTexts.at(chosen / 5);
     text.SetText(FormatGrouped(amount, places));
     Node& shown = *text.GetLabel().GetNode().Parent();

@@ -16,7 +16,7 @@ import {
   WIDE_WINDOWS,
 } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { apart, checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -1386,19 +1386,9 @@ test("the deer and the sled stand at the backdrop's edges only in windows wide e
 });
 
 test("Santa stands clear of the deer in every wide window that shows it", async (t) => {
-  const game = await open(t);
   const [{ size, spots }] = sceneryPlaces;
-  const faults = [];
-  for (const [width, height] of [...WIDE_WINDOWS, [1920, 1080]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
-    if (backdrop.sprite !== "backdrop") continue;
-    const deer = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
-    const santa = (await game.node("Santa")).box;
-    if (!apart(santa, deer)) faults.push(`${width}x${height}: Santa ${JSON.stringify(santa)} over the deer`);
-  }
-  assert.deepEqual(faults, []);
+  const windows = [...WIDE_WINDOWS, [1920, 1080]];
+  await checkEdgeSpotsClear(await open(t), { deer: { size, ...spots[0] } }, windows, { clearOf: ["Santa"] });
 });
 
 test("upright, the bet and the win stand bare under their captions, and the balance keeps its words", async (t) => {

@@ -131,6 +131,7 @@ void BuildScene(Node& root) {
     BuildRoundsPopup(*cabinet.ui, view);
     BuildCornerButtons(cabinet, rules);
     cabinet.ui->logsQuitChoices = true;
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<GameManager>(cabinet, view);
 }
 

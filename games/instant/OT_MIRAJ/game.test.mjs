@@ -1,5 +1,15 @@
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, enterWithoutBets, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
+import {
+  anotherDevice,
+  backdropAfterQuestion,
+  enteredByInits,
+  enterWithoutBets,
+  loseLink,
+  near,
+  openSettings,
+  sentTexts,
+  toldSince,
+} from "../../../kit/arcade/testing.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE } from "../../../tests/support/Client.mjs";
 import { sphere } from "./art.mjs";
@@ -332,4 +342,12 @@ describe("details of a late answer and of the dial's sounds", () => {
     assert.deepEqual(await played(10), ["bet", "spin", "win"]);
     assert.deepEqual(await played(80), ["bet", "spin"]);
   });
+});
+
+test("the exit question closed over the settings takes the backdrop with it, but not over a notice that the game is over", async (t) => {
+  const game = await launch(t, "OT_MIRAJ");
+  assert.deepEqual(await backdropAfterQuestion(game, openSettings), [true, false]);
+  await game.tap("Settings/Close");
+  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
+  assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });

@@ -105,6 +105,7 @@ void BuildScene(Node& root) {
                              .plate = ThemeOf(play).panel});
     BuildCornerButtons(cabinet, rules);
     cabinet.ui->logsQuitChoices = true;
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<GameManager>(cabinet, view);
 }
 

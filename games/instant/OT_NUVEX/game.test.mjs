@@ -1,6 +1,16 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
-import { enteredByInits, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
+import { PORTRAIT } from "../../../tests/support/Client.mjs";
+import {
+  anotherDevice,
+  backdropAfterQuestion,
+  enteredByInits,
+  loseLink,
+  near,
+  openSettings,
+  sentTexts,
+  toldSince,
+} from "../../../kit/arcade/testing.mjs";
 
 const shown = async (game, selector) => (await game.nodes(selector)).length;
 
@@ -285,4 +295,96 @@ describe("the bet, the risk and the run, at their edges", () => {
     await game.frames(1);
     near(await game.timeUntil(() => game.server.requests.length === 2), 3);
   });
+});
+
+describe("the sounds, the round's controls and the cubes' turn", () => {
+  test("each control plays its own effect, and a new effect cuts the one still playing", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("loss");
+    const effects = [];
+    for (const [control, clip] of [
+      ["Stake/Plus", "plusminus"],
+      ["Stake/Minus", "plusminus"],
+      ["High", "toggle"],
+      ["Auto", "toggle"],
+      ["AutoPanel/5", "toggle"],
+      ["Manual", "toggle"],
+      ["Turbo", "click"],
+      ["Bet", "bet"],
+    ]) {
+      const from = game.sounds.length;
+      await game.tap(control);
+      effects.push([
+        control,
+        game.sounds
+          .slice(from)
+          .map((sound) => sound.clip)
+          .filter((name) => name !== "music"),
+      ]);
+      assert.deepEqual(effects.at(-1), [control, [clip]]);
+    }
+    await game.rest();
+    await game.tap("Stake/Plus");
+    await game.tap("Low");
+    const heard = (await game.playing()).map((sound) => sound.clip).filter((name) => name !== "music");
+    assert.deepEqual(heard, ["toggle"]);
+  });
+
+  test("while the answer is out the balance shows the stake taken off, and no round control can be pressed", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.syncBalance(1000);
+    await game.step(0.1);
+    game.server.fault("BLOCK_SPIN", { delay: 2000, times: 1 });
+    await game.tap("Bet");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "999.90");
+    const controls = ["Stake/Plus", "Stake/Minus", "Bet", "Low", "Medium", "High", "Manual", "Auto"];
+    assert.deepEqual(
+      await Promise.all(controls.map(async (control) => (await game.node(control)).interactable)),
+      controls.map(() => false),
+    );
+    await game.untilTappable("Bet");
+    await game.checkBalance();
+  });
+
+  test("a cube comes to its colour in 0.3 of its turn: 0.75 s, and 0.3 s in turbo", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    // The second cube opens on colour 4 and turns to colour 3.
+    const turned = async () => {
+      const { tilt } = await game.node("Cube[1]/Body");
+      return Math.abs(tilt.x) < 0.01 && Math.abs(tilt.y + 90) < 0.01;
+    };
+    for (const [turbo, seconds] of [
+      [false, 0.75],
+      [true, 0.3],
+    ]) {
+      if (turbo) {
+        await game.play("one colour");
+        await game.tap("Turbo");
+      }
+      game.server.force("two colours");
+      await game.tap("Bet");
+      await game.frames(1);
+      near(await game.timeUntil(turned), seconds);
+      await game.rest();
+    }
+  });
+  test("in a portrait window the turned interface keeps every part on screen, and its controls still play", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await game.resize(...PORTRAIT);
+    await game.step(1);
+    await game.tap("High");
+    await game.play("one colour");
+    assert.deepEqual([await game.offscreen(), await game.overflows()], [[], []]);
+    assert.deepEqual([await shown(game, "Highlight"), await game.text("Win/Value")], [1, "1.00"]);
+    await game.screenshot(t.shot("portrait.png"));
+  });
+});
+
+test("the exit question closed over the settings takes the backdrop with it, but not over a notice that the game is over", async (t) => {
+  const game = await launch(t, "OT_NUVEX");
+  assert.deepEqual(await backdropAfterQuestion(game, openSettings), [true, false]);
+  await game.tap("Settings/Close");
+  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
+  assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });

@@ -476,3 +476,122 @@ describe("the crossing's ends, the lanes left behind and the history, at their e
     assert.deepEqual(await game.texts("History/List"), ["05 Mar 2025 14:07", "1", "x2.00", "2"]);
   });
 });
+
+describe("the levels' roads, a step's timings, the barriers, the covers and the menu", () => {
+  const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).length;
+  const flipping = async (game) => (await game.nodes("Lane/GoldenCover")).some(({ tilt }) => Math.abs(tilt.y) > 0.01);
+
+  test("the finish follows the last lane of the level chosen, and each lane's multiplier is written as it is", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    for (const [level, lanes, first] of [
+      ["Hardcore", 10, "1.76"],
+      ["Medium", 15, "1.15"],
+      ["Easy", 20, "1.05"],
+    ]) {
+      await game.tap(level);
+      // The first lane stands at 705, each next one 250 further, and the finish half a lane past the last.
+      assert.equal((await game.node("Finish")).position.x, 705 + (lanes - 1) * 250 + 125, level);
+      assert.equal(await game.text("Lane[0]/Cover/Multiplier"), first, level);
+    }
+  });
+
+  test("GO comes back 0.45 s after a later step's answer, and the lane left behind flips gold over 0.4 s", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    await game.tap("Go");
+    await game.frames(2);
+    assert.ok(await flipping(game));
+    near(await game.timeUntil(async () => !(await flipping(game))), 0.4 - 2 / 60);
+    near(await game.timeUntil(() => game.tappable("Go")), 0.45 - 0.4);
+  });
+
+  test("a safe step closes its lane's barrier in 0.5 s; a crash leaves the barrier open", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const barrier = async () => (await game.node("Lane[0]/Barrier")).position.y;
+    const open = await barrier();
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.step(0.3);
+    const closing = await barrier();
+    assert.ok(closing < open && closing > 290, String(closing));
+    await game.step(0.4);
+    assert.equal(await barrier(), 290);
+    await game.tap("Collect");
+    await game.untilTappable("Play");
+    assert.equal(await barrier(), open);
+
+    game.server.force("crash on the first lane");
+    await game.tap("Play");
+    await game.step(1);
+    assert.equal(await barrier(), open);
+    await game.untilTappable("Play");
+  });
+
+  test("each safe step sounds GO once, a crash none; a finish flips the last golden lane again a second later", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("crash");
+    await game.tapThrough("Play", "Go", "Go");
+    await game.untilTappable("Play");
+    assert.deepEqual([played(game, "go"), played(game, "crash")], [2, 1]);
+
+    await game.tap("Hardcore");
+    game.server.force("finish");
+    await game.tapThrough("Play", ...Array(8).fill("Go"));
+    await game.untilTappable("Go");
+    const asked = game.server.requests.length;
+    await game.tap("Go");
+    await game.until(() => game.server.requests.length > asked, { every: 0 });
+    await game.frames(3);
+    assert.ok(await flipping(game), "as the answer comes");
+    await game.step(0.6);
+    assert.equal(await flipping(game), false);
+    await game.step(0.45);
+    assert.ok(await flipping(game), "a second after it");
+    assert.equal(played(game, "go"), 2 + 9);
+  });
+
+  test("the menu's two rows slide 125 and 250 up in 0.1 s, and leave 0.1 s after sliding back", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const rows = async () => [(await game.node("Help")).position.y, (await game.node("Personal")).position.y];
+    await game.tap("OpenMenu");
+    await game.step(0.1);
+    assert.deepEqual(await rows(), [125, 250]);
+    await game.tap("CloseMenu");
+    await game.step(0.05);
+    assert.ok(await game.visible("Help"));
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("Help"), await game.visible("Personal")], [false, false]);
+    assert.ok(await game.tappable("OpenMenu"));
+  });
+  test("an answer that both crashes and completes is a finish: no crash, the character runs, the reset comes 5 s on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("crash on the first lane");
+    game.server.fault("GO", { edit: ({ payload }) => (payload.completedAllSteps = true), times: 1 });
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    near(await game.timeUntil(() => game.tappable("Play")), 5);
+    assert.deepEqual([played(game, "crash"), played(game, "cashout")], [0, 2]);
+    assert.notEqual(await game.text("Collect"), "Collect : \n0");
+  });
+
+  test("a history answer with an empty or a missing list clears the rows and adds none", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const entry = { bet_amount: "1", total_win: "2", timestamp: "2025-03-05T14:07:00.000Z", details: null };
+    game.server.fault("HISTORY", { body: { id: "History", payload: { history: [entry, entry] } }, times: 1 });
+    await game.tap("OpenMenu");
+    await game.step(0.2);
+    await game.tap("HistoryButton");
+    await game.until(async () => (await game.nodes("History/Row")).length === 2);
+    for (const payload of [{ history: [] }, {}]) {
+      game.server.fault("HISTORY", { body: { id: "History", payload }, times: 1 });
+      await game.tap("LoadMore");
+      await game.step(0.3);
+      assert.deepEqual(await game.nodes("History/Row"), [], JSON.stringify(payload));
+      game.server.fault("HISTORY", { body: { id: "History", payload: { history: [entry] } }, times: 1 });
+      await game.tap("LoadMore");
+      await game.until(async () => (await game.nodes("History/Row")).length === 1);
+    }
+  });
+});

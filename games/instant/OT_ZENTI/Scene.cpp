@@ -81,6 +81,7 @@ void BuildScene(Node& root) {
     BuildDashboard(play, view);
     BuildCornerButtons(cabinet, rules);
     cabinet.ui->logsQuitChoices = true;
+    cabinet.ui->closingHidesBackdrop = true;
     root.Add<GameManager>(cabinet, view);
 }
 

@@ -1,7 +1,17 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
-import { enteredByInits, enterWithoutBets, logged, near, sentTexts } from "../../../kit/arcade/testing.mjs";
+import {
+  anotherDevice,
+  backdropAfterQuestion,
+  enteredByInits,
+  enterWithoutBets,
+  logged,
+  loseLink,
+  near,
+  openSettings,
+  sentTexts,
+} from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
 
@@ -247,4 +257,12 @@ describe("a closer look at the round's edges", () => {
       ["music"],
     );
   });
+});
+
+test("the exit question closed over the settings takes the backdrop with it, but not over a notice that the game is over", async (t) => {
+  const game = await launch(t, "OT_ZENTI");
+  assert.deepEqual(await backdropAfterQuestion(game, openSettings), [true, false]);
+  await game.tap("Settings/Close");
+  assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
+  assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });

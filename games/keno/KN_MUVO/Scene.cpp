@@ -62,7 +62,7 @@ void BuildScene(Node& root) {
     Session& session = BuildController(root, game);
     Node& stage = Keno::BuildTurningStage(root);
     // The scarab and the amphora stand at the backdrop's edges.
-    EdgeScenery::Build(stage["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(stage);
     Node& play = Group(stage, "Table", {.size = {1920, 1080}});
     Node& sheets = Group(stage, "Sheets");
     session.RaycastBlocker = InputBlocker(stage);

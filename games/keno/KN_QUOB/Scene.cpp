@@ -98,7 +98,7 @@ void BuildScene(Node& root) {
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = log}, Keno::KenoCues());
     // The sweets stand at the backdrop's edges.
-    EdgeScenery::Build((*table.play->Parent())["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(*table.play->Parent());
     Keno::KenoView view;
     Controls controls;
     controls.TitleAnim = ImageAnimation::On(

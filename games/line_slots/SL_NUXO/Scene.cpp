@@ -43,12 +43,15 @@ CabinetOptions Grove() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
                         // The hand-off is logged, never the text that carries the token; the connect, the exit,
-                        // the background's limit, a pushed balance and a false socket state are not.
+                        // the background's limit, a pushed balance, a false socket state and a hand-off text that
+                        // holds no record are not.
                         .log = QuietLinkLog({.connected = "",
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
+                                             .invalidAuth = "",
                                              .socketStateTrue = "my state is True"})},
-            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
+            // An empty size is no request at all: a size still waiting turns the screen as ever.
+            .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .emptyTextKeepsPending = true},
             // Levels for sound and music; only a level of nothing silences its group.
             .interface = {.volumeSliders = true,
                           .sliderMutesBelow = 0,

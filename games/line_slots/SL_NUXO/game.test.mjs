@@ -12,7 +12,12 @@ import {
   spin,
   timeToHide,
   checkGambleTableOverFrame,
+  checkSilentServer,
+  isPlaying,
+  paytableOfLaterInit,
+  checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -359,4 +364,339 @@ test("the palm and the coconut stand at the backdrop's edges only in windows wid
 
 test("the gamble's table hides the whole reel frame", async (t) => {
   await checkGambleTableOverFrame(await launch(t, "SL_NUXO"));
+});
+
+describe("a second look", () => {
+  test("the stake counts down in three decimals over 0.8 s, once the five reels have started", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.step(0.45);
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+    await game.step(0.45);
+    const midway = await game.text("Balance/Value");
+    assert.match(midway, /^\d+\.\d{3}$/);
+    assert.ok(Number(midway) < 1000 && Number(midway) > 999.1, midway);
+    near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "999.100"), 0.4, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a pushed balance below the bet puts the paytable away for the low-balance popup", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    game.server.syncBalance(0.5);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "0.500");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+    assert.equal(await game.visible("PaytablePopup"), false);
+  });
+
+  test("a balance below the bet opens the low-balance popup at entry, and a spin then sends nothing", async (t) => {
+    const game = await start(t, 0.5);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.step(1.5);
+    assert.equal(sentOf(game, "SPIN").length, 0);
+    assert.equal(await game.text("Balance/Value"), "0.500");
+  });
+
+  test("with turbo the first reel stops 0.1 s after the answer, and each next one 0.2 s later", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.until(() => sentOf(game, "SPIN").length === 1);
+    assert.equal(await game.visible("Stop"), false);
+    near(await game.timeUntil(async () => !(await isTurning(0))), 0.1, 0.03);
+    near(await game.timeUntil(async () => !(await isTurning(4))), 0.8, 0.03);
+    await game.rest();
+  });
+
+  test("a later init rebuilds only the paytable: a lone pay, no pay, and a bonus named in small letters", async (t) => {
+    const game = await start(t);
+    await paytableOfLaterInit(game, server, (init) => {
+      const { symbols } = init.uiData.paylines;
+      symbols[0].multiplier = [100, 0, 0];
+      symbols[1].multiplier = [0, 0, 0];
+      symbols[8].name = "bonus";
+      symbols[8].description = "Drums now open it.";
+    });
+    assert.equal(await game.text("Pays0/Text"), "x - 100x");
+    assert.equal(await game.text("Pays1/Text"), "");
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Next");
+    assert.equal(await game.text("AboutBONUS"), "Drums now open it.");
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+  });
+
+  test("a bonus that ends on a win of 0 offers no gamble, though the spin had won", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 4.5), times: 1 });
+    await spin(game, "empty coconut");
+    await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+    await game.tap(`${coconut(3)}/Pick`);
+    await game.untilHidden("CoconutBonus/BonusGame", { within: 6 });
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.000");
+    assert.equal(await game.tappable("Gamble"), false);
+  });
+
+  test("coconuts: a prize is heard as it shows, GAME OVER with the loss, and the grove has its own music", async (t) => {
+    const game = await start(t);
+    await spin(game, "coconuts, then nothing");
+    await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+    assert.ok(await isPlaying(game, "bonus-music"));
+    editPick(game, { payout: 2, winAmount: 3 });
+    const from = game.sounds.length;
+    await game.tap(`${coconut(5)}/Pick`);
+    await game.untilVisible(`${coconut(5)}/Text`);
+    assert.equal(await game.text(`${coconut(5)}/Text`), "3.00");
+    assert.equal(await game.text("CoconutBonus/BonusGame/Yard/Total/Amount"), "3.00");
+    assert.ok(game.sounds.slice(from).some(({ clip }) => clip === "fanfare"));
+    game.server.fault("BONUS", { edit: (answer) => (answer.payload = { payout: 0, winAmount: 3 }), times: 1 });
+    await game.until(() => game.tappable(`${coconut(6)}/Pick`));
+    const lost = game.sounds.length;
+    await game.tap(`${coconut(6)}/Pick`);
+    await game.until(async () => (await game.text(`${coconut(6)}/Text`)) === "GAME OVER");
+    assert.ok(game.sounds.slice(lost).some(({ clip }) => clip === "lose"));
+    await game.untilHidden("CoconutBonus/BonusGame");
+    await game.step(0.5);
+    assert.equal(await isPlaying(game, "bonus-music"), false);
+  });
+
+  test("the gamble's offer swells to 1.18 in 1 s and back, and auto spin's wins offer none", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(() => game.tappable("Gamble"), { within: 10 });
+    const small = (await game.node("Gamble")).scale.x;
+    await game.step(1);
+    near((await game.node("Gamble")).scale.x / small, 1.18, 0.03);
+    await game.step(1);
+    near((await game.node("Gamble")).scale.x / small, 1, 0.03);
+
+    // A win in auto spin offers nothing in the pause before the next round.
+    game.server.force("one line");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    let offered = false;
+    await game.until(
+      async () => {
+        offered ||= await game.tappable("Gamble");
+        return sentOf(game, "SPIN").length === 3;
+      },
+      { within: 10, every: 1 / 30 },
+    );
+    assert.equal(offered, false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a collect shows the last draw's balance and win at once, then the collect answer's", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => cardsPickable(game));
+    game.server.fault("GAMBLE", {
+      edit: (answer) => {
+        answer.payload.winAmount = 6.25;
+        answer.player.balance = 900.5;
+      },
+      times: 1,
+    });
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    game.server.fault("GAMBLE", {
+      edit: (answer) => {
+        answer.payload.winAmount = 7.125;
+        answer.player.balance = 777.75;
+      },
+      delay: 2000,
+      times: 1,
+    });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.step(0.1);
+    assert.equal(await game.text("Balance/Value"), "900.500");
+    assert.equal(await game.text("Win/Value"), "6.250");
+    await game.until(async () => (await game.text("Balance/Value")) === "777.750", { within: 3 });
+    assert.equal(await game.text("Win/Value"), "7.125");
+  });
+
+  test("a lost draw shows its answer's balance when the table closes", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble lost");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.until(() => cardsPickable(game));
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.player.balance = 555.25), times: 1 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.until(async () => (await game.text("GambleGame/Table/Outcome")) === "YOU LOSE\n0");
+    await game.step(2.5);
+    assert.notEqual(await game.text("Balance/Value"), "555.250");
+    await game.untilHidden("GambleGame", { within: 1 });
+    assert.equal(await game.text("Balance/Value"), "555.250");
+  });
+
+  test("59 s in the background keeps the game; 60 s closes it on the return", async (t) => {
+    const game = await start(t);
+    await game.minimize(true);
+    await game.step(59);
+    await game.minimize(false);
+    await game.step(0.5);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.minimize(true);
+    await game.step(60.05);
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
+  test("the stop button stops every reel at once, at the next tenth of a second", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    await spin(game, "loss");
+    await game.until(() => sentOf(game, "SPIN").length === 1);
+    await game.step(0.15);
+    assert.equal(await isTurning(0), true);
+    await game.tap("Stop");
+    const first = await game.timeUntil(async () => !(await isTurning(0)));
+    assert.ok(first <= 0.1, `the first reel stops ${first} s after the stop`);
+    // A frame a reel, not the 0.2 s between them of a spin left alone.
+    const last = await game.timeUntil(async () => !(await isTurning(4)));
+    assert.ok(last < 0.1, `the last reel stops ${last} s after the first`);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the disconnection popup closes the low-balance popup and the paytable first", async (t) => {
+    const game = await start(t, 0.5);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("unanswered pings: the reconnection popup at the third, the disconnection popup at the fifth", async (t) => {
+    await checkSilentServer(await start(t));
+  });
+
+  test("the spin is asked for once the five reels have started, and in auto spin a win holds its lines 1.2 s and then pauses 1.2 s, not 0.2 s", async (t) => {
+    const game = await start(t);
+    const asked = () => sentOf(game, "SPIN").length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => asked() === 1, { every: 1 / 60 }), 0.5, 0.04);
+    await game.rest();
+
+    for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+    await game.tap("AutoSpin");
+    const times = [];
+    while (times.length < 4) {
+      const before = asked();
+      await game.until(() => asked() > before, { within: 10, every: 1 / 60 });
+      times.push(game.time);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    const afterLoss = times[1] - times[0];
+    const afterWin = times[3] - times[2];
+    near(afterWin - afterLoss, 2.2, 0.1);
+  });
+
+  test("the paytable opens at its first page again, wherever it was closed", async (t) => {
+    const game = await start(t);
+    const page = async () => {
+      for (let index = 0; index < 4; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+      return -1;
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(), 3);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    if (await game.visible("MenuClose")) await game.tap("MenuClose");
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+  });
+
+  test("a portrait size turns the screen 1 s later over 0.5 s, unlogged; an empty one asks nothing, a bad one is warned of", async (t) => {
+    const game = await start(t);
+    await checkTurnTimes(game, { wait: 1, seconds: 0.5 });
+    const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    const warned = warnings();
+    // An empty size neither warns nor takes the place of the size still waiting.
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.5);
+    await game.member("OrientationChange", "SwitchDisplay", "");
+    await game.step(0.5 + 0.5 + 0.1);
+    near(await rotation(), 90, 0.5);
+    assert.equal(warnings(), warned);
+    await game.member("OrientationChange", "SwitchDisplay", "wide,tall");
+    await game.step(1.1);
+    assert.equal(warnings(), warned + 1);
+    near(await rotation(), 90, 0.5);
+    game.takeFaults();
+  });
+
+  test("pointing at a line button shows its line beside a win's, and leaving it keeps the win's", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const drawn = [];
+      for (let line = 1; line <= 9; line++) if (await game.visible(`Lines/Line${line}`)) drawn.push(line);
+      return drawn;
+    };
+    await game.hover("LineButton6");
+    assert.deepEqual(await shown(), [6]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.wins = [{ line: 3, positions: [0, 1, 2] }]),
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await shown(), [4]);
+    await game.hover("LineButton6");
+    assert.deepEqual(await shown(), [4, 6]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), [4]);
+  });
+
+  test("focus found again while still paused is no return: 60 s from the pause the link is closed as the game comes back", async (t) => {
+    const game = await start(t);
+    await game.minimize(true);
+    await game.step(30);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(29.5);
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
+  test("a hand-off text that holds no record is let be, and the link plays on", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
+    await game.step(0.5);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => !text.startsWith("JSON data sent") && text !== "ping"),
+      ["[SocketIOManager] Received authentication data."],
+    );
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });

@@ -10,7 +10,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { vaultDoor } from "./art.mjs";
 import server from "./server.mjs";
 
@@ -488,36 +488,8 @@ test("the vault door stands at the backdrop's edge only in windows wide enough t
 });
 
 test("the vault door shows only where it stands whole and under nothing, clear of the line markers and the frame", async (t) => {
-  const game = await start(t);
-  const faults = [];
-  for (const [width, height] of [
-    [1280, 720],
-    [1360, 720],
-    [1440, 720],
-    [1500, 720],
-    LANDSCAPE,
-    ODD_WINDOWS["wide phone"],
-  ]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    const square = landscapeSpotBox(backdrop.box, vaultDoor);
-    const [x, y, radius] = [square.x + square.width / 2, square.y + square.height / 2, square.width / 2];
-    // What stands over the round door itself, not over the corners of its square.
-    const over = [];
-    for (const path of await drawnOver(game, square, { except: [backdrop.path] })) {
-      const { box } = await game.node(path);
-      const near = Math.hypot(
-        Math.max(box.x - x, 0, x - box.x - box.width),
-        Math.max(box.y - y, 0, y - box.y - box.height),
-      );
-      if (near < radius - 2) over.push(path);
-    }
-    if (square.x < 0 || over.length)
-      faults.push(`${width}x${height}: the door under ${over.join(", ") || "the window's edge"}`);
-  }
-  assert.deepEqual(faults, []);
+  const windows = [[1280, 720], [1360, 720], [1440, 720], [1500, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]];
+  await checkEdgeSpotsClear(await start(t), { "vault door": vaultDoor }, windows, { selector: "Scenery", round: true });
 });
 
 test("a pressed button shrinks to 0.95 in 0.2 s and springs back as it is let go", async (t) => {

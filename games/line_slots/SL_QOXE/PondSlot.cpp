@@ -11,8 +11,10 @@ SpinResult PondSlot::ReadResult(const Json& message) {
 }
 
 void PondSlot::CheckPayoutLineBackend() {
-    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
-    audio->PlayWLAudio("win");
+    if (result.wins.empty()) return audio->StopWLAaudio();
+    // The lines that the server lists light, the label pulses, even when it pays nothing for them; only the sound
+    // goes with a win.
+    if (result.winAmount > 0) audio->PlayWLAudio("win");
     for (const Win& win : result.wins) AnimateWin(win);
     WinningsAnim(true);
     // A return to the front now ends the win's sound; a win on no line leaves the round's guard standing.

@@ -313,3 +313,106 @@ describe("the balance and a later init, at their edges", () => {
     assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["1.500", true]);
   });
 });
+
+describe("the sounds of the controls, wins the server does not pay, the stop and the pages", () => {
+  test("a pressed spin sounds the spin button and the other controls click; auto spin and its rounds sound no press", async (t) => {
+    const game = await start(t);
+    const presses = async (act) => {
+      const from = game.sounds.length;
+      await act();
+      await game.step(0.1);
+      return game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => ["spin", "click"].includes(clip));
+    };
+    for (const control of ["BetPlus", "BetMinus", "MaxBet", "Turbo", "Turbo"])
+      assert.deepEqual(await presses(() => game.tap(control)), ["click"], control);
+    game.server.force("loss");
+    assert.deepEqual(await presses(() => game.tap("Spin")), ["spin"]);
+    assert.deepEqual(await presses(() => game.tap("Stop")), ["click"]);
+    await game.rest();
+
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    const heard = await presses(async () => {
+      await game.tap("AutoSpin");
+      await game.until(() => sentTexts(game).length === 4, { within: 10 });
+    });
+    assert.deepEqual(heard, []);
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 20 });
+  });
+
+  test("line wins that the server pays nothing for still light their symbols and the win label, without the win sound", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 0), times: 1 });
+    const from = game.sounds.length;
+    await game.play("one line");
+    await game.step(0.5);
+    assert.equal((await litCells(game)).length, 3);
+    assert.ok((await game.node("Win/Value")).scale.x > 1.05);
+    assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "win").length, 0);
+    assert.equal(await game.text("Win/Value"), "0.000");
+  });
+
+  test("stop pressed before the answer stops the reels 0.1 s after it is placed, a frame apart", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.untilTappable("Stop");
+    await game.tap("Stop");
+    await game.until(() => game.server.requests.length === 1, { every: 0 });
+    // The answer comes a second after the request.
+    near(await game.timeUntil(async () => !(await isTurning(0))), 1 + 0.1, 0.05);
+    near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+  });
+
+  test("a balance pushed during the stake's count-down stops the count, and the spin's end shows the server's", async (t) => {
+    const game = await start(t, 1000);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.9);
+    game.server.syncBalance(500);
+    await game.step(0.6);
+    assert.equal(await game.balanceText(), "500.000");
+    await game.rest();
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(3));
+  });
+
+  test("the paytable's arrows: no way back from the first page, none on from the last", async (t) => {
+    const game = await start(t);
+    const arrows = async () =>
+      Promise.all(["Previous", "Next"].map(async (arrow) => (await game.node(`PaytablePopup/${arrow}`)).interactable));
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual(await arrows(), [false, true]);
+    await game.tap("PaytablePopup/Next");
+    assert.deepEqual(await arrows(), [true, false]);
+    assert.ok(await game.visible("PaytablePopup/Pages/Page1"));
+  });
+  test("the win popup counts up in three decimals all the way", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 25.5, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    for (let at = 0; at < 5; at++) {
+      await game.step(0.77);
+      assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{3}$/);
+    }
+    await game.step(1.4);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "25.500");
+  });
+
+  test("max bet stakes the last bet on every line, and the next step up wraps to the first", async (t) => {
+    const game = await start(t);
+    const bet = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+    await game.tap("MaxBet");
+    assert.deepEqual(await bet(), ["2", "40"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bet(), ["0.1", "2"]);
+  });
+});

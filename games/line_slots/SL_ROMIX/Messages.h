@@ -82,7 +82,4 @@ struct ShotPayload {
 };
 RECORD(ShotPayload, isChute, isSpecial, selectedIndex, isOver, bonusState)
 
-/// Amounts with two decimals: the line wins, the prizes and the bonus.
-inline std::string TwoDecimals(double amount) { return FormatNumber(amount, "F2"); }
-
 } // namespace Platform::Games::SL_ROMIX

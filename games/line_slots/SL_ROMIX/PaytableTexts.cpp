@@ -115,12 +115,12 @@ std::optional<double> PaytableTexts::Payout(const Row& row, double totalBet, con
 }
 
 void PaytableTexts::SetBet(double totalBet, const std::vector<PaySymbol>& symbols, const RomixFeatures& features) {
-    pinballPayout->SetText(TwoDecimals(PinballPayout(totalBet)));
+    pinballPayout->SetText(FormatNumber(PinballPayout(totalBet), "F2"));
     for (Row& row : rows) {
         const std::optional<double> pay = Payout(row, totalBet, symbols, features);
         if (!pay) continue;
         if (row.machine) row.digits.SetText(FormatPayout(*pay, true));
-        else row.amount->SetText(TwoDecimals(*pay));
+        else row.amount->SetText(FormatNumber(*pay, "F2"));
     }
 }
 

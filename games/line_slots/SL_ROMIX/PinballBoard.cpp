@@ -161,6 +161,7 @@ void PinballBoard::BuildOverlay(Node& board) {
         TextButton(group, "Start",
                    {.at = {0, -210}, .size = {320, 100}, .text = "START", .style = ButtonStyle::Main(Rgb(0xff4fd8))});
     bonusStartButton->onClick.Add(this, [this] { _startPressed = true; });
+    startPulse = bonusStartButton->GetNode().Add<Pulse>();
     bonusStartGroup = group;
     group.SetActive(false);
 }
@@ -195,8 +196,8 @@ Routine PinballBoard::Play(BonusStart start, PinballConfig pinball) {
 
 void PinballBoard::ShowLabels() {
     shotsAmount->SetText(std::to_string(_shotsRemaining));
-    bonusWinAmount->SetText(TwoDecimals(_totalBonusWin));
-    totalBetAmount->SetText(TwoDecimals(bonus.totalBet));
+    bonusWinAmount->SetText(FormatNumber(_totalBonusWin, "F2"));
+    totalBetAmount->SetText(FormatNumber(bonus.totalBet, "F2"));
 }
 
 void PinballBoard::RandomizeUfoAssignments() {
@@ -225,13 +226,14 @@ void PinballBoard::RefreshPrizeLabels() {
             continue;
         }
         if (ufo.isSpecial && ufo.prizeIndex < int(config.specialPrizes.size()))
-            ufo.prizeAmount->SetText(TwoDecimals(bonus.lineBet * config.specialPrizes[ufo.prizeIndex].prize));
+            ufo.prizeAmount->SetText(FormatNumber(bonus.lineBet * config.specialPrizes[ufo.prizeIndex].prize, "F2"));
         else if (!ufo.isSpecial && ufo.prizeIndex < int(config.prizes.size()))
-            ufo.prizeAmount->SetText(TwoDecimals(bonus.lineBet * config.prizes[ufo.prizeIndex]));
+            ufo.prizeAmount->SetText(FormatNumber(bonus.lineBet * config.prizes[ufo.prizeIndex], "F2"));
     }
     for (int index = 0; index < int(marbles.size()); ++index)
-        marbles[index].prizeAmount->SetText(
-            index < int(config.chutePrizes.size()) ? TwoDecimals(bonus.lineBet * config.chutePrizes[index]) : "");
+        marbles[index].prizeAmount->SetText(index < int(config.chutePrizes.size())
+                                                ? FormatNumber(bonus.lineBet * config.chutePrizes[index], "F2")
+                                                : "");
 }
 
 void PinballBoard::ClearAllLights() {
@@ -326,14 +328,9 @@ Routine PinballBoard::ShowBonusOverlayAndWait(bool total, float autoDismissHold)
     if (autoDismissHold > 0) {
         co_await Wait(autoDismissHold);
     } else {
-        Node& button = bonusStartButton->GetNode();
-        const Vec2 scale = button.Scale();
-        startPulse = Tweens::Scale(button, scale * startButtonPulseScale, startButtonPulseDuration)
-                         .SetEase(Ease::InOutSine)
-                         .SetLoops(-1, Loop::Yoyo);
+        startPulse->StartPulse(startButtonPulseScale, startButtonPulseDuration, Ease::InOutSine);
         co_await WaitUntil([this] { return _startPressed; });
-        startPulse.Kill();
-        button.SetScale(scale);
+        startPulse->StopPulse();
     }
     group.SetActive(false);
 }
@@ -476,7 +473,7 @@ Routine PinballBoard::EndBonus() {
     shootButton->SetInteractable(false);
     co_await Wait(endHoldDuration);
     audio->Play("sting");
-    bonusWinTotalAmount.SetText(TwoDecimals(_totalBonusWin));
+    bonusWinTotalAmount.SetText(FormatNumber(_totalBonusWin, "F2"));
     co_await ShowBonusOverlayAndWait(true, bonusWinOverlayHold);
     bonusStartButton->GetNode().SetActive(true);
     co_await TransitionFromBonus();

@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/line_slot/UIManager.h"
+#include "kit/widgets/Pulse.h"
 #include "kit/widgets/SpriteDigits.h"
 
 namespace Platform::Games::SL_ROMIX {
@@ -108,7 +109,8 @@ private:
     bool _shotInFlight = false;
     bool _startPressed = false;
     bool ended = false;
-    Tween startPulse;
+    /// The start button's, which asks for the press that starts the bonus.
+    Ref<Pulse> startPulse;
 };
 
 } // namespace Platform::Games::SL_ROMIX

@@ -116,8 +116,8 @@ void RomixInterface::InitialiseUI(std::vector<PaySymbol> paySymbols, RomixFeatur
 }
 
 void RomixInterface::SetBet(double totalBet) {
-    PinballPayoutText->SetText(TwoDecimals(PaytableTexts::PinballPayout(totalBet)));
-    SevenSevenSevenPayoutText->SetText(TwoDecimals(PaytableTexts::DoubleSevenPayout(totalBet, features)));
+    PinballPayoutText->SetText(FormatNumber(PaytableTexts::PinballPayout(totalBet), "F2"));
+    SevenSevenSevenPayoutText->SetText(FormatNumber(PaytableTexts::DoubleSevenPayout(totalBet, features), "F2"));
     paytable->SetBet(totalBet, symbols, features);
 }
 
@@ -133,7 +133,7 @@ void RomixInterface::PlayBonusWinSequence(double totalWin) {
 Routine RomixInterface::BonusWinRoutine(double totalWin) {
     bonusWinActive = true;
     co_await Wait(bonusWinShowDelay);
-    BonusWinAmountText.SetText(TwoDecimals(0));
+    BonusWinAmountText.SetText(FormatNumber(0.0, "F2"));
     BonusWinSequencePanel->SetActive(true);
     ui->RaiseAwards();
     coinFountain->StartFountain();

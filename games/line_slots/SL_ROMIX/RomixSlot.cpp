@@ -183,7 +183,7 @@ void RomixSlot::ShowLineWin(const Win& win, bool shown) {
     const auto entry = std::find_if(spin.winningLines.rbegin(), spin.winningLines.rend(),
                                     [&win](const WinningLine& line) { return line.lineIndex == win.line; });
     if (cells.empty() || entry == spin.winningLines.rend()) return;
-    parts.LineWinText.SetText(TwoDecimals(entry->payout));
+    parts.LineWinText.SetText(FormatNumber(entry->payout, "F2"));
     Node& panel = *parts.LineWinPanel;
     panel.SetPosition({panel.Position().x, reels->CentreOf(cells.front()).y});
     panel.SetActive(true);

@@ -187,8 +187,7 @@ void BackgroundController::StopWheel() {
     Node& wheel = *face.wheel;
     const int index = int(std::ranges::find(face.spokes, ImageTransform) - face.spokes.begin());
     const float at = wheelOptions.AngleOf(index) + wheel.Rotation();
-    float ahead = std::fmod(at - wheelOptions.pointerAngle, 360.0f);
-    if (ahead < 0) ahead += 360;
+    const float ahead = Wrap(at - wheelOptions.pointerAngle, 360.0f);
     wheelRoutine = Tweens::Rotate(wheel, wheel.Rotation() - ahead - 360, 0.8f).SetEase(Ease::OutCubic);
 }
 

@@ -13,12 +13,7 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import {
-  checkEdgeScenery,
-  checkLandscapeSpotClear,
-  drawnOver,
-  landscapeSpotBox,
-} from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { spinningStar } from "./art.mjs";
 
 const start = (t, options = {}) =>
@@ -502,13 +497,11 @@ test("every slot of the wheel shows the empty slot's star at rest, after a loss 
 });
 
 test("the joker and the spinning star show at rest only where they stand whole and under nothing", async (t) => {
-  const game = await start(t);
   const pieces = {
     joker: { size: 240, x: 1760, y: 1120 },
     "spinning star": { size: spinningStar.size, ...spinningStar.spots[0] },
   };
-  const faults = [];
-  for (const [width, height] of [
+  const windows = [
     [1280, 720],
     [1360, 720],
     [1440, 720],
@@ -516,21 +509,10 @@ test("the joker and the spinning star show at rest only where they stand whole a
     [1530, 720],
     [1548, 720],
     [1556, 720],
-    LANDSCAPE,
-    ODD_WINDOWS["wide phone"],
-  ]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    for (const [piece, spot] of Object.entries(pieces)) {
-      const square = landscapeSpotBox(backdrop.box, spot);
-      const over = await drawnOver(game, square, { except: [backdrop.path] });
-      if (square.x < 0 || square.x + square.width > width || over.length)
-        faults.push(`${width}x${height}: the ${piece} under ${over.join(", ") || "the window's edge"}`);
-    }
-  }
-  assert.deepEqual(faults, []);
+  ];
+  await checkEdgeSpotsClear(await start(t), pieces, [...windows, LANDSCAPE, ODD_WINDOWS["wide phone"]], {
+    selector: "Scenery",
+  });
 });
 
 test("the spinning star stands whole and under nothing in the windows that show it, the free spins' panels beside it", async (t) => {

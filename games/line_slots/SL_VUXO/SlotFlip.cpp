@@ -58,6 +58,7 @@ void SlotFlip::BuildPopups(Node& awards) {
     Node& extra = Card(*ExtraFSPanel_Object, "Card", {1000, 360});
     extra.SetActive(true);
     ExtraFSPopup_Transform = extra;
+    ExtraFS_Tween = extra.Add<Pulse>();
     Title(extra, "Heading", {.anchor = Anchor::Top, .at = {0, -30}, .size = {900, 90}, .text = "EXTRA FREE SPINS"});
     ExtraFS_Text =
         Text(extra, "Text", {.at = {0, -50}, .size = {880, 170}, .fontSize = 40, .wrap = true, .markup = true});
@@ -146,12 +147,11 @@ void SlotFlip::ExtraFSPopup(int freespincount) {
         "you have been awarded with extra free spins. total free spins left <color=yellow>{}</color>.", freespincount));
     onOpening.Raise();
     ExtraFSPanel_Object->SetActive(true);
-    ExtraFS_Tween.Kill();
-    ExtraFS_Tween = Tweens::Scale(*ExtraFSPopup_Transform, 1.3f, 0.5f).SetLoops(Tween::endless, Loop::Yoyo);
+    ExtraFS_Tween->StartPulse(1.3f, 0.5f, Ease::OutQuad);
     After(
         this, 2,
         [this] {
-            ExtraFS_Tween.Kill();
+            ExtraFS_Tween->StopPulse();
             ExtraFSPopup_Transform->SetScale(1);
             ExtraFSPanel_Object->SetActive(false);
         },

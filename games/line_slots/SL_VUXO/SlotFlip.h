@@ -2,6 +2,7 @@
 
 #include "Messages.h"
 #include "kit/line_slot/AudioController.h"
+#include "kit/widgets/Pulse.h"
 
 namespace Platform::Games::SL_VUXO {
 
@@ -57,7 +58,8 @@ private:
     Ref<Label> FSTotalBet_text, FSRemaining_text, FSTotalwin_text, FSInfo_text;
     Ref<Node> ExtraFSPanel_Object, ExtraFSPopup_Transform, FSWinPopup_Object;
     Ref<Label> ExtraFS_Text, FSWin_Text;
-    Tween ExtraFS_Tween;
+    /// The pulse of the extra-free-spins card, `ExtraFSPopup_Transform`.
+    Ref<Pulse> ExtraFS_Tween;
     std::vector<Tween> turning;
     double freespinWin = 0;
     bool isFlip = false;

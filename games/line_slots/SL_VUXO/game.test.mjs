@@ -12,7 +12,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkHighOrbClear, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import { regattaPlaces } from "./art.mjs";
 import rules from "./server.mjs";
@@ -245,7 +245,7 @@ test("a win of five total bets plays megaWin and counts up for 2 s under a banne
   await game.checkBalance();
 });
 
-test("free spins: the award, the flip 1.2 s later, spins that count down on the storm deck, extra spins and the way back", async (t) => {
+test("free spins: the award, the flip 1.2 s later, spins that count down on the storm deck, extra spins with their card pulsing to 1.3 in 0.5 s, and the way back", async (t) => {
   const game = await start(t);
   game.server.force("loss");
   await game.tap("AutoSpin");
@@ -276,7 +276,16 @@ test("free spins: the award, the flip 1.2 s later, spins that count down on the 
   );
   assert.match((await game.node("ExtraFSPanel/Text")).markup, /<color=yellow>8<\/color>/);
   assert.equal(await game.text("FSRemaining/Value"), "8");
-  near(await timeToHide(game, "ExtraFSPanel"), 2, 0.06);
+  // The card swells fast and slows as it nears 1.3, sinks back the same way, and rests at its size once it hides.
+  const card = async () => (await game.node("ExtraFSPanel/Card")).scale.x;
+  await game.step(0.25);
+  near(await card(), 1.225, 0.02);
+  await game.step(0.25);
+  near(await card(), 1.3, 0.02);
+  await game.step(0.5);
+  near(await card(), 1, 0.02);
+  near(await timeToHide(game, "ExtraFSPanel"), 1, 0.06);
+  assert.equal((await game.node("ExtraFSPanel/Card")).scale.x, 1);
 
   await game.untilVisible("FSWinPopup", { within: 90 });
   const won = Number(await game.text("FSWinPopup/Amount"));
@@ -480,10 +489,11 @@ test("the pictures at the edges of the backdrop and of the storm's stand there o
 });
 
 test("the aeroplane, the helicopter, the dove and the cloud show at rest only where they stand whole and under nothing", async (t) => {
-  const game = await start(t);
   const names = ["aeroplane", "helicopter", "dove", "cloud"];
-  const faults = [];
-  for (const [width, height] of [
+  const pieces = Object.fromEntries(
+    regattaPlaces.map(({ size, spots }, index) => [names[index], { size, ...spots[0] }]),
+  );
+  const windows = [
     [1280, 720],
     [1360, 720],
     [1440, 720],
@@ -491,19 +501,8 @@ test("the aeroplane, the helicopter, the dove and the cloud show at rest only wh
     [1556, 720],
     [1560, 720],
     [2400, 1080],
-  ]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    for (const [index, { size, spots }] of regattaPlaces.entries()) {
-      const square = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
-      const over = await drawnOver(game, square, { except: [backdrop.path, "Clouds"] });
-      if (square.x < 0 || square.x + square.width > width || over.length)
-        faults.push(`${width}x${height}: the ${names[index]} under ${over.join(", ") || "the window's edge"}`);
-    }
-  }
-  assert.deepEqual(faults, []);
+  ];
+  await checkEdgeSpotsClear(await start(t), pieces, windows, { selector: "Scenery", except: ["Clouds"] });
 });
 
 test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's moon stands whole above the readouts", async (t) => {

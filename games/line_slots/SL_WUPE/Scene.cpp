@@ -62,8 +62,10 @@ CabinetOptions Mine() {
                         .failedStartLosesLink = true,
                         .background = {.source = FocusSource::Application, .clock = TimeBase::Real},
                         .exitClock = TimeBase::Real,
-                        // The way out and the background's limit are silent in the log.
+                        // The way out, the background's limit and a hand-off text that holds no record are silent
+                        // in the log.
                         .log = QuietLinkLog({.handOff = handOffLine,
+                                             .invalidAuth = "",
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "my state is True"})},
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},

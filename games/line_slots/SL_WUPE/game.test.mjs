@@ -8,12 +8,16 @@ import {
   checkWinOverPaytable,
   handOffLine,
   near,
+  paytableOfLaterInit,
   sentTexts,
   spin,
   timeToHide,
   timeToShow,
+  checkTurnTimes,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import server from "./server.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_WUPE", { before: (server) => (server.balance = balance) });
@@ -456,6 +460,329 @@ test("a low balance pushed over the paytable or the settings puts them away and 
     await game.tap("MenuClose");
     await game.step(0.2);
   }
+});
+
+describe("a second look", () => {
+  const lines = server.init({ player: {} }).gameData.lines;
+  const bottomRow = (game) =>
+    Promise.all([0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Window/Reel${reel}/Cell2/Symbol`)).sprite));
+  const lit = async (game) => {
+    const cells = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++)
+        if (await game.visible(`Window/Reel${reel}/Cell${row}/WinBox`)) cells.push(`${row},${reel}`);
+    return cells.sort();
+  };
+
+  test("a win lights as many cells from the first reel as its positions hold, whatever they say, and is heard", async (t) => {
+    const game = await start(t);
+    const line = 3;
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.wins = [{ line, positions: [4, 4, 4] }]),
+      times: 1,
+    });
+    const from = game.sounds.length;
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await lit(game), [0, 1, 2].map((reel) => `${lines[line][reel]},${reel}`).sort());
+    assert.ok(game.sounds.slice(from).some(({ clip }) => clip === "win"));
+    const lost = game.sounds.length;
+    await game.play("loss");
+    assert.deepEqual(await lit(game), []);
+    assert.equal(game.sounds.slice(lost).filter(({ clip }) => clip === "win").length, 0);
+  });
+
+  test("a result of two rows changes only the cells it names", async (t) => {
+    const game = await start(t);
+    const before = await bottomRow(game);
+    game.server.fault("SPIN", { edit: (answer) => (answer.matrix = answer.matrix.slice(0, 2)), times: 1 });
+    await game.play("loss");
+    assert.deepEqual(await bottomRow(game), before);
+    game.takeFaults();
+  });
+
+  test("turbo whitens its button and grey returns without it; max bet takes the last bet", async (t) => {
+    const game = await start(t);
+    const colour = async () => (await game.node("Turbo/Content/Icon")).color;
+    await game.tap("Turbo");
+    await game.step(0.1);
+    const on = await colour();
+    await game.tap("Turbo");
+    await game.step(0.1);
+    const off = await colour();
+    assert.deepEqual([on, off], ["#ffffffff", "#dbdbdbff"]);
+    await game.tap("MaxBet");
+    assert.equal(await game.text("TotalBet/Value"), "22.5");
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "0.9");
+  });
+
+  test("the stop button lands every reel a frame apart; turbo lands them so without the wait", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    await spin(game, "loss");
+    await game.until(() => sent(game, "SPIN").length === 1);
+    await game.step(0.15);
+    await game.tap("Stop");
+    const first = await game.timeUntil(async () => !(await isTurning(0)));
+    assert.ok(first <= 0.1, `the first reel stops ${first} s after the stop`);
+    near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+    await game.rest();
+
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.until(() => sent(game, "SPIN").length === 2);
+    near(await game.timeUntil(async () => !(await isTurning(0))), 0, 0.05);
+    near(await game.timeUntil(async () => !(await isTurning(4))), 4 / 60, 0.02);
+    await game.rest();
+  });
+
+  test("a later init enters nothing and keeps the balance and the bet chosen, rebuilding only the paytable", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "1.8");
+    await paytableOfLaterInit(game, server, (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 0, 7]));
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+    assert.equal(await game.text("TotalBet/Value"), "1.8");
+    // A pay for three alone starts on a line break.
+    assert.equal(await game.text("Pays0/Text"), "\n3x - 7x");
+  });
+
+  test("ExitUser closes the link but leaves the player in the game, until the disconnection popup's button", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(1);
+    assert.equal(await game.isInGame(), true);
+    await game.untilVisible("DisconnectPopup", { within: 2 });
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("59 s in the background keeps the game; 60 s closes it on the return", async (t) => {
+    const game = await start(t);
+    await game.minimize(true);
+    await game.step(59);
+    await game.minimize(false);
+    await game.step(0.5);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.minimize(true);
+    await game.step(60.05);
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
+  test("two gems tapped at once send one request, and the second takes a tap again after the answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    answerNext(game, "BONUS", { payout: 1, winAmount: 2.5 }, { delay: 500 });
+    await game.tap(`${gem(1)}/Pick`);
+    if (await game.tappable(`${gem(2)}/Pick`)) await game.tap(`${gem(2)}/Pick`);
+    assert.equal(sent(game, "BONUS").length, 1);
+    await game.untilHidden(`${gem(1)}/Opened`, { within: 3 });
+    await game.until(() => game.tappable(`${gem(2)}/Pick`), { within: 2 });
+    answerNext(game, "BONUS", { payout: 0, winAmount: 2.5 });
+    await game.tap(`${gem(2)}/Pick`);
+    assert.equal(sent(game, "BONUS").length, 2);
+    assert.ok(sent(game, "BONUS").at(-1).includes('"index":2'));
+    await game.untilHidden("GemBonus/BonusGame", { within: 5 });
+    await game.rest();
+  });
+
+  test("the spin is asked for once the five reels have started, and in auto spin a win pauses 1.2 s before the next round, a loss 0.2 s", async (t) => {
+    const game = await start(t);
+    const asked = () => sent(game, "SPIN").length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    near(await game.timeUntil(() => asked() === 1, { every: 1 / 60 }), 0.5, 0.04);
+    await game.rest();
+
+    for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+    await game.tap("AutoSpin");
+    const times = [];
+    while (times.length < 4) {
+      const before = asked();
+      await game.until(() => asked() > before, { within: 10, every: 1 / 60 });
+      times.push(game.time);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    const afterLoss = times[1] - times[0];
+    const afterWin = times[3] - times[2];
+    near(afterWin - afterLoss, 1.0, 0.1);
+  });
+
+  test("a big win counts up in three decimals for 5 s and closes 6 s after it opened; the next counts from 0 again", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const amount = () => game.node("WinPopup/Card/Plate/Amount");
+    await game.step(2.5);
+    const midway = (await amount()).text;
+    assert.match(midway, /^\d+\.\d{3}$/);
+    await game.step(2.6);
+    const won = (await amount()).text;
+    assert.ok(Number(midway) < Number(won), `${midway} then ${won}`);
+    near(await timeToHide(game, "WinPopup"), 6 - 5.1, 0.1);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), won);
+
+    // The next one counts from 0 again, from its first frame.
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    assert.ok(Number((await amount()).text) < 0.5, `the popup opens on ${(await amount()).text}`);
+    await game.rest();
+  });
+
+  test("a first gem without a prize ends at Game Over with a total of 0, and still gives the slot its answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    game.server.fault("BONUS", {
+      edit: (answer) => {
+        answer.payload = { payout: 0, winAmount: 4.25 };
+        answer.player.balance = 1234.5;
+      },
+      times: 1,
+    });
+    await game.tap(`${gem(2)}/Pick`);
+    await game.untilVisible(`${gem(2)}/Text`, { within: 5 });
+    assert.equal(await game.text(`${gem(2)}/Text`), "Game Over");
+    assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "0");
+    await game.untilHidden("GemBonus/BonusGame", { within: 3 });
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "4.250");
+    assert.equal(await game.text("Balance/Value"), "1234.500");
+  });
+
+  test("the paytable opens at its first page again, wherever it was closed", async (t) => {
+    const game = await start(t);
+    const page = async () => {
+      for (let index = 0; index < 3; index++) if (await game.visible(`PaytablePopup/Page${index}`)) return index;
+      return -1;
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(), 2);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    if (await game.visible("MenuClose")) await game.tap("MenuClose");
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+  });
+
+  test("a collect closes the table only with its answer, whose balance and win the slot then counts to", async (t) => {
+    const game = await start(t);
+    await openGamble(game);
+    await winFirstPick(game);
+    // A second card takes no tap in the round.
+    await game.tap(`${card(2)}/Pick`).catch(() => {});
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"draw"')).length, 1);
+    game.server.fault("GAMBLE", {
+      edit: (answer) => {
+        answer.payload.winAmount = 12.5;
+        answer.player.balance = 2222.25;
+      },
+      delay: 1500,
+      times: 1,
+    });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.step(1.2);
+    assert.equal(await game.visible("GambleGame"), true);
+    await game.untilHidden("GambleGame", { within: 1 });
+    await game.step(0.6);
+    assert.equal(await game.text("Balance/Value"), "2222.250");
+    assert.equal(await game.text("Win/Value"), "12.500");
+  });
+
+  test("a portrait size turns the screen 0.2 s later over 0.2 s, unlogged; an empty or bad one is warned of", async (t) => {
+    const game = await start(t);
+    await checkTurnTimes(game, { wait: 0.2, seconds: 0.2 });
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    const warned = warnings();
+    for (const text of ["", "wide,tall"]) {
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.3);
+    }
+    assert.equal(warnings(), warned + 2);
+    assert.equal(Math.abs((await game.node("OC/Stage")).rotation), 0);
+    game.takeFaults();
+  });
+
+  test("an unusable gem, draw or spin answer ends its step on the server's balance, and play goes on", async (t) => {
+    const game = await start(t);
+    await spin(game, "gems, then nothing");
+    await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+    game.server.fault("BONUS", { edit: (answer) => delete answer.payload.payout, times: 1 });
+    await game.tap(`${gem(1)}/Pick`);
+    await game.untilHidden("GemBonus/BonusGame", { within: 5 });
+    await game.rest();
+    game.takeFaults();
+
+    await openGamble(game);
+    game.server.fault("GAMBLE", { edit: (answer) => delete answer.payload.playerWon, times: 1 });
+    await game.tap(`${card(2)}/Pick`);
+    await game.untilHidden("GambleGame", { within: 5 });
+    await game.rest();
+    game.takeFaults();
+
+    game.server.fault("SPIN", { edit: (answer) => delete answer.matrix, times: 1 });
+    await spin(game, "loss");
+    await game.rest();
+    game.takeFaults();
+    await game.play("loss");
+    await game.checkBalance();
+  });
+
+  test("focus found again while still paused is no return: 60 s from the pause the link is closed as the game comes back", async (t) => {
+    const game = await start(t);
+    await game.minimize(true);
+    await game.step(30);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(29.5);
+    await game.minimize(false);
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
+
+  test("pointing at a line button shows that line alone, after a win too, and leaving it puts it out", async (t) => {
+    const game = await start(t);
+    const shown = async () => {
+      const drawn = [];
+      for (let line = 1; line <= 9; line++) if (await game.visible(`Lines/Line${line}`)) drawn.push(line);
+      return drawn;
+    };
+    await game.play("several lines");
+    assert.deepEqual(await shown(), []);
+    await game.hover("LineButton5");
+    assert.deepEqual(await shown(), [5]);
+    await game.hover("LineButton9");
+    assert.deepEqual(await shown(), [9]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+  });
+
+  test("a hand-off text that holds no record is let be, and the link plays on", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
+    await game.step(0.5);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => !text.startsWith("JSON data sent") && text !== "ping"),
+      [],
+    );
+    await game.play("loss");
+    await game.checkBalance();
+  });
 });
 
 test("a low balance stays under the link's popups, which put the paytable away in silence", async (t) => {

@@ -1,7 +1,7 @@
 import * as slot from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
-import { checkEdgeScenery, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { clamSpot } from "./art.mjs";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
@@ -248,26 +248,8 @@ describe("the wheel's start and the results' keys, at their rules' edges", () =>
 });
 
 test("the open clam shows only where it stands whole and under nothing, clear of the line buttons", async (t) => {
-  const game = await start(t);
-  const faults = [];
-  for (const [width, height] of [
-    [1280, 720],
-    [1360, 720],
-    [1440, 720],
-    [1470, 720],
-    LANDSCAPE,
-    ODD_WINDOWS["wide phone"],
-  ]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    const square = landscapeSpotBox(backdrop.box, clamSpot);
-    const over = await drawnOver(game, square, { except: [backdrop.path] });
-    if (square.x < 0 || over.length)
-      faults.push(`${width}x${height}: the clam under ${over.join(", ") || "the window's edge"}`);
-  }
-  assert.deepEqual(faults, []);
+  const windows = [[1280, 720], [1360, 720], [1440, 720], [1470, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]];
+  await checkEdgeSpotsClear(await start(t), { "open clam": clamSpot }, windows, { selector: "Scenery" });
 });
 
 test("the open clam stands at the backdrop's edge only in windows wide enough to show it clear of the line buttons", async (t) => {

@@ -45,7 +45,6 @@ enum SymbolId { blank = 0, singleBar, doubleBar, tripleBar, bell, redSeven, wild
 constexpr int symbolCount = 11;
 constexpr bool IsWild(int id) { return id >= wild2 && id <= wild10; }
 
-inline std::string TwoDecimals(double amount) { return FormatNumber(amount, "F2"); }
 inline std::string Money(double amount) { return FormatNumber(amount, "F3"); }
 
 } // namespace Platform::Games::SL_ZUQI

@@ -79,13 +79,13 @@ void PaytableTexts::InitialiseUI(const std::vector<PaySymbol>& symbols) {
 }
 
 void PaytableTexts::SetBet(double totalBet) {
-    TotalBetAmountText->SetText(TwoDecimals(totalBet));
-    PayoutText->SetText(TwoDecimals(maxPayoutMultiplier * totalBet));
+    TotalBetAmountText->SetText(FormatNumber(totalBet, "F2"));
+    PayoutText->SetText(FormatNumber(maxPayoutMultiplier * totalBet, "F2"));
     for (const auto& [id, text] : symbolTexts)
         if (const auto found = symbolPayoutMultipliers.find(id); found != symbolPayoutMultipliers.end())
-            text->SetText(TwoDecimals(found->second * totalBet));
+            text->SetText(FormatNumber(found->second * totalBet, "F2"));
     for (int index = 0; index < 3; ++index)
-        wildComboTexts.at(index)->SetText(TwoDecimals(wildComboPayouts.at(index) * totalBet));
+        wildComboTexts.at(index)->SetText(FormatNumber(wildComboPayouts.at(index) * totalBet, "F2"));
 }
 
 } // namespace Platform::Games::SL_ZUQI

@@ -86,13 +86,9 @@ void UIManager::BuildMenu(Node& buttons, Node& menus) {
     });
     AddSwitch("Sound", PREF_SOUND, "volume-2", "volume-x", &GameAudio::SetSfxEnabled);
     AddSwitch("Music", PREF_MUSIC, "music", "headphone-off", &GameAudio::SetMusicEnabled);
-    // It only shows the platform's state.
-    Button& indicator = menu->AddItem("Expand", "maximize");
-    indicator.SetInteractable(false);
-    fullscreen.Follow(this, [&indicator](bool isFullscreen) {
-        indicator.icon->SetSprite(isFullscreen ? "icon/minimize" : "icon/maximize");
-        indicator.GetNode()["Caption"].Require<Label>().SetText(isFullscreen ? "Shrink" : "Expand");
-    });
+    // Full-screen controls belong to a browser or the editor: on the phone, which this client is, the side menu has
+    // no expand item, and the platform's reports are only logged.
+    fullscreen.Follow(this, {});
     opens(menu->AddItem("Home", "house"), GameQuitPopup);
 }
 

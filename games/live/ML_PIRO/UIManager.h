@@ -44,7 +44,7 @@ private:
     std::map<std::string, Ref<Label>> paytable;
     float switchRowY = 100;
     bool isExit = false;
-    /// Of the expand item, which shows the platform's state.
+    /// The platform's full-screen state, as it reports it.
     Live::LoggedFullscreen fullscreen;
 };
 

@@ -708,7 +708,7 @@ test("broadcasts are not logged as they come, but a cancelled bet is", async (t)
   assert.deepEqual(lines, ['[BROADCAST] game:bet_cancel : {"username":"Kenji"}']);
 });
 
-test("the launcher's full-screen reports are logged, and so is the change they make to the menu's indicator", async (t) => {
+test("the launcher's full-screen reports are logged, and so is each change of the state that they report", async (t) => {
   const { game } = await atTable(t);
   const lines = () => game.log.map(({ text }) => text).filter((text) => /^\[UI\] .*fullscreen/i.test(text));
   for (const state of ["1", "1", "0"]) await game.member("GameLauncherManager", "OnFullscreenChanged", state);
@@ -722,6 +722,21 @@ test("the launcher's full-screen reports are logged, and so is the change they m
     "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=false",
     "[UI] Button states synced to fullscreen: SHRINK",
   ]);
+});
+
+test("on the phone the side menu fans out its five items and no full-screen one, whatever the window's state", async (t) => {
+  const { game } = await atTable(t);
+  for (const state of ["0", "1"]) {
+    await game.member("GameLauncherManager", "OnFullscreenChanged", state);
+    await game.tapThrough("Menu");
+    // The last item is in place 0.2 s after the first, which takes 0.5 s.
+    await game.step(1);
+    assert.deepEqual(await game.texts("Items/Caption"), ["Rules", "History", "Sound", "Music", "Home"], state);
+    assert.equal(await game.visible("Items/Home"), true, state);
+    assert.equal(await game.visible("Items/Expand"), false, state);
+    await game.tap("CloseMenu");
+    await game.step(1);
+  }
 });
 
 test("double adds to the chips, and undo takes the bet back", async (t) => {

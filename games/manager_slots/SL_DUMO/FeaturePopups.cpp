@@ -43,9 +43,7 @@ void UIManager::OpenFeaturePopup(std::function<void()> onStartClicked) {
     Show(hud.autoplayCounterObject, false);
     Show(hud.featurePopup, true);
     const SlotManager& slots = *slotManager;
-    const ServerPayload* trigger = slots.OriginalFeatureTriggerResult && slots.OriginalFeatureTriggerResult->payload
-                                       ? &*slots.OriginalFeatureTriggerResult->payload
-                                       : slots.Payload();
+    const ServerPayload* trigger = slots.TriggerPayload();
     const bool freeSpins =
         (trigger && trigger->isFreeSpinTriggered) || (slots.Payload() && slots.Payload()->isFreeSpinTriggered);
     const bool featureFace = slots.IsBonus || (!freeSpins && !slots.IsFreeSpin);

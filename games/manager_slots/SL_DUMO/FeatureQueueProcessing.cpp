@@ -150,9 +150,7 @@ Routine SlotManager::HandleFreeSpinTrigger(bool isRetrigger) {
         if (stickySymbolManager) stickySymbolManager->Reset();
         co_await ResetUI();
     }
-    const ServerPayload* payload = OriginalFeatureTriggerResult && OriginalFeatureTriggerResult->payload
-                                       ? &*OriginalFeatureTriggerResult->payload
-                                       : Payload();
+    const ServerPayload* payload = TriggerPayload();
     const std::optional<FreeSpinResult> award = payload ? payload->freeSpinResult : std::nullopt;
     const int remaining = payload ? payload->freeSpinsRemaining : 0;
     co_await uiManager->PlayFreeSpinTriggerSequence(award, isRetrigger || IsFreeSpin, false);
@@ -166,9 +164,7 @@ Routine SlotManager::HandleFreeSpinTrigger(bool isRetrigger) {
 }
 
 Routine SlotManager::HandleFreeSpinRetrigger() {
-    const ServerPayload* payload = OriginalFeatureTriggerResult && OriginalFeatureTriggerResult->payload
-                                       ? &*OriginalFeatureTriggerResult->payload
-                                       : Payload();
+    const ServerPayload* payload = TriggerPayload();
     const std::optional<FreeSpinResult> award = payload ? payload->freeSpinResult : std::nullopt;
     const int remaining = payload ? payload->freeSpinsRemaining : 0;
     co_await uiManager->PlayFreeSpinTriggerSequence(award, true, false);

@@ -141,7 +141,7 @@ Routine JackpotManager::PlayJackpotSequence(Ref<SlotSymbolView> view, std::strin
     const float rest = strip.Position().y;
     co_await MoveY(strip, rest + 20, 0.15f).SetEase(Ease::OutQuad);
     co_await MoveY(strip, rest, 0.08f).SetEase(Ease::InQuad);
-    const int steps = (((start - k - 1) % 4) + 4) % 4 + 12 + 3;
+    const int steps = Wrap(start - k - 1, 4) + 12 + 3;
     for (int step = 0; step < steps; ++step) {
         strip.SetY(rest);
         audio->Play("jackpotTick");

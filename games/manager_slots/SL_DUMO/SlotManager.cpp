@@ -48,6 +48,11 @@ ServerPayload* SlotManager::Payload() { return ResultData && ResultData->payload
 const ServerPayload* SlotManager::Payload() const {
     return ResultData && ResultData->payload ? &*ResultData->payload : nullptr;
 }
+const ServerPayload* SlotManager::TriggerPayload() const {
+    return OriginalFeatureTriggerResult && OriginalFeatureTriggerResult->payload
+               ? &*OriginalFeatureTriggerResult->payload
+               : Payload();
+}
 int SlotManager::FreeSpinsCount() const { return Payload() ? Payload()->freeSpinsRemaining : 0; }
 int SlotManager::LinkRespinsRemaining() const { return Payload() ? Payload()->linkRespinsRemaining : 0; }
 double SlotManager::WinAmount() const { return Payload() ? Payload()->winAmount : 0; }
@@ -108,7 +113,7 @@ void SlotManager::ChangeBet(bool increase) {
     if (!InitialData || !InitialData->gameData) return;
     const int count = int(InitialData->gameData->bets.size());
     if (count == 0) return;
-    SetBetIndex(increase ? (BetCounter + 1) % count : (BetCounter - 1 + count) % count);
+    SetBetIndex(Wrap(BetCounter + (increase ? 1 : -1), count));
 }
 
 void SlotManager::UpdateBalance(double newBalance) {

@@ -60,6 +60,8 @@ public:
     double WinAmount() const;
     ServerPayload* Payload();
     const ServerPayload* Payload() const;
+    /// The payload of the spin that set off the feature under way, else the last one.
+    const ServerPayload* TriggerPayload() const;
     float SwipeThresholdValue() const { return swipeThreshold; }
 
     void Initialize(const InitData& data);

@@ -15,10 +15,7 @@ void SlotSwipeHandler::Awake() {
     events.onDrag.Add(this, [this](const PointerEvent& event) {
         if (swipeDetected || !MaySpin()) return;
         // In the reel area's own frame, so that a turned screen swipes the same way.
-        const float turn = -GetNode().WorldRotation() * 0.0174532925f;
-        const Vec2 moved = event.position - startPosition;
-        const Vec2 local{moved.x * std::cos(turn) - moved.y * std::sin(turn),
-                         moved.x * std::sin(turn) + moved.y * std::cos(turn)};
+        const Vec2 local = Rotated(event.position - startPosition, -GetNode().WorldRotation());
         if (std::abs(local.y) > slotManager->SwipeThresholdValue() && std::abs(local.y) > std::abs(local.x)) {
             swipeDetected = true;
             slotManager->StartSlots(false, local.y >= 0);

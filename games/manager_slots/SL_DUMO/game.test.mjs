@@ -86,6 +86,24 @@ test("a drag of more than 50 units up or down on the reels spins, a short or sla
     await game.rest();
     game.server.forced.length = 0;
   }
+  // In a tall window the stage stands turned a quarter, and a drag along the reels is one across the window.
+  await game.resize(...PORTRAIT);
+  await game.step(0.5);
+  for (const [drag, spins] of [
+    [{ y: 150 }, false],
+    [{ x: 150 }, true],
+    [{ x: -150 }, true],
+  ]) {
+    const before = game.server.requests.length;
+    game.server.force("loss");
+    await game.drag("SlotArea", drag);
+    await game.frames(3);
+    assert.equal(game.server.requests.length > before, spins, `upright ${JSON.stringify(drag)}`);
+    await game.rest();
+    game.server.forced.length = 0;
+  }
+  await game.resize(...LANDSCAPE);
+  await game.step(0.5);
   // A tap on the reels while they spin asks for the quick stop.
   game.server.force("loss");
   await game.tap("Spin");

@@ -1,8 +1,8 @@
 #include "Scene.h"
 
-#include "ReadableCaptions.h"
 #include "SlotManager.h"
 #include "kit/feature_slot/SocketManager.h"
+#include "kit/slot_client/ReadableCaptions.h"
 
 namespace Platform::Games::SL_QEJU {
 namespace {
@@ -78,13 +78,7 @@ void BuildScene(Node& root) {
         Log::Info("Received Device Error with data: {}", text);
     });
     // The captions of the bar and of the jackpot plates, which a window wider than tall would draw too small to read.
-    Node& stage = *client.board->Parent();
-    ReadableCaptions& captions = stage.Add<ReadableCaptions>();
-    Node& upright = stage["PortraitPanel"];
-    captions.Keep(upright["Purse/Balance"], upright["Bar"]);
-    captions.Keep(upright["Stake/Bet"], upright["Bar"]);
-    for (const char* tier : {"grand", "major", "minor", "mini"})
-        captions.Keep(upright[fmt::format("Jackpots/{}/Pool", tier)], upright[fmt::format("Jackpots/{}", tier)]);
+    Slot::KeepUprightCaptionsReadable(*client.board->Parent());
 
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1060, 640}, .sprite = "frame"});

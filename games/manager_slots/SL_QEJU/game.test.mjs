@@ -18,6 +18,7 @@ import {
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart, checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
 import { sideBursts, topBurst } from "./art.mjs";
+import { checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import { describe } from "node:test";
 
@@ -187,30 +188,7 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
 });
 
 test("in every shape of window the captions of the bar and the jackpot plates draw 11 px tall at least, over their amounts inside the bar and the plates", async (t) => {
-  const game = await open(t, "SL_QEJU");
-  const windows = [LANDSCAPE, [1280, 720], [1600, 900], PORTRAIT, ...Object.values(ODD_WINDOWS)];
-  const readouts = [
-    ["Purse/Balance", "PortraitPanel/Bar"],
-    ["Stake/Bet", "PortraitPanel/Bar"],
-    ...["grand", "major", "minor", "mini"].map((tier) => [`Jackpots/${tier}/Pool`, `Jackpots/${tier}`]),
-  ];
-  const faults = [];
-  for (const [width, height] of windows) {
-    await game.resize(width, height);
-    await game.step(1);
-    for (const [readout, holder] of readouts) {
-      const caption = await game.node(`${readout}/Caption`);
-      const value = await game.node(`${readout}/Value`);
-      const room = (await game.node(holder)).box;
-      const shape = `${width}x${height}: ${readout}`;
-      // Its letters as drawn: the fitted size in its own units, in pixels.
-      const drawn = (caption.fittedFontSize * caption.box.height) / caption.size.y;
-      if (drawn < 11) faults.push(`${shape}'s caption draws ${drawn.toFixed(1)} px tall`);
-      if (!inside(caption.box, room) || !inside(value.box, room)) faults.push(`${shape} leaves ${holder}`);
-      if (caption.box.y + caption.box.height > value.box.y + 0.5) faults.push(`${shape}'s caption is not over it`);
-    }
-  }
-  assert.deepEqual(faults, []);
+  await checkUprightCaptionsReadable(await open(t, "SL_QEJU"));
 });
 
 test("in a wide window the bonus boards stand large and whole in its middle, under their title, with readable coins and their total", async (t) => {

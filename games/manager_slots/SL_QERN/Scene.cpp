@@ -2,6 +2,7 @@
 
 #include "SlotManager.h"
 #include "SymbolWins.h"
+#include "kit/slot_client/ReadableCaptions.h"
 
 #include <cmath>
 
@@ -93,6 +94,9 @@ void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     BuildSideScenery(*client.scenery);
     WriteRules(*client.rules);
+    // Upright in every window, the captions of its bar, plates, line count and spin button would be too small to read
+    // in a wide one.
+    Slot::KeepUprightCaptionsReadable(*client.board->Parent());
 
     Node& board = *client.board;
     Picture(board, "Frame", {.size = {1002, 822}, .sprite = "frame"});

@@ -1,5 +1,5 @@
 import { isLinked, near, open, spin, spins, stopGaps, untilPlayed } from "../../../kit/slot_manager/scenarios.mjs";
-import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import {
@@ -255,6 +255,10 @@ test("a balance pushed between free games is the one that their end counts on fr
 test("the sound panel pops in to where it stands in 0.3 s, and closes a tenth past it in 0.1 s before it shrinks away in 0.2 s", async (t) => {
   const game = await open(t, "SL_QERN");
   await checkSoundPanelClosesThrough(game, 1.54);
+});
+
+test("in every shape of window the captions of the bar, the jackpot plates and the count of lines draw 11 px tall at least, over their amounts, and the spin button's hint as tall under its icon", async (t) => {
+  await checkUprightCaptionsReadable(await open(t, "SL_QERN"), { lines: true, hint: true });
 });
 
 test("both wheels stand clear of the jackpot plates above them and of the win below, in every shape of window", async (t) => {

@@ -62,8 +62,7 @@ void BuildScene(Node& root) {
     // has the pigs and the jackpot tiers, which are drawn over the backdrop: a landscape window shows the backdrops
     // bare until it is wide enough for the pictures to stand beyond the meters. The portrait view has them above and
     // below the board, clear of the meters.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop",
-                       picturesBesideMeters);
+    EdgeScenery::OnStage(client.orientation->Stage(), picturesBesideMeters);
     stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free",
                                                    picturesBesideMeters);
     SlotView& reels = Presenter::BuildReels<SlotView>(stage, ReelLook());

@@ -128,7 +128,7 @@ void BuildScene(Node& root) {
     const Slot::Client& client = stage.client;
     Presenter::DrawJackpotsInGlyphs(client, "jackpot-digits");
     // The cats and the yarn stand at their backdrops' edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    EdgeScenery::OnStage(client.orientation->Stage());
     stage.freeBackdrop->GetNode().Add<EdgeScenery>(*stage.freeBackdrop, "backdrop-free", "bare-backdrop-free");
     const StripOptions look = Presenter::StandardReelLook();
     SlotView& reels = Presenter::BuildReels<SlotView>(stage, look);

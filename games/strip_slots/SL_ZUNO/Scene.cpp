@@ -86,8 +86,9 @@ void BuildScene(Node& root) {
     Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
     Slot::StandardGuide(*client.guide);
-    // The aeroplane and the parachute stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    // The aeroplane and the parachute stand at the backdrop's edges, in a window as wide as 1368x720; a narrower one,
+    // a plain 16:9 among them, whose reels' frame would cover the aeroplane's wing, shows the airfield without them.
+    EdgeScenery::OnStage(client.orientation->Stage(), 1.9f);
 
     const StripOptions look = ReelLook();
     Picture(*client.board, "Frame", {.size = look.size + Vec2(80, 120), .sprite = "frame"});

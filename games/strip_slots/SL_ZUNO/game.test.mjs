@@ -6,8 +6,8 @@ import {
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, land } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { assert, LANDSCAPE, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -1235,8 +1235,15 @@ test("the jackpot counts evenly to its amount over its 2 s", async (t) => {
   await game.checkBalance();
 });
 
-test("the aeroplane and the parachute stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await open(t));
+test("the aeroplane and the parachute stand at the backdrop's edges only in windows wide enough to show them clear of the frame", async (t) => {
+  await checkEdgeScenery(await open(t), { aspect: 1.9 });
+});
+
+test("the aeroplane shows only in windows where it stands clear of the reels' frame, the plain 16:9 ones too", async (t) => {
+  const [{ size, spots }] = sceneryPlaces;
+  const windows = [[1280, 720], [1600, 900], [1920, 1080], [1440, 720], LANDSCAPE, [2400, 1080]];
+  const pieces = { aeroplane: { size, ...spots[0] } };
+  await checkEdgeSpotsClear(await launch(t, "SL_ZUNO"), pieces, windows, { clearOf: ["Board/Frame"], gap: 4 });
 });
 
 test("the award's rays end before the window's edges in every shape of window", async (t) => {

@@ -29,11 +29,19 @@ void Panels::TogglePopup(Node& popup) {
         VolumePopup_Object->SetActive(false);
     }
     popup.SetActive(opens);
+    // Over those that share the screen with it.
+    if (opens) popup.SetAsLastSibling();
 }
 
 void Panels::Closepopups() {
-    for (const auto& popup : {SettingsPopup_Object, AutoSpinPopup_Object, InfoPopup_Object, FavouriteBetPopup_Object})
-        popup->SetActive(false);
+    for (const auto& popup : {SettingsPopup_Object, AutoSpinPopup_Object, InfoPopup_Object}) popup->SetActive(false);
+}
+
+// The favourites stay open through a spin; a stake that changed under it would not be the one the spin plays.
+void Panels::LockFavourites(bool locked) {
+    CanvasGroup& group = favouriteBets->GetOrAdd<CanvasGroup>();
+    group.interactable = !locked;
+    group.alpha = locked ? 0.4f : 1;
 }
 
 void Panels::BuildSettings() {
@@ -124,16 +132,19 @@ void Panels::BuildAutoSpins() {
     }
 }
 
+// Beside the wheel, not over it: the favourites stay open through a spin.
 void Panels::BuildFavourites() {
-    Node& sheet = *(FavouriteBetPopup_Object =
-                        AddSheet("FavouriteBetPopup", "Favourites", {.at = {-630, 70}, .size = {600, 600}}));
+    Node& sheet =
+        *(FavouriteBetPopup_Object = AddSheet("FavouriteBetPopup", "Favourites", {.at = {20, 50}, .size = {600, 540}}));
     Text(sheet, "Hint",
-         {.at = {0, 170}, .text = "Your chosen chip on each number", .fontSize = 26, .color = TableGold});
-    float y = 90;
+         {.at = {0, 150}, .text = "Your chosen chip on each number", .fontSize = 26, .color = TableGold});
+    favouriteBets = Group(sheet, "Bets");
+    float y = 75;
     const auto add = [&](std::string name, std::string text, std::vector<int> pockets) {
-        TextButton(sheet, std::move(name), {.at = {0, y}, .size = {520, 80}, .text = std::move(text), .fontSize = 28})
+        TextButton(*favouriteBets, std::move(name),
+                   {.at = {0, y}, .size = {520, 80}, .text = std::move(text), .fontSize = 28})
             .onClick.Add(this, [this, pockets] { onFavourite.Raise(pockets); });
-        y -= 100;
+        y -= 95;
     };
     add("Zeros", "Both zeros · 2 chips", {0, doubleZero});
     add("Sevens", "Lucky sevens · 3 chips", {7, 17, 27});

@@ -14,6 +14,8 @@ public:
     void TogglePopup(Node& popup);
     /// For the start of a spin.
     void Closepopups();
+    /// The favourite bets take no press while a spin runs.
+    void LockFavourites(bool locked);
 
     Ref<Node> PaytablePopup_Object, FavouriteBetPopup_Object, AutoSpinPopup_Object;
     Event<int> onAutoSpins;
@@ -38,7 +40,7 @@ private:
     void BuildFavourites();
 
     TableRoom& room;
-    Ref<Node> SettingsPopup_Object, VolumePopup_Object, InfoPopup_Object;
+    Ref<Node> SettingsPopup_Object, VolumePopup_Object, InfoPopup_Object, favouriteBets;
     Ref<Button> VolumeButton;
     Level music{&GameAudio::SetMusicVolume}, sound{&GameAudio::SetSfxVolume};
 };

@@ -168,6 +168,7 @@ void UIManager::ToggleButtons(bool status) {
     group.alpha = status ? 1 : 0.4f;
     chipSelector->SetInteractable(status);
     board.SetLocked(!status);
+    panels.LockFavourites(!status);
     if (status) return;
     raceTrack.node->SetActive(false);
     results.StatisticsPopup_Object->SetActive(false);

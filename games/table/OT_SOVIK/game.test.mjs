@@ -176,6 +176,27 @@ test("settings opened during automatic spins leave the stop button in reach, and
   assert.equal(requests.length, 1, "no spin after the stop");
 });
 
+test("the favourites stay open beside the settings, the rules and a spin, and their bets wait for the spin's end", async (t) => {
+  const game = await start(t);
+  const shown = async () => {
+    const popups = ["FavouriteBetPopup", "SettingsPopup", "InfoPopup", "AutoSpinPopup"];
+    return Promise.all(popups.map((popup) => game.visible(popup)));
+  };
+  await tapEach(game, "Controls/Favourites", "Menu/Settings");
+  assert.deepEqual(await shown(), [true, true, false, false]);
+  await game.tap("Menu/Info");
+  assert.deepEqual(await shown(), [true, false, true, false]);
+  await tapEach(game, "InfoPopup/Close", "Controls/Auto");
+  assert.deepEqual(await shown(), [true, false, false, true]);
+  await tapEach(game, "AutoSpinPopup/Close", "Chip5", "odd", "Spin");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), [true, false, false, false]);
+  assert.equal(await game.tappable("FavouriteBetPopup/Sevens"), false);
+  await game.untilTappable("FavouriteBetPopup/Sevens", { within: 25 });
+  await game.tap("FavouriteBetPopup/Sevens");
+  assert.equal(await total(game), "15");
+});
+
 test("automatic spins count down, and end with stop or a short balance", async (t) => {
   const game = await start(t);
   const { requests } = game.server;

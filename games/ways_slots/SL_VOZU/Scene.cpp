@@ -36,8 +36,9 @@ Slot::ClientOptions Options() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = Slot::BuildClient(root, options);
-    // The gold ingot and the coin stand at the backdrop's edges.
-    EdgeScenery::Build(client.orientation->Stage()["Background"].Require<Image>(), "bare-backdrop");
+    // The gold ingot and the coin stand at the backdrop's edges, in a window as wide as 1368x720; a narrower one, a
+    // plain 16:9 among them, whose reels' frame would cover the ingot, shows the river without them.
+    EdgeScenery::OnStage(client.orientation->Stage(), 1.9f);
     Node& ways = *client.ui->hud.totalLineCountText->GetNode().Parent();
     Title(ways, "Caption", {.at = {0, -34}, .size = {180, 32}, .text = "WAYS", .fontSize = 26, .color = Color::White});
     Slot::StandardGuide(*client.guide);

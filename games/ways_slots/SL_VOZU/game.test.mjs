@@ -6,8 +6,8 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
-import { PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
@@ -416,8 +416,15 @@ test("the sound panel pops in to 1.4 in 0.3 s, and closes through 1.1 in 0.1 s b
   await checkSoundPanelClosesThrough(game, 1.1);
 });
 
-test("the gold ingot and the coin stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_VOZU"));
+test("the gold ingot and the coin stand at the backdrop's edges only in windows wide enough to show them clear of the frame", async (t) => {
+  await checkEdgeScenery(await launch(t, "SL_VOZU"), { aspect: 1.9 });
+});
+
+test("the gold ingot shows only in windows where it stands clear of the reels' frame, the plain 16:9 ones too", async (t) => {
+  const [{ size, spots }] = sceneryPlaces;
+  const windows = [[1280, 720], [1600, 900], [1920, 1080], [1440, 720], LANDSCAPE, [2400, 1080]];
+  const pieces = { "gold ingot": { size, ...spots[0] } };
+  await checkEdgeSpotsClear(await launch(t, "SL_VOZU"), pieces, windows, { clearOf: ["Board/Frame"], gap: 4 });
 });
 
 test("in every upright window the gold ingot and the coin stand whole, clear of the board, the jackpots and the buttons", async (t) => {
