@@ -131,7 +131,8 @@ CabinetOptions ZuqiCabinet() {
                             .transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .waitClock = TimeBase::Game},
-            .interface = {.conflicts = PopupConflicts::Standard,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
                           .about = "Mooncoil Bars: three columns, five lines, multiplier wilds and a wild reel in the "
                                    "free spins. Every outcome is the server's.",

@@ -1,6 +1,7 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import {
+  checkNothingGivesWay,
   checkNoticesLog,
   clipsOf,
   near,
@@ -523,4 +524,8 @@ test("the paytable leaves nothing of the screen behind it cut by its edge", asyn
     walk(await game.tree());
     assert.deepEqual(cut, [], `in ${window.join("x")}`);
   }
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });
