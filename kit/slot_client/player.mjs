@@ -215,9 +215,10 @@ export async function checkUprightSceneryClear(
  * For a game that shows its upright layout in every window: in each shape of window, wide and upright, the captions of
  * its bar and jackpot plates, and with `lines` the count of lines', draw 11 px tall at least, over their amounts inside
  * the bar, the plates and the window; with `hint`, the spin button's hint draws as tall, inside the button and under
- * its icon. Ends on the usual landscape window.
+ * its icon; with `autoStop`, the auto-stop button's caption as tall, inside the button and under the count of rounds
+ * left. Ends on the usual landscape window.
  */
-export async function checkUprightCaptionsReadable(game, { lines = false, hint = false } = {}) {
+export async function checkUprightCaptionsReadable(game, { lines = false, hint = false, autoStop = false } = {}) {
   const windows = [LANDSCAPE, [1280, 720], [1600, 900], PORTRAIT, ...Object.values(ODD_WINDOWS)];
   const readouts = [
     ["Purse/Balance", "Bar"],
@@ -250,6 +251,15 @@ export async function checkUprightCaptionsReadable(game, { lines = false, hint =
       if (drawn(text) < 11) faults.push(`${shape} draws ${drawn(text).toFixed(1)} px tall`);
       if (!inside(text.box, button)) faults.push(`${shape} leaves the button`);
       if (text.box.y < icon.y + icon.height - 0.5) faults.push(`${shape} is not under its icon`);
+    }
+    if (autoStop) {
+      const text = await game.node("PortraitPanel/SpinControls/AutoStop/Hint");
+      const button = (await game.node("PortraitPanel/SpinControls/AutoStop")).box;
+      const count = (await game.node("PortraitPanel/SpinControls/AutoStop/Remaining")).box;
+      const shape = `${width}x${height}: the auto-stop button's "${text.text}"`;
+      if (drawn(text) < 11) faults.push(`${shape} draws ${drawn(text).toFixed(1)} px tall`);
+      if (!inside(text.box, button)) faults.push(`${shape} leaves the button`);
+      if (text.box.y < count.y + count.height - 0.5) faults.push(`${shape} is not under the rounds left`);
     }
     for (const { path: label, text } of await game.overflows())
       if (label.includes("PortraitPanel/") && /\/(Caption|Hint)$/.test(label))
