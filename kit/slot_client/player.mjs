@@ -575,3 +575,38 @@ export async function checkAmounts(
   await game.resize(...LANDSCAPE);
   await game.step(1);
 }
+
+/**
+ * Each size from the platform that is not two whole numbers above 0, joined by a comma, is warned of once the wait is
+ * over, with the line that `warning` gives for the text, and changes nothing. An empty text, sent while a portrait size
+ * still waits to come, is as `empty` says: "warned" of in the same way and that size dropped; "dropped" with that size,
+ * unlogged; or "ignored" as it comes, unlogged, and that size applied.
+ */
+export async function checkMalformedSizes(
+  game,
+  { empty, warning = () => "[OrientationChange] Invalid format received in SwitchDisplay" },
+) {
+  const warned = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ level, text }) => level === "warning" && text.startsWith("[OrientationChange]"))
+      .map(({ text }) => text);
+  const applied = (from) => game.log.slice(from).some(({ text }) => text.includes("1080x2340"));
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const turned = await rotation();
+  for (const text of ["1920x1080", "1920,", ",1080", "0,1080", "1920,1080,1", "1080,abc"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.deepEqual(warned(from), [warning(text)], text);
+    assert.equal(await rotation(), turned, text);
+  }
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.deepEqual(warned(from), empty === "warned" ? [warning("")] : []);
+  assert.equal(applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
+  if (empty !== "ignored") assert.equal(await rotation(), turned);
+}
