@@ -502,3 +502,25 @@ test("the moon and the serpent's coil stand whole and under nothing, clear of th
   const windows = [LANDSCAPE, [1280, 720], [1920, 1080]];
   await checkLandscapeSpotClear(await start(t), coiledMoon, windows, { selector: "Scenery", piece: "coiled moon" });
 });
+
+test("the paytable leaves nothing of the screen behind it cut by its edge", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  for (const window of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...window);
+    await game.step(0.5);
+    const { box: panel, path: own } = await game.node("PaytablePopup");
+    const cut = [];
+    const walk = (nodes) => {
+      for (const node of nodes) {
+        if (!node.visible || node.alpha <= 0 || node.path.startsWith(own)) continue;
+        const shown = node.text || node.path.endsWith("/Title");
+        if (shown && !apart(node.box, panel) && !inside(node.box, panel)) cut.push(node.path);
+        walk(node.children ?? []);
+      }
+    };
+    walk(await game.tree());
+    assert.deepEqual(cut, [], `in ${window.join("x")}`);
+  }
+});
