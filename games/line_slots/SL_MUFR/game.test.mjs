@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkBonusAndGambleExits,
   checkClipAfterReturns,
@@ -570,4 +571,62 @@ test("the offered gamble swells clear of the line buttons and the bar in every w
 
 test("the gamble's table hides the whole reel frame", async (t) => {
   await checkGambleTableOverFrame(await launch(t, "SL_MUFR"));
+});
+
+describe("a second look", () => {
+  const outcome = (game) => game.text("GambleGame/Table/Outcome");
+  const loading = "GambleGame/Table/Cards/Loading";
+
+  test("a won draw tells its win in its plain form; the double asks no init, starts at 0 and loads again", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    assert.equal(await outcome(game), "0");
+    await game.untilHidden(loading, { within: 5 });
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.winAmount = 2.5), times: 1 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(await outcome(game), "YOU WIN\n2.5");
+    const inits = sent(game, "GAMBLE").filter((text) => text.includes('"Event":"init"')).length;
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    assert.equal(await outcome(game), "0");
+    near(await game.timeUntil(async () => !(await game.visible(loading)), { within: 5 }), 1.9, 0.15);
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"Event":"init"')).length, inits);
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 5 });
+    await game.rest();
+  });
+
+  test("a lost draw reads YOU LOSE and 0, and the table goes 4 s later without a request", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble lost");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilHidden(loading, { within: 5 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.until(async () => (await outcome(game)).startsWith("YOU LOSE"), { within: 5, every: 0 });
+    assert.equal(await outcome(game), "YOU LOSE\n0");
+    const asked = sent(game, "GAMBLE").length;
+    near(await game.timeUntil(async () => !(await game.visible("GambleGame")), { within: 8 }), 4, 0.15);
+    assert.equal(sent(game, "GAMBLE").length, asked);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a pushed balance keeps three decimals without grouping; the low-balance notice closed over a lost link leaves its backdrop", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(12345.5);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "12345.500");
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup");
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup");
+    if (await game.tappable("LowBalancePopup/Ok")) await game.tap("LowBalancePopup/Ok");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Popups/Backdrop")], [true, true]);
+  });
 });
