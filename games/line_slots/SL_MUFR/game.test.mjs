@@ -629,4 +629,31 @@ describe("a second look", () => {
     await game.frames(2);
     assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Popups/Backdrop")], [true, true]);
   });
+
+  test("a big win counts in three decimals, and its hide mid-count closes it and lets the round end at once", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(2.5);
+    const midway = await game.text("WinPopup/Card/Plate/Amount");
+    assert.match(midway, /^\d+\.\d{3}$/);
+    await game.tap("WinPopup");
+    await game.frames(2);
+    assert.equal(await game.visible("WinPopup"), false);
+    near(await game.timeUntil(() => game.member("SlotBehaviour", "IsAtRest"), { within: 5 }), 0, 0.6);
+    await game.rest();
+    assert.ok(Number(midway) < Number(await game.text("Win/Value")), midway);
+    await game.checkBalance();
+  });
+
+  test("once the quit is confirmed, its own buttons no longer close it", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("QuitPopup/No")], [true, false]);
+    await game.untilLeft();
+  });
 });
