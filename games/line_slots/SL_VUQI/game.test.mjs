@@ -625,4 +625,28 @@ describe("a second look", () => {
     assert.equal(await again.visible("QuitPopup"), false);
     await again.untilLeft();
   });
+
+  test("59 s in the background keeps the link; ten minutes away shows it lost on the return", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+    await game.focus(false);
+    await game.suspend(600);
+    await game.focus(true);
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+  });
+
+  test("the server's ExitUser ends the link, and the game tells the player it is lost", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilVisible("DisconnectPopup", { within: 1 });
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
 });
