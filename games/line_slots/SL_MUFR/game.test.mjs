@@ -656,4 +656,20 @@ describe("a second look", () => {
     assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("QuitPopup/No")], [true, false]);
     await game.untilLeft();
   });
+
+  test("the stake counts the balance down over 0.8 s from the request, in three decimals", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => spinsAsked(game) === 1, { every: 0 });
+    await game.step(0.4);
+    const midway = await game.text("Balance/Value");
+    assert.match(midway, /^\d+\.\d{3}$/);
+    assert.ok(Number(midway) > 998 && Number(midway) < 1000, midway);
+    await game.step(0.45);
+    assert.equal(await game.text("Balance/Value"), "998.000");
+    await game.rest();
+    await game.checkBalance();
+  });
 });
