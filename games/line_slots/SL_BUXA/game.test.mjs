@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   checkNoticesLog,
   checkSizeLog,
   clipsOf,
@@ -547,4 +548,8 @@ describe("the stake that the balance and the wins are measured by", () => {
     await game.untilVisible("LowBalancePopup", { within: 1 });
     assert.equal(spins(game).length, sent, "a balance of 2.2 does not cover 2.5");
   });
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });

@@ -74,7 +74,9 @@ CabinetOptions HotlineCabinet() {
                             .socketStateTrue = "my state is True"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         // The window's focus and pause join the host's focus message, which alone is logged.
-        .interface = {.combinesFocus = true,
+        // A popup that opens by itself opens over whatever is up and puts nothing away.
+        .interface = {.conflicts = PopupConflicts::None,
+                      .combinesFocus = true,
                       .logsHostFocus = true,
                       .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
                                "top row light the lamps, and a ringing line can win respins, which play free."},

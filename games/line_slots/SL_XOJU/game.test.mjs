@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   autoSpinGoesOnAfterFreeSpins,
   heardSpinLoop,
   checkNoticesLog,
@@ -651,4 +652,8 @@ describe("the switchboard's details from the middle of its rules", () => {
     await game.until(() => game.entered.length === 1, { within: 5 });
     await game.checkBalance();
   });
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, 0.01));
 });
