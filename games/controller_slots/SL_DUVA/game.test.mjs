@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
@@ -614,4 +615,87 @@ test("details: a hand-off with an empty namespace plays on the default one", asy
   await spin(game, "loss");
   await game.rest();
   await game.checkBalance();
+});
+
+describe("a second look", () => {
+  test("a large win and balance keep two decimals without grouping, and the pay message the bare number", async (t) => {
+    const game = await open(t, "SL_DUVA", { before: (server) => (server.balance = 12345.5) });
+    assert.equal(await game.text("Balance/Value"), "12345.50");
+    game.server.force({ line: [1, 1, 1], win: 400 });
+    await game.tap("Spin");
+    await game.untilVisible("CometWin", { within: 10 });
+    await game.step(0.3);
+    assert.equal(await game.text("CometWin/AmountPlate/Amount"), "1200.00");
+    assert.equal(await game.text("Message"), "Pays 1200");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "1200.00");
+    assert.equal(await game.text("Balance/Value"), "13542.50");
+  });
+
+  test("an init message on the result event is read by its id, as one on the init event", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.push("result", {
+      id: "initData",
+      gameData: { bets: [7] },
+      features: { levels: [9] },
+      player: { balance: 42 },
+    });
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "42.00");
+    assert.equal(await game.text("TotalBet/Value"), "63");
+    assert.equal(game.entered.length, 1);
+  });
+
+  test("59 s away keeps the link, a pong after the third miss puts the reconnection notice away", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.shownBalance(), game.server.balance);
+
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup");
+    game.server.clearFaults();
+    await game.untilHidden("ReconnectPopup", { within: 5 });
+    await game.step(10);
+    assert.deepEqual(await shown(game, ["ReconnectPopup", "DisconnectPopup"]), [false, false]);
+  });
+
+  test("a namespace ended by the server shows the disconnection notice and says so in the log", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup");
+    assert.ok(logged(game, "⚠️ Disconnected from server."));
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("an auto run counts down what is left, and the reels-in-play text is the server's", async (t) => {
+    const marked = (server) =>
+      server.fault("game:init", {
+        edit: (init) => {
+          const reels = init.uiData.paylines.symbols.find(({ name }) => name === "REELACTIVATION");
+          reels.name = "ReelActivation";
+          reels.description = "More reels, more pays";
+        },
+      });
+    const game = await open(t, "SL_DUVA", { before: marked });
+    await game.tapThrough("Menu", "Rules");
+    assert.equal(await game.text("RulesPopup/ReelActivation"), "More reels, more pays");
+    await game.tapThrough("RulesPopup/Close");
+
+    for (let round = 0; round < 12; round++) game.server.force("loss");
+    await game.tapThrough("Auto", "Count1");
+    await game.untilTappable("AutoStop");
+    assert.equal(await game.text("AutoBadge/Count"), "10");
+    await game.tap("AutoStop");
+    await game.until(() => spins(game).length === 2, { within: 20 });
+    assert.equal(await game.text("AutoBadge/Count"), "8");
+    await game.tap("AutoStop");
+    await game.rest();
+  });
 });

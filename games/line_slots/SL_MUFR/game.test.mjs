@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkNothingGivesWay,
   checkBonusAndGambleExits,
@@ -575,4 +576,105 @@ test("the gamble's table hides the whole reel frame", async (t) => {
 
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, 1));
+});
+
+describe("a second look", () => {
+  const outcome = (game) => game.text("GambleGame/Table/Outcome");
+  const loading = "GambleGame/Table/Cards/Loading";
+
+  test("a won draw tells its win in its plain form; the double asks no init, starts at 0 and loads again", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    assert.equal(await outcome(game), "0");
+    await game.untilHidden(loading, { within: 5 });
+    game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.winAmount = 2.5), times: 1 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    assert.equal(await outcome(game), "YOU WIN\n2.5");
+    const inits = sent(game, "GAMBLE").filter((text) => text.includes('"Event":"init"')).length;
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    assert.equal(await outcome(game), "0");
+    near(await game.timeUntil(async () => !(await game.visible(loading)), { within: 5 }), 1.9, 0.15);
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"Event":"init"')).length, inits);
+    await game.tap(`${card(0)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 5 });
+    await game.rest();
+  });
+
+  test("a lost draw reads YOU LOSE and 0, and the table goes 4 s later without a request", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble lost");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilHidden(loading, { within: 5 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.until(async () => (await outcome(game)).startsWith("YOU LOSE"), { within: 5, every: 0 });
+    assert.equal(await outcome(game), "YOU LOSE\n0");
+    const asked = sent(game, "GAMBLE").length;
+    near(await game.timeUntil(async () => !(await game.visible("GambleGame")), { within: 8 }), 4, 0.15);
+    assert.equal(sent(game, "GAMBLE").length, asked);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a pushed balance keeps three decimals without grouping; the low-balance notice closed over a lost link leaves its backdrop", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(12345.5);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "12345.500");
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup");
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup");
+    if (await game.tappable("LowBalancePopup/Ok")) await game.tap("LowBalancePopup/Ok");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.visible("Popups/Backdrop")], [true, true]);
+  });
+
+  test("a big win counts in three decimals, and its hide mid-count closes it and lets the round end at once", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(2.5);
+    const midway = await game.text("WinPopup/Card/Plate/Amount");
+    assert.match(midway, /^\d+\.\d{3}$/);
+    await game.tap("WinPopup");
+    await game.frames(2);
+    assert.equal(await game.visible("WinPopup"), false);
+    near(await game.timeUntil(() => game.member("SlotBehaviour", "IsAtRest"), { within: 5 }), 0, 0.6);
+    await game.rest();
+    assert.ok(Number(midway) < Number(await game.text("Win/Value")), midway);
+    await game.checkBalance();
+  });
+
+  test("once the quit is confirmed, its own buttons no longer close it", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("QuitPopup"), await game.tappable("QuitPopup/No")], [true, false]);
+    await game.untilLeft();
+  });
+
+  test("the stake counts the balance down over 0.8 s from the request, in three decimals", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.until(() => spinsAsked(game) === 1, { every: 0 });
+    await game.step(0.4);
+    const midway = await game.text("Balance/Value");
+    assert.match(midway, /^\d+\.\d{3}$/);
+    assert.ok(Number(midway) > 998 && Number(midway) < 1000, midway);
+    await game.step(0.45);
+    assert.equal(await game.text("Balance/Value"), "998.000");
+    await game.rest();
+    await game.checkBalance();
+  });
 });

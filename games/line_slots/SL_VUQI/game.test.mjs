@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkClipAfterReturns,
   checkSilentAutoStop,
@@ -508,4 +509,144 @@ test("a tap on the screen beside the open menu closes it, and the controls still
   await game.tap("BetPlus");
   await game.step(0.3);
   assert.deepEqual([await game.visible("Menu/Items"), await game.text("TotalBet/Value")], [false, "2"]);
+});
+
+describe("a second look", () => {
+  test("the bet wraps at both ends of the server's list, each written in its plain form", async (t) => {
+    const game = await start(t);
+    const bar = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+    await game.tap("BetMinus");
+    assert.deepEqual(await bar(), ["2", "40"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bar(), ["0.05", "1"]);
+    await game.tapThrough("BetPlus", "BetPlus");
+    assert.deepEqual(await bar(), ["0.2", "4"]);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1);
+    assert.match(spins(game)[0], /"betIndex":2,/);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the stake counts the balance down over 0.3 s, and a synced balance keeps three decimals without grouping", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    // It starts as the request goes, once the five reels are under way.
+    await game.until(() => spins(game).length === 1, { every: 0 });
+    await game.step(0.15);
+    const midway = Number(await game.text("Balance/Value"));
+    assert.ok(midway > 999 && midway < 1000, `${midway}`);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "999.000");
+    await game.rest();
+    game.server.syncBalance(12345.5);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "12345.500");
+  });
+
+  test("a later init that still offers the bet leaves the balance and the bet as they stand", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    game.server.push("game:init", JSON.stringify(server.init({ player: { balance: 42 } })));
+    await game.frames(3);
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("LineBet/Value"), await game.text("TotalBet/Value")],
+      ["1000.000", "0.1", "2"],
+    );
+    assert.equal(game.entered.length, 1);
+  });
+
+  test("the server's alerts, errors and another device are told in the log in its words", async (t) => {
+    const game = await start(t);
+    game.server.push("alert", "low tide");
+    game.server.push("internalError", "bad round");
+    await game.frames(3);
+    assert.ok(game.log.some(({ text }) => text.includes("Received alert with data: low tide")));
+    assert.ok(game.log.some(({ text }) => text.includes("Received error with data: bad round")));
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    assert.ok(game.log.some(({ text }) => text.includes("Received Device Error with data: ")));
+  });
+
+  test("the paytable's arrows: no way back on the first page, no way on from the last", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual(
+      [await game.tappable("PaytablePopup/Previous"), await game.tappable("PaytablePopup/Next")],
+      [false, true],
+    );
+    await game.tap("PaytablePopup/Next");
+    assert.deepEqual(
+      [await game.tappable("PaytablePopup/Previous"), await game.tappable("PaytablePopup/Next")],
+      [true, false],
+    );
+    await game.tap("PaytablePopup/Previous");
+    assert.deepEqual(
+      [await game.tappable("PaytablePopup/Previous"), await game.tappable("PaytablePopup/Next")],
+      [false, true],
+    );
+  });
+
+  test("a lost link puts the menu, the paytable and the low-balance notice away; after yes the back key opens nothing", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup");
+    await game.tapThrough("LowBalancePopup/Ok", "MenuOpen");
+    await game.step(0.3);
+    game.server.disconnect();
+    await game.untilVisible("DisconnectPopup");
+    await game.step(0.3);
+    assert.equal(await game.visible("Menu/Items"), false);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    const paytable = await start(t);
+    await paytable.tapThrough("MenuOpen", "Menu/Paytable");
+    await paytable.untilVisible("PaytablePopup");
+    paytable.server.syncBalance(0.5);
+    await paytable.untilVisible("LowBalancePopup");
+    paytable.server.disconnect();
+    await paytable.untilVisible("DisconnectPopup");
+    assert.deepEqual(
+      [await paytable.visible("PaytablePopup"), await paytable.visible("LowBalancePopup")],
+      [false, false],
+    );
+
+    const again = await start(t);
+    await again.back();
+    await again.untilVisible("QuitPopup");
+    await again.step(0.5);
+    await again.tap("QuitPopup/Yes");
+    await again.frames(2);
+    await again.back();
+    await again.frames(2);
+    assert.equal(await again.visible("QuitPopup"), false);
+    await again.untilLeft();
+  });
+
+  test("59 s in the background keeps the link; ten minutes away shows it lost on the return", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+    await game.focus(false);
+    await game.suspend(600);
+    await game.focus(true);
+    await game.untilVisible("DisconnectPopup", { within: 3 });
+  });
+
+  test("the server's ExitUser ends the link, and the game tells the player it is lost", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.untilVisible("DisconnectPopup", { within: 1 });
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
 });
