@@ -2,6 +2,8 @@
 import assert from "node:assert/strict";
 import { launch } from "../../tests/support/game.mjs";
 
+export { backdropAfterQuestion } from "../popups/scenarios.mjs";
+
 /** Seconds, to within a few frames. */
 export const near = (actual, wanted) => assert.ok(Math.abs(actual - wanted) < 0.15, `${actual} instead of ${wanted}`);
 
@@ -59,24 +61,6 @@ export const toldSince = (game, from, pattern) =>
     .slice(from)
     .map(({ text }) => text)
     .filter((text) => pattern.test(text));
-
-/**
- * Opens a popup with `under`, asks the exit question over it by the back key and takes the question away by the back
- * key again; then tells whether the first popup and the backdrop still show. `under` returns the first popup's name.
- */
-export async function backdropAfterQuestion(game, under) {
-  const first = await under(game);
-  await game.untilVisible(first, { within: 90 });
-  // Presses of the back key closer than the platform's pause between two are not heard.
-  await game.step(0.5);
-  await game.back();
-  await game.untilVisible("QuitPopup");
-  assert.equal(await game.visible("Popups/Backdrop"), true, "no backdrop behind the question");
-  await game.step(0.5);
-  await game.back();
-  await game.untilHidden("QuitPopup");
-  return [await game.visible(first), await game.visible("Popups/Backdrop")];
-}
 
 /** The settings, which the exit question leaves open. */
 export async function openSettings(game) {

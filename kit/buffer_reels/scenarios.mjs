@@ -1,6 +1,6 @@
 // What the scenarios of the games on the buffer-row reels share.
 import { assert, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../tests/support/game.mjs";
-import { startAutoPlay } from "../slot_client/player.mjs";
+import { checkMalformedSizes as checkSizeTexts, startAutoPlay } from "../slot_client/player.mjs";
 import { apart, landscapeSpotBox } from "../widgets/testing.mjs";
 
 /**
@@ -19,40 +19,9 @@ export async function checkRefusedHandOffLog(game, tag) {
   assert.deepEqual(more, []);
 }
 
-/**
- * Each size from the platform that is not two whole numbers above 0, joined by a comma, is warned of with the text
- * itself once the wait is over, and changes nothing. An empty text is warned of too when `emptyWarns`; otherwise it
- * logs nothing and leaves a size that is still waiting to come.
- */
-export async function checkMalformedSizes(game, { emptyWarns }) {
-  const warned = (from) =>
-    game.log
-      .slice(from)
-      .filter(({ level, text }) => level === "warning" && text.startsWith("[OrientationChange]"))
-      .map(({ level, text }) => `${level} ${text}`);
-  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
-  const turned = await rotation();
-  for (const text of ["1920x1080", "1920,", ",1080", "0,1080", "1920,1080,1", "1080,abc"]) {
-    const from = game.log.length;
-    await game.member("OrientationChange", "SwitchDisplay", text);
-    await game.step(0.3);
-    assert.deepEqual(warned(from), [`warning [OrientationChange] Invalid dimensions: ${text}`], text);
-    assert.equal(await rotation(), turned, text);
-  }
-  const from = game.log.length;
-  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
-  await game.step(0.1);
-  await game.member("OrientationChange", "SwitchDisplay", "");
-  await game.step(0.5);
-  if (emptyWarns) {
-    assert.deepEqual(warned(from), ["warning [OrientationChange] Invalid dimensions: "]);
-    assert.equal(await rotation(), turned);
-  } else {
-    assert.deepEqual(warned(from), []);
-    const applied = game.log.slice(from).some(({ text }) => text.includes("1080x2340"));
-    assert.ok(applied, "the empty text dropped the size still waiting");
-  }
-}
+/** As `checkMalformedSizes` of kit/slot_client, with the buffer row's warning, which gives the text itself. */
+export const checkMalformedSizes = (game, options) =>
+  checkSizeTexts(game, { ...options, warning: (text) => `[OrientationChange] Invalid dimensions: ${text}` });
 
 /** Plays a run of autoplay to its end, and gives how many of its tenths of a second showed a line's amount. */
 export async function amountsShownInAutoPlay(game, rounds = 10) {

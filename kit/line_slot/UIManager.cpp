@@ -279,13 +279,17 @@ void UIManager::HideConflicts(const Node& opened) {
     if (conflicts == PopupConflicts::None || conflicts == PopupConflicts::WinOnly ||
         (!isLinkTrouble && &opened != LBPopup_Object.Get()))
         return;
+    if (!isLinkTrouble) return PutAway({PaytablePopup_Object, SettingsPopup_Object});
     const bool wasGivingWay = std::exchange(givingWay, true);
-    if (PaytablePopup_Object) ClosePopup(*PaytablePopup_Object);
-    if (SettingsPopup_Object) ClosePopup(*SettingsPopup_Object);
-    if (isLinkTrouble) {
-        ClosePopup(*LBPopup_Object);
-        if (freeSpinPopup) freeSpinPopup->Hide();
-    }
+    PutAway({PaytablePopup_Object, SettingsPopup_Object, LBPopup_Object});
+    if (freeSpinPopup) freeSpinPopup->Hide();
+    givingWay = wasGivingWay;
+}
+
+void UIManager::PutAway(std::vector<Ref<Node>> popups) {
+    const bool wasGivingWay = std::exchange(givingWay, true);
+    for (const Ref<Node>& popup : popups)
+        if (popup) ClosePopup(*popup);
     givingWay = wasGivingWay;
 }
 

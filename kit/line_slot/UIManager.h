@@ -130,6 +130,10 @@ public:
     static inline const Place menuCorner{Anchor::BottomRight, {-40, 42}, {92, 92}};
     static inline const Place exitCorner{Anchor::TopLeft, {40, -32}, {92, 92}};
 
+    /// Closes each of `popups` that is up as one that gives way to a popup opening by itself (`IsGivingWay`): the
+    /// step of a game whose popups give way by a rule of its own, with `PopupConflicts::None`, from `onOpened`.
+    void PutAway(std::vector<Ref<Node>> popups);
+
     /// The usual menu: paytable, then settings.
     Menu& AddMenu(Node& parent, const Place& place = menuCorner, Vec2 step = {0, 125});
     /// A menu without items.

@@ -1151,3 +1151,28 @@ export async function checkGambleTableOverFrame(game, round = "one line") {
   const { box: frame } = await game.node("Reels/Frame");
   assert.ok(inside(frame, table), `the frame ${JSON.stringify(frame)} shows past the table ${JSON.stringify(table)}`);
 }
+
+/**
+ * Popups that open by themselves and put nothing away: the link's popups open over the open paytable (or the `panel`
+ * that `open` opens), and the disconnection popup over the low balance that `short`, a game started short of the
+ * bet, shows at a spin.
+ */
+export async function checkNothingGivesWay(
+  game,
+  short,
+  { open = ["MenuOpen", "Menu/Paytable"], panel = "PaytablePopup", lostWithin = 16 } = {},
+) {
+  await game.tapThrough(...open);
+  await game.untilVisible(panel);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.ok(await game.visible(panel), "the reconnection popup puts the panel away");
+  await game.untilVisible("DisconnectPopup", { within: lostWithin });
+  assert.ok(await game.visible(panel), "the disconnection popup puts the panel away");
+
+  if (!(await short.visible("LowBalancePopup"))) await short.tap("Spin");
+  await short.untilVisible("LowBalancePopup", { within: 2 });
+  short.server.drop();
+  await short.untilVisible("DisconnectPopup", { within: 5 });
+  assert.ok(await short.visible("LowBalancePopup"), "the disconnection popup puts the low balance away");
+}

@@ -64,7 +64,7 @@ void PlainPopups::Follow(Session& session, bool showsAnotherDevice) {
         ClosePopup(*DisconnectPopup_Object);
     });
     session.onLost.Add(this, [this] {
-        ClosePopup(*ReconnectPopup_Object);
+        if (lostClosesReconnection) ClosePopup(*ReconnectPopup_Object);
         OpenPopup(*DisconnectPopup_Object);
     });
     session.onError.Add(this, [this](const std::string& text) { ShowMessage("Server Error", text, true); });

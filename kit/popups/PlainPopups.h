@@ -44,6 +44,9 @@ public:
     /// Every popup that closes takes the backdrop with it, though another still shows, unless the disconnection popup
     /// or another device's notice does; the next one to open brings it back.
     bool closingHidesBackdrop = false;
+    /// A link that is given up closes the reconnection popup as the disconnection popup comes; without, the
+    /// reconnection popup stays under it, and nothing closes on the way.
+    bool lostClosesReconnection = true;
     /// The player has chosen to leave, or has no other way.
     Event<> onLeave;
     /// For a sound, when a button of these popups is pressed.

@@ -34,3 +34,35 @@ export async function noticeBackAfterExitQuestion(
   await game.tap(`${notice}/Ok`);
   await game.untilLeft();
 }
+
+/**
+ * Opens a popup with `under`, asks the exit question over it by the back key and takes the question away by the back
+ * key again; then tells whether the first popup and the backdrop still show. `under` returns the first popup's name.
+ */
+export async function backdropAfterQuestion(game, under) {
+  const first = await under(game);
+  await game.untilVisible(first, { within: 90 });
+  // Presses of the back key closer than the platform's pause between two are not heard.
+  await game.step(0.5);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  assert.equal(await game.visible("Popups/Backdrop"), true, "no backdrop behind the question");
+  await game.step(0.5);
+  await game.back();
+  await game.untilHidden("QuitPopup");
+  return [await game.visible(first), await game.visible("Popups/Backdrop")];
+}
+
+/**
+ * Lets the server stop answering pings until the link is given up: returns the clips heard on the way, from the
+ * reconnection popup to the disconnection popup, and whether the reconnection popup still shows under the latter.
+ */
+export async function soundsUntilLost(game) {
+  const before = game.sounds.length;
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  await game.step(0.5);
+  const clips = game.sounds.slice(before).map(({ clip }) => clip);
+  return { clips, reconnectionShows: await game.visible("ReconnectPopup") };
+}

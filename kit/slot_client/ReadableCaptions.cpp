@@ -59,9 +59,9 @@ void ReadableCaptions::Stack(const Kept& kept) const {
 }
 
 void ReadableCaptions::Grow(const Hint& hint) {
-    // The places of a round button's icon over its label.
+    // The places of a round button's icon over its label; what stands in an icon's place keeps its shape.
     const float side = hint.side;
-    hint.icon->SetSizeDelta(Vec2(side * 0.4f));
+    hint.icon->SetSizeDelta(Vec2(hint.iconSize.x / hint.iconSize.y, 1) * side * 0.4f);
     hint.icon->SetPosition({hint.iconAt.x, side * 0.11f});
     const float iconFoot = side * (0.11f - 0.2f);
     Label& label = *hint.label;
@@ -92,6 +92,9 @@ ReadableCaptions& KeepUprightCaptionsReadable(Node& stage) {
     // A hint that the game has dropped leaves its icon where the game put it.
     if (Node* spin = upright.Find("SpinControls/Spin"); spin && spin->Find("Hint") && (*spin)["Hint"].IsActiveSelf())
         captions.KeepHint((*spin)["Hint"].Require<Label>(), (*spin)["Icon"], *spin);
+    // The auto-stop button's caption, under the count of rounds left, which stands where an icon would.
+    if (Node* stop = upright.Find("SpinControls/AutoStop"); stop && stop->Find("Hint") && stop->Find("Remaining"))
+        captions.KeepHint((*stop)["Hint"].Require<Label>(), (*stop)["Remaining"], *stop);
     return captions;
 }
 

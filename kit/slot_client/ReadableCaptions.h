@@ -17,7 +17,7 @@ public:
 
     /// A readout of a "Caption" over a "Value", inside `holder`.
     void Keep(Node& readout, Node& holder);
-    /// A line of text on a round `button`, under its `icon`.
+    /// A line of text on a round `button`, under its `icon`, or under what stands in an icon's place.
     void KeepHint(Label& hint, Node& icon, Node& button);
 
 private:
@@ -43,8 +43,9 @@ private:
 };
 
 /// The captions of a slot's upright layout (`Hud::portrait`, built by `BuildHud`) kept readable on `stage` in wide
-/// windows: the bar's balance and total pay, the jackpot plates' tiers, the count of lines and the spin button's hint,
-/// each where the layout has it. For a game that shows that layout in every shape of window.
+/// windows: the bar's balance and total pay, the jackpot plates' tiers, the count of lines, the spin button's hint and
+/// the auto-stop button's caption under its count of rounds, each where the layout has it. For a game that shows that
+/// layout in every shape of window.
 ReadableCaptions& KeepUprightCaptionsReadable(Node& stage);
 
 } // namespace Kit::Slot

@@ -215,9 +215,10 @@ export async function checkUprightSceneryClear(
  * For a game that shows its upright layout in every window: in each shape of window, wide and upright, the captions of
  * its bar and jackpot plates, and with `lines` the count of lines', draw 11 px tall at least, over their amounts inside
  * the bar, the plates and the window; with `hint`, the spin button's hint draws as tall, inside the button and under
- * its icon. Ends on the usual landscape window.
+ * its icon; with `autoStop`, the auto-stop button's caption as tall, inside the button and under the count of rounds
+ * left. Ends on the usual landscape window.
  */
-export async function checkUprightCaptionsReadable(game, { lines = false, hint = false } = {}) {
+export async function checkUprightCaptionsReadable(game, { lines = false, hint = false, autoStop = false } = {}) {
   const windows = [LANDSCAPE, [1280, 720], [1600, 900], PORTRAIT, ...Object.values(ODD_WINDOWS)];
   const readouts = [
     ["Purse/Balance", "Bar"],
@@ -250,6 +251,15 @@ export async function checkUprightCaptionsReadable(game, { lines = false, hint =
       if (drawn(text) < 11) faults.push(`${shape} draws ${drawn(text).toFixed(1)} px tall`);
       if (!inside(text.box, button)) faults.push(`${shape} leaves the button`);
       if (text.box.y < icon.y + icon.height - 0.5) faults.push(`${shape} is not under its icon`);
+    }
+    if (autoStop) {
+      const text = await game.node("PortraitPanel/SpinControls/AutoStop/Hint");
+      const button = (await game.node("PortraitPanel/SpinControls/AutoStop")).box;
+      const count = (await game.node("PortraitPanel/SpinControls/AutoStop/Remaining")).box;
+      const shape = `${width}x${height}: the auto-stop button's "${text.text}"`;
+      if (drawn(text) < 11) faults.push(`${shape} draws ${drawn(text).toFixed(1)} px tall`);
+      if (!inside(text.box, button)) faults.push(`${shape} leaves the button`);
+      if (text.box.y < count.y + count.height - 0.5) faults.push(`${shape} is not under the rounds left`);
     }
     for (const { path: label, text } of await game.overflows())
       if (label.includes("PortraitPanel/") && /\/(Caption|Hint)$/.test(label))
@@ -564,4 +574,39 @@ export async function checkAmounts(
   await shots?.(game, "portrait");
   await game.resize(...LANDSCAPE);
   await game.step(1);
+}
+
+/**
+ * Each size from the platform that is not two whole numbers above 0, joined by a comma, is warned of once the wait is
+ * over, with the line that `warning` gives for the text, and changes nothing. An empty text, sent while a portrait size
+ * still waits to come, is as `empty` says: "warned" of in the same way and that size dropped; "dropped" with that size,
+ * unlogged; or "ignored" as it comes, unlogged, and that size applied.
+ */
+export async function checkMalformedSizes(
+  game,
+  { empty, warning = () => "[OrientationChange] Invalid format received in SwitchDisplay" },
+) {
+  const warned = (from) =>
+    game.log
+      .slice(from)
+      .filter(({ level, text }) => level === "warning" && text.startsWith("[OrientationChange]"))
+      .map(({ text }) => text);
+  const applied = (from) => game.log.slice(from).some(({ text }) => text.includes("1080x2340"));
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  const turned = await rotation();
+  for (const text of ["1920x1080", "1920,", ",1080", "0,1080", "1920,1080,1", "1080,abc"]) {
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+    assert.deepEqual(warned(from), [warning(text)], text);
+    assert.equal(await rotation(), turned, text);
+  }
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "");
+  await game.step(0.5);
+  assert.deepEqual(warned(from), empty === "warned" ? [warning("")] : []);
+  assert.equal(applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
+  if (empty !== "ignored") assert.equal(await rotation(), turned);
 }

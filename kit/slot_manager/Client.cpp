@@ -2,33 +2,38 @@
 
 #include "kit/orientation/TurningOrientation.h"
 #include "kit/slot_manager/UIManager.h"
+#include "kit/widgets/EdgeScenery.h"
 
-#include <optional>
+#include <utility>
 
 namespace Kit::Managed {
 namespace {
 
-/// Goes by the stage's shape and not by the layout, which may be the portrait one in a wide window.
+/// Goes by the stage's shape and not by the layout, which may be the portrait one in a wide window; in a window at
+/// least as wide as tall the backdrop's `EdgeScenery`, where it has a bare sprite, shows the wide one or that.
 class ShapedBackground : public Component {
 public:
-    ShapedBackground(const std::string& sprite, const std::string& bare, bool bareWhenTall)
-        : wide(Assets::GetSprite(sprite)), tall(Assets::GetSprite(sprite + "-portrait")) {
-        if (bare.empty()) return;
-        this->bare = Assets::GetSprite(bare);
-        if (bareWhenTall) bareTall = Assets::GetSprite(bare + "-portrait");
-    }
+    ShapedBackground(Image& backdrop, const std::string& wide, const std::string& tall, EdgeScenery* edges)
+        : backdrop(backdrop), wide(Assets::GetSprite(wide)), tall(Assets::GetSprite(tall)), edges(edges) {}
 
 private:
     void LateUpdate() override {
         const Vec2 size = GetNode().Size();
-        // A window at least as wide as tall but narrower than the wide sprite would cut the pictures at its edges.
-        const bool narrow = bare && size.y > 0 && size.x >= size.y && size.x / size.y < 16.0f / 9 - 0.01f;
-        const Sprite& shaped = size.x > size.y ? wide : bareTall ? *bareTall : tall;
-        GetNode().Require<Image>().SetSprite(narrow ? *bare : shaped);
+        // A square window is narrower than the wide sprite, and takes its bare one where there is one.
+        const bool wideShape = size.x > size.y || (edges && size.x == size.y);
+        if (!wideShape) {
+            backdrop->SetSprite(tall);
+            showsWide = false;
+            return;
+        }
+        if (!std::exchange(showsWide, true)) backdrop->SetSprite(wide);
+        if (edges) edges->Refit();
     }
 
+    Ref<Image> backdrop;
     Sprite wide, tall;
-    std::optional<Sprite> bare, bareTall;
+    Ref<EdgeScenery> edges;
+    bool showsWide = false;
 };
 
 AudioOptions AudioOf(const ClientOptions& options) {
@@ -98,9 +103,11 @@ SessionOptions StrictSession() {
 
 Node& BuildBackground(Node& parent, std::string name, const std::string& sprite, const std::string& bare,
                       bool bareWhenTall) {
-    Node& node =
-        Picture(parent, std::move(name), {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover}).GetNode();
-    node.Add<ShapedBackground>(sprite, bare, bareWhenTall);
+    Image& backdrop = Picture(parent, std::move(name), {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover});
+    Node& node = backdrop.GetNode();
+    EdgeScenery* edges = bare.empty() ? nullptr : &node.Add<EdgeScenery>(backdrop, sprite, bare);
+    const std::string tall = (edges && bareWhenTall ? bare : sprite) + "-portrait";
+    node.Add<ShapedBackground>(backdrop, sprite, tall, edges);
     return node;
 }
 

@@ -33,12 +33,9 @@ public:
         return *this;
     }
 
-private:
-    struct Sprites {
-        std::string full, bare;
-    };
-
-    void Update() override {
+    /// Shows at once the sprite that fits the window, as each frame does: for an owner that has just given the
+    /// backdrop one of its sprites.
+    void Refit() {
         const Vec2 size = GetNode().Size();
         const bool room = size.y > 0 && size.x / size.y >= aspect - 0.01f;
         const std::string& shown = backdrop->GetSprite().Name();
@@ -48,6 +45,13 @@ private:
                 return;
             }
     }
+
+private:
+    struct Sprites {
+        std::string full, bare;
+    };
+
+    void Update() override { Refit(); }
 
     Ref<Image> backdrop;
     std::vector<Sprites> sprites;

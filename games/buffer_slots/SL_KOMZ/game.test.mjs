@@ -484,7 +484,7 @@ test("the rays of a big win and of the free games' award end before the window's
 });
 
 test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
-  checkMalformedSizes(await open(t), { emptyWarns: false }));
+  checkMalformedSizes(await open(t), { empty: "ignored" }));
 
 test("the win readout wishes good luck over the award, and reads the free games' win of nothing from their look to their start", async (t) => {
   const game = await open(t);

@@ -809,7 +809,7 @@ test("the buoy, the ship and the seal stand at the backdrop's edges only in wind
 });
 
 test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
-  checkMalformedSizes(await open(t), { emptyWarns: false }));
+  checkMalformedSizes(await open(t), { empty: "ignored" }));
 
 test("upright, the free-spin counter stands a margin below the line count and the ping, above the jackpots", async (t) => {
   const game = await open(t);

@@ -28,7 +28,10 @@ Slot::ClientOptions Options() {
                                       {"winner", {"fanfare"}},
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"feature-music", {}, Cue::Kind::Music}}),
-        .orientation = {.supports = Supports::PortraitOnly},
+        // An empty size changes nothing, and leaves one still waiting to come.
+        .orientation = {.supports = Supports::PortraitOnly,
+                        .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}",
+                        .emptyTextKeepsPending = true},
         .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "LINES",

@@ -1,4 +1,5 @@
 import {
+  checkMalformedSizes,
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
@@ -983,3 +984,9 @@ test("in every upright window the shrine and the castle stand whole, clear of th
     names: ["the shrine", "the castle"],
   });
 });
+
+test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
+  checkMalformedSizes(await open(t), {
+    empty: "ignored",
+    warning: (text) => `[OrientationChange] Invalid dimensions: ${text}`,
+  }));

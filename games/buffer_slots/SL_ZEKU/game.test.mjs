@@ -670,7 +670,7 @@ test("the wheel's lamp and amulet, kept through its free games, stand at their b
 });
 
 test("a size from the platform that is malformed or empty is warned of with its text, and changes nothing", async (t) =>
-  checkMalformedSizes(await open(t), { emptyWarns: true }));
+  checkMalformedSizes(await open(t), { empty: "warned" }));
 
 test("upright, the free games' counter stands a margin below the line count and the ping, above the jackpots", async (t) => {
   const game = await open(t);

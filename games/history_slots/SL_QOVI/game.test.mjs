@@ -1,4 +1,5 @@
 import {
+  checkMalformedSizes,
   checkUprightSceneryClear,
   heardWhile,
   openMenu,
@@ -568,3 +569,6 @@ test("in every upright window the slot machine stands whole beside the win reado
     names: ["the slot machine", "the die"],
   });
 });
+
+test("a malformed size from the platform is warned of once its wait is over; an empty one drops the size still waiting, unlogged", async (t) =>
+  checkMalformedSizes(await open(t), { empty: "dropped" }));

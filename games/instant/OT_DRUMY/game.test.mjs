@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, farBalances, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { enteredByInits, logged, near, sentTexts, toldSince } from "../../../kit/arcade/testing.mjs";
 import { choose } from "./player.mjs";
@@ -592,4 +593,107 @@ test("the help's tables: a thousand and more in K, the sixteen rows' best in bol
     table("<noparse>WILD</noparse>"),
     "<noparse>WILD</noparse> Options</size></b>\n\n<b>Rows     Destinations      Min    Max</b>\n\n<b>Max Payout: 0x (0% chance)</b>",
   );
+});
+
+describe("the peg board at the edges of its rules", () => {
+  test("a second win within 2 s rewrites the popup, which still closes 2 s after the first", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const amounts = [5, 7];
+    for (const winAmount of amounts) {
+      game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, { winAmount }), times: 1 });
+      game.server.force("edge");
+      await game.until(() => game.tappable("Bet"), { every: 0.02 });
+      await game.tap("Bet");
+    }
+    await game.untilVisible("WinPopup", { within: 20, every: 1 / 60 });
+    const first = game.time;
+    assert.equal(await game.text("WinPopup/Amount"), "5.00");
+    await game.until(async () => (await game.text("WinPopup/Amount")) === "7.00", { within: 1.5, every: 1 / 60 });
+    const left = first + 2 - game.time;
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 1 / 60 }), left + 0.2, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a multiplier of exactly 1 pays back the stake without a win popup", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.fault("SPIN", { edit: ({ payload }) => Object.assign(payload, { winAmount: 0.1, multiplier: 1 }) });
+    await game.play("win");
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.equal((await game.texts("History")).length, 1);
+  });
+
+  test("the catcher's profit: a plus from nothing up, green above it, white at it, red below", async (t) => {
+    const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [1, 2, 0.5, 3, 4]);
+    const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+    for (const [catcher, text, color] of [
+      ["Catcher4", "+0.00", "#ffffffff"],
+      ["Catcher3", "+0.10", "#00ff00ff"],
+      ["Catcher2", "-0.05", "#ff0000ff"],
+    ]) {
+      await game.hover(catcher);
+      await game.frames(2);
+      const profit = await game.node("Profit/Value");
+      assert.deepEqual([profit.text, profit.color], [text, color], catcher);
+    }
+  });
+
+  test("a list too short for its rows puts 1 on the edge catchers, which index 0 then shares with the centre", async (t) => {
+    const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [0.5, 2, 3, 4]);
+    const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal((await game.texts("Board")).join(" "), "1 4 3 2 0.5 2 3 4 1");
+    assert.ok(logged(game, "Backend multiplier index ").length > 0);
+    for (let ball = 0; ball < 12; ball++) {
+      game.server.force("centre");
+      await game.until(() => game.tappable("Bet"), { every: 0.02 });
+      await game.tap("Bet");
+    }
+    await game.rest();
+    const landed = new Set(landings(game));
+    assert.ok(
+      [...landed].every((catcher) => [0, 4, 8].includes(catcher)),
+      [...landed].join(),
+    );
+    assert.ok(landed.has(0) || landed.has(8), [...landed].join());
+    await game.checkBalance();
+  });
+
+  test("the stake stops at either end of the bets; the rounds stop at 999", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tap("Stake/Minus");
+    assert.equal(await game.text("Stake/Value"), "0.10");
+    for (let press = 0; press < 9; press++) await game.tap("Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "100.00");
+    await game.tap("Auto");
+    await game.fill("Rounds", "999");
+    await game.press("Enter");
+    await game.tap("MoreRounds");
+    assert.equal(await game.text("Rounds"), "999");
+  });
+
+  test("a stake stepped while autoplay runs is the stake of its next bet", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const stakes = () => game.server.requests.map(({ payload }) => payload.betIndex);
+    await game.tapThrough("Auto", "AutoplayToggle");
+    await game.until(() => game.server.requests.length === 1);
+    await game.tap("Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "0.50");
+    await game.until(() => game.server.requests.length === 2, { within: 3 });
+    await game.tap("AutoplayToggle");
+    await game.rest();
+    assert.deepEqual(stakes(), [0, 1]);
+    await game.checkBalance();
+  });
+
+  test("a second error takes the place of the first: one tap closes it", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
+    await game.tap("Bet");
+    await game.untilVisible("ErrorPopup");
+    game.server.push("internalError", "boom");
+    await game.step(0.5);
+    assert.equal(await game.text("ErrorPopup/Message"), "Server error occurred");
+    await game.tap("ErrorPopup/Ok");
+    await game.step(0.5);
+    assert.equal(await game.visible("ErrorPopup"), false);
+  });
 });

@@ -1,4 +1,5 @@
 import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -488,3 +489,141 @@ test("a double press stakes once, bet presses while the round is out change noth
     bet: "BetAmount",
     outcome: "no hit",
   }));
+
+describe("the keno board and its strip at the edges of their rules", () => {
+  const marked = async (game) => {
+    const counts = [];
+    for (let count = 1; count <= 15; count++) if (await game.visible(`Count${count}/Selected`)) counts.push(count);
+    return counts;
+  };
+
+  test("shuffle marks the count it drew and itself; a count pressed next takes the shuffle's mark away", async (t) => {
+    const game = await start(t);
+    await game.tap("Shuffle");
+    const picked = await showing(game, "picked");
+    assert.ok(picked.length >= 1 && picked.length <= 15, String(picked.length));
+    assert.deepEqual([await marked(game), await game.visible("Shuffle/Selected")], [[picked.length], true]);
+    await game.tap("Count3");
+    assert.deepEqual([await marked(game), await game.visible("Shuffle/Selected")], [[3], false]);
+    assert.equal((await game.node("Count3/Label")).color, "#ffeb04ff");
+    assert.equal((await showing(game, "picked")).length, 3);
+    await game.tapThrough("ScrollRight", "Count15");
+    assert.equal(new Set(await showing(game, "picked")).size, 15);
+  });
+
+  test("the strip's arrows: the left one dead at the left end, the right one after a scroll to the right end", async (t) => {
+    const game = await start(t);
+    await game.step(0.1);
+    const live = async () => [
+      (await game.node("ScrollLeft")).interactable,
+      (await game.node("ScrollRight")).interactable,
+    ];
+    assert.deepEqual(await live(), [false, true]);
+    await game.tap("ScrollRight");
+    await game.step(0.4);
+    assert.deepEqual(await live(), [true, false]);
+  });
+
+  test("clear after a draw takes the picks and the drawn marks; the next draw keeps the picks and clears only the marks", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 1, 2, 3);
+    await game.play({ drawn: twenty(2) });
+    assert.deepEqual(await showing(game, "hit"), [2, 3]);
+    assert.ok((await showing(game, "drawn")).length > 0);
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tap("Play");
+    await game.step(0.3);
+    assert.deepEqual(
+      [await showing(game, "picked"), await showing(game, "hit"), await showing(game, "drawn")],
+      [[1, 2, 3], [], []],
+    );
+    await game.rest();
+    await game.tap("Clear");
+    assert.deepEqual(
+      [await showing(game, "picked"), await showing(game, "hit"), await showing(game, "drawn")],
+      [[], [], []],
+    );
+  });
+
+  test("a draw without hits keeps the table plain and marks the row of no hits green at its end", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2, 3);
+    const colors = async () =>
+      Promise.all([0, 1, 2, 3].map(async (row) => (await game.node(`PayTable/Row${row}/Amount`)).color));
+    const plain = await colors();
+    game.server.force({ drawn: twenty(41) });
+    await game.tap("Play");
+    await untilMarked(game, 45);
+    assert.deepEqual(await colors(), plain);
+    await game.tap("Bar/Instant");
+    await game.timeUntil(() => game.visible("MainControls"));
+    assert.match((await colors())[0], /^#00ff00/);
+  });
+
+  test("a multiplier list shorter than the picks hides the rows beyond its end; a bet change without picks shows nothing", async (t) => {
+    const edit = (init) => (init.gameData.paytable[4] = [0, 1, 2]);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await chooseBet(game, 3);
+    assert.deepEqual(await payAmounts(game, 2), ["", ""]);
+    await pick(game, 1, 2, 3, 4, 5);
+    assert.deepEqual(await payAmounts(game, 6), ["0", "0", "2.00", "4.00", "", ""]);
+    assert.deepEqual([await game.text("PayTable/Row4/Hits"), await game.text("PayTable/Row5/Hits")], ["", ""]);
+  });
+
+  test("a link lost while auto-play runs ends the run", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 5);
+    await startAuto(game, 10);
+    await game.until(() => game.server.requests.length === 1);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    await game.step(3);
+    assert.equal(await game.visible("Pause"), false);
+    assert.ok(game.server.requests.length <= 2, String(game.server.requests.length));
+    game.takeFaults();
+  });
+
+  test("a second init starts the game over: the game is entered again", async (t) => {
+    const game = await start(t);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.equal(game.entered.length, 2);
+  });
+
+  test("the bet popup reopened marks exactly the bet chosen", async (t) => {
+    const game = await start(t);
+    await chooseBet(game, 3);
+    await game.tap("Bet");
+    await game.step(0.5);
+    const marked = [];
+    for (let index = 0; index < 5; index++)
+      if (await game.visible(`BetPopup/Choice[${index}]/Selected`)) marked.push(index);
+    assert.deepEqual(marked, [3]);
+  });
+
+  test("a link lost after the player confirmed leaving opens no disconnected popup", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Quit", "QuitPopup/Yes");
+    game.server.drop();
+    await game.step(0.3);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilLeft();
+  });
+
+  test("out of focus for 59 s changes nothing; for 60 s the link closes and the disconnected popup shows", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.step(59);
+    await game.focus(true);
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("no hit");
+    await game.focus(false);
+    await game.step(60.5);
+    await game.focus(true);
+    await game.untilVisible("DisconnectPopup", { within: 1 });
+  });
+});

@@ -57,15 +57,24 @@ void FruitSlot::ShowFirstTexts() {
 
 void FruitSlot::ChangeBet(bool IncDec) {
     if (IsAutoSpin()) return;
+    betStepped = true;
     SlotBehaviour::ChangeBet(IncDec);
+}
+
+void FruitSlot::MaxBet() {
+    betStepped = true;
+    SlotBehaviour::MaxBet();
+}
+
+double FruitSlot::TotalBet() const {
+    if (!betStepped) return SlotBehaviour::TotalBet();
+    return LineBet() * double(initialData.gameData.lines.size());
 }
 
 void FruitSlot::AutoSpin() {
     if (!IsAutoSpin()) autoRunAnswered = false;
     SlotBehaviour::AutoSpin();
 }
-
-double FruitSlot::ComparedStake() const { return LineBet() * double(initialData.gameData.lines.size()); }
 
 // Wins name known lines; a ring that is opened has a stop, three inner symbols and a win for each of its spins.
 SpinResult FruitSlot::ReadResult(const Json& message) {
@@ -121,8 +130,7 @@ Routine FruitSlot::Tail() {
         co_await Wait(scatterWait);
     }
     // Whether the popup closes by its time or by a tap, the ring's check follows it.
-    if (ReachesMultiple(result.winAmount, megaWinTimes, ComparedStake()))
-        co_await uiManager->PopulateWin(result.winAmount);
+    if (ReachesMultiple(result.winAmount, megaWinTimes, TotalBet())) co_await uiManager->PopulateWin(result.winAmount);
     co_await CheckBonusGame();
 }
 

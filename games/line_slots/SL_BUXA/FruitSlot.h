@@ -6,8 +6,9 @@ namespace Platform::Games::SL_BUXA {
 
 /// The juice bar's round: after the stop come the lines (or the losing sound for a win without lines), the jellies'
 /// scatter win, a mega win from 15 total bets, and the Juice Ring when three cocktails open it. Auto spin waits out the
-/// ring and goes on 2 s after it. The total bet shows twenty lines, and the stake that the wins are measured by counts
-/// the server's lines.
+/// ring and goes on 2 s after it. The total bet shows twenty lines; the stake that the balance and the wins are
+/// measured by is that total until the player steps the bet, and from then on the line bet on each of the server's
+/// lines.
 class FruitSlot : public SlotBehaviour {
 public:
     FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
@@ -24,8 +25,13 @@ private:
     /// The ring's pays beside its fruits.
     void ShowFirstTexts() override;
     void ChangeBet(bool IncDec) override;
+    void MaxBet() override;
+    /// The stake that the balance and the wins are measured by.
+    double TotalBet() const override;
     /// Twenty lines of the line bet, in three decimals.
-    std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), options.moneyFormat); }
+    std::string ShownTotalBet() const override { return FormatNumber(Stake(), options.moneyFormat); }
+    /// What the balance counts down by: the total bet as shown.
+    double Stake() const override { return SlotBehaviour::TotalBet(); }
     void AutoSpin() override;
     SpinResult ReadResult(const Json& message) override;
     Routine StartReels() override;
@@ -35,8 +41,6 @@ private:
     /// The ring, when the result opens it: its start panel at once, its sound after 1 s, and its play after 2 s or at
     /// the panel's button. Ends with the ring.
     Routine CheckBonusGame();
-    /// The line bet on each of the server's lines.
-    double ComparedStake() const;
 
     Ref<UIManager> uiManager;
     Ref<GameManager> m_GameManager;
@@ -48,6 +52,8 @@ private:
     RingBonus ringBonus;
     /// A spin of the running auto spin has had its result: only then does its stop button stop it.
     bool autoRunAnswered = false;
+    /// The player has stepped the bet, or taken the maximum.
+    bool betStepped = false;
 };
 
 } // namespace Platform::Games::SL_BUXA

@@ -56,7 +56,9 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
                         {"all",
                          {Sound::m_BG_Audio, Sound::m_Click_Audio, Sound::m_Win_Audio, Sound::m_Bonus_Audio,
                           Sound::m_Spin_Audio}}},
-            .interface = {.volumeSliders = true,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .volumeSliders = true,
                           .musicLevel = 0.6f,
                           .musicSlider = [sound](float level) { UpdateMusicVolume(**sound, level); },
                           .soundSlider = [sound](float level) { UpdateSoundVolume(**sound, level); }},

@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   checkNoticesLog,
   checkSizeLog,
   clipsOf,
@@ -7,6 +8,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 
 const start = (t, { balance = 1000, init } = {}) =>
@@ -515,4 +517,39 @@ test("a balance of just the stake spins without the reels' loop; one above it he
     assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
     await game.checkBalance();
   }
+});
+
+describe("the stake that the balance and the wins are measured by", () => {
+  test("is the twenty lines shown until the bet is stepped, and then the line bet on each of the server's lines", async (t) => {
+    // Twenty-five lines from the server: the bar still shows twenty.
+    const game = await start(t, { init: (init) => init.gameData.lines.push(...init.gameData.lines.slice(0, 5)) });
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2.000"]);
+    const megaAt = async (amount) => {
+      shape(game, (answer) => (answer.payload.winAmount = amount));
+      await spin(game, "one line");
+      const opened = await game.untilVisible("WinPopup", { within: 8 }).then(
+        () => true,
+        () => false,
+      );
+      await game.rest();
+      return opened;
+    };
+    assert.equal(await megaAt(30), true, "fifteen times the total bet shown");
+    await game.tap("TotalBet/BetPlus");
+    await game.tap("TotalBet/BetMinus");
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.1", "2.000"]);
+    assert.deepEqual([await megaAt(37.49), await megaAt(37.5)], [false, true], "fifteen times 0.1 on 25 lines");
+
+    const sent = spins(game).length;
+    game.server.syncBalance(2.2);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(spins(game).length, sent, "a balance of 2.2 does not cover 2.5");
+  });
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });

@@ -113,6 +113,8 @@ float SpeedOf(int id) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, FallsCabinet());
+    // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
+    cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Leaves", {.at = {0, 600}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 4,

@@ -64,7 +64,8 @@ CabinetOptions CarnivalCabinet() {
                                              .handOff = handOffLine,
                                              .authReceived = "[SocketIOManager] Received authentication data.",
                                              .socketStateTrue = "my state is True"})},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // An empty size from the platform does nothing once its wait is over.
+            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             .cues = {{"lose", {"lose"}, Cue::Kind::Cut, "wl"},
                      {"phone", {"bonus"}, Cue::Kind::Cut, "wl"},
                      {"bigWin", {"big-win"}, Cue::Kind::Cut, "wl"},

@@ -10,6 +10,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
+import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { apart, checkEdgeScenery, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
@@ -571,3 +572,6 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
   assert.equal((await game.nodes("WinCelebration/Coins/*")).length, 0);
   await game.rest();
 });
+
+test("a malformed size from the platform is warned of 0.2 s later and changes nothing; an empty one drops the size still waiting, unwarned", async (t) =>
+  checkMalformedSizes(await start(t), { empty: "dropped" }));

@@ -69,7 +69,8 @@ CabinetOptions TempleCabinet() {
                      {"baseWin", {"win"}, Cut, "wl"},
                      {"coin", {"coin"}, Cut, "wl"},
                      {"bull", {"fanfare"}, Cut, "wl"}},
-            // A win popup takes the place of the paytable and the settings.
+            // A win popup takes the place of the paytable and the settings; what the popups that open by themselves
+            // put away is the temple's own (`TempleSlot`).
             .interface = {.conflicts = PopupConflicts::Single,
                           .winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,

@@ -761,3 +761,21 @@ test("a focus message other than 1 counts as the focus lost, and only 1 brings t
     assert.equal(await heard(), true, `after ${JSON.stringify(message)}`);
   }
 });
+
+test("the link's popups and a sign-in elsewhere put the quit popup and the low balance away", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.visible("QuitPopup"), false, "the reconnection popup opens over the quit popup");
+
+  const short = await start(t, 0.05);
+  await short.untilVisible("LowBalancePopup", { within: 2 });
+  await short.back();
+  await short.untilVisible("QuitPopup", { within: 2 });
+  assert.ok(await short.visible("LowBalancePopup"), "the quit popup opens over the low balance");
+  short.server.anotherDevice();
+  await short.untilVisible("AnotherDevicePopup");
+  assert.deepEqual([await short.visible("QuitPopup"), await short.visible("LowBalancePopup")], [false, false]);
+});

@@ -54,7 +54,10 @@ CabinetOptions Jetset() {
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed",
                                 .socketStateTrue = "my state is True"}},
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
+            // Each layout applied is warned of with its size and match.
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .appliedLog = "Screen {0}x{1}, landscape {2}, match {3:.4f}"},
             .sources = {{"bg", {Sound::m_BG_Audio}},
                         {"button", {Sound::m_Click_Audio, Sound::m_Spin_Clicked_Audio}},
                         {"wl", {Sound::m_Spin_Audio, Sound::m_Win_Audio, Sound::m_Bonus_Audio}},

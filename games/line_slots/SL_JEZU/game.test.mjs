@@ -7,6 +7,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { openAtEdges, pushBalances, settleRounds, tinyRounds, withCent } from "../edgeFigures.mjs";
@@ -821,4 +822,17 @@ test("between free spins only a multiplier that changed jumps; those that stay k
   assert.deepEqual(await movedUntil(5), [1], "one changed");
   assert.equal(await texts(), "X7 X6 X9");
   await game.rest({ within: 200 });
+});
+
+test("a size from the platform that is malformed or empty is warned of 0.2 s later and changes nothing, an empty one dropping the size still waiting; each size applied is warned of with its match", async (t) => {
+  const game = await start(t);
+  await checkMalformedSizes(game, { empty: "warned" });
+  const from = game.log.length;
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.15);
+  assert.equal(game.log.slice(from).filter(({ level }) => level === "warning").length, 0);
+  await game.step(0.1);
+  const applied = game.log.slice(from).filter(({ level }) => level === "warning");
+  assert.equal(applied.length, 1);
+  assert.match(applied[0].text, /1080x2340, landscape false, match 0\.4267$/);
 });

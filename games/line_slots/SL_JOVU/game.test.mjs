@@ -13,6 +13,7 @@ import {
   checkSwellingGambleClear,
   checkGambleTableOverFrame,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -454,4 +455,99 @@ test("while a gift's answer is out the others take no tap, and they take one aga
   await game.tap(`${gift(2)}/Pick`);
   await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
   await game.rest();
+});
+
+describe("the toy shop at the edges of its rules", () => {
+  const wonAs = (game, winAmount) =>
+    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount, wins: [] }), times: 1 });
+
+  test("exactly fifteen total bets open the huge win, exactly twenty the mega win, just under ten none", async (t) => {
+    const game = await start(t);
+    wonAs(game, 19.98);
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual([await game.visible("WinPopup"), await game.text("Win/Value")], [false, "19.980"]);
+    for (const [amount, tier] of [
+      [30, "huge"],
+      [40, "mega"],
+    ]) {
+      wonAs(game, amount);
+      await spin(game, "loss");
+      await game.untilVisible("WinPopup", { within: 10 });
+      assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`, String(amount));
+      await game.untilHidden("WinPopup", { within: 5 });
+      await game.rest();
+    }
+    await game.checkBalance();
+  });
+
+  test("the balance counts the stake down in three decimals while the reels turn", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.9);
+    const counting = await game.text("Balance/Value");
+    assert.match(counting, /^99\d\.\d{3}$/);
+    assert.ok(Number(counting) > 998 && Number(counting) < 1000, counting);
+    await game.step(0.6);
+    assert.equal(await game.text("Balance/Value"), "998.000");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the win and the balance are written as the reels stop, before the big win opens over them", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+    assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+    assert.ok(Number(await game.text("Win/Value")) >= 20, await game.text("Win/Value"));
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("in auto spin the next round asks 0.7 s after a gift pick on a spin that won nothing: 0.2 s and the reels' start", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
+      times: 1,
+    });
+    game.server.force("empty gift");
+    await game.tap("AutoSpin");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    game.server.force("loss");
+    await game.tap(`${gift(2)}/Pick`);
+    const spins = sent(game, "SPIN").length;
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(() => sent(game, "SPIN").length > spins, { within: 5, every: 1 / 60 }), 0.7, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("max bet takes the last bet and writes it and its total as plain numbers", async (t) => {
+    const game = await start(t);
+    await game.tap("MaxBet");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2.5", "50"]);
+    await game.play("loss");
+    assert.ok(sent(game, "SPIN").at(-1).includes('"betIndex":4'));
+  });
+
+  test("a first gift that is empty keeps the total at 0 and ends in 1.2 s; a spin win of 3 total bets opens no popup", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 6), times: 1 });
+    await spin(game, "empty gift");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    answerNext(game, "BONUS", { payout: 0, winAmount: 0 });
+    await game.tap(`${gift(2)}/Pick`);
+    await game.untilVisible(`${gift(2)}/Opened`, { every: 1 / 60 });
+    await game.step(0.5);
+    assert.equal(await game.text(`${gift(2)}/Text`), "No Bonus");
+    assert.equal(await game.text("GiftBonus/BonusGame/Hall/Total/Amount"), "0");
+    near(await timeToHide(game, "GiftBonus/BonusGame"), 0.7, 0.1);
+    await game.step(0.2);
+    assert.deepEqual([await game.visible("WinPopup"), await game.text("Win/Value")], [false, "0.000"]);
+    await game.rest();
+    await game.checkBalance();
+  });
 });

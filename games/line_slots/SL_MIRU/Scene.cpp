@@ -34,9 +34,11 @@ SessionOptions Link() {
 }
 
 /// From the second unanswered ping on, the popup tells how many have gone unanswered of the fifteen that end the game.
-/// The music and sound switches click as they turn, so that switching the sound off still clicks.
+/// The music and sound switches click as they turn, so that switching the sound off still clicks. A popup that opens
+/// by itself opens over whatever is up and puts nothing away.
 InterfaceOptions Interface() {
-    return {.popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
+    return {.conflicts = PopupConflicts::None,
+            .popups = {.reconnecting = "Reconnecting...", .missedPongs = "{0}/{1}"},
             .make = InterfaceOf<ClickingSwitchesUIManager>()};
 }
 

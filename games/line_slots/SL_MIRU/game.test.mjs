@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   checkFeatureExit,
   checkQuietLinkLog,
   clipsOf,
@@ -984,4 +985,8 @@ test("each jackpot symbol that lands sounds once after the spin, and the coins t
 
 test("the llama and the party popper stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_MIRU"), { selector: "Scenery" });
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, 0.01), { lostWithin: 40 });
 });

@@ -34,9 +34,9 @@ CabinetOptions Summit() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .ignoresEmptyText = true},
             // The coins ring out under a win for a second.
             .cues = {{"coins", {"coins"}, Cue::Kind::Cut, "coins"}},
-            // One popup at a time: one that opens by itself, a win too, takes the place of the pay table or the
-            // settings.
-            .interface = {.conflicts = PopupConflicts::Single,
+            // One popup at a time: each that opens takes the place of whichever is up, but for the disconnection
+            // popup, which stays (a win popup too, `SummitSlot`).
+            .interface = {.conflicts = PopupConflicts::Current,
                           // The switch that brings the sound back is heard to click.
                           .soundOnClickHeard = true,
                           // The way out logs each press on its way.

@@ -602,3 +602,22 @@ test("the moon stands whole and under nothing in every window", async (t) => {
   const windows = [[1280, 720], LANDSCAPE, [2400, 1080], [1024, 768], [1200, 1000]];
   await checkLandscapeSpotClear(game, { x: 1180, y: 580, size: 92 }, windows, { selector: "Scenery", piece: "moon" });
 });
+
+test("a low balance or the link's popup takes the place of the quit popup; the disconnection popup stays", async (t) => {
+  const game = await start(t);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  game.server.syncBalance(0.1);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.equal(await game.visible("QuitPopup"), false, "the low balance opens over the quit popup");
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(0.5);
+  await game.back();
+  await game.untilVisible("QuitPopup", { within: 2 });
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.visible("QuitPopup"), false, "the reconnection popup opens over the quit popup");
+  await game.untilVisible("DisconnectPopup", { within: 16 });
+  await game.step(1);
+  assert.ok(await game.visible("DisconnectPopup"));
+});

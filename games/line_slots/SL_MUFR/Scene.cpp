@@ -75,7 +75,9 @@ CabinetOptions Sunfall() {
             .cues = Cues(),
             // A login elsewhere is not heard: the server refuses what follows.
             // The host's focus message, the window's focus and its pause together decide whether the game is in front.
-            .interface = {.combinesFocus = true,
+            // Popups open over each other; only a win popup puts the paytable and the settings away.
+            .interface = {.conflicts = PopupConflicts::WinOnly,
+                          .combinesFocus = true,
                           .showsAnotherDevice = false,
                           .about = "Twenty lines over the sunken graves. A full row of crowns wins the jackpot, three "
                                    "headstones open the graves, and any win of a manual spin may be doubled on a card.",

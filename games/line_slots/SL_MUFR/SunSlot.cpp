@@ -11,12 +11,8 @@ void SunSlot::Awake() {
     crypt.AutoStartMinus_Button->onClick.Add(this, [this] { StepAutoSpinCount(-1); });
     crypt.BetOne_button->onClick.Add(this, [this] { ChangeBet(true); });
     session->onTakenError.Add(this, [this](const std::string&) { ForceStopForLowBalance(); });
-    // Every tier, and the jackpot, sounds the same fanfare, over the paytable and the settings, which give way.
-    ui->winPopup->onOpening.Add(this, [this] {
-        for (const Ref<Node>& popup : {ui->SettingsPopup_Object, ui->PaytablePopup_Object})
-            if (popup->IsActive()) ui->ClosePopup(*popup);
-        audio->Play("megawin");
-    });
+    // Every tier, and the jackpot, sounds the same fanfare.
+    ui->winPopup->onOpening.Add(this, [this] { audio->Play("megawin"); });
     graves = PickBonus::Build(*features, *session, *audio,
                               {.name = "GraveBonus",
                                .heading = "THE SUNKEN GRAVES",

@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   checkBonusAndGambleExits,
   checkClipAfterReturns,
   checkQuietLinkLog,
@@ -180,14 +181,14 @@ test("a low-balance error ends the spin and auto spin and opens the low-balance 
   assert.equal(await game.text("AutoCount/Count"), "0");
   await game.step(4);
   assert.equal(spinsAsked(game), 1);
-  assert.equal(await game.visible("DisconnectionPopup"), false);
+  assert.equal(await game.visible("DisconnectPopup"), false);
   await game.tap("LowBalancePopup/Ok");
   // Even beside "Session expired", a low balance is only that.
   game.server.socketError("Session expired: balance low");
   await game.untilVisible("LowBalancePopup", { within: 5 });
   await game.tap("LowBalancePopup/Ok");
   await game.play("one line");
-  assert.equal(await game.visible("DisconnectionPopup"), false);
+  assert.equal(await game.visible("DisconnectPopup"), false);
   await game.checkBalance();
   game.takeFaults();
 });
@@ -570,4 +571,8 @@ test("the offered gamble swells clear of the line buttons and the bar in every w
 
 test("the gamble's table hides the whole reel frame", async (t) => {
   await checkGambleTableOverFrame(await launch(t, "SL_MUFR"));
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, 1));
 });

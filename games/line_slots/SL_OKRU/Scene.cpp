@@ -116,6 +116,8 @@ WinCaptions BuildHud(Cabinet& cabinet) {
 void BuildScene(Node& root) {
     Ref<AudioController> sounds;
     Cabinet cabinet = BuildCabinet(root, Campaign(sounds));
+    // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
+    cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Confetti", {.at = {0, 620}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/confetti")},
                                         .rate = 5,

@@ -18,10 +18,9 @@ void UIManager::PutAwayUnder(const Ref<Node>& opened) const {
     LineSlot::UIManager& all = *popups;
     const bool isLinkTrouble = opened == all.DisconnectPopup_Object || opened == all.ReconnectPopup_Object;
     if (!isLinkTrouble && opened != all.LBPopup_Object) return;
-    for (const Ref<Node>& under : {all.PaytablePopup_Object, all.SettingsPopup_Object})
-        if (under && under->IsActiveSelf()) all.ClosePopup(*under);
+    all.PutAway({all.PaytablePopup_Object, all.SettingsPopup_Object});
     if (!isLinkTrouble) return;
-    if (all.LBPopup_Object->IsActiveSelf()) all.ClosePopup(*all.LBPopup_Object);
+    all.PutAway({all.LBPopup_Object});
     all.freeSpinPopup->Hide();
 }
 

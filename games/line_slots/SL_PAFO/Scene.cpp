@@ -62,7 +62,9 @@ CabinetOptions MoonCabinet() {
             .cues = {{"gold", {"coins"}, Cut, "wl"},
                      {"bigWin", {"big-win"}, Cut, "wl"},
                      {"megaWin", {"fanfare"}, Cut, "wl"}},
-            .interface = {.winPopup = {.countSeconds = 0.5f,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .winPopup = {.countSeconds = 0.5f,
                                        .closeSeconds = 1.2f,
                                        .shower = "fx/coin",
                                        .amountFormat = "F3",

@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   checkLinkLog,
   checkNoticesLog,
   checkSilentServer,
@@ -562,4 +563,8 @@ test("the paytable's pays read at 19 px or more in a landscape window, every lin
     }
     await game.tapThrough("PaytablePopup/Close", "MenuClose");
   }
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, 0.01));
 });

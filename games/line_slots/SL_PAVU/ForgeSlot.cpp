@@ -9,8 +9,18 @@ ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviou
 
 void ForgeSlot::Awake() {
     SlotBehaviour::Awake();
+    session->onBalanceSync.RemoveAll(this);
+    session->onBalanceSync.Add(this, &ForgeSlot::ShowSyncedBalance);
     vault = PickBonus::Build(*features, *session, *audio, StrongboxPick());
     ui->AddBonusExit(*features->Find("VaultBonus/BonusGame"));
+}
+
+// A synced balance shows at once, yet the stake's count-down under way writes over it until it ends; the spin's end
+// shows the server's balance again.
+void ForgeSlot::ShowSyncedBalance(double balance) {
+    currentBalance = balance;
+    ShowBalance(balance);
+    CompareGivenBalance();
 }
 
 void ForgeSlot::ShowFirstTexts() {
@@ -32,11 +42,17 @@ Routine ForgeSlot::Tail() {
     if (IsBonusTriggered()) {
         co_await PlayBonus();
         // The last pick's answer gave the balance; the label keeps the spin's own win.
-        Settle();
+        SettleAndSwell();
         co_return;
     }
-    Settle();
+    SettleAndSwell();
     co_await CheckWinPopups();
+}
+
+// Any win swells from the settled texts, a scatter's or the jackpot's as well as the lines'.
+void ForgeSlot::SettleAndSwell() {
+    Settle();
+    if (result.winAmount > 0) WinningsAnim(true);
 }
 
 Routine ForgeSlot::PlayBonus() {

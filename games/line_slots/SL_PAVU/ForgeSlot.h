@@ -23,6 +23,8 @@ private:
     Routine Tail() override;
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
+    void SettleAndSwell();
+    void ShowSyncedBalance(double balance);
 
     Ref<PickBonus> vault;
 };

@@ -17,6 +17,7 @@ import {
   spin,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
@@ -484,4 +485,180 @@ test("a symbol that pays only for four reads its pay after a line break", async 
   await pushInitAgain(game, (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 7, 0]));
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   assert.equal(await game.text("Pays0/Text"), "\n4x - 0.7");
+});
+
+describe("the forge's details from the middle of its rules", () => {
+  test("a balance under the total bet at entry opens the low-balance popup, as does a synced one", async (t) => {
+    const game = await start(t, 1);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+    game.server.syncBalance(50);
+    await game.step(0.2);
+    assert.equal(await game.balanceText(), "50.000");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.syncBalance(1.1);
+    await game.step(0.2);
+    assert.equal(await game.balanceText(), "1.100");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("a balance synced while the answer is awaited shows in three decimals; the spin's end shows the server's", async (t) => {
+    const game = await start(t, 100);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(1.5);
+    assert.equal(await game.balanceText(), "98.800");
+    game.server.syncBalance(250.5);
+    await game.step(0.2);
+    assert.equal(await game.balanceText(), "250.500");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("max bet takes the last bet, asks with its index, and the popup ladder reckons from its total", async (t) => {
+    const game = await start(t, 1000);
+    await game.tap("MaxBet");
+    assert.equal(await game.text("TotalBet/Value"), "30");
+    // 7 total bets of 30 with the jackpot flag: the jackpot's popup, then the big win's.
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = 210;
+      answer.jackpot = { isTriggered: true, amount: 12 };
+      answer.scatter = { amount: 0 };
+    });
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal(JSON.parse(sentOf(game, "SPIN")[0]).payload.betIndex, 4);
+    await game.step(6.2);
+    await game.until(async () => (await game.node("WinPopup/Card/Tier")).sprite === "tier/big", { within: 2 });
+    await game.tap("WinPopup/Skip");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "210.000");
+  });
+
+  test("a later init after a raised bet refills the pays for it and keeps the bet, its texts and the reels", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    const reels = await game.texts("Reels");
+    await pushInitAgain(game, (init) => (init.uiData.paylines.symbols[0].multiplier = [100, 10, 1]));
+    assert.equal(await game.text("TotalBet/Value"), "3");
+    assert.deepEqual(await game.texts("Reels"), reels);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.text("Pays0/Text"), "5x - 25\n4x - 2.5\n3x - 0.25");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(JSON.parse(sentOf(game, "SPIN")[0]).payload.betIndex, 1);
+  });
+
+  test("auto spin waits 1.2 s after a winning round and 0.2 s after a losing one", async (t) => {
+    const game = await start(t);
+    const asked = () => sentOf(game, "SPIN").length;
+    const gap = async (rig) => {
+      const before = asked();
+      rigSpin(game, rig);
+      game.server.force("loss");
+      await game.until(() => asked() > before, { within: 10, every: 1 / 60 });
+      const from = game.time;
+      await game.until(() => asked() > before + 1, { within: 10, every: 1 / 60 });
+      return game.time - from;
+    };
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => asked() > 0, { within: 5 });
+    const lost = await gap((answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }));
+    const won = await gap((answer) => {
+      Object.assign(answer.payload, { winAmount: 0.5, wins: [] });
+      answer.scatter = { amount: 0 };
+      answer.jackpot = { isTriggered: false, amount: 0 };
+    });
+    near(won - lost, 1, 0.05);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("auto spin stops at a balance under the bet: the popup opens and the buttons come back at once", async (t) => {
+    const game = await start(t, 2.4);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 20, every: 1 / 60 });
+    await game.frames(2);
+    assert.equal((await game.node("Spin")).interactable, true);
+    assert.equal(await game.visible("AutoSpin"), true);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(sentOf(game, "SPIN").length, 2);
+  });
+
+  test("stop pressed before the answer: the reels turn on until it and 0.1 s more, then stop a frame apart", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.7);
+    await game.tap("Stop");
+    const answered = await game.timeUntil(() => game.log.some(({ text }) => text.includes('"ResultData"')), {
+      every: 1 / 60,
+    });
+    near(answered, 1.3, 0.1);
+    near(await game.timeUntil(async () => !(await isTurning(0)), { every: 1 / 60 }), 0.1, 0.04);
+    near(await game.timeUntil(async () => !(await isTurning(4)), { every: 1 / 60 }), 4 / 60, 0.02);
+    await game.rest();
+  });
+
+  test("a scatter win's label swells to 1.5 and back in a second, after its popup as after a line win", async (t) => {
+    const game = await start(t);
+    const highest = async () => {
+      let peak = 1;
+      for (let step = 0; step < 44; step++, await game.step(0.05))
+        peak = Math.max(peak, (await game.node("Win/Value")).scale.x);
+      return peak;
+    };
+    await spin(game, "scatter");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    await game.tap("WinPopup/Skip");
+    await game.rest();
+    near(await highest(), 1.5, 0.01);
+    await spin(game, "loss");
+    await game.frames(2);
+    assert.deepEqual([await game.text("Win/Value"), (await game.node("Win/Value")).scale.x], ["0.00", 1]);
+    await game.rest();
+  });
+
+  test("the music switched off stays off across a trip to the background", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music");
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    assert.equal((await music())?.volume ?? 0, 0);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(1);
+    assert.equal((await music())?.volume ?? 0, 0);
+    assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), ["click"]);
+  });
+
+  test("the specials' cards take the description of the last symbol of their name, in any case", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      const { symbols } = init.uiData.paylines;
+      symbols.push({ name: "scatter", multiplier: [0, 0, 0], description: "Flames, read last." });
+      symbols.push({ name: "Wild ", multiplier: [0, 0, 0], description: "Not the volcano's." });
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+    assert.equal(await game.text("AboutSCATTER/Text"), "Flames, read last.");
+    assert.equal(await game.text("AboutWILD/Text"), "The volcano stands in for every paying symbol.");
+  });
+
+  test("a balance synced during the stake's count-down is overwritten by it until it ends", async (t) => {
+    const game = await start(t, 100);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.7);
+    game.server.syncBalance(250.5);
+    await game.step(0.7);
+    assert.equal(await game.balanceText(), "98.800");
+    await game.rest();
+    await game.checkBalance();
+  });
 });

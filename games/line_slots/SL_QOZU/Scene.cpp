@@ -113,6 +113,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Reef());
+    // A link given up only opens the disconnection popup: the reconnection popup stays under it, with no click.
+    cabinet.ui->lostClosesReconnection = false;
     cabinet.game->AddChild("Bubbles", {.at = {0, -760}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("bubble")},
                                         .rate = 5,

@@ -19,6 +19,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
+import { soundsUntilLost } from "../../../kit/popups/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -654,4 +655,14 @@ describe("the chests' ends, auto spin and the pushed balance, at their edges", (
     assert.ok(await game.visible("Backdrop"));
     assert.ok(await game.visible("DisconnectPopup"));
   });
+});
+
+test("a link given up clicks as the reconnection popup opens and as the disconnection popup opens, and no more", async (t) => {
+  const game = await start(t);
+  const { clips, reconnectionShows } = await soundsUntilLost(game);
+  assert.deepEqual(clips, ["click", "click"]);
+  assert.equal(reconnectionShows, true, "the reconnection popup stays under the disconnection popup");
+  await game.screenshot(t.shot("lost.png"));
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
 });

@@ -104,7 +104,9 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                         {"all",
                          {Sound::bg_adudio, Sound::bg_audioBonus, Sound::audioPlayer_button, Sound::audioSpin_button,
                           Sound::audioPlayer_wl, Sound::audioPlayer_Bonus}}},
-            .interface = {.musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
+                          .musicSwitch = [switches](bool on) { switches->ToggleMusic(on); },
                           .soundSwitch = [switches](bool on) { switches->ToggleSound(on); },
                           .logsWayOut = true,
                           .winPopup = {.countSeconds = 5,

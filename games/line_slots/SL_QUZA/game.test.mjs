@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   checkLinkLog,
   checkNoticesLog,
   checkSilentServer,
@@ -976,4 +977,8 @@ test("a link lost once free spins have paused auto spin sends no choice of fire 
   near(await game.shownBalance(), game.server.balance, 0.0005);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, 0.01));
 });

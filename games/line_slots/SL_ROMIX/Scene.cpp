@@ -95,7 +95,8 @@ CabinetOptions RomixCabinet() {
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly,
                             .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
-            .interface = {.conflicts = PopupConflicts::Standard,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
                           .paytableCue = "info",
                           .quitGuardedAfterExit = true,
                           // The reconnection popup counts the unanswered pings: "2/5", then "3/5" and "4/5".

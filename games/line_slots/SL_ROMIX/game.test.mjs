@@ -1,6 +1,7 @@
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import {
+  checkNothingGivesWay,
   checkLinkLog,
   checkNoticesLog,
   clipsOf,
@@ -981,4 +982,8 @@ describe("the spin's win and the mixed pays, at their rules' edges", () => {
     assert.equal(sentOf(game, "SPIN").length, spins);
     await game.rest();
   });
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });

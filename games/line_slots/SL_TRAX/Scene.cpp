@@ -87,7 +87,8 @@ CabinetOptions TraxCabinet() {
             .cues = Cues(),
             // A return with the sound switched off silences the music too, until a switch is turned again.
             .settingsLiftMute = true,
-            .interface = {.conflicts = PopupConflicts::Standard,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
                           // Each switch's knob slides 95 across.
                           .switchTravel = 95,
                           .soundOffHoldsMute = true,

@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   awayByHost,
   checkLinkLog,
   checkNoticesLog,
@@ -524,4 +525,11 @@ test("the spinning star stands whole and under nothing in the windows that show 
   await checkLandscapeSpotClear(game, { size, ...spots[0] }, windows, { selector: "Scenery", piece: "spinning star" });
   await game.rest();
   await game.checkBalance();
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }), {
+    open: ["MenuOpen", "Menu/Settings"],
+    panel: "SettingsPopup",
+  });
 });

@@ -7,6 +7,7 @@ import {
   checkPageKept,
   checkSilentPageTurns,
   checkTurnTimes,
+  clipsOf,
   handOffLine,
   heardNow,
   near,
@@ -16,6 +17,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -354,5 +356,165 @@ test("the golden barque sails whole and under nothing in every window from 16:9 
   await checkLandscapeSpotClear(game, { x: 1760, y: 1350, size: 208 }, windows, {
     selector: "Scenery",
     piece: "barque",
+  });
+});
+
+describe("the barque's details from the middle of its rules", () => {
+  test("the start screen shows its own symbols, all of them playing, until the first spin", async (t) => {
+    const game = await start(t);
+    const startMatrix = [
+      [11, 7, 9, 9, 11],
+      [10, 10, 10, 10, 9],
+      [8, 11, 11, 11, 8],
+    ];
+    for (const [row, ids] of startMatrix.entries())
+      for (const [reel, id] of ids.entries())
+        assert.equal(
+          (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite,
+          `symbol/${id}`,
+          `${row},${reel}`,
+        );
+    // Each cell plays its symbol's frames, and the first spin puts them all at rest.
+    const playing = async () => {
+      const cells = [];
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++)
+          if ((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame > 0) cells.push(`${row},${reel}`);
+      return cells;
+    };
+    await game.step(0.3);
+    assert.equal((await playing()).length, 15);
+    await game.play("loss");
+    await game.step(0.3);
+    assert.deepEqual(await playing(), []);
+  });
+
+  test("a scatter pay with no line draws nothing, neither swells the win nor lights the braziers", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 2));
+    await spin(game, "scatter");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.tap("WinPopup/Skip");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "2.000");
+    let peak = 1;
+    for (let step = 0; step < 24; step++, await game.step(0.05))
+      peak = Math.max(peak, (await game.node("Win/Value")).scale.x);
+    assert.equal(peak, 1);
+    assert.deepEqual(await flames(game), [false, false]);
+    const [lines] = await game.tree("Reels/Lines");
+    assert.deepEqual(lines.children, []);
+  });
+
+  test("a bet above the balance opens nothing until a spin asks for it", async (t) => {
+    const game = await start(t, 5);
+    await game.tap("MaxBet");
+    await game.tap("BetMinus");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(spins(game).length, 0);
+  });
+
+  test("a synced balance shows in three decimals, and under the total bet opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    await game.checkPushedBalances([[12.5, "12.500"]]);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.syncBalance(0.75);
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.750", true]);
+  });
+
+  test("auto spin stopped for the balance clicks as its button does", async (t) => {
+    const game = await start(t, 2);
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game).length === 2, { within: 10 });
+    const clips = await clipsOf(game, () => game.untilVisible("LowBalancePopup", { within: 10 }), { frames: 2 });
+    assert.ok(clips.includes("click"), JSON.stringify(clips));
+    assert.equal(await game.visible("AutoSpin"), true);
+  });
+
+  test("a result that comes on the init's event ends the waiting spin as its own answer would", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { silence: true, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1, { within: 2 });
+    await game.step(1);
+    const result = {
+      id: "ResultData",
+      success: true,
+      matrix: [
+        ["0", "1", "2", "3", "4"],
+        ["5", "6", "7", "8", "9"],
+        ["0", "1", "2", "3", "4"],
+      ],
+      payload: { winAmount: 0, wins: [] },
+      bonus: { BonusSpinStopIndex: 0, amount: 0 },
+      jackpot: { isTriggered: false, amount: 0 },
+      scatter: { amount: 0 },
+      freeSpin: { count: 0, isFreeSpin: false },
+      player: { balance: 777.5 },
+    };
+    game.server.push("game:init", JSON.stringify(result));
+    await game.until(async () => (await game.text("Balance/Value")) === "777.500", { within: 5 });
+    assert.equal((await game.node("Window/Reel4/Cell1/Symbol")).sprite, "symbol/9");
+    assert.equal(game.entered.length, 1);
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("each unanswered ping is logged over five, and the fifth gives up in its own words", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    const told = game.log.map(({ text }) => text).filter((text) => /Pong missed|consecutive pongs/.test(text));
+    assert.deepEqual(told.slice(0, 3), ["⚠️ Pong missed #1/5", "⚠️ Pong missed #2/5", "⚠️ Pong missed #3/5"]);
+    assert.equal(told.at(-1), "❌ Unable to connect to server — 5 consecutive pongs missed.");
+  });
+
+  test("the win reads 0.000 from a spin's start and the round's win in three decimals; bets read plain", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 1.5));
+    await spin(game, "one line");
+    await game.frames(2);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "1.500");
+    await game.tap("MaxBet");
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["1", "20"]);
+    await game.tapThrough("BetMinus", "BetMinus");
+    assert.deepEqual(await texts(game, "LineBet", "TotalBet"), ["0.25", "5"]);
+  });
+
+  test("one pong between unanswered pings starts their count again", async (t) => {
+    const game = await start(t);
+    const misses = () => game.log.filter(({ text }) => text.startsWith("⚠️ Pong missed")).map(({ text }) => text);
+    for (let run = 0; run < 2; run++) {
+      game.server.fault("game:ping", { silence: true, times: 2 });
+      await game.step(8);
+    }
+    assert.equal(await game.visible("ReconnectPopup"), false);
+    assert.deepEqual(misses(), [
+      "⚠️ Pong missed #1/5",
+      "⚠️ Pong missed #2/5",
+      "⚠️ Pong missed #1/5",
+      "⚠️ Pong missed #2/5",
+    ]);
+  });
+
+  test("a win popup sounds the win as it opens, even for a scatter pay that draws no line", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 2));
+    const from = game.sounds.length;
+    await spin(game, "scatter");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    const opened = game.time;
+    const wins = game.sounds.slice(from).filter(({ clip }) => clip === "win");
+    assert.equal(wins.length, 1);
+    near(wins[0].time, opened, 0.05);
+    await game.tap("WinPopup/Skip");
+    await game.rest();
   });
 });

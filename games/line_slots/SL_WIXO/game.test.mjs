@@ -3,6 +3,7 @@ import {
   checkFeatureExit,
   checkOpeningLog,
   checkWinOverPaytable,
+  checkWinSwell,
   clipsOf,
   near,
   pushInitAgain,
@@ -11,6 +12,7 @@ import {
   tapBesideGamble,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -479,4 +481,157 @@ test("figures at their edges: three decimals for the balance and win, the openin
   await game.rest();
   // Half a cent left, which no bet covers.
   await settleRounds(game, [[0.005, 0.001]], { outcome: "one line" });
+});
+
+describe("the manor at the edges of its rules", () => {
+  const wonAs = (game, winAmount) =>
+    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount, wins: [] }), times: 1 });
+
+  test("just under ten total bets the ghost laughs and no popup opens; fifteen and twenty open the huge and mega wins", async (t) => {
+    const game = await start(t);
+    wonAs(game, 19.99);
+    await spin(game, "loss");
+    await game.untilVisible("Ghost/Laugh", { within: 10 });
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "19.990");
+    for (const [amount, tier] of [
+      [30, "huge"],
+      [40, "mega"],
+    ]) {
+      wonAs(game, amount);
+      await spin(game, "loss");
+      await game.untilVisible("WinPopup", { within: 10 });
+      assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`, String(amount));
+      await game.untilHidden("WinPopup", { within: 7 });
+      await game.rest();
+    }
+  });
+
+  test("the minus below the first bet goes to the last, and max bet writes it as plain numbers", async (t) => {
+    const game = await start(t);
+    await game.tap("BetMinus");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2.5", "50"]);
+    await game.tap("BetPlus");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.1", "2"]);
+    await game.tap("MaxBet");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["2.5", "50"]);
+  });
+
+  test("auto spin asks again 1 s and the spin's delay after a round is settled: 2 s after a win, 0.2 s after a loss", async (t) => {
+    const game = await start(t);
+    const spins = () => sent(game, "SPIN").length;
+    for (const [outcome, delay] of [
+      ["one line", 2],
+      ["loss", 0.2],
+    ]) {
+      game.server.force(outcome);
+      if (!(await game.visible("AutoSpinStop"))) await game.tap("AutoSpin");
+      const asked = spins() + 1;
+      await game.until(() => spins() === asked, { within: 5, every: 1 / 60 });
+      await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 15, every: 1 / 60 });
+      game.server.force("loss");
+      // The next round turns its five reels 0.1 s apart before it asks.
+      near(await game.timeUntil(() => spins() > asked, { every: 1 / 60 }), 1 + delay + 0.5, 0.1);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("a second small win within 3 s of the first: the first laugh's end still comes 3 s after it", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.untilVisible("Ghost/Laugh", { within: 10, every: 1 / 60 });
+    const first = game.time;
+    await spin(game, "one line");
+    await game.untilVisible("Ghost/Laugh", { within: 10, every: 1 / 60 });
+    const left = first + 3 - game.time;
+    assert.ok(left > 0, `the second laugh came ${3 - left} s after the first`);
+    near(await timeToHide(game, "Ghost/Laugh"), left, 0.1);
+    await game.rest();
+  });
+
+  test("the gamble sets the win to nothing as it opens, and its outcome reads the win below its words", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    assert.equal(await game.text("GambleGame/Table/Outcome"), "0");
+    await game.untilTappable(`${card(1)}/Pick`);
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    const won = game.server.balance;
+    assert.match(await game.text("GambleGame/Table/Outcome"), /^YOU WIN\n\d/);
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.until(async () => (await game.shownBalance()) === game.server.balance);
+    assert.ok(won <= game.server.balance);
+    await game.rest();
+  });
+
+  test("while the big win counts, the win still reads nothing and the balance the old figure", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.rest();
+    assert.notEqual(await game.text("Win/Value"), "0.000");
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(1);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.untilHidden("WinPopup", { within: 7 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a won gamble doubled again asks for no new round: its cover drains at once, in 0.9 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilTappable(`${card(1)}/Pick`);
+    game.server.force("gamble won");
+    await game.tap(`${card(1)}/Pick`);
+    await game.untilTappable("GambleGame/Table/GambleEnd/Double", { within: 5 });
+    const asked = sent(game, "GAMBLE").length;
+    await game.tap("GambleGame/Table/GambleEnd/Double");
+    near(await game.timeUntil(() => game.tappable(`${card(2)}/Pick`), { within: 3 }), 0.9, 0.15);
+    assert.equal(sent(game, "GAMBLE").filter((text) => text.includes('"init"')).length, 1);
+    assert.equal(sent(game, "GAMBLE").length, asked);
+    game.server.force("gamble won");
+    await game.tap(`${card(2)}/Pick`);
+    await game.untilTappable("GambleGame/Table/GambleEnd/Collect", { within: 5 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.until(async () => (await game.shownBalance()) === game.server.balance);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a pay left out of a symbol's three starts its text with the next one's break", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [0, 30, 9];
+      init.uiData.paylines.symbols[1].multiplier = [50, 0, 5];
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.text("PaytablePopup/Pays0/Text"), "\n4x - 30x\n3x - 9x");
+    assert.equal(await game.text("PaytablePopup/Pays1/Text"), "5x - 50x\n3x - 5x");
+  });
+
+  test("an opening balance below the total bet opens the low balance popup at once", async (t) => {
+    const game = await start(t, 1);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.equal(await game.text("Balance/Value"), "1.000");
+  });
+
+  test("a message with an id of no meaning leaves the balance as it stands", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "somethingElse", success: true, player: { balance: 5 } }));
+    await game.step(1);
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+    await game.play("loss");
+    await game.checkBalance();
+  });
+
+  test("the win swells to 1.5 and back, and the next spin sets it back at once", async (t) => {
+    await checkWinSwell(await start(t), 1.5);
+  });
 });

@@ -8,11 +8,18 @@
 namespace Platform::Games::SL_WUPE {
 namespace {
 
-/// A popup opens in silence and closes with the button's sound; the panels that a popup puts away as it opens by
-/// itself go in silence too.
+/// A popup opens in silence and closes with the button's sound. The low balance and the link's popups put the
+/// paytable and the settings away, in silence, and leave the rest open under them: a low balance stays under the
+/// link's popups.
 class MinePopups final : public LineSlot::UIManager {
 public:
-    using UIManager::UIManager;
+    MinePopups(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
+        : UIManager(holder, session, audio, options) {
+        onOpened.Add(this, [this](const Ref<Node>& opened) {
+            if (opened == LBPopup_Object || opened == DisconnectPopup_Object || opened == ReconnectPopup_Object)
+                PutAway({PaytablePopup_Object, SettingsPopup_Object});
+        });
+    }
 
 protected:
     void PlayOpeningClick(const Ref<Node>&) override {}
@@ -65,6 +72,7 @@ CabinetOptions Mine() {
             // Sliders for music and sound; only a level of nothing silences its group. A win popup closes by its time
             // in silence, and by a tap with the button's click.
             .interface = {
+                .conflicts = PopupConflicts::None,
                 .volumeSliders = true,
                 .sliderMutesBelow = 0,
                 .musicLevel = 0.3f,

@@ -784,3 +784,31 @@ describe("a second look", () => {
     await game.checkBalance();
   });
 });
+
+test("a low balance stays under the link's popups, which put the paytable away in silence", async (t) => {
+  const game = await start(t);
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.05 }));
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.ok(await game.visible("LowBalancePopup"), "the reconnection popup puts the low balance away");
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  assert.ok(await game.visible("LowBalancePopup"), "the disconnection popup puts the low balance away");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("the link's popups put the open paytable away in silence", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  await game.tap("Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const from = game.sounds.length;
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+  assert.equal(clicks(game, from), 0);
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  assert.equal(await game.visible("PaytablePopup"), false);
+});

@@ -74,12 +74,17 @@ CabinetOptions HotlineCabinet() {
                             .socketStateTrue = "my state is True"}},
         .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
         // The window's focus and pause join the host's focus message, which alone is logged.
-        .interface = {.combinesFocus = true,
+        // A popup that opens by itself opens over whatever is up and puts nothing away.
+        .interface = {.conflicts = PopupConflicts::None,
+                      .combinesFocus = true,
                       .logsHostFocus = true,
                       .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
                                "top row light the lamps, and a ringing line can win respins, which play free."},
-        // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes.
-        .audio = [](Node& root) -> AudioController& { return root.Add<AudioController>(Cues(), false, false, false); }};
+        // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes. A switch
+        // turned while the host still has the game muted ends that mute, so that the player hears what they chose.
+        .audio = [](Node& root) -> AudioController& {
+            return root.Add<AudioController>(Cues(), /*settingsLiftMute=*/true, false, false);
+        }};
 }
 
 void BuildBar(Cabinet& cabinet) {

@@ -1,4 +1,5 @@
 import {
+  checkNothingGivesWay,
   autoSpinGoesOnAfterFreeSpins,
   heardSpinLoop,
   checkNoticesLog,
@@ -10,6 +11,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { apart, checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
@@ -501,4 +503,157 @@ test("the receiver stands clear of the line buttons, and the fax machine of the 
     if (phone.x < 0 || machine.x + machine.width > width) faults.push(`${width}x${height}: cut by an edge`);
   }
   assert.deepEqual(faults, []);
+});
+
+describe("the switchboard's details from the middle of its rules", () => {
+  test("pointing at line 3's marker and then at line 5's shows line 5 alone", async (t) => {
+    const game = await start(t);
+    await game.hover("LeftDot3");
+    assert.deepEqual([await game.visible("Payline3"), await game.visible("Payline5")], [true, false]);
+    await game.hover("LeftDot5");
+    assert.deepEqual([await game.visible("Payline3"), await game.visible("Payline5")], [false, true]);
+  });
+
+  test("the menu lifts the paytable 125 and the settings 250 in 0.1 s, and folds them away 0.1 s after its close", async (t) => {
+    const game = await start(t);
+    const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+    await game.tap("MenuOpen");
+    await game.step(0.15);
+    const open = [await y("Paytable"), await y("Settings")];
+    await game.tap("MenuClose");
+    await game.step(0.15);
+    const shut = [await y("Paytable"), await y("Settings")];
+    near(Math.abs(open[0] - shut[0]), 125, 1);
+    near(Math.abs(open[1] - shut[1]), 250, 1);
+    await game.tap("MenuOpen");
+    await game.step(0.2);
+    await game.tap("MenuClose");
+    await game.step(0.05);
+    assert.equal(await game.visible("Menu/Paytable"), true);
+    await game.step(0.1);
+    assert.equal(await game.visible("Menu/Paytable"), false);
+  });
+
+  test("a synced balance shows in two decimals, and under the total bet opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    await game.checkPushedBalances([[12.5, "12.50"]]);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.syncBalance(0.4);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "0.40");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("respins won on the last stake play on with nothing left to stake, and take nothing", async (t) => {
+    const game = await start(t, 0.5);
+    await spin(game, "respins");
+    await game.untilVisible("FreeSpinBoard", { within: 6 });
+    await game.untilHidden("FreeSpinBoard", { within: 30 });
+    await game.rest();
+    assert.equal(spins(game).length, 4);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.checkBalance();
+  });
+
+  test("a top row led by a symbol outside the four lights no lamp, and the last reel follows at once", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss", { top: [7, 2, 4], respin: false });
+    await game.until(async () => spins(game).length > 0 && (await isTurning(game, 2)), { within: 5 });
+    await game.until(async () => !(await isTurning(game, 1)), { within: 5, every: 1 / 60 });
+    near(await timeToStop(game, 2), 0.2, 0.05);
+    assert.equal(await game.visible("Lamp0"), false);
+    await game.rest();
+  });
+
+  test("auto spin stopped in the pause after a won round gives the buttons back at once", async (t) => {
+    const game = await start(t);
+    game.server.force("one line");
+    await game.tap("AutoSpin");
+    // The won round holds its lines 2 s, then pauses 1.2 s before the next.
+    await game.until(async () => (await lit(game)).length > 0, { within: 6, every: 1 / 60 });
+    await game.step(2.5);
+    assert.equal((await game.node("Spin")).interactable, false);
+    await game.tap("AutoSpinStop");
+    await game.frames(2);
+    assert.equal((await game.node("Spin")).interactable, true);
+    await game.step(2);
+    assert.equal(spins(game).length, 1);
+  });
+
+  test("the win counts up on an even curve over 1.5 s, in at most two decimals", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 5, every: 1 / 60 });
+    await game.step(0.75);
+    const half = await game.text("Win/Value");
+    assert.match(half, /^\d+(\.\d{1,2})?$/);
+    near(Number(half), 1.25, 0.05);
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "2.5");
+  });
+
+  test("four pings unanswered and then a pong: the reconnection popup goes at the next ping, and no disconnection comes", async (t) => {
+    const game = await start(t);
+    const pings = () => game.server.received("ping").length;
+    game.server.fault("game:ping", { silence: true, times: 4 });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    await game.step(6);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilHidden("ReconnectPopup", { within: 3 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.ok(pings() >= 5);
+  });
+
+  test("the sound switch turned while the host has the game muted ends that mute, and a later return restores nothing", async (t) => {
+    const game = await start(t);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.frames(2);
+    assert.equal(await heardSpinLoop(game), 0);
+    await game.tapThrough(
+      "MenuOpen",
+      "Menu/Settings",
+      "SettingsPopup/Sound",
+      "SettingsPopup/Sound",
+      "SettingsPopup/Close",
+      "MenuClose",
+    );
+    assert.ok((await heardSpinLoop(game)) > 0, "heard with the sound switched back on, unfocused");
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.frames(2);
+    assert.equal(await heardSpinLoop(game), 0, "switched off, it stays off at the return");
+  });
+
+  test("a win that names no line counts up its amount and lights nothing", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.lineWins = []), times: 1 });
+    const from = game.sounds.length;
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await lit(game), []);
+    for (let line = 1; line <= 5; line++) assert.equal(await game.visible(`Payline${line}`), false, `line ${line}`);
+    assert.notEqual(await game.text("Win/Value"), "0");
+    assert.ok(!game.sounds.slice(from).some(({ clip }) => clip === "win"));
+    await game.checkBalance();
+  });
+
+  test("a balance synced before the init shows at once", async (t) => {
+    const game = await launch(t, "SL_XOJU", {
+      ready: false,
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", { delay: 2000, times: 1 });
+      },
+    });
+    await game.step(0.5);
+    game.server.syncBalance(42);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "42.00");
+    await game.until(() => game.entered.length === 1, { within: 5 });
+    await game.checkBalance();
+  });
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, 0.01));
 });

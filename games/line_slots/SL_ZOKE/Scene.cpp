@@ -71,7 +71,9 @@ CabinetOptions CanyonCabinet() {
                      {"call7", {"whoosh"}, Cut, "calls"},
                      {"call8", {"bounce"}, Cut, "calls"},
                      {"call9", {"tension"}, Cut, "calls"},
-                     {"call10", {"jump"}, Cut, "calls"}}};
+                     {"call10", {"jump"}, Cut, "calls"}},
+            // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
+            .interface = {.conflicts = PopupConflicts::None}};
 }
 
 std::vector<WinTierSpec> Tiers() {

@@ -864,3 +864,21 @@ describe("the winning ways' cells and the balance, at their rules' edges", () =>
     assert.equal(await game.visible("LowBalancePopup"), true, "a sync below the bet opens it");
   });
 });
+
+test("the link's popups open over the paytable and the low balance, which puts the paytable away", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  await game.tap("Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  assert.ok(await game.visible("PaytablePopup"), "the reconnection popup puts the paytable away");
+  game.server.syncBalance(0.05);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  assert.equal(await game.visible("PaytablePopup"), false, "the low balance leaves the paytable open");
+  await game.untilVisible("DisconnectPopup", { within: 6 });
+  assert.ok(await game.visible("LowBalancePopup"), "the disconnection popup puts the low balance away");
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});

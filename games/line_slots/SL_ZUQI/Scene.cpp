@@ -71,6 +71,19 @@ Theme Jade() {
 
 /// A quit popup that stays once the way out has begun, music and sound switches that click as they turn, and info
 /// slides that put themselves away in silence.
+/// The paytable covers nearly all of the screen, and the title, the readouts and the bet bar would peek out round it,
+/// cut by its edge: the game steps back while it shows, and leaves the scenery alone behind it.
+class GameBehindPaytable : public Component {
+public:
+    GameBehindPaytable(Node& game, Node& paytable) : group(game.GetOrAdd<CanvasGroup>()), paytable(paytable) {}
+
+    void LateUpdate() override { group->alpha = paytable->IsActive() ? 0 : 1; }
+
+private:
+    Ref<CanvasGroup> group;
+    Ref<Node> paytable;
+};
+
 class JadeUIManager : public KeptQuitUIManager {
 public:
     using KeptQuitUIManager::KeptQuitUIManager;
@@ -118,7 +131,8 @@ CabinetOptions ZuqiCabinet() {
                             .transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .waitClock = TimeBase::Game},
-            .interface = {.conflicts = PopupConflicts::Standard,
+            // A popup that opens by itself opens over whatever is up and puts nothing away.
+            .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
                           .about = "Mooncoil Bars: three columns, five lines, multiplier wilds and a wild reel in the "
                                    "free spins. Every outcome is the server's.",
@@ -274,6 +288,7 @@ void BuildScene(Node& root) {
     celebrations.onOpening.Add(cabinet.ui.Get(), [ui = cabinet.ui] { ui->RaiseAwards(); });
     parts.celebrations = celebrations;
     root.Add<ZuqiSlot>(cabinet, Rules(), std::move(parts));
+    root.Add<GameBehindPaytable>(*cabinet.game, *cabinet.ui->PaytablePopup_Object);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -1,6 +1,7 @@
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import {
+  checkNothingGivesWay,
   checkNoticesLog,
   clipsOf,
   near,
@@ -501,4 +502,30 @@ test("the moon and the serpent's coil stand whole and under nothing, clear of th
   // The wide phone's exit button stands over the square's top corner alone, above the moon's rim.
   const windows = [LANDSCAPE, [1280, 720], [1920, 1080]];
   await checkLandscapeSpotClear(await start(t), coiledMoon, windows, { selector: "Scenery", piece: "coiled moon" });
+});
+
+test("the paytable leaves nothing of the screen behind it cut by its edge", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  for (const window of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(...window);
+    await game.step(0.5);
+    const { box: panel, path: own } = await game.node("PaytablePopup");
+    const cut = [];
+    const walk = (nodes) => {
+      for (const node of nodes) {
+        if (!node.visible || node.alpha <= 0 || node.path.startsWith(own)) continue;
+        const shown = node.text || node.path.endsWith("/Title");
+        if (shown && !apart(node.box, panel) && !inside(node.box, panel)) cut.push(node.path);
+        walk(node.children ?? []);
+      }
+    };
+    walk(await game.tree());
+    assert.deepEqual(cut, [], `in ${window.join("x")}`);
+  }
+});
+
+test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
+  await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });

@@ -17,6 +17,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
+import { describe } from "node:test";
 import { assert, LANDSCAPE, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkRaysWithinWindow, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
@@ -544,3 +545,71 @@ test("a big win's rays end before the window's edges in every shape of window", 
   await checkRaysWithinWindow(game, "UniversalWinPopup/Rays");
 });
 serverBalanceScenario("SL_BUVI", { win: "one line" });
+
+describe("the board bonus, from its record's edges", () => {
+  /** A board of twenty cells with these marks, and these rolls; the round's total is the record's own. */
+  const boardRecord = (marks, rolls, winInCash) => ({
+    triggered: true,
+    board: Array.from({ length: 20 }, (_, index) => marks[index] ?? { multiplier: 0 }),
+    rolls: rolls.map((roll) => ({ dice1: 1, dice2: roll.sum - 1, isEnd: false, winInCash: 0, ...roll })),
+    winInCash,
+    finalPosition: 0,
+  });
+  async function roll(game) {
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    const hops = played(game, "ludoCharacterMove");
+    await game.tap("SpinControls/Start");
+    await game.until(() => played(game, "ludoCharacterMove") > hops, { within: 5 });
+    await game.step(2.5);
+  }
+  const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+  /** The anchor under the token; the last one, where it starts, shares its place with the first. */
+  async function tokenAnchor(game) {
+    const [x, y] = centre(await game.node("BoardGame/Token"));
+    for (let anchor = 1; anchor <= 20; anchor++) {
+      const [ax, ay] = centre(await game.node(`Anchors/Anchor${anchor}`));
+      if (Math.hypot(x - ax, y - ay) < 1) return anchor;
+    }
+  }
+
+  test("rolls added on the last roll are played and no more; a reset goes home and the server's cell counts on", async (t) => {
+    const game = await open(t, CODE);
+    const record = boardRecord(
+      { 1: { multiplier: 2, isEnd: true }, 2: { multiplier: 0, addRolls: 2 } },
+      [
+        { sum: 3, position: 3, winInCash: 0.1 },
+        { sum: 2, position: 9, winInCash: 0.2, isReset: true },
+        { sum: 2, position: 12, rollsAdded: 2 },
+        { sum: 2, position: 14, winInCash: 2 },
+        { sum: 2, position: 16 },
+        { sum: 2, position: 18, winInCash: 50 },
+      ],
+      2.3,
+    );
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.checkersBonus = record) });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    assert.deepEqual(
+      [(await game.node("Anchor2/Decoration")).sprite, await game.text("Anchor3/Decoration/Value")],
+      ["cell/end", "+2"],
+      "an end cell that pays shows as the end",
+    );
+    const seen = [];
+    for (let index = 0; index < 5; index++) {
+      await roll(game);
+      seen.push([await game.text("RollsLeft"), await game.text("TotalWin/Value"), await tokenAnchor(game)]);
+    }
+    assert.deepEqual(seen, [
+      ["+2", "0.1", 3],
+      ["+1", "0.3", 20],
+      ["+2", "0.3", 2],
+      ["+1", "2.3", 14],
+      ["+0", "2.3", 16],
+    ]);
+    await game.untilVisible("UniversalWinPopup", { within: 20 });
+    assert.equal(played(game, "diceJump"), 5, "the roll past the count is not played");
+    assert.equal((await game.node("UniversalWinPopup/Title")).sprite, "big-win", "a board win below the tiers");
+    await game.untilTappable("Take", { within: 10 });
+    assert.equal(await game.text("UniversalWinPopup/Amount"), "2.3");
+  });
+});

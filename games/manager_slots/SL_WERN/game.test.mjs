@@ -18,6 +18,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { describe } from "node:test";
 import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
@@ -566,3 +567,181 @@ test("a large win's rays end before the window's edges in every shape of window"
   await checkRaysWithinWindow(game, "MainWinPopup/WinBg");
 });
 serverBalanceScenario("SL_WERN", { win: "one line" });
+
+describe("the coin whirl's details from the middle of its rules", () => {
+  test("the popup's tiers at their edges: 5 bets sound big unshaded, 10 shade without a picture, past 20 and at 30 huge", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const shown = async () => [
+      await game.visible("MainWinPopup/BlackBG"),
+      await game.visible("MainWinPopup/WinBg"),
+      (await game.visible("MainWinPopup/WinImage")) ? (await game.node("MainWinPopup/WinImage")).sprite : null,
+    ];
+    for (const [totalWin, clip, popup] of [
+      [24.99, "normalWin", [false, false, null]],
+      [25, "BigWin", [false, false, null]],
+      [50, "BigWin", [true, true, null]],
+      [50.01, "BigWin", [true, true, "big-win"]],
+      [100.01, "BigWin", [true, true, "huge-win"]],
+      [150, "BigWin", [true, true, "huge-win"]],
+    ]) {
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.totalWin = totalWin), times: 1 });
+      const heard = played(game, clip);
+      await spin(game, "one line");
+      await game.untilVisible("MainWinPopup", { within: 10 });
+      await game.step(0.3);
+      assert.deepEqual(await shown(), popup, `a win of ${totalWin}`);
+      assert.equal(played(game, clip), heard + 1, `a win of ${totalWin}`);
+      await game.step(1.5);
+      assert.equal(await game.text("MainWinPopup/WinBigText/Amount"), totalWin.toFixed(2));
+      await game.untilHidden("MainWinPopup", { within: 5 });
+      await game.rest();
+    }
+  });
+
+  test("two coins on one reel count once: no red before the last reel", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, {
+      grid: [
+        [7, 0, 4],
+        [7, 5, 0],
+        [6, 0, 6],
+      ],
+    });
+    const [first, second] = await stopGaps(game, 3);
+    assert.ok(first < 0.5 && second < 0.5, `${first}, ${second}`);
+    assert.equal((await game.node("RedSlotBg1")).alpha, 0);
+    await game.rest();
+  });
+
+  test("winning symbols grow 0.15 beyond their own size while the popup holds, and shrink back to it", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const scale = async (reel, row) => (await game.node(`Reel${reel}/Symbol${row}`)).scale.x;
+    // Double bars (0.87) across the middle, triple sevens (1) across the top.
+    await spin(game, "six times the bet");
+    await game.untilVisible("MainWinPopup", { within: 10 });
+    await game.step(1);
+    near(await scale(0, 1), 0.87 + 0.15, 0.005);
+    near(await scale(2, 0), 1 + 0.15, 0.005);
+    near(await scale(1, 2), 1, 0.005);
+    await game.untilHidden("MainWinPopup", { within: 5 });
+    await game.step(0.5);
+    near(await scale(0, 1), 0.87, 0.005);
+    near(await scale(2, 0), 1, 0.005);
+    await game.rest();
+  });
+
+  test("a synced balance shows at once in two decimals", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.syncBalance(12.5);
+    await game.frames(2);
+    assert.equal(await game.balanceText(), "12.50");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
+
+  test("auto spin asks again 0.3 s after a losing spin's last reel has settled", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins(game) === 1, { within: 5 });
+    await stopGaps(game, 3);
+    const landed = game.time;
+    await game.until(() => spins(game) === 2, { within: 5, every: 1 / 60 });
+    // The last reel's knock sounds 0.2 s into its 0.25 s settle; then the pause, a frame each for the spin's end and
+    // its next start, and the three reels' start.
+    near(game.time - landed, 0.05 + 0.3 + 2 / 60 + 0.3, 0.03);
+    await game.tap("AutoSpin");
+    await game.rest();
+  });
+
+  test("a stop during the wait before the landing lands the reels at the end of its 0.2 s, a frame apart", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const answered = () => game.log.some(({ text }) => text.startsWith('{"id":"ResultData"'));
+    await spin(game, "loss");
+    await game.until(answered, { within: 5, every: 1 / 60 });
+    const came = game.time;
+    await game.step(0.25);
+    await game.tap("Stop");
+    const [first, second] = await stopGaps(game, 3);
+    assert.ok(first < 0.05 && second < 0.05, `${first}, ${second}`);
+    await game.rest();
+    // Pressed 0.25 s after the answer, in the second wait of 0.2 s, the first reel lands a frame after that wait.
+    const landed = game.sounds.find(({ clip, time }) => clip === "reelStop" && time >= came);
+    assert.ok(landed, "a reel landed after the answer");
+    near(landed.time - came, 0.4 + 1 / 60, 0.02);
+  });
+
+  test("the whirl's award counts over 4 s and its popup closes 6.5 s after it opened", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "coin whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("MainBonusWinPopup", { within: 40, every: 1 / 60 });
+    const opened = game.time;
+    await game.step(2);
+    const midway = Number(await game.text("MainBonusWinPopup/WinBigText/Amount"));
+    assert.ok(midway > 0 && midway < 25, `${midway}`);
+    await game.step(2.1);
+    assert.equal(await game.text("MainBonusWinPopup/WinBigText/Amount"), "25.00");
+    await game.untilHidden("MainBonusWinPopup", { within: 5, every: 1 / 60 });
+    near(game.time - opened, 6.5, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("music switched off stays off across a trip to the background", async (t) => {
+    const game = await open(t, "SL_WERN");
+    const music = async () =>
+      (await game.playing()).filter(({ loop }) => loop).reduce((loudest, { volume }) => Math.max(loudest, volume), 0);
+    assert.ok((await music()) > 0);
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.tap("SettingsPanel/Music");
+    await game.step(0.2);
+    assert.equal(await music(), 0);
+    await game.focus(false);
+    await game.step(1);
+    await game.focus(true);
+    await game.step(1);
+    assert.equal(await music(), 0);
+  });
+
+  test("the grand whirl alone: the coin whirl stays still, the grand slice is doubled, and the award's popup is the mega one", async (t) => {
+    const game = await open(t, "SL_WERN");
+    await spin(game, "grand whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    assert.deepEqual([await game.visible("PairedDialInfo"), await game.visible("SingleWheelInfo")], [true, false]);
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    let turned = 0;
+    while (!(await game.visible("WheelEndPanel"))) {
+      turned = Math.max(turned, Math.abs(await rotation(game, "SingleBonusWheel")));
+      await game.step(0.5);
+      assert.ok(game.time < 120, "the whirl never ended");
+    }
+    assert.equal(turned, 0, "the coin whirl turned");
+    await game.step(5.4);
+    assert.deepEqual(await Promise.all(["WheelWin", "TotalWin"].map((row) => game.text(`${row}/Value`))), [
+      "2000.00",
+      "1000.00",
+    ]);
+    await game.untilVisible("MainBonusWinPopup", { within: 10 });
+    await game.step(0.5);
+    assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, "mega-win");
+    // Counted in two decimals, without a thousands separator.
+    await game.step(3.7);
+    assert.equal(await game.text("MainBonusWinPopup/WinBigText/Amount"), "1000.00");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a balance sync without a balance changes nothing", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (const message of [{}, { userId: "someone", gameId: "SL_WERN" }]) {
+      game.server.push("balance:sync", message);
+      await game.frames(2);
+      assert.equal(await game.balanceText(), "100.00");
+    }
+    await game.play("loss");
+    assert.equal(await game.balanceText(), "95.00");
+    await game.checkBalance();
+  });
+});

@@ -16,6 +16,7 @@ import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../..
 import {
   apart,
   checkEdgeScenery,
+  checkEdgeSpotsClear,
   checkGlowWithinWindow,
   inside,
   landscapeSpotBox,
@@ -1300,6 +1301,20 @@ test("the cats and the yarn stand at the backdrops' edges only in windows wide e
   await game.tap("FreeSpinsPopup/Card/Start");
   await game.untilVisible("FreeBackdrop", { within: 10 });
   await checkEdgeScenery(game, { selector: "FreeBackdrop", full: "backdrop-free", bare: "bare-backdrop-free" });
+});
+
+test("the cat, over the rooftops and in the free spins, stands clear of the reels' frame and above the bar in every window that shows it", async (t) => {
+  const [{ size, spots }] = roofPlaces;
+  const cat = { cat: { size, ...spots[0] } };
+  const windows = [[1280, 720], [1600, 900], [1920, 1080], LANDSCAPE, [2400, 1080]];
+  const clear = { clearOf: ["Board/Frame", "Bar/Rim"], gap: 4 };
+  const game = await open(t);
+  await checkEdgeSpotsClear(game, cat, windows, clear);
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("FreeBackdrop", { within: 10 });
+  await checkEdgeSpotsClear(game, cat, windows, { ...clear, selector: "FreeBackdrop", full: "backdrop-free" });
 });
 
 test("the moon over the rooftops stands whole in every window at least as wide as tall, clear of the title and the jackpots", async (t) => {

@@ -80,10 +80,13 @@ void BuildScene(Node& root) {
     // Over the logo and the controls, but under the features, the panels, the celebrations and the popups.
     countSpot.SetSiblingIndex(client.features->SiblingIndex());
     SidePanel& side = root.Add<SidePanel>(client, rightColumn, countSpot);
-    // The garnet and the flame, and the free spins' garnets, stand at their backdrops' edges.
-    EdgeScenery::OnStage(stage);
+    // The garnet and the flame, and the free spins' garnets, stand at their backdrops' edges, beyond the jackpot table
+    // and the side panel, in a window as wide as 1534x720; a narrower one, whose columns would cover them, shows the
+    // backdrops without them.
+    constexpr float sceneryAspect = 2.13f;
+    EdgeScenery::OnStage(stage, sceneryAspect);
     Image& freeBackdrop = (*client.scenery)["FreeSpinBackdrop"]["Backdrop"].Require<Image>();
-    freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free");
+    freeBackdrop.GetNode().Add<EdgeScenery>(freeBackdrop, "backdrop-free", "bare-backdrop-free", sceneryAspect);
     TotalWinPopup& totalWin = TotalWinPopup::Build(*client.celebrations, *client.audio, layout);
     totalWin.rulesPanel = client.ui->panels->rules.panel;
 

@@ -49,8 +49,18 @@ const garnet = (size) =>
     pen.sparkle(70, -66, 18),
   );
 
-/** Where the ground pieces of both backdrops stand: upright beside the win, clear of the board and the buttons. */
-export const sceneryPlaces = art.besideSlotWinReadout();
+// The jackpot table and the side panel fill the landscape view from edge to edge; a window wider than about 2.1:1
+// leaves a strip beyond each, where the ground pieces stand small, in the picture's 1920 square.
+const landscapeSpots = [
+  { x: 85, y: 1040, size: 150 },
+  { x: 1835, y: 1040, size: 150 },
+];
+
+/** Where the ground pieces of both backdrops stand: beyond the side columns, and upright beside the win, clear of the
+ * board and the buttons. */
+export const sceneryPlaces = art
+  .besideSlotWinReadout()
+  .map((place, index) => (index < 2 ? { ...place, spots: [landscapeSpots[index], ...place.spots.slice(1)] } : place));
 
 /**
  * Inside a split garnet geode: bands of agate ring the window from its rim inwards, and garnet crystals stand out of

@@ -12,7 +12,7 @@ import { inflateSync } from "node:zlib";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { goesOnAfterARefusedFreeSpin, pingsCountedToTheFifth } from "../../../kit/slot_client/scenarios.mjs";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.05) =>
@@ -518,9 +518,9 @@ test("a link lost in the free spins leaves the server's last balance behind the 
   await game.checkBalance();
 });
 
-test("the garnet and the flame, and the free spins' garnets, stand at the backdrops' edges only in windows wide enough to show them whole", async (t) => {
+test("the garnet and the flame, and the free spins' garnets, stand at the backdrops' edges only in windows wide enough to show them clear of the jackpots and the buttons", async (t) => {
   const game = await open(t);
-  await checkEdgeScenery(game);
+  await checkEdgeScenery(game, { aspect: 2.13 });
   await spin(game, "trigger 3");
   await game.untilTappable("SpinControls/Start", { within: 60 });
   await game.tap("SpinControls/Start");
@@ -529,7 +529,14 @@ test("the garnet and the flame, and the free spins' garnets, stand at the backdr
     selector: "FreeSpinBackdrop/Backdrop",
     full: "backdrop-free",
     bare: "bare-backdrop-free",
+    aspect: 2.13,
   });
+});
+
+test("the garnet and the flame show only in windows where they stand whole and under nothing, beside the jackpot table and the free spins' panel", async (t) => {
+  const [garnet, flame] = sceneryPlaces.map(({ size, spots }) => ({ size, ...spots[0] }));
+  const windows = [[1280, 720], [1920, 1080], [1440, 720], [1530, 720], LANDSCAPE, [2400, 1080]];
+  await checkEdgeSpotsClear(await open(t), { garnet, flame }, windows);
 });
 
 test("the jackpot table's glow and its row's stay inside the window in every landscape shape", async (t) => {

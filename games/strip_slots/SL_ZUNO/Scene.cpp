@@ -52,6 +52,8 @@ Slot::ClientOptions Options() {
     options.audio.minClipInterval = 0.03f;
     // Out of focus or paused, the reels' and the count's loops stop, and wait for their next start.
     options.audio.muteStopsLoops = true;
+    // An empty size from the platform changes nothing, and leaves one still waiting to come.
+    options.orientation.emptyTextKeepsPending = true;
     SessionOptions& session = options.session;
     session.keepsEmptyNameSpace = true;
     session.recordKeepsNameSpace = true;

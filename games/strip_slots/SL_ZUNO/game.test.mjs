@@ -1,4 +1,5 @@
 import {
+  checkMalformedSizes,
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   spinRequestLines,
@@ -1372,3 +1373,6 @@ test("in every upright window the aeroplane and the parachute stand whole, clear
     names: ["the aeroplane", "the parachute"],
   });
 });
+
+test("a malformed size from the platform is warned of once its wait is over, and an empty one leaves the size still waiting", async (t) =>
+  checkMalformedSizes(await open(t), { empty: "ignored" }));

@@ -47,6 +47,8 @@ UIManager::UIManager(TableRoom& room)
     ConnectBets();
 
     chipSelector->onArrowTapped.Add(this, [&room] { room.audio->Play("navigation"); });
+    // The table has one backdrop, which any popup that closes takes away, while the disconnection popup keeps it.
+    room.popups->closingHidesBackdrop = true;
     room.popups->onOpened.Add(this, [&room] { room.audio->Play("uiButton"); });
     room.popups->onClosed.Add(this, [&room] { room.audio->Play("uiButton"); });
     room.popups->onLeave.Add(this, [&room] { room.audio->Play("uiButton"); });

@@ -1,3 +1,4 @@
+import { backdropAfterQuestion } from "../../../kit/popups/scenarios.mjs";
 import { initThatNeverComes } from "../../../kit/session/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
@@ -277,6 +278,24 @@ test("without pongs the link is given up, and the player can leave", async (t) =
   game.server.fault("game:ping", { silence: true });
   await game.untilVisible("ReconnectPopup");
   near(await game.timeUntil(() => game.visible("DisconnectPopup")), 4, 0.25);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("a popup that closes takes the backdrop from one still open, unless the disconnection popup shows", async (t) => {
+  const game = await start(t, withMax(20));
+  const overTheLimit = async (game) => {
+    await tapEach(game, "Chip10", "red", "red", "red");
+    return "BetLimitPopup";
+  };
+  assert.deepEqual(await backdropAfterQuestion(game, overTheLimit), [true, false]);
+  await game.tap("BetLimitPopup/Ok");
+  assert.equal(await game.visible("BetLimitPopup"), false);
+  const lostLink = async (game) => {
+    game.server.fault("game:ping", { silence: true });
+    return "DisconnectPopup";
+  };
+  assert.deepEqual(await backdropAfterQuestion(game, lostLink), [true, true]);
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
