@@ -7,6 +7,7 @@
 #include "kit/session/Session.h"
 #include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/HoldHandler.h"
+#include "kit/widgets/SpriteNumberFormatter.h"
 
 namespace Kit::Classic {
 namespace {
@@ -285,9 +286,7 @@ void Interface::UpdateBetDisplay() {
 void Interface::UpdateBalanceDisplay() { balanceText.SetText("BALANCE : " + FormatAmount(game->Balance())); }
 
 int Interface::WinDecimalPlaces(double amount) {
-    const std::string text = PlainAmount(std::abs(amount));
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : std::clamp(int(text.size() - point - 1), 0, 3);
+    return SpriteNumberFormatter::DecimalsUsed(RoundHalfEven(std::abs(amount), 3), 3);
 }
 
 void Interface::UpdateWinDisplay(double amount, std::optional<int> decimals) {

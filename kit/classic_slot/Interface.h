@@ -99,7 +99,7 @@ public:
     void UpdateWinDisplay(double amount, std::optional<int> decimals = {});
     /// Counts the win readout from what it shows to the target, with the target's decimals.
     void AnimateWinUpdate(double target, float seconds);
-    /// The decimals of an amount rounded to three: 0 to 3.
+    /// The decimals of an amount rounded to three with halves to the even digit: 0 to 3, so 1.1205 needs 2.
     static int WinDecimalPlaces(double amount);
     void OnSpinStarted();
     /// The reels have settled: the server's balance, and the result's win.

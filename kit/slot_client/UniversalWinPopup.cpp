@@ -2,14 +2,13 @@
 
 #include "kit/popups/Dialog.h"
 #include "kit/popups/Plate.h"
+#include "kit/widgets/SpriteNumberFormatter.h"
 #include "kit/widgets/WithinWindow.h"
 
 namespace Kit::Slot {
 
 int GetDecimalPlaces(double amount, int most) {
-    const std::string text = FormatNumber(RoundHalfEven(amount, most), "0." + std::string(most, '#'));
-    const std::size_t point = text.find('.');
-    return point == std::string::npos ? 0 : int(text.size() - point - 1);
+    return SpriteNumberFormatter::DecimalsUsed(RoundHalfEven(amount, most), most);
 }
 
 UniversalWinPopup& UniversalWinPopup::Build(Node& parent, GameAudio& audio, UniversalPopupOptions options) {

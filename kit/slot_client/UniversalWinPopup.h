@@ -67,7 +67,7 @@ private:
     bool isTaken = false;
 };
 
-/// How many decimals an amount needs, up to `most`.
+/// How many decimals an amount needs, up to `most`, once rounded to them with halves to the even digit.
 int GetDecimalPlaces(double amount, int most = 4);
 
 } // namespace Kit::Slot

@@ -1,6 +1,7 @@
 #include "kit/slot_controller/TextFormatter.h"
 
 #include "kit/widgets/SpriteDigits.h"
+#include "kit/widgets/SpriteNumberFormatter.h"
 
 namespace Kit::Controller::TextFormatter {
 namespace {
@@ -11,9 +12,7 @@ constexpr std::string_view pointAt11 = "0123456789/.";
 } // namespace
 
 int GetSignificantDecimals(double value, int least) {
-    const std::string text = TrimEnd(FormatFixed(value, 3), "0");
-    const std::size_t point = text.find('.');
-    return std::max(least, point == std::string::npos ? 0 : int(text.size() - point - 1));
+    return std::max(least, SpriteNumberFormatter::DecimalsUsed(value, 3));
 }
 
 std::string FormatMoney(double value) { return FormatFixed(value, GetSignificantDecimals(value, 2)); }

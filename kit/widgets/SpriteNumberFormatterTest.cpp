@@ -1,5 +1,7 @@
 #include "kit/widgets/SpriteNumberFormatter.h"
 
+#include <tuple>
+
 #include "engine/testing/SceneTest.h"
 
 namespace Kit {
@@ -55,6 +57,17 @@ TEST(SpriteNumberFormatterTest, DecimalsUsedCountsWhatFormatWouldShow) {
     EXPECT_EQ(Formatter::DecimalsUsed(0.1234, 3), 3);
     EXPECT_EQ(Formatter::DecimalsUsed(2.25, 0), 0);
     EXPECT_EQ(Formatter::DecimalsUsed(2.25, -1), 0);
+}
+
+TEST(SpriteNumberFormatterTest, DecimalsUsedSeesTheDecimalValueNotItsBinaryNoise) {
+    // Each case as the server writes it: what the three shown decimals need, halves going away from zero.
+    const std::tuple<double, int, int> cases[] = {
+        {0.1 + 0.2, 3, 1},    {1.005, 2, 2},       {2.675, 2, 2},      {1.0005, 3, 3},  {0.0004, 3, 0},
+        {1e-7, 3, 0},         {7.0, 3, 0},         {-2.25, 3, 2},      {-0.0004, 3, 0}, {1.2345, 3, 3},
+        {68107305.578, 3, 3}, {68107305.57, 3, 2}, {1e15 + 0.5, 3, 0}, {1e20, 3, 0},    {19.99, 3, 2},
+    };
+    for (const auto& [value, most, decimals] : cases)
+        EXPECT_EQ(Formatter::DecimalsUsed(value, most), decimals) << value << " with at most " << most;
 }
 
 struct SpriteNumberLabelTest : SceneTest {};

@@ -116,6 +116,24 @@ test("two scatters on the first reels hold each later reel 3 s under tension, un
   await game.rest({ within: 60 });
 });
 
+test("a win whose fourth decimal is a half counts with the decimals it keeps once the tie goes to the even digit", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      answer.payload.lineWins[0].payout = 1.1205;
+      answer.payload.winAmount = 1.1205;
+    },
+    times: 1,
+  });
+  game.server.force("one line");
+  await game.tap("Spin");
+  await stopTimes(game, 5, { within: 20 });
+  await game.frames(2);
+  assert.match(await game.text("Win"), /^\d+\.\d\d$/, "every step shows two decimals: 1.1205 is 1.120 to three");
+  await game.step(0.8);
+  assert.equal(await game.text("Win"), "1.12");
+});
+
 test("a line win: balance and win at the stop, all cells, then the line with its connector and amount, twice", async (t) => {
   const game = await open(t);
   game.server.fault("SPIN", {

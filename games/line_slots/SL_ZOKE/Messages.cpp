@@ -1,5 +1,7 @@
 #include "Messages.h"
 
+#include "kit/widgets/SpriteNumberFormatter.h"
+
 namespace Platform::Games::SL_ZOKE {
 
 std::optional<Cell> TryCell(const std::vector<int>& position) {
@@ -22,12 +24,7 @@ CanyonResult ReadCanyonResult(const Json& message) {
 }
 
 int GetSignificantDecimals(double value, int minDecimals) {
-    const std::string text = FormatNumber(value, "F3");
-    const std::size_t point = text.find('.');
-    if (point == std::string::npos) return minDecimals;
-    std::string decimals = text.substr(point + 1);
-    while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-    return std::max(int(decimals.size()), minDecimals);
+    return std::max(minDecimals, SpriteNumberFormatter::DecimalsUsed(value, 3));
 }
 
 std::string SignificantText(double value, int minDecimals) {
