@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkFeatureExit,
   checkNoticesLog,
@@ -540,4 +541,66 @@ test("a symbol that pays nothing for five starts its pays with the four, at the 
   assert.equal(await game.text("LineBet/Value"), "0.5");
   await game.tap("Info_button");
   assert.equal(await game.text("Pays0/Text"), "\n4x = 10\n3x = 2.5");
+});
+
+describe("a second look", () => {
+  test("a second bonus opens its bins closed and tappable, with credits and amounts as the server wrote them", async (t) => {
+    const game = await start(t);
+    const bonus = (credit, others, amount) => (answer) => {
+      binsAnswer(answer, { total: amount });
+      Object.assign(answer.features.bonus, { amount, selectedBonus: { credit, multiplier: 2 }, creditBonus: others });
+    };
+    shape(game, bonus(2, [1, 5], 6));
+    await spin(game, "loss");
+    await game.untilVisible("TrashCash", { within: 10 });
+    await game.tap("Bin23/Lid");
+    await game.untilHidden("TrashCash", { within: 15 });
+    await game.rest({ within: 10 });
+
+    shape(game, bonus(0.25, [1.5, 12.125], 0.5));
+    await spin(game, "loss");
+    await game.untilVisible("TrashCash", { within: 10 });
+    for (const bin of ["Bin12", "Bin23", "Bin34"]) {
+      assert.equal(await game.visible(`${bin}/Closed`), true, bin);
+      assert.equal(await game.visible(`${bin}/Value`), false, bin);
+      assert.equal(await game.visible(`${bin}/Multiplier`), false, bin);
+    }
+    assert.equal(await game.tappable("Bin34/Lid"), true);
+    await game.tap("Bin34/Lid");
+    await game.step(4.2);
+    assert.deepEqual(await Promise.all(["Bin34", "Bin12", "Bin23"].map((bin) => game.text(`${bin}/Value_Text`))), [
+      "0.25",
+      "1.5",
+      "12.125",
+    ]);
+    assert.equal(await game.text("Bin34/Multiplier_Text"), "2x");
+    await game.untilVisible("BonusWinPopup", { within: 5 });
+    assert.equal((await game.node("TotalWIn_text")).text, "0.500");
+    assert.equal(await game.text("Win/Value"), "0.500");
+    await game.rest({ within: 10 });
+    await game.checkBalance();
+  });
+
+  test("a free spin's own win shows in three decimals, and the next free spin starts its win at 0.000", async (t) => {
+    const game = await start(t);
+    game.server.force("free spins");
+    game.server.force("one line");
+    for (let free = 1; free < 10; free++) game.server.force("loss");
+    assert.deepEqual([await game.visible("SquirrelCoins"), await game.visible("SquirrelStanding")], [true, false]);
+    await spin(game, "free spins");
+    assert.deepEqual([await game.visible("SquirrelCoins"), await game.visible("SquirrelStanding")], [false, true]);
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    await game.untilHidden("FreeSpinPopup", { within: 8 });
+    const before = game.server.balance;
+    await game.until(() => spins(game).length === 2, { within: 5 });
+    await game.until(async () => game.server.balance !== before && (await game.text("BonusWinKTR/Value")) !== "0.000", {
+      within: 10,
+    });
+    const won = game.server.balance - before;
+    assert.ok(won > 0);
+    assert.equal(await game.text("BonusWinKTR/Value"), won.toFixed(3));
+    await game.until(() => spins(game).length === 3, { within: 10 });
+    assert.equal(await game.text("BonusWinKTR/Value"), "0.000");
+    assert.equal(await game.text("FreeSpinKTR/Value"), "8");
+  });
 });
