@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkNothingGivesWay,
   checkFeatureExit,
@@ -989,4 +990,93 @@ test("the llama and the party popper stand at the backdrop's edges only in windo
 
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, 0.01), { lostWithin: 40 });
+});
+
+describe("a second look", () => {
+  test("the link bonus's total counts the payload's prizes when its feature names no cells, and ends on the server's award", async (t) => {
+    const game = await start(t);
+    // The last respin locks two cells that no respin locked before, and these alone.
+    let cells = [];
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        const feature = answer.payload?.triggeredFeatures?.find(({ feature }) => feature === "linkBonus");
+        if (!feature || answer.payload.linkBonusTargetZones) return;
+        const taken = new Set(answer.payload.linkBonusLockedCells.map(({ position }) => position.join("_")));
+        const [first, second] = Array.from({ length: 15 }, (_, at) => `${Math.floor(at / 5)}_${at % 5}`).filter(
+          (at) => !taken.has(at),
+        );
+        cells = [
+          { position: first.split("_").map(Number), symbolId: "0", prizeValue: 1.5 },
+          { position: second.split("_").map(Number), symbolId: "0", prizeValue: 2.25 },
+        ];
+        answer.payload.linkBonusLockedCells = cells;
+        delete feature.lockedCells;
+        feature.awardValue = 7.0626;
+      },
+    });
+    await spin(game, "link bonus");
+    await game.untilVisible("LinkBonus/TotalWin", { within: 120, every: 1 / 30 });
+    const shown = [];
+    while (await game.visible("LinkBonus/TotalWin")) {
+      const text = await game.text("LinkBonus/TotalWin/Amount");
+      if (shown.at(-1) !== text) shown.push(text);
+      if (text === "7.063") break;
+      await game.frames(1);
+    }
+    const prizes = cells.map(({ position }) => game.text(`LinkBonus/Cell${position.join("_")}/Prize`));
+    assert.deepEqual(await Promise.all(prizes), ["1.50", "2.25"]);
+    assert.ok(
+      shown.every((text) => /^\d+\.\d{3}$/.test(text)),
+      `${shown}`,
+    );
+    assert.equal(shown[0], "0.000");
+    assert.ok(shown.includes("1.500"), `${shown}`);
+    assert.deepEqual(shown.slice(-2), ["3.750", "7.063"]);
+    assert.ok(
+      shown.slice(0, -1).every((text) => Number(text) <= 3.75),
+      `${shown}`,
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the pick's clock counts 10 down to 1 in whole seconds, each for a second, and picks as it runs out", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot pick");
+    await game.untilTappable("PickJackpot/Pinata0", { within: 15, every: 1 / 60 });
+    const opened = game.time;
+    const changes = [];
+    while (typesSent(game).length < 2 && game.time - opened < 11) {
+      const text = await game.text("PickJackpot/Timer/Seconds");
+      if (changes.at(-1)?.text !== text) changes.push({ text, at: game.time - opened });
+      await game.frames(1);
+    }
+    assert.deepEqual(
+      changes.map(({ text }) => text),
+      ["10", "9", "8", "7", "6", "5", "4", "3", "2", "1"],
+    );
+    changes.slice(1).forEach(({ at }, index) => near(at, index + 1, 0.05));
+    near(game.time - opened, 10, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a wheel with an empty list closes 1.5 s after its entrance, with neither a spin nor a win", async (t) => {
+    const game = await start(t);
+    shape(game, "WHEELBONUS", (answer) => {
+      answer.payload.triggeredFeatures[0].spinHistory = [];
+    });
+    await spin(game, "wheel bonus");
+    await game.untilVisible("WheelBonus", { within: 15, every: 1 / 60 });
+    // The entrance: 0.7, 0.5, 0.8 and 0.6 s, then 0.3 s; the disc halts in it.
+    await game.step(2.95);
+    const { rotation } = await game.node("WheelBonus/Wheel/Disc");
+    const heard = await clipsOf(game, () => game.step(1.3));
+    assert.equal((await game.node("WheelBonus/Wheel/Disc")).rotation, rotation);
+    assert.equal(await game.visible("WheelBonus/WheelWin"), false);
+    assert.ok(!heard.includes("big-win"), `${heard}`);
+    near(await game.timeUntil(async () => !(await game.visible("WheelBonus"))), 0.15, 0.1);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
