@@ -603,4 +603,23 @@ describe("a second look", () => {
     assert.equal(await game.text("BonusWinKTR/Value"), "0.000");
     assert.equal(await game.text("FreeSpinKTR/Value"), "8");
   });
+
+  test("a pong after the reconnection popup closes it a pass later, and a second silence counts its misses anew", async (t) => {
+    const game = await start(t);
+    const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).map(({ text }) => text);
+    for (let silence = 0; silence < 2; silence++) {
+      const lift = game.server.fault("game:ping", { silence: true });
+      const before = missed().length;
+      await game.untilVisible("ReconnectPopup", { within: 10 });
+      assert.deepEqual(missed().slice(before), ["⚠️ Pong missed #1/5", "⚠️ Pong missed #2/5", "⚠️ Pong missed #3/5"]);
+      lift();
+      // The ping that opened the popup went unanswered; the next one is answered, and the pass after it closes it.
+      near(await timeToHide(game, "ReconnectPopup"), 4, 0.1);
+      assert.equal(missed().length, before + 4);
+      assert.equal(await game.visible("DisconnectPopup"), false);
+    }
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
 });
