@@ -1079,4 +1079,38 @@ describe("a second look", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("of two jackpot ways wins only the first is celebrated, with its own sound and its payout in three decimals", async (t) => {
+    const game = await start(t);
+    shape(game, "SPIN", (answer) => {
+      const base = { matchCount: 3, ways: 1, payout: 0 };
+      answer.payload.waysWins = [
+        { ...base, symbolId: 1, symbolName: "pinkBubble", payout: 0.5, jackpotPayout: 0 },
+        { ...base, symbolId: 4, symbolName: "minor", jackpotPayout: 12.3456 },
+        { ...base, symbolId: 7, symbolName: "grand", jackpotPayout: 500 },
+      ];
+    });
+    let celebrations = 0;
+    const heard = await clipsOf(game, async () => {
+      await spin(game, "jackpot ways win");
+      await game.untilVisible("JackpotWin", { within: 10 });
+      celebrations += 1;
+      assert.equal((await game.node("JackpotWin/Tier")).sprite, "jackpot/minor");
+      let last;
+      while (await game.visible("JackpotWin")) {
+        last = await game.text("JackpotWin/Amount");
+        await game.frames(1);
+      }
+      assert.equal(last, "12.346");
+      for (let look = 0; look < 24; look++) {
+        await game.step(0.25);
+        if (await game.visible("JackpotWin")) celebrations += 1;
+      }
+    });
+    assert.equal(celebrations, 1);
+    assert.ok(heard.includes("jackpot-minor"), `${heard}`);
+    assert.ok(!heard.includes("jackpot-grand"), `${heard}`);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
