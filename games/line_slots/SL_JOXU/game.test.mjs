@@ -622,4 +622,33 @@ describe("a second look", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("the bins end on the base music after a paid spin, and keep the bonus music inside free spins", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+    shape(game, (answer) => binsAnswer(answer));
+    await spin(game, "loss");
+    await game.untilVisible("TrashCash", { within: 10 });
+    assert.deepEqual(await music(), ["bonus-music"]);
+    await game.tap("Bin23/Lid");
+    await game.untilHidden("TrashCash", { within: 15 });
+    assert.deepEqual(await music(), ["music"]);
+    await game.rest();
+
+    game.server.force("free spins");
+    game.server.force("three bins");
+    for (let free = 1; free < 10; free++) game.server.force("loss");
+    await spin(game, "free spins");
+    await game.untilVisible("TrashCash", { within: 30 });
+    assert.equal(await game.visible("SlotMainKTR"), true);
+    await game.tap("TrashCash/Lid");
+    await game.untilHidden("TrashCash", { within: 15 });
+    await game.step(1);
+    assert.deepEqual(await music(), ["bonus-music"]);
+    await game.untilVisible("FreeSpinCompletePopup", { within: 60 });
+    await game.untilHidden("FreeSpinCompletePopup", { within: 5 });
+    assert.deepEqual(await music(), ["music"]);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
