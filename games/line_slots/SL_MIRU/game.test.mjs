@@ -1113,4 +1113,24 @@ describe("a second look", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("a balance pushed while the stake counts down stops the count at once and stands until the spin's own", async (t) => {
+    const game = await start(t);
+    // The answer waits, so that the pushed balance stands for a while.
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.8);
+    const counting = await game.text("Balance/Value");
+    assert.ok(Number(counting) > 999.9 && Number(counting) < 1000, `${counting} counts down`);
+    game.server.syncBalance(250.5);
+    await game.until(async () => (await game.text("Balance/Value")) !== counting, { within: 0.2, every: 1 / 60 });
+    const shown = [];
+    for (let frame = 0; frame < 40; frame++) {
+      shown.push(await game.text("Balance/Value"));
+      await game.frames(1);
+    }
+    assert.deepEqual([...new Set(shown)], ["250.500"]);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
