@@ -651,4 +651,22 @@ describe("a second look", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("a big win skipped after 1 s closes at once and gives the round back, its amount stopped short", async (t) => {
+    const game = await start(t);
+    shape(game, totalOf(10));
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    await game.step(1);
+    const counted = await game.text("WinPopup/Card/Plate/Amount");
+    assert.match(counted, /^\d+\.\d{3}$/);
+    assert.ok(Number(counted) > 0 && Number(counted) < 10, counted);
+    await game.tap("WinPopup");
+    assert.equal(await game.visible("WinPopup"), false);
+    near(await game.timeUntil(() => game.tappable("Spin"), { within: 1 }), 0, 0.1);
+    assert.equal(await game.text("Win/Value"), "10.000");
+    await game.step(5);
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.checkBalance();
+  });
 });
