@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   answerPick,
   clipsOf,
@@ -495,4 +496,64 @@ test("a suitcase's request is logged as it is made, then as it is sent", async (
     [request, `JSON data sent: ${request}`],
   );
   await game.rest();
+});
+
+describe("a second look at the lounge", () => {
+  test("a paying case of 0 reads 0 and an empty one of 7 game over; an open case takes no second press; the total of 0 shows 1 s later", async (t) => {
+    const game = await start(t);
+    await spin(game, "belt of three suitcases");
+    await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+    answerPick(game, { payout: 3, winAmount: 0 });
+    await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });
+    await game.tap(`${suitcase(0)}/Pick`);
+    await game.untilVisible(`${suitcase(0)}/Text`, { within: 3 });
+    assert.equal(await game.text(`${suitcase(0)}/Text`), "0");
+    await game.step(0.2);
+    if (await game.tappable(`${suitcase(0)}/Pick`)) await game.tap(`${suitcase(0)}/Pick`);
+    await game.step(0.5);
+    assert.equal(sentOf(game, "BONUS").length, 1);
+
+    answerPick(game, { payout: 0, winAmount: 7 });
+    await game.until(() => game.tappable(`${suitcase(1)}/Pick`), { within: 3 });
+    await game.tap(`${suitcase(1)}/Pick`);
+    await game.untilVisible(`${suitcase(1)}/Text`, { within: 3 });
+    assert.equal(await game.text(`${suitcase(1)}/Text`), "game over");
+    near(await game.timeUntil(() => game.visible("SuitcaseBonus/BonusGame/TotalWin")), 1, 0.1);
+    await game.step(1.1);
+    assert.equal(await game.text("SuitcaseBonus/BonusGame/TotalWin/Box/Amount"), "0");
+  });
+
+  test("a pushed balance shows in three decimals; one pushed during the stake's count is written over until the count ends", async (t) => {
+    const game = await start(t);
+    game.server.push("balance:sync", JSON.stringify({ balance: 12345.6786 }));
+    await game.step(0.3);
+    assert.equal(await game.balanceText(), "12345.679");
+    game.server.force("loss");
+    await game.tap("Spin");
+    // The reels start 0.1 s apart; the count runs from 0.5 s to 1.3 s.
+    await game.step(0.8);
+    game.server.push("balance:sync", JSON.stringify({ balance: game.server.balance }));
+    await game.step(0.1);
+    const during = Number(await game.balanceText());
+    assert.ok(during > 12344 && during < 12346, `during the count ${during}`);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("too low a balance sends no spin; the buttons come back at once, from the spin button and from auto spin", async (t) => {
+    const game = await start(t);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
+    await game.step(0.3);
+    for (const [press, lock] of [
+      ["Spin", 0],
+      ["AutoSpin", 0],
+    ]) {
+      if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+      await game.tap(press);
+      await game.untilVisible("LowBalancePopup", { within: 1 });
+      near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), lock, 0.05);
+      assert.equal(await game.visible("AutoSpinStop"), false);
+    }
+    assert.equal(sentOf(game, "SPIN").length, 0);
+  });
 });
