@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkAnswerLog,
   checkLinkLog,
@@ -443,4 +444,52 @@ test("the rock stands whole and under nothing in every window from 16:9 to 20:9"
   const game = await start(t);
   const windows = [[1280, 720], [1440, 720], LANDSCAPE, [1920, 1080], [2400, 1080]];
   await checkLandscapeSpotClear(game, { x: 1835, y: 1012, size: 150 }, windows, { selector: "Scenery", piece: "rock" });
+});
+
+describe("a second look at the quarry", () => {
+  test("the start screen is the fixed one, cell by cell", async (t) => {
+    const game = await start(t);
+    const rows = [
+      [0, 10, 9, 9, 0],
+      [1, 9, 9, 9, 10],
+      [2, 10, 0, 10, 1],
+    ];
+    for (const [r, row] of rows.entries())
+      for (const [c, id] of row.entries())
+        assert.equal((await game.node(`Window/Reel${c}/Cell${r}/Symbol`)).sprite, `symbol/${id}`, `row ${r} reel ${c}`);
+  });
+
+  test("a pushed balance shows in three decimals with no grouping; too low a one sends no spin", async (t) => {
+    const game = await start(t);
+    game.server.push("balance:sync", JSON.stringify({ balance: 12345.6786 }));
+    await game.step(0.3);
+    assert.equal(await game.balanceText(), "12345.679");
+    game.server.push("balance:sync", JSON.stringify({ balance: 1.5 }));
+    await game.step(0.3);
+    // From the spin button the round holds the buttons 1 s; stopping auto spin gives them back at once.
+    for (const [press, lock] of [
+      ["Spin", 1],
+      ["AutoSpin", 0],
+    ]) {
+      if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+      await game.tap(press);
+      await game.untilVisible("LowBalancePopup", { within: 1 });
+      near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), lock, 0.05);
+      assert.equal(await game.visible("AutoSpinStop"), false);
+    }
+    assert.equal(spins(game).length, 0);
+  });
+
+  test("the big win counts up in 1 s, in three decimals on the way", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => (answer.payload.winAmount = 30));
+    await spin(game, "one line");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.step(0.5);
+    const mid = Number(await amountShown(game));
+    assert.match(await amountShown(game), /^\d+\.\d{3}$/);
+    assert.ok(mid > 0 && mid < 30, `midway ${mid}`);
+    await game.step(0.6);
+    assert.equal(await amountShown(game), "30.000");
+  });
 });
