@@ -66,3 +66,16 @@ export async function soundsUntilLost(game) {
   const clips = game.sounds.slice(before).map(({ clip }) => clip);
   return { clips, reconnectionShows: await game.visible("ReconnectPopup") };
 }
+
+/**
+ * A link given up clicks twice, as the reconnection popup opens and as the disconnection popup opens, and the
+ * reconnection popup stays under the other; the disconnection popup's Ok then leaves.
+ */
+export async function checkLostLinkClicksTwice(game, t) {
+  const { clips, reconnectionShows } = await soundsUntilLost(game);
+  assert.deepEqual(clips, ["click", "click"]);
+  assert.equal(reconnectionShows, true, "the reconnection popup stays under the disconnection popup");
+  await game.screenshot(t.shot("lost.png"));
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+}

@@ -13,7 +13,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
-import { soundsUntilLost } from "../../../kit/popups/scenarios.mjs";
+import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
@@ -634,11 +634,5 @@ describe("the stake, the lines of a step and the minute away, at their edges", (
 });
 
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup opens, and no more", async (t) => {
-  const game = await start(t);
-  const { clips, reconnectionShows } = await soundsUntilLost(game);
-  assert.deepEqual(clips, ["click", "click"]);
-  assert.equal(reconnectionShows, true, "the reconnection popup stays under the disconnection popup");
-  await game.screenshot(t.shot("lost.png"));
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkLostLinkClicksTwice(await start(t), t);
 });

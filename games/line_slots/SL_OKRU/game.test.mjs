@@ -14,7 +14,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
-import { soundsUntilLost } from "../../../kit/popups/scenarios.mjs";
+import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -550,11 +550,5 @@ describe("the stop button, the hold, the pushed balance and the popups of the li
 });
 
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup opens, and no more", async (t) => {
-  const game = await start(t);
-  const { clips, reconnectionShows } = await soundsUntilLost(game);
-  assert.deepEqual(clips, ["click", "click"]);
-  assert.equal(reconnectionShows, true, "the reconnection popup stays under the disconnection popup");
-  await game.screenshot(t.shot("lost.png"));
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkLostLinkClicksTwice(await start(t), t);
 });

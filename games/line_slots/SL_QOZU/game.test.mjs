@@ -19,7 +19,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
-import { soundsUntilLost } from "../../../kit/popups/scenarios.mjs";
+import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -658,11 +658,5 @@ describe("the chests' ends, auto spin and the pushed balance, at their edges", (
 });
 
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup opens, and no more", async (t) => {
-  const game = await start(t);
-  const { clips, reconnectionShows } = await soundsUntilLost(game);
-  assert.deepEqual(clips, ["click", "click"]);
-  assert.equal(reconnectionShows, true, "the reconnection popup stays under the disconnection popup");
-  await game.screenshot(t.shot("lost.png"));
-  await game.tap("DisconnectPopup/Ok");
-  await game.untilLeft();
+  await checkLostLinkClicksTwice(await start(t), t);
 });
