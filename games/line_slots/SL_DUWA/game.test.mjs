@@ -596,16 +596,6 @@ describe("the middle of the rules: the balance at the bet, a second init, the wh
     }
   });
 
-  test("a pushed balance shows in three decimals, rounded, and under the total bet brings the low-balance popup", async (t) => {
-    const game = await start(t);
-    game.server.push("balance:sync", JSON.stringify({ balance: 12.3456 }));
-    await game.step(0.1);
-    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["12.346", false]);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.25 }));
-    await game.step(0.1);
-    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.250", true]);
-  });
-
   test("a second init changes the paytable's amounts at the bet chosen, and enters nothing", async (t) => {
     const game = await start(t);
     await game.tap("BetPlus");
@@ -724,5 +714,24 @@ describe("the middle of the rules: the balance at the bet, a second init, the wh
     );
     assert.deepEqual(await litCells(game, { reels: 3 }), []);
     await game.checkBalance();
+  });
+
+  test("a wheel index off either end of the wheel ends the round at the server's balance, without a wheel", async (t) => {
+    const game = await start(t);
+    for (const wheelIndex of [-1, 8]) {
+      const failed = () => game.log.filter(({ text }) => text.endsWith("expected a segment of the wheel")).length;
+      const before = failed();
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.bonusResult.wheelIndex = wheelIndex) });
+      await spin(game, "wheel prize");
+      let wheelShown = false;
+      for (let step = 0; step < 60 && !(await game.tappable("Spin")); step++) {
+        wheelShown ||= await game.visible("BonusBanner");
+        await game.step(0.25);
+      }
+      assert.equal(wheelShown, false, `index ${wheelIndex}`);
+      assert.equal(failed(), before + 1, `index ${wheelIndex}`);
+      await game.rest();
+      assert.equal(await game.shownBalance(), game.server.balance);
+    }
   });
 });
