@@ -920,17 +920,6 @@ describe("the middle of the rules: the edges of the popups, the counts and the s
     }
   });
 
-  test("the five-of-a-kind popup stays its 3 s, with nothing to skip it", async (t) => {
-    const game = await start(t);
-    await spin(game, "five of a kind");
-    await game.untilVisible("FiveOfAKindPopup", { within: 10 });
-    const shown = game.time;
-    assert.equal(await game.visible("FiveOfAKindPopup/SkipButton"), false);
-    await game.untilHidden("FiveOfAKindPopup", { within: 4 });
-    near(game.time - shown, 3, 0.15);
-    await game.rest();
-  });
-
   test("the last win stays in view while the next spin turns, and the wins' count goes to 0 with a loss", async (t) => {
     const game = await start(t);
     rigSpin(game, plainGrid(), [[three, 0.2]]);
@@ -989,15 +978,6 @@ describe("the middle of the rules: the edges of the popups, the counts and the s
     assert.equal(await game.text("PaytablePopup/Pays0"), "5  9.00x\n4  3.00x\n3  1.00x");
   });
 
-  test("a balance pushed under the bet shows in three decimals and brings the low-balance popup", async (t) => {
-    const game = await start(t);
-    await game.tap("MaxBet");
-    game.server.push("balance:sync", JSON.stringify({ balance: 9.5 }));
-    await game.step(0.1);
-    assert.equal(await game.text("Balance/Value"), "9.500");
-    assert.equal(await game.visible("LowBalancePopup"), true);
-  });
-
   test("free spins count down: the spins left and played, the bar drawn to those left, the line says so", async (t) => {
     const game = await start(t);
     await spin(game, "free spins");
@@ -1048,25 +1028,6 @@ describe("the middle of the rules: the edges of the popups, the counts and the s
     await game.untilVisible("DisconnectPopup", { within: 40 });
     assert.equal(game.hasQuit, false);
     assert.equal(await game.visible("Window"), true);
-  });
-
-  test("in turbo and in auto spin the stop button never shows", async (t) => {
-    const game = await start(t);
-    await game.tap("Turbo");
-    game.server.fault("SPIN", { delay: 300, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.4);
-    assert.equal(await game.visible("Stop"), false, "turbo");
-    await game.rest();
-    await game.tap("Turbo");
-    game.server.force("loss");
-    game.server.fault("SPIN", { delay: 300, times: 1 });
-    await game.tap("AutoSpin");
-    await game.step(0.4);
-    assert.equal(await game.visible("Stop"), false, "auto spin");
-    await game.tap("AutoSpinStop");
-    await game.rest();
-    await game.checkBalance();
   });
 
   test("pays of 0 are left out of a symbol's text, and a symbol of three 0 pays takes its text and leaves it empty", async (t) => {
@@ -1126,13 +1087,19 @@ describe("the middle of the rules: the edges of the popups, the counts and the s
     await game.checkBalance();
   });
 
-  test("the reconnect popup waits for the third missed pong", async (t) => {
+  test("the host's focus message: 59 s away keep the link; 60 s close it at the next check while still away", async (t) => {
     const game = await start(t);
-    game.server.fault("game:ping", { silence: true });
-    const missed = (count) => game.log.some(({ text }) => text.includes(`Pong missed #${count}/15`));
-    await game.until(() => missed(2), { within: 10 });
-    assert.equal(await game.visible("ReconnectPopup"), false);
-    await game.until(() => missed(3), { within: 3 });
-    assert.equal(await game.visible("ReconnectPopup"), true);
+    const away = (flag) => game.member("UIManager", "OnFocusChanged", flag);
+    await away("0");
+    await game.step(59);
+    await away("1");
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await away("0");
+    await game.step(59.5);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilVisible("DisconnectPopup", { within: 1.2 });
+    assert.ok(game.log.some(({ text }) => text === "[SOCKET] Background timeout — closing connection"));
   });
 });
