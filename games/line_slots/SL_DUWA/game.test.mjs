@@ -734,4 +734,18 @@ describe("the middle of the rules: the balance at the bet, a second init, the wh
       assert.equal(await game.shownBalance(), game.server.balance);
     }
   });
+
+  test("the sound switched off stays off through a trip to the background; the music comes back", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+    await game.focus(false);
+    await game.step(0.2);
+    await game.focus(true);
+    await game.step(0.2);
+    assert.ok((await heardNow(game)).music > 0);
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.equal((await heardNow(game))["spin-loop"] ?? 0, 0);
+    await game.rest();
+  });
 });

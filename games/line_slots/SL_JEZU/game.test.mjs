@@ -1102,4 +1102,25 @@ describe("the middle of the rules: the edges of the popups, the counts and the s
     await game.untilVisible("DisconnectPopup", { within: 1.2 });
     assert.ok(game.log.some(({ text }) => text === "[SOCKET] Background timeout — closing connection"));
   });
+
+  test("the music switched off stays off through a trip away from the window; the reels are heard again", async (t) => {
+    const game = await start(t);
+    const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+    await game.tap("Settings");
+    await game.step(0.35);
+    await game.tap("SettingsPanel/Music");
+    await game.tap("SettingsClose");
+    await game.step(0.35);
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal(await heard("music"), 0);
+    await game.focus(true);
+    await game.step(0.2);
+    assert.equal(await heard("music"), 0);
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.ok((await heard("spin-loop")) > 0);
+    await game.rest();
+  });
 });

@@ -607,4 +607,28 @@ describe("the middle of the rules: the pays, the holds, the scatter's cells and 
     assert.ok((await heardNow(game))["spin-loop"] > 0);
     await game.rest();
   });
+
+  test("the reconnection popup puts away an open settings popup, as the disconnection popup does", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("SettingsPopup"), false);
+  });
+
+  test("a stop pressed 0.6 s after the answer lands the reels at the end of that quarter second, all together", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1);
+    await game.step(0.6);
+    await game.tap("Stop");
+    const first = await timeToStop(game, 0);
+    const last = await timeToStop(game, 4);
+    // 0.75 s after the answer the third wait ends; the reels then land without the 0.2 s between them.
+    near(first, 0.15, 0.07);
+    near(last, 0, 0.07);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
