@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkMalformedSizes,
   checkUprightSceneryClear,
@@ -589,3 +590,97 @@ test("in every upright window the slot machine stands whole beside the win reado
 
 test("a malformed size from the platform is warned of once its wait is over; an empty one drops the size still waiting, unlogged", async (t) =>
   checkMalformedSizes(await open(t), { empty: "dropped" }));
+
+describe("a second look", () => {
+  test("amounts are written with two decimals and no grouping: the stake, a pushed balance and a win", async (t) => {
+    const game = await launch(t, "SL_QOVI", {
+      before: (server) => {
+        server.balance = 100000;
+        server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [50, 0.05]) });
+      },
+    });
+    assert.equal(await game.text("BetControls/Bet/Value"), "2000.00");
+    game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Purse/Balance/Value"), "12345.50");
+    game.server.force("one line");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 1234.5), times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.text("WinReadout/Won/Win"), "1234.50");
+  });
+
+  test("a sign-in elsewhere replaces the balance notice at once, stays past its 3.5 s and leaves by its button", async (t) => {
+    const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1), road: "lobby" });
+    await game.tap("Spin");
+    await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 1 });
+    assert.equal(await game.text("ErrorPopup/Title"), "Information");
+    assert.equal(await game.text("ErrorPopup/Ok"), "OKAY");
+    await game.step(1);
+    game.server.anotherDevice();
+    await game.step(0.2);
+    assert.equal(await game.text("ErrorPopup/Title"), "Warning");
+    assert.equal(
+      await game.visible(
+        "ErrorPopup/text=Your account has been logged in from another device. This session will be closed.",
+      ),
+      true,
+    );
+    assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
+    await game.step(4);
+    assert.equal(await game.visible("ErrorPopup"), true, "the notice's close does not take the warning");
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a spin taken while the lines still show starts from the won balance", async (t) => {
+    const game = await open(t);
+    // Two bars' lines, 6 in all: three stakes, no big win.
+    game.server.force({
+      grid: [
+        [6, 6, 6],
+        [0, 1, 3],
+        [7, 7, 7],
+      ],
+    });
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.step(2);
+    assert.equal(await game.text("WinReadout/Won/Win"), "6.00");
+    const won = game.server.balance;
+    game.server.force("loss");
+    await game.tap("Spin");
+    assert.equal(await game.shownBalance(), won - 2);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a missed pong over the quit popup leaves it standing; a pong closes the notice alone and the count starts over", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.untilTappable("QuitPopup/No");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
+    await game.untilVisible("ReconnectPopup/text=3 / 5", { within: 6 });
+    assert.equal(await game.visible("QuitPopup"), true);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4 });
+    assert.equal(await game.tappable("QuitPopup/No"), true);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("ReconnectPopup/text=1 / 5"), true);
+  });
+
+  test("a second init takes its balance and bets but does not enter the game again", async (t) => {
+    const game = await open(t);
+    const first = game.log.find(({ text }) => text.startsWith("[SocketIO] Init received: ")).text;
+    const init = JSON.parse(first.slice(first.indexOf("{")));
+    init.player.balance = 55.5;
+    init.gameData.bets = [0.1, 0.2];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.3);
+    assert.equal(await game.text("Purse/Balance/Value"), "55.50");
+    assert.equal(await game.text("BetControls/Bet/Value"), "4.00");
+    assert.equal(game.entered.length, 1);
+  });
+});
