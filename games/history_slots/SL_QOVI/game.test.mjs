@@ -683,4 +683,45 @@ describe("a second look", () => {
     assert.equal(await game.text("BetControls/Bet/Value"), "4.00");
     assert.equal(game.entered.length, 1);
   });
+
+  test("in autoplay a loss waits half a second after the reels rest; two lines play once each first, 2.4 s a line", async (t) => {
+    const game = await open(t);
+    /** From the moment the reels of the round under way come to rest to the next request. */
+    const nextRound = async () => {
+      const earlier = game.sounds.length;
+      const sent = game.server.requests.length;
+      await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, {
+        every: 0,
+        within: 8,
+      });
+      // The last reel finishes its step and settles after its stop sounds.
+      let previous;
+      await game.until(
+        async () => {
+          const y = await stripY(game, 2);
+          const still = y === previous;
+          previous = y;
+          return still;
+        },
+        { every: 0 },
+      );
+      return game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 40 });
+    };
+    game.server.force("loss");
+    // Two bars' lines, no big win.
+    game.server.force({
+      grid: [
+        [6, 6, 6],
+        [0, 1, 3],
+        [7, 7, 7],
+      ],
+    });
+    game.server.force("loss");
+    await game.tap("AutoPlay");
+    await game.frames(1);
+    near(await nextRound(), 0.5, 0.05);
+    near(await nextRound(), 2 * 2.4 + 0.5, 0.05);
+    await game.tap("AutoPlay");
+    await game.rest();
+  });
 });
