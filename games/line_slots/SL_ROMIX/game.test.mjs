@@ -1114,4 +1114,33 @@ describe("a second look", () => {
     const said = game.log.filter(({ text }) => text === "quit event: pressed YES Button ");
     assert.equal(said.length, 1);
   });
+
+  test("the link's errors and notices are logged in the game's words; only an expired session loses the link", async (t) => {
+    const game = await start(t);
+    const told = async (act) => {
+      const from = game.log.length;
+      await act();
+      await game.step(0.5);
+      return game.log
+        .slice(from)
+        .filter(({ text }) => !text.startsWith("Dimensions "))
+        .map(({ level, text }) => `${level} ${text}`);
+    };
+    assert.deepEqual(await told(() => game.server.socketError("Gateway down")), [
+      "error Socket Error Message: Gateway down",
+    ]);
+    assert.deepEqual(await told(() => game.server.push("internalError", "rate limited")), [
+      "info Received error with data: rate limited",
+    ]);
+    assert.deepEqual(await told(() => game.server.push("alert", "maintenance at noon")), [
+      "info Received alert with data: maintenance at noon",
+    ]);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.deepEqual(await told(() => game.server.socketError("Session expired")), [
+      "error Socket Error Message: Session expired",
+      "warning Session expired detected",
+    ]);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    game.takeFaults();
+  });
 });
