@@ -614,4 +614,30 @@ describe("a second look", () => {
     }
     assert.deepEqual(tiers, ["big", "mega", "mega", "super"]);
   });
+
+  test("a trigger that a free spin's answer carries starts no second run: the count follows the server", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinTrigger", { within: 20 });
+    await game.untilHidden("FreeSpinTrigger", { within: 5 });
+    const before = spins(game).length;
+    const awarded = game.server.session.state.run.left;
+    // The first free spin's answer says free spins once more.
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.features.freeSpin, { isFreeSpin: true, count: 10 }),
+    });
+    let titles = 0;
+    await game.until(
+      async () => {
+        if (await game.visible("FreeSpinTrigger")) titles++;
+        return game.server.session.state.run === null && (await game.tappable("Spin"));
+      },
+      { within: 90, every: 0.1 },
+    );
+    assert.equal(titles, 0, "no second trigger sequence");
+    assert.equal(spins(game).length - before, awarded, "the run's spins and no more");
+    await game.rest();
+    await game.checkBalance();
+  });
 });
