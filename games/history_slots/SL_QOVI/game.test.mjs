@@ -45,9 +45,7 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   const started = game.sounds.at(-1).time;
   const earlier = game.sounds.length;
   await untilLanded(game);
-  // A reel with a wild sounds its stop twice.
-  for (const { clip, time } of game.sounds.slice(earlier))
-    if (clip === "stop" && !stops.some((at) => Math.abs(at - (time - started)) < 0.01)) stops.push(time - started);
+  for (const { clip, time } of game.sounds.slice(earlier)) if (clip === "stop") stops.push(time - started);
   assert.equal(stops.length, 3);
   assert.ok(stops[0] >= 2, `the first reel stopped after ${stops[0]} s`);
   // Each stop waits for the end of the step that its reel is making.
@@ -722,6 +720,39 @@ describe("a second look", () => {
     near(await nextRound(), 0.5, 0.05);
     near(await nextRound(), 2 * 2.4 + 0.5, 0.05);
     await game.tap("AutoPlay");
+    await game.rest();
+  });
+
+  test("each reel sounds its stop once, a wild's too, and the last one's stop ends the reels' loop", async (t) => {
+    const game = await open(t);
+    const loop = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+    // A wild in the middle of the second reel.
+    game.server.force("wild details");
+    const earlier = game.sounds.length;
+    await game.tap("Spin");
+    await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, {
+      every: 0,
+      within: 5,
+    });
+    assert.equal(await loop(), undefined, "the loop stops as the last reel stops");
+    await game.rest();
+    assert.equal(game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length, 3);
+    await game.checkBalance();
+  });
+
+  test("a lost focus silences the reels' loop, and the focus back brings it back", async (t) => {
+    const game = await open(t);
+    const loop = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.equal((await loop())?.volume, 1);
+    await game.focus(false);
+    await game.frames(2);
+    assert.equal((await loop())?.volume ?? 0, 0, "muted while away");
+    await game.focus(true);
+    await game.frames(2);
+    assert.equal((await loop())?.volume, 1);
     await game.rest();
   });
 });
