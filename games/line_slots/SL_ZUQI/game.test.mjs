@@ -468,15 +468,15 @@ test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's m
   await checkHighOrbClear(await launch(t, "SL_ZUQI"), { high: highOverReadouts });
 });
 
-test("with both switches on, the music, the reels' loop and the wild reel's loop play at full level", async (t) => {
+test("with both switches on, the music, the reels' sound and the wild reel's loop play at full level", async (t) => {
   const game = await start(t);
   const levelOf = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
   await game.step(1);
   assert.equal(await levelOf("music"), 1);
   await spin(game, "free spins");
   await game.step(0.5);
-  assert.equal(await levelOf("spin-loop"), 1, "the reels' loop");
-  // From the second free spin the wild reel runs its own loop beside the columns'.
+  assert.equal(await levelOf("spin-loop"), 1, "the reels' sound");
+  // From the second free spin the wild reel runs its own loop beside the columns' sound.
   const loops = async () => (await game.playing()).filter(({ clip }) => clip === "spin-loop");
   await game.until(async () => (await loops()).length === 2, { within: 40 });
   assert.deepEqual(
@@ -639,5 +639,18 @@ describe("a second look", () => {
     assert.equal(spins(game).length - before, awarded, "the run's spins and no more");
     await game.rest();
     await game.checkBalance();
+  });
+
+  test("the reels' sound plays once, without looping, from the spin's start", async (t) => {
+    const game = await start(t);
+    const reels = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.deepEqual(await reels().then((sound) => sound && { loop: sound.loop, volume: sound.volume }), {
+      loop: false,
+      volume: 1,
+    });
+    await game.rest();
+    assert.equal(await reels(), undefined);
   });
 });
