@@ -627,3 +627,154 @@ describe("the keno board and its strip at the edges of their rules", () => {
     await game.untilVisible("DisconnectPopup", { within: 1 });
   });
 });
+
+describe("the keno link, its popups and the draw's stream at their edges", () => {
+  test("three unanswered pings bring the reconnecting popup, without a button, and a pong takes it away", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    // The first ping that goes unanswered leaves within 2 s; the third tick after it that finds it so shows the popup.
+    const shown = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10, every: 0.1 });
+    assert.ok(shown > 6 - 0.1 && shown <= 8 + 0.1, `${shown} s`);
+    assert.deepEqual(await game.nodes("ReconnectPopup/text=OK"), []);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 2.5 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("fifteen unanswered pings lose the link: the disconnected popup, and no ping after", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    const lost = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 40, every: 0.25 });
+    assert.ok(lost > 30 - 0.3 && lost <= 32 + 0.3, `${lost} s`);
+    const pings = game.server.received("game:ping").length;
+    await game.step(6);
+    assert.equal(game.server.received("game:ping").length, pings);
+  });
+
+  test("a win of nothing writes 0.00 and stays still; a win punches the readout", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 1);
+    const scales = async (draw) => {
+      await game.tap("Play");
+      const seen = [];
+      for (let frame = 0; frame < 20; frame++) {
+        await game.step(0.05);
+        seen.push((await game.node("Win/Value")).scale.x);
+      }
+      await game.rest();
+      return seen;
+    };
+    game.server.force({ drawn: twenty(41) });
+    const still = await scales();
+    assert.equal(await game.text("Win/Value"), "0.00");
+    assert.ok(
+      still.every((scale) => Math.abs(scale - 1) < 0.001),
+      String(still),
+    );
+    game.server.force({ drawn: twenty(1) });
+    const punched = await scales();
+    assert.ok(
+      punched.some((scale) => Math.abs(scale - 1) > 0.05),
+      String(punched),
+    );
+  });
+
+  test("the error popup closes at a tap anywhere on its shade, and a second message takes the first one's place", async (t) => {
+    const game = await start(t);
+    game.server.push("internalError", "boom");
+    await game.untilVisible("ErrorPopup/Message");
+    await game.step(0.4);
+    await game.tap({ x: 30, y: 30 });
+    await game.untilHidden("ErrorPopup", { within: 1 });
+
+    game.server.push("internalError", "boom");
+    await game.untilVisible("ErrorPopup/Message");
+    game.server.socketError("Slow down");
+    await game.step(0.3);
+    await dismiss(game, "Connection error: Slow down");
+    await game.step(0.5);
+    assert.equal(await game.visible("ErrorPopup"), false, "no message waits behind the one shown");
+    assert.ok(await game.isInGame());
+  });
+
+  test("turned back to normal during an instant draw, the draw keeps its instant pace and ends once", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 1);
+    await game.play("no hit");
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.step(0.1);
+    await game.tap("Bar/Normal");
+    near(await untilMarked(game, 20), 0.4, 0.15);
+    await game.untilVisible("WinPopup", { within: 3 });
+    const shown = game.sounds.filter(({ clip }) => clip === "win-popup").length;
+    await game.rest();
+    await game.step(3);
+    assert.equal(game.sounds.filter(({ clip }) => clip === "win-popup").length, shown);
+    assert.equal(shown, 1);
+  });
+
+  test("a drawn list longer than the tray shows its first twenty; hits that were not drawn mark nothing", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 3, 79, 80);
+    const edit = (answer) => {
+      answer.payload.drawn = [...twenty(1), 79, 80];
+      answer.payload.hits = [3, 79, 80];
+    };
+    game.server.fault("DRAW", { edit, times: 1 });
+    await game.tap("Play");
+    await game.rest();
+    assert.deepEqual(await showing(game, "hit"), [3]);
+    assert.deepEqual(await showing(game, "picked"), [79, 80]);
+    assert.equal((await showing(game, "drawn")).length, 19);
+  });
+
+  test("with a server limit of twenty, sixteen picks are taken but Play starts nothing and says nothing", async (t) => {
+    const edit = (init) => (init.gameData.maximumPicks = 20);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await pick(game, ...Array.from({ length: 16 }, (_, index) => index + 1));
+    assert.equal((await showing(game, "picked")).length, 16);
+    await game.tap("Play");
+    await game.step(1);
+    assert.deepEqual([game.server.requests.length, await game.visible("ErrorPopup")], [0, false]);
+    assert.equal(await game.tappable("Play"), true);
+  });
+
+  test("the auto-play popup offers its eight round counts in order; a single bet gives one choice", async (t) => {
+    const edit = (init) => (init.gameData.bets = [2]);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("AutoBet");
+    await game.step(0.4);
+    const counts = [3, 5, 10, 15, 25, 50, 75, 100];
+    assert.deepEqual(await Promise.all(counts.map((count) => game.text(`Rounds${count}/Label`))), counts.map(String));
+    await game.tapThrough("AutoBetPopup/Close", "Bet");
+    await game.step(0.4);
+    assert.deepEqual([await game.text("BetPopup/Choice[0]"), await game.nodes("BetPopup/Choice[1]")], ["2.00", []]);
+    assert.equal(await game.text("BetAmount/Value"), "2.00");
+  });
+
+  test("a second init with other bets rebuilds the bet popup from its list and stakes its first bet", async (t) => {
+    const game = await start(t);
+    await chooseBet(game, 3);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.1, 0.3];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.equal(await game.text("BetAmount/Value"), "0.10");
+    await game.tap("Bet");
+    await game.step(0.4);
+    assert.deepEqual(await game.texts("BetPopup/Choice"), ["0.10", "0.30"]);
+    assert.equal(await game.visible("BetPopup/Choice[0]/Selected"), true);
+  });
+
+  test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
+    const game = await start(t);
+    const from = game.time;
+    const grown = await game.timeUntil(async () => (await game.node("Intro/Text")).scale.x > 0.01, { within: 4 });
+    const sound = game.sounds.find(({ clip }) => clip === "game-start");
+    near(from + grown - sound.time, 1.45, 0.06);
+  });
+});
