@@ -720,10 +720,7 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     await game.untilVisible("ErrorPopup");
     assert.equal(await game.text("ErrorPopup/Message"), "Connection error occurred");
     assert.ok(await game.visible("DisconnectPopup"));
-    assert.ok(
-      logged(game, "Session expired detected").length > 0 ||
-        game.log.some(({ text }) => text === "Session expired detected"),
-    );
+    assert.ok(game.log.some(({ text, level }) => text === "Session expired detected" && level === "warning"));
   });
 
   test("the host's focus message away for 59 s changes nothing; for 60 s the link closes", async (t) => {
