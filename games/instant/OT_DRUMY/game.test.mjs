@@ -706,12 +706,13 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     const warned = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10, every: 0.1 });
     assert.ok(warned > 4 - 0.1 && warned <= 6 + 0.1, `${warned} s`);
     near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.1 }), 6);
-    const pings = game.server.received("game:ping").length;
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    assert.ok(pings > 3, `${pings} pings`);
     game.server.push("pong", "");
     await game.step(0.5);
     assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, true]);
     await game.step(5);
-    assert.equal(game.server.received("game:ping").length, pings);
+    assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
   });
 
   test("an expired session tells of the connection error over the disconnection popup", async (t) => {
@@ -819,6 +820,27 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
       game.sounds.slice(from).map(({ clip, volume }) => [clip, volume]),
       [["step", 1]],
     );
+  });
+
+  test("an init without rows or risks is told as invalid game data; another device is told and the link stays", async (t) => {
+    for (const key of ["rows", "risks"]) {
+      const edit = (init) => (init.gameData[key] = []);
+      const game = await launch(t, "OT_DRUMY", {
+        ready: false,
+        before: (server) => server.fault("game:init", { edit }),
+      });
+      await game.untilVisible("ErrorPopup", { within: 3 });
+      assert.equal(await game.text("ErrorPopup/Message"), "Invalid game data received from server", key);
+      await game.leave();
+    }
+    const game = await launch(t, "OT_DRUMY");
+    game.server.anotherDevice();
+    await game.untilVisible("ErrorPopup");
+    assert.equal(await game.text("ErrorPopup/Message"), "Account logged in from another device");
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    await game.step(4.1);
+    assert.ok(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length >= pings + 2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
   });
 
   test("a catcher's label writes 999.999 as 1000 and 1000 as 1K", async (t) => {

@@ -619,9 +619,10 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
     game.server.fault("game:ping", { silence: true });
     await game.untilVisible("ReconnectPopup", { within: 10, every: 0.1 });
     near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.1 }), 4);
-    const pings = game.server.received("game:ping").length;
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    assert.ok(pings > 3, `${pings} pings`);
     await game.step(5);
-    assert.equal(game.server.received("game:ping").length, pings);
+    assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
     assert.deepEqual(toldSince(game, from, /[Pp]ong|consecutive/), []);
   });
 

@@ -646,9 +646,10 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     game.server.fault("game:ping", { silence: true });
     const lost = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 40, every: 0.25 });
     assert.ok(lost > 30 - 0.3 && lost <= 32 + 0.3, `${lost} s`);
-    const pings = game.server.received("game:ping").length;
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    assert.ok(pings > 3, `${pings} pings`);
     await game.step(6);
-    assert.equal(game.server.received("game:ping").length, pings);
+    assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
   });
 
   test("a win of nothing writes 0.00 and stays still; a win punches the readout", async (t) => {
