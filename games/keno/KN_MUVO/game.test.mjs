@@ -771,6 +771,32 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     assert.equal(await game.visible("BetPopup/Choice[0]/Selected"), true);
   });
 
+  test("a balance pushed while the balls fall is shown at once; a stray result changes nothing", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 100) });
+    await pick(game, 1, 2);
+    await game.play("no hit");
+    game.server.force({ drawn: twenty(41) });
+    await game.tap("Play");
+    await untilMarked(game, 42);
+    game.server.syncBalance(123.45);
+    await game.step(0.2);
+    assert.deepEqual([await game.balanceText(), await game.visible("MainControls")], ["123.45", false]);
+    await game.rest();
+    assert.equal(await game.balanceText(), "123.45");
+
+    const stray = {
+      success: true,
+      id: "ResultData",
+      payload: { currenWinning: 50, totalBet: 1, hits: [1], drawn: twenty(1) },
+    };
+    game.server.push("result", JSON.stringify({ ...stray, player: { balance: 7 } }));
+    await game.step(1);
+    assert.deepEqual(
+      [await game.balanceText(), await showing(game, "hit"), await game.visible("ErrorPopup")],
+      ["123.45", [], false],
+    );
+  });
+
   test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
     const game = await start(t);
     const from = game.time;
