@@ -797,6 +797,57 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     );
   });
 
+  test("each control sounds its own cue: the menu clicks twice as it opens on how to play", async (t) => {
+    const game = await start(t);
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.4);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    await game.step(2);
+    const cues = [];
+    for (const name of [
+      "Menu",
+      "MainMenu/Next",
+      "SettingsTab",
+      "MainMenu/Turbo",
+      "MainMenu/Close",
+      "Bet",
+      "BetPopup/Close",
+      "AutoBet",
+      "Rounds5",
+      "AutoBetPopup/Close",
+      "Count3",
+      "ScrollRight",
+      "Clear",
+      "Quit",
+      "QuitPopup/No",
+    ])
+      // The strip ticks as its buttons come into view, whatever moves it.
+      cues.push([
+        name,
+        ...(await heard(name)).filter((clip, at, all) => clip !== "scroll-drag" || all[at - 1] !== clip),
+      ]);
+    assert.deepEqual(cues, [
+      ["Menu", "click", "click"],
+      ["MainMenu/Next", "click"],
+      ["SettingsTab", "click"],
+      ["MainMenu/Turbo", "speed/Turbo"],
+      ["MainMenu/Close", "click"],
+      ["Bet", "click"],
+      ["BetPopup/Close", "click"],
+      ["AutoBet", "click"],
+      ["Rounds5", "click"],
+      ["AutoBetPopup/Close", "click"],
+      ["Count3", "click"],
+      ["ScrollRight", "scroll-button", "scroll-drag"],
+      ["Clear", "click"],
+      ["Quit", "click"],
+      ["QuitPopup/No", "click"],
+    ]);
+  });
+
   test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
     const game = await start(t);
     const from = game.time;
