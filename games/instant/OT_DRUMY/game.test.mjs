@@ -843,6 +843,23 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     assert.equal(await game.visible("DisconnectPopup"), false);
   });
 
+  test("a list's choice sounds the drop-down click once, and a stake step its own", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const heard = async (act) => {
+      const from = game.sounds.length;
+      await act();
+      await game.step(0.3);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    await game.tap("Risk");
+    await game.step(0.3);
+    assert.deepEqual(await heard(() => game.tap("Option1")), ["dropdown"]);
+    await game.tap("Rows");
+    await game.step(0.3);
+    assert.deepEqual(await heard(() => game.tap("Option2")), ["dropdown"]);
+    assert.deepEqual(await heard(() => game.tap("Stake/Minus")), ["step"]);
+  });
+
   test("a catcher's label writes 999.999 as 1000 and 1000 as 1K", async (t) => {
     const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [0.5, 999.999, 1000, 2, 3]);
     const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
