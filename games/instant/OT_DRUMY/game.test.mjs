@@ -860,6 +860,42 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     assert.deepEqual(await heard(() => game.tap("Stake/Minus")), ["step"]);
   });
 
+  test("each control sounds its cue: the modes, info and the way out a click, the rounds a step, a bet its start", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.3);
+      return [name, ...game.sounds.slice(from).map(({ clip }) => clip)];
+    };
+    const cues = [];
+    for (const name of [
+      "Modes/Auto",
+      "MoreRounds",
+      "FewerRounds",
+      "Modes/Manual",
+      "InfoButton",
+      "Info/Close",
+      "GameExit",
+      "QuitPopup/No",
+    ])
+      cues.push(await heard(name));
+    game.server.force("centre");
+    cues.push((await heard("Bet")).slice(0, 2));
+    assert.deepEqual(cues, [
+      ["Modes/Auto", "click"],
+      ["MoreRounds", "step"],
+      ["FewerRounds", "step"],
+      ["Modes/Manual", "click"],
+      ["InfoButton", "click"],
+      ["Info/Close", "click"],
+      ["GameExit", "click"],
+      ["QuitPopup/No", "click"],
+      ["Bet", "start"],
+    ]);
+    await game.rest();
+  });
+
   test("a catcher's label writes 999.999 as 1000 and 1000 as 1K", async (t) => {
     const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [0.5, 999.999, 1000, 2, 3]);
     const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });

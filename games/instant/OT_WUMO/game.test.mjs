@@ -743,6 +743,38 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
     assert.equal(game.entered.length, 1);
   });
 
+  test("the menu, its popups and the way out click once; GO sounds its step alone, Collect its cash-out", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.4);
+      return [name, ...game.sounds.slice(from).map(({ clip }) => clip)];
+    };
+    const cues = [];
+    for (const name of ["OpenMenu", "SettingsButton", "Settings/Close", "HistoryButton", "History/Close", "CloseMenu"])
+      cues.push(await heard(name));
+    cues.push(await heard("GameExit"), await heard("QuitPopup/No"));
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    cues.push(await heard("Go"));
+    await game.untilTappable("Collect");
+    cues.push(await heard("Collect"));
+    assert.deepEqual(cues, [
+      ["OpenMenu", "click"],
+      ["SettingsButton", "click"],
+      ["Settings/Close", "click"],
+      ["HistoryButton", "click"],
+      ["History/Close", "click"],
+      ["CloseMenu", "click"],
+      ["GameExit", "click"],
+      ["QuitPopup/No", "click"],
+      ["Go", "go"],
+      ["Collect", "cashout"],
+    ]);
+  });
+
   test("in every shape of window the controls, the balance and the menu stay whole on the screen", async (t) => {
     const game = await launch(t, "OT_WUMO");
     const cut = [];
