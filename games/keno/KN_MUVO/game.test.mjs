@@ -848,6 +848,27 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     ]);
   });
 
+  test("a draw sounds each ball as it falls and each hit once, then its win popup", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 17);
+    for (const speed of ["Normal", "Instant"]) {
+      game.server.force({ drawn: twenty(1) });
+      const from = game.sounds.length;
+      await game.tap("Play");
+      await game.step(0.1);
+      await game.tap(`Bar/${speed}`);
+      await game.untilVisible("WinPopup", { within: 40 });
+      await game.rest();
+      const clips = game.sounds.slice(from).map(({ clip }) => clip);
+      const count = (wanted) => clips.filter((clip) => clip === wanted).length;
+      assert.deepEqual(
+        [count("ball-falling"), count("win-ball"), count("win-popup"), clips.at(-1)],
+        [20, 2, 1, "win-popup"],
+        speed,
+      );
+    }
+  });
+
   test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
     const game = await start(t);
     const from = game.time;
