@@ -869,6 +869,20 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     }
   });
 
+  test("a second init shows the last draw's win again, once the game has been set up afresh", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 3, 17);
+    await chooseBet(game, 2);
+    await game.play({ drawn: twenty(1) });
+    const won = await game.text("Win/Value");
+    assert.notEqual(won, "0.00");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.deepEqual([await game.text("Win/Value"), await game.text("BetAmount/Value")], [won, "0.20"]);
+  });
+
   test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
     const game = await start(t);
     const from = game.time;
