@@ -93,6 +93,10 @@ TEST(Format, RoundsHalvesToEvenByTheDecimalDigits) {
     };
     for (const auto& [value, decimals, rounded] : cases)
         EXPECT_EQ(RoundHalfEven(value, decimals), rounded) << value << " to " << decimals;
+    // To whole numbers a tie is exact in binary too, so the decimal digits round as the double does.
+    for (const double value : {0.5, 1.5, -1.5, 0.49999999999999994, 2.5000000000000004, 12.5, 37.5, 1e15 + 0.5,
+                               0x1p52 + 1, 0x1p53 + 2, 1e300, 3e-300, -62.5, 0.1f * 25.0})
+        EXPECT_EQ(RoundHalfEven(value), std::nearbyint(value)) << value;
     // One double either side of a tie is no tie.
     EXPECT_EQ(RoundHalfEven(std::nextafter(2.0005, 3.0), 3), 2.001);
     EXPECT_EQ(RoundHalfEven(std::nextafter(2.0015, 0.0), 3), 2.001);
