@@ -883,6 +883,28 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     assert.deepEqual([await game.text("Win/Value"), await game.text("BetAmount/Value")], [won, "0.20"]);
   });
 
+  test("with no bets from the server the stake reads 0.20, the bet popup offers none, and Play asks for a valid bet", async (t) => {
+    const edit = (init) => (init.gameData.bets = []);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal(await game.text("BetAmount/Value"), "0.20");
+    assert.ok(
+      game.log.some(
+        ({ text, level }) => text === "[UIController] No bets available to create buttons" && level === "error",
+      ),
+    );
+    game.takeFaults();
+    await game.tap("Bet");
+    await game.step(0.4);
+    assert.deepEqual(await game.nodes("BetPopup/Choice"), []);
+    await game.tap("BetPopup/Close");
+    await game.step(0.4);
+    await pick(game, 5);
+    const balance = await game.balanceText();
+    await game.tap("Play");
+    await dismiss(game, "Please select a valid bet amount");
+    assert.deepEqual([game.server.requests.length, await game.balanceText()], [0, balance]);
+  });
+
   test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
     const game = await start(t);
     const from = game.time;
