@@ -896,6 +896,25 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     await game.rest();
   });
 
+  test("a stake above the balance shown but within the server's last is dropped while the first ball falls", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1) });
+    await game.tap("Stake/Plus");
+    game.server.force("edge");
+    await game.tap("Bet");
+    await game.until(() => game.server.requests.length === 1);
+    await game.step(0.1);
+    assert.equal(await game.text("Balance/Value"), "0.50");
+    // The answer brought the edge's win: the server's balance is well above the stake of 2.
+    await game.tapThrough("Stake/Plus", "Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "2.00");
+    await game.until(() => game.tappable("Bet"), { every: 0.02 });
+    await game.tap("Bet");
+    await game.until(() => game.server.requests.length === 2, { within: 1 });
+    assert.equal(await game.visible("ErrorPopup"), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("a catcher's label writes 999.999 as 1000 and 1000 as 1K", async (t) => {
     const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [0.5, 999.999, 1000, 2, 3]);
     const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
