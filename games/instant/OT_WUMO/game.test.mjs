@@ -722,6 +722,18 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
     );
   });
 
+  test("a car on the lane that the character steps onto is sent off in a quarter of a second", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const car = async () => (await lanes(game))[0].children.find(({ name }) => name === "Car");
+    // A car that has only just set off would take a second or more to cross.
+    await game.until(async () => (await car())?.position.y > 700, { within: 20, every: 1 / 60 });
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    const gone = await game.timeUntil(async () => !(await car()), { every: 1 / 60 });
+    assert.ok(gone <= 0.25 + 3 / 60, `${gone} s`);
+  });
+
   test("the provably-fair panel shows the client seed of the init", async (t) => {
     const game = await launch(t, "OT_WUMO");
     await openMenu(game);

@@ -905,6 +905,18 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     assert.deepEqual([game.server.requests.length, await game.balanceText()], [0, balance]);
   });
 
+  test("a cell tapped while it shows the last draw's marks is picked or taken back, and only it loses its mark", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 3, 17);
+    await game.play({ drawn: twenty(1) });
+    await pick(game, 5, 3);
+    assert.deepEqual(
+      [await showing(game, "picked"), await showing(game, "hit"), (await showing(game, "drawn")).length],
+      [[5], [17], 17],
+    );
+  });
+
   test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
     const game = await start(t);
     const from = game.time;
