@@ -30,6 +30,8 @@ private:
     Task<Payload> Ask(std::string type, std::string answerId, Data request);
     Data Choices() const { return {.betIndex = bets.Index(), .difficulty = levelNames.at(std::size_t(level))}; }
     Routine Play();
+    /// The first GO of a round that the server has opened, on that round's level.
+    void StepFrom(const std::string& difficulty);
     Routine Go(Data request);
     /// A step answer that no request of ours waits for.
     void OnStep(const Payload& step);
@@ -48,8 +50,8 @@ private:
     Phase phase = Phase::BetweenRounds;
     /// Of the crossing under way.
     std::optional<Payload> lastStep;
-    /// A GO is out, and its answer goes to the round that sent it.
-    bool stepAwaited = false;
+    /// A PLAY or a GO is out, and its answer goes to the round that sent it.
+    bool playAwaited = false, stepAwaited = false;
     /// A safe step moves the character; one that ends the round waits for it in `endingStep`.
     bool isJumping = false;
     std::optional<Payload> endingStep;

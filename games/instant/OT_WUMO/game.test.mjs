@@ -734,6 +734,17 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
     assert.ok(gone <= 0.25 + 3 / 60, `${gone} s`);
   });
 
+  test("a Play answer that no PLAY of ours waits for sends its first GO all the same", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const opened = (difficulty) => ({ id: "Play", success: true, payload: { difficulty }, player: { balance: 50 } });
+    game.server.push("result", opened("hard"));
+    await game.frames(3);
+    const { type, payload } = game.server.requests.at(-1) ?? {};
+    assert.deepEqual([game.server.requests.length, type, payload?.betIndex, payload?.difficulty], [1, "GO", 0, "hard"]);
+    await game.step(1);
+    assert.ok(await game.tappable("Play"), "the refused step leaves the game between rounds");
+  });
+
   test("the provably-fair panel shows the client seed of the init", async (t) => {
     const game = await launch(t, "OT_WUMO");
     await openMenu(game);
