@@ -915,6 +915,20 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     await game.checkBalance();
   });
 
+  test("an outcome that no bet of ours waits for drops its ball all the same, and settles at its landing", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const payload = { winAmount: 1, multiplier: 10, generatedMultiplerIndex: 4, selectedRisk: 0, selectedRowIndex: 0 };
+    game.server.push("result", { id: "ResultData", success: true, payload, player: { balance: 77 } });
+    await game.until(() => targets(game).length === 1, { within: 1 });
+    assert.ok([0, 8].includes(targets(game)[0]), String(targets(game)));
+    await game.untilVisible("WinPopup", { within: 15 });
+    assert.deepEqual([await game.text("WinPopup/Amount"), await game.shownBalance()], ["1.00", 77]);
+    await game.step(0.6);
+    assert.deepEqual(await game.texts("History"), ["10x"]);
+    assert.deepEqual(landings(game), targets(game));
+    assert.equal(game.server.requests.length, 0);
+  });
+
   test("a catcher's label writes 999.999 as 1000 and 1000 as 1K", async (t) => {
     const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [0.5, 999.999, 1000, 2, 3]);
     const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
