@@ -29,6 +29,13 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         if (std::exchange(playAwaited, false) || !answer.payload) return;
         StepFrom(answer.payload->difficulty);
     });
+    // A cash-out that the server tells of is shown as our own, unless an exchange of ours is under way.
+    session.OnMessage<RoundAnswer<Payload>>("Cashout", this, [this](const RoundAnswer<Payload>& answer) {
+        if (std::exchange(cashoutAwaited, false) || !answer.payload || !answer.player) return;
+        cabinet.session->SetServerBalance(answer.player->balance);
+        if (phase == Phase::Busy) return ShowBalance();
+        Run(PresentCashOut(*answer.payload));
+    });
     // A server may also drive a crossing by events: "Play" asks for a step, and "Go" shows the last one again.
     session.TextEvent("Play").Add(this, &SlotBehaviour::StepFrom);
     // The last step is shown again where the character stands: only a new answer takes it a lane further.
@@ -163,7 +170,11 @@ Routine SlotBehaviour::PresentStep(Payload step) {
 }
 
 Routine SlotBehaviour::CashOut() {
-    const Payload paid = co_await Ask("CASHOUT", "Cashout", Choices());
+    cashoutAwaited = true;
+    co_await PresentCashOut(co_await Ask("CASHOUT", "Cashout", Choices()));
+}
+
+Routine SlotBehaviour::PresentCashOut(Payload paid) {
     cabinet.audio->Play("cashout");
     controls.WinPopupText->SetText(FormatNumber(paid.winAmount));
     controls.WinPopup->SetActive(true);
@@ -177,7 +188,7 @@ void SlotBehaviour::ResetGame() {
     road->Reset();
     lastStep.reset();
     endingStep.reset();
-    playAwaited = stepAwaited = isJumping = false;
+    playAwaited = stepAwaited = cashoutAwaited = isJumping = false;
     cabinet.audio->Play("cashout");
     controls.WinPopup->SetActive(false);
     Enter(Phase::BetweenRounds);

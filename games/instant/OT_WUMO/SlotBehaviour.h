@@ -39,6 +39,8 @@ private:
     void ShowAmounts(const Payload& step);
     Routine PresentStep(Payload step);
     Routine CashOut();
+    /// The win popup, and the reset 2 s later.
+    Routine PresentCashOut(Payload paid);
     void ResetGame();
 
     Cabinet cabinet;
@@ -50,8 +52,8 @@ private:
     Phase phase = Phase::BetweenRounds;
     /// Of the crossing under way.
     std::optional<Payload> lastStep;
-    /// A PLAY or a GO is out, and its answer goes to the round that sent it.
-    bool playAwaited = false, stepAwaited = false;
+    /// A PLAY, a GO or a CASHOUT is out, and its answer goes to the round that sent it.
+    bool playAwaited = false, stepAwaited = false, cashoutAwaited = false;
     /// A safe step moves the character; one that ends the round waits for it in `endingStep`.
     bool isJumping = false;
     std::optional<Payload> endingStep;

@@ -745,6 +745,18 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
     assert.ok(await game.tappable("Play"), "the refused step leaves the game between rounds");
   });
 
+  test("a Cashout answer that no Collect of ours waits for shows its win, and the round resets 2 s on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Collect");
+    game.server.push("result", { id: "Cashout", success: true, payload: { winAmount: 3.5 }, player: { balance: 61 } });
+    await game.untilVisible("WinPopup", { within: 1 });
+    assert.deepEqual([await game.text("WinPopup/Amount"), await game.shownBalance()], ["3.5", 61]);
+    near(await untilReset(game), 2);
+    assert.equal(game.server.requests.filter(({ type }) => type === "CASHOUT").length, 0);
+  });
+
   test("the provably-fair panel shows the client seed of the init", async (t) => {
     const game = await launch(t, "OT_WUMO");
     await openMenu(game);
