@@ -13,14 +13,30 @@ void TemplePopups::BuildPopups(const InterfaceOptions& options) {
         if (!IsGivingWay()) PutAwayPanels();
     });
     // A win popup first closes the paytable, and with it the rest, as it opens.
-    winPopup->onOpening.Add(this, [this] { PutAwayPanels(); });
-    winPopup->onClosed.Add(this, [this] { PutAwayPanels(); });
+    winPopup->onOpening.Add(this, [this] {
+        PutAwayPanels();
+        closesAt = Clock::Time(TimeBase::Game) + winPopup->Options().closeSeconds;
+    });
+    winPopup->onClosed.Add(this, [this] {
+        PutAwayPanels();
+        if (winPopup->WasSkipped()) StartRoutine(CloseAt(closesAt));
+    });
+}
+
+Routine TemplePopups::CloseAt(double time) {
+    co_await Wait(time - Clock::Time(TimeBase::Game));
+    // A later win popup shown by then closes by itself.
+    if (winPopup->Popup().IsActiveSelf()) co_return;
+    if (std::ranges::none_of(Panels(), [](const Ref<Node>& panel) { return panel && panel->IsActiveSelf(); }))
+        co_return;
+    Audio().PlayButtonAudio();
+    PutAwayPanels();
 }
 
 void TemplePopups::PutAwayPanels(const Ref<Node>& kept) {
     winPopup->Popup().SetActive(false);
     std::vector<Ref<Node>> panels;
-    for (const Ref<Node>& panel : {LBPopup_Object, SettingsPopup_Object, PaytablePopup_Object, QuitPopup_Object})
+    for (const Ref<Node>& panel : Panels())
         if (panel != kept) panels.push_back(panel);
     PutAway(std::move(panels));
 }

@@ -9,7 +9,8 @@ namespace Platform::Games::SL_GOKI {
 /// the win popup, the low balance, the settings, the paytable and the quit popup as they open; and whatever closes,
 /// the win popup too, takes those with it. Each opening and each close clicks once, whatever it puts away.
 ///
-/// A win popup put away so still ends the round at its own time, as if it had stood to its close.
+/// A win popup put away so still ends the round at its own time, as if it had stood to its close. One closed by a tap
+/// still has its time: a low balance, the settings, the paytable or the quit popup open by then close with a click.
 class TemplePopups final : public UIManager {
 public:
     using UIManager::UIManager;
@@ -19,8 +20,17 @@ protected:
     void PlayClosingClick(const Ref<Node>& popup) override;
 
 private:
-    /// Every panel of the close, but `kept`, the popup that is opening.
+    /// The panels that a popup opening by itself, and any close, put away.
+    std::vector<Ref<Node>> Panels() const {
+        return {LBPopup_Object, SettingsPopup_Object, PaytablePopup_Object, QuitPopup_Object};
+    }
+    /// The win popup and every panel, but `kept`, the popup that is opening.
     void PutAwayPanels(const Ref<Node>& kept = {});
+    /// The time of a win popup closed by a tap.
+    Routine CloseAt(double time);
+
+    /// When the win popup on show closes by its time.
+    double closesAt = 0;
 };
 
 } // namespace Platform::Games::SL_GOKI

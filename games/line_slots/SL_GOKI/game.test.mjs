@@ -878,3 +878,28 @@ test("a low balance that puts the settings away clicks once, and so does its but
   assert.deepEqual(await clicks(() => game.tap("QuitPopup/No")), ["click"]);
   assert.deepEqual([await game.visible("QuitPopup"), await game.visible("LowBalancePopup")], [false, false]);
 });
+
+test("a win popup closed by a tap still has its time, which puts away a low balance open by then, with a click", async (t) => {
+  const game = await start(t);
+  const opened = await openWinPopup(game, 0.5);
+  await game.step(0.2);
+  await game.tap("WinPopup");
+  await game.untilTappable("Spin", { within: 2 });
+  game.server.syncBalance(0.05);
+  await game.untilVisible("LowBalancePopup");
+  await game.step(2.8 - (game.time - opened) - 0.1);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  const from = game.sounds.length;
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+  // Opened after that time, it stays.
+  await game.step(0.5);
+  game.server.syncBalance(0.04);
+  await game.untilVisible("LowBalancePopup");
+  await game.step(3);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});
