@@ -74,6 +74,8 @@ CabinetOptions TempleCabinet() {
             .interface = {.conflicts = PopupConflicts::None,
                           .winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,
+                                       // The click of its time is the temple's own (`TemplePopups`).
+                                       .timedCloseClicks = false,
                                        // It opens as a popup that closes the paytable first does, with a click.
                                        .openingClicks = true,
                                        // A tap leaves the timed close, which shuts a later popup open by then.

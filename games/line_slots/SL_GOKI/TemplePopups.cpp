@@ -15,9 +15,12 @@ void TemplePopups::BuildPopups(const InterfaceOptions& options) {
     // A win popup first closes the paytable, and with it the rest, as it opens.
     winPopup->onOpening.Add(this, [this] {
         PutAwayPanels();
+        winPutAway = false;
         closesAt = Clock::Time(TimeBase::Game) + winPopup->Options().closeSeconds;
     });
     winPopup->onClosed.Add(this, [this] {
+        // Its time closes it with a click, unless it was put away already and no panel is left to close.
+        if (!winPopup->WasSkipped() && (!winPutAway || IsPanelUp())) Audio().PlayButtonAudio();
         PutAwayPanels();
         if (winPopup->WasSkipped()) StartRoutine(CloseAt(closesAt));
     });
@@ -27,14 +30,19 @@ Routine TemplePopups::CloseAt(double time) {
     co_await Wait(time - Clock::Time(TimeBase::Game));
     // A later win popup shown by then closes by itself.
     if (winPopup->Popup().IsActiveSelf()) co_return;
-    if (std::ranges::none_of(Panels(), [](const Ref<Node>& panel) { return panel && panel->IsActiveSelf(); }))
-        co_return;
+    if (!IsPanelUp()) co_return;
     Audio().PlayButtonAudio();
     PutAwayPanels();
 }
 
+bool TemplePopups::IsPanelUp() const {
+    return std::ranges::any_of(Panels(), [](const Ref<Node>& panel) { return panel && panel->IsActiveSelf(); });
+}
+
 void TemplePopups::PutAwayPanels(const Ref<Node>& kept) {
-    winPopup->Popup().SetActive(false);
+    Node& win = winPopup->Popup();
+    if (win.IsActiveSelf()) winPutAway = true;
+    win.SetActive(false);
     std::vector<Ref<Node>> panels;
     for (const Ref<Node>& panel : Panels())
         if (panel != kept) panels.push_back(panel);

@@ -24,13 +24,15 @@ private:
     std::vector<Ref<Node>> Panels() const {
         return {LBPopup_Object, SettingsPopup_Object, PaytablePopup_Object, QuitPopup_Object};
     }
+    bool IsPanelUp() const;
     /// The win popup and every panel, but `kept`, the popup that is opening.
     void PutAwayPanels(const Ref<Node>& kept = {});
     /// The time of a win popup closed by a tap.
     Routine CloseAt(double time);
 
-    /// When the win popup on show closes by its time.
+    /// When the win popup on show closes by its time, and whether a popup has put it away before then.
     double closesAt = 0;
+    bool winPutAway = false;
 };
 
 } // namespace Platform::Games::SL_GOKI

@@ -797,9 +797,13 @@ test("a low balance over a win popup takes its place, and whatever closes first 
       [false, !closeFirst],
       name,
     );
-    // The popup's time puts the low balance away with the win, and the round goes on.
+    // The popup's time puts the low balance away with the win, with a click, and the round goes on; with nothing
+    // left to close, it is silent.
+    const from = game.sounds.length;
     await game.step(0.2);
     assert.equal(await game.visible("LowBalancePopup"), false, name);
+    const clicks = game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+    assert.equal(clicks, closeFirst ? 0 : 1, name);
     await game.untilTappable("Spin", { within: 2 });
     game.server.syncBalance(1000);
     await game.step(0.1);
