@@ -16,7 +16,7 @@ void TemplePopups::BuildPopups(const InterfaceOptions& options) {
     winPopup->onOpening.Add(this, [this] {
         PutAwayPanels();
         winPutAway = false;
-        closesAt = Clock::Time(TimeBase::Game) + winPopup->Options().closeSeconds;
+        closesAt = Clock::Time(winPopup->Options().clock) + winPopup->Options().closeSeconds;
     });
     winPopup->onClosed.Add(this, [this] {
         // Its time closes it with a click, unless it was put away already and no panel is left to close.
@@ -27,7 +27,8 @@ void TemplePopups::BuildPopups(const InterfaceOptions& options) {
 }
 
 Routine TemplePopups::CloseAt(double time) {
-    co_await Wait(time - Clock::Time(TimeBase::Game));
+    const TimeBase clock = winPopup->Options().clock;
+    co_await Wait(time - Clock::Time(clock), clock);
     // A later win popup shown by then closes by itself.
     if (winPopup->Popup().IsActiveSelf()) co_return;
     if (!IsPanelUp()) co_return;
