@@ -4,11 +4,12 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { describe } from "node:test";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -518,7 +519,7 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
       .map(({ children }) => children.find(({ name }) => name === "Winamount"))
       .filter((text) => text?.active)
       .map(({ text }) => text),
-    ["10", "20", "30"],
+    ["10.00", "20.00", "30.00"],
   );
   const counted = [];
   await game.until(
@@ -595,8 +596,8 @@ test("a journey collects as many wagons as carry amounts, front first, and the l
   // The amounts that the train carries, the pay that the server gives it; what the wagons show, front first, and
   // what the win box counts through.
   const cases = [
-    [[10, 20, 30, 40, 50], 0, ["10", "20", "30", "40"], ["10.00", "30.00", "60.00", "150.00"]],
-    [[10, 20], 45, ["10", "20", "", ""], ["10.00", "45.00"]],
+    [[10, 20, 30, 40, 50], 0, ["10.00", "20.00", "30.00", "40.00"], ["10.00", "30.00", "60.00", "150.00"]],
+    [[10, 20], 45, ["10.00", "20.00", "", ""], ["10.00", "45.00"]],
     [undefined, 25, ["", "", "", ""], ["25.00"]],
   ];
   for (const [journey, pay, wagons, counts] of cases) {
@@ -1271,3 +1272,215 @@ test("in every upright window the ore wagon and the railway stand whole, clear o
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_YUXI", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+describe("details from the middle of the rules", () => {
+  /** Launches on an init that `edit` changes, with 100 in the purse. */
+  const openOn = (t, edit) =>
+    launch(t, "SL_YUXI", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+
+  test("an init without its count of lines shows none, and one of 1024 lines shows them", async (t) => {
+    for (const [totalLines, shown] of [
+      [undefined, "0"],
+      [1024, "1024"],
+    ]) {
+      const game = await openOn(t, ({ gameData }) => {
+        if (totalLines === undefined) delete gameData.totalLines;
+        else gameData.totalLines = totalLines;
+      });
+      assert.equal(await game.text("Lines/Count"), shown);
+      await game.resize(...PORTRAIT);
+      await game.step(0.5);
+      assert.equal(await game.text("Lines"), `LINES ${shown}`, "upright");
+      await game.leave();
+    }
+  });
+
+  test("bets wrap at both ends, the step onto the highest heard as the max bet, and take effect on the next stake", async (t) => {
+    const game = await open(t);
+    for (const [button, bet, clip] of [
+      ["BetMinus", "25", "max-bet"],
+      ["BetPlus", "1", "bet"],
+      ["BetPlus", "2", "bet"],
+    ]) {
+      const before = game.sounds.length;
+      await game.tap(button);
+      await game.step(0.1);
+      assert.equal(await game.text("Bet/Value"), bet, button);
+      assert.deepEqual(
+        game.sounds.slice(before).map((sound) => sound.clip),
+        [clip],
+        `${button} to ${bet}`,
+      );
+    }
+    await game.play("loss");
+    assert.deepEqual(spins(game)[0].payload, { betIndex: 1, isFreeSpin: false });
+  });
+
+  test("a press held under 3 s spins; at 3 s it opens autoplay, whose endless run counts as ∞", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.hold("Spin", 2.9);
+    await game.step(0.1);
+    assert.equal(spins(game).length, 1, "the short hold spun");
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.rest();
+    await game.hold("Spin", 3.05);
+    await game.step(0.5);
+    assert.equal(spins(game).length, 1, "the long hold did not spin");
+    assert.deepEqual(await game.texts("AutoPlayPanel/Choices"), ["10", "50", "100", "200", "500", "∞"]);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoEndless");
+    await game.step(0.3);
+    assert.equal(await game.text("AutoStop/Remaining"), "∞");
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("autoplay stopped while its round turns lets the round land, its stop button dimmed until then", async (t) => {
+    const game = await open(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    game.server.fault("SPIN", { delay: 800 });
+    await startAutoPlay(game, 10);
+    await game.step(0.3);
+    await game.tap("AutoStop");
+    await game.frames(2);
+    assert.deepEqual(
+      [await game.visible("AutoStop"), await game.tappable("AutoStop"), await game.visible("SpinControls/Spin")],
+      [true, false, false],
+    );
+    await game.rest();
+    assert.deepEqual(
+      [await game.visible("AutoStop"), await game.tappable("SpinControls/Spin"), spins(game).length],
+      [false, true, 1],
+    );
+  });
+
+  test("an init that cannot be read fails the start at once; one that never comes, after 20 s", async (t) => {
+    const unread = await launch(t, "SL_YUXI", {
+      ready: false,
+      before: (server) => server.fault("game:init", { edit: (init) => delete init.gameData }),
+    });
+    await unread.step(0.5);
+    assert.equal(await unread.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game");
+    assert.ok(unread.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")));
+    unread.takeFaults();
+    await unread.close();
+
+    const silent = await launch(t, "SL_YUXI", {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true }),
+    });
+    // The scene starts a frame into the launch; its wait is 20 s from there.
+    await silent.step(19.8 - silent.time);
+    assert.equal(await silent.visible("ErrorPopup"), false);
+    await silent.step(0.5);
+    assert.equal(
+      await silent.text("ErrorPopup"),
+      "Connection Error Initialization timed out. Please check your connection. Exit Game",
+    );
+    await silent.tap("ErrorPopup/Ok");
+    await silent.untilLeft();
+  });
+
+  test("59 s in the background keep the link; 60 s close it", async (t) => {
+    const game = await open(t);
+    for (const [away, closed] of [
+      [59, false],
+      [60, true],
+    ]) {
+      await game.minimize(true);
+      await game.step(away);
+      await game.minimize(false);
+      await game.step(0.3);
+      assert.equal(await game.visible("DisconnectPopup"), closed, `${away} s`);
+    }
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a later init shows its balance without entering the game again", async (t) => {
+    let first;
+    const game = await openOn(t, (init) => (first = structuredClone(init)));
+    assert.equal(game.entered.length, 1);
+    game.server.push("game:init", { ...first, player: { balance: 77 } });
+    await game.frames(3);
+    assert.equal(await game.text("Balance"), "BALANCE : 77");
+    assert.equal(game.entered.length, 1);
+  });
+
+  test("five gold symbols on the first three reels hold back the last two; four hold back none", async (t) => {
+    const game = await open(t);
+    const cells = [
+      [0, 0],
+      [1, 0],
+      [2, 1],
+      [0, 2],
+      [1, 2],
+    ];
+    for (const [golds, held] of [
+      [5, [3, 4]],
+      [4, []],
+    ]) {
+      game.server.force("loss");
+      game.server.fault("SPIN", {
+        times: 1,
+        edit: (answer) => {
+          answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) >= 10 ? "6" : id)));
+          for (const [row, col] of cells.slice(0, golds)) answer.matrix[row][col] = "11";
+        },
+      });
+      await game.tap("Spin");
+      const seen = new Set();
+      await game.until(
+        async () => {
+          for (let reel = 0; reel < 5; reel++) if (await game.visible(`Anticipation${reel}`)) seen.add(reel);
+          return !(await game.visible("SpinControls/Stop"));
+        },
+        { every: 0.05, within: 20 },
+      );
+      assert.deepEqual([...seen].sort(), held, `${golds} golds`);
+      await game.rest();
+    }
+  });
+
+  test("cards and rules write the init's pays in their own decimals; a tap on another symbol moves the card and its time", async (t) => {
+    const game = await openOn(t, (init) => {
+      init.uiData.paylines.symbols[0].payout = [0.3, 2.5, 200];
+      init.features.zazuVudorRespin.minTrigger = 7;
+    });
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ matrix }) => ([matrix[1][1], matrix[1][2], matrix[1][3]] = ["13", "0", "11"]),
+    });
+    await game.tap("Spin");
+    await game.rest();
+    // At the least bet, 0.04: pays of 8, 0.1 and 0.012.
+    await game.tap("Cell7");
+    assert.equal(await game.text("SymbolInfoCard"), "X5 8.00\nX4 0.10\nX3 0.012");
+    const first = (await game.node("SymbolInfoCard")).box.x;
+    await game.step(1);
+    await game.tap("Cell8");
+    assert.equal(await game.text("SymbolInfoCard"), "7 or more Bonus Symbol mixed Trigger Zazu Vudor Respin");
+    assert.notEqual((await game.node("SymbolInfoCard")).box.x, first);
+    await game.step(1.2);
+    assert.equal(await game.visible("SymbolInfoCard"), true, "the second tap's time");
+    await game.tap("Cell8");
+    assert.equal(await game.visible("SymbolInfoCard"), false, "a second tap on the same cell closes it");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    assert.equal(await game.text("RuleSymbol0"), "5-200\n4-2.5\n3-0.3");
+  });
+
+  test("a jackpot plate asks for its pool by its tier, once a second whatever the plate", async (t) => {
+    const game = await open(t);
+    assert.deepEqual(
+      (await pressJackpotPlates(game)).map(({ payload }) => payload),
+      [{ tier: "grand" }, { tier: "minor" }],
+    );
+  });
+});
