@@ -345,8 +345,9 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     const double total = last.serverTotalRoundWin > 0 ? last.serverTotalRoundWin : last.spin.winAmount;
     co_await view->PlayZazuVudorFinalPresentation(
         total,
+        // The readout leaves its good luck as the collection begins, at 0.
         [ui = client.ui](double collected) {
-            if (ui) ui->UpdateWinDisplay(collected);
+            if (ui) ui->UpdateWinDisplay(std::max(collected, 0.0), true);
         },
         [self = Ref(this)] {
             if (self && !self->runs.IsInFreeSpins()) self->CommitServerBalance();

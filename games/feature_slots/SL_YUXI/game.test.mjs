@@ -1483,4 +1483,28 @@ describe("details from the middle of the rules", () => {
       [{ tier: "grand" }, { tier: "minor" }],
     );
   });
+  test("respins wish good luck until their collection begins, which counts the readout up from 0", async (t) => {
+    const game = await open(t);
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    const shown = [];
+    await game.until(
+      async () => {
+        const now = (await game.visible("GoodLuck")) ? "good luck" : await game.text("WinReadout/Win");
+        if (now !== shown.at(-1)) shown.push(now);
+        return game.visible("RespinCollect/Collect");
+      },
+      { every: 0.02, within: 200 },
+    );
+    const collected = shown.findIndex((text) => Number(text) > 0);
+    assert.deepEqual(shown.slice(collected - 2, collected), ["good luck", "0"], shown.join(" | "));
+    assert.ok(
+      shown.slice(collected).every((text) => Number(text) > 0),
+      shown.join(" | "),
+    );
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
 });
