@@ -154,12 +154,8 @@ Answer<Json> GameManager::StartSpin() {
 
 Routine GameManager::CountWin(double from, double target) {
     winCount.Kill();
-    const Slot::Hud& hud = client.ui->hud;
-    hud.winTextObject.SetActive(true);
-    hud.goodLuckObject.SetActive(false);
-    const auto show = [winText = hud.winAmountText, portrait = hud.winAmountTextPortrait, target](double value) {
-        if (winText) winText->SetText(FormatCount(value, target));
-        if (portrait) portrait->SetText(fmt::format("WIN {}", FormatCount(value, target)));
+    const auto show = [ui = client.ui, target](double value) {
+        if (ui) ui->UpdateWinDisplay(value, FormatCount(value, target), true);
     };
     show(from);
     winCount = Tweens::Number(this, from, target, winCountDuration, show).SetEase(Ease::Linear).SetRealTime();
