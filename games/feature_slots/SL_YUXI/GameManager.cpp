@@ -312,6 +312,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         co_await Wait(0.3f);
         co_await winCelebration.WaitForCelebration();
         respinsTurning = true;
+        client.ui->OnSpinStarted();
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
         const Json message = co_await client.session->Request<Json>(

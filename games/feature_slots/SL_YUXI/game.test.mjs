@@ -1507,4 +1507,22 @@ describe("details from the middle of the rules", () => {
     await game.rest();
     await game.checkBalance();
   });
+  test("each respin starts to the spin's cue, as every spin does", async (t) => {
+    const game = await open(t);
+    const sent = [];
+    game.server.fault("SPIN", { edit: () => sent.push(game.time) });
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    const cues = game.sounds.filter(({ clip }) => clip === "spin").map(({ time }) => time);
+    assert.ok(sent.length > 2, "the respins were asked for");
+    for (const time of sent)
+      assert.ok(
+        cues.some((cue) => Math.abs(cue - time) < 0.05),
+        `no cue at the spin of ${time}`,
+      );
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
 });
