@@ -36,7 +36,15 @@ Slot::ClientOptions Options() {
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"respin-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},
-        .ui = {.linesCaption = "LINES", .readsFullscreen = true},
+        // The speed, the sound panel's entry and the lobby's click; the pages open silently and go to the popups'
+        // cue.
+        .ui = {.linesCaption = "LINES",
+               .readsFullscreen = true,
+               .sounds = {.speed = "button",
+                          .quit = "button",
+                          .soundPanelOpen = "button",
+                          .pageOpen = {},
+                          .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.connectTimeout = 3;

@@ -151,11 +151,11 @@ void TransitionController::Arm(Button& button) {
     isPressed = false;
 }
 
-Routine TransitionController::WaitForPress(Button& button) {
+Routine TransitionController::WaitForPress(Button& button, const std::string& cue) {
     if (awaited.Get() != &button) Arm(button);
     co_await WaitUntil([this] { return isPressed; });
     awaited = {};
-    audio->Play("button");
+    audio->Play(cue);
 }
 
 Routine TransitionController::FadePanel(Node& panel, bool shown) {
@@ -196,7 +196,7 @@ Routine TransitionController::Announce(int spins) {
     Tweens::Scale(button, 1, popup).SetEase(Ease::OutBack).SetRealTime();
     co_await WaitRealtime(std::max(intro, std::max(popup, 0.35f)));
     if (rig) rig->Play("Symbol_3_Loop", true);
-    co_await WaitForPress(*startButton);
+    co_await WaitForPress(*startButton, "button");
     awaited = {};
     const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
     Tweens::Kill(button);
@@ -255,7 +255,8 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
     counting.Stop();
     amount.SetText(PanelAmount(target));
     audio->Stop("count");
-    co_await WaitForPress(collect);
+    // Collecting is taking the win, heard as the spin button is.
+    co_await WaitForPress(collect, "spin-button");
     awaited = {};
     heartbeat.Kill();
     box.SetScale(1);

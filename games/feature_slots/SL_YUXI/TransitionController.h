@@ -96,7 +96,8 @@ public:
 protected:
     /// A press counts from here on, also while its panel fades in.
     void Arm(Button& button);
-    Routine WaitForPress(Button& button);
+    /// Until the button is pressed, which then sounds `cue`.
+    Routine WaitForPress(Button& button, const std::string& cue);
     Routine FadePanel(Node& panel, bool shown);
     Routine CountLabel(Label& label, double from, double to, float seconds);
     /// The result panel of the free games or the respins: counts to the total and waits for the collect press.

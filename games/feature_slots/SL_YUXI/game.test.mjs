@@ -1525,4 +1525,39 @@ describe("details from the middle of the rules", () => {
     await game.tap("RespinCollect/Collect");
     await game.rest();
   });
+  test("the controls sound as the game's: the speed and the sound entry click, pages open silently and go to the popups' cue, and a panel's collect to the spin's", async (t) => {
+    const game = await open(t);
+    const heard = async (act) => {
+      const mark = game.sounds.length;
+      await act();
+      await game.step(0.6);
+      return game.sounds.slice(mark).map(({ clip }) => clip);
+    };
+    const presses = [
+      ["NormalSpeed", ["click"]],
+      ["SettingsOpen", ["click"]],
+      ["SettingsPanel/Rules", []],
+      ["RulesPanel/Back", ["open"]],
+      ["SettingsOpen", ["click"]],
+      ["SettingsPanel/Guide", []],
+      ["GuidePanel/Back", ["open"]],
+      ["SettingsOpen", ["click"]],
+      ["SettingsPanel/Sound", ["click"]],
+      ["SoundPanel/Close", ["open"]],
+      ["SettingsPanel/gameQuitButton", ["click", "open"]],
+      ["QuitPopup/No", ["open"]],
+    ];
+    for (const [button, clips] of presses) assert.deepEqual(await heard(() => game.tap(button)), clips, button);
+    await game.tap("SettingsClose");
+    await game.tapThrough("TurboSpeed", "QuickSpeed");
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilVisible("FreeGamesStart");
+    await game.step(0.8);
+    assert.equal((await heard(() => game.tap("FreeGamesStart/Start")))[0], "click", "the start");
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    assert.equal((await heard(() => game.tap("FreeGamesEnd/Collect")))[0], "spin", "the collect");
+    await game.rest();
+  });
 });
