@@ -18,6 +18,8 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = 5,
             .bigWinDelay = 1.5f,
+            // The big win's box sounds itself.
+            .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};
 }
 

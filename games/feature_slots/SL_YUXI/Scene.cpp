@@ -33,6 +33,7 @@ Slot::ClientOptions Options() {
                                       {"win-donkey", {"jump", "win"}, Cue::Kind::Cut, "win"},
                                       {"win-boots", {"bounce", "win"}, Cue::Kind::Cut, "win"},
                                       {"win", {"win", "fanfare"}, Cue::Kind::Cut, "win"},
+                                      {"big-win", {"big-win", "fanfare"}, Cue::Kind::Cut, "win"},
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"respin-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},

@@ -1560,4 +1560,24 @@ describe("details from the middle of the rules", () => {
     assert.equal((await heard(() => game.tap("FreeGamesEnd/Collect")))[0], "spin", "the collect");
     await game.rest();
   });
+  test("a big win's box sounds its fanfare once, over no loop", async (t) => {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    await land(game, "ways win", (answer) => (answer.payload.winAmount = 12.5));
+    await game.untilVisible("BigWin");
+    await game.step(0.1);
+    const playing = (await game.playing()).filter(({ clip }) => !["music", "win"].includes(clip));
+    assert.deepEqual(
+      playing.map(({ clip, loop }) => ({ clip, loop })),
+      [{ clip: "big-win", loop: false }],
+    );
+    await game.rest();
+    assert.deepEqual(
+      game.sounds
+        .slice(mark)
+        .map(({ clip }) => clip)
+        .filter((clip) => ["big-win", "win-loop", "fanfare"].includes(clip)),
+      ["big-win"],
+    );
+  });
 });
