@@ -233,8 +233,12 @@ Routine GameManager::PresentFeatures() {
     // The trains that pulled in on the scatters celebrate the trigger.
     co_await view->PlayFreeGameTrainTriggerAnimation();
     if (runs.IsInFreeSpins() && retriggered > 0) {
-        co_await board->PlayRetrigger(retriggered);
-        runs.AwardFreeSpins(std::exchange(retriggered, 0));
+        // The games won count from the press of the start panel, or at its end in any case.
+        const auto award = [self = Ref(this)] {
+            if (self && self->retriggered > 0) self->runs.AwardFreeSpins(std::exchange(self->retriggered, 0));
+        };
+        co_await board->PlayRetrigger(retriggered, award);
+        award();
     }
 }
 

@@ -89,10 +89,6 @@ void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot:
         TextButton(end, "Collect",
                    {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
 
-    retriggerPanel = Sheet(*screen, "FreeGamesRetrigger", "panel-free-games", {760, 420});
-    retriggerText = Title(*retriggerPanel, "Text",
-                          {.at = {0, 0}, .size = {640, 220}, .text = "+5\nFREE GAMES", .fontSize = 90, .color = gold});
-
     collectPanel = Sheet(*screen, "RespinCollect", "panel-collect", {900, 620}, "Panel_Collect");
     Node& collect = (*collectPanel)["Panel"];
     Heading(collect, "Title", {0, 170}, "ZAZU VUDOR WIN", 76);
@@ -158,16 +154,6 @@ Routine TransitionController::WaitForPress(Button& button, const std::string& cu
     audio->Play(cue);
 }
 
-Routine TransitionController::FadePanel(Node& panel, bool shown) {
-    CanvasGroup& group = panel.Require<CanvasGroup>();
-    if (shown) {
-        group.alpha = 0;
-        panel.SetActive(true);
-    }
-    co_await Tweens::Fade(group, shown ? 1 : 0, fadeDuration).SetRealTime();
-    if (!shown) panel.SetActive(false);
-}
-
 Routine TransitionController::CountLabel(Label& label, double from, double to, float seconds) {
     Ref<Label> target = label;
     co_await Tweens::Number(this, from, to, seconds, [target](double value) {
@@ -178,9 +164,15 @@ Routine TransitionController::CountLabel(Label& label, double from, double to, f
 
 // Free games
 
-Routine TransitionController::Announce(int spins) {
+Routine TransitionController::Announce(int spins) { co_await PlayStartPresentation(std::to_string(spins), {}); }
+
+Routine TransitionController::PlayRetrigger(int extra, std::function<void()> onStartRequested) {
+    co_await PlayStartPresentation(fmt::format("+{}", extra), std::move(onStartRequested));
+}
+
+Routine TransitionController::PlayStartPresentation(std::string count, std::function<void()> onStartRequested) {
     isPresenting = true;
-    startCount->SetText(std::to_string(spins));
+    startCount->SetText(count);
     audio->Play("feature");
     // The panel plays its way in while the start button pops up; it loops until the press, and dissolves then.
     Node& face = (*startPanel)["Panel"];
@@ -198,6 +190,7 @@ Routine TransitionController::Announce(int spins) {
     if (rig) rig->Play("Symbol_3_Loop", true);
     co_await WaitForPress(*startButton, "button");
     awaited = {};
+    if (onStartRequested) onStartRequested();
     const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
     Tweens::Kill(button);
     co_await Tweens::Sequence(this)
@@ -277,16 +270,6 @@ void TransitionController::ShowCount(int played, int total) {
     isCountingFreeGames = true;
     ShowCounters();
     freeGameCount->SetText(fmt::format("FREE GAMES LEFT {}", std::max(total - played, 0)));
-}
-
-Routine TransitionController::PlayRetrigger(int extra) {
-    isPresenting = true;
-    retriggerText->SetText(fmt::format("+{}\nFREE GAMES", extra));
-    audio->Play("feature");
-    co_await FadePanel(*retriggerPanel, true);
-    co_await WaitRealtime(1.5);
-    co_await FadePanel(*retriggerPanel, false);
-    isPresenting = false;
 }
 
 Routine TransitionController::Conclude(double totalWin, int) {

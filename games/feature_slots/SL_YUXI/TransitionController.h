@@ -29,7 +29,9 @@ public:
     void ShowCount(int played, int total) override;
     /// The result panel counts to the total over two seconds and waits for the collect press.
     Routine Conclude(double totalWin, int spinsUsed) override;
-    Routine PlayRetrigger(int extra);
+    /// Free games won during free games: the start panel again, with the games won; `onStartRequested` runs as the
+    /// player presses its start.
+    Routine PlayRetrigger(int extra, std::function<void()> onStartRequested);
     /// Called when the player collects the free games' total.
     std::function<void()> onFreeGamesCollected;
 
@@ -68,7 +70,6 @@ public:
     /// Ends a wait for the player's press.
     void Press() { isPressed = true; }
 
-    float fadeDuration = 0.4f;
     float trackDuration = 1.2f;
     float introFramesPerSecond = 29;
     float trolleyDuration = 1.4f;
@@ -98,7 +99,8 @@ protected:
     void Arm(Button& button);
     /// Until the button is pressed, which then sounds `cue`.
     Routine WaitForPress(Button& button, const std::string& cue);
-    Routine FadePanel(Node& panel, bool shown);
+    /// The start panel over `count`, until its start is pressed; then the track runs across the screen.
+    Routine PlayStartPresentation(std::string count, std::function<void()> onStartRequested);
     Routine CountLabel(Label& label, double from, double to, float seconds);
     /// The result panel of the free games or the respins: counts to the total and waits for the collect press.
     Routine PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total);
@@ -131,8 +133,8 @@ private:
     void ShowJourneyAmount(double amount);
 
     Ref<Node> darkBackground;
-    Ref<Node> startPanel, endPanel, retriggerPanel, collectPanel;
-    Ref<Label> startCount, endAmount, retriggerText, collectAmount, freeGameCount;
+    Ref<Node> startPanel, endPanel, collectPanel;
+    Ref<Label> startCount, endAmount, collectAmount, freeGameCount;
     Ref<Button> startButton, endButton, collectButton;
     Ref<Node> freeGameCounter, respinCounter, track, trolley, introTitle;
     Ref<Label> respinCount;

@@ -276,11 +276,15 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   assert.equal(spins(game)[1].payload.isFreeSpin, true);
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 8");
 
-  await game.untilVisible("FreeGamesRetrigger");
-  assert.equal(await game.text("FreeGamesRetrigger/Text"), "+5\nFREE GAMES");
-  // The second game won five more; they count once they have been presented.
+  // The second game won five more: the start panel comes again, and they count from its press.
+  await game.untilVisible("FreeGamesStart", { within: 60 });
+  assert.equal(await game.text("FreeGamesStart/Count"), "+5");
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 6");
-  await game.untilHidden("FreeGamesRetrigger");
+  await game.step(5);
+  assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 6", "the panel waits for its press");
+  assert.equal(spins(game).length, 3);
+  await pressStart(game);
+  await game.frames(2);
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 11");
   await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
   assert.equal(await game.shownBalance(), before);
