@@ -200,16 +200,21 @@ Routine TransitionController::PlayStartPresentation(std::string count, std::func
     startPanel->SetActive(false);
     if (rig) rig->SetToSetupPose();
     // The train runs across on its track as the board turns into the free games.
+    co_await PlayTrack();
+    audio->Play("free-spins-music");
+    isPresenting = false;
+}
+
+Routine TransitionController::PlayTrack() {
     track->SetActive(true);
     track->SetPosition({-2600, -260});
     audio->Play("train");
     co_await Tweens::MoveX(*track, 2600, trackDuration).SetRealTime().SetEase(Ease::InOutSine);
     track->SetActive(false);
-    audio->Play("free-spins-music");
-    isPresenting = false;
 }
 
-Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total) {
+Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total,
+                                              std::function<void()> onCollect) {
     // The amount and the button pop in as the panel plays its way in and the amount counts up; then the amount
     // beats with the panel's loop until the player collects, and the panel dissolves.
     Node& face = sheet["Panel"];
@@ -251,6 +256,7 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
     // Collecting is taking the win, heard as the spin button is.
     co_await WaitForPress(collect, "spin-button");
     awaited = {};
+    if (onCollect) onCollect();
     heartbeat.Kill();
     box.SetScale(1);
     const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
@@ -275,7 +281,9 @@ void TransitionController::ShowCount(int played, int total) {
 Routine TransitionController::Conclude(double totalWin, int) {
     isPresenting = true;
     audio->Stop("free-spins-music");
-    co_await PlayResultPanel(*endPanel, *endAmount, *endButton, totalWin);
+    co_await PlayResultPanel(*endPanel, *endAmount, *endButton, totalWin, {});
+    // The train takes the board back to the base game, whose balance shows then.
+    co_await PlayTrack();
     if (onFreeGamesCollected) onFreeGamesCollected();
     isCountingFreeGames = false;
     ShowCounters();
@@ -324,8 +332,8 @@ Routine TransitionController::PlayTrolley() {
     trolley->SetActive(false);
 }
 
-Routine TransitionController::PlayCollectPanel(double total) {
-    co_await PlayResultPanel(*collectPanel, *collectAmount, *collectButton, total);
+Routine TransitionController::PlayCollectPanel(double total, std::function<void()> onCollect) {
+    co_await PlayResultPanel(*collectPanel, *collectAmount, *collectButton, total, std::move(onCollect));
 }
 
 } // namespace Platform::Games::SL_YUXI

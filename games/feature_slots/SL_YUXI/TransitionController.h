@@ -32,7 +32,7 @@ public:
     /// Free games won during free games: the start panel again, with the games won; `onStartRequested` runs as the
     /// player presses its start.
     Routine PlayRetrigger(int extra, std::function<void()> onStartRequested);
-    /// Called when the player collects the free games' total.
+    /// Called when the free games' total has been collected and the train has taken the board back.
     std::function<void()> onFreeGamesCollected;
 
     // Respins
@@ -63,8 +63,9 @@ public:
     Vec2 trainJourneyActorSize = {380, 380}, trainJourneySecondActorSize = {380, 380};
     Vec2 portraitTrainJourneyActorPosition = {-280, -560}, portraitTrainJourneyActorSize = {420, 420};
     Vec2 portraitTrainJourneySecondActorPosition = {280, -545}, portraitTrainJourneySecondActorSize = {370, 370};
-    /// Counts to `total` over two seconds, then waits for collect.
-    Routine PlayCollectPanel(double total);
+    /// The respins' result panel: counts to `total` over two seconds, then waits for collect; `onCollect` runs at the
+    /// press.
+    Routine PlayCollectPanel(double total, std::function<void()> onCollect);
 
     bool IsPresenting() const { return isPresenting; }
     /// Ends a wait for the player's press.
@@ -103,7 +104,9 @@ protected:
     Routine PlayStartPresentation(std::string count, std::function<void()> onStartRequested);
     Routine CountLabel(Label& label, double from, double to, float seconds);
     /// The result panel of the free games or the respins: counts to the total and waits for the collect press.
-    Routine PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total);
+    Routine PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total, std::function<void()> onCollect);
+    /// The train across the screen on its track, between the base game and the free games.
+    Routine PlayTrack();
 
     const Ref<Node> screen;
     const Ref<GameAudio> audio;

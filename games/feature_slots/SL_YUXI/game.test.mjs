@@ -1584,4 +1584,35 @@ describe("details from the middle of the rules", () => {
       ["big-win"],
     );
   });
+  test("the free games' collect sends the train across on its track before the base game's balance shows", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await pressStart(game);
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    const before = await game.shownBalance();
+    const mark = game.sounds.length;
+    await game.tap("FreeGamesEnd/Collect");
+    await game.untilVisible("Track", { within: 3 });
+    assert.equal(await game.shownBalance(), before, "the balance waits for the track");
+    assert.ok(game.sounds.slice(mark).some(({ clip }) => clip === "whoosh"));
+    await game.untilHidden("Track", { within: 5 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a respin's collect shows the balance at its press, before the panel goes and the trolley runs", async (t) => {
+    const game = await open(t);
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.frames(2);
+    assert.equal(await game.shownBalance(), game.server.balance);
+    await game.untilVisible("Trolley", { within: 3 });
+    await game.rest();
+    await game.checkBalance();
+  });
 });
