@@ -48,7 +48,8 @@ SpinResult DuwaSlot::ReadResult(const Json& message) {
     for (const Win& win : read.wins) Expect(win.line >= 0 && win.line < lines, "a known line in every win");
     bonusResult = Required<BonusResult>(message["payload"], "bonusResult");
     const int segments = 8;
-    Expect(!bonusResult.isBonusTriggered || bonusResult.wheelIndex.value_or(0) < segments, "a segment of the wheel");
+    const int segment = bonusResult.wheelIndex.value_or(0);
+    Expect(!bonusResult.isBonusTriggered || (segment >= 0 && segment < segments), "a segment of the wheel");
     return read;
 }
 

@@ -5,11 +5,13 @@ import {
   heardNow,
   litCells,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -575,3 +577,175 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
 
 test("a malformed size from the platform is warned of 0.2 s later and changes nothing; an empty one drops the size still waiting, unwarned", async (t) =>
   checkMalformedSizes(await start(t), { empty: "dropped" }));
+
+describe("the middle of the rules: the balance at the bet, a second init, the wheel's empty index and the celebration's taps", () => {
+  test("a balance equal to the total bet spins; a thousandth under opens the low-balance popup and asks nothing", async (t) => {
+    for (const [balance, spun] of [
+      [0.5, true],
+      [0.499, false],
+    ]) {
+      const game = await start(t, balance);
+      await game.step(0.3);
+      assert.equal(await game.visible("LowBalancePopup"), !spun, `opened at ${balance}`);
+      if (!spun) await game.tap("LowBalancePopup/Ok");
+      await spin(game, "loss");
+      await game.step(1.5);
+      assert.equal(spins(game).length, spun ? 1 : 0, String(balance));
+      assert.equal(await game.visible("LowBalancePopup"), !spun, `after the spin at ${balance}`);
+      await game.rest();
+    }
+  });
+
+  test("a second init changes the paytable's amounts at the bet chosen, and enters nothing", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols[6].multiplier = [100, 0, 0];
+      init.player = { balance: 5 };
+    });
+    assert.equal(game.entered.length, 1);
+    assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Balance/Value")], ["1", "1000.000"]);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal((await game.node("Pay0/Text")).text, "20");
+  });
+
+  test("a wheel index the server leaves empty stops the wheel on the first segment", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.bonusResult.wheelIndex = null) });
+    await spin(game, "wheel prize");
+    await game.untilVisible("BonusBanner", { within: 6 });
+    await game.until(() => heard(game, "fanfare"), { within: 12 });
+    await game.step(1.2);
+    const { rotation } = await game.node("Bonus/Wheel");
+    // Segment 0 stands at the pointer at a whole number of turns.
+    const turned = ((rotation % 360) + 360) % 360;
+    const fromFirst = Math.min(turned, 360 - turned);
+    assert.ok(fromFirst <= 5.5, String(rotation));
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a spin made while a small celebration still shows skips it to its 0.3 s outro, at its full amount", async (t) => {
+    const game = await start(t);
+    await spin(game, "tier one");
+    await game.untilVisible("WinCelebration", { within: 6 });
+    await game.untilTappable("Spin", { within: 1 });
+    assert.equal(await game.visible("WinCelebration"), true);
+    await spin(game, "loss");
+    assert.equal(await game.text("Win/Value"), "0.000");
+    near(await timeToHide(game, "WinCelebration"), 0.3, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the dimming takes a tap only once the big-win stage is in, and a second tap in the outro changes nothing", async (t) => {
+    const game = await start(t);
+    await spin(game, "tier two");
+    await game.untilVisible("WinCelebration", { within: 6 });
+    await game.step(0.3);
+    assert.equal(await game.tappable("SkipCelebration"), false);
+    await game.untilVisible("BigWinLabel", { within: 2 });
+    await game.step(0.1);
+    await game.tap("SkipCelebration");
+    await game.frames(1);
+    assert.equal(await game.text("Win/Value"), "2.5");
+    assert.equal(await game.tappable("SkipCelebration"), false);
+    await game.untilTappable("Spin", { within: 1 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("once the player has said yes to leaving, a lost link brings no disconnection popup and no keeps the quit popup", async (t) => {
+    const game = await start(t);
+    await game.tap("GameExit_Button");
+    await game.tap("QuitPopup/Yes");
+    game.server.disconnect();
+    await game.step(0.2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.equal(await game.visible("QuitPopup"), true);
+  });
+
+  test("auto spin waits out a large celebration's count and hold, then 1.2 s, before its next spin", async (t) => {
+    const game = await start(t);
+    game.server.force("tier two");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WinCelebration", { within: 6 });
+    const shown = game.time;
+    await game.until(() => spins(game).length === 2, { within: 10 });
+    // A 2 s count and a 2 s hold; the outro lets the round go on as it starts, and the next round asks once its
+    // three reels have set off, a tenth of a second apart.
+    near(game.time - shown, 2 + 2 + 1.2 + 0.3, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the bet wraps round at both ends, the total bet five lines of it", async (t) => {
+    const game = await start(t);
+    assert.equal(await game.text("TotalBet/Value"), "0.5");
+    await game.tap("BetMinus");
+    assert.equal(await game.text("TotalBet/Value"), "10");
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "0.5");
+  });
+
+  test("the paytable's arrows click as they turn the page", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    for (const arrow of ["PaytablePopup/Next", "PaytablePopup/Previous"])
+      assert.deepEqual(await clipsOf(game, () => game.tap(arrow)), ["click"], arrow);
+  });
+
+  test("a win that names no line sounds the loss before the small win's own sound, and lights nothing", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0.2, wins: [] }),
+    });
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.rest();
+    });
+    assert.deepEqual(
+      clips.filter((clip) => clip === "lose" || clip === "win"),
+      ["lose", "win"],
+    );
+    assert.deepEqual(await litCells(game, { reels: 3 }), []);
+    await game.checkBalance();
+  });
+
+  test("a wheel index off either end of the wheel ends the round at the server's balance, without a wheel", async (t) => {
+    const game = await start(t);
+    for (const wheelIndex of [-1, 8]) {
+      const failed = () => game.log.filter(({ text }) => text.endsWith("expected a segment of the wheel")).length;
+      const before = failed();
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.bonusResult.wheelIndex = wheelIndex) });
+      await spin(game, "wheel prize");
+      let wheelShown = false;
+      for (let step = 0; step < 60 && !(await game.tappable("Spin")); step++) {
+        wheelShown ||= await game.visible("BonusBanner");
+        await game.step(0.25);
+      }
+      assert.equal(wheelShown, false, `index ${wheelIndex}`);
+      assert.equal(failed(), before + 1, `index ${wheelIndex}`);
+      await game.rest();
+      assert.equal(await game.shownBalance(), game.server.balance);
+    }
+  });
+
+  test("the sound switched off stays off through a trip to the background; the music comes back", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+    await game.focus(false);
+    await game.step(0.2);
+    await game.focus(true);
+    await game.step(0.2);
+    assert.ok((await heardNow(game)).music > 0);
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.equal((await heardNow(game))["spin-loop"] ?? 0, 0);
+    await game.rest();
+  });
+});

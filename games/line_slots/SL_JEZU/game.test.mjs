@@ -3,10 +3,12 @@ import {
   clipsOf,
   near,
   nearEdges,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -835,4 +837,290 @@ test("a size from the platform that is malformed or empty is warned of 0.2 s lat
   const applied = game.log.slice(from).filter(({ level }) => level === "warning");
   assert.equal(applied.length, 1);
   assert.match(applied[0].text, /1080x2340, landscape false, match 0\.4267$/);
+});
+
+describe("the middle of the rules: the edges of the popups, the counts and the second messages", () => {
+  /** The next spin lands `matrix` with `wins` ([cells, amount] each) and nothing else. */
+  const rigSpin = (game, matrix, wins) =>
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.matrix = matrix.map((row) => row.map(String));
+        answer.payload.wins = wins.map(([positions, amount]) => ({ symbolId: 5, positions, amount }));
+        answer.payload.winAmount = wins.reduce((total, [, amount]) => total + amount, 0);
+        answer.features.freeSpin = { count: 0, isFreeSpin: false, mults: [1, 1, 1, 1, 1], extraSpinsTriggered: 0 };
+      },
+    });
+  const plainGrid = () => [
+    [5, 6, 7, 8, 9],
+    [6, 7, 8, 9, 10],
+    [7, 8, 9, 10, 5],
+  ];
+  const three = [
+    [0, 0],
+    [0, 1],
+    [0, 2],
+  ];
+
+  test("a win of exactly five bets opens the win popup; a cent under plays the win sound alone", async (t) => {
+    const game = await start(t);
+    for (const [amount, shows] of [
+      [2.5, true],
+      [2.49, false],
+    ]) {
+      const wins = played(game, "win");
+      rigSpin(game, plainGrid(), [[three, amount]]);
+      await game.tap("Spin");
+      await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+      await game.step(0.1);
+      assert.equal(await game.visible("WinPopup"), shows, String(amount));
+      assert.equal(played(game, "win") - wins, shows ? 0 : 1, String(amount));
+      await game.rest();
+    }
+  });
+
+  test("a later combination through the star clears a five-of-a-kind; a five after the star's still counts", async (t) => {
+    const game = await start(t);
+    const row = [0, 1, 2, 3, 4].map((reel) => [1, reel]);
+    const grid = () => {
+      const matrix = plainGrid();
+      matrix[1] = [2, 2, 2, 2, 2];
+      matrix[0][0] = 11;
+      return matrix;
+    };
+    const throughStar = [
+      [0, 0],
+      [1, 1],
+      [2, 2],
+    ];
+    for (const [name, wins, shows] of [
+      [
+        "the star's after",
+        [
+          [row, 0.1],
+          [throughStar, 0.1],
+        ],
+        false,
+      ],
+      [
+        "the star's before",
+        [
+          [throughStar, 0.1],
+          [row, 0.1],
+        ],
+        true,
+      ],
+    ]) {
+      rigSpin(game, grid(), wins);
+      await game.tap("Spin");
+      await game.until(async () => (await lit(game)).length > 0, { within: 10 });
+      await game.step(0.1);
+      assert.equal(await game.visible("FiveOfAKindPopup"), shows, name);
+      await game.rest();
+    }
+  });
+
+  test("the last win stays in view while the next spin turns, and the wins' count goes to 0 with a loss", async (t) => {
+    const game = await start(t);
+    rigSpin(game, plainGrid(), [[three, 0.2]]);
+    await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual([await game.text("Win/Value"), await game.text("LeftBar/Text")], ["0.200", "1"]);
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    rigSpin(game, plainGrid(), []);
+    await game.tap("Spin");
+    await game.step(0.7);
+    assert.equal(await game.text("Win/Value"), "0.200");
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.text("LeftBar/Text"), await game.text("RightBar/Text")],
+      ["0.000", "0", "0"],
+    );
+  });
+
+  test("stop pressed while the reels turn lands them all together, without the gaps between reels", async (t) => {
+    const game = await start(t);
+    const round = async (stop) => {
+      game.server.force("loss");
+      const from = game.time;
+      await game.tap("Spin");
+      if (stop) {
+        await game.untilTappable("Stop", { within: 1 });
+        await game.tap("Stop");
+      }
+      await game.untilTappable("Spin", { within: 10 });
+      return game.time - from;
+    };
+    const plainly = await round(false);
+    const stopped = await round(true);
+    // The 0.5 s hold ends at its first 0.1 s, and the four 0.2 s gaps go.
+    near(plainly - stopped, 0.4 + 0.8, 0.15);
+    await game.checkBalance();
+  });
+
+  test("a second init changes the pays alone: the bet chosen, the balance and the grid stay", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await game.tap("BetPlus");
+    const grid = [];
+    for (let reel = 0; reel < 5; reel++) grid.push((await game.node(`Reel${reel}/Cell1/Symbol`)).sprite);
+    const balance = await game.text("Balance/Value");
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [9, 3, 1];
+      init.player = { balance: 5 };
+    });
+    assert.equal(game.entered.length, 1);
+    assert.deepEqual([await game.text("TotalBet/Value"), await game.text("Balance/Value")], ["2", balance]);
+    const after = [];
+    for (let reel = 0; reel < 5; reel++) after.push((await game.node(`Reel${reel}/Cell1/Symbol`)).sprite);
+    assert.deepEqual(after, grid);
+    await game.tap("Paytable");
+    assert.equal(await game.text("PaytablePopup/Pays0"), "5  9.00x\n4  3.00x\n3  1.00x");
+  });
+
+  test("free spins count down: the spins left and played, the bar drawn to those left, the line says so", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinBar", { within: 20 });
+    const seen = new Set();
+    const counts = [];
+    while (counts.length < 3) {
+      const asked = game.server.requests.length;
+      await game.until(() => game.server.requests.length > asked, { within: 20 });
+      await game.step(0.3);
+      seen.add(await game.text("MainDisplayText"));
+      counts.push([
+        await game.text("FreeSpinBar/Total"),
+        await game.text("FreeSpinBar/Left"),
+        await game.text("FreeSpinBar/Played"),
+        Math.round((await game.node("FreeSpinBar/Track/Fill")).fill * 100) / 100,
+      ]);
+    }
+    assert.deepEqual(counts, [
+      ["10", "9", "1", 0.9],
+      ["10", "8", "2", 0.8],
+      ["10", "7", "3", 0.7],
+    ]);
+    assert.ok(seen.has("Free spins in progress !!!"), [...seen].join());
+    await game.rest({ within: 200 });
+    await game.checkBalance();
+  });
+
+  test("the settings' buttons wait while the panel slides, either way", async (t) => {
+    const game = await start(t);
+    await game.tap("Settings");
+    await game.step(0.1);
+    assert.deepEqual([await game.tappable("Settings"), await game.tappable("SettingsClose")], [false, false]);
+    await game.step(0.3);
+    assert.equal(await game.tappable("SettingsClose"), true);
+    await game.tap("SettingsClose");
+    await game.step(0.1);
+    assert.deepEqual([await game.tappable("Settings"), await game.tappable("SettingsClose")], [false, false]);
+    await game.step(0.3);
+    assert.equal(await game.tappable("Settings"), true);
+  });
+
+  test("the server's ExitUser closes the link but leaves the game open until the player leaves", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.2);
+    assert.ok(game.log.some(({ text }) => text === "Dispose my Socket"));
+    await game.untilVisible("DisconnectPopup", { within: 40 });
+    assert.equal(game.hasQuit, false);
+    assert.equal(await game.visible("Window"), true);
+  });
+
+  test("pays of 0 are left out of a symbol's text, and a symbol of three 0 pays takes its text and leaves it empty", async (t) => {
+    const edit = (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [0, 0, 0];
+      init.uiData.paylines.symbols[1].multiplier = [2, 0, 0.5];
+      init.uiData.paylines.symbols[2].multiplier = [0, 1.25, 0];
+    };
+    const game = await launch(t, "SL_JEZU", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tap("Paytable");
+    assert.deepEqual(
+      [
+        await game.text("PaytablePopup/Pays0"),
+        await game.text("PaytablePopup/Pays1"),
+        await game.text("PaytablePopup/Pays2"),
+      ],
+      ["", "5  2.00x\n3  0.50x", "\n4  1.25x"],
+    );
+  });
+
+  test("a result that carries no combinations shows none, whatever the last one held", async (t) => {
+    const game = await start(t);
+    rigSpin(game, plainGrid(), [[three, 0.2]]);
+    await game.tap("Spin");
+    await game.rest();
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        answer.matrix = plainGrid().map((row) => row.map(String));
+        delete answer.payload.wins;
+        answer.payload.winAmount = 0;
+        answer.features.freeSpin = { count: 0, isFreeSpin: false, mults: [1, 1, 1, 1, 1], extraSpinsTriggered: 0 };
+      },
+    });
+    await game.tap("Spin");
+    await game.rest();
+    await game.step(2.5);
+    assert.deepEqual(await lit(game), []);
+    assert.equal(await game.text("LeftBar/Text"), "0");
+    assert.equal(await game.visible("Gamble"), false);
+  });
+
+  test("auto spin stands aside for free spins won on it and goes on after them", async (t) => {
+    const game = await start(t);
+    const spins = () => sent(game, "SPIN").length;
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins() >= 1, { within: 5 });
+    game.server.force("free spins");
+    await game.untilVisible("FreeSpinBar", { within: 20 });
+    await game.untilHidden("FreeSpinBar", { within: 200 });
+    const after = spins();
+    await game.until(() => spins() > after, { within: 5 });
+    assert.equal(await game.visible("AutoSpinStop"), true);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the host's focus message: 59 s away keep the link; 60 s close it at the next check while still away", async (t) => {
+    const game = await start(t);
+    const away = (flag) => game.member("UIManager", "OnFocusChanged", flag);
+    await away("0");
+    await game.step(59);
+    await away("1");
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await away("0");
+    await game.step(59.5);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilVisible("DisconnectPopup", { within: 1.2 });
+    assert.ok(game.log.some(({ text }) => text === "[SOCKET] Background timeout — closing connection"));
+  });
+
+  test("the music switched off stays off through a trip away from the window; the reels are heard again", async (t) => {
+    const game = await start(t);
+    const heard = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume ?? 0;
+    await game.tap("Settings");
+    await game.step(0.35);
+    await game.tap("SettingsPanel/Music");
+    await game.tap("SettingsClose");
+    await game.step(0.35);
+    await game.focus(false);
+    await game.step(0.2);
+    assert.equal(await heard("music"), 0);
+    await game.focus(true);
+    await game.step(0.2);
+    assert.equal(await heard("music"), 0);
+    game.server.fault("SPIN", { delay: 300, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.ok((await heard("spin-loop")) > 0);
+    await game.rest();
+  });
 });

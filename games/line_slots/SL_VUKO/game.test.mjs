@@ -8,6 +8,7 @@ import {
   clipsOf,
   echoedInitLines,
   handOffLine,
+  heardNow,
   litCells,
   near,
   paytableOfLaterInit,
@@ -17,6 +18,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { checkTooLowToSpin } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUKO", { before: (server) => (server.balance = balance) });
@@ -464,20 +466,8 @@ describe("a second look at the quarry", () => {
     game.server.push("balance:sync", JSON.stringify({ balance: 12345.6786 }));
     await game.step(0.3);
     assert.equal(await game.balanceText(), "12345.679");
-    game.server.push("balance:sync", JSON.stringify({ balance: 1.5 }));
-    await game.step(0.3);
     // From the spin button the round holds the buttons 1 s; stopping auto spin gives them back at once.
-    for (const [press, lock] of [
-      ["Spin", 1],
-      ["AutoSpin", 0],
-    ]) {
-      if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-      await game.tap(press);
-      await game.untilVisible("LowBalancePopup", { within: 1 });
-      near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), lock, 0.05);
-      assert.equal(await game.visible("AutoSpinStop"), false);
-    }
-    assert.equal(spins(game).length, 0);
+    await checkTooLowToSpin(game, { balance: 1.5, locks: { Spin: 1, AutoSpin: 0 } });
   });
 
   test("the big win counts up in 1 s, in three decimals on the way", async (t) => {
@@ -491,5 +481,143 @@ describe("a second look at the quarry", () => {
     assert.ok(mid > 0 && mid < 30, `midway ${mid}`);
     await game.step(0.6);
     assert.equal(await amountShown(game), "30.000");
+  });
+});
+
+describe("the middle of the rules: the pays, the holds, the scatter's cells and what comes after the exit", () => {
+  test("a symbol of three 0 pays gets an empty pay text, and one of a single pay a single line", async (t) => {
+    const edit = (init) => {
+      init.uiData.paylines.symbols[0].multiplier = [0, 0, 0];
+      init.uiData.paylines.symbols[1].multiplier = [250, 0, 0];
+    };
+    const game = await launch(t, "SL_VUKO", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual([await game.text("Pays0/Text"), await game.text("Pays1/Text")], ["", "5x - 250x"]);
+  });
+
+  test("an init that comes as a result is read as an init: the pays change and nothing enters again", async (t) => {
+    const game = await start(t);
+    const init = server.init({ player: { balance: 1000 } });
+    init.uiData.paylines.symbols[0].multiplier = [900, 0, 0];
+    game.server.push("result", JSON.stringify(init));
+    await game.step(0.2);
+    assert.equal(game.entered.length, 1);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays0/Text"), "5x - 900x");
+  });
+
+  test("in turbo the won lines hold 1 s before the popup", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    shape(game, (answer) => (answer.payload.winAmount = 10));
+    await spin(game, "one line");
+    await game.until(async () => (await game.text("Win/Value")) === "10.000", { within: 10 });
+    near(await game.timeUntil(() => game.visible("WinPopup")), 1, 0.1);
+    await game.rest({ within: 10 });
+    await game.checkBalance();
+  });
+
+  test("after a skip the next big win opens its popup as ever, and closes it with a click 2 s on", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await game.tap("WinPopup/Skip");
+    await game.untilTappable("Spin", { within: 3 });
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const shown = game.time;
+    const clips = await clipsOf(game, () => game.untilHidden("WinPopup", { within: 3 }));
+    near(game.time - shown, 2, 0.1);
+    assert.deepEqual(
+      clips.filter((clip) => clip === "click"),
+      ["click"],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a won line the game has no line for draws nothing and lights nothing", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => {
+      answer.payload.wins = [{ line: 25, positions: [0, 1, 2] }];
+      answer.payload.winAmount = 0.5;
+    });
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await litCells(game), []);
+    assert.equal(await game.text("Win/Value"), "0.500");
+    await game.checkBalance();
+  });
+
+  test("the gems light only when the scatter pays", async (t) => {
+    const game = await start(t);
+    const gemsOf = (matrix) =>
+      matrix.flatMap((row, r) => row.flatMap((id, c) => (id === "10" ? [`${r},${c}`] : []))).sort();
+    for (const [amount, lights] of [
+      [3, true],
+      [0, false],
+    ]) {
+      let gems;
+      shape(game, (answer) => {
+        answer.scatter.amount = amount;
+        gems = gemsOf(answer.matrix);
+      });
+      await spin(game, "scatter");
+      await game.rest({ within: 10 });
+      assert.ok(gems.length >= 3, gems.join());
+      assert.deepEqual((await litCells(game)).sort(), lights ? gems : [], String(amount));
+    }
+    await game.checkBalance();
+  });
+
+  test("once the player has said yes to leaving, a pushed balance and a lost link change nothing on screen", async (t) => {
+    const game = await start(t);
+    await game.tap("GameExit_Button");
+    await game.tap("QuitPopup/Yes");
+    game.server.push("balance:sync", JSON.stringify({ balance: 5 }));
+    await game.step(0.1);
+    assert.equal(await game.text("Balance/Value"), "1000.000");
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the music switched off stays off through a trip to the background; the sounds come back", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+    await game.focus(false);
+    await game.step(0.2);
+    await game.focus(true);
+    await game.step(0.2);
+    const now = await heardNow(game);
+    assert.equal(now.music, 0);
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.ok((await heardNow(game))["spin-loop"] > 0);
+    await game.rest();
+  });
+
+  test("the reconnection popup puts away an open settings popup, as the disconnection popup does", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("SettingsPopup"), false);
+  });
+
+  test("a stop pressed 0.6 s after the answer lands the reels at the end of that quarter second, all together", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.until(() => spins(game).length === 1);
+    await game.step(0.6);
+    await game.tap("Stop");
+    const first = await timeToStop(game, 0);
+    const last = await timeToStop(game, 4);
+    // 0.75 s after the answer the third wait ends; the reels then land without the 0.2 s between them.
+    near(first, 0.15, 0.07);
+    near(last, 0, 0.07);
+    await game.rest();
+    await game.checkBalance();
   });
 });
