@@ -319,6 +319,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         co_await winCelebration.WaitForCelebration();
         respinsTurning = true;
         client.ui->OnSpinStarted();
+        board->WishGoodLuck();
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
         const Json message = co_await client.session->Request<Json>(
@@ -365,6 +366,9 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     ending.winAmount = total;
     ending.grandTotalWin = total;
     if (runs.IsInFreeSpins()) {
+        // The readout goes back to the free games' total, from which their next wins count on.
+        freeSpinWinCounted = std::max(freeSpinWinCounted, last.serverTotalRoundWin);
+        client.ui->UpdateWinDisplay(freeSpinWinCounted, FormatCount(freeSpinWinCounted, freeSpinWinCounted), true);
         Slot::FreeSpinData& counts = ending.freeSpinData;
         counts.isTriggered = false;
         counts.spinsRemaining = last.serverSpinsRemaining;

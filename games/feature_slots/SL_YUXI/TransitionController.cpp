@@ -295,6 +295,11 @@ Routine TransitionController::Conclude(double totalWin, int) {
 
 void TransitionController::SetDarkBackground(bool shown) { darkBackground->SetActive(shown); }
 
+void TransitionController::WishGoodLuck() const {
+    ui->UpdateWinDisplay(0);
+    ui->hud.ShowWinCaption(false);
+}
+
 Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
     static constexpr std::array intros = {"intro-cold", "intro-mega", "intro-ultimate"};
     const Frames frames = Frames::Named(intros.at(std::size_t(tier)));

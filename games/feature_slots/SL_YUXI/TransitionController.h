@@ -38,6 +38,8 @@ public:
     // Respins
 
     void SetDarkBackground(bool shown);
+    /// The win readout wishes good luck, in free games too, whose total it otherwise shows.
+    void WishGoodLuck() const;
     /// The respins left; a negative count hides it.
     void SetRespinCount(int left);
     Routine PlayZazuVudorIntro(ZazuVudorTier tier);

@@ -1511,6 +1511,80 @@ describe("details from the middle of the rules", () => {
     await game.rest();
     await game.checkBalance();
   });
+  test("respins won in free games wish good luck too, until their collection counts from 0", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await pressStart(game);
+    const shown = [];
+    await game.until(
+      async () => {
+        if (!(await game.visible("RespinCounter"))) return false;
+        const now = (await game.visible("GoodLuck")) ? "good luck" : await game.text("WinReadout/Win");
+        if (now !== shown.at(-1)) shown.push(now);
+        return game.visible("RespinCollect/Collect");
+      },
+      { every: 0.02, within: 200 },
+    );
+    const collected = shown.findIndex((text) => Number(text) > 0);
+    assert.deepEqual(shown.slice(0, collected), ["good luck", "0"], shown.join(" | "));
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a free game after respins counts the readout on from the respins' total, and the free games go on", async (t) => {
+    const game = await open(t);
+    let respinsTotal;
+    let next = false;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (payload.zazuVudor && !payload.zazuVudor.inRespin && payload.freeGames) {
+          respinsTotal = payload.freeGames.totalFreeGamesWin;
+          next = true;
+        } else if (next) {
+          next = false;
+          payload.winAmount = payload.totalWin = 1;
+          payload.lineWins = [
+            { symbolId: 5, matchedPositions: [0, 1, 2].map((col) => ({ row: 0, col })), winInCash: 1 },
+          ];
+          payload.freeGames.totalFreeGamesWin = respinsTotal + 1;
+        }
+      },
+    });
+    game.server.force("free games");
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await pressStart(game);
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    const shown = [];
+    await game.until(
+      async () => {
+        const text = await game.text("WinReadout/Win");
+        if (text !== shown.at(-1)) shown.push(text);
+        return Number(text) === respinsTotal + 1;
+      },
+      { every: 0.02, within: 60 },
+    );
+    assert.ok(
+      shown.every((text) => Number(text) >= respinsTotal),
+      `below the respins' ${respinsTotal}: ${shown.join(" ")}`,
+    );
+    assert.match(await game.text("FreeGameCounter/Text"), /^FREE GAMES LEFT [1-6]$/);
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
+
   test("each respin starts to the spin's cue, as every spin does", async (t) => {
     const game = await open(t);
     const sent = [];
