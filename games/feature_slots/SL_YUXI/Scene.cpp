@@ -37,8 +37,8 @@ Slot::ClientOptions Options() {
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"respin-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},
-        // The speed, the sound panel's entry and the lobby's click; the pages open silently and go to the popups'
-        // cue.
+        // The speed button, the sound panel's entry and the lobby entry click; the pages open silently and close to
+        // the popups' cue.
         .ui = {.linesCaption = "LINES",
                .readsFullscreen = true,
                .sounds = {.speed = "button",

@@ -27,7 +27,8 @@ public:
     Routine Announce(int spins) override;
     /// The games left, which the server counts.
     void ShowCount(int played, int total) override;
-    /// The result panel counts to the total over two seconds and waits for the collect press.
+    /// The result panel counts to the total over two seconds and waits for the collect press; then the train takes
+    /// the board back.
     Routine Conclude(double totalWin, int spinsUsed) override;
     /// Free games won during free games: the start panel again, with the games won; `onStartRequested` runs as the
     /// player presses its start.
