@@ -574,7 +574,7 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
 });
 
 test("a malformed size from the platform is warned of 0.2 s later and changes nothing; an empty one drops the size still waiting, unwarned", async (t) =>
-  checkMalformedSizes(await start(t), { empty: "dropped" }));
+  checkMalformedSizes(await start(t), { empty: "dropped", wait: 0.2 }));
 
 describe("the middle of the rules: the balance at the bet, a second init, the wheel's empty index and the celebration's taps", () => {
   test("a balance equal to the total bet spins; a thousandth under opens the low-balance popup and asks nothing", async (t) => {
