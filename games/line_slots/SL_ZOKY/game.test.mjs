@@ -541,6 +541,21 @@ describe("a second look at the lounge", () => {
     await game.checkBalance();
   });
 
+  test("a balance pushed between the spin's answer and the reels' stop shows at once, and the spin's end shows its answer's", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    // The answer comes as the count starts, 0.5 s after the press; the last reel lands at 2.3 s.
+    await game.step(1.4);
+    assert.equal(sentOf(game, "SPIN").length, 1);
+    // A wallet's push that left before the round was settled, and comes after its answer.
+    game.server.push("balance:sync", JSON.stringify({ balance: 1000 }));
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), "1000.000");
+    await game.rest();
+    assert.equal(await game.balanceText(), "999.250");
+    await game.checkBalance();
+  });
+
   test("too low a balance sends no spin; the buttons come back at once, from the spin button and from auto spin", async (t) => {
     await checkTooLowToSpin(await start(t), { balance: 0.5, locks: { Spin: 0, AutoSpin: 0 } });
   });
