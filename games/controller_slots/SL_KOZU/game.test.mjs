@@ -640,3 +640,42 @@ describe("thunder spins' coins, landings and pauses", () => {
     }
   });
 });
+
+describe("Corvin's free spins, spin by spin", () => {
+  test("a free spin that wins holds the next one back 3 s, one that loses 1 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("CorvinReel", { within: 30 });
+    const start = game.server.requests.length;
+    for (const outcome of ["line win", "loss", "loss"]) game.server.force(outcome);
+    /** When the request of the spin after `spins` from now went out. */
+    const asked = async (spins) => {
+      await game.until(() => game.server.requests.length === start + spins + 1, { within: 60, every: 0 });
+      return game.time;
+    };
+    await asked(0);
+    const [second, third] = [await asked(1), await asked(2)];
+    const lastStopBefore = (time) => Math.max(...played(game, "spinstop").filter((stop) => stop < time));
+    // Both spins wait a second after their reels land while free spins are left; the win then holds 3 s, the loss 1 s.
+    near(second - lastStopBefore(second) - (third - lastStopBefore(third)), 2, 0.05);
+    await game.until(async () => (await game.text("FreeSpinPanel/Won/Value")) === "0.000", { within: 30, every: 0 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the panel shows a free spin's own win in three decimals, and a spin's start clears it", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("CorvinReel", { within: 30 });
+    const start = game.server.requests.length;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.currentWinning = 1234.5) });
+    await game.until(async () => (await game.text("FreeSpinPanel/Won/Value")) === "1234.500", {
+      within: 30,
+      every: 0,
+    });
+    await game.until(() => game.server.requests.length === start + 2, { within: 30, every: 0 });
+    assert.equal(await game.text("FreeSpinPanel/Won/Value"), "0.000");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
