@@ -679,3 +679,17 @@ describe("Corvin's free spins, spin by spin", () => {
     await game.checkBalance();
   });
 });
+
+describe("a grid with a cell that is no number", () => {
+  test("the cells after it stay on their own reels, and the log names it", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[1][1] = "x") });
+    await game.play("loss");
+    const { matrix } = lastAnswer(game);
+    assert.equal(matrix[1][1], "x");
+    for (const reel of [0, 2, 3, 4])
+      assert.equal((await game.node(`Reel${reel}Row1/Icon`)).sprite, `symbol/${matrix[1][reel]}`, `reel ${reel}`);
+    assert.ok(logged(game, "Invalid number: x"));
+    await game.checkBalance();
+  });
+});
