@@ -3,6 +3,7 @@ import {
   checkBoardBetweenJackpotsAndWin,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
+  heardWhile,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
@@ -548,5 +549,46 @@ describe("the jackpot bars and the win-type popup's count", () => {
     near(counted, 0.4, 0.05);
     near(await game.timeUntil(async () => !(await game.visible("WinTypePopup"))), 0.5 + 0.25, 0.06);
     await game.rest();
+  });
+});
+
+describe("the symbol card", () => {
+  test("a card tells the wilds', the bonus symbols' and a paying symbol's words, opens on the side with room, and follows the bet", async (t) => {
+    const game = await open(t, 100);
+    game.server.fault("SPIN", columns([0, 1, 0], [0, 10, 0], [0, 6, 0]));
+    await game.play("loss");
+    const card = "SymbolInfoCard";
+    for (const [target, text] of [
+      ["Reel0/Cell7", "Substitutes For Any Other Symbol Except For Bonus Symbols And Wheel Symbols"],
+      ["Reel1/Cell7", "2 Bonus Symbols + Wheel Bonus Triggers Lucky Wheels"],
+      ["Reel2/Cell7", "X3   50"],
+    ]) {
+      await game.tap(target);
+      assert.equal(await game.text(card), text, target);
+      const [{ box: shown }, { box: cell }] = [await game.node(card), await game.node(target)];
+      const centre = ({ x, width }) => x + width / 2;
+      const side = target.startsWith("Reel2") ? -1 : 1;
+      assert.ok(side * (centre(shown) - centre(cell)) > 0, `${target}: the card stands on the side with room`);
+    }
+    // Tapped again, the same cell closes it; opened again, a new bet rewrites it and gives it its 1.5 s anew.
+    await game.tap("Reel2/Cell7");
+    assert.equal(await game.visible(card), false);
+    await game.tap("Reel2/Cell7");
+    await game.step(1);
+    await game.tap("BetPlus");
+    assert.equal(await game.text(card), "X3   100");
+    near(await game.timeUntil(async () => !(await game.visible(card))), 1.5);
+  });
+});
+
+describe("the bet ladder", () => {
+  test("a step down from the lowest bet wraps to the highest with the max-bet sound, and a step up from there back with the bet's", async (t) => {
+    const game = await open(t, 100);
+    const lowest = await heardWhile(game, () => game.tap("BetMinus"));
+    assert.equal(await game.text("Bet/Value"), "5");
+    assert.ok(lowest.includes("max-bet"), `heard ${lowest}`);
+    const back = await heardWhile(game, () => game.tap("BetPlus"));
+    assert.equal(await game.text("Bet/Value"), "0.5");
+    assert.ok(back.includes("bet") && !back.includes("max-bet"), `heard ${back}`);
   });
 });

@@ -1007,3 +1007,19 @@ describe("the paytable's pages", () => {
     assert.equal(await page(), "Vampire and human");
   });
 });
+
+describe("the bet's ends", () => {
+  test("the bet steps round from the first to the last and back", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const bets = () => Promise.all(["TotalBet", "LineBet"].map((name) => game.text(`${name}/Value`)));
+    for (const [button, shown] of [
+      ["BetMinus", ["50", "2.5"]],
+      ["BetPlus", ["1", "0.05"]],
+    ]) {
+      await game.tap(button);
+      assert.deepEqual(await bets(), shown, button);
+    }
+    await game.play("loss");
+    assert.equal(game.server.requests.at(-1).payload.betIndex, 0);
+  });
+});
