@@ -414,4 +414,37 @@ describe("the watchdog, the big win's amount, the speeds, the jackpots and the r
       "X7.1",
     ]);
   });
+  test("endless autoplay counts nothing, showing ∞ round after round, until its stop", async (t) => {
+    const game = await open(t, 100);
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await startAutoPlay(game, "Endless");
+    const sent = game.server.requests.length;
+    await game.until(() => game.server.requests.length >= sent + 3, { within: 60 });
+    assert.equal(await game.text("Remaining"), "∞");
+    await game.tap("AutoStop");
+    await game.rest();
+    const stopped = game.server.requests.length;
+    await game.step(10);
+    assert.equal(game.server.requests.length, stopped);
+    await game.checkBalance();
+  });
+  test("autoplay stopped while a result is on its way shows only its stop button, locked, until the round ends", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const sent = game.server.requests.length;
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await game.until(() => game.server.requests.length > sent, { within: 30, every: 0 });
+    await game.step(0.5);
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.deepEqual(
+      await Promise.all(["AutoStop", "Spin", "Stop"].map((name) => game.visible(name))),
+      [true, false, false],
+    );
+    assert.equal(await game.tappable("AutoStop"), false);
+    await game.rest();
+    assert.ok(await game.tappable("Spin"));
+    assert.equal(await game.visible("AutoStop"), false);
+  });
 });
