@@ -438,10 +438,11 @@ describe("the watchdog, the big win's amount, the speeds, the jackpots and the r
     await game.step(0.5);
     await game.tap("AutoStop");
     await game.frames(1);
-    assert.deepEqual(
-      await Promise.all(["AutoStop", "Spin", "Stop"].map((name) => game.visible(name))),
-      [true, false, false],
-    );
+    assert.deepEqual(await Promise.all(["AutoStop", "Spin", "Stop"].map((name) => game.visible(name))), [
+      true,
+      false,
+      false,
+    ]);
     assert.equal(await game.tappable("AutoStop"), false);
     await game.rest();
     assert.ok(await game.tappable("Spin"));
