@@ -11,10 +11,10 @@ import {
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
-import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { labPlaces } from "./art.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -620,5 +620,14 @@ describe("the spin at no stake's banner and the free spins' win", () => {
     await game.until(async () => (await game.text("FreeSpinPanel/Win")) === "0.000", { within: 10, every: 0 });
     await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
     await game.rest();
+  });
+});
+
+describe("the first layout", () => {
+  test("entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
+    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
+    near(turned, 0.2, 0.05);
   });
 });

@@ -11,7 +11,7 @@ import {
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, checkExitUserCloses, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -691,5 +691,14 @@ describe("a grid with a cell that is no number", () => {
       assert.equal((await game.node(`Reel${reel}Row1/Icon`)).sprite, `symbol/${matrix[1][reel]}`, `reel ${reel}`);
     assert.ok(logged(game, "Invalid number: x"));
     await game.checkBalance();
+  });
+});
+
+describe("the first layout", () => {
+  test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
+    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
+    near(turned, 0.5, 0.05);
   });
 });

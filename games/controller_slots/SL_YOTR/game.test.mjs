@@ -12,9 +12,9 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, checkExitUserCloses, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -1021,5 +1021,16 @@ describe("the bet's ends", () => {
     }
     await game.play("loss");
     assert.equal(game.server.requests.at(-1).payload.betIndex, 0);
+  });
+});
+
+describe("the first layout", () => {
+  test("entered in an upright or a square window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    for (const window of [PORTRAIT, [1000, 1000]]) {
+      const { first, turned } = await firstTurnIntoPortrait(game, window);
+      assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
+      near(turned, 0.5, 0.05);
+    }
   });
 });
