@@ -925,3 +925,27 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     near(from + grown - sound.time, 1.45, 0.06);
   });
 });
+
+describe("the keno draw request as the session tells it", () => {
+  test("each draw tells which place in the server's list its bet maps to, just before the request goes", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 7);
+    for (const [choice, line] of [
+      [2, "Bet $1.00 mapped to index 2"],
+      [0, "Bet $0.20 mapped to index 0"],
+    ]) {
+      await chooseBet(game, choice);
+      const from = game.log.length;
+      await game.play({ drawn: twenty(1) });
+      const told = game.log.slice(from).filter(({ text }) => /^Bet |^\[Socket\] Sending request: /.test(text));
+      assert.deepEqual(
+        told.map(({ text, level }) => [text.replace(/: \{.*/, ""), level]),
+        [
+          [line, "info"],
+          ["[Socket] Sending request", "info"],
+        ],
+      );
+    }
+  });
+});
