@@ -378,7 +378,9 @@ test("the settings' music switch silences the music alone, and the sound switch 
   const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
   const effects = async () => {
     const from = game.sounds.length;
-    await game.tapThrough("BetOpt3", "BetOpt1");
+    await game.tap("OpenMenu");
+    await game.step(0.3);
+    await game.tap("CloseMenu");
     await game.step(0.5);
     return game.sounds.slice(from).some(({ clip, volume }) => clip !== "music" && volume > 0);
   };
@@ -828,5 +830,55 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
       await game.step(0.3);
     }
     assert.deepEqual(cut, []);
+  });
+});
+
+describe("the crossing's controls and what they sound", () => {
+  test("the stake, level and bet-option buttons, Play, an avatar choice and Load more play no click", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.4);
+      return [name, ...game.sounds.slice(from).map(({ clip }) => clip)];
+    };
+    const cues = [];
+    for (const name of [
+      "Stake/Plus",
+      "Stake/Minus",
+      "Hard",
+      "Easy",
+      "BetOpt2",
+      "BetOpt1",
+      "ChangeAvatar",
+      "Avatar3",
+      "Save",
+    ])
+      cues.push(await heard(name));
+    await game.tapThrough("OpenMenu", "HistoryButton");
+    await game.untilTappable("LoadMore");
+    cues.push(await heard("LoadMore"));
+    assert.deepEqual(cues, [
+      ["Stake/Plus"],
+      ["Stake/Minus"],
+      ["Hard"],
+      ["Easy"],
+      ["BetOpt2"],
+      ["BetOpt1"],
+      ["ChangeAvatar", "click"],
+      ["Avatar3"],
+      ["Save", "click"],
+      ["LoadMore"],
+    ]);
+    await game.tapThrough("History/Close", "CloseMenu");
+    await game.step(0.4);
+    game.server.force("cash out");
+    const from = game.sounds.length;
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["go"],
+    );
   });
 });
