@@ -881,4 +881,27 @@ describe("the crossing's controls and what they sound", () => {
       ["go"],
     );
   });
+
+  test("a second init relabels the stakes and shows the new stake at the place chosen before", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tapThrough("BetOpt3");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.2, 0.4, 0.6, 0.8, 1.25];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.5);
+    const stakes = ["Stake/Readout/Value", "Min/Value", "Max/Value", "BetOpt1", "BetOpt2", "BetOpt3", "BetOpt4"];
+    assert.deepEqual(await Promise.all(stakes.map((name) => game.text(name))), [
+      "0.6",
+      "0.2",
+      "1.25",
+      "0.2",
+      "0.4",
+      "0.6",
+      "0.8",
+    ]);
+    await game.tapThrough("Stake/Plus", "Stake/Plus", "Stake/Plus");
+    assert.equal(await game.text("Stake/Readout/Value"), "1.25");
+    await game.play("cash out");
+    assert.equal(game.server.requests.find(({ type }) => type === "PLAY").payload.betIndex, 4);
+  });
 });
