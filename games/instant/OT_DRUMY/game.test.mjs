@@ -951,3 +951,47 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     await game.leave();
   });
 });
+
+describe("the peg drop's chances and its autoplay against the balance", () => {
+  test("a catcher's chance is written with up to 17 decimals, never in powers of ten, without a percent sign", async (t) => {
+    const edit = (init) => (init.gameData.rows[0].risks[0].probability = [0.5, 100, 1e-7, 1e-17, 1e-18]);
+    const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+    const shown = [];
+    for (const catcher of ["Catcher4", "Catcher3", "Catcher2", "Catcher1", "Catcher0"]) {
+      await game.hover(catcher);
+      await game.frames(2);
+      shown.push(await game.text("Probability/Value"));
+    }
+    assert.deepEqual(shown, ["0.5", "100", "0.0000001", "0.00000000000000001", "0"]);
+  });
+
+  test("autoplay that the balance cannot start is told so, and one that runs short stops in its own words", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
+    await game.tap("Auto");
+    await game.tap("AutoplayToggle");
+    await game.untilVisible("ErrorPopup");
+    assert.deepEqual(
+      [await game.text("ErrorPopup/Message"), game.server.requests.length, await game.text("Rounds")],
+      ["Insufficient balance to start autoplay", 0, "0"],
+    );
+    await game.tap("ErrorPopup/Ok");
+    await game.untilHidden("ErrorPopup");
+
+    game.server.balance = 50;
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.5);
+    game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = 0.05), times: 1 });
+    await game.tap("AutoplayToggle");
+    await game.until(async () => (await game.text("ErrorPopup/Message")) !== "", { within: 10 });
+    assert.deepEqual(
+      [await game.text("ErrorPopup/Message"), game.server.requests.length],
+      ["Insufficient balance - autoplay stopped", 1],
+    );
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Rounds"), await game.visible("Infinity"), game.server.requests.length],
+      ["0", true, 1],
+    );
+  });
+});
