@@ -948,4 +948,55 @@ describe("the keno draw request as the session tells it", () => {
       );
     }
   });
+
+  test("the init's summary names the game, its limits, its bets and its balance, with KN-MUVO and 0 when they lack", async (t) => {
+    const summary = (game) => {
+      const texts = game.log.map(({ text }) => text);
+      const from = texts.lastIndexOf("=== PARSED INIT DATA ===");
+      return texts.slice(from, from + 8);
+    };
+    const edit = (init) => {
+      init.gameData.bets = [0.1, 2.5, 1000];
+      init.player.balance = 12.3456;
+    };
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+    const limit = game.server.session.game.rules.init(game.server.session).gameData.maximumPicks;
+    const lines = (id, balance) => [
+      "=== PARSED INIT DATA ===",
+      `Game ID: ${id}`,
+      "Total Numbers: 80",
+      "Draws Per Game: 20",
+      `Max Picks: ${limit}`,
+      "Available Bets: $0.10, $2.50, $1000.00",
+      `Initial Balance: $${balance}`,
+      "========================",
+    ];
+    assert.deepEqual(summary(game), lines("initData", "12.346"));
+
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.1, 2.5, 1000];
+    delete init.id;
+    delete init.player;
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.deepEqual(summary(game), lines("KN-MUVO", "0.000"));
+    assert.equal(await game.balanceText(), "0.00");
+  });
+
+  test("an alert is only logged, as a warning; a pushed balance is logged as it came", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("alert", "mind the gap");
+    game.server.syncBalance(77.5);
+    await game.step(0.5);
+    const told = game.log.slice(from).filter(({ text }) => /Alert|balance:sync/.test(text));
+    assert.deepEqual(
+      told.map(({ text, level }) => [text, level]),
+      [
+        ["[Socket] Alert: mind the gap", "warning"],
+        ["[Socket] balance:sync received: 77.5", "info"],
+      ],
+    );
+    assert.deepEqual([await game.visible("ErrorPopup"), await game.balanceText()], [false, "77.50"]);
+  });
 });
