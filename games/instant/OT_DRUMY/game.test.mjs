@@ -994,4 +994,18 @@ describe("the peg drop's chances and its autoplay against the balance", () => {
       ["0", true, 1],
     );
   });
+
+  test("the history card writes the outcome's multiplier with at most two decimals, in K from 1000 on", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const shown = [];
+    for (const [count, multiplier] of [0.333, 999.999, 1000, 1234.567, 1500, 2].entries()) {
+      game.server.force("centre");
+      game.server.fault("SPIN", { edit: ({ payload }) => (payload.multiplier = multiplier), times: 1 });
+      await game.tap("Bet");
+      await game.until(() => toldSince(game, 0, /Added to history/).length === count + 1, { within: 10 });
+      await game.step(0.6);
+      shown.push((await game.texts("Horizontal/History/Card[0]")).join(" "));
+    }
+    assert.deepEqual(shown, ["0.33x", "1000x", "1K", "1.23K", "1.5K", "2x"]);
+  });
 });
