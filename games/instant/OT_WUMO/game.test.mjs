@@ -904,4 +904,17 @@ describe("the crossing's controls and what they sound", () => {
     await game.play("cash out");
     assert.equal(game.server.requests.find(({ type }) => type === "PLAY").payload.betIndex, 4);
   });
+
+  test("an alert is logged with its text and changes nothing else", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const from = game.log.length;
+    game.server.push("alert", "mind the gap");
+    await game.step(0.5);
+    const told = game.log.slice(from).filter(({ text }) => /alert/i.test(text));
+    assert.deepEqual(
+      told.map(({ text }) => text),
+      ["Received alert with data: mind the gap"],
+    );
+    assert.deepEqual([await game.tappable("Play"), await game.visible("LowBalancePopup")], [true, false]);
+  });
 });
