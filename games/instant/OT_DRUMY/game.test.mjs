@@ -1008,4 +1008,36 @@ describe("the peg drop's chances and its autoplay against the balance", () => {
     }
     assert.deepEqual(shown, ["0.33x", "1000x", "1K", "1.23K", "1.5K", "2x"]);
   });
+
+  test("the session tells an init, an outcome, a server error and, as a warning, another device in its own lines", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const lines = /^\[(CONNECT|DATA|INIT|RESULT|ERROR|DEVICE)\]|^\[JSON\] Response: \{"id":"(initData|ResultData)"/;
+    const told = (from) =>
+      game.log
+        .slice(from)
+        .filter(({ text }) => lines.test(text))
+        .map(({ text, level }) => [text.replace(/(Response: \{"id":"\w+").*/, "$1"), level]);
+    assert.deepEqual(told(0), [
+      ["[CONNECT] Connected", "info"],
+      ["[DATA] Init data received", "info"],
+      ['[JSON] Response: {"id":"initData"', "info"],
+      ["[INIT] Processing data", "info"],
+      ["[INIT] Game ready", "info"],
+    ]);
+    const from = game.log.length;
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.step(0.3);
+    game.server.push("internalError", "boom");
+    await game.step(0.3);
+    game.server.anotherDevice();
+    await game.step(0.3);
+    assert.deepEqual(told(from), [
+      ['[JSON] Response: {"id":"ResultData"', "info"],
+      ["[RESULT] Processing", "info"],
+      ["[ERROR] Internal: boom", "error"],
+      ["[DEVICE] Another device detected", "warning"],
+    ]);
+    game.takeFaults();
+  });
 });
