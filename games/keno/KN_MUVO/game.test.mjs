@@ -949,6 +949,21 @@ describe("the keno draw request as the session tells it", () => {
     }
   });
 
+  test("a bet that differs from a listed one only past its sixth digit maps to the first such place", async (t) => {
+    const edit = (init) => (init.gameData.bets = [0.2, 1, 1.0000001, 2]);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await playInstantly(game);
+    await pick(game, 7);
+    await chooseBet(game, 2);
+    const from = game.log.length;
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 1);
+    assert.equal(game.server.requests[0].payload.betIndex, 1);
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Bet $1.00 mapped to index 1"));
+    await game.rest();
+  });
+
   test("the init's summary names the game, its limits, its bets and its balance, with KN-MUVO and 0 when they lack", async (t) => {
     const summary = (game) => {
       const texts = game.log.map(({ text }) => text);
