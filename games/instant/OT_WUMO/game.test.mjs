@@ -917,4 +917,14 @@ describe("the crossing's controls and what they sound", () => {
     );
     assert.deepEqual([await game.tappable("Play"), await game.visible("LowBalancePopup")], [true, false]);
   });
+
+  test("a low-balance popup opened over the history puts the history away: one popup shows at a time", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tapThrough("OpenMenu", "HistoryButton");
+    await game.untilTappable("LoadMore");
+    game.server.syncBalance(0.1);
+    await game.untilVisible("LowBalancePopup");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("History"), await game.visible("LowBalancePopup")], [false, true]);
+  });
 });
