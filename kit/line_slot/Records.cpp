@@ -27,13 +27,9 @@ SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape, const UnknownC
             Expect(cell.IsString() || cell.IsNumber(), "a symbol in every cell");
             const std::optional<int> id = cell.ToInt();
             const bool known = id && *id >= 0 && *id < shape.symbols;
-            if (!known && (id ? unknown.keepsUnknownId : unknown.keepsNoNumber)) {
-                if (!unknown.keptLog.empty()) Log::Info(fmt::runtime(unknown.keptLog), row, reel, cell.AsString());
-                grid[row].push_back(keptCell);
-                continue;
-            }
-            Expect(known, "a known symbol in every cell");
-            grid[row].push_back(*id);
+            const bool kept = !known && (id ? unknown.keepsUnknownId : unknown.keepsNoNumber);
+            Expect(known || kept, "a known symbol in every cell");
+            grid[row].push_back(kept ? keptCell : *id);
         }
     }
     return grid;

@@ -156,8 +156,6 @@ struct UnknownCells {
     bool keepsNoNumber = false;
     /// A whole number that is no symbol id of the game.
     bool keepsUnknownId = false;
-    /// Logged for each cell that is left, with its row, its reel and its text ("{0}", "{1}", "{2}"); none when empty.
-    std::string keptLog = {};
 };
 
 // All of these throw a `RoundFailure` for a message that cannot be used.
