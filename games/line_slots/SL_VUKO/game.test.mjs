@@ -596,6 +596,28 @@ describe("the middle of the rules: the pays, the holds, the scatter's cells and 
     await game.checkBalance();
   });
 
+  test("a gem that a cell keeps from the last grid, where the answer names no symbol, is not lit by the scatter's pay", async (t) => {
+    const game = await start(t);
+    let kept;
+    shape(
+      game,
+      (answer) => ([kept] = answer.matrix.flatMap((row, r) => row.flatMap((id, c) => (id === "10" ? [[r, c]] : [])))),
+    );
+    await spin(game, "scatter");
+    await game.rest({ within: 10 });
+    const [row, reel] = kept;
+    let gems;
+    shape(game, (answer) => {
+      answer.matrix[row][reel] = "11";
+      gems = answer.matrix.flatMap((cells, r) => cells.flatMap((id, c) => (id === "10" ? [`${r},${c}`] : [])));
+    });
+    await spin(game, "scatter");
+    await game.rest({ within: 10 });
+    assert.equal((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, "symbol/10");
+    assert.deepEqual((await litCells(game)).sort(), gems.sort());
+    await game.checkBalance();
+  });
+
   test("once the player has said yes to leaving, a pushed balance and a lost link change nothing on screen", async (t) => {
     const game = await start(t);
     await game.tap("GameExit_Button");
