@@ -146,7 +146,7 @@ struct GridShape {
 };
 
 /// A cell of a read grid that names no symbol of the game, for a game whose result leaves such a cell as it stands:
-/// the reels keep its picture and frames, and it takes part in no symbol's count.
+/// the reels keep its picture and frames, and the grid holds no symbol there.
 inline constexpr int keptCell = -1;
 
 /// What a grid's cell that names no symbol does. By default the result cannot be used; a game whose rounds go on

@@ -296,6 +296,7 @@ test("a grid text that is no whole number leaves its cell as it stood, on landin
   await game.untilVisible("Cascades/LineWin", { within: 5 });
   assert.equal(await symbolOf(game, 0, reel), `symbol/${quiet[0][reel]}`);
   await game.rest({ within: 30 });
+  await game.screenshot(t.shot("kept-cells.png"));
   assert.equal(spins(game).length, 3);
   assert.deepEqual(await columnOf(game, reel), [
     `symbol/${quiet[0][reel]}`,

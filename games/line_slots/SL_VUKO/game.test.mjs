@@ -433,6 +433,7 @@ test("a cell whose id is no number, or names none of the eleven symbols, keeps i
   });
   await spin(game, "one line");
   await game.rest({ within: 10 });
+  await game.screenshot(t.shot("kept-cells.png"));
   for (const [row, reel] of odd)
     assert.equal((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, `symbol/${first[row][reel]}`);
   const line = server.init({ player: {} }).gameData.lines[win.line];
