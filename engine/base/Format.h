@@ -33,7 +33,8 @@ std::string FormatFixed(double value, int decimals);
 /// The pattern "N" with a number of decimals known only at run time.
 std::string FormatGrouped(double value, int decimals);
 
-/// 2.5 gives 2, and 3.5 gives 4.
+/// Rounds the value's shortest decimal text (the one that reads back as the same double), a tie going to the even
+/// digit: 2.5 gives 2, 3.5 gives 4, and 2.0005 with three decimals gives 2 on whichever side of it its double lies.
 double RoundHalfEven(double value, int decimals = 0);
 /// Rounds the decimal digits as FormatNumber does: 2.005 gives 2.01.
 double RoundHalfAway(double value, int decimals = 0);

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 namespace Engine {
@@ -45,6 +47,27 @@ struct Decimal {
         } else {
             ++digits.back();
         }
+    }
+
+    /// Rounds to so many decimals with a tie going to the even digit; a tie is a 5 with nothing after it.
+    void RoundHalfEven(int decimals) {
+        const int kept = point + decimals;
+        if (kept >= std::ssize(digits)) return;
+        const char next = DigitAt(kept);
+        const bool tie = next == '5' && kept + 1 == std::ssize(TrimEnd(digits, "0"));
+        const bool odd = (DigitAt(kept - 1) - '0') % 2 == 1;
+        if (next > '5' || (next == '5' && (!tie || odd))) {
+            Round(decimals);
+        } else {
+            Cut(decimals);
+        }
+    }
+
+    /// The value that the digits write.
+    double Value() const {
+        if (digits.empty()) return negative ? -0.0 : 0.0;
+        const std::string text = fmt::format("{}{}e{}", negative ? "-" : "", digits, point - std::ssize(digits));
+        return ParseDouble(text).value_or(0.0);
     }
 
     void Cut(int decimals) {
@@ -99,6 +122,21 @@ std::string Write(Decimal number, const Style& style) {
     return text += style.suffix;
 }
 
+/// A finite value as the shortest decimal text that reads back as the same double: 2.0005, not 2.000499999999999989.
+Decimal Shortest(double value) {
+    std::array<char, 32> text{};
+    const auto written =
+        std::to_chars(text.data(), text.data() + text.size(), std::abs(value), std::chars_format::scientific);
+    const std::string_view scientific(text.data(), written.ptr);
+    const std::size_t exponent = scientific.find('e');
+    const std::string_view mantissa = scientific.substr(0, exponent);
+    std::string digits(mantissa.substr(0, 1));
+    if (mantissa.size() > 2) digits += mantissa.substr(2);
+    return {.negative = value < 0,
+            .digits = digits,
+            .point = ParseInt(TrimStart(scientific.substr(exponent + 1), "+")).value_or(0) + 1};
+}
+
 /// A finite value taken to so many significant digits.
 Decimal Digits(double value, int significantDigits) {
     const std::string scientific = fmt::format("{:.{}e}", std::abs(value), significantDigits - 1);
@@ -136,10 +174,10 @@ std::string FormatGrouped(double value, int decimals) {
 }
 
 double RoundHalfEven(double value, int decimals) {
-    const double scale = std::pow(10.0, decimals);
-    // From here on a double has no fraction left to round.
-    if (!(std::abs(value * scale) < 0x1p52)) return value;
-    return std::nearbyint(value * scale) / scale;
+    if (!std::isfinite(value)) return value;
+    Decimal number = Shortest(value);
+    number.RoundHalfEven(decimals);
+    return number.Value();
 }
 
 double RoundHalfAway(double value, int decimals) { return ParseDouble(FormatFixed(value, decimals)).value_or(value); }

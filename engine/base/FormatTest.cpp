@@ -55,10 +55,53 @@ TEST(Format, FixedDecimalsReadAsAPatternOfZeros) {
     }
 }
 
-TEST(Format, RoundsHalvesEitherWay) {
-    EXPECT_EQ(RoundHalfEven(2.5), 2);
-    EXPECT_EQ(RoundHalfEven(-0.375, 2), -0.38);
-    EXPECT_EQ(RoundHalfEven(1e308, 4), 1e308);
+TEST(Format, RoundsHalvesToEvenByTheDecimalDigits) {
+    // Each value as a server writes it: a tie is a tie in decimal, whichever way its double falls.
+    const std::tuple<double, int, double> cases[] = {
+        {2.5, 0, 2},
+        {3.5, 0, 4},
+        {-2.5, 0, -2},
+        {-0.375, 2, -0.38},
+        {0.125, 2, 0.12},
+        {2.0005, 3, 2},
+        {2.0015, 3, 2.002},
+        {2.00005, 4, 2},
+        {2.345, 2, 2.34},
+        {2.675, 2, 2.68},
+        {1.005, 2, 1},
+        {1.015, 2, 1.02},
+        {1.1205, 3, 1.12},
+        {1.1215, 3, 1.122},
+        {0.0005, 3, 0},
+        {0.0015, 3, 0.002},
+        {0.005, 2, 0},
+        {0.007, 2, 0.01},
+        {9.995, 2, 10},
+        {9.985, 2, 9.98},
+        {99.5, 0, 100},
+        {2.00051, 3, 2.001},
+        {2.00049, 3, 2},
+        {1.23449, 4, 1.2345},
+        {0.1 * 3, 3, 0.3},
+        {-0.001, 2, 0},
+        {125, -1, 120},
+        {135, -1, 140},
+        {1234567890123456, 0, 1234567890123456},
+        {68107305.5785, 3, 68107305.578},
+        {1e308, 4, 1e308},
+        {5e-324, 2, 0},
+    };
+    for (const auto& [value, decimals, rounded] : cases)
+        EXPECT_EQ(RoundHalfEven(value, decimals), rounded) << value << " to " << decimals;
+    // To whole numbers a tie is exact in binary too, so the decimal digits round as the double does.
+    for (const double value : {0.5, 1.5, -1.5, 0.49999999999999994, 2.5000000000000004, 12.5, 37.5, 1e15 + 0.5,
+                               0x1p52 + 1, 0x1p53 + 2, 1e300, 3e-300, -62.5, 0.1f * 25.0})
+        EXPECT_EQ(RoundHalfEven(value), std::nearbyint(value)) << value;
+    // One double either side of a tie is no tie.
+    EXPECT_EQ(RoundHalfEven(std::nextafter(2.0005, 3.0), 3), 2.001);
+    EXPECT_EQ(RoundHalfEven(std::nextafter(2.0015, 0.0), 3), 2.001);
+    EXPECT_TRUE(std::isnan(RoundHalfEven(std::nan(""), 2)));
+    EXPECT_EQ(RoundHalfEven(INFINITY, 2), INFINITY);
     EXPECT_EQ(RoundHalfAway(1.005, 2), 1.01);
 }
 

@@ -10,6 +10,7 @@
 #include "kit/andar_bahar/Rules.h"
 #include "kit/andar_bahar/SideMenu.h"
 #include "kit/popups/Dialog.h"
+#include "kit/session/HostFocus.h"
 
 namespace Kit::AndarBahar {
 namespace {
@@ -227,10 +228,7 @@ void Interface::CallOnExitFunction() {
 }
 
 void Interface::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    Log::Info("[FOCUS] Host reports {} (focused: {})", value, focused);
-    table.audioManager->SetMuteAll(!focused);
-    table.socketManager->HandleFocusChange(focused);
+    ForwardFocus(value, *table.audioManager, &*table.socketManager, "[FOCUS] Host reports {} (focused: {})");
 }
 
 } // namespace Kit::AndarBahar

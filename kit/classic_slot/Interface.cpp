@@ -4,6 +4,7 @@
 
 #include "kit/classic_slot/GameManager.h"
 #include "kit/popups/PopupManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/session/Session.h"
 #include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/HoldHandler.h"
@@ -418,11 +419,7 @@ void Interface::OnAutoPlayStopped() {
 
 // The host
 
-void Interface::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    audio->SetMuteAll(!focused);
-    if (session) session->HandleFocusChange(focused);
-}
+void Interface::OnFocusChanged(std::string value) { ForwardFocus(value, *audio, session.Get()); }
 
 void Interface::OpenQuitPopup() { popups->ShowExitGamePopup(); }
 

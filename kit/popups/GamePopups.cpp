@@ -1,4 +1,5 @@
 #include "kit/popups/GamePopups.h"
+#include "kit/session/HostFocus.h"
 
 namespace Kit {
 namespace {
@@ -35,10 +36,7 @@ void GamePopups::PlayCue() const {
 }
 
 void GamePopups::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    if (options.logsFocus) Log::Info("[UIManager] Focus changed: {} ({})", value, focused);
-    audio->SetMuteAll(!focused);
-    session->HandleFocusChange(focused);
+    ForwardFocus(value, *audio, &*session, options.logsFocus ? "[UIManager] Focus changed: {} ({})" : "");
 }
 
 } // namespace Kit

@@ -1,5 +1,5 @@
 // Checks that the row-slot games' scenarios share.
-import { apart, checkEdgeScenery, landscapeSpotBox } from "../widgets/testing.mjs";
+import { apart, checkEdgeScenery, edgeViews } from "../widgets/testing.mjs";
 import { drawOrder } from "../../tests/support/drawOrder.mjs";
 import { spin } from "../slot_controller/scenarios.mjs";
 import { WIDE_WINDOWS } from "../../tests/support/Client.mjs";
@@ -48,15 +48,12 @@ export async function checkHeadingUnderBonusBoard(game, { assert, offer }) {
 export async function checkSceneryBesideScrolls(game, { assert, aspect, places = [] }) {
   await checkEdgeScenery(game, { aspect });
   const faults = [];
-  for (const [width, height] of [...WIDE_WINDOWS, [1920, 1080]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
+  for await (const { width, height, backdrop, landscape } of edgeViews(game, [...WIDE_WINDOWS, [1920, 1080]])) {
     const wide = width / height >= aspect - 0.01;
     assert.equal(backdrop.sprite, wide ? "backdrop" : "bare-backdrop", `${width}x${height}`);
     if (!wide) continue;
     for (const [index, { size, spots }] of places.slice(0, 2).entries()) {
-      const piece = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
+      const piece = landscape({ size, ...spots[0] });
       for (const scroll of ["InfoLeft1", "InfoLeft2", "InfoRight1", "InfoRight2"])
         if (!apart((await game.node(scroll)).box, piece))
           faults.push(`${width}x${height}: ${scroll} over the ground piece ${index + 1}`);

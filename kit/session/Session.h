@@ -129,8 +129,11 @@ public:
     bool IsLost() const { return isLost; }
     /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to.
     double ServerBalance() const { return serverBalance; }
+    /// The balance of the last init or answer, which a sync leaves as it was: for a round whose end shows its answer's
+    /// balance over one pushed since.
+    double AnswerBalance() const { return answerBalance; }
     /// For a balance that came in a message of the game's own.
-    void SetServerBalance(double balance) { serverBalance = balance; }
+    void SetServerBalance(double balance) { serverBalance = answerBalance = balance; }
     const SessionOptions& Options() const { return options; }
 
     // Sending. Without an open link it is dropped with a warning.
@@ -228,7 +231,7 @@ private:
     bool leavesAtOnce = false;
     bool applicationHasFocus = true;
     bool applicationPaused = false;
-    double serverBalance = 0;
+    double serverBalance = 0, answerBalance = 0;
     Timer jackpotCooldown;
 };
 

@@ -163,7 +163,9 @@ void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
 
 void Session::NoteBalance(const Json& message) {
     if (!options.balanceIds.empty() && std::ranges::count(options.balanceIds, message["id"].AsString()) == 0) return;
-    serverBalance = message["player"]["balance"].AsDouble(message["payload"]["balance"].AsDouble(serverBalance));
+    std::optional<double> balance = message["player"]["balance"].ToDouble();
+    if (!balance) balance = message["payload"]["balance"].ToDouble();
+    if (balance) serverBalance = answerBalance = *balance;
 }
 
 bool Session::CanSend(std::string_view event) const {

@@ -8,13 +8,16 @@ namespace Kit::Slot {
 
 MultiplierCards::MultiplierCards(Node& page, Vec2 cell, const std::vector<MultiplierCard>& cards, MultiplierLook look)
     : grid(PayGrid(page, cell)), look(std::move(look)) {
-    for (const MultiplierCard& card : cards)
+    for (const MultiplierCard& card : cards) {
         texts.emplace_back(PayCard(*grid, card.name, card.sprites, this->look.unpaid));
+        wordings.push_back(card.text.empty() ? this->look.text : card.text);
+    }
 }
 
 void MultiplierCards::Show(std::size_t index, std::optional<double> multiplier) const {
-    texts.at(index)->SetText(multiplier ? fmt::format(fmt::runtime(look.text), FormatNumber(*multiplier, look.format))
-                                        : look.unpaid);
+    texts.at(index)->SetText(multiplier
+                                 ? fmt::format(fmt::runtime(wordings.at(index)), FormatNumber(*multiplier, look.format))
+                                 : look.unpaid);
 }
 
 void MultiplierCards::ShowSymbols(const GameConfig& config, std::span<const int> ids) const {

@@ -12,10 +12,12 @@ struct MultiplierLook {
     std::string unpaid;
 };
 
-/// A card of the grid: its name and the sprites side by side over its multiplier.
+/// A card of the grid: its name, the sprites side by side over its multiplier, and, for a card whose words name what it
+/// pays ("ANY BARS  {0}"), its own `text` in place of the look's.
 struct MultiplierCard {
     std::string name;
     std::vector<std::string> sprites;
+    std::string text;
 };
 
 /// A `PayGrid` of cards that each show one multiplier of the init, a symbol's pay or a combination's, in a game's look.
@@ -34,6 +36,8 @@ private:
     Ref<Node> grid;
     MultiplierLook look;
     std::vector<Ref<Label>> texts;
+    /// Each card's words around its number: its own, or the look's.
+    std::vector<std::string> wordings;
 };
 
 /// The first payout of a symbol's record, when the init has the symbol and pays it.

@@ -48,5 +48,16 @@ TEST_F(MultiplierCardsTest, ASymbolThatALaterInitLeavesOutGetsItsOwnTextBack) {
     EXPECT_EQ(Shown("Seven"), "X3");
 }
 
+TEST_F(MultiplierCardsTest, ACardOfItsOwnWordsWritesItsNumberInThemAndInTheLooksFormat) {
+    const MultiplierCards cards(root, {460, 210}, {{"AnyBars", {}, "ANY BARS  {0}"}, {"Plain", {}}},
+                                {.text = "{0}", .format = "#,##0.###"});
+    cards.Show(0, 1234.5);
+    cards.Show(1, 1234.5);
+    EXPECT_EQ(Shown("AnyBars"), "ANY BARS  1,234.5");
+    EXPECT_EQ(Shown("Plain"), "1,234.5");
+    cards.Show(0, std::nullopt);
+    EXPECT_EQ(Shown("AnyBars"), "");
+}
+
 } // namespace
 } // namespace Kit::Slot

@@ -1,5 +1,6 @@
 #include "kit/slot_client/UIManager.h"
 
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/GameManager.h"
 #include "kit/slot_client/JackpotPlates.h"
 #include "kit/widgets/FollowFullscreen.h"
@@ -257,14 +258,7 @@ void UIManager::ShowLineCount(int lines) {
 void UIManager::UpdateJackpotDisplay(const JackpotValues& values) { hud.ShowJackpots(values, options.formatJackpot); }
 
 void UIManager::OnFocusChanged(std::string value) {
-    ForwardFocus(value, *gameManager->client.audio, *gameManager->client.session);
-}
-
-void ForwardFocus(const std::string& value, GameAudio& audio, Session& session) {
-    const bool focused = value == "1";
-    Log::Info("[UIManager] Focus changed: {} (focused: {})", value, focused);
-    audio.SetMuteAll(!focused);
-    session.HandleFocusChange(focused);
+    ForwardFocus(value, *gameManager->client.audio, &*gameManager->client.session, focusLine);
 }
 
 void UIManager::OpenQuitPopup() { gameManager->client.popups->ShowExitGamePopup(); }

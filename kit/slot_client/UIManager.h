@@ -108,9 +108,8 @@ private:
     std::optional<double> heldBalance;
 };
 
-/// A host's focus message, "1" for focused: logged, every sound muted while the game is out of focus, and the session
-/// told, which starts or ends its wait in the background.
-void ForwardFocus(const std::string& value, GameAudio& audio, Session& session);
+/// How a slot client logs a host's focus message (`ForwardFocus`).
+inline constexpr std::string_view focusLine = "[UIManager] Focus changed: {} (focused: {})";
 
 /// The interface of a game whose win readout makes no exception of free spins: at 0 it wishes good luck in them too.
 class PlainCaptionUIManager : public UIManager {

@@ -578,13 +578,14 @@ export async function checkAmounts(
 
 /**
  * Each size from the platform that is not two whole numbers above 0, joined by a comma, is warned of once the wait is
- * over, with the line that `warning` gives for the text, and changes nothing. An empty text, sent while a portrait size
- * still waits to come, is as `empty` says: "warned" of in the same way and that size dropped; "dropped" with that size,
- * unlogged; or "ignored" as it comes, unlogged, and that size applied.
+ * over, with the line that `warning` gives for the text, and changes nothing; with `wait`, the game's wait before it
+ * reads a size, the warning comes no sooner than that. An empty text, sent while a portrait size still waits to come,
+ * is as `empty` says: "warned" of in the same way and that size dropped; "dropped" with that size, unlogged; or
+ * "ignored" as it comes, unlogged, and that size applied.
  */
 export async function checkMalformedSizes(
   game,
-  { empty, warning = () => "[OrientationChange] Invalid format received in SwitchDisplay" },
+  { empty, wait, warning = () => "[OrientationChange] Invalid format received in SwitchDisplay" },
 ) {
   const warned = (from) =>
     game.log
@@ -594,10 +595,26 @@ export async function checkMalformedSizes(
   const applied = (from) => game.log.slice(from).some(({ text }) => text.includes("1080x2340"));
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
   const turned = await rotation();
-  for (const text of ["1920x1080", "1920,", ",1080", "0,1080", "1920,1080,1", "1080,abc"]) {
+  const malformed = [
+    "1920",
+    "1920x1080",
+    "1920;1080",
+    "1920,",
+    ",1080",
+    "abc,1080",
+    "1080,abc",
+    "0,1080",
+    "1920,-5",
+    "1920,1080,1",
+  ];
+  for (const text of malformed) {
     const from = game.log.length;
     await game.member("OrientationChange", "SwitchDisplay", text);
-    await game.step(0.3);
+    if (wait !== undefined) {
+      await game.step(wait - 0.05);
+      assert.deepEqual(warned(from), [], `${text} warned before its wait`);
+      await game.step(0.1);
+    } else await game.step(0.3);
     assert.deepEqual(warned(from), [warning(text)], text);
     assert.equal(await rotation(), turned, text);
   }

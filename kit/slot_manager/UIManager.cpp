@@ -1,5 +1,6 @@
 #include "kit/slot_manager/UIManager.h"
 
+#include "kit/session/HostFocus.h"
 #include "kit/slot_manager/SlotManager.h"
 #include "kit/widgets/FollowFullscreen.h"
 
@@ -168,10 +169,7 @@ Ref<Node> UIManager::BackKeyPopup() const {
 }
 
 void UIManager::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    Log::Info("[UIManager] Focus message {}, focused: {}", value, focused);
-    client.audio->SetMuteAll(!focused);
-    client.session->HandleFocusChange(focused);
+    ForwardFocus(value, *client.audio, &*client.session, "[UIManager] Focus message {}, focused: {}");
 }
 
 void UIManager::SetExpandShrinkButtons(bool isExpanded) {

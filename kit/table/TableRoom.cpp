@@ -1,6 +1,7 @@
 #include "kit/table/TableRoom.h"
 
 #include "kit/orientation/TurningOrientation.h"
+#include "kit/session/HostFocus.h"
 #include "kit/table/TableWidgets.h"
 
 namespace Kit {
@@ -58,11 +59,6 @@ Node& TableRoom::AddMenuPopup(const std::string& name, std::string icon, std::st
     return *sheet.node;
 }
 
-void TableRoom::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    Log::Info("Focus changed: {} ({})", value, focused);
-    audio->SetMuteAll(!focused);
-    session->HandleFocusChange(focused);
-}
+void TableRoom::OnFocusChanged(std::string value) { ForwardFocus(value, *audio, &*session, "Focus changed: {} ({})"); }
 
 } // namespace Kit

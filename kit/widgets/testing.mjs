@@ -11,6 +11,28 @@ const PLAIN_WINDOWS = [
 ];
 
 /**
+ * Each window of `windows` in turn, once the backdrop `selector` of an `EdgeScenery` has settled in it: the window's
+ * `width` and `height`, the `backdrop` node, whether it shows its pictures (`shows`: its sprite is `full`), and where a
+ * spot of its picture stands in the window, in the landscape view (`landscape`, as `landscapeSpotBox` takes a spot) and
+ * in the portrait one (`portrait`, as `portraitSpotBox` does). The walk under every check of a backdrop's pieces.
+ */
+export async function* edgeViews(game, windows, { selector = "Background", full = "backdrop" } = {}) {
+  for (const [width, height] of windows) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    const backdrop = await game.node(selector);
+    yield {
+      width,
+      height,
+      backdrop,
+      shows: backdrop.sprite === full,
+      landscape: (spot) => landscapeSpotBox(backdrop.box, spot),
+      portrait: (spot) => portraitSpotBox(backdrop.box, spot),
+    };
+  }
+}
+
+/**
  * In each window at least as wide as it is tall, the plain 16:9 ones among them, the backdrop `selector` of an
  * `EdgeScenery` shows its pictures where the window is as wide as the backdrop, and its bare sprite where a narrower one
  * would cut them. Ends on the usual landscape window. `full` and `bare` name a backdrop's two sprites, for one that is
@@ -22,11 +44,9 @@ export async function checkEdgeScenery(
   { selector = "Background", full = "backdrop", bare = "bare-backdrop", aspect = 16 / 9 } = {},
 ) {
   const windows = [LANDSCAPE, ...PLAIN_WINDOWS, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h);
-  for (const [width, height] of windows) {
-    await game.resize(width, height);
-    await game.step(1.6);
+  for await (const { width, height, backdrop } of edgeViews(game, windows, { selector })) {
     const wide = width / height >= aspect - 0.01;
-    assert.equal((await game.node(selector)).sprite, wide ? full : bare, `${width}x${height}`);
+    assert.equal(backdrop.sprite, wide ? full : bare, `${width}x${height}`);
   }
   await game.resize(...LANDSCAPE);
   await game.step(1.6);
@@ -223,14 +243,11 @@ export async function checkEdgeSpotsClear(
 ) {
   const faults = [];
   let shown = 0;
-  for (const [width, height] of windows) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node(selector);
-    if (backdrop.sprite !== full) continue;
+  for await (const { width, height, backdrop, shows, landscape } of edgeViews(game, windows, { selector, full })) {
+    if (!shows) continue;
     shown += 1;
     for (const [piece, spot] of Object.entries(pieces)) {
-      const square = landscapeSpotBox(backdrop.box, spot);
+      const square = landscape(spot);
       const over = [];
       if (clearOf) {
         for (const name of clearOf) if (!apart(square, (await game.node(name)).box, gap)) over.push(name);
@@ -272,10 +289,7 @@ export async function checkHighOrbClear(
 }
 
 async function checkSpotClear(game, boxOf, spot, windows, { selector = "Background", piece = "piece" } = {}) {
-  for (const [width, height] of windows) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node(selector);
+  for await (const { width, height, backdrop } of edgeViews(game, windows, { selector })) {
     const square = boxOf(backdrop.box, spot);
     const shape = `${width}x${height}: the ${piece} ${JSON.stringify(square)}`;
     assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
@@ -290,15 +304,13 @@ async function checkSpotClear(game, boxOf, spot, windows, { selector = "Backgrou
  */
 export async function uprightSpotsInWideViews(game, places, names, { selector = "Background" } = {}) {
   const faults = [];
-  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node(selector);
+  const windows = [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]];
+  for await (const { width, height, backdrop, landscape } of edgeViews(game, windows, { selector })) {
     if (backdrop.sprite.startsWith("bare")) continue;
     for (const [index, piece] of names.entries()) {
       const { size, spots } = places[index];
       if (!spots[1]) continue;
-      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
+      const { x, y, width: side } = landscape({ size, ...spots[1] });
       if (x < width && y < height && x + side > 0 && y + side > 0)
         faults.push(`${width}x${height}: ${piece} of the upright view shows in the wide one`);
     }

@@ -7,6 +7,7 @@ import {
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
 import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
+import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -693,19 +694,8 @@ describe("a second look", () => {
     await game.leave();
   });
 
-  test("each malformed size from the host is warned of once, 0.2 s later", async (t) => {
-    const game = await open(t);
-    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
-    for (const text of ["1920", "1920,1080,1", "1920;1080", ",1080", "abc,1080", "0,1080", "1920,-5"]) {
-      const before = warnings();
-      await game.member("OrientationChange", "SwitchDisplay", text);
-      await game.step(0.15);
-      assert.equal(warnings(), before, `${text} warned before its wait`);
-      await game.step(0.1);
-      assert.equal(warnings(), before + 1, text);
-    }
-    game.takeFaults();
-  });
+  test("each malformed size from the host is warned of once, 0.2 s later", async (t) =>
+    checkMalformedSizes(await open(t), { empty: "warned", wait: 0.2 }));
 
   test("free games have their own music, and the base game's starts again from its beginning as their total shows", async (t) => {
     const game = await openAtQuickSpeed(t);

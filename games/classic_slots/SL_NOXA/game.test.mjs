@@ -10,6 +10,7 @@ import {
   pushesAroundTheAnswer,
   spinBelowAPushedBalance,
 } from "../../../kit/slot_client/scenarios.mjs";
+import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -621,19 +622,8 @@ describe("a second look", () => {
     assert.equal(game.server.requests.length, 1);
   });
 
-  test("each malformed size from the host is warned of once, 0.2 s later", async (t) => {
-    const game = await open(t);
-    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
-    for (const text of ["1920", "1920,1080,1", "1920;1080", ",1080", "abc,1080", "0,1080", "1920,-5"]) {
-      const before = warnings();
-      await game.member("OrientationChange", "SwitchDisplay", text);
-      await game.step(0.15);
-      assert.equal(warnings(), before, `${text} warned before its wait`);
-      await game.step(0.1);
-      assert.equal(warnings(), before + 1, text);
-    }
-    game.takeFaults();
-  });
+  test("each malformed size from the host is warned of once, 0.2 s later", async (t) =>
+    checkMalformedSizes(await open(t), { empty: "warned", wait: 0.2 }));
 
   test("autoplay that runs out of balance stops with the insufficient-balance popup and asks no more", async (t) => {
     const game = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.5) });

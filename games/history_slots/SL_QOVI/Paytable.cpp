@@ -11,6 +11,9 @@ std::string Pay(double amount) { return FormatNumber(amount, "#,##0.###"); }
 /// Wide enough for a card of three symbols side by side.
 constexpr Vec2 cardCell{460, 210};
 
+/// The rules' look of a payout: the number alone, in the rules' numbers.
+const Slot::MultiplierLook payLook{.text = "{0}", .format = "#,##0.###"};
+
 /// The first page's cards under their heading, each symbol's payout bare, in the rules' numbers; empty until an init
 /// pays the symbol.
 Slot::MultiplierCards RuleSymbolCards(Node& page) {
@@ -20,20 +23,27 @@ Slot::MultiplierCards RuleSymbolCards(Node& page) {
         const std::string sprite = fmt::format("symbol/{}", id);
         cards.push_back({fmt::format("RuleSymbol{}", id), {sprite, sprite, sprite}});
     }
-    Slot::MultiplierCards symbols(page, cardCell, cards, {.text = "{0}", .format = "#,##0.###"});
+    Slot::MultiplierCards symbols(page, cardCell, cards, payLook);
     Slot::Paragraph(page, "Three of a kind on a lit line pay the amount shown times the bet.");
     return symbols;
 }
 
+/// The second page's cards of the mixed combinations under their heading, empty until an init gives their payouts.
+Slot::MultiplierCards MixedCards(Node& page) {
+    Slot::Heading(page, "MIXED COMBINATIONS");
+    return {page,
+            cardCell,
+            {{"AnyBars", {"symbol/6", "symbol/7", "symbol/6"}, "ANY BARS  {0}"},
+             {"AnySevens", {"symbol/3", "symbol/4", "symbol/5"}, "ANY SEVENS  {0}"},
+             {"AnyWilds", {"symbol/2", "symbol/1", "symbol/0"}, "ANY WILDS  {0}"}},
+            payLook};
+}
+
 } // namespace
 
-Paytable::Paytable(const Slot::RulePages& pages) : ruleSymbolCards(RuleSymbolCards(pages.Page(0))) {
+Paytable::Paytable(const Slot::RulePages& pages)
+    : ruleSymbolCards(RuleSymbolCards(pages.Page(0))), mixedCards(MixedCards(pages.Page(1))) {
     Node& combinations = pages.Page(1);
-    Slot::Heading(combinations, "MIXED COMBINATIONS");
-    Node& mixed = Slot::PayGrid(combinations, cardCell);
-    anyBarsText = Slot::PayCard(mixed, "AnyBars", {"symbol/6", "symbol/7", "symbol/6"});
-    anySevensText = Slot::PayCard(mixed, "AnySevens", {"symbol/3", "symbol/4", "symbol/5"});
-    anyWildsText = Slot::PayCard(mixed, "AnyWilds", {"symbol/2", "symbol/1", "symbol/0"});
     Slot::Heading(combinations, "BLANKS");
     Slot::Illustrated(combinations, "symbol/8",
                       "<b>Blanks</b> pay nothing; the reel shows the gap between its symbols.");
@@ -59,10 +69,10 @@ void Paytable::UpdateGameRulesDynamicTexts(const Configuration& config, double b
     for (const auto& [id, text] : {std::pair{0, mainCrownRubyText}, {1, mainRoyalGarnetText}, {2, mainWildText}})
         if (const Slot::SymbolInfo* symbol = config.game.FindSymbol(id); symbol && !symbol->multipliers.empty())
             text->SetText(Pay(bet * symbol->multipliers.front()));
+    // An init without the mixed combinations' payouts leaves their cards as they stand.
     if (const std::optional<AnyPayoutsData>& any = config.anyPayouts) {
-        anyBarsText->SetText("ANY BARS  " + Pay(any->anyBars));
-        anySevensText->SetText("ANY SEVENS  " + Pay(any->anySevens));
-        anyWildsText->SetText("ANY WILDS  " + Pay(any->anyWilds));
+        const std::array payouts{any->anyBars, any->anySevens, any->anyWilds};
+        for (std::size_t index = 0; index < payouts.size(); ++index) mixedCards.Show(index, payouts[index]);
         mainAnyWildText->SetText("ANY WILDS  " + Pay(bet * any->anyWilds));
     }
     ruleBetText->SetText(fmt::format("A spin costs the bet times {0}, on {1} lines.",

@@ -26,9 +26,11 @@ public:
 private:
     /// Three of a kind of each symbol but the blank, and its payout.
     Slot::MultiplierCards ruleSymbolCards;
+    /// Any bars, any sevens and any wilds, each named before its payout.
+    Slot::MultiplierCards mixedCards;
     /// What symbols 0, 1 and 2 and any wilds pay at the chosen bet.
     Ref<Label> mainCrownRubyText, mainRoyalGarnetText, mainWildText, mainAnyWildText;
-    Ref<Label> anyBarsText, anySevensText, anyWildsText, ruleBetText;
+    Ref<Label> ruleBetText;
 };
 
 /// What the card beside a tapped symbol says.

@@ -275,6 +275,23 @@ test("the rules write each payout grouped and a payout of nothing as nothing; th
   assert.equal(await game.text("MainSymbol0"), "40");
 });
 
+test("the mixed combinations name each group before its payout, grouped; an init without them leaves the cards empty", async (t) => {
+  const mixed = async (edit) => {
+    const game = await launch(t, "SL_QOVI", {
+      before: (server) => server.fault("game:init", { edit: ({ features }) => edit(features) }),
+    });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.tap("RulesPanel/NextPage");
+    await game.step(0.5);
+    return Promise.all(["AnyBars", "AnySevens", "AnyWilds"].map((card) => game.text(`RulesPanel/${card}`)));
+  };
+  assert.deepEqual(
+    await mixed((features) => (features.anyPayouts = { anyBars: 1234.5, anySevens: 7, anyWilds: 0.125 })),
+    ["ANY BARS  1,234.5", "ANY SEVENS  7", "ANY WILDS  0.125"],
+  );
+  assert.deepEqual(await mixed((features) => delete features.anyPayouts), ["", "", ""]);
+});
+
 test("each card of the rules holds its symbols within its plate, clear of the next card, in both windows", async (t) => {
   const game = await open(t);
   const pages = [

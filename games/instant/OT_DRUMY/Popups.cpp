@@ -1,6 +1,7 @@
 #include "Popups.h"
 
 #include "kit/arcade/Widgets.h"
+#include "kit/session/HostFocus.h"
 
 namespace Platform::Games::OT_DRUMY {
 namespace {
@@ -123,10 +124,7 @@ void Popups::ClosePopup(Node& popup) {
 }
 
 void Popups::OnFocusChanged(std::string value) {
-    const bool focused = value == "1";
-    Log::Info("[UIManager] Focus changed: {} ({})", value, focused);
-    audio->SetMuteAll(!focused);
-    session->HandleFocusChange(focused);
+    ForwardFocus(value, *audio, &*session, "[UIManager] Focus changed: {} ({})");
 }
 
 } // namespace Platform::Games::OT_DRUMY

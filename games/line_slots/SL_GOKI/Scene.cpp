@@ -1,5 +1,6 @@
 #include "Scene.h"
 
+#include "TemplePopups.h"
 #include "TempleSlot.h"
 #include "kit/line_slot/LogLines.h"
 #include "kit/line_slot/PaytablePages.h"
@@ -69,11 +70,12 @@ CabinetOptions TempleCabinet() {
                      {"baseWin", {"win"}, Cut, "wl"},
                      {"coin", {"coin"}, Cut, "wl"},
                      {"bull", {"fanfare"}, Cut, "wl"}},
-            // A win popup takes the place of the paytable and the settings; what the popups that open by themselves
-            // put away is the temple's own (`TempleSlot`).
-            .interface = {.conflicts = PopupConflicts::Single,
+            // Which popups take the others' place is the temple's own (`TemplePopups`).
+            .interface = {.conflicts = PopupConflicts::None,
                           .winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,
+                                       // The click of its time is the temple's own (`TemplePopups`).
+                                       .timedCloseClicks = false,
                                        // It opens as a popup that closes the paytable first does, with a click.
                                        .openingClicks = true,
                                        // A tap leaves the timed close, which shuts a later popup open by then.
@@ -81,7 +83,8 @@ CabinetOptions TempleCabinet() {
                                        .shower = "fx/coin",
                                        .popsIn = false,
                                        .clock = TimeBase::Game,
-                                       .cue = "bigwin"}}};
+                                       .cue = "bigwin"},
+                          .make = InterfaceOf<TemplePopups>()}};
 }
 
 // The side panels keep clear of the edges of a 4:3 or square window, where the design's width is the window's.

@@ -30,16 +30,8 @@ void TempleSlot::Awake() {
         ChangeBet(true);
     });
     // A popup pulls the menu in, but for the link's reconnection and a sign-in elsewhere, which leave it as it is.
-    // The low balance, the link's popups and a sign-in elsewhere put away the low balance, the settings, the paytable
-    // and the quit popup.
     ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
         if (popup != ui->ReconnectPopup_Object && popup != ui->ADPopup_Object) CanCloseMenu();
-        if (popup != ui->LBPopup_Object && popup != ui->ReconnectPopup_Object && popup != ui->DisconnectPopup_Object &&
-            popup != ui->ADPopup_Object)
-            return;
-        std::vector<Ref<Node>> panels = {ui->SettingsPopup_Object, ui->PaytablePopup_Object, ui->QuitPopup_Object};
-        if (popup != ui->LBPopup_Object) panels.push_back(ui->LBPopup_Object);
-        ui->PutAway(std::move(panels));
     });
     // The server's sign that the game went to the background: all sound is off until focus comes back.
     session->TextEvent("appBackground").Add(this, [this](const std::string&) { audio->SetMuteAll(true); });

@@ -779,3 +779,131 @@ test("the link's popups and a sign-in elsewhere put the quit popup and the low b
   await short.untilVisible("AnotherDevicePopup");
   assert.deepEqual([await short.visible("QuitPopup"), await short.visible("LowBalancePopup")], [false, false]);
 });
+
+test("a low balance over a win popup takes its place, and whatever closes first takes the other; the round ends at the popup's time", async (t) => {
+  for (const [name, closeFirst] of [
+    ["left", null],
+    ["closed by its button", "LowBalancePopup/Ok"],
+  ]) {
+    const game = await start(t);
+    const opened = await openWinPopup(game, 0.5);
+    game.server.syncBalance(0.05);
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("WinPopup"), await game.visible("LowBalancePopup")], [false, true], name);
+    if (closeFirst) await game.tap(closeFirst);
+    await game.step(2.8 - (game.time - opened) - 0.1);
+    assert.deepEqual(
+      [await game.visible("WinPopup"), await game.visible("LowBalancePopup")],
+      [false, !closeFirst],
+      name,
+    );
+    // The popup's time puts the low balance away with the win, with a click, and the round goes on; with nothing
+    // left to close, it is silent.
+    const from = game.sounds.length;
+    await game.step(0.2);
+    assert.equal(await game.visible("LowBalancePopup"), false, name);
+    const clicks = game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+    assert.equal(clicks, closeFirst ? 0 : 1, name);
+    await game.untilTappable("Spin", { within: 2 });
+    game.server.syncBalance(1000);
+    await game.step(0.1);
+    const asked = sentOf(game, "SPIN").length;
+    await spin(game, "loss");
+    await game.step(1);
+    assert.equal(sentOf(game, "SPIN").length, asked + 1, name);
+    await game.rest();
+  }
+});
+
+test("the quit popup opens over a win popup, and its no closes both with one click; the round ends at the popup's time", async (t) => {
+  const game = await start(t);
+  const opened = await openWinPopup(game, 0.5);
+  await game.back();
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("WinPopup"), await game.visible("QuitPopup")], [true, true]);
+  const from = game.sounds.length;
+  await game.tap("QuitPopup/No");
+  await game.step(0.1);
+  assert.deepEqual([await game.visible("WinPopup"), await game.visible("QuitPopup")], [false, false]);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+  await game.untilTappable("Spin", { within: 3 });
+  near(game.time - opened, 2.8, 0.2);
+  const asked = sentOf(game, "SPIN").length;
+  await spin(game, "loss");
+  await game.step(1);
+  assert.equal(sentOf(game, "SPIN").length, asked + 1);
+  await game.rest();
+});
+
+test("a lost link over a win popup takes its place; the round ends at the popup's time and, the link back, the next spin takes", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  const missed = () => game.log.filter(({ text }) => text.includes("Pong missed")).length;
+  const answerPings = game.server.fault("game:ping", { silence: true });
+  // The popup opens 2 s before the third missed pong.
+  await game.until(() => missed() === 1, { within: 5, every: FRAME });
+  await game.step(1);
+  const opened = await openWinPopup(game, 0.5);
+  await game.untilVisible("ReconnectPopup", { within: 3, every: FRAME });
+  assert.ok(game.time - opened < 2.7, `the link was lost ${game.time - opened} s into the popup`);
+  assert.equal(await game.visible("WinPopup"), false);
+  // Behind the link's popup the round ends as the win popup's time comes.
+  const free = async () => (await game.node("Spin")).interactable;
+  await game.until(free, { within: 3 });
+  near(game.time - opened, 2.8, 0.2);
+  assert.equal(await game.visible("ReconnectPopup"), true);
+  answerPings();
+  await game.untilHidden("ReconnectPopup", { within: 5 });
+  const asked = sentOf(game, "SPIN").length;
+  await spin(game, "loss");
+  await game.step(1);
+  assert.equal(sentOf(game, "SPIN").length, asked + 1);
+  await game.rest();
+  game.takeFaults();
+});
+
+test("a low balance that puts the settings away clicks once, and so does its button, which closes the quit popup over it", async (t) => {
+  const game = await start(t);
+  const clicks = async (act) => {
+    const from = game.sounds.length;
+    await act();
+    await game.step(0.1);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  assert.deepEqual(await clicks(() => game.server.syncBalance(0.05)), ["click"]);
+  assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("LowBalancePopup")], [false, true]);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  assert.deepEqual(await clicks(() => game.tap("QuitPopup/No")), ["click"]);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("LowBalancePopup")], [false, false]);
+});
+
+test("a win popup closed by a tap still has its time, which puts away a low balance open by then, with a click", async (t) => {
+  const game = await start(t);
+  const opened = await openWinPopup(game, 0.5);
+  await game.step(0.2);
+  await game.tap("WinPopup");
+  await game.untilTappable("Spin", { within: 2 });
+  game.server.syncBalance(0.05);
+  await game.untilVisible("LowBalancePopup");
+  await game.step(2.8 - (game.time - opened) - 0.1);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  const from = game.sounds.length;
+  await game.step(0.2);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+  // Opened after that time, it stays.
+  await game.step(0.5);
+  game.server.syncBalance(0.04);
+  await game.untilVisible("LowBalancePopup");
+  await game.step(3);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});

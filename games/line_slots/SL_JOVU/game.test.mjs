@@ -16,6 +16,7 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkTierEdges } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -458,27 +459,16 @@ test("while a gift's answer is out the others take no tap, and they take one aga
 });
 
 describe("the toy shop at the edges of its rules", () => {
-  const wonAs = (game, winAmount) =>
-    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount, wins: [] }), times: 1 });
-
-  test("exactly fifteen total bets open the huge win, exactly twenty the mega win, just under ten none", async (t) => {
-    const game = await start(t);
-    wonAs(game, 19.98);
-    await spin(game, "loss");
-    await game.rest();
-    assert.deepEqual([await game.visible("WinPopup"), await game.text("Win/Value")], [false, "19.980"]);
-    for (const [amount, tier] of [
-      [30, "huge"],
-      [40, "mega"],
-    ]) {
-      wonAs(game, amount);
-      await spin(game, "loss");
-      await game.untilVisible("WinPopup", { within: 10 });
-      assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`, String(amount));
-      await game.untilHidden("WinPopup", { within: 5 });
-      await game.rest();
-    }
-    await game.checkBalance();
+  test("exactly ten, fifteen and twenty total bets open the big, huge and mega wins, just under ten none", async (t) => {
+    await checkTierEdges(await start(t), {
+      under: 19.98,
+      tiers: [
+        [20, "big"],
+        [30, "huge"],
+        [40, "mega"],
+      ],
+      closesWithin: 5,
+    });
   });
 
   test("the balance counts the stake down in three decimals while the reels turn", async (t) => {

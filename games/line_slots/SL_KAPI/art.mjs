@@ -123,7 +123,7 @@ const motions = ["pulse", "pulse", "pulse", "pulse", "pulse", "pulse", "pulse", 
 
 // The pieces stand in the wide painting alone, which an upright window shows turned: the wind chime high at the right,
 // over the spin button rather than behind it.
-export const templePlaces = art.clearOfSlotButtons.map((place, index) => ({
+const templePlaces = art.clearOfSlotButtons.map((place, index) => ({
   ...place,
   spots: [index === 1 ? { x: 1790, y: 740, size: 170 } : place.spots[0]],
 }));

@@ -21,8 +21,7 @@ import {
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
-import { templePlaces } from "./art.mjs";
+import { checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_KAPI", { before: (server) => (server.balance = balance) });
@@ -454,34 +453,12 @@ test("the drum, the wind chime and the fan stand at the backdrop's edges only in
   await checkEdgeScenery(await launch(t, "SL_KAPI"), { selector: "Scenery" });
 });
 
-test("upright, the scene turns its wide painting, and no piece of an upright one peeks past the reels in a wide window", async (t) => {
+test("an upright window shows the wide painting turned, not an upright painting of its own", async (t) => {
   const game = await launch(t, "SL_KAPI");
   const faults = [];
-  for (const [width, height] of [ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const { sprite } = await game.node("Scenery");
-    if (sprite !== "backdrop") faults.push(`${width}x${height}: the scene shows ${sprite}`);
-  }
-  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const scenery = await game.node("Scenery");
-    if (scenery.sprite !== "backdrop") continue;
-    const frame = (await game.node("Frame")).box;
-    for (const [index, { size, spots }] of templePlaces.entries()) {
-      if (!spots[1]) continue;
-      const piece = landscapeSpotBox(scenery.box, { size, ...spots[1] });
-      const inWindow = piece.x < width && piece.y < height && piece.x + piece.width > 0 && piece.y + piece.height > 0;
-      const behind =
-        !inWindow ||
-        (piece.x >= frame.x &&
-          piece.y >= frame.y &&
-          piece.x + piece.width <= frame.x + frame.width &&
-          piece.y + piece.height <= frame.y + frame.height);
-      if (!behind) faults.push(`${width}x${height}: piece ${index} of the upright painting shows past the reels`);
-    }
-  }
+  const windows = [ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  for await (const { width, height, backdrop, shows } of edgeViews(game, windows, { selector: "Scenery" }))
+    if (!shows) faults.push(`${width}x${height}: the scene shows ${backdrop.sprite}`);
   assert.deepEqual(faults, []);
 });
 

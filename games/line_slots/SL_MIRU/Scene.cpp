@@ -102,6 +102,8 @@ std::vector<Ref<Button>> BuildBar(Cabinet& cabinet) {
     UIManager& ui = *cabinet.ui;
     // The menu rises between the reels and the spin button, where its items cover neither the jackpots nor the title.
     Menu& menu = ui.AddMenu(game, onBar(640, {92, 92}), {0, 150});
+    // Its items stand in one column, which slides 250 up as the menu opens and as far down as it closes.
+    menu.strip = {0, 250};
     // The menu's exit asks first; home, in the corner, leaves at once.
     Button& exit = menu.AddItem("GameExit_Button", "log-out");
     ui.Opens(exit, *ui.QuitPopup_Object);

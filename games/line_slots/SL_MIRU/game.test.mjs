@@ -516,6 +516,24 @@ test("home leaves at once; the menu's exit asks first", async (t) => {
   await game.untilLeft();
 });
 
+test("the menu's column slides 250 up as it opens and as far down as it closes, each in 0.1 s", async (t) => {
+  const game = await start(t);
+  const items = ["Menu/Items/Paytable", "Menu/Items/Settings", "Menu/Items/GameExit_Button"];
+  const places = () => Promise.all(items.map(async (item) => (await game.node(item)).position));
+  await game.tap("MenuOpen");
+  await game.step(0.1);
+  const open = await places();
+  await game.tap("MenuClose");
+  await game.step(0.1);
+  const closed = await places();
+  for (const index of items.keys()) {
+    near(open[index].y - closed[index].y, 250, 0.01);
+    near(open[index].x, closed[index].x, 0.01);
+  }
+  assert.equal(await game.visible("Menu/Items"), false);
+  assert.equal(await game.tappable("MenuOpen"), true);
+});
+
 test("a pinata sways with its stage, and burst it bursts again and again until its feature ends", async (t) => {
   const game = await start(t);
   const red = () => game.node("RedPinata/Picture");

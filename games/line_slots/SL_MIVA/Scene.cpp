@@ -89,6 +89,11 @@ Label& BuildHud(Cabinet& cabinet) {
         ui.ClosePopup(*ui.PaytablePopup_Object);
         ui.ClosePopup(*ui.SettingsPopup_Object);
     });
+    // The about popup, opened from the settings, takes their place as every other popup does, so that its close goes
+    // back to the reels.
+    ui.onOpened.Add(&ui, [&ui, about = Ref(ui.Holder()["AboutPopup"])](const Ref<Node>& popup) {
+        if (popup == about) ui.PutAway({ui.SettingsPopup_Object});
+    });
     return Readout(game, "Rows", {.at = {-795, -250}, .size = {200, 108}, .caption = "ROWS", .plate = slab});
 }
 

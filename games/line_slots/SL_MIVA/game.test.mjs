@@ -215,6 +215,24 @@ test("the music and sound switches click as they turn; with the sound off the mu
   assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound on");
 });
 
+test("the about popup takes the settings' place as it opens, and its close goes back to the reels", async (t) => {
+  const game = await start(t);
+  await game.tap("Settings_Button");
+  await game.untilVisible("SettingsPopup");
+  // The settings close with their click and the about popup opens with its own.
+  assert.deepEqual(await clipsOf(game, () => game.tap("SettingsPopup/About")), ["click", "click"]);
+  assert.deepEqual(
+    [await game.visible("AboutPopup"), await game.visible("SettingsPopup"), await game.visible("Popups/Backdrop")],
+    [true, false, true],
+  );
+  await game.tap("AboutPopup/Close");
+  assert.deepEqual(
+    [await game.visible("AboutPopup"), await game.visible("SettingsPopup"), await game.visible("Popups/Backdrop")],
+    [false, false, false],
+  );
+  assert.ok(await game.tappable("Spin"));
+});
+
 test("turbo flickers while on, and rests on its picture when off", async (t) => {
   const game = await start(t);
   await game.tap("Turbo");

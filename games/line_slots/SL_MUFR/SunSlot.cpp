@@ -36,7 +36,7 @@ void SunSlot::Awake() {
                                        ShowWin(answer.winAmount);
                                    },
                                .WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    gamble = Offering(GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio, CardGambleHost(),
+    gamble = Offering(GambleController::Build(*features, *crypt.Gamble_Button, *session, *audio, CollectingHost(),
                                               {.heading = "DOUBLE AT DUSK",
                                                .hint = "A card higher than the dealer's doubles your win",
                                                .loading = CardGamble::LoadingOrder::CardsUnderCover,
@@ -44,6 +44,25 @@ void SunSlot::Awake() {
     ForgetAutoSpinCount();
     ui->AddBonusExit(*features->Find("GraveBonus/BonusGame"));
     ui->AddGambleExit(*features->Find("CardGamble/GambleGame"));
+}
+
+// The table goes as the win is collected, but the controls come back only with the collect's answer, or its failure,
+// as the slot is settled once more: a spin pressed before it would be checked against a balance without the win, and
+// its answer would arrive in the middle of that spin.
+CardGamble::GambleHost SunSlot::CollectingHost() {
+    CardGamble::GambleHost host = CardGambleHost();
+    host.Payload = [this, payload = host.Payload](std::string_view event) {
+        if (event == "collect") {
+            collecting = true;
+            SetGameInputLocked(true);
+        }
+        return payload(event);
+    };
+    host.updateBalance = [this, settle = host.updateBalance] {
+        settle();
+        if (std::exchange(collecting, false)) SetGameInputLocked(false);
+    };
+    return host;
 }
 
 // The crypt's buttons are locked with the template's group; auto spin needs a count.

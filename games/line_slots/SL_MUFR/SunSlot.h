@@ -52,6 +52,8 @@ private:
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 
+    /// The slot as the gamble sees it, whose controls wait for a collect's answer.
+    CardGamble::GambleHost CollectingHost();
     void StepAutoSpinCount(int step);
     void ForgetAutoSpinCount();
 
@@ -60,6 +62,8 @@ private:
     Ref<PickBonus> graves;
     int AutoSpinCounter = 0;
     int AutoSpinNum = 0;
+    /// A collect is awaiting its answer.
+    bool collecting = false;
 };
 
 } // namespace Platform::Games::SL_MUFR

@@ -678,3 +678,29 @@ describe("a second look", () => {
     await game.checkBalance();
   });
 });
+
+test("a collect gives the controls back with its answer: a spin pressed before it is not refused for the balance it brings", async (t) => {
+  const game = await start(t, 2.5);
+  await spin(game, "gamble won");
+  await game.rest();
+  await game.tap("Gamble");
+  await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
+  await game.tap(`${card(1)}/Pick`);
+  await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+  assert.ok(game.server.balance < 2, `the balance short of the bet, ${game.server.balance}, until the collect`);
+  game.server.fault("GAMBLE", { delay: 500, times: 1 });
+  await game.tap("GambleGame/Table/GambleEnd/Collect");
+  const collected = game.time;
+  assert.equal(await game.visible("GambleGame"), false);
+  await game.tap("Spin");
+  assert.deepEqual([await game.visible("LowBalancePopup"), spinsAsked(game)], [false, 1]);
+  await game.untilTappable("Spin", { within: 2, every: 1 / 60 });
+  near(game.time - collected, 0.5, 0.05);
+  assert.ok(game.server.balance >= 2, `the balance with the win collected, ${game.server.balance}`);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(1);
+  assert.deepEqual([await game.visible("LowBalancePopup"), spinsAsked(game)], [false, 2]);
+  await game.rest();
+  await game.checkBalance();
+});

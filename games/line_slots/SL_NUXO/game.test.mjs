@@ -20,6 +20,13 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import {
+  checkAutoSpinPacing,
+  checkHandOffWithoutRecord,
+  checkPaytableRewinds,
+  closesAMinuteAway,
+  focusWhilePausedIsNoReturn,
+} from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_NUXO", { before: (stand) => (stand.balance = balance) });
@@ -541,18 +548,7 @@ describe("a second look", () => {
   });
 
   test("59 s in the background keeps the game; 60 s closes it on the return", async (t) => {
-    const game = await start(t);
-    await game.minimize(true);
-    await game.step(59);
-    await game.minimize(false);
-    await game.step(0.5);
-    assert.equal(await game.visible("DisconnectPopup"), false);
-    await game.play("loss");
-    await game.minimize(true);
-    await game.step(60.05);
-    await game.minimize(false);
-    await game.step(0.2);
-    assert.equal(await game.visible("DisconnectPopup"), true);
+    await closesAMinuteAway(await start(t));
   });
 
   test("the stop button stops every reel at once, at the next tenth of a second", async (t) => {
@@ -587,44 +583,11 @@ describe("a second look", () => {
   });
 
   test("the spin is asked for once the five reels have started, and in auto spin a win holds its lines 1.2 s and then pauses 1.2 s, not 0.2 s", async (t) => {
-    const game = await start(t);
-    const asked = () => sentOf(game, "SPIN").length;
-    game.server.force("loss");
-    await game.tap("Spin");
-    near(await game.timeUntil(() => asked() === 1, { every: 1 / 60 }), 0.5, 0.04);
-    await game.rest();
-
-    for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
-    await game.tap("AutoSpin");
-    const times = [];
-    while (times.length < 4) {
-      const before = asked();
-      await game.until(() => asked() > before, { within: 10, every: 1 / 60 });
-      times.push(game.time);
-    }
-    await game.tap("AutoSpinStop");
-    await game.rest();
-    const afterLoss = times[1] - times[0];
-    const afterWin = times[3] - times[2];
-    near(afterWin - afterLoss, 2.2, 0.1);
+    await checkAutoSpinPacing(await start(t), { winOutlastsLoss: 1.2 + 1.2 - 0.2 });
   });
 
   test("the paytable opens at its first page again, wherever it was closed", async (t) => {
-    const game = await start(t);
-    const page = async () => {
-      for (let index = 0; index < 4; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
-      return -1;
-    };
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    await game.untilVisible("PaytablePopup");
-    await game.tap("PaytablePopup/Previous");
-    assert.equal(await page(), 3);
-    await game.tap("PaytablePopup/Close");
-    await game.untilHidden("PaytablePopup");
-    if (await game.visible("MenuClose")) await game.tap("MenuClose");
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
-    await game.untilVisible("PaytablePopup");
-    assert.equal(await page(), 0);
+    await checkPaytableRewinds(await start(t), { pages: 4, page: (index) => `PaytablePopup/Pages/Page${index}` });
   });
 
   test("a portrait size turns the screen 1 s later over 0.5 s, unlogged; an empty one asks nothing, a bad one is warned of", async (t) => {
@@ -672,31 +635,10 @@ describe("a second look", () => {
   });
 
   test("focus found again while still paused is no return: 60 s from the pause the link is closed as the game comes back", async (t) => {
-    const game = await start(t);
-    await game.minimize(true);
-    await game.step(30);
-    await game.focus(false);
-    await game.step(1);
-    await game.focus(true);
-    await game.step(29.5);
-    await game.minimize(false);
-    await game.step(0.2);
-    assert.equal(await game.visible("DisconnectPopup"), true);
+    await focusWhilePausedIsNoReturn(await start(t));
   });
 
   test("a hand-off text that holds no record is let be, and the link plays on", async (t) => {
-    const game = await start(t);
-    const from = game.log.length;
-    await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
-    await game.step(0.5);
-    assert.deepEqual(
-      game.log
-        .slice(from)
-        .map(({ text }) => text)
-        .filter((text) => !text.startsWith("JSON data sent") && text !== "ping"),
-      ["[SocketIOManager] Received authentication data."],
-    );
-    await game.play("loss");
-    await game.checkBalance();
+    await checkHandOffWithoutRecord(await start(t), ["[SocketIOManager] Received authentication data."]);
   });
 });

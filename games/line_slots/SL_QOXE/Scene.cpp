@@ -93,6 +93,8 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, Pond());
+    // Popups open over one another, and each that closes takes the backdrop, though another still shows.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.game->AddChild("Dragonflies", {.at = {0, 120}})
         .Add<Particles>(ParticleOptions{.sprites = {Assets::GetSprite("fx/bokeh")},
                                         .rate = 3,

@@ -16,6 +16,7 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
+import { backdropAfterQuestion } from "../../../kit/popups/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
@@ -414,5 +415,41 @@ describe("the sounds of the controls, wins the server does not pay, the stop and
     assert.deepEqual(await bet(), ["2", "40"]);
     await game.tap("BetPlus");
     assert.deepEqual(await bet(), ["0.1", "2"]);
+  });
+});
+
+describe("popups open at once", () => {
+  /** A pushed balance short of the bet opens the low-balance popup. */
+  const lowBalance = (game) => {
+    game.server.syncBalance(0.5);
+    return "LowBalancePopup";
+  };
+
+  test("popups open over one another, and each that closes takes the backdrop from under one still up", async (t) => {
+    const game = await start(t);
+    assert.deepEqual(await backdropAfterQuestion(game, lowBalance), [true, false]);
+    // Bare, the low balance leaves the game beneath it to the pointer.
+    assert.equal(await game.tappable("BetPlus"), true);
+    await game.tap("LowBalancePopup/Ok");
+    await game.untilHidden("LowBalancePopup");
+  });
+
+  test("a low balance over a win popup closes alone, and a skip then closes the win popup with a single click", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    lowBalance(game);
+    await game.untilVisible("LowBalancePopup");
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("WinPopup")], [false, true]);
+    const from = game.sounds.length;
+    await game.tap("WinPopup/Skip");
+    await game.step(0.1);
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["click"],
+    );
   });
 });

@@ -18,6 +18,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import { checkTooLowToSpin } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_VUKO", { before: (server) => (server.balance = balance) });
@@ -479,20 +480,8 @@ describe("a second look at the quarry", () => {
     game.server.push("balance:sync", JSON.stringify({ balance: 12345.6786 }));
     await game.step(0.3);
     assert.equal(await game.balanceText(), "12345.679");
-    game.server.push("balance:sync", JSON.stringify({ balance: 1.5 }));
-    await game.step(0.3);
     // From the spin button the round holds the buttons 1 s; stopping auto spin gives them back at once.
-    for (const [press, lock] of [
-      ["Spin", 1],
-      ["AutoSpin", 0],
-    ]) {
-      if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-      await game.tap(press);
-      await game.untilVisible("LowBalancePopup", { within: 1 });
-      near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), lock, 0.05);
-      assert.equal(await game.visible("AutoSpinStop"), false);
-    }
-    assert.equal(spins(game).length, 0);
+    await checkTooLowToSpin(game, { balance: 1.5, locks: { Spin: 1, AutoSpin: 0 } });
   });
 
   test("the big win counts up in 1 s, in three decimals on the way", async (t) => {

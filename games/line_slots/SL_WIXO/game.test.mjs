@@ -15,6 +15,7 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
+import { checkTierEdges } from "../../../kit/line_slot/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import { largeWin, openAtEdges, settleRounds, stepBets } from "../edgeFigures.mjs";
@@ -484,28 +485,18 @@ test("figures at their edges: three decimals for the balance and win, the openin
 });
 
 describe("the manor at the edges of its rules", () => {
-  const wonAs = (game, winAmount) =>
-    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount, wins: [] }), times: 1 });
-
-  test("just under ten total bets the ghost laughs and no popup opens; fifteen and twenty open the huge and mega wins", async (t) => {
+  test("just under ten total bets the ghost laughs and no popup opens; ten, fifteen and twenty open the big, huge and mega wins", async (t) => {
     const game = await start(t);
-    wonAs(game, 19.99);
-    await spin(game, "loss");
-    await game.untilVisible("Ghost/Laugh", { within: 10 });
-    assert.equal(await game.visible("WinPopup"), false);
-    await game.rest();
-    assert.equal(await game.text("Win/Value"), "19.990");
-    for (const [amount, tier] of [
-      [30, "huge"],
-      [40, "mega"],
-    ]) {
-      wonAs(game, amount);
-      await spin(game, "loss");
-      await game.untilVisible("WinPopup", { within: 10 });
-      assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`, String(amount));
-      await game.untilHidden("WinPopup", { within: 7 });
-      await game.rest();
-    }
+    await checkTierEdges(game, {
+      under: 19.99,
+      whileUnder: () => game.untilVisible("Ghost/Laugh", { within: 10 }),
+      tiers: [
+        [20, "big"],
+        [30, "huge"],
+        [40, "mega"],
+      ],
+      closesWithin: 7,
+    });
   });
 
   test("the minus below the first bet goes to the last, and max bet writes it as plain numbers", async (t) => {

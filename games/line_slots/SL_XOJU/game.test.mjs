@@ -14,7 +14,7 @@ import {
 import { describe } from "node:test";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { apart, checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
@@ -483,12 +483,10 @@ test("the receiver stands clear of the line buttons, and the fax machine of the 
   const receiver = { x: 140, y: 1080, size: 200 };
   const fax = { x: 1845, y: 1080, size: 124 };
   const faults = [];
-  for (const [width, height] of [[1280, 720], [1440, 720], LANDSCAPE, [2400, 1080]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    const [phone, machine] = [receiver, fax].map((spot) => landscapeSpotBox(backdrop.box, spot));
+  const windows = [[1280, 720], [1440, 720], LANDSCAPE, [2400, 1080]];
+  for await (const { width, height, shows, landscape } of edgeViews(game, windows, { selector: "Scenery" })) {
+    if (!shows) continue;
+    const [phone, machine] = [receiver, fax].map(landscape);
     for (const dot of ["LeftDot1", "LeftDot3", "LeftDot5"])
       if (!apart(phone, (await game.node(dot)).box, 4)) faults.push(`${width}x${height}: the receiver on ${dot}`);
     const wheel = (await game.node("Bonus")).box;

@@ -10,8 +10,8 @@ using namespace Kit;
 using namespace Kit::LineSlot;
 
 /// The lounge's round, without free spins: the jackpot's popup first, then either the suitcases or the tier of the
-/// win. The balance shows the spin's own answer while the suitcases open, and their last answer's once the belt has
-/// closed.
+/// win. The balance shows the spin's own answer, over a balance pushed after it, while the suitcases open, and their
+/// last answer's once the belt has closed.
 class LoungeSlot : public SlotBehaviour {
 public:
     LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager, AudioController& audioController,
@@ -27,6 +27,7 @@ private:
     void StartGameAnimation(Cell cell) override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
+    void SettleOnAnswer();
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;

@@ -22,6 +22,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkTooLowToSpin } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_ZOKY", { before: (server) => (server.balance = balance) });
 const suitcase = (index) => `SuitcaseBonus/BonusGame/Yard/Suitcase${index}`;
@@ -540,20 +541,22 @@ describe("a second look at the lounge", () => {
     await game.checkBalance();
   });
 
-  test("too low a balance sends no spin; the buttons come back at once, from the spin button and from auto spin", async (t) => {
+  test("a balance pushed between the spin's answer and the reels' stop shows at once, and the spin's end shows its answer's", async (t) => {
     const game = await start(t);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.5 }));
-    await game.step(0.3);
-    for (const [press, lock] of [
-      ["Spin", 0],
-      ["AutoSpin", 0],
-    ]) {
-      if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-      await game.tap(press);
-      await game.untilVisible("LowBalancePopup", { within: 1 });
-      near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), lock, 0.05);
-      assert.equal(await game.visible("AutoSpinStop"), false);
-    }
-    assert.equal(sentOf(game, "SPIN").length, 0);
+    await spin(game, "loss");
+    // The answer comes as the count starts, 0.5 s after the press; the last reel lands at 2.3 s.
+    await game.step(1.4);
+    assert.equal(sentOf(game, "SPIN").length, 1);
+    // A wallet's push that left before the round was settled, and comes after its answer.
+    game.server.push("balance:sync", JSON.stringify({ balance: 1000 }));
+    await game.step(0.1);
+    assert.equal(await game.balanceText(), "1000.000");
+    await game.rest();
+    assert.equal(await game.balanceText(), "999.250");
+    await game.checkBalance();
+  });
+
+  test("too low a balance sends no spin; the buttons come back at once, from the spin button and from auto spin", async (t) => {
+    await checkTooLowToSpin(await start(t), { balance: 0.5, locks: { Spin: 0, AutoSpin: 0 } });
   });
 });

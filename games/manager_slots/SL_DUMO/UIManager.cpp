@@ -1,6 +1,7 @@
 #include "UIManager.h"
 
 #include "BonusManager.h"
+#include "kit/session/HostFocus.h"
 #include "kit/widgets/HoldHandler.h"
 
 namespace Platform::Games::SL_DUMO {
@@ -371,10 +372,7 @@ void UIManager::CloseAllPanels() {
 void UIManager::CallOnExitFunction() { slotManager->CallCloseSocket(); }
 
 void UIManager::OnFocusChanged(const std::string& value) {
-    const bool focused = value == "1";
-    Log::Info("[UIManager] Focus changed: {0} (focused: {1})", value, focused);
-    audio->SetMuteAll(!focused);
-    socketManager->HandleFocusChange(focused);
+    ForwardFocus(value, *audio, &*socketManager, "[UIManager] Focus changed: {0} (focused: {1})");
 }
 
 // Autoplay

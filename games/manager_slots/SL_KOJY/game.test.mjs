@@ -26,8 +26,7 @@ import {
   checkLandscapeSpotClear,
   checkPortraitSpotClear,
   drawnOver,
-  landscapeSpotBox,
-  portraitSpotBox,
+  edgeViews,
 } from "../../../kit/widgets/testing.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -518,17 +517,12 @@ test("in the wide windows the three near sky lanterns stand whole in the sky, un
 test("in every wide window the small drifting sky lanterns stay out from under the readouts and the buttons", async (t) => {
   const game = await open(t, CODE);
   const faults = [];
-  for (const [width, height] of WIDE_WINDOWS) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
+  for await (const { width, height, backdrop, shows, landscape } of edgeViews(game, WIDE_WINDOWS)) {
     // The reels stand in front of the sky, and the lanterns drift behind them.
     const reels = (await game.node("Board")).path;
-    const shown = backdrop.sprite.startsWith("bare")
-      ? driftingLanterns.filter(([x]) => x > 330 && x < 1590)
-      : driftingLanterns;
+    const shown = shows ? driftingLanterns : driftingLanterns.filter(([x]) => x > 330 && x < 1590);
     for (const [x, y, size] of shown) {
-      const box = landscapeSpotBox(backdrop.box, { x, y, size: size * 1.1 });
+      const box = landscape({ x, y, size: size * 1.1 });
       const over = await drawnOver(game, box, { except: [backdrop.path, reels] });
       if (over.length)
         faults.push(`${width}x${height}: the lantern at ${Math.round(x)}, ${Math.round(y)} under ${over.join(", ")}`);
@@ -539,14 +533,12 @@ test("in every wide window the small drifting sky lanterns stay out from under t
 
 test("on a portrait screen the backdrop's lantern and sparkler stand whole, clear of the jackpots, the reels and the buttons", async (t) => {
   const game = await open(t, CODE);
-  for (const [width, height] of [
+  const windows = [
     [720, 1280],
     [720, 1560],
     [1080, 2400],
-  ]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = (await game.node("Background")).box;
+  ];
+  for await (const { width, height, portrait } of edgeViews(game, windows)) {
     const boxes = {};
     for (const name of ["Frame", "SettingsOpen", "BetMinus", "Spin", "BetPlus", "QuickSpeed", "AutoSpin"])
       boxes[name] = (await game.node(name)).box;
@@ -556,7 +548,7 @@ test("on a portrait screen the backdrop's lantern and sparkler stand whole, clea
       ["lantern", clearOfPortraitButtons[0]],
       ["sparkler", clearOfPortraitButtons[1]],
     ]) {
-      const square = portraitSpotBox(backdrop, place.spots[1]);
+      const square = portrait(place.spots[1]);
       const shape = `${width}x${height}: the ${piece} ${JSON.stringify(square)}`;
       assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
       for (const [name, box] of Object.entries(boxes))

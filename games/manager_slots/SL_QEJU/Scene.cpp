@@ -67,6 +67,15 @@ void BuildScene(Node& root) {
     client.jackpots->showsDollars = false;
     // During auto play its stop button stands where the auto-play button stood.
     client.controls->StandAutoSpinStopInPlace();
+    // There the stop button stands at under half its size, so its STOP is written larger, and a little tighter, under
+    // the count of rounds, to read as large as the other captions and, grown in a wide window, to keep to one line.
+    Node& stopHint = (*client.board->Parent())["PortraitPanel/SpinControls/AutoStop/Hint"];
+    TextStyle stop = stopHint.Require<Label>().GetStyle();
+    stop.size = 37;
+    stop.letterSpacing = -0.05f;
+    stopHint.Require<Label>().SetStyle(stop);
+    stopHint.SetSizeDelta({150, 46});
+    stopHint.SetY(-56);
     // During auto play the stop button stands in the spin button's place until the run has ended.
     client.controls->stopStandsThroughAutoSpin = true;
     // From a press of the spin button the stop button stands until the round and its bonus have ended.

@@ -187,8 +187,8 @@ test("the green bonus: the cracker bursts, the door's start button, the board, a
   await game.checkBalance();
 });
 
-test("in every shape of window the captions of the bar and the jackpot plates draw 11 px tall at least, over their amounts inside the bar and the plates", async (t) => {
-  await checkUprightCaptionsReadable(await open(t, "SL_QEJU"));
+test("in every shape of window the captions of the bar and the jackpot plates draw 11 px tall at least, over their amounts inside the bar and the plates, and the auto-stop button's STOP as tall under its count", async (t) => {
+  await checkUprightCaptionsReadable(await open(t, "SL_QEJU"), { autoStop: true });
 });
 
 test("in a wide window the bonus boards stand large and whole in its middle, under their title, with readable coins and their total", async (t) => {

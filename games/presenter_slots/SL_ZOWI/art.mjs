@@ -13,12 +13,16 @@ const { pen } = art;
 export const moon = { x: 1700, y: 740, size: 220 };
 export const bareMoon = { x: 960, y: 500, size: 80 };
 // The cat and the yarn: in landscape where a slot's buttons leave them room, the cat a little smaller, further out and
-// higher, so that its tail stays clear of the reels' frame in a 16:9 window and its paws above the bar in a wide one;
-// upright small on the roofs, one each side of the win readout and over the buttons.
+// higher, so that its tail stays clear of the reels' frame in a 16:9 window and its paws above the bar in a wide one,
+// and the yarn a little further in, so that it keeps clear of the window's right edge; upright small on the roofs, one
+// each side of the win readout and over the buttons.
 const landscapeCat = { x: 150, y: 1120, size: 260 };
+const landscapeYarn = { x: 1780, y: 1090, size: 190 };
 export const roofPlaces = art
   .besideSlotWinReadout(art.clearOfSlotButtons)
-  .map((place, index) => (index === 0 ? { ...place, spots: [landscapeCat, ...place.spots.slice(1)] } : place));
+  .map((place, index) =>
+    index < 2 ? { ...place, spots: [[landscapeCat, landscapeYarn][index], ...place.spots.slice(1)] } : place,
+  );
 
 const rooftops = ({ main, second, accent, bare }, random) => {
   const { tone, mix, fade } = pen;

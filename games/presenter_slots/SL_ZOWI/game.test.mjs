@@ -1317,6 +1317,34 @@ test("the cat, over the rooftops and in the free spins, stands clear of the reel
   await checkEdgeSpotsClear(game, cat, windows, { ...clear, selector: "FreeBackdrop", full: "backdrop-free" });
 });
 
+test("the yarn, over the rooftops and in the free spins, keeps 20 px from the window's edges, clear of the reels' frame, the spin button and the bar, in every window that shows it", async (t) => {
+  const [, { size, spots }] = roofPlaces;
+  const windows = [[1280, 720], LANDSCAPE, [1600, 900], [1920, 1080], ODD_WINDOWS["wide phone"]];
+  const game = await open(t);
+  const faults = async (selector, full) => {
+    const found = [];
+    for (const [width, height] of windows) {
+      await game.resize(width, height);
+      await game.step(1.6);
+      const backdrop = await game.node(selector);
+      assert.equal(backdrop.sprite, full, `${width}x${height}`);
+      const box = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
+      if (!inside(box, { x: 0, y: 0, width, height }, 20)) found.push(`${width}x${height}: near the window's edge`);
+      for (const piece of ["Board/Frame", "Spin", "Bar/Rim"])
+        if (!apart(box, (await game.node(piece)).box, 4)) found.push(`${width}x${height}: on ${piece}`);
+    }
+    await game.resize(...LANDSCAPE);
+    await game.step(1.6);
+    return found;
+  };
+  assert.deepEqual(await faults("Background", "backdrop"), []);
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilVisible("FreeBackdrop", { within: 10 });
+  assert.deepEqual(await faults("FreeBackdrop", "backdrop-free"), []);
+});
+
 test("the moon over the rooftops stands whole in every window at least as wide as tall, clear of the title and the jackpots", async (t) => {
   const game = await open(t);
   const faults = [];

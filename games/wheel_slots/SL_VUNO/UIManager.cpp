@@ -3,6 +3,7 @@
 #include "AudioController.h"
 #include "ServerAmountFormatter.h"
 #include "kit/popups/Dialog.h"
+#include "kit/session/HostFocus.h"
 #include "kit/slot_client/JackpotPlates.h"
 #include "kit/slot_client/Panels.h"
 #include "kit/slot_client/UIManager.h"
@@ -652,7 +653,7 @@ void UIManager::SetExpandShrinkButtons(bool expanded) {
 }
 
 void UIManager::OnFocusChanged(std::string value) {
-    Slot::ForwardFocus(value, *game->parts.audio, *game->parts.socketManager);
+    ForwardFocus(value, *game->parts.audio, &*game->parts.socketManager, Slot::focusLine);
 }
 
 void UIManager::OnOrientationChanged() {

@@ -1,0 +1,142 @@
+// Scenarios that several line slots play alike, each game giving its own names, texts and timings.
+import { assert } from "../../tests/support/game.mjs";
+import { near, sentOf, spin } from "./player.mjs";
+
+/** 59 s in the background keeps the link; 60 s closes it, and the disconnection popup shows on the return. */
+export async function closesAMinuteAway(game) {
+  await game.minimize(true);
+  await game.step(59);
+  await game.minimize(false);
+  await game.step(0.5);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.play("loss");
+  await game.minimize(true);
+  await game.step(60.05);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+}
+
+/** Focus found again while the game is still paused is no return: 60 s from the pause, the link is closed. */
+export async function focusWhilePausedIsNoReturn(game) {
+  await game.minimize(true);
+  await game.step(30);
+  await game.focus(false);
+  await game.step(1);
+  await game.focus(true);
+  await game.step(29.5);
+  await game.minimize(false);
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+}
+
+/**
+ * The spin is asked for `asksAfter` seconds after the press, once the reels have started; in auto spin the round
+ * after a win asks `winOutlastsLoss` seconds later than the round after a loss.
+ */
+export async function checkAutoSpinPacing(game, { asksAfter = 0.5, winOutlastsLoss }) {
+  const asked = () => sentOf(game, "SPIN").length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  near(await game.timeUntil(() => asked() === 1, { every: 1 / 60 }), asksAfter, 0.04);
+  await game.rest();
+
+  for (const outcome of ["loss", "loss", "one line", "loss"]) game.server.force(outcome);
+  await game.tap("AutoSpin");
+  const times = [];
+  while (times.length < 4) {
+    const before = asked();
+    await game.until(() => asked() > before, { within: 10, every: 1 / 60 });
+    times.push(game.time);
+  }
+  await game.tap("AutoSpinStop");
+  await game.rest();
+  const afterLoss = times[1] - times[0];
+  const afterWin = times[3] - times[2];
+  near(afterWin - afterLoss, winOutlastsLoss, 0.1);
+}
+
+/**
+ * The paytable of `pages` pages (`page(index)` names each) opens at its first page again after it was closed on its
+ * last, which its previous arrow reaches from the first.
+ */
+export async function checkPaytableRewinds(game, { pages, page = (index) => `PaytablePopup/Page${index}` }) {
+  const shown = async () => {
+    for (let index = 0; index < pages; index++) if (await game.visible(page(index))) return index;
+    return -1;
+  };
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.tap("PaytablePopup/Previous");
+  assert.equal(await shown(), pages - 1);
+  await game.tap("PaytablePopup/Close");
+  await game.untilHidden("PaytablePopup");
+  if (await game.visible("MenuClose")) await game.tap("MenuClose");
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  assert.equal(await shown(), 0);
+}
+
+/**
+ * A hand-off text from the platform that holds no record logs `logged` alone (beside the link's requests and pings),
+ * opens no link of its own, and the link plays on.
+ */
+export async function checkHandOffWithoutRecord(game, logged) {
+  const from = game.log.length;
+  await game.member("SocketIOManager", "ReceiveAuthToken", "not a record");
+  await game.step(0.5);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => !text.startsWith("JSON data sent") && text !== "ping"),
+    logged,
+  );
+  await game.play("loss");
+  await game.checkBalance();
+}
+
+/**
+ * Rounds won on no line at the edges of the win tiers: `under`, just below the first tier, opens no popup and reads
+ * as the win (after `whileUnder`, what the game shows instead, as the reels land); each of `tiers`, [amount, tier],
+ * opens the picture of that tier, which closes within `closesWithin` seconds.
+ */
+export async function checkTierEdges(game, { under, tiers, closesWithin, whileUnder }) {
+  const wonAs = (winAmount) =>
+    game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount, wins: [] }), times: 1 });
+  wonAs(under);
+  await spin(game, "loss");
+  if (whileUnder) {
+    await whileUnder();
+    assert.equal(await game.visible("WinPopup"), false);
+  }
+  await game.rest();
+  assert.deepEqual([await game.visible("WinPopup"), await game.text("Win/Value")], [false, under.toFixed(3)]);
+  for (const [amount, tier] of tiers) {
+    wonAs(amount);
+    await spin(game, "loss");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.equal((await game.node("WinPopup/Card/Tier")).sprite, `tier/${tier}`, String(amount));
+    await game.untilHidden("WinPopup", { within: closesWithin });
+    await game.rest();
+  }
+  await game.checkBalance();
+}
+
+/**
+ * A balance of `balance`, below the bet, pushed by the server: the spin button and auto spin each open the
+ * low-balance popup and send no spin, auto spin does not start, and the buttons come back `locks` seconds after the
+ * press of each ({Spin, AutoSpin}).
+ */
+export async function checkTooLowToSpin(game, { balance, locks }) {
+  game.server.push("balance:sync", JSON.stringify({ balance }));
+  await game.step(0.3);
+  for (const [press, lock] of Object.entries(locks)) {
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.tap(press);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable, { every: 1 / 60 }), lock, 0.05);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+  }
+  assert.equal(sentOf(game, "SPIN").length, 0);
+}
