@@ -452,6 +452,7 @@ describe("popups open at once", () => {
     await game.untilHidden("WinPopup", { within: 7 });
     await game.step(0.1);
     assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("Popups/Backdrop")], [true, false]);
+    await game.screenshot(t.shot("low-balance-bare.png"));
     // The next popup to open brings it back.
     await game.back();
     await game.untilVisible("QuitPopup");
