@@ -442,6 +442,22 @@ describe("popups open at once", () => {
     assert.equal(await game.visible("WinPopup"), true);
   });
 
+  test("beside a low balance left bare, the win popup's skip takes the pointer and closes it alone", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await backdropAfterQuestion(game, lowBalance);
+    const skip = (await game.node("WinPopup/Skip")).box;
+    const card = (await game.node("LowBalancePopup")).box;
+    // Between the card's edge and the window's, where no popup covers the win popup's own backdrop.
+    await game.tap({ x: (skip.x + card.x) / 2, y: skip.y + skip.height / 2 });
+    await game.step(0.1);
+    assert.deepEqual(
+      [await game.visible("WinPopup"), await game.visible("LowBalancePopup"), await game.visible("Popups/Backdrop")],
+      [false, true, false],
+    );
+  });
+
   test("the win popup's own close, by its time, takes the backdrop from under a low balance still up", async (t) => {
     const game = await start(t);
     await spin(game, "big win");
