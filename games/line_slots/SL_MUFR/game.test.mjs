@@ -13,6 +13,9 @@ import {
   timeToHide,
   checkSwellingGambleClear,
   checkGambleTableOverFrame,
+  checkWinSwell,
+  checkWinTiers,
+  pushInitAgain,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -703,4 +706,54 @@ test("a collect gives the controls back with its answer: a spin pressed before i
   assert.deepEqual([await game.visible("LowBalancePopup"), spinsAsked(game)], [false, 2]);
   await game.rest();
   await game.checkBalance();
+});
+
+describe("a look from the middle", () => {
+  test("the tiers open at exactly 10, 15 and 20 times the bet, none just under 10; a bonus spin's win shows as the graves open", async (t) => {
+    const game = await start(t);
+    await checkWinTiers(
+      game,
+      [
+        [19.999, null],
+        [20, "big"],
+        [30, "huge"],
+        [40, "mega"],
+      ],
+      { skipped: 25 },
+    );
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 3.5), times: 1 });
+    await spin(game, "empty grave");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+    assert.equal(await game.text("Win/Value"), "3.500");
+  });
+
+  test("a later init writes the pays again; a pay of 0 drops its line, and a missing five starts with the break", async (t) => {
+    const game = await start(t);
+    await pushInitAgain(game, (init) => {
+      const symbols = init.uiData.paylines.symbols;
+      symbols.find(({ name }) => name === "0").multiplier = [0, 12, 4];
+      symbols.find(({ name }) => name === "4").multiplier = [120, 0, 10];
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "\n4x - 12x\n3x - 4x");
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await game.text("PaytablePopup/Symbol5/Text"), "5x - 120x\n3x - 10x");
+  });
+
+  test("a whole line bet shows plainly; the auto count stops at 100 and comes back down", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetOne", "BetOne", "BetOne");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["1", "20.00"]);
+    for (const count of ["5", "10", "25", "50", "100"]) {
+      await game.tap("AutoCount/Plus");
+      assert.equal(await game.text("AutoCount/Count"), count);
+    }
+    assert.deepEqual([await game.tappable("AutoCount/Plus"), await game.tappable("AutoCount/Minus")], [false, true]);
+    await game.tap("AutoCount/Minus");
+    assert.deepEqual([await game.text("AutoCount/Count"), await game.tappable("AutoCount/Plus")], ["50", true]);
+  });
+
+  test("a won round's total win swells to 1.5 and back until the next spin", async (t) => {
+    await checkWinSwell(await start(t), 1.5);
+  });
 });
