@@ -1152,3 +1152,43 @@ describe("a second look", () => {
     await game.checkBalance();
   });
 });
+
+describe("a look from the middle", () => {
+  test("a jackpot symbol without a multiplier shows 0.00 on both boards, and a later one of the same id counts", async (t) => {
+    const game = await launch(t, "SL_MIRU", {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: (init) => {
+            const symbols = init.uiData.paylines.symbols;
+            symbols.find(({ id }) => id === 3).multiplier = [];
+            symbols.push({ id: 4, name: "Minor", multiplier: [40] });
+          },
+        }),
+    });
+    await game.untilHidden("PinataTrio", { within: 10 });
+    await game.tap("BetPlus");
+    const values = (board, tiers) =>
+      Promise.all(tiers.map(async (tier) => (await game.node(`${board}/${tier}/Value`)).text));
+    assert.deepEqual(await values("JackpotBoard", ["Mini", "Minor", "Major"]), ["0.00", "8.00", "10.00"]);
+    assert.deepEqual(await values("WheelBonusPanel", ["MINI", "MINOR", "MAJOR"]), ["0.00", "8.00", "10.00"]);
+  });
+
+  test("a win of 5.99 bets is still big", async (t) => {
+    const game = await start(t);
+    shape(game, "SPIN", (answer) =>
+      Object.assign(answer.payload, { winAmount: 0.599, waysWins: [], pendingFeatures: [] }),
+    );
+    await spin(game, "loss");
+    await game.untilVisible("BonusWin", { within: 10 });
+    assert.equal((await game.node("BonusWin/Tier")).sprite, "tier/big");
+    await game.rest();
+  });
+
+  test("a sign-in elsewhere opens its popup, whose button leaves", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+});
