@@ -1191,4 +1191,16 @@ describe("a look from the middle", () => {
     await game.tap("AnotherDevicePopup/Ok");
     await game.untilLeft();
   });
+
+  test("a balance of exactly the bet spins, and shows 0.000 once the stake is counted", async (t) => {
+    const game = await start(t, 0.1);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => typesSent(game).includes("SPIN"), { within: 2 });
+    await game.step(1);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.000", false]);
+    await game.rest();
+    await game.checkBalance();
+  });
 });

@@ -756,4 +756,29 @@ describe("a look from the middle", () => {
   test("a won round's total win swells to 1.5 and back until the next spin", async (t) => {
     await checkWinSwell(await start(t), 1.5);
   });
+
+  test("a draw's answer shows its win and balance behind the table before the picked card has turned", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
+    let answer;
+    game.server.fault("GAMBLE", { edit: (sent) => (answer = sent), times: 1 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.until(() => answer, { every: 0 });
+    await game.frames(2);
+    assert.deepEqual(
+      [
+        await game.text("Win/Value"),
+        await game.text("Balance/Value"),
+        await game.visible("GambleGame/Table/GambleEnd"),
+      ],
+      [answer.payload.winAmount.toFixed(3), answer.player.balance.toFixed(3), false],
+    );
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
 });

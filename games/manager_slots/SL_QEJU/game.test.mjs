@@ -761,4 +761,14 @@ describe("a look from the middle", () => {
     await game.minimize(false);
     assert.equal(await heard(), true);
   });
+
+  test("a round without coins gives the spin back 0.7 s after the reels have stopped", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.bonusSymbolsInMatrix = []), times: 1 });
+    await spin(game, "loss");
+    await game.until(() => played(game, "SpinStops") > 0, { within: 10, every: 1 / 60 });
+    near(await game.timeUntil(() => game.tappable("Spin"), { within: 5 }), 0.7, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
 });
