@@ -618,4 +618,19 @@ describe("a look from the middle", () => {
     await game.untilVisible("LowBalancePopup");
     assert.equal(await game.visible("PaytablePopup"), false);
   });
+
+  test("the link's popups put the settings and the low balance away, and the backdrop stays behind the lost link", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("SettingsPopup"), false);
+
+    const short = await start(t, 0.5);
+    await short.untilVisible("LowBalancePopup", { within: 2 });
+    short.server.drop();
+    await short.untilVisible("DisconnectPopup", { within: 5 });
+    assert.deepEqual([await short.visible("LowBalancePopup"), await short.visible("Popups/Backdrop")], [false, true]);
+  });
 });
