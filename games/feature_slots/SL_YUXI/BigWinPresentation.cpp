@@ -30,7 +30,7 @@ Routine BigWinPresentation::ShowBigWin(double win, double) {
     actors->HideBigWinActors();
     isBigWinPresentationActive = true;
     bigWinPresentation->SetActive(true);
-    audio->Play("win-popup");
+    audio->Play("big-win");
 
     const double target = std::max(win, 0.0);
     Label& amount = *bigWinPresentationAmount;
@@ -75,7 +75,7 @@ void BigWinPresentation::CancelImmediate() {
 }
 
 void BigWinPresentation::StopBigWinPresentationAnimation() {
-    audio->Stop("win-popup");
+    audio->Stop("big-win");
     bigWinAmountTween.Kill();
     bigWinAmountFadeTween.Kill();
     bigWinAmountMoveTween.Kill();

@@ -7,8 +7,8 @@
 namespace Platform::Games::SL_YUXI {
 
 /// The big win: its box comes up with the miner and his donkey beside it, the amount fades in and counts up, holds,
-/// rises and fades, the actors jump out of view, and the box goes at once. It plays the cue "win-popup" while it
-/// shows, and needs the pictures "fx/rays" and "big-win".
+/// rises and fades, the actors jump out of view, and the box goes at once. It plays the cue "big-win" once as it comes,
+/// cut off if the box goes first, and needs the pictures "fx/rays" and "big-win".
 class BigWinPresentation : public Slot::WinPopup {
 public:
     static BigWinPresentation& Build(Node& parent, GameAudio& audio, OCController& layout);

@@ -18,6 +18,8 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = 5,
             .bigWinDelay = 1.5f,
+            // The big win's box sounds itself.
+            .bigWinCue = "",
             .autoPlayCounted = Slot::CountedAt::End};
 }
 
@@ -154,12 +156,8 @@ Answer<Json> GameManager::StartSpin() {
 
 Routine GameManager::CountWin(double from, double target) {
     winCount.Kill();
-    const Slot::Hud& hud = client.ui->hud;
-    hud.winTextObject.SetActive(true);
-    hud.goodLuckObject.SetActive(false);
-    const auto show = [winText = hud.winAmountText, portrait = hud.winAmountTextPortrait, target](double value) {
-        if (winText) winText->SetText(FormatCount(value, target));
-        if (portrait) portrait->SetText(fmt::format("WIN {}", FormatCount(value, target)));
+    const auto show = [ui = client.ui, target](double value) {
+        if (ui) ui->UpdateWinDisplay(value, FormatCount(value, target), true);
     };
     show(from);
     winCount = Tweens::Number(this, from, target, winCountDuration, show).SetEase(Ease::Linear).SetRealTime();
@@ -235,8 +233,12 @@ Routine GameManager::PresentFeatures() {
     // The trains that pulled in on the scatters celebrate the trigger.
     co_await view->PlayFreeGameTrainTriggerAnimation();
     if (runs.IsInFreeSpins() && retriggered > 0) {
-        co_await board->PlayRetrigger(retriggered);
-        runs.AwardFreeSpins(std::exchange(retriggered, 0));
+        // The games won count from the press of the start panel, or at its end in any case.
+        const auto award = [self = Ref(this)] {
+            if (self && self->retriggered > 0) self->runs.AwardFreeSpins(std::exchange(self->retriggered, 0));
+        };
+        co_await board->PlayRetrigger(retriggered, award);
+        award();
     }
 }
 
@@ -316,6 +318,8 @@ Routine GameManager::PlayRespins(Outcome trigger) {
         co_await Wait(0.3f);
         co_await winCelebration.WaitForCelebration();
         respinsTurning = true;
+        client.ui->OnSpinStarted();
+        board->WishGoodLuck();
         view->StartZazuVudorRespin();
         const double started = Clock::Time();
         const Json message = co_await client.session->Request<Json>(
@@ -345,8 +349,9 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     const double total = last.serverTotalRoundWin > 0 ? last.serverTotalRoundWin : last.spin.winAmount;
     co_await view->PlayZazuVudorFinalPresentation(
         total,
+        // The readout leaves its good luck as the collection begins, at 0.
         [ui = client.ui](double collected) {
-            if (ui) ui->UpdateWinDisplay(collected);
+            if (ui) ui->UpdateWinDisplay(std::max(collected, 0.0), true);
         },
         [self = Ref(this)] {
             if (self && !self->runs.IsInFreeSpins()) self->CommitServerBalance();
@@ -361,6 +366,9 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     ending.winAmount = total;
     ending.grandTotalWin = total;
     if (runs.IsInFreeSpins()) {
+        // The readout goes back to the free games' total, from which their next wins count on.
+        freeSpinWinCounted = std::max(freeSpinWinCounted, last.serverTotalRoundWin);
+        client.ui->UpdateWinDisplay(freeSpinWinCounted, FormatCount(freeSpinWinCounted, freeSpinWinCounted), true);
         Slot::FreeSpinData& counts = ending.freeSpinData;
         counts.isTriggered = false;
         counts.spinsRemaining = last.serverSpinsRemaining;

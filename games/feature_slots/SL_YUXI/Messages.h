@@ -49,8 +49,16 @@ struct ServerUIData {
 };
 RECORD(ServerUIData, paylines)
 
+/// Only the count of its lines is read, and an init without one counts none.
+struct ServerGameData {
+    std::vector<double> bets;
+    double creditDivisor = 25;
+    int totalLines = 0;
+};
+RECORD(ServerGameData, bets, creditDivisor, totalLines)
+
 struct InitData {
-    std::optional<Slot::ServerGameData> gameData;
+    std::optional<ServerGameData> gameData;
     std::optional<ServerFeatures> features;
     std::optional<ServerUIData> uiData;
     std::optional<Slot::ServerPlayer> player;

@@ -33,10 +33,19 @@ Slot::ClientOptions Options() {
                                       {"win-donkey", {"jump", "win"}, Cue::Kind::Cut, "win"},
                                       {"win-boots", {"bounce", "win"}, Cue::Kind::Cut, "win"},
                                       {"win", {"win", "fanfare"}, Cue::Kind::Cut, "win"},
+                                      {"big-win", {"big-win", "fanfare"}, Cue::Kind::Cut, "win"},
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"respin-music", {}, Cue::Kind::Music}}),
         .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},
-        .ui = {.linesCaption = "LINES", .readsFullscreen = true},
+        // The speed button, the sound panel's entry and the lobby entry click; the pages open silently and close to
+        // the popups' cue.
+        .ui = {.linesCaption = "LINES",
+               .readsFullscreen = true,
+               .sounds = {.speed = "button",
+                          .quit = "button",
+                          .soundPanelOpen = "button",
+                          .pageOpen = {},
+                          .pageClose = "popup"}},
         .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."},
         .card = {.xSpacing = 280, .autoCloseDuration = 1.5f, .size = {340, 240}}};
     options.session.connectTimeout = 3;

@@ -323,7 +323,7 @@ Task<bool> SlotFeatureController::PlayZazuVudorTriggerPresentation(ZazuVudorTier
     isZazuVudorPresentationActive = true;
 
     SetDarkBackground(true);
-    ui->UpdateWinDisplay(0);
+    WishGoodLuck();
     audio->Stop("music");
     audio->Play("respin-music");
     co_await PlayZazuVudorIntro(tier);

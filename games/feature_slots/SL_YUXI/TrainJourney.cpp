@@ -205,7 +205,7 @@ Routine TransitionController::PlayTrainJourneyPresentation(TrainPlacement train,
         if (!text) continue;
         const bool carries = index < train.trainJourney.size();
         text->GetNode().SetActive(carries);
-        if (carries) text->SetText(FormatNumber(std::max(train.trainJourney[index], 0.0), "0.##"));
+        if (carries) text->SetText(FormatNumber(std::max(train.trainJourney[index], 0.0), "0.00"));
     }
     ShowJourneyAmount(0);
     trainJourneyWinAmount->GetNode().SetActive(true);

@@ -89,10 +89,6 @@ void TransitionController::BuildFreeGamePanels(OCController& layout, const Slot:
         TextButton(end, "Collect",
                    {.at = {0, -190}, .size = {340, 96}, .text = "COLLECT", .color = Color::Parse("#1f9d55").value()});
 
-    retriggerPanel = Sheet(*screen, "FreeGamesRetrigger", "panel-free-games", {760, 420});
-    retriggerText = Title(*retriggerPanel, "Text",
-                          {.at = {0, 0}, .size = {640, 220}, .text = "+5\nFREE GAMES", .fontSize = 90, .color = gold});
-
     collectPanel = Sheet(*screen, "RespinCollect", "panel-collect", {900, 620}, "Panel_Collect");
     Node& collect = (*collectPanel)["Panel"];
     Heading(collect, "Title", {0, 170}, "ZAZU VUDOR WIN", 76);
@@ -151,21 +147,11 @@ void TransitionController::Arm(Button& button) {
     isPressed = false;
 }
 
-Routine TransitionController::WaitForPress(Button& button) {
+Routine TransitionController::WaitForPress(Button& button, const std::string& cue) {
     if (awaited.Get() != &button) Arm(button);
     co_await WaitUntil([this] { return isPressed; });
     awaited = {};
-    audio->Play("button");
-}
-
-Routine TransitionController::FadePanel(Node& panel, bool shown) {
-    CanvasGroup& group = panel.Require<CanvasGroup>();
-    if (shown) {
-        group.alpha = 0;
-        panel.SetActive(true);
-    }
-    co_await Tweens::Fade(group, shown ? 1 : 0, fadeDuration).SetRealTime();
-    if (!shown) panel.SetActive(false);
+    audio->Play(cue);
 }
 
 Routine TransitionController::CountLabel(Label& label, double from, double to, float seconds) {
@@ -178,9 +164,15 @@ Routine TransitionController::CountLabel(Label& label, double from, double to, f
 
 // Free games
 
-Routine TransitionController::Announce(int spins) {
+Routine TransitionController::Announce(int spins) { co_await PlayStartPresentation(std::to_string(spins), {}); }
+
+Routine TransitionController::PlayRetrigger(int extra, std::function<void()> onStartRequested) {
+    co_await PlayStartPresentation(fmt::format("+{}", extra), std::move(onStartRequested));
+}
+
+Routine TransitionController::PlayStartPresentation(std::string count, std::function<void()> onStartRequested) {
     isPresenting = true;
-    startCount->SetText(std::to_string(spins));
+    startCount->SetText(count);
     audio->Play("feature");
     // The panel plays its way in while the start button pops up; it loops until the press, and dissolves then.
     Node& face = (*startPanel)["Panel"];
@@ -196,8 +188,9 @@ Routine TransitionController::Announce(int spins) {
     Tweens::Scale(button, 1, popup).SetEase(Ease::OutBack).SetRealTime();
     co_await WaitRealtime(std::max(intro, std::max(popup, 0.35f)));
     if (rig) rig->Play("Symbol_3_Loop", true);
-    co_await WaitForPress(*startButton);
+    co_await WaitForPress(*startButton, "button");
     awaited = {};
+    if (onStartRequested) onStartRequested();
     const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
     Tweens::Kill(button);
     co_await Tweens::Sequence(this)
@@ -207,16 +200,21 @@ Routine TransitionController::Announce(int spins) {
     startPanel->SetActive(false);
     if (rig) rig->SetToSetupPose();
     // The train runs across on its track as the board turns into the free games.
+    co_await PlayTrack();
+    audio->Play("free-spins-music");
+    isPresenting = false;
+}
+
+Routine TransitionController::PlayTrack() {
     track->SetActive(true);
     track->SetPosition({-2600, -260});
     audio->Play("train");
     co_await Tweens::MoveX(*track, 2600, trackDuration).SetRealTime().SetEase(Ease::InOutSine);
     track->SetActive(false);
-    audio->Play("free-spins-music");
-    isPresenting = false;
 }
 
-Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total) {
+Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total,
+                                              std::function<void()> onCollect) {
     // The amount and the button pop in as the panel plays its way in and the amount counts up; then the amount
     // beats with the panel's loop until the player collects, and the panel dissolves.
     Node& face = sheet["Panel"];
@@ -255,8 +253,10 @@ Routine TransitionController::PlayResultPanel(Node& sheet, Label& amount, Button
     counting.Stop();
     amount.SetText(PanelAmount(target));
     audio->Stop("count");
-    co_await WaitForPress(collect);
+    // Collecting is taking the win, heard as the spin button is.
+    co_await WaitForPress(collect, "spin-button");
     awaited = {};
+    if (onCollect) onCollect();
     heartbeat.Kill();
     box.SetScale(1);
     const float dissolve = rig && rig->Play("dissolved", false) ? rig->Duration("dissolved") : 0;
@@ -278,20 +278,12 @@ void TransitionController::ShowCount(int played, int total) {
     freeGameCount->SetText(fmt::format("FREE GAMES LEFT {}", std::max(total - played, 0)));
 }
 
-Routine TransitionController::PlayRetrigger(int extra) {
-    isPresenting = true;
-    retriggerText->SetText(fmt::format("+{}\nFREE GAMES", extra));
-    audio->Play("feature");
-    co_await FadePanel(*retriggerPanel, true);
-    co_await WaitRealtime(1.5);
-    co_await FadePanel(*retriggerPanel, false);
-    isPresenting = false;
-}
-
 Routine TransitionController::Conclude(double totalWin, int) {
     isPresenting = true;
     audio->Stop("free-spins-music");
-    co_await PlayResultPanel(*endPanel, *endAmount, *endButton, totalWin);
+    co_await PlayResultPanel(*endPanel, *endAmount, *endButton, totalWin, {});
+    // The train takes the board back to the base game, whose balance shows then.
+    co_await PlayTrack();
     if (onFreeGamesCollected) onFreeGamesCollected();
     isCountingFreeGames = false;
     ShowCounters();
@@ -302,6 +294,11 @@ Routine TransitionController::Conclude(double totalWin, int) {
 // Respins
 
 void TransitionController::SetDarkBackground(bool shown) { darkBackground->SetActive(shown); }
+
+void TransitionController::WishGoodLuck() const {
+    ui->UpdateWinDisplay(0);
+    ui->hud.ShowWinCaption(false);
+}
 
 Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
     static constexpr std::array intros = {"intro-cold", "intro-mega", "intro-ultimate"};
@@ -340,8 +337,8 @@ Routine TransitionController::PlayTrolley() {
     trolley->SetActive(false);
 }
 
-Routine TransitionController::PlayCollectPanel(double total) {
-    co_await PlayResultPanel(*collectPanel, *collectAmount, *collectButton, total);
+Routine TransitionController::PlayCollectPanel(double total, std::function<void()> onCollect) {
+    co_await PlayResultPanel(*collectPanel, *collectAmount, *collectButton, total, std::move(onCollect));
 }
 
 } // namespace Platform::Games::SL_YUXI

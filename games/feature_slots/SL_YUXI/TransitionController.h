@@ -27,15 +27,20 @@ public:
     Routine Announce(int spins) override;
     /// The games left, which the server counts.
     void ShowCount(int played, int total) override;
-    /// The result panel counts to the total over two seconds and waits for the collect press.
+    /// The result panel counts to the total over two seconds and waits for the collect press; then the train takes
+    /// the board back.
     Routine Conclude(double totalWin, int spinsUsed) override;
-    Routine PlayRetrigger(int extra);
-    /// Called when the player collects the free games' total.
+    /// Free games won during free games: the start panel again, with the games won; `onStartRequested` runs as the
+    /// player presses its start.
+    Routine PlayRetrigger(int extra, std::function<void()> onStartRequested);
+    /// Called when the free games' total has been collected and the train has taken the board back.
     std::function<void()> onFreeGamesCollected;
 
     // Respins
 
     void SetDarkBackground(bool shown);
+    /// The win readout wishes good luck, in free games too, whose total it otherwise shows.
+    void WishGoodLuck() const;
     /// The respins left; a negative count hides it.
     void SetRespinCount(int left);
     Routine PlayZazuVudorIntro(ZazuVudorTier tier);
@@ -61,14 +66,14 @@ public:
     Vec2 trainJourneyActorSize = {380, 380}, trainJourneySecondActorSize = {380, 380};
     Vec2 portraitTrainJourneyActorPosition = {-280, -560}, portraitTrainJourneyActorSize = {420, 420};
     Vec2 portraitTrainJourneySecondActorPosition = {280, -545}, portraitTrainJourneySecondActorSize = {370, 370};
-    /// Counts to `total` over two seconds, then waits for collect.
-    Routine PlayCollectPanel(double total);
+    /// The respins' result panel: counts to `total` over two seconds, then waits for collect; `onCollect` runs at the
+    /// press.
+    Routine PlayCollectPanel(double total, std::function<void()> onCollect);
 
     bool IsPresenting() const { return isPresenting; }
     /// Ends a wait for the player's press.
     void Press() { isPressed = true; }
 
-    float fadeDuration = 0.4f;
     float trackDuration = 1.2f;
     float introFramesPerSecond = 29;
     float trolleyDuration = 1.4f;
@@ -96,11 +101,15 @@ public:
 protected:
     /// A press counts from here on, also while its panel fades in.
     void Arm(Button& button);
-    Routine WaitForPress(Button& button);
-    Routine FadePanel(Node& panel, bool shown);
+    /// Until the button is pressed, which then sounds `cue`.
+    Routine WaitForPress(Button& button, const std::string& cue);
+    /// The start panel over `count`, until its start is pressed; then the track runs across the screen.
+    Routine PlayStartPresentation(std::string count, std::function<void()> onStartRequested);
     Routine CountLabel(Label& label, double from, double to, float seconds);
     /// The result panel of the free games or the respins: counts to the total and waits for the collect press.
-    Routine PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total);
+    Routine PlayResultPanel(Node& sheet, Label& amount, Button& collect, double total, std::function<void()> onCollect);
+    /// The train across the screen on its track, between the base game and the free games.
+    Routine PlayTrack();
 
     const Ref<Node> screen;
     const Ref<GameAudio> audio;
@@ -130,8 +139,8 @@ private:
     void ShowJourneyAmount(double amount);
 
     Ref<Node> darkBackground;
-    Ref<Node> startPanel, endPanel, retriggerPanel, collectPanel;
-    Ref<Label> startCount, endAmount, retriggerText, collectAmount, freeGameCount;
+    Ref<Node> startPanel, endPanel, collectPanel;
+    Ref<Label> startCount, endAmount, collectAmount, freeGameCount;
     Ref<Button> startButton, endButton, collectButton;
     Ref<Node> freeGameCounter, respinCounter, track, trolley, introTitle;
     Ref<Label> respinCount;

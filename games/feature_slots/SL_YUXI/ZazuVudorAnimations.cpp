@@ -258,8 +258,7 @@ Routine SlotView::PlayZazuVudorFinalPresentation(double totalWin, std::function<
         *collected = amount;
         if (onCollected) onCollected(amount);
     });
-    co_await features->PlayCollectPanel(*collected > 0 ? *collected : std::max(totalWin, 0.0));
-    if (onCollect) onCollect();
+    co_await features->PlayCollectPanel(*collected > 0 ? *collected : std::max(totalWin, 0.0), std::move(onCollect));
 }
 
 } // namespace Platform::Games::SL_YUXI

@@ -366,7 +366,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open pop stop tension wild scatter reveal win big-win fanfare bonus coin coins explosion jump bounce win-loop spin-loop count".split(
+      ..."click spin bet max-bet whoosh open pop stop tension wild scatter reveal win big-win fanfare bonus coin coins explosion jump bounce spin-loop count".split(
         " ",
       ),
     ),

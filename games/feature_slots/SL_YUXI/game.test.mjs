@@ -4,11 +4,12 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin } from "../../../kit/slot_client/scenarios.mjs";
+import { goesOnAfterARefusedFreeSpin, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
+import { describe } from "node:test";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -275,11 +276,15 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   assert.equal(spins(game)[1].payload.isFreeSpin, true);
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 8");
 
-  await game.untilVisible("FreeGamesRetrigger");
-  assert.equal(await game.text("FreeGamesRetrigger/Text"), "+5\nFREE GAMES");
-  // The second game won five more; they count once they have been presented.
+  // The second game won five more: the start panel comes again, and they count from its press.
+  await game.untilVisible("FreeGamesStart", { within: 60 });
+  assert.equal(await game.text("FreeGamesStart/Count"), "+5");
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 6");
-  await game.untilHidden("FreeGamesRetrigger");
+  await game.step(5);
+  assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 6", "the panel waits for its press");
+  assert.equal(spins(game).length, 3);
+  await pressStart(game);
+  await game.frames(2);
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 11");
   await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
   assert.equal(await game.shownBalance(), before);
@@ -518,7 +523,7 @@ test("a Mega respin plays on seven reels, keeps its gold still, and collects box
       .map(({ children }) => children.find(({ name }) => name === "Winamount"))
       .filter((text) => text?.active)
       .map(({ text }) => text),
-    ["10", "20", "30"],
+    ["10.00", "20.00", "30.00"],
   );
   const counted = [];
   await game.until(
@@ -595,8 +600,8 @@ test("a journey collects as many wagons as carry amounts, front first, and the l
   // The amounts that the train carries, the pay that the server gives it; what the wagons show, front first, and
   // what the win box counts through.
   const cases = [
-    [[10, 20, 30, 40, 50], 0, ["10", "20", "30", "40"], ["10.00", "30.00", "60.00", "150.00"]],
-    [[10, 20], 45, ["10", "20", "", ""], ["10.00", "45.00"]],
+    [[10, 20, 30, 40, 50], 0, ["10.00", "20.00", "30.00", "40.00"], ["10.00", "30.00", "60.00", "150.00"]],
+    [[10, 20], 45, ["10.00", "20.00", "", ""], ["10.00", "45.00"]],
     [undefined, 25, ["", "", "", ""], ["25.00"]],
   ];
   for (const [journey, pay, wagons, counts] of cases) {
@@ -1271,3 +1276,417 @@ test("in every upright window the ore wagon and the railway stand whole, clear o
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_YUXI", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
+
+describe("details from the middle of the rules", () => {
+  /** Launches on an init that `edit` changes, with 100 in the purse. */
+  const openOn = (t, edit) =>
+    launch(t, "SL_YUXI", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+
+  test("an init without its count of lines shows none, and one of 1024 lines shows them", async (t) => {
+    for (const [totalLines, shown] of [
+      [undefined, "0"],
+      [1024, "1024"],
+    ]) {
+      const game = await openOn(t, ({ gameData }) => {
+        if (totalLines === undefined) delete gameData.totalLines;
+        else gameData.totalLines = totalLines;
+      });
+      assert.equal(await game.text("Lines/Count"), shown);
+      await game.resize(...PORTRAIT);
+      await game.step(0.5);
+      assert.equal(await game.text("Lines"), `LINES ${shown}`, "upright");
+      await game.leave();
+    }
+  });
+
+  test("bets wrap at both ends, the step onto the highest heard as the max bet, and take effect on the next stake", async (t) => {
+    const game = await open(t);
+    for (const [button, bet, clip] of [
+      ["BetMinus", "25", "max-bet"],
+      ["BetPlus", "1", "bet"],
+      ["BetPlus", "2", "bet"],
+    ]) {
+      const before = game.sounds.length;
+      await game.tap(button);
+      await game.step(0.1);
+      assert.equal(await game.text("Bet/Value"), bet, button);
+      assert.deepEqual(
+        game.sounds.slice(before).map((sound) => sound.clip),
+        [clip],
+        `${button} to ${bet}`,
+      );
+    }
+    await game.play("loss");
+    assert.deepEqual(spins(game)[0].payload, { betIndex: 1, isFreeSpin: false });
+  });
+
+  test("a press held under 3 s spins; at 3 s it opens autoplay, whose endless run counts as ∞", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.hold("Spin", 2.9);
+    await game.step(0.1);
+    assert.equal(spins(game).length, 1, "the short hold spun");
+    assert.equal(await game.visible("AutoPlayPanel"), false);
+    await game.rest();
+    await game.hold("Spin", 3.05);
+    await game.step(0.5);
+    assert.equal(spins(game).length, 1, "the long hold did not spin");
+    assert.deepEqual(await game.texts("AutoPlayPanel/Choices"), ["10", "50", "100", "200", "500", "∞"]);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoEndless");
+    await game.step(0.3);
+    assert.equal(await game.text("AutoStop/Remaining"), "∞");
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("autoplay stopped while its round turns lets the round land, its stop button dimmed until then", async (t) => {
+    const game = await open(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    game.server.fault("SPIN", { delay: 800 });
+    await startAutoPlay(game, 10);
+    await game.step(0.3);
+    await game.tap("AutoStop");
+    await game.frames(2);
+    assert.deepEqual(
+      [await game.visible("AutoStop"), await game.tappable("AutoStop"), await game.visible("SpinControls/Spin")],
+      [true, false, false],
+    );
+    await game.rest();
+    assert.deepEqual(
+      [await game.visible("AutoStop"), await game.tappable("SpinControls/Spin"), spins(game).length],
+      [false, true, 1],
+    );
+  });
+
+  test("an init that cannot be read fails the start at once; one that never comes, after 20 s", async (t) => {
+    const unread = await launch(t, "SL_YUXI", {
+      ready: false,
+      before: (server) => server.fault("game:init", { edit: (init) => delete init.gameData }),
+    });
+    await unread.step(0.5);
+    assert.equal(await unread.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game");
+    assert.ok(unread.log.some(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")));
+    unread.takeFaults();
+    await unread.close();
+
+    const silent = await launch(t, "SL_YUXI", {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true }),
+    });
+    // The scene starts a frame into the launch; its wait is 20 s from there.
+    await silent.step(19.8 - silent.time);
+    assert.equal(await silent.visible("ErrorPopup"), false);
+    await silent.step(0.5);
+    assert.equal(
+      await silent.text("ErrorPopup"),
+      "Connection Error Initialization timed out. Please check your connection. Exit Game",
+    );
+    await silent.tap("ErrorPopup/Ok");
+    await silent.untilLeft();
+  });
+
+  test("59 s in the background keep the link; 60 s close it", async (t) => {
+    const game = await open(t);
+    for (const [away, closed] of [
+      [59, false],
+      [60, true],
+    ]) {
+      await game.minimize(true);
+      await game.step(away);
+      await game.minimize(false);
+      await game.step(0.3);
+      assert.equal(await game.visible("DisconnectPopup"), closed, `${away} s`);
+    }
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a later init shows its balance without entering the game again", async (t) => {
+    let first;
+    const game = await openOn(t, (init) => (first = structuredClone(init)));
+    assert.equal(game.entered.length, 1);
+    game.server.push("game:init", { ...first, player: { balance: 77 } });
+    await game.frames(3);
+    assert.equal(await game.text("Balance"), "BALANCE : 77");
+    assert.equal(game.entered.length, 1);
+  });
+
+  test("five gold symbols on the first three reels hold back the last two; four hold back none", async (t) => {
+    const game = await open(t);
+    const cells = [
+      [0, 0],
+      [1, 0],
+      [2, 1],
+      [0, 2],
+      [1, 2],
+    ];
+    for (const [golds, held] of [
+      [5, [3, 4]],
+      [4, []],
+    ]) {
+      game.server.force("loss");
+      game.server.fault("SPIN", {
+        times: 1,
+        edit: (answer) => {
+          answer.matrix = answer.matrix.map((row) => row.map((id) => (Number(id) >= 10 ? "6" : id)));
+          for (const [row, col] of cells.slice(0, golds)) answer.matrix[row][col] = "11";
+        },
+      });
+      await game.tap("Spin");
+      const seen = new Set();
+      await game.until(
+        async () => {
+          for (let reel = 0; reel < 5; reel++) if (await game.visible(`Anticipation${reel}`)) seen.add(reel);
+          return !(await game.visible("SpinControls/Stop"));
+        },
+        { every: 0.05, within: 20 },
+      );
+      assert.deepEqual([...seen].sort(), held, `${golds} golds`);
+      await game.rest();
+    }
+  });
+
+  test("cards and rules write the init's pays in their own decimals; a tap on another symbol moves the card and its time", async (t) => {
+    const game = await openOn(t, (init) => {
+      init.uiData.paylines.symbols[0].payout = [0.3, 2.5, 200];
+      init.features.zazuVudorRespin.minTrigger = 7;
+    });
+    game.server.force("loss");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ matrix }) => ([matrix[1][1], matrix[1][2], matrix[1][3]] = ["13", "0", "11"]),
+    });
+    await game.tap("Spin");
+    await game.rest();
+    // At the least bet, 0.04: pays of 8, 0.1 and 0.012.
+    await game.tap("Cell7");
+    assert.equal(await game.text("SymbolInfoCard"), "X5 8.00\nX4 0.10\nX3 0.012");
+    const first = (await game.node("SymbolInfoCard")).box.x;
+    await game.step(1);
+    await game.tap("Cell8");
+    assert.equal(await game.text("SymbolInfoCard"), "7 or more Bonus Symbol mixed Trigger Zazu Vudor Respin");
+    assert.notEqual((await game.node("SymbolInfoCard")).box.x, first);
+    await game.step(1.2);
+    assert.equal(await game.visible("SymbolInfoCard"), true, "the second tap's time");
+    await game.tap("Cell8");
+    assert.equal(await game.visible("SymbolInfoCard"), false, "a second tap on the same cell closes it");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    assert.equal(await game.text("RuleSymbol0"), "5-200\n4-2.5\n3-0.3");
+  });
+
+  test("a jackpot plate asks for its pool by its tier, once a second whatever the plate", async (t) => {
+    const game = await open(t);
+    assert.deepEqual(
+      (await pressJackpotPlates(game)).map(({ payload }) => payload),
+      [{ tier: "grand" }, { tier: "minor" }],
+    );
+  });
+  test("respins wish good luck until their collection begins, which counts the readout up from 0", async (t) => {
+    const game = await open(t);
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    const shown = [];
+    await game.until(
+      async () => {
+        const now = (await game.visible("GoodLuck")) ? "good luck" : await game.text("WinReadout/Win");
+        if (now !== shown.at(-1)) shown.push(now);
+        return game.visible("RespinCollect/Collect");
+      },
+      { every: 0.02, within: 200 },
+    );
+    const collected = shown.findIndex((text) => Number(text) > 0);
+    assert.deepEqual(shown.slice(collected - 2, collected), ["good luck", "0"], shown.join(" | "));
+    assert.ok(
+      shown.slice(collected).every((text) => Number(text) > 0),
+      shown.join(" | "),
+    );
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
+  test("respins won in free games wish good luck too, until their collection counts from 0", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await pressStart(game);
+    const shown = [];
+    await game.until(
+      async () => {
+        if (!(await game.visible("RespinCounter"))) return false;
+        const now = (await game.visible("GoodLuck")) ? "good luck" : await game.text("WinReadout/Win");
+        if (now !== shown.at(-1)) shown.push(now);
+        return game.visible("RespinCollect/Collect");
+      },
+      { every: 0.02, within: 200 },
+    );
+    const collected = shown.findIndex((text) => Number(text) > 0);
+    assert.deepEqual(shown.slice(0, collected), ["good luck", "0"], shown.join(" | "));
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a free game after respins counts the readout on from the respins' total, and the free games go on", async (t) => {
+    const game = await open(t);
+    let respinsTotal;
+    let next = false;
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (payload.zazuVudor && !payload.zazuVudor.inRespin && payload.freeGames) {
+          respinsTotal = payload.freeGames.totalFreeGamesWin;
+          next = true;
+        } else if (next) {
+          next = false;
+          payload.winAmount = payload.totalWin = 1;
+          payload.lineWins = [
+            { symbolId: 5, matchedPositions: [0, 1, 2].map((col) => ({ row: 0, col })), winInCash: 1 },
+          ];
+          payload.freeGames.totalFreeGamesWin = respinsTotal + 1;
+        }
+      },
+    });
+    game.server.force("free games");
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await pressStart(game);
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    const shown = [];
+    await game.until(
+      async () => {
+        const text = await game.text("WinReadout/Win");
+        if (text !== shown.at(-1)) shown.push(text);
+        return Number(text) === respinsTotal + 1;
+      },
+      { every: 0.02, within: 60 },
+    );
+    assert.ok(
+      shown.every((text) => Number(text) >= respinsTotal),
+      `below the respins' ${respinsTotal}: ${shown.join(" ")}`,
+    );
+    assert.match(await game.text("FreeGameCounter/Text"), /^FREE GAMES LEFT [1-6]$/);
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("each respin starts to the spin's cue, as every spin does", async (t) => {
+    const game = await open(t);
+    const sent = [];
+    game.server.fault("SPIN", { edit: () => sent.push(game.time) });
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    const cues = game.sounds.filter(({ clip }) => clip === "spin").map(({ time }) => time);
+    assert.ok(sent.length > 2, "the respins were asked for");
+    for (const time of sent)
+      assert.ok(
+        cues.some((cue) => Math.abs(cue - time) < 0.05),
+        `no cue at the spin of ${time}`,
+      );
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+  test("the controls sound as the game's: the speed and the sound entry click, pages open silently and go to the popups' cue, and a panel's collect to the spin's", async (t) => {
+    const game = await open(t);
+    const heard = async (act) => {
+      const mark = game.sounds.length;
+      await act();
+      await game.step(0.6);
+      return game.sounds.slice(mark).map(({ clip }) => clip);
+    };
+    const presses = [
+      ["NormalSpeed", ["click"]],
+      ["SettingsOpen", ["click"]],
+      ["SettingsPanel/Rules", []],
+      ["RulesPanel/Back", ["open"]],
+      ["SettingsOpen", ["click"]],
+      ["SettingsPanel/Guide", []],
+      ["GuidePanel/Back", ["open"]],
+      ["SettingsOpen", ["click"]],
+      ["SettingsPanel/Sound", ["click"]],
+      ["SoundPanel/Close", ["open"]],
+      ["SettingsPanel/gameQuitButton", ["click", "open"]],
+      ["QuitPopup/No", ["open"]],
+    ];
+    for (const [button, clips] of presses) assert.deepEqual(await heard(() => game.tap(button)), clips, button);
+    await game.tap("SettingsClose");
+    await game.tapThrough("TurboSpeed", "QuickSpeed");
+    game.server.force("free games");
+    await game.tap("Spin");
+    await game.untilVisible("FreeGamesStart");
+    await game.step(0.8);
+    assert.equal((await heard(() => game.tap("FreeGamesStart/Start")))[0], "click", "the start");
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    assert.equal((await heard(() => game.tap("FreeGamesEnd/Collect")))[0], "spin", "the collect");
+    await game.rest();
+  });
+  test("a big win's box sounds its fanfare once, over no loop", async (t) => {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    await land(game, "ways win", (answer) => (answer.payload.winAmount = 12.5));
+    await game.untilVisible("BigWin");
+    await game.step(0.1);
+    const playing = (await game.playing()).filter(({ clip }) => !["music", "win"].includes(clip));
+    assert.deepEqual(
+      playing.map(({ clip, loop }) => ({ clip, loop })),
+      [{ clip: "big-win", loop: false }],
+    );
+    await game.rest();
+    assert.deepEqual(
+      game.sounds
+        .slice(mark)
+        .map(({ clip }) => clip)
+        .filter((clip) => ["big-win", "win-loop", "fanfare"].includes(clip)),
+      ["big-win"],
+    );
+  });
+  test("the free games' collect sends the train across on its track before the base game's balance shows", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    await game.tap("Spin");
+    await pressStart(game);
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    const before = await game.shownBalance();
+    const mark = game.sounds.length;
+    await game.tap("FreeGamesEnd/Collect");
+    await game.untilVisible("Track", { within: 3 });
+    assert.equal(await game.shownBalance(), before, "the balance waits for the track");
+    assert.ok(game.sounds.slice(mark).some(({ clip }) => clip === "whoosh"));
+    await game.untilHidden("Track", { within: 5 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a respin's collect shows the balance at its press, before the panel goes and the trolley runs", async (t) => {
+    const game = await open(t);
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.frames(2);
+    assert.equal(await game.shownBalance(), game.server.balance);
+    await game.untilVisible("Trolley", { within: 3 });
+    await game.rest();
+    await game.checkBalance();
+  });
+});

@@ -333,7 +333,8 @@ function respinRound(session) {
   const payload = {
     winAmount: total,
     totalWin: total,
-    isRoundOver: !inRespin,
+    // Respins in free games end their round only with the last free game.
+    isRoundOver: !inRespin && !state.free,
     totalRoundWin: total,
     lineWins: [],
     ...(freeGames ? { freeGames } : {}),

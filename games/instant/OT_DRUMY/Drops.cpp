@@ -20,8 +20,15 @@ void GameManager::PlaceBet() {
 Routine GameManager::RequestDrop() {
     const PegDropBetPayload bet{bets.Index(), currentRiskIndex, currentRowIndex};
     // A link lost before the answer fails the drop: the disconnection popup tells of it, over the server's balance.
+    isResultAwaited = true;
     const auto answer = co_await session->Request<RoundAnswer<PegDropResultPayload>>(
         "SPIN", bet, {.ids = {"ResultData"}, .failsWhenLost = true});
+    answer.Outcome();
+    isWaitingForResult = false;
+    TakeOutcome(answer);
+}
+
+void GameManager::TakeOutcome(const RoundAnswer<PegDropResultPayload>& answer) {
     Log::Info("[RESULT] Processing");
     const PegDropResultPayload& outcome = answer.Outcome();
     const MultiplierMapping* mapping = MappingOf(outcome.selectedRowIndex, outcome.selectedRisk);
@@ -30,15 +37,14 @@ Routine GameManager::RequestDrop() {
 
     pendingResults.push_back({outcome.winAmount, outcome.multiplier, answer.player->balance});
     ui->Active().launcher->DropBallToTarget(catcher);
-    isWaitingForResult = false;
     UpdateControls();
-    if (autoplayRoundsRemaining == 0) co_return;
+    if (autoplayRoundsRemaining == 0) return;
     ui->SetAutoplayRounds(--autoplayRoundsRemaining);
     if (autoplayRoundsRemaining == 0) StopAutoplay();
 }
 
 void GameManager::FailDrop(const RoundFailure& failure) {
-    isWaitingForResult = false;
+    isWaitingForResult = isResultAwaited = false;
     StopAutoplay();
     // The stake counts as not taken, as the server's last balance has it.
     ShowServerBalance();

@@ -19,6 +19,12 @@ GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& sha
         Log::Info("[INIT] Game ready");
     });
     session->onBalanceSync.Add(this, [this](double) { ShowServerBalance(); });
+    // Every outcome drops a ball, also one that no bet of ours waits for.
+    session->OnMessage<RoundAnswer<PegDropResultPayload>>(
+        "ResultData", this, [this](const RoundAnswer<PegDropResultPayload>& answer) {
+            if (std::exchange(isResultAwaited, false) || !answer.payload || !answer.player) return;
+            TakeOutcome(answer);
+        });
     session->onProblem.Add(&shared, &Popups::ShowErrorPopup);
     popups->onExitGame.Add(this, &GameManager::OnExitGame);
     // Once a popup has gone, the bet button is usable only for a bet that can be placed now.

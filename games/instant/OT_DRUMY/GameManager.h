@@ -48,6 +48,8 @@ private:
     void OnBetButtonClicked();
     void PlaceBet();
     Routine RequestDrop();
+    /// Drops the ball of an outcome, to land where the server's index says.
+    void TakeOutcome(const RoundAnswer<PegDropResultPayload>& answer);
     void FailDrop(const RoundFailure& failure);
     /// The server's last balance, now and when the last ball in the air lands.
     void ShowServerBalance();
@@ -68,6 +70,8 @@ private:
     int currentRowIndex = 0;
 
     bool isWaitingForResult = false;
+    /// The outcome under way answers our own bet, which takes it.
+    bool isResultAwaited = false;
     bool isLocked = false;
     /// One for each ball that has yet to land.
     std::deque<PendingResult> pendingResults;

@@ -697,3 +697,257 @@ describe("the peg board at the edges of its rules", () => {
     assert.equal(await game.visible("ErrorPopup"), false);
   });
 });
+
+describe("the peg-drop link, its balls in the air and its controls, from the middle of their rules", () => {
+  test("pongs that stop: the reconnecting popup at the second miss, the link lost at the fifth; a late pong sends no ping", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.fault("game:ping", { silence: true });
+    // The first unanswered ping leaves within 2 s; its misses are counted 2, 4, ... 10 s after it.
+    const warned = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10, every: 0.1 });
+    assert.ok(warned > 4 - 0.1 && warned <= 6 + 0.1, `${warned} s`);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.1 }), 6);
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    assert.ok(pings > 3, `${pings} pings`);
+    game.server.push("pong", "");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, true]);
+    await game.step(5);
+    assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
+  });
+
+  test("an expired session tells of the connection error over the disconnection popup", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.socketError("Session expired");
+    await game.untilVisible("ErrorPopup");
+    assert.equal(await game.text("ErrorPopup/Message"), "Connection error occurred");
+    assert.ok(await game.visible("DisconnectPopup"));
+    assert.ok(game.log.some(({ text, level }) => text === "Session expired detected" && level === "warning"));
+  });
+
+  test("the host's focus message away for 59 s changes nothing; for 60 s the link closes", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(59);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    const lost = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 65, every: 0.25 });
+    assert.ok(lost >= 60 - 0.1 && lost <= 61.1, `${lost} s`);
+  });
+
+  test("ten balls in the air lock the bet button until one lands", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
+    await game.tap("Stake/Minus");
+    for (let ball = 0; ball < 10; ball++) {
+      game.server.force("edge");
+      await game.until(() => game.tappable("Bet"), { every: 0.02, within: 2 });
+      await game.tap("Bet");
+    }
+    await game.until(() => game.server.requests.length === 10);
+    await game.step(0.1);
+    assert.equal(await game.tappable("Bet"), false);
+    await game.until(() => landings(game).length === 1, { within: 20, every: 0.05 });
+    await game.step(0.05);
+    assert.equal(await game.tappable("Bet"), true);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("leaving with a ball in the air settles nothing more", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
+    game.server.force("edge");
+    await game.tap("Bet");
+    await game.until(() => game.server.requests.length === 1);
+    await game.step(0.2);
+    const staked = await game.text("Balance/Value");
+    await game.tap("GameExit");
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    for (let frame = 0; frame < 20; frame++) {
+      if (!(await game.isInGame())) break;
+      assert.equal(await game.text("Balance/Value"), staked);
+      assert.equal(await game.visible("WinPopup"), false);
+      await game.step(0.025);
+    }
+    await game.untilLeft();
+  });
+
+  test("a lost link lets the balls in the air land and settle behind its popup", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
+    game.server.force("edge");
+    await game.tap("Bet");
+    await game.until(() => game.server.requests.length === 1);
+    await game.step(0.2);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup");
+    await game.until(() => landings(game).length === 1, { within: 15, every: 0.1 });
+    await game.step(0.5);
+    assert.equal((await game.texts("History")).length, 1);
+    assert.equal(await game.shownBalance(), game.server.balance);
+    game.takeFaults();
+  });
+
+  test("a risk chosen in the tall layout is the wide layout's too, and is told to the round once", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.resize(...PORTRAIT);
+    await game.untilVisible("Vertical/Bet", { within: 5 });
+    await game.step(1);
+    await choose(game, "Risk", 2);
+    await game.step(0.3);
+    await game.resize(1920, 1080);
+    await game.untilVisible("Horizontal/Bet", { within: 5 });
+    await game.step(1);
+    assert.equal(await game.text("Horizontal/Risk/Label"), "HIGH");
+    game.server.force("centre");
+    await game.play();
+    assert.equal(game.server.requests.at(-1).payload.selectedRisk, 2);
+  });
+
+  test("the switches are not kept: the next start plays music and effects again, the music at half volume", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tapThrough("Horizontal/Music", "Horizontal/Sound");
+    await game.step(0.3);
+    await game.leave();
+    await game.enter();
+    await game.step(1);
+    const music = (await game.playing()).find(({ clip }) => clip === "music");
+    assert.equal(music?.volume, 0.5);
+    const from = game.sounds.length;
+    await game.tap("Stake/Plus");
+    await game.step(0.1);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip, volume }) => [clip, volume]),
+      [["step", 1]],
+    );
+  });
+
+  test("an init without rows or risks is told as invalid game data; another device is told and the link stays", async (t) => {
+    for (const key of ["rows", "risks"]) {
+      const edit = (init) => (init.gameData[key] = []);
+      const game = await launch(t, "OT_DRUMY", {
+        ready: false,
+        before: (server) => server.fault("game:init", { edit }),
+      });
+      await game.untilVisible("ErrorPopup", { within: 3 });
+      assert.equal(await game.text("ErrorPopup/Message"), "Invalid game data received from server", key);
+      await game.leave();
+    }
+    const game = await launch(t, "OT_DRUMY");
+    game.server.anotherDevice();
+    await game.untilVisible("ErrorPopup");
+    assert.equal(await game.text("ErrorPopup/Message"), "Account logged in from another device");
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    await game.step(4.1);
+    assert.ok(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length >= pings + 2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("a list's choice sounds the drop-down click once, and a stake step its own", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const heard = async (act) => {
+      const from = game.sounds.length;
+      await act();
+      await game.step(0.3);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    await game.tap("Risk");
+    await game.step(0.3);
+    assert.deepEqual(await heard(() => game.tap("Option1")), ["dropdown"]);
+    await game.tap("Rows");
+    await game.step(0.3);
+    assert.deepEqual(await heard(() => game.tap("Option2")), ["dropdown"]);
+    assert.deepEqual(await heard(() => game.tap("Stake/Minus")), ["step"]);
+  });
+
+  test("each control sounds its cue: the modes, info and the way out a click, the rounds a step, a bet its start", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.3);
+      return [name, ...game.sounds.slice(from).map(({ clip }) => clip)];
+    };
+    const cues = [];
+    for (const name of [
+      "Modes/Auto",
+      "MoreRounds",
+      "FewerRounds",
+      "Modes/Manual",
+      "InfoButton",
+      "Info/Close",
+      "GameExit",
+      "QuitPopup/No",
+    ])
+      cues.push(await heard(name));
+    game.server.force("centre");
+    cues.push((await heard("Bet")).slice(0, 2));
+    assert.deepEqual(cues, [
+      ["Modes/Auto", "click"],
+      ["MoreRounds", "step"],
+      ["FewerRounds", "step"],
+      ["Modes/Manual", "click"],
+      ["InfoButton", "click"],
+      ["Info/Close", "click"],
+      ["GameExit", "click"],
+      ["QuitPopup/No", "click"],
+      ["Bet", "start"],
+    ]);
+    await game.rest();
+  });
+
+  test("a stake above the balance shown but within the server's last is dropped while the first ball falls", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 1) });
+    await game.tap("Stake/Plus");
+    game.server.force("edge");
+    await game.tap("Bet");
+    await game.until(() => game.server.requests.length === 1);
+    await game.step(0.1);
+    assert.equal(await game.text("Balance/Value"), "0.50");
+    // The answer brought the edge's win: the server's balance is well above the stake of 2.
+    await game.tapThrough("Stake/Plus", "Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), "2.00");
+    await game.until(() => game.tappable("Bet"), { every: 0.02 });
+    await game.tap("Bet");
+    await game.until(() => game.server.requests.length === 2, { within: 1 });
+    assert.equal(await game.visible("ErrorPopup"), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("an outcome that no bet of ours waits for drops its ball all the same, and settles at its landing", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const payload = { winAmount: 1, multiplier: 10, generatedMultiplerIndex: 4, selectedRisk: 0, selectedRowIndex: 0 };
+    game.server.push("result", { id: "ResultData", success: true, payload, player: { balance: 77 } });
+    await game.until(() => targets(game).length === 1, { within: 1 });
+    assert.ok([0, 8].includes(targets(game)[0]), String(targets(game)));
+    await game.untilVisible("WinPopup", { within: 15 });
+    assert.deepEqual([await game.text("WinPopup/Amount"), await game.shownBalance()], ["1.00", 77]);
+    await game.step(0.6);
+    assert.deepEqual(await game.texts("History"), ["10x"]);
+    assert.deepEqual(landings(game), targets(game));
+    assert.equal(game.server.requests.length, 0);
+  });
+
+  test("a catcher's label writes 999.999 as 1000 and 1000 as 1K", async (t) => {
+    const edit = (init) => (init.gameData.rows[0].risks[0].multipliers = [0.5, 999.999, 1000, 2, 3]);
+    const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal((await game.texts("Board")).join(" "), "3 2 1K 1000 0.5 1000 1K 2 3");
+  });
+
+  test("an init that comes on result is played by, but without game:init the game is blocked after 10 s", async (t) => {
+    const game = await launch(t, "OT_DRUMY", {
+      ready: false,
+      before: (server) => server.fault("game:init", { silence: true }),
+    });
+    await game.step(0.5);
+    const init = game.server.session.game.rules.init(game.server.session);
+    game.server.push("result", JSON.stringify(init));
+    await game.step(0.5);
+    assert.equal(game.entered.length, 1);
+    await game.step(9.3);
+    assert.ok(await game.visible("ErrorPopup"));
+    assert.equal(await game.text("ErrorPopup/Message"), "Failed to receive game data. Please refresh.");
+    await game.leave();
+  });
+});

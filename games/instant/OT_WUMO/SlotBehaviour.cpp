@@ -24,12 +24,20 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         cabinet.session->SetServerBalance(answer.player->balance);
         OnStep(step);
     });
-    // A server may also drive a crossing by events: "Play" asks for a step, and "Go" shows the last one again.
-    session.TextEvent("Play").Add(this, [this](const std::string& difficulty) {
-        if (phase != Phase::Busy) return Run(Go({.difficulty = difficulty}));
-        // Its answer comes while this exchange is under way, and is shown as any other step.
-        cabinet.session->Send("GO", Data{.difficulty = difficulty});
+    // Every round that the server opens takes its first step, also one that no PLAY of ours asked for.
+    session.OnMessage<RoundAnswer<Payload>>("Play", this, [this](const RoundAnswer<Payload>& answer) {
+        if (std::exchange(playAwaited, false) || !answer.payload) return;
+        StepFrom(answer.payload->difficulty);
     });
+    // A cash-out that the server tells of is shown as our own, unless an exchange of ours is under way.
+    session.OnMessage<RoundAnswer<Payload>>("Cashout", this, [this](const RoundAnswer<Payload>& answer) {
+        if (std::exchange(cashoutAwaited, false) || !answer.payload || !answer.player) return;
+        cabinet.session->SetServerBalance(answer.player->balance);
+        if (phase == Phase::Busy) return ShowBalance();
+        Run(PresentCashOut(*answer.payload));
+    });
+    // A server may also drive a crossing by events: "Play" asks for a step, and "Go" shows the last one again.
+    session.TextEvent("Play").Add(this, &SlotBehaviour::StepFrom);
     // The last step is shown again where the character stands: only a new answer takes it a lane further.
     session.TextEvent("Go").Add(this, [this] {
         if (lastStep) ShowAmounts(*lastStep);
@@ -93,6 +101,12 @@ void SlotBehaviour::OnClickPlay() {
     Run(Play());
 }
 
+void SlotBehaviour::StepFrom(const std::string& difficulty) {
+    if (phase != Phase::Busy) return Run(Go({.difficulty = difficulty}));
+    // Its answer comes while this exchange is under way, and is shown as any other step.
+    cabinet.session->Send("GO", Data{.difficulty = difficulty});
+}
+
 void SlotBehaviour::Run(Routine step) {
     Enter(Phase::Busy);
     StartRoutine(GuardRound(std::move(step), [this](const RoundFailure&) {
@@ -110,6 +124,7 @@ Task<Payload> SlotBehaviour::Ask(std::string type, std::string answerId, Data re
 }
 
 Routine SlotBehaviour::Play() {
+    playAwaited = true;
     const Payload opened = co_await Ask("PLAY", "Play", Choices());
     co_await Go({.difficulty = opened.difficulty});
 }
@@ -155,7 +170,11 @@ Routine SlotBehaviour::PresentStep(Payload step) {
 }
 
 Routine SlotBehaviour::CashOut() {
-    const Payload paid = co_await Ask("CASHOUT", "Cashout", Choices());
+    cashoutAwaited = true;
+    co_await PresentCashOut(co_await Ask("CASHOUT", "Cashout", Choices()));
+}
+
+Routine SlotBehaviour::PresentCashOut(Payload paid) {
     cabinet.audio->Play("cashout");
     controls.WinPopupText->SetText(FormatNumber(paid.winAmount));
     controls.WinPopup->SetActive(true);
@@ -169,7 +188,7 @@ void SlotBehaviour::ResetGame() {
     road->Reset();
     lastStep.reset();
     endingStep.reset();
-    stepAwaited = isJumping = false;
+    playAwaited = stepAwaited = cashoutAwaited = isJumping = false;
     cabinet.audio->Play("cashout");
     controls.WinPopup->SetActive(false);
     Enter(Phase::BetweenRounds);

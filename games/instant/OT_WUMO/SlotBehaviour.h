@@ -30,6 +30,8 @@ private:
     Task<Payload> Ask(std::string type, std::string answerId, Data request);
     Data Choices() const { return {.betIndex = bets.Index(), .difficulty = levelNames.at(std::size_t(level))}; }
     Routine Play();
+    /// The first GO of a round that the server has opened, on that round's level.
+    void StepFrom(const std::string& difficulty);
     Routine Go(Data request);
     /// A step answer that no request of ours waits for.
     void OnStep(const Payload& step);
@@ -37,6 +39,8 @@ private:
     void ShowAmounts(const Payload& step);
     Routine PresentStep(Payload step);
     Routine CashOut();
+    /// The win popup, and the reset 2 s later.
+    Routine PresentCashOut(Payload paid);
     void ResetGame();
 
     Cabinet cabinet;
@@ -48,8 +52,8 @@ private:
     Phase phase = Phase::BetweenRounds;
     /// Of the crossing under way.
     std::optional<Payload> lastStep;
-    /// A GO is out, and its answer goes to the round that sent it.
-    bool stepAwaited = false;
+    /// A PLAY, a GO or a CASHOUT is out, and its answer goes to the round that sent it.
+    bool playAwaited = false, stepAwaited = false, cashoutAwaited = false;
     /// A safe step moves the character; one that ends the round waits for it in `endingStep`.
     bool isJumping = false;
     std::optional<Payload> endingStep;

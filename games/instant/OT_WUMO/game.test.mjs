@@ -595,3 +595,238 @@ describe("the levels' roads, a step's timings, the barriers, the covers and the 
     }
   });
 });
+
+describe("the crossing's link, its requests, its popups and its lanes, from the middle of their rules", () => {
+  const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).map(({ time }) => time);
+  /** The lanes shown, each with the parts of it that show. */
+  const lanes = async (game) => (await game.tree("MovableRoad"))[0].children.filter(({ name }) => name === "Lane");
+  const openMenu = async (game) => {
+    await game.tap("OpenMenu");
+    await game.step(0.2);
+  };
+
+  test("pongs that stop bring the reconnecting popup at the third miss and lose the link at the fifth, unlogged", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const from = game.log.length;
+    const lift = game.server.fault("game:ping", { silence: true });
+    // The first unanswered ping leaves within 2 s of the fault; its misses are counted 2, 4 and 6 s after it.
+    const unsteady = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10, every: 0.1 });
+    assert.ok(unsteady > 6 - 0.1 && unsteady <= 8 + 0.1, `${unsteady} s`);
+    lift();
+    // The next ping is answered, and the tick after it closes the popup.
+    await game.untilHidden("ReconnectPopup", { within: 4.5 });
+
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10, every: 0.1 });
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { every: 0.1 }), 4);
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    assert.ok(pings > 3, `${pings} pings`);
+    await game.step(5);
+    assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
+    assert.deepEqual(toldSince(game, from, /[Pp]ong|consecutive/), []);
+  });
+
+  test("the host's focus message away for 59 s changes nothing; for 60 s the link closes", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(59);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("cash out");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    const lost = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 65, every: 0.25 });
+    assert.ok(lost >= 60 - 0.1 && lost <= 61.1, `${lost} s`);
+  });
+
+  test("a pressed GO and Collect carry the stake and level chosen; the first GO the level of the answer, stake 0", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    game.server.fault("PLAY", { edit: ({ payload }) => (payload.difficulty = "medium"), times: 1 });
+    await game.tapThrough("BetOpt3", "Hard", "Play");
+    await game.untilTappable("Go");
+    await game.tap("Go");
+    await game.untilTappable("Collect");
+    await game.tap("Collect");
+    await game.untilTappable("Play");
+    assert.deepEqual(
+      game.server.requests.map(({ type, payload }) => [type, payload.betIndex, payload.difficulty]),
+      [
+        ["PLAY", 2, "hard"],
+        ["GO", 0, "medium"],
+        ["GO", 2, "hard"],
+        ["CASHOUT", 2, "hard"],
+      ],
+    );
+  });
+
+  test("the Play answer leaves the balance as it was; the first step's answer shows the stake taken", async (t) => {
+    const game = await launch(t, "OT_WUMO", { before: (server) => (server.balance = 100) });
+    game.server.force("cash out");
+    game.server.fault("GO", { delay: 1000, times: 1 });
+    await game.tapThrough("BetOpt3", "Play");
+    await game.step(0.5);
+    assert.equal(await game.text("Balance/Value"), "100");
+    await game.untilTappable("Go");
+    assert.equal(await game.text("Balance/Value"), "98");
+  });
+
+  test("a cash-out is heard at its answer and again at the reset two seconds on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tapThrough("Play");
+    await game.untilTappable("Collect");
+    const from = played(game, "cashout").length;
+    await game.tap("Collect");
+    await game.untilVisible("WinPopup");
+    const shown = game.time;
+    await game.untilTappable("Play");
+    const heard = played(game, "cashout").slice(from);
+    assert.equal(heard.length, 2);
+    near(heard[0], shown);
+    near(heard[1] - heard[0], 2);
+    assert.equal(await game.visible("WinPopup"), false);
+  });
+
+  test("the avatar picker opens with the saved choice marked, and a tap moves the mark", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const marked = async () => {
+      const shown = [];
+      for (let index = 0; index < 12; index++) if (await game.visible(`Avatar${index}/Highlight`)) shown.push(index);
+      return shown;
+    };
+    await game.tapThrough("ChangeAvatar", "Avatar3", "Save");
+    await game.tap("ChangeAvatar");
+    await game.untilVisible("Avatars");
+    assert.deepEqual(await marked(), [3]);
+    await game.tap("Avatar1");
+    assert.deepEqual(await marked(), [1]);
+  });
+
+  test("a lane's first car comes 3 to 8 s after the lane is shown, never sooner", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("Hardcore");
+    await game.tap("Easy");
+    // The ten lanes beyond the hardcore road were hidden, and are shown again now.
+    const seen = new Map();
+    for (let at = 0; at <= 9; at += 0.25) {
+      for (const [index, lane] of (await lanes(game)).entries())
+        if (index >= 10 && !seen.has(index) && lane.children.some(({ name }) => name === "Car")) seen.set(index, at);
+      await game.step(0.25);
+    }
+    const firsts = [...seen.values()];
+    assert.equal(firsts.length, 10, String(firsts));
+    assert.ok(
+      firsts.every((at) => at >= 3 - 0.3 && at <= 8 + 0.3),
+      String(firsts),
+    );
+  });
+
+  test("a car on the lane that the character steps onto is sent off in a quarter of a second", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const car = async () => (await lanes(game))[0].children.find(({ name }) => name === "Car");
+    // A car that has only just set off would take a second or more to cross.
+    await game.until(async () => (await car())?.position.y > 700, { within: 20, every: 1 / 60 });
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 2, { every: 0 });
+    const gone = await game.timeUntil(async () => !(await car()), { every: 1 / 60 });
+    assert.ok(gone <= 0.25 + 3 / 60, `${gone} s`);
+  });
+
+  test("a Play answer that no PLAY of ours waits for sends its first GO all the same", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const opened = (difficulty) => ({ id: "Play", success: true, payload: { difficulty }, player: { balance: 50 } });
+    game.server.push("result", opened("hard"));
+    await game.frames(3);
+    const { type, payload } = game.server.requests.at(-1) ?? {};
+    assert.deepEqual([game.server.requests.length, type, payload?.betIndex, payload?.difficulty], [1, "GO", 0, "hard"]);
+    await game.step(1);
+    assert.ok(await game.tappable("Play"), "the refused step leaves the game between rounds");
+  });
+
+  test("a Cashout answer that no Collect of ours waits for shows its win, and the round resets 2 s on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Collect");
+    game.server.push("result", { id: "Cashout", success: true, payload: { winAmount: 3.5 }, player: { balance: 61 } });
+    await game.untilVisible("WinPopup", { within: 1 });
+    assert.deepEqual([await game.text("WinPopup/Amount"), await game.shownBalance()], ["3.5", 61]);
+    near(await untilReset(game), 2);
+    assert.equal(game.server.requests.filter(({ type }) => type === "CASHOUT").length, 0);
+  });
+
+  test("the provably-fair panel shows the client seed of the init", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await openMenu(game);
+    await game.tap("FairButton");
+    assert.equal(await game.text("Fair/ClientSeed/Value"), game.server.session.state.seeds.clientSeed);
+  });
+
+  test("a second init with a longer road builds its lanes, and the finish follows the last of them", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.paytable.easy = Array.from({ length: 24 }, (_, lane) => 1 + lane / 4);
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.5);
+    const shown = await lanes(game);
+    const multiplier = (lane) =>
+      lane.children.find(({ name }) => name === "Cover").children.find(({ name }) => name === "Multiplier").text;
+    assert.deepEqual([shown.length, multiplier(shown[0]), multiplier(shown.at(-1))], [24, "1", "6.75"]);
+    assert.equal((await game.node("Finish")).position.x, 705 + 23 * 250 + 125);
+    assert.equal(game.entered.length, 1);
+  });
+
+  test("the menu, its popups and the way out click once; GO sounds its step alone, Collect its cash-out", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.4);
+      return [name, ...game.sounds.slice(from).map(({ clip }) => clip)];
+    };
+    const cues = [];
+    for (const name of ["OpenMenu", "SettingsButton", "Settings/Close", "HistoryButton", "History/Close", "CloseMenu"])
+      cues.push(await heard(name));
+    cues.push(await heard("GameExit"), await heard("QuitPopup/No"));
+    game.server.force("cash out");
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    cues.push(await heard("Go"));
+    await game.untilTappable("Collect");
+    cues.push(await heard("Collect"));
+    assert.deepEqual(cues, [
+      ["OpenMenu", "click"],
+      ["SettingsButton", "click"],
+      ["Settings/Close", "click"],
+      ["HistoryButton", "click"],
+      ["History/Close", "click"],
+      ["CloseMenu", "click"],
+      ["GameExit", "click"],
+      ["QuitPopup/No", "click"],
+      ["Go", "go"],
+      ["Collect", "cashout"],
+    ]);
+  });
+
+  test("in every shape of window the controls, the balance and the menu stay whole on the screen", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const cut = [];
+    for (const [width, height] of [
+      [1080, 1920],
+      [1024, 768],
+      [2400, 1080],
+      [1200, 1000],
+    ]) {
+      await game.resize(width, height);
+      await game.step(1);
+      await openMenu(game);
+      for (const { path } of await game.offscreen()) cut.push(`${width}x${height}: ${path}`);
+      for (const { path } of await game.overflows()) cut.push(`${width}x${height}: ${path} overflows`);
+      await game.tap("CloseMenu");
+      await game.step(0.3);
+    }
+    assert.deepEqual(cut, []);
+  });
+});

@@ -104,6 +104,7 @@ Routine GameController::StartGame() {
     const GameResultData result = co_await backendService->SendDrawRequest(model->currentBet, model->selectedNumbers);
     if (result.success) {
         model->balance = result.balance;
+        model->lastWinAmount = result.currentWinning;
         events->OnBalanceUpdated.Raise(result.balance);
         events->OnGameResultReceived.Raise(result);
         events->OnWinAmountUpdated.Raise(result.currentWinning);

@@ -50,6 +50,8 @@ public:
     /// Ascending.
     std::vector<int> selectedNumbers;
     bool isPlaying = false;
+    /// The win of the last draw that was answered, which the readout shows again after a later init.
+    double lastWinAmount = 0;
     bool isAutoPlayActive = false;
     int currentRound = 0;
     int totalAutoRounds = 0;

@@ -50,7 +50,9 @@ MainMenuController::MainMenuController(Node& layer, Game given, Button& menuOpen
     const Ref<Node> payTable = tabs->Page(1);
     BuildSettings(tabs->Page(2));
     game.events->OnGameInitialized.Add(this, [this, payTable] { FillPayTable(*payTable); });
+    // The press has its click, and turning to how to play its own.
     menuOpenButton.onClick.Add(this, [this] {
+        game.audio->PlayButtonClick();
         SwitchToPanel(0);
         menu.Show();
     });

@@ -34,6 +34,10 @@ void UIManager::BuildReadouts(Node& bar) {
         win->SetText(FormatNumber(amount, "F2"));
         if (amount > 0) Punch(win->GetNode(), 0.3f, 0.5f, 5);
     });
+    // Once the game is set up from an init, the readouts are written afresh, the last draw's win with them.
+    events.OnGameInitialized.Add(this, [this, win] {
+        After(this, 0.1, [this, win] { win->SetText(FormatNumber(game.model->lastWinAmount, "F2")); });
+    });
 }
 
 void UIManager::BuildButtons(Node& bar) {

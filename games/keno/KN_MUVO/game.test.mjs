@@ -627,3 +627,301 @@ describe("the keno board and its strip at the edges of their rules", () => {
     await game.untilVisible("DisconnectPopup", { within: 1 });
   });
 });
+
+describe("the keno link, its popups and the draw's stream at their edges", () => {
+  test("three unanswered pings bring the reconnecting popup, without a button, and a pong takes it away", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    // The first ping that goes unanswered leaves within 2 s; the third tick after it that finds it so shows the popup.
+    const shown = await game.timeUntil(() => game.visible("ReconnectPopup"), { within: 10, every: 0.1 });
+    assert.ok(shown > 6 - 0.1 && shown <= 8 + 0.1, `${shown} s`);
+    assert.deepEqual(await game.nodes("ReconnectPopup/text=OK"), []);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 2.5 });
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("fifteen unanswered pings lose the link: the disconnected popup, and no ping after", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    const lost = await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 40, every: 0.25 });
+    assert.ok(lost > 30 - 0.3 && lost <= 32 + 0.3, `${lost} s`);
+    const pings = game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length;
+    assert.ok(pings > 3, `${pings} pings`);
+    await game.step(6);
+    assert.equal(game.server.received("ping").filter(({ namespace }) => namespace === "/playground").length, pings);
+  });
+
+  test("a win of nothing writes 0.00 and stays still; a win punches the readout", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 1);
+    const scales = async (draw) => {
+      await game.tap("Play");
+      const seen = [];
+      for (let frame = 0; frame < 20; frame++) {
+        await game.step(0.05);
+        seen.push((await game.node("Win/Value")).scale.x);
+      }
+      await game.rest();
+      return seen;
+    };
+    game.server.force({ drawn: twenty(41) });
+    const still = await scales();
+    assert.equal(await game.text("Win/Value"), "0.00");
+    assert.ok(
+      still.every((scale) => Math.abs(scale - 1) < 0.001),
+      String(still),
+    );
+    game.server.force({ drawn: twenty(1) });
+    const punched = await scales();
+    assert.ok(
+      punched.some((scale) => Math.abs(scale - 1) > 0.05),
+      String(punched),
+    );
+  });
+
+  test("the error popup closes at a tap anywhere on its shade, and a second message takes the first one's place", async (t) => {
+    const game = await start(t);
+    game.server.push("internalError", "boom");
+    await game.untilVisible("ErrorPopup/Message");
+    await game.step(0.4);
+    await game.tap({ x: 30, y: 30 });
+    await game.untilHidden("ErrorPopup", { within: 1 });
+
+    game.server.push("internalError", "boom");
+    await game.untilVisible("ErrorPopup/Message");
+    game.server.socketError("Slow down");
+    await game.step(0.3);
+    await dismiss(game, "Connection error: Slow down");
+    await game.step(0.5);
+    assert.equal(await game.visible("ErrorPopup"), false, "no message waits behind the one shown");
+    assert.ok(await game.isInGame());
+  });
+
+  test("turned back to normal during an instant draw, the draw keeps its instant pace and ends once", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 1);
+    await game.play("no hit");
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.step(0.1);
+    await game.tap("Bar/Normal");
+    near(await untilMarked(game, 20), 0.4, 0.15);
+    await game.untilVisible("WinPopup", { within: 3 });
+    const shown = game.sounds.filter(({ clip }) => clip === "win-popup").length;
+    await game.rest();
+    await game.step(3);
+    assert.equal(game.sounds.filter(({ clip }) => clip === "win-popup").length, shown);
+    assert.equal(shown, 1);
+  });
+
+  test("a drawn list longer than the tray shows its first twenty; hits that were not drawn mark nothing", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 3, 79, 80);
+    const edit = (answer) => {
+      answer.payload.drawn = [...twenty(1), 79, 80];
+      answer.payload.hits = [3, 79, 80];
+    };
+    game.server.fault("DRAW", { edit, times: 1 });
+    await game.tap("Play");
+    await game.rest();
+    assert.deepEqual(await showing(game, "hit"), [3]);
+    assert.deepEqual(await showing(game, "picked"), [79, 80]);
+    assert.equal((await showing(game, "drawn")).length, 19);
+  });
+
+  test("with a server limit of twenty, sixteen picks are taken but Play starts nothing and says nothing", async (t) => {
+    const edit = (init) => (init.gameData.maximumPicks = 20);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await pick(game, ...Array.from({ length: 16 }, (_, index) => index + 1));
+    assert.equal((await showing(game, "picked")).length, 16);
+    await game.tap("Play");
+    await game.step(1);
+    assert.deepEqual([game.server.requests.length, await game.visible("ErrorPopup")], [0, false]);
+    assert.equal(await game.tappable("Play"), true);
+  });
+
+  test("the auto-play popup offers its eight round counts in order; a single bet gives one choice", async (t) => {
+    const edit = (init) => (init.gameData.bets = [2]);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("AutoBet");
+    await game.step(0.4);
+    const counts = [3, 5, 10, 15, 25, 50, 75, 100];
+    assert.deepEqual(await Promise.all(counts.map((count) => game.text(`Rounds${count}/Label`))), counts.map(String));
+    await game.tapThrough("AutoBetPopup/Close", "Bet");
+    await game.step(0.4);
+    assert.deepEqual([await game.text("BetPopup/Choice[0]"), await game.nodes("BetPopup/Choice[1]")], ["2.00", []]);
+    assert.equal(await game.text("BetAmount/Value"), "2.00");
+  });
+
+  test("a second init with other bets rebuilds the bet popup from its list and stakes its first bet", async (t) => {
+    const game = await start(t);
+    await chooseBet(game, 3);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.1, 0.3];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.equal(await game.text("BetAmount/Value"), "0.10");
+    await game.tap("Bet");
+    await game.step(0.4);
+    assert.deepEqual(await game.texts("BetPopup/Choice"), ["0.10", "0.30"]);
+    assert.equal(await game.visible("BetPopup/Choice[0]/Selected"), true);
+  });
+
+  test("a balance pushed while the balls fall is shown at once; a stray result changes nothing", async (t) => {
+    const game = await start(t, { before: (server) => (server.balance = 100) });
+    await pick(game, 1, 2);
+    await game.play("no hit");
+    game.server.force({ drawn: twenty(41) });
+    await game.tap("Play");
+    await untilMarked(game, 42);
+    game.server.syncBalance(123.45);
+    await game.step(0.2);
+    assert.deepEqual([await game.balanceText(), await game.visible("MainControls")], ["123.45", false]);
+    await game.rest();
+    assert.equal(await game.balanceText(), "123.45");
+
+    const stray = {
+      success: true,
+      id: "ResultData",
+      payload: { currenWinning: 50, totalBet: 1, hits: [1], drawn: twenty(1) },
+    };
+    game.server.push("result", JSON.stringify({ ...stray, player: { balance: 7 } }));
+    await game.step(1);
+    assert.deepEqual(
+      [await game.balanceText(), await showing(game, "hit"), await game.visible("ErrorPopup")],
+      ["123.45", [], false],
+    );
+  });
+
+  test("each control sounds its own cue: the menu clicks twice as it opens on how to play", async (t) => {
+    const game = await start(t);
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.4);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    await game.step(2);
+    const cues = [];
+    for (const name of [
+      "Menu",
+      "MainMenu/Next",
+      "SettingsTab",
+      "MainMenu/Turbo",
+      "MainMenu/Close",
+      "Bet",
+      "BetPopup/Close",
+      "AutoBet",
+      "Rounds5",
+      "AutoBetPopup/Close",
+      "Count3",
+      "ScrollRight",
+      "Clear",
+      "Quit",
+      "QuitPopup/No",
+    ])
+      // The strip ticks as its buttons come into view, whatever moves it.
+      cues.push([
+        name,
+        ...(await heard(name)).filter((clip, at, all) => clip !== "scroll-drag" || all[at - 1] !== clip),
+      ]);
+    assert.deepEqual(cues, [
+      ["Menu", "click", "click"],
+      ["MainMenu/Next", "click"],
+      ["SettingsTab", "click"],
+      ["MainMenu/Turbo", "speed/Turbo"],
+      ["MainMenu/Close", "click"],
+      ["Bet", "click"],
+      ["BetPopup/Close", "click"],
+      ["AutoBet", "click"],
+      ["Rounds5", "click"],
+      ["AutoBetPopup/Close", "click"],
+      ["Count3", "click"],
+      ["ScrollRight", "scroll-button", "scroll-drag"],
+      ["Clear", "click"],
+      ["Quit", "click"],
+      ["QuitPopup/No", "click"],
+    ]);
+  });
+
+  test("a draw sounds each ball as it falls and each hit once, then its win popup", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 17);
+    for (const speed of ["Normal", "Instant"]) {
+      game.server.force({ drawn: twenty(1) });
+      const from = game.sounds.length;
+      await game.tap("Play");
+      await game.step(0.1);
+      await game.tap(`Bar/${speed}`);
+      await game.untilVisible("WinPopup", { within: 40 });
+      await game.rest();
+      const clips = game.sounds.slice(from).map(({ clip }) => clip);
+      const count = (wanted) => clips.filter((clip) => clip === wanted).length;
+      assert.deepEqual(
+        [count("ball-falling"), count("win-ball"), count("win-popup"), clips.at(-1)],
+        [20, 2, 1, "win-popup"],
+        speed,
+      );
+    }
+  });
+
+  test("a second init shows the last draw's win again, once the game has been set up afresh", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 3, 17);
+    await chooseBet(game, 2);
+    await game.play({ drawn: twenty(1) });
+    const won = await game.text("Win/Value");
+    assert.notEqual(won, "0.00");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.deepEqual([await game.text("Win/Value"), await game.text("BetAmount/Value")], [won, "0.20"]);
+  });
+
+  test("with no bets from the server the stake reads 0.20, the bet popup offers none, and Play asks for a valid bet", async (t) => {
+    const edit = (init) => (init.gameData.bets = []);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    assert.equal(await game.text("BetAmount/Value"), "0.20");
+    assert.ok(
+      game.log.some(
+        ({ text, level }) => text === "[UIController] No bets available to create buttons" && level === "error",
+      ),
+    );
+    game.takeFaults();
+    await game.tap("Bet");
+    await game.step(0.4);
+    assert.deepEqual(await game.nodes("BetPopup/Choice"), []);
+    await game.tap("BetPopup/Close");
+    await game.step(0.4);
+    await pick(game, 5);
+    const balance = await game.balanceText();
+    await game.tap("Play");
+    await dismiss(game, "Please select a valid bet amount");
+    assert.deepEqual([game.server.requests.length, await game.balanceText()], [0, balance]);
+  });
+
+  test("a cell tapped while it shows the last draw's marks is picked or taken back, and only it loses its mark", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 3, 17);
+    await game.play({ drawn: twenty(1) });
+    await pick(game, 5, 3);
+    assert.deepEqual(
+      [await showing(game, "picked"), await showing(game, "hit"), (await showing(game, "drawn")).length],
+      [[5], [17], 17],
+    );
+  });
+
+  test("the intro's sound comes half a second into it, and its title 1.95 s in", async (t) => {
+    const game = await start(t);
+    const from = game.time;
+    const grown = await game.timeUntil(async () => (await game.node("Intro/Text")).scale.x > 0.01, { within: 4 });
+    const sound = game.sounds.find(({ clip }) => clip === "game-start");
+    near(from + grown - sound.time, 1.45, 0.06);
+  });
+});
