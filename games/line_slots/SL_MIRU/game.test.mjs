@@ -1203,4 +1203,16 @@ describe("a look from the middle", () => {
     await game.rest();
     await game.checkBalance();
   });
+
+  test("auto spin cannot start while a spin turns", async (t) => {
+    const game = await start(t);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.5);
+    assert.deepEqual([await game.tappable("AutoSpin"), await game.tappable("BetPlus")], [false, false]);
+    await game.rest();
+    assert.equal(await game.tappable("AutoSpin"), true);
+    assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
+  });
 });

@@ -633,4 +633,22 @@ describe("a look from the middle", () => {
     await short.untilVisible("DisconnectPopup", { within: 5 });
     assert.deepEqual([await short.visible("LowBalancePopup"), await short.visible("Popups/Backdrop")], [false, true]);
   });
+
+  test("a jackpot with a bonus opens the belt only once the jackpot's popup has closed", async (t) => {
+    const game = await start(t);
+    rigSpin(game, (answer) => (answer.jackpot = { isTriggered: true, amount: 375 }));
+    await spin(game, "belt that ends at once");
+    await game.untilVisible("jackpot_Object", { within: 10 });
+    await game.step(1);
+    assert.equal(await game.visible("SuitcaseBonus/BonusGame"), false);
+    await game.tap("jackpot_Object/JackpotExitBtn");
+    await game.untilVisible("SuitcaseBonus/BonusGame", { within: 1 });
+    assert.equal(await game.tappable("Spin"), false);
+    await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });
+    await game.tap(`${suitcase(0)}/Pick`);
+    await game.untilHidden("SuitcaseBonus/BonusGame", { within: 8 });
+    await game.untilTappable("Spin", { within: 3 });
+    await game.rest();
+    await game.checkBalance();
+  });
 });
