@@ -727,13 +727,19 @@ describe("a look from the middle", () => {
     assert.equal(await game.text("Win/Value"), "3.500");
   });
 
-  test("a later init writes the pays again; a pay of 0 drops its line, and a missing five starts with the break", async (t) => {
+  test("a later init writes the pays again and nothing else; a pay of 0 drops its line, and a missing five starts with the break", async (t) => {
     const game = await start(t);
+    await game.tap("BetOne");
     await pushInitAgain(game, (init) => {
+      init.player.balance = 5;
       const symbols = init.uiData.paylines.symbols;
       symbols.find(({ name }) => name === "0").multiplier = [0, 12, 4];
       symbols.find(({ name }) => name === "4").multiplier = [120, 0, 10];
     });
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("TotalBet/Value"), game.entered.length],
+      ["1000.000", "4.00", 1],
+    );
     await game.tapThrough("MenuOpen", "Menu/Paytable");
     assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "\n4x - 12x\n3x - 4x");
     await game.tap("PaytablePopup/Next");
@@ -780,5 +786,21 @@ describe("a look from the middle", () => {
     await game.tap("GambleGame/Table/GambleEnd/Collect");
     await game.rest();
     await game.checkBalance();
+  });
+
+  test("59 s in the background change nothing; at 60 s the lost link shows while still away", async (t) => {
+    const game = await start(t);
+    await game.minimize(true);
+    await game.step(59);
+    await game.minimize(false);
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.minimize(true);
+    await game.step(61.1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    await game.minimize(false);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
   });
 });
