@@ -1215,4 +1215,18 @@ describe("a look from the middle", () => {
     assert.equal(await game.tappable("AutoSpin"), true);
     assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
   });
+
+  test("meters sent as true and false count 1 and 0", async (t) => {
+    const game = await start(t);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    const counts = () => Promise.all(["GreenPinata", "RedPinata", "BluePinata"].map((p) => game.text(`${p}/Count`)));
+    landCoins(game, bubbles(), [], { meters: { greenMeter: 2, redMeter: 2, blueMeter: 2 } });
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await counts(), ["2", "2", "2"]);
+    landCoins(game, bubbles(), [], { meters: { greenMeter: true, redMeter: false, blueMeter: 3 } });
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await counts(), ["1", "0", "3"]);
+  });
 });
