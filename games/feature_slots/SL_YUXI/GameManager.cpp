@@ -134,6 +134,11 @@ Slot::SpinResult GameManager::FinishRound() {
     return result;
 }
 
+void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
+    // A free games' total still counting up after respins ends on it by itself.
+    if (!(runs.IsInFreeSpins() && winCount.IsActive())) Slot::GameManager::ShowWinAtRoundEnd(result);
+}
+
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     isInRespins = respinsTurning = false;
     view->StopWinAnimations();
@@ -366,9 +371,10 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     ending.winAmount = total;
     ending.grandTotalWin = total;
     if (runs.IsInFreeSpins()) {
-        // The readout goes back to the free games' total, from which their next wins count on.
-        freeSpinWinCounted = std::max(freeSpinWinCounted, last.serverTotalRoundWin);
-        client.ui->UpdateWinDisplay(freeSpinWinCounted, FormatCount(freeSpinWinCounted, freeSpinWinCounted), true);
+        // The readout counts from the free games' earlier total to their new one, from which their next wins count
+        // on; a total that did not grow leaves it as the collection left it.
+        if (last.serverTotalRoundWin > freeSpinWinCounted)
+            StartRoutine(CountWin(std::exchange(freeSpinWinCounted, last.serverTotalRoundWin), freeSpinWinCounted));
         Slot::FreeSpinData& counts = ending.freeSpinData;
         counts.isTriggered = false;
         counts.spinsRemaining = last.serverSpinsRemaining;

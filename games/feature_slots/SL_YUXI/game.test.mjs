@@ -1573,8 +1573,9 @@ describe("details from the middle of the rules", () => {
       },
       { every: 0.02, within: 60 },
     );
+    const reached = shown.findIndex((text, index) => index > 0 && Number(text) === respinsTotal);
     assert.ok(
-      shown.every((text) => Number(text) >= respinsTotal),
+      reached > 0 && shown.slice(reached).every((text) => Number(text) >= respinsTotal),
       `below the respins' ${respinsTotal}: ${shown.join(" ")}`,
     );
     assert.match(await game.text("FreeGameCounter/Text"), /^FREE GAMES LEFT [1-6]$/);
@@ -1686,6 +1687,54 @@ describe("details from the middle of the rules", () => {
     await game.frames(2);
     assert.equal(await game.shownBalance(), game.server.balance);
     await game.untilVisible("Trolley", { within: 3 });
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("a second look at the free games and the respins", () => {
+  test("after respins inside free games the readout counts from the free games' earlier total to their new one in 0.8 s", async (t) => {
+    const game = await open(t);
+    const totals = [];
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (payload.freeGames) totals.push(payload.freeGames.totalFreeGamesWin);
+      },
+    });
+    game.server.force("free games");
+    game.server.force("ways win");
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await pressStart(game);
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    // The trigger's answer, the free game that won, the one that started the respins, then the respins.
+    const before = totals[2];
+    const after = totals.at(-1);
+    assert.ok(before > 0 && after > before, `${before} then ${after}`);
+    const collected = await game.text("WinReadout/Win");
+    await game.tap("RespinCollect/Collect");
+    const seen = [];
+    await game.until(
+      async () => {
+        const text = await game.text("WinReadout/Win");
+        if (text !== (seen.at(-1)?.text ?? collected)) seen.push({ text, time: game.time });
+        return Number(text) === after;
+      },
+      { every: 0.02, within: 30 },
+    );
+    // The next free game follows 0.3 s after the respins and writes its own total as it lands; until then the
+    // readout counts evenly, as far as 0.8 s take it.
+    const shown = seen.map(({ text }) => text).join(" ");
+    const counted = seen.filter(({ text }) => Number(text) < after);
+    assert.ok(counted.length > 2, shown);
+    const start = counted[0].time - 0.02;
+    near(Number(counted[0].text), before, (after - before) / 20);
+    for (const { text, time } of counted.filter(({ time }) => time - start < 0.3))
+      near(Number(text), before + ((after - before) * (time - start)) / 0.8, (after - before) / 20);
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
     await game.rest();
     await game.checkBalance();
   });
