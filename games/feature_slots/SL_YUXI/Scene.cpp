@@ -21,7 +21,11 @@ Slot::ClientOptions Options() {
                                       {"collect", {"coins", "coin"}},
                                       {"scatter", {"scatter"}},
                                       {"train-landing", {"whoosh"}},
-                                      {"train-trigger", {"scatter"}},
+                                      // The free games' train, start panel and track take turns on one
+                                      // source: each cuts off the one before.
+                                      {"train-trigger", {"scatter"}, Cue::Kind::Cut, "presentation"},
+                                      {"start-panel", {"bonus", "fanfare"}, Cue::Kind::Cut, "presentation"},
+                                      {"track", {"whoosh"}, Cue::Kind::Cut, "presentation"},
                                       {"journey-depart", {"whoosh"}},
                                       {"journey-gold", {"coin"}},
                                       {"journey-exit", {"jump"}},

@@ -1693,6 +1693,26 @@ describe("details from the middle of the rules", () => {
 });
 
 describe("a second look at the free games and the respins", () => {
+  test("the start panel's sound and the track's share one source: the track cuts the panel's off, and ends its own as it goes", async (t) => {
+    const game = await open(t);
+    const clips = async () =>
+      (await game.playing()).map(({ clip }) => clip).filter((clip) => ["bonus", "whoosh"].includes(clip));
+    game.server.force("free games");
+    await game.tap("Spin");
+    await pressStart(game);
+    assert.deepEqual(await clips(), ["bonus"], "the panel's sound plays on while it dissolves");
+    await game.untilVisible("Track", { within: 5 });
+    await game.frames(1);
+    assert.deepEqual(await clips(), ["whoosh"], "the track's");
+    await game.untilHidden("Track", { within: 5 });
+    await game.frames(1);
+    assert.deepEqual(await clips(), [], "after the track");
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
+    await game.rest();
+  });
+
   test("after respins inside free games the readout counts from the free games' earlier total to their new one in 0.8 s", async (t) => {
     const game = await open(t);
     const totals = [];
