@@ -13,7 +13,6 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"tension", {"tension"}, Cue::Kind::Loop},
                                       {"count", {"count"}, Cue::Kind::Loop},
-                                      {"feature", {"bonus", "fanfare"}},
                                       {"train", {"whoosh"}},
                                       {"barrel", {"pop"}},
                                       {"blast", {"explosion"}},

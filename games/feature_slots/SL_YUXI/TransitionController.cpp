@@ -305,7 +305,6 @@ Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
     static constexpr std::array intros = {"intro-cold", "intro-mega", "intro-ultimate"};
     const Frames frames = Frames::Named(intros.at(std::size_t(tier)));
     introTitle->SetActive(true);
-    audio->Play("feature");
     ImageAnimation& animation = introTitle->GetOrAdd<ImageAnimation>();
     // Without frames the intro only flashes for a frame.
     if (frames.IsEmpty()) {

@@ -1693,6 +1693,21 @@ describe("details from the middle of the rules", () => {
 });
 
 describe("a second look at the free games and the respins", () => {
+  test("a respin's trigger is heard as its cue and then its music; the tier's intro is silent until the trolley man runs", async (t) => {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCounter", { within: 60 });
+    const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+    const trigger = heard.indexOf("reveal");
+    assert.deepEqual(heard.slice(trigger, heard.indexOf("whoosh", trigger) + 1), ["reveal", "respin-music", "whoosh"]);
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+
   test("the start panel's sound and the track's share one source: the track cuts the panel's off, and ends its own as it goes", async (t) => {
     const game = await open(t);
     const clips = async () =>
