@@ -17,7 +17,6 @@ Slot::ClientOptions Options() {
                                       {"barrel", {"pop"}},
                                       {"blast", {"explosion"}},
                                       {"coin", {"coin"}},
-                                      {"collect", {"coins", "coin"}},
                                       {"scatter", {"scatter"}},
                                       {"train-landing", {"whoosh"}},
                                       // The free games' train, start panel and track take turns on one
@@ -75,7 +74,7 @@ void BuildScene(Node& root) {
 
     Node& area = client.board->AddChild("SlotView");
     SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);
-    PrizeTrailController& trail = client.celebrations->Add<PrizeTrailController>(*client.celebrations, *client.audio);
+    PrizeTrailController& trail = client.celebrations->Add<PrizeTrailController>(*client.celebrations);
     SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
     BigWinPresentation& popup = BigWinPresentation::Build(*client.celebrations, *client.audio, *client.layout);

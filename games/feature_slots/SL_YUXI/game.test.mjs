@@ -1693,6 +1693,31 @@ describe("details from the middle of the rules", () => {
 });
 
 describe("a second look at the free games and the respins", () => {
+  test("a respin's collection sparkles as each gold box's stream starts, and a train's stream goes silent", async (t) => {
+    const game = await open(t);
+    let last;
+    game.server.fault("SPIN", { edit: (answer) => (last = answer), times: 30 });
+    game.server.force("mega respin");
+    await game.tap("Spin");
+    await game.untilVisible("Train0/PressPlay", { within: 120 });
+    await game.step(2);
+    await game.tap("Train0/PressPlay");
+    // The journey's own sounds end with it; the collection follows.
+    await game.untilVisible("TrainJourneyWinBox", { within: 10 });
+    await game.untilHidden("TrainJourneyWinBox", { within: 30 });
+    const mark = game.sounds.length;
+    await game.untilVisible("RespinCollect/Collect", { within: 120 });
+    const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+    assert.deepEqual(
+      heard.filter((clip) => ["reveal", "coins", "coin"].includes(clip)),
+      last.payload.zazuVudor.goldBoxes.map(() => "reveal"),
+      heard.join(" "),
+    );
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+
   test("a respin's trigger is heard as its cue and then its music; the tier's intro is silent until the trolley man runs", async (t) => {
     const game = await open(t);
     const mark = game.sounds.length;
