@@ -16,7 +16,6 @@ Slot::ClientOptions Options() {
                                       {"train", {"whoosh"}},
                                       {"barrel", {"pop"}},
                                       {"blast", {"explosion"}},
-                                      {"coin", {"coin"}},
                                       {"scatter", {"scatter"}},
                                       {"train-landing", {"whoosh"}},
                                       // The free games' train, start panel and track take turns on one
@@ -26,7 +25,6 @@ Slot::ClientOptions Options() {
                                       {"track", {"whoosh"}, Cue::Kind::Cut, "presentation"},
                                       {"journey-depart", {"whoosh"}},
                                       {"journey-gold", {"coin"}},
-                                      {"journey-exit", {"jump"}},
                                       {"sparkle", {"reveal"}},
                                       {"respin-trigger", {"reveal", "bonus"}},
                                       // A round's win sound has a source of its own, which the next spin

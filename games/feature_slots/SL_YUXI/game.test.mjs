@@ -1693,6 +1693,45 @@ describe("details from the middle of the rules", () => {
 });
 
 describe("a second look at the free games and the respins", () => {
+  test("a respin's prizes are heard as their blasts; a train's press is silent, its journey departs, lifts each wagon's gold and leaves as the autoplay panel opens", async (t) => {
+    const game = await open(t);
+    const autoplayOpens = game.sounds.length;
+    await game.hold("Spin", 3.05);
+    await game.step(0.5);
+    const panelOpen = game.sounds.slice(autoplayOpens).at(-1).clip;
+    await game.tap("AutoPlayPanel/Close");
+    await game.step(0.5);
+    let last;
+    game.server.fault("SPIN", { edit: (answer) => (last = answer), times: 30 });
+    game.server.force("mega respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCounter", { within: 60 });
+    await game.until(() => last && !last.payload.zazuVudor.inRespin, { within: 120 });
+    const landed = game.sounds.length;
+    await game.untilVisible("Train0/PressPlay", { within: 120 });
+    const revealed = game.sounds.slice(landed).map(({ clip }) => clip);
+    const blasts = revealed.filter((clip) => clip === "explosion").length;
+    assert.ok(blasts > 0);
+    assert.deepEqual(
+      revealed.filter((clip) => clip !== "stop" && clip !== "whoosh"),
+      Array(blasts).fill("explosion"),
+    );
+    await game.step(2);
+    const pressed = game.sounds.length;
+    await game.tap("Train0/PressPlay");
+    await game.untilVisible("TrainJourneyWinBox", { within: 10 });
+    await game.untilHidden("TrainJourneyWinBox", { within: 30 });
+    const [train] = last.payload.features.filter(({ type }) => type === "TRAIN");
+    assert.deepEqual(
+      game.sounds.slice(pressed).map(({ clip }) => clip),
+      ["whoosh", ...train.trainJourney.map(() => "coin"), panelOpen],
+    );
+    await game.untilVisible("RespinCollect/Collect", { within: 120 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+
   test("a respin's collection sparkles as each gold box's stream starts, and a train's stream goes silent", async (t) => {
     const game = await open(t);
     let last;
