@@ -1693,6 +1693,32 @@ describe("details from the middle of the rules", () => {
 });
 
 describe("a second look at the free games and the respins", () => {
+  test("respins put a running autoplay aside as free games do, its stop gone, and give it back counted when they end", async (t) => {
+    const game = await open(t);
+    for (const outcome of ["loss", "cold respin", "loss"]) game.server.force(outcome);
+    await startAutoPlay(game, 10);
+    await game.untilVisible("RespinCounter", { within: 60 });
+    for (let check = 0; check < 3; check++) {
+      await game.step(1.5);
+      assert.deepEqual(
+        [
+          await game.visible("AutoStop"),
+          await game.visible("SpinControls/Stop"),
+          await game.tappable("SpinControls/Stop"),
+        ],
+        [false, true, false],
+      );
+    }
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    const before = spins(game).length;
+    await game.until(() => spins(game).length > before, { within: 20 });
+    assert.deepEqual([await game.visible("AutoStop"), await game.text("Remaining")], [true, "8"]);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
   test("a respin's prizes are heard as their blasts; a train's press is silent, its journey departs, lifts each wagon's gold and leaves as the autoplay panel opens", async (t) => {
     const game = await open(t);
     const autoplayOpens = game.sounds.length;
