@@ -196,6 +196,12 @@ Routine SlotView::StopSingleReel(int column, Landing landing) {
     co_await strip.Land(landing != Landing::Normal);
 }
 
+// Each reel sounds its stop once, wild or not; the last one's stop ends the reels' loop as it lands.
+void SlotView::OnReelStopping(int column) {
+    if (column + 1 == setup.reelCount) StopSpinSound();
+    audio->Play("reel-stop");
+}
+
 float SlotView::GetWinLineSkeletalDuration(const WinLine& line) {
     for (const int position : line.positions) {
         if (position < 0 || position >= int(controllers.size())) continue;

@@ -53,6 +53,7 @@ private:
     int RandomFiller() const override;
     void SetReelSymbols(int column) override;
     Routine StopSingleReel(int column, Landing landing) override;
+    void OnReelStopping(int column) override;
     void PlayStopAnimationsForColumn(int) override {}
     void Awake() override;
 

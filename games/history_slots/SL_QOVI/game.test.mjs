@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   checkMalformedSizes,
   checkUprightSceneryClear,
@@ -44,9 +45,7 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   const started = game.sounds.at(-1).time;
   const earlier = game.sounds.length;
   await untilLanded(game);
-  // A reel with a wild sounds its stop twice.
-  for (const { clip, time } of game.sounds.slice(earlier))
-    if (clip === "stop" && !stops.some((at) => Math.abs(at - (time - started)) < 0.01)) stops.push(time - started);
+  for (const { clip, time } of game.sounds.slice(earlier)) if (clip === "stop") stops.push(time - started);
   assert.equal(stops.length, 3);
   assert.ok(stops[0] >= 2, `the first reel stopped after ${stops[0]} s`);
   // Each stop waits for the end of the step that its reel is making.
@@ -589,3 +588,171 @@ test("in every upright window the slot machine stands whole beside the win reado
 
 test("a malformed size from the platform is warned of once its wait is over; an empty one drops the size still waiting, unlogged", async (t) =>
   checkMalformedSizes(await open(t), { empty: "dropped" }));
+
+describe("a second look", () => {
+  test("amounts are written with two decimals and no grouping: the stake, a pushed balance and a win", async (t) => {
+    const game = await launch(t, "SL_QOVI", {
+      before: (server) => {
+        server.balance = 100000;
+        server.fault("game:init", { edit: ({ gameData }) => (gameData.bets = [50, 0.05]) });
+      },
+    });
+    assert.equal(await game.text("BetControls/Bet/Value"), "2000.00");
+    game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Purse/Balance/Value"), "12345.50");
+    game.server.force("one line");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 1234.5), times: 1 });
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.text("WinReadout/Won/Win"), "1234.50");
+  });
+
+  test("a sign-in elsewhere replaces the balance notice at once, stays past its 3.5 s and leaves by its button", async (t) => {
+    const game = await launch(t, "SL_QOVI", { before: (server) => (server.balance = 1), road: "lobby" });
+    await game.tap("Spin");
+    await game.untilVisible("ErrorPopup/text=Insufficient balance. Please add funds to continue.", { within: 1 });
+    assert.equal(await game.text("ErrorPopup/Title"), "Information");
+    assert.equal(await game.text("ErrorPopup/Ok"), "OKAY");
+    await game.step(1);
+    game.server.anotherDevice();
+    await game.step(0.2);
+    assert.equal(await game.text("ErrorPopup/Title"), "Warning");
+    assert.equal(
+      await game.visible(
+        "ErrorPopup/text=Your account has been logged in from another device. This session will be closed.",
+      ),
+      true,
+    );
+    assert.equal(await game.text("ErrorPopup/Ok"), "Exit Game");
+    await game.step(4);
+    assert.equal(await game.visible("ErrorPopup"), true, "the notice's close does not take the warning");
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a spin taken while the lines still show starts from the won balance", async (t) => {
+    const game = await open(t);
+    // Two bars' lines, 6 in all: three stakes, no big win.
+    game.server.force({
+      grid: [
+        [6, 6, 6],
+        [0, 1, 3],
+        [7, 7, 7],
+      ],
+    });
+    await game.tap("Spin");
+    await untilLanded(game);
+    await game.step(2);
+    assert.equal(await game.text("WinReadout/Won/Win"), "6.00");
+    const won = game.server.balance;
+    game.server.force("loss");
+    await game.tap("Spin");
+    assert.equal(await game.shownBalance(), won - 2);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a missed pong over the quit popup leaves it standing; a pong closes the notice alone and the count starts over", async (t) => {
+    const game = await open(t);
+    await game.back();
+    await game.untilTappable("QuitPopup/No");
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 10 });
+    await game.untilVisible("ReconnectPopup/text=3 / 5", { within: 6 });
+    assert.equal(await game.visible("QuitPopup"), true);
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4 });
+    assert.equal(await game.tappable("QuitPopup/No"), true);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("ReconnectPopup/text=1 / 5"), true);
+  });
+
+  test("a second init takes its balance and bets but does not enter the game again", async (t) => {
+    const game = await open(t);
+    const first = game.log.find(({ text }) => text.startsWith("[SocketIO] Init received: ")).text;
+    const init = JSON.parse(first.slice(first.indexOf("{")));
+    init.player.balance = 55.5;
+    init.gameData.bets = [0.1, 0.2];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.3);
+    assert.equal(await game.text("Purse/Balance/Value"), "55.50");
+    assert.equal(await game.text("BetControls/Bet/Value"), "4.00");
+    assert.equal(game.entered.length, 1);
+  });
+
+  test("in autoplay a loss waits half a second after the reels rest; two lines play once each first, 2.4 s a line", async (t) => {
+    const game = await open(t);
+    /** From the moment the reels of the round under way come to rest to the next request. */
+    const nextRound = async () => {
+      const earlier = game.sounds.length;
+      const sent = game.server.requests.length;
+      await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, {
+        every: 0,
+        within: 8,
+      });
+      // The last reel finishes its step and settles after its stop sounds.
+      let previous;
+      await game.until(
+        async () => {
+          const y = await stripY(game, 2);
+          const still = y === previous;
+          previous = y;
+          return still;
+        },
+        { every: 0 },
+      );
+      return game.timeUntil(() => game.server.requests.length > sent, { every: 0, within: 40 });
+    };
+    game.server.force("loss");
+    // Two bars' lines, no big win.
+    game.server.force({
+      grid: [
+        [6, 6, 6],
+        [0, 1, 3],
+        [7, 7, 7],
+      ],
+    });
+    game.server.force("loss");
+    await game.tap("AutoPlay");
+    await game.frames(1);
+    near(await nextRound(), 0.5, 0.05);
+    near(await nextRound(), 2 * 2.4 + 0.5, 0.05);
+    await game.tap("AutoPlay");
+    await game.rest();
+  });
+
+  test("each reel sounds its stop once, a wild's too, and the last one's stop ends the reels' loop", async (t) => {
+    const game = await open(t);
+    const loop = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+    // A wild in the middle of the second reel.
+    game.server.force("wild details");
+    const earlier = game.sounds.length;
+    await game.tap("Spin");
+    await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, {
+      every: 0,
+      within: 5,
+    });
+    assert.equal(await loop(), undefined, "the loop stops as the last reel stops");
+    await game.rest();
+    assert.equal(game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length, 3);
+    await game.checkBalance();
+  });
+
+  test("a lost focus silences the reels' loop, and the focus back brings it back", async (t) => {
+    const game = await open(t);
+    const loop = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.equal((await loop())?.volume, 1);
+    await game.focus(false);
+    await game.frames(2);
+    assert.equal((await loop())?.volume ?? 0, 0, "muted while away");
+    await game.focus(true);
+    await game.frames(2);
+    assert.equal((await loop())?.volume, 1);
+    await game.rest();
+  });
+});

@@ -55,6 +55,7 @@ SessionOptions Link() {
     link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
     link.log.invalidAddress = "[SL-ROMIX] Invalid authentication payload: {0}";
     link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";
+    link.log.error = "Socket Error Message: {0}";
     link.log.missedPong = "";
     link.log.gaveUp = "";
     // The link is set up step by step; a pushed balance, a false socket state and the way out are not logged.

@@ -987,3 +987,160 @@ describe("the spin's win and the mixed pays, at their rules' edges", () => {
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });
+
+describe("a second look", () => {
+  test("a pushed balance is written in three decimals without grouping; one below the total bet opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "12345.500");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "0.200");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("the bets step round both ways, max bet takes the last, and the bets read in the general form", async (t) => {
+    const game = await start(t);
+    const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+    await game.tap("BetMinus");
+    assert.deepEqual(await bets(), ["2", "6"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bets(), ["0.1", "0.3"]);
+    await game.tapThrough("BetPlus", "BetPlus");
+    await game.tap("MaxBet");
+    assert.deepEqual(await bets(), ["2", "6"]);
+  });
+
+  test("a spin that the balance does not cover sends nothing and gives the buttons back a second later", async (t) => {
+    const game = await start(t, { balance: 0.2 });
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    assert.equal((await game.node("Spin")).interactable, false, "the buttons wait out the second");
+    await game.step(0.8);
+    assert.equal(await game.tappable("Spin"), true);
+    assert.equal(sentOf(game, "SPIN").length, 0);
+  });
+
+  test("a spin taken while the win counts ends the count at once and the win reads 0.000", async (t) => {
+    const game = await start(t);
+    await spin(game, "lines 4 and 1");
+    await game.untilVisible("SpinWin", { within: 5, every: 1 / 60 });
+    await game.step(0.5);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await game.text("Win/Value"), "0.000");
+    assert.equal(await game.visible("SpinWin"), false);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("auto spin asked for on a balance below the bet opens the low-balance popup and does not start", async (t) => {
+    const game = await start(t, { balance: 0.2 });
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(3);
+    assert.equal(sentOf(game, "SPIN").length, 0);
+    assert.equal(await game.tappable("Spin"), true);
+  });
+
+  test("the menu's button hides while it is open and comes back 0.1 s after the close", async (t) => {
+    const game = await start(t);
+    await game.tap("MenuOpen");
+    assert.equal(await game.visible("MenuOpen"), false);
+    await game.step(0.3);
+    await game.tap("MenuClose");
+    near(await game.timeUntil(() => game.visible("MenuOpen"), { every: 0 }), 0.1, 0.03);
+  });
+
+  test("the reconnection popup says so with its count, and the lost link takes it away for the disconnection popup", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("ReconnectPopup/text=Reconnecting..."), true);
+    await game.untilVisible("DisconnectPopup", { within: 16 });
+    assert.equal(await game.visible("ReconnectPopup"), false);
+  });
+
+  test("auto spin switched off during a spin gives the bet buttons back once that spin has landed", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.5);
+    assert.equal(await game.tappable("BetPlus"), false);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    assert.equal(sentOf(game, "SPIN").length, 1);
+    assert.deepEqual([await game.tappable("BetPlus"), await game.tappable("Spin")], [true, true]);
+  });
+
+  test("in auto spin a loss is followed by the next spin 2 s after its last reel has come to rest, the request 0.3 s later", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    const earlier = game.sounds.length;
+    await game.tap("AutoSpin");
+    await game.until(() => game.sounds.slice(earlier).filter(({ clip }) => clip === "stop").length >= 3, {
+      every: 0,
+      within: 5,
+    });
+    const landedAt = game.sounds.filter(({ clip }) => clip === "stop").at(-1).time;
+    await game.until(() => sentOf(game, "SPIN").length === 2, { every: 0, within: 5 });
+    const next = game.sounds.find(({ clip, time }) => clip === "spin-loop" && time > landedAt).time;
+    // The landing takes 24 cells of 140 at 8350 a second.
+    near(next - landedAt, (24 * 140) / 8350 + 2, 0.05);
+    // The reels start 0.1 s apart before the request goes.
+    near(game.time - next, 0.3, 0.03);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("once Yes has been pressed the way out is taken once: a second Yes and the back key do nothing more", async (t) => {
+    const game = await start(t, { road: "lobby" });
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    if (await game.tappable("QuitPopup/Yes")) await game.tap("QuitPopup/Yes");
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.untilLeft();
+    const said = game.log.filter(({ text }) => text === "quit event: pressed YES Button ");
+    assert.equal(said.length, 1);
+  });
+
+  test("the link's errors and notices are logged in the game's words; only an expired session loses the link", async (t) => {
+    const game = await start(t);
+    const told = async (act) => {
+      const from = game.log.length;
+      await act();
+      await game.step(0.5);
+      return game.log
+        .slice(from)
+        .filter(({ text }) => !text.startsWith("Dimensions "))
+        .map(({ level, text }) => `${level} ${text}`);
+    };
+    assert.deepEqual(await told(() => game.server.socketError("Gateway down")), [
+      "error Socket Error Message: Gateway down",
+    ]);
+    assert.deepEqual(await told(() => game.server.push("internalError", "rate limited")), [
+      "info Received error with data: rate limited",
+    ]);
+    assert.deepEqual(await told(() => game.server.push("alert", "maintenance at noon")), [
+      "info Received alert with data: maintenance at noon",
+    ]);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.deepEqual(await told(() => game.server.socketError("Session expired")), [
+      "error Socket Error Message: Session expired",
+      "warning Session expired detected",
+    ]);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    game.takeFaults();
+  });
+});

@@ -10,6 +10,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
+import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
@@ -372,16 +373,7 @@ test("ExitUser and another device change nothing", async (t) => {
 
 test("a minute away closes the link, and the way back shows it at once", async (t) => {
   const game = await start(t);
-  await game.minimize(true);
-  await game.step(59);
-  await game.minimize(false);
-  await game.step(2);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.minimize(true);
-  await game.step(61);
-  await game.minimize(false);
-  await game.step(0.2);
-  assert.equal(await game.visible("DisconnectPopup"), true);
+  await closesAMinuteAway(game);
   assert.ok(game.log.some(({ text }) => text === "[Socket] Background timeout - closing connection"));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
@@ -565,5 +557,98 @@ describe("the reels' symbols, at their rules' edges", () => {
     assert.equal(await game.text("FSWinPopup/Amount"), "2.5");
     await game.untilHidden("FSWinPopup", { within: 5 });
     await game.rest({ within: 20 });
+  });
+});
+
+describe("a second look", () => {
+  test("the bet formula writes the base bet and the multiplier as they read back, every digit kept", async (t) => {
+    const game = await start(t, {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", {
+          edit: (init) => Object.assign(init.gameData, { baseBet: 0.123456789, bets: [1.5, 12.25] }),
+        });
+      },
+    });
+    assert.equal(await game.text("Info_text"), "0.123456789 BASE BET x 1.5 BET MULTIPLIER = 0.185 TOTAL BET");
+    await game.tap("BetPlus");
+    assert.equal(await game.text("Info_text"), "0.123456789 BASE BET x 12.25 BET MULTIPLIER = 1.512 TOTAL BET");
+    assert.equal(await game.text("TotalBet/Value"), "1.512");
+  });
+
+  test("music and sound are on at every launch, whatever the last one left", async (t) => {
+    const dataDir = t.temporaryFolder();
+    const game = await start(t, { dataDir });
+    await game.tap("Settings");
+    await game.step(0.5);
+    await game.tapThrough("SettingsPopup/Sound", "SettingsPopup/Music");
+    assert.equal(await game.visible("SettingsPopup/Music/Off"), true);
+    await game.close();
+    const again = await start(t, { dataDir });
+    await again.tap("Settings");
+    await again.step(0.5);
+    assert.deepEqual(
+      [await again.visible("SettingsPopup/Music/Off"), await again.visible("SettingsPopup/Sound/Off")],
+      [false, false],
+    );
+    assert.ok((await heardNow(again)).music > 0);
+  });
+
+  test("auto spin on a balance that does not cover the bet sends nothing, stops, and leaves the buttons to the player", async (t) => {
+    const game = await start(t, { balance: 0.05 });
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    await game.tap("AutoSpin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    // Stopping auto spin gives the buttons back as the refused spin ends.
+    assert.equal(await game.tappable("Spin"), true);
+    await game.step(3);
+    assert.equal(await game.visible("LowBalancePopup"), false, "auto spin tries no more");
+    assert.equal(spins(game).length, 0);
+  });
+
+  test("the stake comes off the balance in 0.2 s, and a pushed balance is written in three decimals", async (t) => {
+    const game = await start(t);
+    game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "12345.500");
+    await spin(game, "loss");
+    await game.step(0.1);
+    const counting = Number(await game.text("Balance/Value"));
+    assert.ok(counting < 12345.5 && counting > 12345.4, `${counting} on its way`);
+    await game.step(0.15);
+    assert.equal(await game.text("Balance/Value"), "12345.400");
+    await game.rest();
+  });
+
+  test("after a spin by hand with a line the buttons come back 1 s after the win is written, the lines still going", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(async () => (await game.text("Win/Value")) !== "0.000", { every: 0, within: 5 });
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 1, 0.05);
+    await game.rest();
+  });
+
+  test("in auto spin a line's win holds the next request for the reveal, 2 s more, the 1.2 s pause and the reels' start", async (t) => {
+    const game = await start(t);
+    game.server.force("one line");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(async () => (await brightLines(game)) === 1, { every: 0, within: 5 });
+    assert.equal(spins(game).length, 1);
+    near(await game.timeUntil(() => spins(game).length === 2, { every: 0 }), 2 + 1.2 + 0.6, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("once Yes has been pressed, the back key opens no quit popup", async (t) => {
+    const game = await start(t, { road: "lobby" });
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.tappable("QuitPopup/No"), false);
+    await game.untilLeft();
   });
 });

@@ -115,8 +115,9 @@ std::vector<Cue> Cues() {
             {"anticipation", {"tension"}},
             {"allScatter", {"scatter"}, Effect, "overlap"},
             {"scatterFreeSpin", {"bonus"}},
-            // The reels' loops play at the sound's full level, not the template's softer one.
-            {"spin", {"spin-loop"}, Loop, "wl"},
+            // The reels' sound plays once from the spin's start, at the sound's full level, not the template's softer
+            // one; the wild reel's loops until it lands.
+            {"spin", {"spin-loop"}, Cut, "wl"},
             {"specialReel", {"spin-loop"}, Loop, "special"},
             {"normalIcon", {"coins"}},
             {"superBonusWinner", {"big-win"}, Cut, "celebration"}};

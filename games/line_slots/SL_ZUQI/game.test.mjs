@@ -20,6 +20,8 @@ import {
 } from "../../../kit/widgets/testing.mjs";
 import { coiledMoon } from "./art.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
+import { describe } from "node:test";
+import rules from "./server.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 
 const start = (t, options = {}) =>
@@ -466,15 +468,15 @@ test("in windows narrower than 16:9, from 16:10 to square, the bare backdrop's m
   await checkHighOrbClear(await launch(t, "SL_ZUQI"), { high: highOverReadouts });
 });
 
-test("with both switches on, the music, the reels' loop and the wild reel's loop play at full level", async (t) => {
+test("with both switches on, the music, the reels' sound and the wild reel's loop play at full level", async (t) => {
   const game = await start(t);
   const levelOf = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.volume;
   await game.step(1);
   assert.equal(await levelOf("music"), 1);
   await spin(game, "free spins");
   await game.step(0.5);
-  assert.equal(await levelOf("spin-loop"), 1, "the reels' loop");
-  // From the second free spin the wild reel runs its own loop beside the columns'.
+  assert.equal(await levelOf("spin-loop"), 1, "the reels' sound");
+  // From the second free spin the wild reel runs its own loop beside the columns' sound.
   const loops = async () => (await game.playing()).filter(({ clip }) => clip === "spin-loop");
   await game.until(async () => (await loops()).length === 2, { within: 40 });
   assert.deepEqual(
@@ -528,4 +530,127 @@ test("the paytable leaves nothing of the screen behind it cut by its edge", asyn
 
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
+});
+
+describe("a second look", () => {
+  test("a pushed balance is written in three decimals without grouping; one below the total bet opens the low-balance popup", async (t) => {
+    const game = await start(t);
+    game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "12345.500");
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
+    await game.step(0.3);
+    assert.equal(await game.text("Balance/Value"), "0.200");
+    assert.equal(await game.visible("LowBalancePopup"), true);
+  });
+
+  test("a later init's multipliers wait for the next bet change to reach the paytable", async (t) => {
+    const game = await start(t);
+    const init = rules.init({ player: { balance: 1000 } });
+    init.uiData.paylines.symbols[9].multiplier = [300, 400];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.3);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.text("Pay9/Amount"), "100.00");
+    await game.tap("PaytablePopup/Close");
+    await game.step(0.5);
+    await game.tapThrough("BetPlus", "BetMinus", "Menu/Paytable");
+    assert.equal(await game.text("Pay9/Amount"), "200.00");
+    assert.equal(await game.text("TopPay/Value"), "200.00");
+  });
+
+  test("a spin that the balance does not cover sends nothing and gives the buttons back a second later", async (t) => {
+    const game = await start(t, { balance: 0.2 });
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.tap("LowBalancePopup/Ok");
+    await game.step(0.3);
+    assert.equal((await game.node("Spin")).interactable, false, "the buttons wait out the second");
+    await game.step(0.8);
+    assert.equal(await game.tappable("Spin"), true);
+    assert.equal(spins(game).length, 0);
+  });
+
+  test("the menu's button hides while it is open and comes back 0.1 s after the close", async (t) => {
+    const game = await start(t);
+    await game.tap("MenuOpen");
+    assert.equal(await game.visible("MenuOpen"), false);
+    await game.step(0.3);
+    await game.tap("MenuClose");
+    near(await game.timeUntil(() => game.visible("MenuOpen"), { every: 0 }), 0.1, 0.03);
+  });
+
+  test("once the way out is taken, a second Yes, the back key and a lost link add nothing", async (t) => {
+    const game = await start(t, { road: "lobby" });
+    await game.tapThrough("GameExit_Button", "QuitPopup/Yes");
+    if (await game.tappable("QuitPopup/Yes")) await game.tap("QuitPopup/Yes");
+    game.server.drop();
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.equal(await game.tappable("QuitPopup/No"), false);
+    await game.untilLeft();
+  });
+
+  test("a run's total names its tier at 6 times the bet mega and at 10 super, just under them the tier before", async (t) => {
+    const middleRow = [
+      [2, 0],
+      [2, 1],
+      [2, 2],
+    ];
+    const tiers = [];
+    for (const endRatio of [5.99, 6, 9.99, 10]) {
+      const game = await start(t);
+      game.server.force({ scatters: middleRow, noScatters: true, quiet: true, spins: 2, endRatio });
+      await game.tap("Spin");
+      await game.untilVisible("BonusWinSequence/Tier", { within: 40 });
+      tiers.push((await game.node("BonusWinSequence/Tier")).sprite.split("/").at(-1));
+      await game.rest();
+      await game.checkBalance();
+      await game.close();
+    }
+    assert.deepEqual(tiers, ["big", "mega", "mega", "super"]);
+  });
+
+  test("a trigger that a free spin's answer carries starts no second run: the count follows the server", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinTrigger", { within: 20 });
+    await game.untilHidden("FreeSpinTrigger", { within: 5 });
+    const before = spins(game).length;
+    const awarded = game.server.session.state.run.left;
+    // The first free spin's answer says free spins once more.
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.features.freeSpin, { isFreeSpin: true, count: 10 }),
+    });
+    let titles = 0;
+    await game.until(
+      async () => {
+        if (await game.visible("FreeSpinTrigger")) titles++;
+        return game.server.session.state.run === null && (await game.tappable("Spin"));
+      },
+      { within: 90, every: 0.1 },
+    );
+    assert.equal(titles, 0, "no second trigger sequence");
+    assert.equal(spins(game).length - before, awarded, "the run's spins and no more");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the reels' sound plays once, without looping, from the spin's start", async (t) => {
+    const game = await start(t);
+    const reels = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop");
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.deepEqual(await reels().then((sound) => sound && { loop: sound.loop, volume: sound.volume }), {
+      loop: false,
+      volume: 1,
+    });
+    await game.rest();
+    assert.equal(await reels(), undefined);
+  });
 });

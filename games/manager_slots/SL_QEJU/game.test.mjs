@@ -16,7 +16,7 @@ import {
   stopThroughManualSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { apart, checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkPortraitSpotClear, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 import { sideBursts, topBurst } from "./art.mjs";
 import { checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -591,16 +591,13 @@ test("in every window at least as wide as tall the side fireworks burst whole, o
   const game = await open(t, "SL_QEJU");
   const bursts = sideBursts.flatMap((spot) => [spot, { ...spot, x: 1920 - spot.x }]);
   const cut = [];
-  for (const [width, height] of WIDE_WINDOWS) {
-    await game.resize(width, height);
-    await game.step(2);
-    const background = await game.node("Background");
-    if (background.sprite !== "backdrop") {
-      assert.equal(background.sprite, "bare-backdrop", `${width}x${height}`);
+  for await (const { width, height, backdrop, shows, landscape } of edgeViews(game, WIDE_WINDOWS)) {
+    if (!shows) {
+      assert.equal(backdrop.sprite, "bare-backdrop", `${width}x${height}`);
       continue;
     }
     for (const spot of bursts)
-      if (!inside(landscapeSpotBox(background.box, spot), { x: 0, y: 0, width, height }))
+      if (!inside(landscape(spot), { x: 0, y: 0, width, height }))
         cut.push(`${width}x${height}: the firework at ${spot.x}`);
   }
   assert.deepEqual(cut, []);
