@@ -747,3 +747,28 @@ describe("the middle of the rules: the balance at the bet, a second init, the wh
     await game.rest();
   });
 });
+
+describe("a second look at the wheel's set-up", () => {
+  test("a later init's wheel shows from the next bonus or bet change, not at once", async (t) => {
+    const prizes = async (game) => {
+      const shown = [];
+      for (let slice = 0; slice < 7; slice++) shown.push(await game.text(`Slice${slice}/Prize`));
+      return shown;
+    };
+    const first = ["2", "3", "5", "10", "25", "8", "15"];
+    const later = ["4", "6", "9", "12", "30", "7", "20"];
+    const changed = (init) => (init.features.wheelBonus.multipliers = later.map(Number));
+    const game = await start(t);
+    await pushInitAgain(game, changed);
+    assert.deepEqual(await prizes(game), first);
+    await spin(game, "wheel prize");
+    await game.untilVisible("BonusBanner", { within: 6 });
+    assert.deepEqual(await prizes(game), later);
+    await game.rest();
+
+    const other = await start(t);
+    await pushInitAgain(other, changed);
+    await other.tap("BetPlus");
+    assert.deepEqual(await prizes(other), later);
+  });
+});
