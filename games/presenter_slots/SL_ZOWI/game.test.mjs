@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   cellsShowing,
   counterClearOfTheTop,
@@ -1451,4 +1452,28 @@ test("a roll's answer with a balance below zero leaves the balance at the last g
   await game.tap("BoardWin/Take");
   await game.untilTappable("Spin", { within: 10 });
   assert.equal(await game.text("Balance"), `BALANCE : ${good}`);
+});
+
+describe("a second look at the link and the balance's pushes", () => {
+  test("the ping readout tells a pong's round trip in whole milliseconds, and -- ms once the link is lost", async (t) => {
+    const game = await open(t);
+    game.server.fault("game:ping", { delay: 250 });
+    await game.step(4.5);
+    const shown = await game.text("Latency/Ping");
+    const [, ms] = /^(\d+) ms$/.exec(shown) ?? [];
+    assert.ok(ms && Number(ms) >= 250 && Number(ms) <= 290, shown);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 10 });
+    assert.equal(await game.text("Latency/Ping"), "-- ms");
+  });
+
+  test("a pushed balance below zero is passed over with its value in the warning, the balance as it stood", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    game.server.push("balance:sync", { userId: game.server.account.id, gameId: "SL_ZOWI", balance: -5 });
+    await game.frames(2);
+    const said = game.log.slice(from).map(({ level, text }) => `${level} ${text}`);
+    assert.ok(said.includes("warning [GameManager] Ignoring invalid balance sync value: -5"), said.join("\n"));
+    assert.equal(await game.text("Balance"), "BALANCE : 100");
+  });
 });
