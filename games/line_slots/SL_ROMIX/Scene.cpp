@@ -52,6 +52,8 @@ SessionOptions Link() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Real};
+    // The server's "ExitUser" is a message like any other that the game does not know, and is passed over.
+    link.exitUser = ExitUser::OrdinaryMessage;
     link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
     link.log.invalidAddress = "[SL-ROMIX] Invalid authentication payload: {0}";
     link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";

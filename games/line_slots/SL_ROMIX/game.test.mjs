@@ -1144,3 +1144,29 @@ describe("a second look", () => {
     game.takeFaults();
   });
 });
+
+describe("a second look at the server's notices", () => {
+  test("a sign-in elsewhere is logged with its text and opens its popup", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 2 });
+    const said = game.log.slice(from).map(({ text }) => text);
+    assert.ok(
+      said.some((text) => text.startsWith("Received Device Error with data: ")),
+      said.join("\n"),
+    );
+    game.takeFaults();
+  });
+
+  test("the server's ExitUser is passed over: no popup, and the next spin plays", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.equal(await game.visible("AnotherDevicePopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
