@@ -772,3 +772,48 @@ describe("a second look at the wheel's set-up", () => {
     assert.deepEqual(await prizes(other), later);
   });
 });
+
+describe("a second look at the link's liveness", () => {
+  test("unanswered pings open the reconnection popup at the third, 6 s on, and lose the link at the fifth, 10 s on", async (t) => {
+    const game = await start(t);
+    const pings = () => game.server.received("ping").length;
+    game.server.fault("game:ping", { silence: true });
+    const sent = pings();
+    await game.until(() => pings() > sent, { every: 0 });
+    const from = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 8 });
+    near(game.time - from, 6, 0.1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilVisible("DisconnectPopup", { within: 6 });
+    near(game.time - from, 10, 0.1);
+  });
+
+  test("a pong after the reconnection popup has opened closes it at the next cycle, and the link stays", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4.1 });
+    await game.step(12);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the music and sound switched off are on again at the next launch", async (t) => {
+    const dataDir = t.temporaryFolder();
+    const game = await launch(t, "SL_DUWA", { dataDir });
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Sound");
+    await game.step(0.2);
+    assert.deepEqual(
+      [(await game.node("SettingsPopup/Music")).on, (await game.node("SettingsPopup/Sound")).on],
+      [false, false],
+    );
+    await game.close();
+    const again = await launch(t, "SL_DUWA", { dataDir });
+    await again.tapThrough("MenuOpen", "Menu/Settings");
+    assert.deepEqual(
+      [(await again.node("SettingsPopup/Music")).on, (await again.node("SettingsPopup/Sound")).on],
+      [true, true],
+    );
+    assert.ok((await heardNow(again)).music > 0);
+  });
+});

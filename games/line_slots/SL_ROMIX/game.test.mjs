@@ -1170,3 +1170,37 @@ describe("a second look at the server's notices", () => {
     await game.checkBalance();
   });
 });
+
+describe("a second look at the link's liveness, a late init and a sync mid-spin", () => {
+  test("a pong after the reconnection popup has opened closes it at the next ping", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=3/5", { within: 8 });
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4.1 });
+    await game.step(12);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("an init that comes as a result sets the bet as a later init does", async (t) => {
+    const game = await start(t);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.4, 0.8];
+    game.server.push("result", JSON.stringify(init));
+    await game.step(0.3);
+    assert.equal(game.entered.length, 1);
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.4", "1.2"]);
+  });
+
+  test("a balance pushed while the stake counts down stops the count and stands until the round's end", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.step(0.3);
+    game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "500.000");
+    await game.step(0.6);
+    assert.equal(await game.text("Balance/Value"), "500.000");
+    await game.rest();
+  });
+});
