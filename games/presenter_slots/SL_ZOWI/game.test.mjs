@@ -115,13 +115,13 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
     (await heard("big-win")).map(({ volume }) => volume),
     [1],
   );
-  // One tap of its skip button ends the count and the wait, with the sound of a popup that closes.
+  // One tap of its skip button ends the count and the wait, with the button's click as a popup closes.
   const tapped = game.sounds.length;
   await game.tap("WinTypePopup/Skip");
   assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30");
   assert.deepEqual(
     game.sounds.slice(tapped).map(({ clip }) => clip),
-    ["open"],
+    ["click"],
   );
   await fadesOut(game, "big-win");
 
@@ -1475,5 +1475,23 @@ describe("a second look at the link and the balance's pushes", () => {
     const said = game.log.slice(from).map(({ level, text }) => `${level} ${text}`);
     assert.ok(said.includes("warning [GameManager] Ignoring invalid balance sync value: -5"), said.join("\n"));
     assert.equal(await game.text("Balance"), "BALANCE : 100");
+  });
+
+  test("the controls all sound the button's click, but for a bet step onto the highest bet, which sounds the max bet", async (t) => {
+    const game = await open(t, 1000);
+    const heard = async (act) => {
+      const from = game.sounds.length;
+      await act();
+      await game.step(0.1);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    // Five bets: three steps up land on ordinary bets, the fourth on the highest, and one more wraps to the first.
+    for (const step of [1, 2, 3]) assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"], `step ${step}`);
+    assert.deepEqual(await heard(() => game.tap("BetPlus")), ["max-bet"]);
+    assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
+    assert.deepEqual(await heard(() => game.tap("BetMinus")), ["max-bet"]);
+    await game.tap("BetPlus");
+    assert.deepEqual((await heard(() => game.tap("Spin"))).slice(0, 1), ["click"]);
+    await game.rest();
   });
 });
