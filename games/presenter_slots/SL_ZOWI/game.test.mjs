@@ -1494,4 +1494,38 @@ describe("a second look at the link and the balance's pushes", () => {
     assert.deepEqual((await heard(() => game.tap("Spin"))).slice(0, 1), ["click"]);
     await game.rest();
   });
+
+  test("the symbol card: a second tap closes it, another symbol's restarts its 1.5 s, and a bet step refills it", async (t) => {
+    const game = await open(t);
+    await spin(game, "loss", ({ payload }) => {
+      payload.matrix = [
+        ["5", "6", "3", "4", "7"],
+        ["5", "6", "7", "8", "10"],
+        ["5", "6", "7", "8", "6"],
+      ];
+    });
+    await game.rest();
+    const card = async () =>
+      (await game.visible("SymbolInfoCard")) ? (await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim() : null;
+    await game.tap("Reel2/Row0");
+    const atFirstBet = await card();
+    assert.match(atFirstBet, /^X5 \d+\.\d\d X4/);
+    await game.tap("Reel2/Row0");
+    assert.equal(await card(), null, "a second tap closes it");
+    await game.tap("Reel2/Row0");
+    await game.step(1);
+    await game.tap("Reel3/Row0");
+    await game.step(1);
+    assert.notEqual(await card(), null, "the other symbol's card keeps its own 1.5 s");
+    await game.step(0.6);
+    assert.equal(await card(), null, "closed 1.5 s after the last tap");
+    await game.tap("Reel2/Row0");
+    await game.step(1);
+    await game.tap("BetPlus");
+    const atSecondBet = await card();
+    assert.notEqual(atSecondBet, atFirstBet);
+    assert.match(atSecondBet, /^X5 \d+\.\d\d X4/);
+    await game.step(1);
+    assert.notEqual(await card(), null, "a bet step starts its 1.5 s over");
+  });
 });
