@@ -1528,4 +1528,40 @@ describe("a second look at the link and the balance's pushes", () => {
     await game.step(1);
     assert.notEqual(await card(), null, "a bet step starts its 1.5 s over");
   });
+
+  test("a sign-in elsewhere is logged and warned of in the game's words, whose button leaves; the link stays open", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.untilVisible("ErrorPopup", { within: 2 });
+    assert.ok(game.log.slice(from).some(({ text }) => text === "[SocketIO] Another device login"));
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+    );
+    await game.step(6);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("an unreadable init is logged and ends in the failed start's popup; a session expired in lower case is only a server error", async (t) => {
+    const game = await open(t);
+    await game.leave();
+    game.server.fault("game:init", { malformed: true, times: 1 });
+    await game.enter({ ready: false });
+    await game.untilVisible("ErrorPopup", { within: 5 });
+    // The failure flag brings the start's watchdog on at once, over the server error.
+    assert.equal(await game.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game");
+    assert.ok(
+      game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Init parse failed: ")),
+    );
+    game.takeFaults();
+
+    const other = await open(t);
+    other.server.socketError("session expired");
+    await other.untilVisible("ErrorPopup", { within: 2 });
+    assert.equal(await other.visible("DisconnectPopup"), false);
+    other.takeFaults();
+  });
 });
