@@ -97,6 +97,7 @@ CabinetOptions RomixCabinet() {
             .bareBackdrop = "bare-backdrop",
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly,
+                            .invalidFormatWarning = "Invalid format received in SwitchDisplay",
                             .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,

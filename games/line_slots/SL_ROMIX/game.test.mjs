@@ -1203,4 +1203,45 @@ describe("a second look at the link's liveness, a late init and a sync mid-spin"
     assert.equal(await game.text("Balance/Value"), "500.000");
     await game.rest();
   });
+
+  test("a chute shot to a marble the board lacks is logged in its words, lights no marble, and its shot still counts", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    const shots = Number(await game.text("Shots/Value"));
+    game.server.fault("BONUS", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.payload, { isChute: true, isSpecial: false, selectedIndex: 9 }),
+    });
+    await game.tap("Pinball/Shoot");
+    await game.until(() =>
+      game.log.some(
+        ({ text }) => text === "[PinballBonus] Chute shot for marble index 9, but no such marble is wired.",
+      ),
+    );
+    await game.until(async () => Number(await game.text("Shots/Value")) === shots - 1, { within: 10 });
+    for (const index of [0, 1, 2, 3, 4])
+      assert.notEqual((await game.node(`PinballBoard/Marble${index}/Ball`)).sprite, "marble-lit", `marble ${index}`);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a size from the platform that is not two whole numbers is warned of in the game's words 0.2 s later, an empty one too", async (t) => {
+    const game = await start(t);
+    for (const text of ["1920;1080", "0,1080", "1920,1080,1", ""]) {
+      const from = game.log.length;
+      const warned = () =>
+        game.log
+          .slice(from)
+          .filter(({ level, text: line }) => level === "warning" && line.includes("Invalid format"))
+          .map(({ text: line }) => line);
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.15);
+      assert.deepEqual(warned(), [], `${JSON.stringify(text)} before its wait`);
+      await game.step(0.1);
+      assert.deepEqual(warned(), ["Invalid format received in SwitchDisplay"], JSON.stringify(text));
+    }
+  });
 });
