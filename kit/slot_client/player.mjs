@@ -586,11 +586,16 @@ export async function checkMalformedSizes(
   const warned = (from) =>
     game.log
       .slice(from)
-      .filter(({ level, text }) => level === "warning" && text.startsWith("[OrientationChange]"))
+      .filter(
+        ({ level, text }) =>
+          level === "warning" && (text.startsWith("[OrientationChange]") || text.includes("SwitchDisplay")),
+      )
       .map(({ text }) => text);
-  const applied = (from) => game.log.slice(from).some(({ text }) => text.includes("1080x2340"));
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
   const turned = await rotation();
+  // A game that logs no size shows the one applied by its turn.
+  const applied = async (from) =>
+    game.log.slice(from).some(({ text }) => text.includes("1080x2340")) || (await rotation()) !== turned;
   const malformed = [
     "1920",
     "1920x1080",
@@ -618,8 +623,8 @@ export async function checkMalformedSizes(
   await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
   await game.step(0.1);
   await game.member("OrientationChange", "SwitchDisplay", "");
-  await game.step(0.5);
+  await game.step((wait ?? 0.2) + 0.3);
   assert.deepEqual(warned(from), empty === "warned" ? [warning("")] : []);
-  assert.equal(applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
+  assert.equal(await applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
   if (empty !== "ignored") assert.equal(await rotation(), turned);
 }

@@ -46,6 +46,7 @@ OrientationOptions OrientationLogged() {
     OrientationOptions orientation = TurningOrientation::standard;
     orientation.receivedLog = receivedSizeLog;
     orientation.matchLog = "matchWidthOrHeight set to: {0}";
+    orientation.invalidFormatWarning = "Invalid format received in SwitchDisplay";
     return orientation;
 }
 

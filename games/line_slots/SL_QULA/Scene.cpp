@@ -58,7 +58,10 @@ CabinetOptions NovaCabinet() {
                                 .socketStateTrue = "my state is True",
                                 .socketStateFalse = "my state is False"}},
             // An empty size is ignored as it comes, without a word.
-            .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f, .emptyTextKeepsPending = true},
+            .orientation = {.transitionDuration = 0.2f,
+                            .waitForRotation = 0.2f,
+                            .invalidFormatWarning = "Invalid format received in SwitchDisplay",
+                            .emptyTextKeepsPending = true},
             .cues = {{"megaWin", {"fanfare"}, Cue::Kind::Cut, "wl"},
                      {"bigwin", {"big-win"}, Cue::Kind::Cut, "wl"},
                      {"Star", {"wild"}, Cue::Kind::Effect, "wl"}},

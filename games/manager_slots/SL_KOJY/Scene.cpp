@@ -30,7 +30,8 @@ Managed::ClientOptions GameOptions() {
         .addSession = [](Node& root, const SessionOptions& options) -> Session& {
             return root.Add<Featured::SocketManager>(options);
         },
-        .orientation = {.followsSmallerRatio = true},
+        .orientation = {.followsSmallerRatio = true,
+                        .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
         .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color> {1}",

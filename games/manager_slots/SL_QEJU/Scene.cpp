@@ -27,7 +27,10 @@ SessionOptions GameSession() {
 Managed::ClientOptions GameOptions() {
     return {
         .session = GameSession(),
-        .orientation = {.supports = Supports::PortraitOnly, .alwaysPortrait = true, .followsSmallerRatio = true},
+        .orientation = {.supports = Supports::PortraitOnly,
+                        .alwaysPortrait = true,
+                        .followsSmallerRatio = true,
+                        .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}"},
         .layout = {.portraitBoard = {.at = {0, -200}, .scale = 0.95f}, .portraitLogo = {.at = {0, 800}, .scale = 1.2f}},
         .ui = {.rapidStopCooldown = 0,
                .showsSpeedButton = false,
