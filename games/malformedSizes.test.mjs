@@ -13,6 +13,7 @@ for (const [code, options] of [
   ["SL_KOJY", { warning: bare, empty: "warned", wait: 0.2 }],
   ["SL_QEJU", { warning: withText, empty: "warned" }],
   ["SL_ROJA", { warning: withText, empty: "warned" }],
+  ["SL_VUNO", { warning: () => "Tovrin: Invalid format received in SwitchDisplay", empty: "warned" }],
 ]) {
   test(`${code} warns of a size that does not read in its own words`, async (t) =>
     checkMalformedSizes(await launch(t, code, { before: (server) => (server.balance = 1000) }), options));

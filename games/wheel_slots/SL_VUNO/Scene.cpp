@@ -53,7 +53,8 @@ Slot::InterfaceOptions Look() {
 void BuildScene(Node& root) {
     Session& session = root.Add<Session>(LinkOptions());
     GameAudio& audio = root.Add<GameAudio>(AudioController::Options());
-    OrientationChange& orientation = BuildStage<OrientationChange>(root);
+    OrientationChange& orientation = BuildStage<OrientationChange>(
+        root, OrientationOptions{.invalidFormatWarning = "Tovrin: Invalid format received in SwitchDisplay"});
     Node& stage = orientation.Stage();
     OCController& layout = stage.Add<OCController>(orientation);
     // The clover and the rainbow stand at the backdrop's edges, only in windows wide enough to show them whole.
