@@ -8,7 +8,13 @@ namespace Platform::Games::SL_JOZA {
 namespace {
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options = Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
+    // Every control sounds the one button click: the spin and its stop, the bet steps, the popups and the autoplay
+    // panel; only a bet step onto the highest bet sounds the max bet.
+    Slot::ClientOptions options = Presenter::StandardClient({{"spin-button", {"click"}},
+                                                             {"bet", {"click"}},
+                                                             {"popup", {"click"}},
+                                                             {"autoplay-open", {"click"}},
+                                                             {"anticipation", {"tension"}, Cue::Kind::Loop},
                                                              {"scatter-trigger", {"scatter"}},
                                                              {"bonus-in-reel", {"notify", "scatter"}},
                                                              {"bonus-trigger", {"bonus"}},

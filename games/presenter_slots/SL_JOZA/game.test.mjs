@@ -684,9 +684,9 @@ test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at 
   await fadesOut(game, "fanfare");
 });
 
-test("the controls sound by the audio manager's names: a button clicks, a panel or page closes as a popup, autoplay stops with the spin's sound", async (t) => {
+test("every control sounds the button's click: the menu and its pages, the speed, the autoplay panel, its choice, the spin and the stop", async (t) => {
   const game = await open(t, 1000);
-  const controls = new Set(["click", "open", "whoosh", "spin"]);
+  const controls = new Set(["click", "open", "whoosh", "spin", "bet", "select"]);
   const heard = async (action) => {
     const mark = game.sounds.length;
     await action();
@@ -696,19 +696,20 @@ test("the controls sound by the audio manager's names: a button clicks, a panel 
       .filter((clip) => controls.has(clip));
   };
   assert.deepEqual(await heard(() => game.tap("SettingsOpen")), ["click"]);
-  // The sound panel opens and closes as a button, and the exit sounds too.
   assert.deepEqual(await heard(() => game.tap("SettingsPanel/Sound")), ["click"]);
   assert.deepEqual(await heard(() => game.tap("SoundPanel/Close")), ["click"]);
   await game.untilHidden("SoundPanel");
   assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), ["click"]);
-  assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), ["open"]);
-  // Held for 3 s the spin button opens the autoplay panel; a choice clicks and the panel closes as a popup.
-  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "whoosh"]);
+  assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), ["click"]);
+  await game.untilHidden("RulesPanel");
+  assert.deepEqual(await heard(() => game.tapThrough("NormalSpeed")), ["click"]);
+  // Held for 3 s the spin button opens the autoplay panel; a choice closes it and starts the first spin.
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "click"]);
   game.server.force("loss");
   await game.untilTappable("Auto10");
-  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "open", "spin"]);
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "click", "click"]);
   await game.untilTappable("AutoStop", { within: 3 });
-  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["spin"]);
+  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
   await game.rest();
 });
 
@@ -789,7 +790,7 @@ test("stored switches are on only at 1: music that is off runs unheard, its slid
   assert.equal(JSON.parse(readFileSync(path.join(dataDir, "preferences.json"), "utf8")).audio_music_volume, 0.8);
 });
 
-test("a bet step rings the max-bet sound on the highest bet alone, also when it wraps round to it", async (t) => {
+test("a bet step clicks as a button, but rings the max-bet sound on the highest bet, also when it wraps round to it", async (t) => {
   const game = await open(t);
   const rung = async (button) => {
     const mark = game.sounds.length;
@@ -799,8 +800,8 @@ test("a bet step rings the max-bet sound on the highest bet alone, also when it 
   };
   // The lowest bet steps down round to the highest, 20, and on up round to the lowest again.
   assert.deepEqual(await rung("BetMinus"), ["TOTAL PAY 400", ["max-bet"]]);
-  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 20", ["bet"]]);
-  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 40", ["bet"]]);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 20", ["click"]]);
+  assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 40", ["click"]]);
   for (const button of ["BetPlus", "BetPlus"]) await rung(button);
   assert.deepEqual(await rung("BetPlus"), ["TOTAL PAY 400", ["max-bet"]]);
   const heard = (await game.playing()).find(({ clip }) => clip === "max-bet");
