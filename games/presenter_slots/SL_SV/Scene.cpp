@@ -23,7 +23,13 @@ Cue OnWinChannel(std::string name, std::vector<std::string> clips) {
 }
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options = Presenter::StandardClient({{"meter-add", {"coin"}},
+    // Every control sounds the one button click: the spin and its stop, the bet steps, the popups and the autoplay
+    // panel; only a bet step onto the highest bet sounds the max bet.
+    Slot::ClientOptions options = Presenter::StandardClient({{"spin-button", {"click"}},
+                                                             {"bet", {"click"}},
+                                                             {"popup", {"click"}},
+                                                             {"autoplay-open", {"click"}},
+                                                             {"meter-add", {"coin"}},
                                                              {"mystery-reveal", {"reveal"}},
                                                              {"jackpot-increase", {"coins", "coin"}},
                                                              {"free-spins-rewarded", {"bonus", "open"}},

@@ -226,7 +226,7 @@ test("every sound but the music and the reel stop rises over 0.08 s, and the ree
   game.server.force("loss");
   await game.tap("Spin");
   // The press's click and the reels' sound both start from silence; the reels' plays once, through the spin.
-  const click = await heard("spin");
+  const click = await heard("click");
   const loop = await heard("reel-spin");
   assert.ok(click && click.volume < 1, `the click started at ${click?.volume}`);
   assert.ok(loop && !loop.loop && loop.volume < 1, `the loop started at ${loop?.volume}`);
@@ -449,7 +449,7 @@ test("a win opens its popup by the multiple of the total stake: WIN from 0, BIG 
   }
 });
 
-test("Skip closes as a popup does, and stays of use once the count has ended, cutting the whole amount's stand short", async (t) => {
+test("Skip clicks as a popup closes, and stays of use once the count has ended, cutting the whole amount's stand short", async (t) => {
   const game = await open(t, { balance: 1000 });
   await spin(game, "lines", (answer) => {
     answer.payload.lineWins = answer.payload.lineWins.slice(0, 1).map((line) => ({ ...line, winAmount: 12 }));
@@ -465,7 +465,7 @@ test("Skip closes as a popup does, and stays of use once the count has ended, cu
   await game.frames(1);
   assert.deepEqual(
     game.sounds.slice(mark).map(({ clip }) => clip),
-    ["open"],
+    ["click"],
   );
   // Only the fade-out is left.
   near(await game.timeUntil(async () => !(await game.visible("WinPopup/WinPanel")), { within: 5 }), 0.3, 0.1);
@@ -923,4 +923,29 @@ test("the jackpot tiers keep the bar's margin from the window's edges, clear of 
     }
   }
   assert.deepEqual(near, []);
+});
+
+test("every control sounds the button's click, the spin, the bet steps, the autoplay panel and its stop, but a bet step onto the highest bet, which sounds the max bet", async (t) => {
+  const game = await open(t, { balance: 1000 });
+  const controls = new Set(["click", "spin", "bet", "max-bet", "whoosh", "open", "select"]);
+  const heard = async (action) => {
+    const from = game.sounds.length;
+    await action();
+    await game.step(0.1);
+    return game.sounds
+      .slice(from)
+      .map(({ clip }) => clip)
+      .filter((clip) => controls.has(clip));
+  };
+  // The lowest bet steps down round to the highest, and on up round to the lowest again.
+  assert.deepEqual(await heard(() => game.tap("BetMinus")), ["max-bet"]);
+  assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
+  assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "click"]);
+  game.server.force("loss");
+  await game.untilTappable("Auto10");
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "click", "click"]);
+  await game.untilTappable("AutoStop", { within: 3 });
+  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
+  await game.rest();
 });
