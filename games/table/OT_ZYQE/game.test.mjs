@@ -516,3 +516,20 @@ describe("the result's chips and the bet buttons, at their edges", () => {
     await game.rest();
   });
 });
+
+describe("a second look at the popups' backdrop", () => {
+  test("the quit popup closed over the disconnection notice leaves the backdrop with the notice", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 14 });
+    await game.back();
+    await game.step(0.4);
+    assert.ok(await game.visible("QuitPopup"));
+    await game.back();
+    await game.step(0.4);
+    assert.deepEqual(
+      [await game.visible("QuitPopup"), await game.visible("DisconnectPopup"), await game.visible("Backdrop")],
+      [false, true, true],
+    );
+  });
+});
