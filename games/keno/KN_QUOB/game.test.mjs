@@ -347,4 +347,24 @@ describe("a second look at the draw's sounds and its close", () => {
     await game.step(0.1);
     assert.deepEqual([clips(game, from, "pick"), lastPicks(game)], [3, [7, 3, 42]]);
   });
+
+  test("a clear after a draw keeps its balls and hit markers in view until the next draw restores the board", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.untilVisible("WinPopup");
+    await game.tap("WinPopup/Skip");
+    await game.rest();
+    await game.tap("Delete");
+    assert.deepEqual(
+      [(await game.nodes("HitMarker")).length, await game.visible("Chute/Ball[19]"), await showing(game, "picked")],
+      [2, true, []],
+    );
+    await pick(game, 5, 6);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.1);
+    assert.deepEqual([(await game.nodes("HitMarker")).length, lastPicks(game)], [0, [5, 6]]);
+  });
 });
