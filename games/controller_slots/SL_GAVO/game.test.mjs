@@ -454,4 +454,13 @@ describe("a second look at the reels' pictures", () => {
     }
     assert.ok(multipliers.size > 1, "the column is drawn anew");
   });
+
+  test("the server's balance shows as the multiplier column comes to rest, 0.614 s after it starts landing", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "small win");
+    await timesOf(game, "reelstop", 1);
+    const before = await game.shownBalance();
+    // The last reel starts landing 1.8 s after the first.
+    near(await game.timeUntil(async () => (await game.shownBalance()) !== before, { every: 0 }), 1.8 + 0.614, 0.05);
+  });
 });
