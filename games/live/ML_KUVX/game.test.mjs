@@ -1,5 +1,10 @@
 import { describe } from "node:test";
-import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
+import {
+  atLevelPage,
+  firstCardWinStakes,
+  linksAfterTextHandOff,
+  tableScenarios,
+} from "../../../kit/andar_bahar/scenarios.mjs";
 import { join } from "../../../kit/andar_bahar/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
@@ -176,5 +181,11 @@ describe("a closer look at the betting time and the chips", () => {
     await game.frames(2);
     assert.equal(game.sounds.slice(since).filter(({ clip }) => clip === "double").length, 2);
     assert.equal((await game.texts("OtherChips/Chip")).length, 3);
+  });
+});
+
+describe("a second look at the payout", () => {
+  test("an andar win on the second card pays onto first-card andar first, and shows the player's payout there", async (t) => {
+    assert.deepEqual(await firstCardWinStakes(t, "ML_KUVX"), { andar: ["10", "100"], first_1_andar: ["300", "200"] });
   });
 });
