@@ -433,12 +433,36 @@ test("the stake counts down from the press, in half a second; an answer that can
   await game.rest({ within: 20 });
 
   shape(game, (answer) => {
-    answer.matrix[0][0] = "x";
+    answer.matrix.length = 2;
   });
   await spin(game, "loss");
   await game.rest({ within: 20 });
   assert.equal(await bottom(game), "CLICK PLAY TO START!");
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("a grid entry that is no whole number leaves its cell's picture as it was; the round plays on to its win", async (t) => {
+  const game = await start(t);
+  let first;
+  shape(game, (answer) => (first = answer.matrix.map((row) => [...row])));
+  await spin(game, "loss");
+  await game.rest({ within: 20 });
+  let win, amount, reel;
+  shape(game, (answer) => {
+    [win] = answer.payload.wins;
+    amount = answer.payload.winAmount;
+    reel = [4, 3, 2, 1, 0].find((each) => !win.positions.includes(each));
+    answer.matrix[0][reel] = "x";
+    answer.matrix[2][reel] = "";
+  });
+  await spin(game, "one line");
+  await game.until(async () => (await drawnLines(game)) === 1, { within: 10 });
+  for (const row of [0, 2])
+    assert.equal((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, `symbol/${first[row][reel]}`);
+  await game.rest({ within: 20 });
+  assert.equal(await bottom(game), `YOU WON: ${amount.toFixed(3)}`);
+  assert.equal(await game.text("Win/Value"), amount.toFixed(3));
+  await game.checkBalance();
 });
 
 test("a marker's line bet stands inside the lozenge's face, clear of its pointed sides, at every bet", async (t) => {
