@@ -156,4 +156,17 @@ describe("a look at the bet limits", () => {
       notice: true,
     });
   });
+
+  test("two quick taps on the quit popup's cross play its answer no once, closing it 2 s after the first", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUV");
+    await game.back();
+    await game.step(1);
+    await game.tap("QuitPopup/Close");
+    await game.step(0.3);
+    await game.tap("QuitPopup/Close");
+    const seconds = await game.timeUntil(async () => !(await game.visible("QuitPopup")));
+    assert.ok(Math.abs(seconds - 1.7) < 0.1, `closed ${seconds} s after the second tap`);
+    await game.step(1);
+    assert.ok(!(await game.visible("QuitPopup")));
+  });
 });
