@@ -454,6 +454,7 @@ test("a popup closed while it grows shrinks from its full size", async (t) => {
   const closing = (await game.node("BetPopup/Box")).scale.x;
   assert.ok(closing >= 0.99, `${closing} as the close begins`);
   near(await game.timeUntil(async () => !(await game.visible("BetPopup"))), 0.2 - FRAME, 0.02);
+  assert.equal(await game.visible("BetPopup/Box"), false);
 });
 
 test("the popups grow at the pace of the chosen speed", async (t) => {
@@ -477,7 +478,8 @@ test("the popups grow at the pace of the chosen speed", async (t) => {
   ]) {
     await game.tapThrough("Menu", "SettingsTab", `MainMenu/${speed}`, "MainMenu/Close");
     await game.untilHidden("MainMenu");
-    near(await growth(), 0.3 / scale, 0.02);
+    // The tap takes a frame of its own before the growth is timed.
+    near(await growth(), 0.3 / scale - FRAME, 0.01);
   }
 });
 
