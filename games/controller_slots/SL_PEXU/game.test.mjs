@@ -505,4 +505,17 @@ describe("a second look at the auto-spin panel under a mouse", () => {
     assert.deepEqual([await game.visible("AutoStop/Infinity"), await game.visible("AutoStop/Count")], [true, false]);
     await game.rest();
   });
+  test("free spins that win nothing end on a total of two decimals, in the running total and on the end panel", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    await game.tap("StartPanel/Ok");
+    await game.untilVisible("EndPanel", { within: 200 });
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("EndPanel/Total")).markup, await game.text("FreeSpinPanel/Total/Value")],
+      ["<sprite=0><sprite=10><sprite=0><sprite=0>", "0.00"],
+    );
+  });
 });
