@@ -271,8 +271,11 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   const before = await game.shownBalance();
   await pressStart(game);
   await game.untilVisible("Track");
-  await game.timeUntil(async () => !(await game.node("Track")).active, { every: 0.02 });
-  near(await game.timeUntil(() => spins(game).length === 2, { every: 0.05 }), 0.5);
+  await game.timeUntil(async () => !(await game.node("Track")).active);
+  // The first free game is asked for 0.5 s after the train has crossed, frame by frame.
+  const askedAfter = await game.timeUntil(() => spins(game).length === 2);
+  console.error("ASKED", askedAfter);
+  near(askedAfter, 0.5, 0.04);
   assert.equal(spins(game)[1].payload.isFreeSpin, true);
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 8");
 
