@@ -136,10 +136,11 @@ export async function pushesAroundTheAnswer(game, { spin, isTurning, outcomes: [
 /**
  * For a game whose rounds end on their answers' balances (`RoundOptions::endsOnAnswerBalance`): a wallet's balance
  * pushed before a spin's answer, and one pushed after it while the reels turn, each left before the round was settled.
- * Each shows at once; as the reels land the readout counts from the balance less the stake to the answer's, never
- * through the pushed one, and the round ends on the answer's. `spin()` starts a spin without a big win, whose reels `isTurning()` sees.
+ * Each shows at once; as the reels land the readout counts to the answer's from the balance less the stake, never
+ * through the pushed one (`fromStake`, for `countsFromStakeTaken`; otherwise from the pushed one), and the round ends
+ * on the answer's. `spin()` starts a spin without a big win, whose reels `isTurning()` sees.
  */
-export async function answerOverPushes(game, { spin, isTurning }) {
+export async function answerOverPushes(game, { spin, isTurning, fromStake = true }) {
   const spinOnce = async (what) => {
     await spin();
     return { afterStake: await game.shownBalance(), what };
@@ -154,9 +155,10 @@ export async function answerOverPushes(game, { spin, isTurning }) {
       counted.push(await game.shownBalance());
       await game.step(0.05);
     }
-    const [low, high] = [Math.min(afterStake, game.server.balance), Math.max(afterStake, game.server.balance)];
+    const from = fromStake ? afterStake : pushed;
+    const [low, high] = [Math.min(from, game.server.balance), Math.max(from, game.server.balance)];
     const outside = counted.filter((amount) => amount < low - 0.005 || amount > high + 0.005);
-    assert.deepEqual(outside, [], `${what}: the count runs from ${afterStake} to ${game.server.balance}`);
+    assert.deepEqual(outside, [], `${what}: the count runs from ${from} to ${game.server.balance}`);
     await game.rest();
     await game.checkBalance();
   };
