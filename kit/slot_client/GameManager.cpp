@@ -43,8 +43,8 @@ void GameManager::OnDisconnected() {
 void GameManager::OnServerBalanceSync(double amount) {
     wallet.stakeTaken = 0;
     // Messages come in order: a push after the result is newer than the result's balance, and the round ends on it,
-    // unless the game ends its rounds on their answers' balances.
-    if (lastResult && !options.endsOnAnswerBalance) lastResult->balance = amount;
+    // unless it came while the reels turn in a game whose reels land on their answer's balance.
+    if (lastResult && !(options.endsOnAnswerBalance && turns.IsSpinning())) lastResult->balance = amount;
     wallet.heldBack = 0;
     wallet.SetBalance(amount);
 }
