@@ -23,3 +23,25 @@ export async function checkExitUserCloses(game) {
   await game.tapThrough("DisconnectPopup/Ok");
   await game.untilLeft();
 }
+
+/**
+ * Launches the game in an upright window and tells how its stage turns on the way in: the angle at the first frame of
+ * the game, and the seconds from that frame to the first at its upright angle.
+ */
+export async function firstTurnIntoPortrait(game, window) {
+  await game.leave();
+  await game.resize(...window);
+  await game.step(0.5);
+  const { server, code } = game;
+  await game.send("launch", { code, url: server.url, token: await server.launchToken(code) });
+  await game.until(async () => (await game.isInGame()) && (await game.nodes("Stage")).length > 0, {
+    within: 30,
+    every: 0,
+  });
+  const shown = game.time;
+  const first = (await game.node("Stage")).rotation;
+  await game.until(async () => Math.abs((await game.node("Stage")).rotation + 90) < 0.01, { within: 5, every: 0 });
+  const turned = game.time - shown;
+  await game.rest();
+  return { first, turned };
+}

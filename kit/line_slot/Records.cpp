@@ -19,22 +19,27 @@ void ExpectLinesOnGrid(const std::vector<PayLine>& lines, const GridShape& shape
     }
 }
 
-SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape) {
+SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape, const UnknownCells& unknown) {
     SymbolGrid grid(shape.rows);
     for (int row = 0; row < shape.rows; ++row) {
         for (int reel = 0; reel < shape.reels; ++reel) {
-            const int id = matrix[row][reel].AsInt(-1);
-            Expect(id >= 0 && id < shape.symbols, "a known symbol in every cell");
-            grid[row].push_back(id);
+            const Json& cell = matrix[row][reel];
+            Expect(cell.IsString() || cell.IsNumber(), "a symbol in every cell");
+            const std::optional<int> id = cell.ToInt();
+            const bool known = id && *id >= 0 && *id < shape.symbols;
+            const bool kept = !known && (id ? unknown.keepsUnknownId : unknown.keepsNoNumber);
+            Expect(known || kept, "a known symbol in every cell");
+            grid[row].push_back(kept ? keptCell : *id);
         }
     }
     return grid;
 }
 
-SpinResult ReadSpin(const Json& message, const GridShape& shape) {
+SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCells& unknown) {
     Expect(message["payload"].IsObject(), "payload");
     Expect(message["player"]["balance"].ToDouble().has_value(), "a balance");
-    return {.matrix = ReadMatrix(message["matrix"], shape), .winAmount = message["payload"]["winAmount"].AsDouble()};
+    return {.matrix = ReadMatrix(message["matrix"], shape, unknown),
+            .winAmount = message["payload"]["winAmount"].AsDouble()};
 }
 
 std::vector<Win> ReadWins(const Json& message) {

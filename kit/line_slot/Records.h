@@ -145,6 +145,19 @@ struct GridShape {
     int symbols = 0;
 };
 
+/// A cell of a read grid that names no symbol of the game, for a game whose result leaves such a cell as it stands:
+/// the reels keep its picture and frames, and the grid holds no symbol there.
+inline constexpr int keptCell = -1;
+
+/// What a grid's cell that names no symbol does. By default the result cannot be used; a game whose rounds go on
+/// leaves the cell as it stands (`keptCell`). A cell that is absent, or neither a text nor a number, always fails.
+struct UnknownCells {
+    /// A text that is no whole number.
+    bool keepsNoNumber = false;
+    /// A whole number that is no symbol id of the game.
+    bool keepsUnknownId = false;
+};
+
 // All of these throw a `RoundFailure` for a message that cannot be used.
 
 /// Without `hasLines`, the game pays on ways and its init names no lines. With `kept`, as for an init after the first,
@@ -153,9 +166,10 @@ InitData ReadInit(const Json& message, bool hasLines = true, std::optional<doubl
 /// Every line names a row of the grid for each reel, so that any win on it can be shown. An init may change the lines
 /// while a round still shows its wins on them.
 void ExpectLinesOnGrid(const std::vector<PayLine>& lines, const GridShape& shape);
-SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape);
+/// The grid by rows, each row by reels.
+SymbolGrid ReadMatrix(const Json& matrix, const GridShape& shape, const UnknownCells& unknown = {});
 /// What every result has: "matrix", "payload" with its amount, and the player's balance.
-SpinResult ReadSpin(const Json& message, const GridShape& shape);
+SpinResult ReadSpin(const Json& message, const GridShape& shape, const UnknownCells& unknown = {});
 /// "payload.wins", which a spin that won nothing may leave out.
 std::vector<Win> ReadWins(const Json& message);
 /// The `LineWin`s of "payload.<key>", which a spin that won nothing may leave out; each names one of `lineCount` lines.

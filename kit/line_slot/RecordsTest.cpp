@@ -41,6 +41,42 @@ TEST(ReadLineWinsTest, KeepsEachWinsPositions) {
     EXPECT_EQ(wins[0].positions.size(), 4u);
 }
 
+TEST(ReadMatrixTest, ACellThatNamesNoSymbolFailsTheRoundOrIsKeptAsTheGameChooses) {
+    const UnknownCells none{}, texts{.keepsNoNumber = true}, all{.keepsNoNumber = true, .keepsUnknownId = true};
+    struct Case {
+        const char* cell;
+        /// The cell read under each rule, or none for a refused result.
+        std::optional<int> byDefault, keepingTexts, keepingAll;
+    };
+    const std::vector<Case> cases{
+        {R"("3")", 3, 3, 3},
+        {"0", 0, 0, 0},
+        {R"("x")", {}, keptCell, keptCell},
+        {R"("")", {}, keptCell, keptCell},
+        {R"("2.5")", {}, keptCell, keptCell},
+        {R"("4")", {}, {}, keptCell},
+        {R"("-3")", {}, {}, keptCell},
+        {"11", {}, {}, keptCell},
+        {"null", {}, {}, {}},
+        {"true", {}, {}, {}},
+        {"[1]", {}, {}, {}},
+    };
+    const GridShape shape{.rows = 1, .reels = 2, .symbols = 4};
+    for (const Case& test : cases) {
+        const Json matrix = *Json::Parse(fmt::format("[[1, {}]]", test.cell));
+        for (const auto& [rule, cell] :
+             {std::pair{&none, test.byDefault}, {&texts, test.keepingTexts}, {&all, test.keepingAll}}) {
+            if (!cell) {
+                EXPECT_THROW(ReadMatrix(matrix, shape, *rule), RoundFailure) << test.cell;
+                continue;
+            }
+            EXPECT_EQ(ReadMatrix(matrix, shape, *rule), (SymbolGrid{{1, *cell}})) << test.cell;
+        }
+    }
+    // A row too short has no cell to keep.
+    EXPECT_THROW(ReadMatrix(*Json::Parse("[[1]]"), shape, all), RoundFailure);
+}
+
 TEST(ReadReelWinSpinTest, TakesWinsOnTheInitsLinesAndRefusesOthers) {
     const std::vector<PayLine> lines{{1, 1, 1}, {0, 1, 2}};
     struct Case {

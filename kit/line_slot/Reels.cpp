@@ -71,7 +71,8 @@ std::vector<Cell> Reels::CellsOf(int id) const {
 
 void Reels::Show(const SymbolGrid& grid) {
     for (int row = 0; row < options.rows; ++row)
-        for (int reel = 0; reel < options.reels; ++reel) At({row, reel}).SetSymbol(grid.at(row).at(reel));
+        for (int reel = 0; reel < options.reels; ++reel)
+            if (const int id = grid.at(row).at(reel); id != keptCell) At({row, reel}).SetSymbol(id);
 }
 
 void Reels::ShowRandom() {

@@ -67,6 +67,7 @@ public:
     /// The cells that hold that symbol, row by row.
     std::vector<Cell> CellsOf(int id) const;
 
+    /// A cell of `keptCell` shows what it showed.
     void Show(const SymbolGrid& grid);
     void ShowRandom();
     void StopAnimations();

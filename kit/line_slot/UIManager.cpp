@@ -62,6 +62,7 @@ void UIManager::OnPaytable(Owner owner, std::function<void(bool open)> shown) {
 WinPopup& UIManager::AddWinPopup(const WinPopupOptions& options) {
     WinPopup& popup = awards->Add<WinPopup>(*awards, *audio, options);
     popup.onOpening.Add(this, &UIManager::RaiseAwards);
+    if (options.closeHidesBackdrop) popup.onClosed.Add(this, &UIManager::TakeBackdrop);
     return popup;
 }
 
@@ -77,8 +78,9 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
       musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
       lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
-      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
-      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
+      putAwayClicks(options.putAwayClicks), selfOpeningClicks(options.selfOpeningClicks),
+      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
+      logsHostFocus(options.logsHostFocus) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -136,6 +138,7 @@ void UIManager::PlayOpeningClick(const Ref<Node>& popup) {
 }
 
 void UIManager::PlayClosingClick(const Ref<Node>& popup) {
+    if (givingWay && !putAwayClicks) return;
     if (!closesInSilence && closeClicks && (lowBalanceCloseClicks || popup != LBPopup_Object))
         audio->Play(ClickOf(popup));
 }
@@ -301,8 +304,8 @@ void UIManager::RaiseAwards() {
     std::ranges::copy_if(OpenPopups(), std::back_inserter(raised), [this](const Ref<Node>& popup) {
         return std::ranges::find(menuPopups, popup) == menuPopups.end();
     });
-    // Opening a popup that is up lifts it, and the backdrop under the latest, without announcing it again.
-    for (const Ref<Node>& popup : raised) OpenPopup(*popup);
+    // Each lifted in turn, with the backdrop under the latest, as it stands: one that a close took away stays away.
+    for (const Ref<Node>& popup : raised) Raise(*popup);
     raisingAwards = false;
 }
 

@@ -36,6 +36,9 @@ struct InterfaceOptions {
     bool lowBalanceCloseClicks = true;
     /// Popups close with their click; otherwise every popup closes in silence.
     bool closeClicks = true;
+    /// A popup put away as another opens by itself (`IsGivingWay`), or by `PutAway`, closes with its click; otherwise
+    /// in silence, the opening's own click alone heard.
+    bool putAwayClicks = true;
     /// The popups that open by themselves, low balance, link trouble and another device, open with their click;
     /// otherwise in silence.
     bool selfOpeningClicks = true;
@@ -201,7 +204,7 @@ protected:
     /// The clicks of a popup that opens; by default that popup's click.
     virtual void PlayOpeningClick(const Ref<Node>& popup);
     /// The click of a popup that closes; by default that popup's click, but for the low balance's without
-    /// `lowBalanceCloseClicks`, and none without `closeClicks`.
+    /// `lowBalanceCloseClicks`, none without `closeClicks`, and none for one put away without `putAwayClicks`.
     virtual void PlayClosingClick(const Ref<Node>& popup);
     /// A popup that opens by itself is putting away the panels that it takes the place of.
     bool IsGivingWay() const { return givingWay; }
@@ -268,6 +271,7 @@ private:
     std::string paytableCue;
     bool lowBalanceCloseClicks;
     bool closeClicks;
+    bool putAwayClicks;
     bool selfOpeningClicks;
     bool exitClicks;
     bool logsCombinedFocus;

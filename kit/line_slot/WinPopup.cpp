@@ -136,7 +136,9 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
     TextTween.Kill();
-    if (skipped ? options.skipClicks : options.timedCloseClicks) audio->PlayButtonAudio();
+    // One that was put away meanwhile has nothing left to close at its time.
+    if (skipped ? options.skipClicks : options.timedCloseClicks && WinPopup_Object->IsActiveSelf())
+        audio->PlayButtonAudio();
     const Tween shrink = ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     if (options.waitsForShrink) co_await shrink;
     onClosed.Raise();

@@ -23,13 +23,17 @@ struct WinPopupOptions {
     std::optional<Color> backdrop = {};
     /// Of the rays behind the card, over the backdrop; 0 for none.
     float raysSize = 1300;
-    /// Whether the close at its time clicks, and whether a tap that closes it does.
+    /// Whether the close at its time clicks, and whether a tap that closes it does. A popup that was put away before
+    /// its time closes at that time in silence.
     bool timedCloseClicks = true;
     bool skipClicks = true;
     /// Whether it clicks as it opens too, once, as a popup that first closes whatever panel was open does.
     bool openingClicks = false;
     /// Whether the paytable and the settings whose place it takes close with their click; otherwise in silence.
     bool putAwayClicks = true;
+    /// Its close takes the shared backdrop of the popups still up away, as each of their closes does with
+    /// `PlainPopups::closingHidesBackdrop` (a game's `UIManager::AddWinPopup`, and the template's own).
+    bool closeHidesBackdrop = false;
     /// What rains down behind the amount, none when empty; with `particles`, from `showerAt` in that way instead.
     std::string shower = "fx/coin";
     std::optional<ParticleOptions> particles = {};

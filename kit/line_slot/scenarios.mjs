@@ -2,6 +2,14 @@
 import { assert } from "../../tests/support/game.mjs";
 import { near, sentOf, spin } from "./player.mjs";
 
+/** Of the pay lines `lines` (their numbers, from 1, or a count of them from the first), those drawn now. */
+export async function drawnLines(game, lines) {
+  const numbers = typeof lines === "number" ? Array.from({ length: lines }, (_, index) => index + 1) : lines;
+  const drawn = [];
+  for (const line of numbers) if (await game.visible(`Lines/Line${line}`)) drawn.push(line);
+  return drawn;
+}
+
 /** 59 s in the background keeps the link; 60 s closes it, and the disconnection popup shows on the return. */
 export async function closesAMinuteAway(game) {
   await game.minimize(true);

@@ -95,11 +95,26 @@ void PlainPopups::OpenPopup(Node& popup) {
 void PlainPopups::ClosePopup(Node& popup) {
     const bool wasOpen = std::erase(open, Ref(popup)) > 0, wasShown = popup.IsActiveSelf();
     popup.SetActive(false);
-    // A notice that the game is over keeps it: leaving is the only way on.
-    if (closingHidesBackdrop && wasShown && !isOpening)
-        backdropClosed = !DisconnectPopup_Object->IsActiveSelf() && !ADPopup_Object->IsActiveSelf();
+    if (wasShown && !isOpening) HideBackdropOnClose();
     Restack();
     if (wasOpen) onClosed.Raise(popup);
+}
+
+void PlainPopups::Raise(Node& popup) {
+    if (std::erase(open, Ref(popup)) == 0) return;
+    open.emplace_back(popup);
+    Restack();
+}
+
+void PlainPopups::TakeBackdrop() {
+    HideBackdropOnClose();
+    Restack();
+}
+
+// A notice that the game is over keeps it: leaving is the only way on.
+void PlainPopups::HideBackdropOnClose() {
+    if (closingHidesBackdrop)
+        backdropClosed = !DisconnectPopup_Object->IsActiveSelf() && !ADPopup_Object->IsActiveSelf();
 }
 
 // The backdrop lies just under the latest popup, so that only that one takes presses.

@@ -34,6 +34,12 @@ public:
     Node& Holder() const { return GetNode(); }
     void OpenPopup(Node& popup);
     void ClosePopup(Node& popup);
+    /// Lifts a popup that is up over the others, as opening it again would, without announcing it and without
+    /// bringing back a backdrop that a close took away.
+    void Raise(Node& popup);
+    /// With `closingHidesBackdrop`, takes the backdrop away from the popups still up, as their own closes do: for a
+    /// popup of the game's own, outside these, whose close does so too.
+    void TakeBackdrop();
     bool IsAnyOpen() const { return !open.empty(); }
     /// From the earliest opened to the one on top.
     const std::vector<Ref<Node>>& OpenPopups() const { return open; }
@@ -59,6 +65,8 @@ public:
 private:
     void Bind(Button& button, Node& popup, bool leavesGame);
     void Restack();
+    /// The backdrop goes with a close, unless a notice that the game is over still shows.
+    void HideBackdropOnClose();
 
     Ref<Node> backdrop;
     /// Only with `closingHidesBackdrop`: the backdrop went with a popup that closed before the ones still open.

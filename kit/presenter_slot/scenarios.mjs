@@ -3,7 +3,7 @@
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, assert, launch, test } from "../../tests/support/game.mjs";
 import { awayByHost, checkLinkLog } from "../line_slot/player.mjs";
 import { checkHandOffAndSpinLog, renewedLinkLine, startAutoPlay } from "../slot_client/player.mjs";
-import { apart, drawnOver, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
+import { apart, drawnOver, edgeViews, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 export const near = (actual, expected, slack = 0.08) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -279,11 +279,9 @@ export async function counterClearOfTheTop(game, counter) {
  * and the landscape one again in the usual window.
  */
 export async function freeBackdropUpright(game) {
-  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
-    await game.resize(width, height);
-    await game.step(1);
-    assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free-portrait", `${width}x${height}`);
-  }
+  const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  for await (const { width, height, backdrop } of edgeViews(game, windows, { selector: "FreeBackdrop" }))
+    assert.equal(backdrop.sprite, "backdrop-free-portrait", `${width}x${height}`);
   await game.resize(...LANDSCAPE);
   await game.step(1);
   assert.equal((await game.node("FreeBackdrop")).sprite, "backdrop-free");
@@ -298,10 +296,8 @@ export async function freeBackdropUpright(game) {
  */
 export async function uprightPiecesClear(game, places, names, { selector = "Background" } = {}) {
   const faults = [];
-  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node(selector);
+  const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  for await (const { width, height, backdrop, portrait } of edgeViews(game, windows, { selector })) {
     assert.equal(backdrop.sprite.endsWith("-portrait"), true, `${width}x${height}: ${backdrop.sprite}`);
     // The reels' strips run on past their window, which hides them there; the board's frame holds that window.
     const except = [backdrop.path];
@@ -309,7 +305,7 @@ export async function uprightPiecesClear(game, places, names, { selector = "Back
       except.push((await game.node(over)).path);
     for (const [index, piece] of names.entries()) {
       const { size, spots } = places[index];
-      const square = portraitSpotBox(backdrop.box, { size, ...spots[1] });
+      const square = portrait({ size, ...spots[1] });
       const shape = `${width}x${height}: the ${piece}`;
       if (square.x < 0 || square.y < 0 || square.x + square.width > width || square.y + square.height > height)
         faults.push(`${shape} runs past the window's edge`);

@@ -3,7 +3,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
-import { apart, inside, portraitSpotBox, uprightSpotsInWideViews } from "../widgets/testing.mjs";
+import { apart, edgeViews, inside, uprightSpotsInWideViews } from "../widgets/testing.mjs";
 
 const fromMenu = (entry, close) => ({ open: ["SettingsOpen", `SettingsPanel/${entry}`], close });
 
@@ -177,17 +177,13 @@ export async function checkUprightSceneryClear(
   { board, others: own = [], names = ["the first piece", "the second"] },
 ) {
   const faults = [];
-  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
+  const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  for await (const { width, height, backdrop, portrait } of edgeViews(game, windows)) {
     assert.equal(backdrop.sprite, "backdrop-portrait", `${width}x${height}`);
     // A piece with a spot in the landscape view alone is not in the upright one.
     const pieces = places
       .slice(0, 2)
-      .flatMap(({ size, spots: [, spot] }, index) =>
-        spot ? [[names[index], portraitSpotBox(backdrop.box, { size, ...spot })]] : [],
-      );
+      .flatMap(({ size, spots: [, spot] }, index) => (spot ? [[names[index], portrait({ size, ...spot })]] : []));
     const others = [["the board", (await game.node(board)).box]];
     for (const selector of own) others.push([selector, (await game.node(selector)).box]);
     for (const button of ["SettingsOpen", "Spin"])

@@ -69,6 +69,10 @@ struct InterfaceOptions {
     bool countEndsAsCounted = false;
     /// The bet buttons click ("uiButton", and "maxBet" at the highest bet); without it they change the bet silently.
     bool betClicks = true;
+    /// The host's focus message sets the same focus as the window's own report, and the game is in front only while
+    /// that focus holds and the window is not paused: a paused game stays muted and in the background whatever the
+    /// host says. Without it the host's message alone decides.
+    bool hostFocusWaitsForPause = false;
 };
 
 struct LayoutOptions {

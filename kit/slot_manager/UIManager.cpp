@@ -169,7 +169,14 @@ Ref<Node> UIManager::BackKeyPopup() const {
 }
 
 void UIManager::OnFocusChanged(std::string value) {
-    ForwardFocus(value, *client.audio, &*client.session, "[UIManager] Focus message {}, focused: {}");
+    constexpr std::string_view line = "[UIManager] Focus message {}, focused: {}";
+    if (!options.hostFocusWaitsForPause) {
+        ForwardFocus(value, *client.audio, &*client.session, line);
+        return;
+    }
+    applicationFocused = value == "1";
+    Log::Info(fmt::runtime(line), value, applicationFocused);
+    ForwardFocus(applicationFocused && !applicationPaused ? "1" : "0", *client.audio, &*client.session);
 }
 
 void UIManager::SetExpandShrinkButtons(bool isExpanded) {

@@ -44,6 +44,11 @@ public:
     void OnFocusChanged(std::string value);
     void OnFullscreenChanged(std::string value) { SetExpandShrinkButtons(value == "1"); }
 
+protected:
+    void OnApplicationFocus(bool focused) override { applicationFocused = focused; }
+    void OnApplicationPause(bool paused) override { applicationPaused = paused; }
+
+public:
     /// The balance that the client counts with; the display may run ahead of it.
     double currentBalance = 0;
 
@@ -68,6 +73,7 @@ private:
     double balanceEnd = 0;
     bool showsCurrentAfterCount = false;
     Tween balanceTween, winTween;
+    bool applicationFocused = true, applicationPaused = false;
 };
 
 } // namespace Kit::Managed

@@ -343,3 +343,121 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     fromStake: false,
   });
 });
+
+describe("the watchdog, the big win's amount, the speeds, the jackpots and the rules' figures", () => {
+  test("a start that goes wrong says so: an unreadable init at once, none at all within 20 s", async (t) => {
+    const game = await open(t);
+    await game.leave();
+    for (const [fault, message, seconds] of [
+      [{ malformed: true }, "Game failed to initialize.", 0],
+      [{ silence: true }, "Initialization timed out. Please check your connection.", 19.4],
+    ]) {
+      game.server.fault("game:init", { ...fault, times: 1 });
+      await game.enter({ ready: false });
+      near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), seconds, 0.4);
+      assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
+      await game.step(0.4);
+      await game.tap("ErrorPopup/Ok");
+      await game.untilLeft();
+    }
+  });
+
+  test("the big win's popup counts to the grand total when there is one, and to the win when it is nothing", async (t) => {
+    const game = await open(t, 100);
+    const isOpen = async () => (await game.node("WinTypePopup")).active;
+    for (const [grand, win, shown] of [
+      [25, 12.5, "25.00"],
+      [0, 12.5, "12.50"],
+    ]) {
+      game.server.fault("SPIN", {
+        edit: ({ payload }) => Object.assign(payload, { winAmount: win, grandTotalWin: grand }),
+        times: 1,
+      });
+      game.server.force("lines");
+      await game.tap("Spin");
+      await game.until(isOpen, { within: 20, every: 0 });
+      await game.until(async () => (await game.node("WinTypePopup/Amount")).text === shown, { within: 1, every: 0 });
+      await game.rest();
+    }
+  });
+
+  test("the speed button goes from normal to turbo to quick and back to normal", async (t) => {
+    const game = await open(t);
+    const shown = async () => {
+      const speeds = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+      const visible = await Promise.all(speeds.map((speed) => game.visible(speed)));
+      return speeds.filter((_, index) => visible[index]);
+    };
+    for (const [from, to] of [
+      ["NormalSpeed", "TurboSpeed"],
+      ["TurboSpeed", "QuickSpeed"],
+      ["QuickSpeed", "NormalSpeed"],
+    ]) {
+      assert.deepEqual(await shown(), [from]);
+      await game.tap(from);
+      assert.deepEqual(await shown(), [to]);
+    }
+  });
+
+  test("each jackpot sync writes all four bars: a text gets its dollar sign, and one left out or empty reads $0.00", async (t) => {
+    const game = await open(t);
+    const bars = async () => (await game.texts("Jackpots")).filter((text) => text.startsWith("$")).sort();
+    game.server.push("jackpot:sync", {
+      values: { grandJackpot: "1,250.00", majorJackpot: "$5.00", minorJackpot: "", miniJackpot: "12" },
+    });
+    await game.frames(2);
+    assert.deepEqual(await bars(), ["$0.00", "$1,250.00", "$12", "$5.00"]);
+    game.server.push("jackpot:sync", { values: { miniJackpot: "3.25" } });
+    await game.frames(2);
+    assert.deepEqual(await bars(), ["$0.00", "$0.00", "$0.00", "$3.25"]);
+  });
+  test("the rules write each card's pay with up to three decimals, no trailing zeros and no grouping", async (t) => {
+    const pays = { 1: 2.5, 2: 0.125, 3: 1000, 4: 7.1 };
+    const edit = (init) => {
+      for (const symbol of init.uiData.paylines.symbols) if (symbol.id in pays) symbol.payout = pays[symbol.id];
+    };
+    const game = await launch(t, "SL_KIRO", { before: (server) => server.fault("game:init", { edit }) });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    const cards = ["ruleRed3XText", "ruleBlue2XText", "ruleBlue7Text", "ruleWhite7Text"];
+    assert.deepEqual(await Promise.all(cards.map((card) => game.text(`RulesPanel/${card}`))), [
+      "X2.5",
+      "X0.125",
+      "X1000",
+      "X7.1",
+    ]);
+  });
+  test("endless autoplay counts nothing, showing ∞ round after round, until its stop", async (t) => {
+    const game = await open(t, 100);
+    for (let round = 0; round < 4; round++) game.server.force("loss");
+    await startAutoPlay(game, "Endless");
+    const sent = game.server.requests.length;
+    await game.until(() => game.server.requests.length >= sent + 3, { within: 60 });
+    assert.equal(await game.text("Remaining"), "∞");
+    await game.tap("AutoStop");
+    await game.rest();
+    const stopped = game.server.requests.length;
+    await game.step(10);
+    assert.equal(game.server.requests.length, stopped);
+    await game.checkBalance();
+  });
+  test("autoplay stopped while a result is on its way shows only its stop button, locked, until the round ends", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("loss");
+    await startAutoPlay(game, 10);
+    const sent = game.server.requests.length;
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await game.until(() => game.server.requests.length > sent, { within: 30, every: 0 });
+    await game.step(0.5);
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.deepEqual(await Promise.all(["AutoStop", "Spin", "Stop"].map((name) => game.visible(name))), [
+      true,
+      false,
+      false,
+    ]);
+    assert.equal(await game.tappable("AutoStop"), false);
+    await game.rest();
+    assert.ok(await game.tappable("Spin"));
+    assert.equal(await game.visible("AutoStop"), false);
+  });
+});

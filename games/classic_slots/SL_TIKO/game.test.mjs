@@ -1,7 +1,9 @@
+import { describe } from "node:test";
 import {
   checkBoardBetweenJackpotsAndWin,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
+  heardWhile,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
@@ -441,5 +443,165 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     },
     isTurning: () => game.visible("Stop"),
     fromStake: false,
+  });
+});
+
+describe("the wheels' type, a value on neither wheel, and what the result popup and the readout show", () => {
+  const takeTheWheels = async (game) => {
+    await game.untilTappable("WheelSpin", { within: 30 });
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+  };
+
+  test("a type that names both colours plays both wheels, and a value that no segment holds stops on the first", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("dials by value");
+    const edit = ({ payload }) =>
+      Object.assign(payload.twinDialsBonus, { type: "Red and Green", redWheelValue: 7, greenWheelValue: 7 });
+    game.server.fault("SPIN", { edit, times: 1 });
+    await game.tap("Spin");
+    await game.untilTappable("WheelSpin", { within: 30 });
+    assert.deepEqual(
+      await Promise.all(["RedWheel", "GreenWheel"].map((wheel) => game.visible(`${wheel}/FullDisable`))),
+      [false, false],
+    );
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+    assert.deepEqual(await game.texts("ResultBG/ResultArea"), ["BET", "0.50", "×", "7", "×", "7"]);
+    const first = {};
+    for (const wheel of ["RedWheel", "GreenWheel"]) first[wheel] = (await game.node(`${wheel}/Wheel`)).rotation;
+    await game.tap("ResultBG/Take");
+    await game.rest();
+    // Each wheel's first segment stands where its stop index 0 puts it.
+    game.server.force("dials by value");
+    const atZero = ({ payload }) =>
+      Object.assign(payload.twinDialsBonus, { redWheelStopIndex: 0, greenWheelStopIndex: 0 });
+    game.server.fault("SPIN", { edit: atZero, times: 1 });
+    await game.tap("Spin");
+    await takeTheWheels(game);
+    for (const wheel of ["RedWheel", "GreenWheel"])
+      assert.equal(first[wheel], (await game.node(`${wheel}/Wheel`)).rotation, wheel);
+    await game.tap("ResultBG/Take");
+    await game.rest();
+  });
+
+  test("the result popup counts its win up over a second, and shows a win of nothing as 0.00 at once", async (t) => {
+    const game = await open(t, 100);
+    for (const [total, counts] of [
+      [12.5, true],
+      [0, false],
+    ]) {
+      game.server.force("red dial");
+      const edit = ({ payload }) => (payload.twinDialsBonus.totalWinAmount = total);
+      game.server.fault("SPIN", { edit, times: 1 });
+      await game.tap("Spin");
+      await game.untilTappable("WheelSpin", { within: 30 });
+      await game.tap("WheelSpin");
+      await game.untilVisible("FeatureWinText", { within: 30, every: 0 });
+      await game.until(async () => (await game.texts("ResultBG/ResultArea")).length === 4, { every: 0 });
+      const shown = game.time;
+      const final = total.toFixed(2);
+      if (counts) {
+        await game.step(0.5);
+        const midway = Number(await game.text("FeatureWinText"));
+        assert.ok(midway > 0 && midway < total, `${midway} is on its way to ${total}`);
+      }
+      await game.until(async () => (await game.text("FeatureWinText")) === final, { every: 0 });
+      // The win follows the multiplier by 0.15 s.
+      near(game.time - shown, 0.15 + (counts ? 1 : 0), 0.05);
+      await game.untilTappable("ResultBG/Take", { within: 5 });
+      await game.tap("ResultBG/Take");
+      await game.rest();
+    }
+  });
+
+  test("back from the wheels, the readout shows the spin's grand total, or its win when the grand total is nothing", async (t) => {
+    const game = await open(t, 100);
+    for (const [grand, win, shown] of [
+      [9, 4, "9"],
+      [0, 4, "4"],
+    ]) {
+      game.server.force("red dial");
+      const edit = ({ payload }) => Object.assign(payload, { grandTotalWin: grand, winAmount: win });
+      game.server.fault("SPIN", { edit, times: 1 });
+      await game.tap("Spin");
+      await takeTheWheels(game);
+      await game.tap("ResultBG/Take");
+      await game.untilHidden("ResultBG");
+      await game.until(async () => (await game.text("Win")) === shown, { within: 5, every: 0 });
+      await game.rest();
+    }
+  });
+});
+
+describe("the jackpot bars and the win-type popup's count", () => {
+  test("each jackpot sync writes all four bars: a text gets its dollar sign, and one left out or empty reads $0.00", async (t) => {
+    const game = await open(t, 100);
+    const sync = (values) => game.server.push("jackpot:sync", { gameId: "SL_TIKO", values });
+    sync({ grandJackpot: "1,234.50", majorJackpot: "$5.00", minorJackpot: "", miniJackpot: "12" });
+    await game.frames(2);
+    const texts = (await game.texts("Jackpots")).filter((text) => text.startsWith("$"));
+    assert.deepEqual(texts.sort(), ["$0.00", "$1,234.50", "$12", "$5.00"].sort());
+    sync({ miniJackpot: "3.25" });
+    await game.frames(2);
+    const later = (await game.texts("Jackpots")).filter((text) => text.startsWith("$"));
+    assert.deepEqual(later.sort(), ["$0.00", "$0.00", "$0.00", "$3.25"]);
+  });
+
+  test("the win-type popup counts up in 0.4 s to its grouped figure and closes half a second later", async (t) => {
+    const game = await open(t, 10000);
+    await game.tap("BetPlus");
+    game.server.force("mega");
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.winAmount = answer.payload.grandTotalWin = answer.payload.totalWin = 1234.5),
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.untilVisible("WinTypePopup/Plate/Amount", { within: 30, every: 0 });
+    const counted = await game.timeUntil(async () => (await game.text("WinTypePopup/Plate/Amount")) === "1,234.50");
+    near(counted, 0.4, 0.05);
+    near(await game.timeUntil(async () => !(await game.visible("WinTypePopup"))), 0.5 + 0.25, 0.06);
+    await game.rest();
+  });
+});
+
+describe("the symbol card", () => {
+  test("a card tells the wilds', the bonus symbols' and a paying symbol's words, opens on the side with room, and follows the bet", async (t) => {
+    const game = await open(t, 100);
+    game.server.fault("SPIN", columns([0, 1, 0], [0, 10, 0], [0, 6, 0]));
+    await game.play("loss");
+    const card = "SymbolInfoCard";
+    for (const [target, text] of [
+      ["Reel0/Cell7", "Substitutes For Any Other Symbol Except For Bonus Symbols And Wheel Symbols"],
+      ["Reel1/Cell7", "2 Bonus Symbols + Wheel Bonus Triggers Lucky Wheels"],
+      ["Reel2/Cell7", "X3   50"],
+    ]) {
+      await game.tap(target);
+      assert.equal(await game.text(card), text, target);
+      const [{ box: shown }, { box: cell }] = [await game.node(card), await game.node(target)];
+      const centre = ({ x, width }) => x + width / 2;
+      const side = target.startsWith("Reel2") ? -1 : 1;
+      assert.ok(side * (centre(shown) - centre(cell)) > 0, `${target}: the card stands on the side with room`);
+    }
+    // Tapped again, the same cell closes it; opened again, a new bet rewrites it and gives it its 1.5 s anew.
+    await game.tap("Reel2/Cell7");
+    assert.equal(await game.visible(card), false);
+    await game.tap("Reel2/Cell7");
+    await game.step(1);
+    await game.tap("BetPlus");
+    assert.equal(await game.text(card), "X3   100");
+    near(await game.timeUntil(async () => !(await game.visible(card))), 1.5);
+  });
+});
+
+describe("the bet ladder", () => {
+  test("a step down from the lowest bet wraps to the highest with the max-bet sound, and a step up from there back with the bet's", async (t) => {
+    const game = await open(t, 100);
+    const lowest = await heardWhile(game, () => game.tap("BetMinus"));
+    assert.equal(await game.text("Bet/Value"), "5");
+    assert.ok(lowest.includes("max-bet"), `heard ${lowest}`);
+    const back = await heardWhile(game, () => game.tap("BetPlus"));
+    assert.equal(await game.text("Bet/Value"), "0.5");
+    assert.ok(back.includes("bet") && !back.includes("max-bet"), `heard ${back}`);
   });
 });

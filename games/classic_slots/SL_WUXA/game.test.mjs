@@ -1,6 +1,6 @@
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, drawnOver, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, drawnOver, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { ghostPlace } from "./art.mjs";
 import {
   plateHeights,
@@ -525,11 +525,9 @@ test("the free games' panel stands clear of the ghost in every wide window", asy
   await game.untilVisible("FreeGames/Mid/StartButton", { within: 20 });
   const { size, spots } = ghostPlace;
   const faults = [];
-  for (const [width, height] of [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
-    const square = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
+  const windows = [LANDSCAPE, [1280, 720], [1920, 1080], ODD_WINDOWS["wide phone"]];
+  for await (const { width, height, backdrop, landscape } of edgeViews(game, windows)) {
+    const square = landscape({ size, ...spots[0] });
     const over = (await drawnOver(game, square, { except: [backdrop.path] })).filter((path) =>
       path.includes("/FreeGames/"),
     );

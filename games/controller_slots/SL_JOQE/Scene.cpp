@@ -33,7 +33,8 @@ void BuildScene(Node& root) {
                                                                       {"sidebar", "sidebar", true, 0.8f, 1, "sidebar"},
                                                                       {"electric", "electric", true, 0.8f},
                                                                       {"big", "big", false, 1, 1.2f}}},
-                                                .interface = {.hud = {.showsLineBet = false}}});
+                                                .interface = {.hud = {.showsLineBet = false}},
+                                                .orientation = {.animatesFirstLayout = true}});
     // The clock, the planet and the hourglass stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     SlotController& reels = SlotController::Build(cabinet);

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   autoSpinPopupScenario,
   linkLogScenario,
@@ -10,10 +11,10 @@ import {
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
-import { assert, test } from "../../../tests/support/game.mjs";
+import { ackOpeningLines, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
+import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
-import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { labPlaces } from "./art.mjs";
 
 const ways = (game) => game.text("Meter/Ways");
@@ -514,3 +515,119 @@ test("details: a tap on the win popup closes it at once and silently, and the sp
 });
 
 autoSpinPopupScenario("SL_JOQE", { presets: [15, 20, 25, 30, 40, 100], count: 0, openers: ["AutoOptions"] });
+
+describe("the bet's ends, the level lamps, a low balance and the pauses between spins", () => {
+  test("the bet steps round from its last value to its first, and back", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const bet = () => game.text("TotalBet/Value");
+    assert.equal(await bet(), "0.5");
+    await game.tap("BetMinus");
+    assert.equal(await bet(), "20");
+    await game.tap("BetPlus");
+    assert.equal(await bet(), "0.5");
+    await game.play("loss");
+    assert.equal(game.server.requests.at(-1).payload.betIndex, 0);
+  });
+
+  test("a level-up lights its lamp over a second, and the grid back at its smallest puts every lamp out", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "level up");
+    await game.until(() => played(game, "sidebar").length > 0, { every: 0, within: 10 });
+    assert.ok(await game.visible("Meter/Level1"));
+    assert.equal(await game.visible("Meter/Level2"), false);
+    const alpha = async () => parseInt((await game.node("Meter/Level1")).color.slice(7, 9), 16) / 255;
+    await game.step(0.5);
+    assert.ok((await alpha()) > 0.2 && (await alpha()) < 0.8, `${await alpha()} is on its way`);
+    await game.step(0.55);
+    near(await alpha(), 1, 0.01);
+    await game.rest();
+    game.server.force("rift closes");
+    if (await game.tappable("Spin")) await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual(await Promise.all([1, 2, 3, 4].map((level) => game.visible(`Meter/Level${level}`))), [
+      false,
+      false,
+      false,
+      false,
+    ]);
+  });
+
+  test("a balance that falls below the bet opens the low-balance popup, whether the init or a sync tells it", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.syncBalance(0.49);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.equal(await game.text("Balance/Value"), "0.490");
+    const low = await launch(t, "SL_JOQE", { ready: false, before: (server) => (server.balance = 0.4) });
+    await low.untilVisible("LowBalancePopup", { within: 30 });
+    assert.equal(await low.text("Balance/Value"), "0.400");
+  });
+
+  test("auto spins follow each other half a second apart, and free spins a second apart", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    /** The time between the answers to the third and the fourth spin from now. */
+    const gap = async () => {
+      const third = game.server.requests.length + 3;
+      await game.until(() => game.server.requests.length === third, { within: 60, every: 0 });
+      return game.timeUntil(() => game.server.requests.length === third + 1, { within: 60, every: 0 });
+    };
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.tapThrough("Auto", "AutoSpinPopup/Preset15");
+    const auto = await gap();
+    await game.tap("AutoStop");
+    await game.rest();
+    game.server.force("free spins");
+    for (let spin = 0; spin < 6; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    const free = await gap();
+    near(free - auto, 0.5, 0.05);
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("the spin at no stake's banner and the free spins' win", () => {
+  test("the banner of the spin at no stake grows to twice its size in half a second, shrinks away in another, and goes", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "level up");
+    await game.untilVisible("SpecialSpin", { within: 10, every: 0 });
+    const shown = game.time;
+    let largest = 0;
+    let at = 0;
+    while (await game.visible("SpecialSpin")) {
+      const { x } = (await game.node("SpecialSpin")).scale;
+      if (x > largest) [largest, at] = [x, game.time - shown];
+      await game.frames(1);
+    }
+    near(largest, 2, 0.05);
+    near(at, 0.5, 0.05);
+    near(game.time - shown, 1, 0.05);
+    await game.rest();
+  });
+
+  test("the free spins' panel shows each spin's win in three decimals, nothing as 0.000", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPanel", { within: 20 });
+    assert.equal(await game.text("FreeSpinPanel/Win"), "0.000");
+    game.server.force("win under 5 bets");
+    await game.until(() => lastResult(game).payload.winAmount === 2.25, { within: 30, every: 0 });
+    await game.until(async () => (await game.text("FreeSpinPanel/Win")) === "2.250", { within: 10, every: 0 });
+    game.server.force("loss");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 30, every: 0 });
+    await game.until(async () => (await game.text("FreeSpinPanel/Win")) === "0.000", { within: 10, every: 0 });
+    await game.until(async () => !(await game.visible("FreeSpinPanel")), { within: 200, every: 0.5 });
+    await game.rest();
+  });
+});
+
+describe("the first layout", () => {
+  test("entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
+    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
+    near(turned, 0.2, 0.05);
+  });
+});

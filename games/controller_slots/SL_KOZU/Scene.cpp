@@ -22,18 +22,19 @@ static SessionOptions Link() {
 }
 
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.session = Link(),
-                                                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
-                                                                      {"fp", "music", true, 0.45f, 1, "music"},
-                                                                      {"bonus", "music", true, 0.45f, 1, "music"},
-                                                                      {"spinstop", "stops", false, 0.7f},
-                                                                      {"smallwin", "wins"},
-                                                                      {"bigwin", "wins", false, 1, 1.2f},
-                                                                      {"megawin", "wins"},
-                                                                      {"bytheorder", "winning"},
-                                                                      {"blade", "blade", false, 0.8f}}},
-                                                .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},
-                                                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f}});
+    const Cabinet cabinet = BuildCabinet(
+        root, {.session = Link(),
+               .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                                     {"fp", "music", true, 0.45f, 1, "music"},
+                                     {"bonus", "music", true, 0.45f, 1, "music"},
+                                     {"spinstop", "stops", false, 0.7f},
+                                     {"smallwin", "wins"},
+                                     {"bigwin", "wins", false, 1, 1.2f},
+                                     {"megawin", "wins"},
+                                     {"bytheorder", "winning"},
+                                     {"blade", "blade", false, 0.8f}}},
+               .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},
+               .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The tree, the storm cloud and the blackbird stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     KozuFlags& flags = root.Add<KozuFlags>();

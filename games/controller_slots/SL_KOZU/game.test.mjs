@@ -1,15 +1,17 @@
+import { describe } from "node:test";
 import {
   autoSpinPopupScenario,
   linkLogScenario,
   logged,
   near,
+  nearEach,
   open,
   outOfFocusAcrossSuspension,
   played,
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, checkExitUserCloses, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -563,3 +565,140 @@ test("ExitUser closes the socket and tells the player at once, whose popup's but
 });
 
 autoSpinPopupScenario("SL_KOZU", { presets: [15, 20, 25, 30, 40, 100], count: 1 });
+
+describe("thunder spins' coins, landings and pauses", () => {
+  const trigger = async (game, edit) => {
+    if (edit) game.server.fault("SPIN", { times: 1, edit });
+    game.server.force("thunder spins", thunderRig);
+    for (let spin = 0; spin < 3; spin++) game.server.force("no coin");
+    await game.tap("Spin");
+    await game.untilVisible("ThunderLayer", { within: 30 });
+  };
+
+  test("a held coin of another symbol shows no multiple in the grid, and its multiple still counts in the total", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await trigger(game, (answer) => (answer.features.bonus.frozenIndices[0].symbol = "5"));
+    const [odd, ...rest] = lastAnswer(game).features.bonus.frozenIndices;
+    const cell = ({ position: [row, reel] }) => `ThunderLayer/Cell${reel}_${row}`;
+    assert.equal((await game.node(`${cell(odd)}/Coin`)).sprite, "symbol/5");
+    assert.equal(await game.visible(`${cell(odd)}/Multiple`), false);
+    assert.equal(await game.text(`${cell(rest[0])}/Multiple`), `${rest[0].coinsvalue}X`);
+    assert.ok(await game.visible(`${cell(rest[0])}/Multiple`));
+    const all = odd.coinsvalue + rest.reduce((sum, { coinsvalue }) => sum + coinsvalue, 0);
+    await game.until(async () => (await game.text("ThunderInfo/Total/Value")) === `${all}X`, { within: 60, every: 0 });
+    await game.rest();
+  });
+
+  test("new coins drop one every 0.15 s with the stop sound, and the empty cells drop in with a sound for each reel at once", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.force("thunder spins", thunderRig);
+    game.server.force({ land: 3 });
+    for (let spin = 0; spin < 3; spin++) game.server.force("no coin");
+    await game.tap("Spin");
+    await game.untilVisible("ThunderLayer", { within: 30 });
+    const before = played(game, "spinstop").length;
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 30 });
+    await game.until(() => played(game, "spinstop").length >= before + 3 + 5, { within: 10, every: 0 });
+    const stops = played(game, "spinstop").slice(before, before + 8);
+    nearEach(
+      stops.map((time) => time - stops[0]),
+      [0, 0.15, 0.3, 0.45, 0.45, 0.45, 0.45, 0.45],
+      0.03,
+    );
+    await game.rest();
+  });
+
+  test("a thunder spin that wins waits 3 s before the next, one that does not 1 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await trigger(game);
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length === asked + 1, { within: 30 });
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.currentWinning = 2.5) });
+    const plain = await game.timeUntil(() => game.server.requests.length === asked + 2, { within: 30 });
+    const won = await game.timeUntil(() => game.server.requests.length === asked + 3, { within: 30 });
+    near(won - plain, 2, 0.05);
+    await game.rest();
+  });
+  test("the thunder win sounds small below ten total bets, big from ten and mega from twenty", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    for (const [win, clip] of [
+      [19.99, "smallwin"],
+      [20, "bigwin"],
+      [39.99, "bigwin"],
+      [40, "megawin"],
+    ]) {
+      game.server.force("thunder spins", thunderRig);
+      game.server.force("grand prize");
+      await game.tap("Spin");
+      await game.untilVisible("ThunderLayer", { within: 30 });
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.currentWinning = win) });
+      await game.untilVisible("WinPopup", { within: 60 });
+      const heard = game.sounds.filter(({ time }) => time >= game.time - 0.05).map(({ clip }) => clip);
+      assert.ok(heard.includes(clip), `${win}: ${heard}`);
+      await game.rest();
+    }
+  });
+});
+
+describe("Corvin's free spins, spin by spin", () => {
+  test("a free spin that wins holds the next one back 3 s, one that loses 1 s", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("CorvinReel", { within: 30 });
+    const start = game.server.requests.length;
+    for (const outcome of ["line win", "loss", "loss"]) game.server.force(outcome);
+    /** When the request of the spin after `spins` from now went out. */
+    const asked = async (spins) => {
+      await game.until(() => game.server.requests.length === start + spins + 1, { within: 60, every: 0 });
+      return game.time;
+    };
+    await asked(0);
+    const [second, third] = [await asked(1), await asked(2)];
+    const lastStopBefore = (time) => Math.max(...played(game, "spinstop").filter((stop) => stop < time));
+    // Both spins wait a second after their reels land while free spins are left; the win then holds 3 s, the loss 1 s.
+    near(second - lastStopBefore(second) - (third - lastStopBefore(third)), 2, 0.05);
+    await game.until(async () => (await game.text("FreeSpinPanel/Won/Value")) === "0.000", { within: 30, every: 0 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the panel shows a free spin's own win in three decimals, and a spin's start clears it", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await spin(game, "corvin spins");
+    await game.untilVisible("CorvinReel", { within: 30 });
+    const start = game.server.requests.length;
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.currentWinning = 1234.5) });
+    await game.until(async () => (await game.text("FreeSpinPanel/Won/Value")) === "1234.500", {
+      within: 30,
+      every: 0,
+    });
+    await game.until(() => game.server.requests.length === start + 2, { within: 30, every: 0 });
+    assert.equal(await game.text("FreeSpinPanel/Won/Value"), "0.000");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("a grid with a cell that is no number", () => {
+  test("the cells after it stay on their own reels, and the log names it", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.matrix[1][1] = "x") });
+    await game.play("loss");
+    const { matrix } = lastAnswer(game);
+    assert.equal(matrix[1][1], "x");
+    for (const reel of [0, 2, 3, 4])
+      assert.equal((await game.node(`Reel${reel}Row1/Icon`)).sprite, `symbol/${matrix[1][reel]}`, `reel ${reel}`);
+    assert.ok(logged(game, "Invalid number: x"));
+    await game.checkBalance();
+  });
+});
+
+describe("the first layout", () => {
+  test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
+    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
+    near(turned, 0.5, 0.05);
+  });
+});

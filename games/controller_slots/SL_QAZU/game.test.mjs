@@ -12,9 +12,10 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -670,4 +671,11 @@ test("details: cascades past the fifth leave all five lamps lit, neither put out
     seen.map((lit) => JSON.parse(lit).length),
     [0, 1, 2, 3, 4, 5],
   );
+});
+
+test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
+  const game = await open(t, "SL_QAZU");
+  const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
+  assert.ok(first > -80, `the first frame shows the stage at ${first}`);
+  near(turned, 0.5, 0.05);
 });

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   autoSpinPopupScenario,
   linkLogScenario,
@@ -11,9 +12,9 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { ackOpeningLines, checkExitUserCloses } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, checkExitUserCloses, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
@@ -909,3 +910,127 @@ test("the paytable counts a symbol's pays down from six, one line for each entry
 });
 
 autoSpinPopupScenario("SL_YOTR", { presets: [15, 20, 25, 30, 40, 100], count: 15, chooses: true });
+
+describe("the coin gamble's half stakes, odd coins and collected amounts", () => {
+  const card = (game) =>
+    Promise.all(["Bank", "Stake", "Potential"].map((name) => game.text(`Gamble/Card/${name}/Value`)));
+  const draw = async (game, fate, side = "Gamble/Card/Head") => {
+    game.server.force(fate);
+    await game.untilTappable(side, { within: 10 });
+    const asked = game.server.requests.length;
+    await game.tap(side);
+    await game.until(() => game.server.requests.length > asked);
+  };
+
+  test("a won half stake writes the new bank in four decimals, the stake and the potential win as plain numbers", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    const win = loggedResult(game).payload.winAmount;
+    await game.tap("Double");
+    await game.tap("Gamble/Card/Half");
+    await draw(game, "coin lands right");
+    await game.untilTappable("Gamble/Card/Head", { within: 10 });
+    const bank = game.server.session.state.stake;
+    near(bank, win * 1.5, 1e-9);
+    assert.deepEqual(await card(game), [bank.toFixed(4), String(bank * 0.5), String(bank)]);
+    assert.equal(game.server.requests.at(-1).payload.lastWinning, win);
+    await draw(game, "coin lands right");
+    assert.equal(game.server.requests.at(-1).payload.lastWinning, win, "the second draw names the spin's win too");
+    await game.untilTappable("Gamble/Card/Collect", { within: 10 });
+    await game.tap("Gamble/Card/Collect");
+    await game.untilHidden("Gamble");
+    await game.checkBalance();
+  });
+
+  test("a won draw between half-stake losses gives no chance back: the third loss collects a second later", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("big win");
+    await game.tap("Double");
+    await game.tap("Gamble/Card/Half");
+    for (const fate of ["coin lands wrong", "coin lands right", "coin lands wrong"]) await draw(game, fate);
+    await game.untilTappable("Gamble/Card/Head", { within: 10 });
+    await draw(game, "coin lands wrong");
+    const bank = game.server.session.state.stake;
+    await game.until(async () => (await game.text("Gamble/Card/Bank/Value")) === bank.toFixed(4), { every: 0 });
+    assert.equal(await game.tappable("Gamble/Card/Head"), false);
+    near(await game.timeUntil(() => game.server.requests.at(-1).payload.Event === "collect"), 1, 0.1);
+    await game.untilHidden("Gamble");
+    assert.equal(await state(game), `you Won: ${bank.toFixed(3)} `);
+    await game.checkBalance();
+  });
+
+  test("a coin that lands on neither face leaves the coin as it was, and the bank follows the server", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    await game.tap("Gamble/Card/Half");
+    await draw(game, "coin lands right", "Gamble/Card/Tail");
+    await game.untilTappable("Gamble/Card/Head", { within: 10 });
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail");
+    game.server.fault("GAMBLE", { times: 1, edit: (answer) => (answer.payload.coin = "EDGE") });
+    await draw(game, "coin lands right");
+    await game.untilTappable("Gamble/Card/Head", { within: 10 });
+    assert.equal((await game.node("Gamble/Card/Coin")).sprite, "coin-tail");
+    assert.equal(await game.text("Gamble/Card/Bank/Value"), game.server.session.state.stake.toFixed(4));
+  });
+
+  test("the collect shows what the server's answer says was collected, as the win and in the state", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.play("line win");
+    await game.tap("Double");
+    await game.untilTappable("Gamble/Card/Collect");
+    game.server.fault("GAMBLE", { times: 1, edit: (answer) => (answer.payload.winAmount = 7.25) });
+    await game.tap("Gamble/Card/Collect");
+    await game.untilHidden("Gamble");
+    assert.equal(await game.text("Win/Value"), "7.250");
+    assert.equal(await state(game), "you Won: 7.250 ");
+    assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+  });
+});
+
+describe("the paytable's pages", () => {
+  test("the paytable's arrows stop at its first and last pages", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    await game.tap("Info");
+    const page = async () => {
+      for (const name of ["Symbol0", "Wild", "Vampire and human"])
+        if (await game.visible(name.includes(" ") ? `Paytable/text=${name}` : `Paytable/${name}`)) return name;
+    };
+    assert.equal(await page(), "Symbol0");
+    if (await game.tappable("Paytable/Left")) await game.tap("Paytable/Left");
+    assert.equal(await page(), "Symbol0");
+    for (const next of ["Wild", "Vampire and human"]) {
+      await game.tap("Paytable/Right");
+      assert.equal(await page(), next);
+    }
+    if (await game.tappable("Paytable/Right")) await game.tap("Paytable/Right");
+    assert.equal(await page(), "Vampire and human");
+  });
+});
+
+describe("the bet's ends", () => {
+  test("the bet steps round from the first to the last and back", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const bets = () => Promise.all(["TotalBet", "LineBet"].map((name) => game.text(`${name}/Value`)));
+    for (const [button, shown] of [
+      ["BetMinus", ["50", "2.5"]],
+      ["BetPlus", ["1", "0.05"]],
+    ]) {
+      await game.tap(button);
+      assert.deepEqual(await bets(), shown, button);
+    }
+    await game.play("loss");
+    assert.equal(game.server.requests.at(-1).payload.betIndex, 0);
+  });
+});
+
+describe("the first layout", () => {
+  test("entered in an upright or a square window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    for (const window of [PORTRAIT, [1000, 1000]]) {
+      const { first, turned } = await firstTurnIntoPortrait(game, window);
+      assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
+      near(turned, 0.5, 0.05);
+    }
+  });
+});

@@ -134,6 +134,11 @@ Slot::SpinResult GameManager::FinishRound() {
     return result;
 }
 
+void GameManager::ShowWinAtRoundEnd(const Slot::SpinResult& result) {
+    // A free games' total still counting up after respins ends on it by itself.
+    if (!(runs.IsInFreeSpins() && winCount.IsActive())) Slot::GameManager::ShowWinAtRoundEnd(result);
+}
+
 void GameManager::EndFailedRound(const RoundFailure& failure) {
     isInRespins = respinsTurning = false;
     view->StopWinAnimations();
@@ -303,12 +308,15 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     if (!runs.IsInFreeSpins() && trigger.spin.freeSpinData.isTriggered)
         pendingFreeSpins = trigger.spin.freeSpinData.spinsAwarded;
     isInRespins = true;
+    // A running autoplay waits for the respins' end, as for free games, and counts their round then.
+    const std::optional<Slot::AutoPlay> pausedAutoPlay = runs.SuspendAutoPlay();
     client.audio->Play("respin-trigger");
     if (!co_await view->PlayZazuVudorTriggerPresentation(tier, *entry)) {
         Log::Error("[GameManager] The server-provided Zazu Vudor entry matrix could not be applied.");
         refuse();
         co_await board->EndZazuVudorPresentation();
         isInRespins = false;
+        runs.ResumeAutoPlay(pausedAutoPlay);
         co_return;
     }
     board->SetRespinCount(std::max(respin.remainingRespins, 0));
@@ -359,6 +367,7 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     if (!runs.IsInFreeSpins()) CommitServerBalance();
     co_await board->EndZazuVudorPresentation();
     isInRespins = false;
+    runs.ResumeAutoPlay(pausedAutoPlay);
 
     // The round that triggered them ends as the respins do: free games that they won start now, and inside free games
     // the counts are the last respin's.
@@ -366,9 +375,10 @@ Routine GameManager::PlayRespins(Outcome trigger) {
     ending.winAmount = total;
     ending.grandTotalWin = total;
     if (runs.IsInFreeSpins()) {
-        // The readout goes back to the free games' total, from which their next wins count on.
-        freeSpinWinCounted = std::max(freeSpinWinCounted, last.serverTotalRoundWin);
-        client.ui->UpdateWinDisplay(freeSpinWinCounted, FormatCount(freeSpinWinCounted, freeSpinWinCounted), true);
+        // The readout counts from the free games' earlier total to their new one, from which their next wins count
+        // on; a total that did not grow leaves it as the collection left it.
+        if (last.serverTotalRoundWin > freeSpinWinCounted)
+            StartRoutine(CountWin(std::exchange(freeSpinWinCounted, last.serverTotalRoundWin), freeSpinWinCounted));
         Slot::FreeSpinData& counts = ending.freeSpinData;
         counts.isTriggered = false;
         counts.spinsRemaining = last.serverSpinsRemaining;

@@ -34,6 +34,7 @@ private:
     Routine PresentResult() override;
     Routine PresentFeatures() override;
     Slot::SpinResult FinishRound() override;
+    void ShowWinAtRoundEnd(const Slot::SpinResult& result) override;
 
     /// The readout counts up to it in its own decimals.
     Routine CountWin(double from, double target);

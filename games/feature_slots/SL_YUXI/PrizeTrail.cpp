@@ -2,7 +2,7 @@
 
 namespace Platform::Games::SL_YUXI {
 
-PrizeTrailController::PrizeTrailController(Node& layer, GameAudio& audio) : poolRoot(layer), audio(audio) {}
+PrizeTrailController::PrizeTrailController(Node& layer) : poolRoot(layer) {}
 
 float PrizeTrailController::GetDeterministic01(int index) {
     const float value = std::sin(float(index) * 12.9898f + 78.233f) * 43758.547f;
@@ -120,7 +120,6 @@ Routine PrizeTrailController::PlaySequentially(std::vector<Ref<Node>> sources,
         if (!from || !from->IsActive() || !target) continue;
         const Vec2 start = WorldCenterToPoolLocal(*from), end = WorldCenterToPoolLocal(*target);
         if (onStreamStarted) onStreamStarted(source);
-        audio->Play("collect");
         const auto arrived = std::make_shared<bool>(false);
         for (int index = 0; index < count; ++index)
             PlayParticle(index, start, end, [arrived, source, onFirstParticleArrived] {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Records.h"
-#include "kit/audio/GameAudio.h"
 
 namespace Platform::Games::SL_YUXI {
 
@@ -13,7 +12,7 @@ namespace Platform::Games::SL_YUXI {
 /// From the bundle: "spark".
 class PrizeTrailController : public Component {
 public:
-    PrizeTrailController(Node& layer, GameAudio& audio);
+    explicit PrizeTrailController(Node& layer);
 
     /// One stream from each source in turn to the collection target; a source that is gone or hidden is left out.
     /// Ends after the last stream's longest flight.
@@ -54,7 +53,6 @@ private:
     Vec2 WorldCenterToPoolLocal(const Node& node) const;
 
     Ref<Node> poolRoot;
-    Ref<GameAudio> audio;
     std::vector<Ref<Image>> particles;
 };
 

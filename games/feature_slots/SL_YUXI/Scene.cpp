@@ -13,18 +13,18 @@ Slot::ClientOptions Options() {
     Slot::ClientOptions options{
         .audio = Slot::StandardAudio({{"tension", {"tension"}, Cue::Kind::Loop},
                                       {"count", {"count"}, Cue::Kind::Loop},
-                                      {"feature", {"bonus", "fanfare"}},
                                       {"train", {"whoosh"}},
                                       {"barrel", {"pop"}},
                                       {"blast", {"explosion"}},
-                                      {"coin", {"coin"}},
-                                      {"collect", {"coins", "coin"}},
                                       {"scatter", {"scatter"}},
                                       {"train-landing", {"whoosh"}},
-                                      {"train-trigger", {"scatter"}},
+                                      // The free games' train, start panel and track take turns on one
+                                      // source: each cuts off the one before.
+                                      {"train-trigger", {"scatter"}, Cue::Kind::Cut, "presentation"},
+                                      {"start-panel", {"bonus", "fanfare"}, Cue::Kind::Cut, "presentation"},
+                                      {"track", {"whoosh"}, Cue::Kind::Cut, "presentation"},
                                       {"journey-depart", {"whoosh"}},
                                       {"journey-gold", {"coin"}},
-                                      {"journey-exit", {"jump"}},
                                       {"sparkle", {"reveal"}},
                                       {"respin-trigger", {"reveal", "bonus"}},
                                       // A round's win sound has a source of its own, which the next spin
@@ -72,7 +72,7 @@ void BuildScene(Node& root) {
 
     Node& area = client.board->AddChild("SlotView");
     SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);
-    PrizeTrailController& trail = client.celebrations->Add<PrizeTrailController>(*client.celebrations, *client.audio);
+    PrizeTrailController& trail = client.celebrations->Add<PrizeTrailController>(*client.celebrations);
     SlotFeatureController& board = client.features->Add<SlotFeatureController>(client, options.layout, view, trail);
     view.SetFeatureBoard(board);
     BigWinPresentation& popup = BigWinPresentation::Build(*client.celebrations, *client.audio, *client.layout);

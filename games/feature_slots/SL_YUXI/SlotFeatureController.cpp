@@ -407,7 +407,6 @@ void SlotFeatureController::RevealZazuVudorPrize(const ZazuVudorPrizePlacement& 
     Tweens::Kill(*box);
     box->SetScale(1);
     box->SetActive(true);
-    audio->Play("coin");
 }
 
 void SlotFeatureController::CompleteZazuVudorPrizeReveal(const ZazuVudorPrizePlacement& prize) {
@@ -515,7 +514,6 @@ void SlotFeatureController::OnZazuVudorPressPlayClicked(int id) {
     Shown* piece = Find(id);
     if (isTrainJourneyPlaying || !piece || !piece->train || completedTrainJourneys.contains(id)) return;
     isTrainJourneyPlaying = true;
-    audio->Play("button");
     ResetPressPlay(*piece);
     if (piece->payout) {
         Tweens::Kill(piece->payout->GetNode());

@@ -234,7 +234,8 @@ Routine TransitionController::PlayTrainJourneyPresentation(TrainPlacement train,
 
     co_await PlayTrainJourneyActorJumpAndExit(*this, {trainJourneyActors.begin(), trainJourneyActors.end()},
                                               trainJourneyActorExitLeadTime, trainJourneyActorExitDistance,
-                                              [this] { audio->Play("journey-exit"); });
+                                              // The actors leave to the autoplay panel's cue, having none of their own.
+                                              [this] { audio->Play("autoplay-open"); });
     co_await PlayTrainJourneyResultHandoff(destination, destinationScale, payout);
     ResetTrainJourneyVisuals();
     trainJourneyRoutine = {};

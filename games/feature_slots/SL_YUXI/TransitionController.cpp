@@ -173,7 +173,7 @@ Routine TransitionController::PlayRetrigger(int extra, std::function<void()> onS
 Routine TransitionController::PlayStartPresentation(std::string count, std::function<void()> onStartRequested) {
     isPresenting = true;
     startCount->SetText(count);
-    audio->Play("feature");
+    audio->Play("start-panel");
     // The panel plays its way in while the start button pops up; it loops until the press, and dissolves then.
     Node& face = (*startPanel)["Panel"];
     SkeletalGraphic* rig = face.Get<SkeletalGraphic>();
@@ -208,8 +208,9 @@ Routine TransitionController::PlayStartPresentation(std::string count, std::func
 Routine TransitionController::PlayTrack() {
     track->SetActive(true);
     track->SetPosition({-2600, -260});
-    audio->Play("train");
+    audio->Play("track");
     co_await Tweens::MoveX(*track, 2600, trackDuration).SetRealTime().SetEase(Ease::InOutSine);
+    audio->Stop("track");
     track->SetActive(false);
 }
 
@@ -304,7 +305,6 @@ Routine TransitionController::PlayZazuVudorIntro(ZazuVudorTier tier) {
     static constexpr std::array intros = {"intro-cold", "intro-mega", "intro-ultimate"};
     const Frames frames = Frames::Named(intros.at(std::size_t(tier)));
     introTitle->SetActive(true);
-    audio->Play("feature");
     ImageAnimation& animation = introTitle->GetOrAdd<ImageAnimation>();
     // Without frames the intro only flashes for a frame.
     if (frames.IsEmpty()) {

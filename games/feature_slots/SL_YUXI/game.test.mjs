@@ -1573,8 +1573,9 @@ describe("details from the middle of the rules", () => {
       },
       { every: 0.02, within: 60 },
     );
+    const reached = shown.findIndex((text, index) => index > 0 && Number(text) === respinsTotal);
     assert.ok(
-      shown.every((text) => Number(text) >= respinsTotal),
+      reached > 0 && shown.slice(reached).every((text) => Number(text) >= respinsTotal),
       `below the respins' ${respinsTotal}: ${shown.join(" ")}`,
     );
     assert.match(await game.text("FreeGameCounter/Text"), /^FREE GAMES LEFT [1-6]$/);
@@ -1686,6 +1687,179 @@ describe("details from the middle of the rules", () => {
     await game.frames(2);
     assert.equal(await game.shownBalance(), game.server.balance);
     await game.untilVisible("Trolley", { within: 3 });
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("a second look at the free games and the respins", () => {
+  test("respins put a running autoplay aside as free games do, its stop gone, and give it back counted when they end", async (t) => {
+    const game = await open(t);
+    for (const outcome of ["loss", "cold respin", "loss"]) game.server.force(outcome);
+    await startAutoPlay(game, 10);
+    await game.untilVisible("RespinCounter", { within: 60 });
+    for (let check = 0; check < 3; check++) {
+      await game.step(1.5);
+      assert.deepEqual(
+        [
+          await game.visible("AutoStop"),
+          await game.visible("SpinControls/Stop"),
+          await game.tappable("SpinControls/Stop"),
+        ],
+        [false, true, false],
+      );
+    }
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    const before = spins(game).length;
+    await game.until(() => spins(game).length > before, { within: 20 });
+    assert.deepEqual([await game.visible("AutoStop"), await game.text("Remaining")], [true, "8"]);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a respin's prizes are heard as their blasts; a train's press is silent, its journey departs, lifts each wagon's gold and leaves as the autoplay panel opens", async (t) => {
+    const game = await open(t);
+    const autoplayOpens = game.sounds.length;
+    await game.hold("Spin", 3.05);
+    await game.step(0.5);
+    const panelOpen = game.sounds.slice(autoplayOpens).at(-1).clip;
+    await game.tap("AutoPlayPanel/Close");
+    await game.step(0.5);
+    let last;
+    game.server.fault("SPIN", { edit: (answer) => (last = answer), times: 30 });
+    game.server.force("mega respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCounter", { within: 60 });
+    await game.until(() => last && !last.payload.zazuVudor.inRespin, { within: 120 });
+    const landed = game.sounds.length;
+    await game.untilVisible("Train0/PressPlay", { within: 120 });
+    const revealed = game.sounds.slice(landed).map(({ clip }) => clip);
+    const blasts = revealed.filter((clip) => clip === "explosion").length;
+    assert.ok(blasts > 0);
+    assert.deepEqual(
+      revealed.filter((clip) => clip !== "stop" && clip !== "whoosh"),
+      Array(blasts).fill("explosion"),
+    );
+    await game.step(2);
+    const pressed = game.sounds.length;
+    await game.tap("Train0/PressPlay");
+    await game.untilVisible("TrainJourneyWinBox", { within: 10 });
+    await game.untilHidden("TrainJourneyWinBox", { within: 30 });
+    const [train] = last.payload.features.filter(({ type }) => type === "TRAIN");
+    assert.deepEqual(
+      game.sounds.slice(pressed).map(({ clip }) => clip),
+      ["whoosh", ...train.trainJourney.map(() => "coin"), panelOpen],
+    );
+    await game.untilVisible("RespinCollect/Collect", { within: 120 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+
+  test("a respin's collection sparkles as each gold box's stream starts, and a train's stream goes silent", async (t) => {
+    const game = await open(t);
+    let last;
+    game.server.fault("SPIN", { edit: (answer) => (last = answer), times: 30 });
+    game.server.force("mega respin");
+    await game.tap("Spin");
+    await game.untilVisible("Train0/PressPlay", { within: 120 });
+    await game.step(2);
+    await game.tap("Train0/PressPlay");
+    // The journey's own sounds end with it; the collection follows.
+    await game.untilVisible("TrainJourneyWinBox", { within: 10 });
+    await game.untilHidden("TrainJourneyWinBox", { within: 30 });
+    const mark = game.sounds.length;
+    await game.untilVisible("RespinCollect/Collect", { within: 120 });
+    const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+    assert.deepEqual(
+      heard.filter((clip) => ["reveal", "coins", "coin"].includes(clip)),
+      last.payload.zazuVudor.goldBoxes.map(() => "reveal"),
+      heard.join(" "),
+    );
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+
+  test("a respin's trigger is heard as its cue and then its music; the tier's intro is silent until the trolley man runs", async (t) => {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await game.untilVisible("RespinCounter", { within: 60 });
+    const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+    const trigger = heard.indexOf("reveal");
+    assert.deepEqual(heard.slice(trigger, heard.indexOf("whoosh", trigger) + 1), ["reveal", "respin-music", "whoosh"]);
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("RespinCollect/Collect");
+    await game.rest();
+  });
+
+  test("the start panel's sound and the track's share one source: the track cuts the panel's off, and ends its own as it goes", async (t) => {
+    const game = await open(t);
+    const clips = async () =>
+      (await game.playing()).map(({ clip }) => clip).filter((clip) => ["bonus", "whoosh"].includes(clip));
+    game.server.force("free games");
+    await game.tap("Spin");
+    await pressStart(game);
+    assert.deepEqual(await clips(), ["bonus"], "the panel's sound plays on while it dissolves");
+    await game.untilVisible("Track", { within: 5 });
+    await game.frames(1);
+    assert.deepEqual(await clips(), ["whoosh"], "the track's");
+    await game.untilHidden("Track", { within: 5 });
+    await game.frames(1);
+    assert.deepEqual(await clips(), [], "after the track");
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
+    await game.rest();
+  });
+
+  test("after respins inside free games the readout counts from the free games' earlier total to their new one in 0.8 s", async (t) => {
+    const game = await open(t);
+    const totals = [];
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => {
+        if (payload.freeGames) totals.push(payload.freeGames.totalFreeGamesWin);
+      },
+    });
+    game.server.force("free games");
+    game.server.force("ways win");
+    game.server.force("cold respin");
+    await game.tap("Spin");
+    await pressStart(game);
+    await game.untilVisible("RespinCollect/Collect", { within: 200 });
+    await game.step(2.5);
+    // The trigger's answer, the free game that won, the one that started the respins, then the respins.
+    const before = totals[2];
+    const after = totals.at(-1);
+    assert.ok(before > 0 && after > before, `${before} then ${after}`);
+    const collected = await game.text("WinReadout/Win");
+    await game.tap("RespinCollect/Collect");
+    const seen = [];
+    await game.until(
+      async () => {
+        const text = await game.text("WinReadout/Win");
+        if (text !== (seen.at(-1)?.text ?? collected)) seen.push({ text, time: game.time });
+        return Number(text) === after;
+      },
+      { every: 0.02, within: 30 },
+    );
+    // The next free game follows 0.3 s after the respins and writes its own total as it lands; until then the
+    // readout counts evenly, as far as 0.8 s take it.
+    const shown = seen.map(({ text }) => text).join(" ");
+    const counted = seen.filter(({ text }) => Number(text) < after);
+    assert.ok(counted.length > 2, shown);
+    const start = counted[0].time - 0.02;
+    near(Number(counted[0].text), before, (after - before) / 20);
+    for (const { text, time } of counted.filter(({ time }) => time - start < 0.3))
+      near(Number(text), before + ((after - before) * (time - start)) / 0.8, (after - before) / 20);
+    await game.untilVisible("FreeGamesEnd/Collect", { within: 200 });
+    await game.step(2.5);
+    await game.tap("FreeGamesEnd/Collect");
     await game.rest();
     await game.checkBalance();
   });

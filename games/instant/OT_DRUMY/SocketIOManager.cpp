@@ -25,7 +25,8 @@ SessionOptions PegDropSession() {
                     .disconnected = "[DISCONNECT] Lost connection",
                     .missedPong = "[PING] Missed pong {0}/{1}",
                     .gaveUp = "[PING] Max pongs missed",
-                    .anotherDevice = "[DEVICE] Another device detected",
+                    // A warning, written as the notice is shown, below.
+                    .anotherDevice = "",
                     .balanceSync = "",
                     .balanceSyncFailed = "[SOCKET] Error processing balance:sync: {0}",
                     .balanceSyncFailedLevel = Log::Level::Warning,
@@ -60,7 +61,10 @@ SocketIOManager::SocketIOManager() : Session(PegDropSession()) {
     });
     onInitFailed.Add(this, [this] { onProblem.Raise(unreadableResponse); });
     onError.Add(this, [this] { onProblem.Raise("Connection error occurred"); });
-    onAnotherDevice.Add(this, [this] { onProblem.Raise("Account logged in from another device"); });
+    onAnotherDevice.Add(this, [this] {
+        Log::Warning("[DEVICE] Another device detected");
+        onProblem.Raise("Account logged in from another device");
+    });
     onLost.Add(this, &SocketIOManager::Lost);
 }
 

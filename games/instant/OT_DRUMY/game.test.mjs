@@ -951,3 +951,93 @@ describe("the peg-drop link, its balls in the air and its controls, from the mid
     await game.leave();
   });
 });
+
+describe("the peg drop's chances and its autoplay against the balance", () => {
+  test("a catcher's chance is written with up to 17 decimals, never in powers of ten, without a percent sign", async (t) => {
+    const edit = (init) => (init.gameData.rows[0].risks[0].probability = [0.5, 100, 1e-7, 1e-17, 1e-18]);
+    const game = await launch(t, "OT_DRUMY", { before: (server) => server.fault("game:init", { edit }) });
+    const shown = [];
+    for (const catcher of ["Catcher4", "Catcher3", "Catcher2", "Catcher1", "Catcher0"]) {
+      await game.hover(catcher);
+      await game.frames(2);
+      shown.push(await game.text("Probability/Value"));
+    }
+    assert.deepEqual(shown, ["0.5", "100", "0.0000001", "0.00000000000000001", "0"]);
+  });
+
+  test("autoplay that the balance cannot start is told so, and one that runs short stops in its own words", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 0.05) });
+    await game.tap("Auto");
+    await game.tap("AutoplayToggle");
+    await game.untilVisible("ErrorPopup");
+    assert.deepEqual(
+      [await game.text("ErrorPopup/Message"), game.server.requests.length, await game.text("Rounds")],
+      ["Insufficient balance to start autoplay", 0, "0"],
+    );
+    await game.tap("ErrorPopup/Ok");
+    await game.untilHidden("ErrorPopup");
+
+    game.server.balance = 50;
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.5);
+    game.server.fault("SPIN", { edit: (answer) => (answer.player.balance = 0.05), times: 1 });
+    await game.tap("AutoplayToggle");
+    await game.until(async () => (await game.text("ErrorPopup/Message")) !== "", { within: 10 });
+    assert.deepEqual(
+      [await game.text("ErrorPopup/Message"), game.server.requests.length],
+      ["Insufficient balance - autoplay stopped", 1],
+    );
+    await game.rest();
+    assert.deepEqual(
+      [await game.text("Rounds"), await game.visible("Infinity"), game.server.requests.length],
+      ["0", true, 1],
+    );
+  });
+
+  test("the history card writes the outcome's multiplier with at most two decimals, in K from 1000 on", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const shown = [];
+    for (const [count, multiplier] of [0.333, 999.999, 1000, 1234.567, 1500, 2].entries()) {
+      game.server.force("centre");
+      game.server.fault("SPIN", { edit: ({ payload }) => (payload.multiplier = multiplier), times: 1 });
+      await game.tap("Bet");
+      await game.until(() => toldSince(game, 0, /Added to history/).length === count + 1, { within: 10 });
+      await game.step(0.6);
+      shown.push((await game.texts("Horizontal/History/Card[0]")).join(" "));
+    }
+    assert.deepEqual(shown, ["0.33x", "1000x", "1K", "1.23K", "1.5K", "2x"]);
+  });
+
+  test("the session tells an init, an outcome, a server error and, as a warning, another device in its own lines", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const lines = /^\[(CONNECT|DATA|INIT|RESULT|ERROR|DEVICE)\]|^\[JSON\] Response: \{"id":"(initData|ResultData)"/;
+    const told = (from) =>
+      game.log
+        .slice(from)
+        .filter(({ text }) => lines.test(text))
+        .map(({ text, level }) => [text.replace(/(Response: \{"id":"\w+").*/, "$1"), level]);
+    assert.deepEqual(told(0), [
+      ["[CONNECT] Connected", "info"],
+      ["[DATA] Init data received", "info"],
+      ['[JSON] Response: {"id":"initData"', "info"],
+      ["[INIT] Processing data", "info"],
+      ["[INIT] Game ready", "info"],
+    ]);
+    const from = game.log.length;
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.step(0.3);
+    game.server.push("internalError", "boom");
+    await game.step(0.3);
+    game.server.anotherDevice();
+    await game.step(0.3);
+    assert.deepEqual(told(from), [
+      ['[JSON] Response: {"id":"ResultData"', "info"],
+      ["[RESULT] Processing", "info"],
+      ["[ERROR] Internal: boom", "error"],
+      ["[DEVICE] Another device detected", "warning"],
+    ]);
+    game.takeFaults();
+  });
+});

@@ -15,7 +15,7 @@ AvatarPicker::AvatarPicker(const Cabinet& cabinet) {
                                        .border = Rgb(0xffd76a),
                                        .borderWidth = 8,
                                        .glow = Rgb(0xffc83d, 0.7f)}));
-        cabinet.Bind(choice, this, "click", [this, chosen = index++] { OnAvatarClicked(chosen); });
+        choice.onClick.Add(this, [this, chosen = index++] { OnAvatarClicked(chosen); });
     }
     TextButton(sheet, "Save", {.anchor = Anchor::Bottom, .at = {0, 32}, .text = "Save"})
         .onClick.Add(this, [this, ui = cabinet.ui, popup = Ref(sheet)] {

@@ -45,7 +45,7 @@ HistoryPanel::HistoryPanel(const Cabinet& cabinet)
     emptyNote = Text(sheet, "Empty", {.text = "No rounds played yet.", .color = Rgb(0xffffff, 0.6f)}).GetNode();
     Button& more = TextButton(sheet, "LoadMore", {.anchor = Anchor::Bottom, .at = {0, 28}, .text = "Load more"});
 
-    cabinet.Bind(more, this, "click", [this] { AccumulateHistory(); });
+    more.onClick.Add(this, [this] { AccumulateHistory(); });
     cabinet.ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
         if (popup == HistoryPopup) AccumulateHistory();
     });

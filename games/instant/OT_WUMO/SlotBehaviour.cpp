@@ -43,21 +43,22 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
         if (lastStep) ShowAmounts(*lastStep);
     });
 
-    cabinet.Bind(*controls.PlayBtn, this, "click", [this] { OnClickPlay(); });
+    // Only the menu, the popups and the way out click: the round and stake controls play no cue of their own.
+    controls.PlayBtn->onClick.Add(this, [this] { OnClickPlay(); });
     controls.GoBtn->onClick.Add(this, [this] { Run(Go(Choices())); });
     controls.CollectBtn->onClick.Add(this, [this] { Run(CashOut()); });
     for (const bool up : {true, false})
-        cabinet.Bind(up ? *controls.MinBetBtn : *controls.MaxBetBtn, this, "click", [this, up] {
+        (up ? *controls.MinBetBtn : *controls.MaxBetBtn).onClick.Add(this, [this, up] {
             bets.StepClamped(up);
             ShowStake();
         });
     for (int index = 0; index < int(controls.betOptions.size()); ++index)
-        cabinet.Bind(*controls.betOptions[std::size_t(index)], this, "click", [this, index] {
+        controls.betOptions[std::size_t(index)]->onClick.Add(this, [this, index] {
             if (index < bets.Count()) bets.Select(index);
             ShowStake();
         });
     for (int index = 0; index < int(controls.levels.size()); ++index)
-        cabinet.Bind(*controls.levels[std::size_t(index)], this, "click", [this, index] { ChooseLevel(index); });
+        controls.levels[std::size_t(index)]->onClick.Add(this, [this, index] { ChooseLevel(index); });
 }
 
 void SlotBehaviour::SetInitData(const GameData& data) {

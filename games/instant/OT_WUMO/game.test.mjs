@@ -378,7 +378,9 @@ test("the settings' music switch silences the music alone, and the sound switch 
   const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
   const effects = async () => {
     const from = game.sounds.length;
-    await game.tapThrough("BetOpt3", "BetOpt1");
+    await game.tap("OpenMenu");
+    await game.step(0.3);
+    await game.tap("CloseMenu");
     await game.step(0.5);
     return game.sounds.slice(from).some(({ clip, volume }) => clip !== "music" && volume > 0);
   };
@@ -828,5 +830,101 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
       await game.step(0.3);
     }
     assert.deepEqual(cut, []);
+  });
+});
+
+describe("the crossing's controls and what they sound", () => {
+  test("the stake, level and bet-option buttons, Play, an avatar choice and Load more play no click", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.4);
+      return [name, ...game.sounds.slice(from).map(({ clip }) => clip)];
+    };
+    const cues = [];
+    for (const name of [
+      "Stake/Plus",
+      "Stake/Minus",
+      "Hard",
+      "Easy",
+      "BetOpt2",
+      "BetOpt1",
+      "ChangeAvatar",
+      "Avatar3",
+      "Save",
+    ])
+      cues.push(await heard(name));
+    await game.tapThrough("OpenMenu", "HistoryButton");
+    await game.untilTappable("LoadMore");
+    cues.push(await heard("LoadMore"));
+    assert.deepEqual(cues, [
+      ["Stake/Plus"],
+      ["Stake/Minus"],
+      ["Hard"],
+      ["Easy"],
+      ["BetOpt2"],
+      ["BetOpt1"],
+      ["ChangeAvatar", "click"],
+      ["Avatar3"],
+      ["Save", "click"],
+      ["LoadMore"],
+    ]);
+    await game.tapThrough("History/Close", "CloseMenu");
+    await game.step(0.4);
+    game.server.force("cash out");
+    const from = game.sounds.length;
+    await game.tap("Play");
+    await game.untilTappable("Go");
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["go"],
+    );
+  });
+
+  test("a second init relabels the stakes and shows the new stake at the place chosen before", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tapThrough("BetOpt3");
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.2, 0.4, 0.6, 0.8, 1.25];
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.5);
+    const stakes = ["Stake/Readout/Value", "Min/Value", "Max/Value", "BetOpt1", "BetOpt2", "BetOpt3", "BetOpt4"];
+    assert.deepEqual(await Promise.all(stakes.map((name) => game.text(name))), [
+      "0.6",
+      "0.2",
+      "1.25",
+      "0.2",
+      "0.4",
+      "0.6",
+      "0.8",
+    ]);
+    await game.tapThrough("Stake/Plus", "Stake/Plus", "Stake/Plus");
+    assert.equal(await game.text("Stake/Readout/Value"), "1.25");
+    await game.play("cash out");
+    assert.equal(game.server.requests.find(({ type }) => type === "PLAY").payload.betIndex, 4);
+  });
+
+  test("an alert is logged with its text and changes nothing else", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const from = game.log.length;
+    game.server.push("alert", "mind the gap");
+    await game.step(0.5);
+    const told = game.log.slice(from).filter(({ text }) => /alert/i.test(text));
+    assert.deepEqual(
+      told.map(({ text }) => text),
+      ["Received alert with data: mind the gap"],
+    );
+    assert.deepEqual([await game.tappable("Play"), await game.visible("LowBalancePopup")], [true, false]);
+  });
+
+  test("a low-balance popup opened over the history puts the history away: one popup shows at a time", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tapThrough("OpenMenu", "HistoryButton");
+    await game.untilTappable("LoadMore");
+    game.server.syncBalance(0.1);
+    await game.untilVisible("LowBalancePopup");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("History"), await game.visible("LowBalancePopup")], [false, true]);
   });
 });

@@ -112,7 +112,7 @@ Routine GameController::StartGame() {
         // The stake taken above was never played: the balance goes back to the server's latest figure.
         model->balance = result.balance;
         events->OnBalanceUpdated.Raise(result.balance);
-        if (!result.linkLost) events->OnError.Raise(ErrorMessages::SERVER_ERROR);
+        if (!result.told) events->OnError.Raise(ErrorMessages::SERVER_ERROR);
         model->EndGame();
         events->OnGameEnded.Raise();
     }

@@ -23,8 +23,8 @@ struct GameResultData {
     std::vector<int> hits, drawn;
     /// After the draw; for a failed draw, the latest figure the server told.
     double balance = 0;
-    /// The draw failed because the link was lost: the disconnection popup tells of it.
-    bool linkLost = false;
+    /// The player was told already why the draw failed: the disconnection popup, or a bet the server does not list.
+    bool told = false;
 };
 
 /// The picks, the money and the state of the round. Only the controller writes it.

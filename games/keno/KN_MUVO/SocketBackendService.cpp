@@ -107,11 +107,36 @@ void SocketBackendService::Summarize(const Keno::InitMessage& init, const Json& 
     Log::Info("{}", std::string(24, '='));
 }
 
+int SocketBackendService::GetBetIndex(double betAmount) const {
+    if (availableBets.empty()) {
+        Log::Error("Bets not initialized - cannot convert bet amount");
+        return -1;
+    }
+    // The amounts are compared as the single-precision figures the server's list was made of.
+    const float wanted = float(betAmount);
+    for (size_t index = 0; index < availableBets.size(); ++index) {
+        const float listed = float(availableBets[index]);
+        const float tolerance = std::max(1e-6f * std::max(std::abs(wanted), std::abs(listed)),
+                                         8 * std::numeric_limits<float>::denorm_min());
+        if (std::abs(listed - wanted) < tolerance) {
+            Log::Info("Bet ${:.2f} mapped to index {}", wanted, index);
+            return int(index);
+        }
+    }
+    std::vector<std::string> bets;
+    for (const double bet : availableBets) bets.push_back(fmt::format("${:.2f}", float(bet)));
+    Log::Error("Bet amount ${:.2f} not found in available bets: [{}]", wanted, fmt::join(bets, ", "));
+    return -1;
+}
+
 Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vector<int> picks) {
-    const auto listed = std::ranges::find(availableBets, bet);
+    const int betIndex = GetBetIndex(bet);
+    if (betIndex < 0) {
+        events->OnError.Raise(ErrorMessages::INVALID_BET);
+        co_return GameResultData{.balance = session->ServerBalance(), .told = true};
+    }
     try {
-        Expect(listed != availableBets.end(), "a bet from the server's list");
-        const Json payload{{"betIndex", int(listed - availableBets.begin())}, {"picks", picks}};
+        const Json payload{{"betIndex", betIndex}, {"picks", picks}};
         const Keno::ResultMessage result =
             co_await session->Request<Keno::ResultMessage>("DRAW", payload, {.failsWhenLost = true});
         Expect(result.success && result.payload && result.player, "success, payload and player");
@@ -122,7 +147,7 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
                                  .balance = result.player->balance};
     } catch (const RoundFailure& failure) {
         if (failure.kind == RoundFailure::Kind::LinkLost)
-            co_return GameResultData{.balance = session->ServerBalance(), .linkLost = true};
+            co_return GameResultData{.balance = session->ServerBalance(), .told = true};
         Log::Error("[Round] Failed: Invalid result data: {}", failure.what());
     }
     co_return GameResultData{.balance = session->ServerBalance()};

@@ -22,6 +22,8 @@ private:
     /// `message` is the init as it came, for what the summary tells beyond the record.
     void Summarize(const Keno::InitMessage& init, const Json& message);
     void Failed(const std::string& message, LinkLoss loss, bool isFatal);
+    /// The bet's place in the server's list, or -1 with the line that tells why.
+    int GetBetIndex(double betAmount) const;
 
     Ref<Session> session;
     Ref<GameEvents> events;

@@ -925,3 +925,93 @@ describe("the keno link, its popups and the draw's stream at their edges", () =>
     near(from + grown - sound.time, 1.45, 0.06);
   });
 });
+
+describe("the keno draw request as the session tells it", () => {
+  test("each draw tells which place in the server's list its bet maps to, just before the request goes", async (t) => {
+    const game = await start(t);
+    await playInstantly(game);
+    await pick(game, 7);
+    for (const [choice, line] of [
+      [2, "Bet $1.00 mapped to index 2"],
+      [0, "Bet $0.20 mapped to index 0"],
+    ]) {
+      await chooseBet(game, choice);
+      const from = game.log.length;
+      await game.play({ drawn: twenty(1) });
+      const told = game.log.slice(from).filter(({ text }) => /^Bet |^\[Socket\] Sending request: /.test(text));
+      assert.deepEqual(
+        told.map(({ text, level }) => [text.replace(/: \{.*/, ""), level]),
+        [
+          [line, "info"],
+          ["[Socket] Sending request", "info"],
+        ],
+      );
+    }
+  });
+
+  test("a bet that differs from a listed one only past its sixth digit maps to the first such place", async (t) => {
+    const edit = (init) => (init.gameData.bets = [0.2, 1, 1.0000001, 2]);
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit }) });
+    await playInstantly(game);
+    await pick(game, 7);
+    await chooseBet(game, 2);
+    const from = game.log.length;
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    await game.until(() => game.server.requests.length === 1);
+    assert.equal(game.server.requests[0].payload.betIndex, 1);
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Bet $1.00 mapped to index 1"));
+    await game.rest();
+  });
+
+  test("the init's summary names the game, its limits, its bets and its balance, with KN-MUVO and 0 when they lack", async (t) => {
+    const summary = (game) => {
+      const texts = game.log.map(({ text }) => text);
+      const from = texts.lastIndexOf("=== PARSED INIT DATA ===");
+      return texts.slice(from, from + 8);
+    };
+    const edit = (init) => {
+      init.gameData.bets = [0.1, 2.5, 1000];
+      init.player.balance = 12.3456;
+    };
+    const game = await start(t, { before: (server) => server.fault("game:init", { edit, times: 1 }) });
+    const limit = game.server.session.game.rules.init(game.server.session).gameData.maximumPicks;
+    const lines = (id, balance) => [
+      "=== PARSED INIT DATA ===",
+      `Game ID: ${id}`,
+      "Total Numbers: 80",
+      "Draws Per Game: 20",
+      `Max Picks: ${limit}`,
+      "Available Bets: $0.10, $2.50, $1000.00",
+      `Initial Balance: $${balance}`,
+      "========================",
+    ];
+    assert.deepEqual(summary(game), lines("initData", "12.346"));
+
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.1, 2.5, 1000];
+    delete init.id;
+    delete init.player;
+    game.server.push("game:init", JSON.stringify(init));
+    await game.step(1);
+    assert.deepEqual(summary(game), lines("KN-MUVO", "0.000"));
+    assert.equal(await game.balanceText(), "0.00");
+  });
+
+  test("an alert is only logged, as a warning; a pushed balance is logged as it came", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("alert", "mind the gap");
+    game.server.syncBalance(77.5);
+    await game.step(0.5);
+    const told = game.log.slice(from).filter(({ text }) => /Alert|balance:sync/.test(text));
+    assert.deepEqual(
+      told.map(({ text, level }) => [text, level]),
+      [
+        ["[Socket] Alert: mind the gap", "warning"],
+        ["[Socket] balance:sync received: 77.5", "info"],
+      ],
+    );
+    assert.deepEqual([await game.visible("ErrorPopup"), await game.balanceText()], [false, "77.50"]);
+  });
+});

@@ -153,7 +153,8 @@ Routine CascadeBoard::ShiftSymbolsDownWithTween(std::vector<Cell> removed, Symbo
 
 void CascadeBoard::SetSymbolValues(const SymbolGrid& matrix, int reel) {
     for (int row = 0; row < std::min(int(matrix.size()), reels->Options().rows); ++row) {
-        if (reel >= std::ssize(matrix[row])) continue;
+        // A cell that the grid does not name is left as it is, a blasted one too.
+        if (reel >= std::ssize(matrix[row]) || matrix[row][reel] == keptCell) continue;
         Node& node = CellNode({row, reel});
         node.SetScale(Vec2(1));
         node.SetActive(true);

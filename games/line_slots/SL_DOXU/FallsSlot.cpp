@@ -32,8 +32,9 @@ void FallsSlot::RefreshPays() {
         if (EqualsIgnoreCase(symbol.name, "MULTIPLIER")) Log::Info("####### 2x Multiplier :{}", symbol.description);
 }
 
+// A grid text that is no whole number leaves its cell as it stands, on landing and in a cascade.
 SpinResult FallsSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
+    SpinResult read = ReadSpin(message, reels->Shape(), {.keepsNoNumber = true});
     FallsPayload shown = Required<FallsPayload>(message, "payload");
     FallsFeatures flagged =
         message["features"].IsNull() ? FallsFeatures{} : ReadMessage<FallsFeatures>(message["features"]);
@@ -86,7 +87,7 @@ Routine FallsSlot::HoldReels() {
 Routine FallsSlot::StopReel(int reel) {
     if (!StopSpinToggle) Log::Info("playing stop sound");
     for (int row = 0; row < std::ssize(result.matrix); ++row)
-        reels->At({row, reel}).SetSymbol(result.matrix[row][reel]);
+        if (const int id = result.matrix[row][reel]; id != keptCell) reels->At({row, reel}).SetSymbol(id);
     co_await SlotBehaviour::StopReel(reel);
 }
 

@@ -266,6 +266,47 @@ test("a chain asks once for each grid that wins, at one stake, and the win follo
   await game.checkBalance();
 });
 
+test("a grid text that is no whole number leaves its cell as it stood, on landing and in a fall; the chain plays on", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.matrix = quiet.map((row) => row.map(String))), times: 1 });
+  await spin(game, "loss");
+  await game.rest();
+  // The fall's reels are the won line's; a reel beyond them keeps every cell through both grids.
+  let reel, landed;
+  const edits = [
+    (answer) => {
+      reel = [4, 3, 2, 1, 0].find((each) => !answer.payload.lineWins[0].positions.includes(each));
+      landed = answer.matrix[1][reel];
+      answer.matrix[0][reel] = "x";
+    },
+    (answer) => {
+      answer.matrix[0][reel] = "";
+      answer.matrix[1][reel] = "1.5";
+    },
+  ];
+  const seen = [];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      edits[seen.length]?.(answer);
+      seen.push(structuredClone(answer));
+    },
+    times: 2,
+  });
+  await spin(game, "one fall");
+  await game.untilVisible("Cascades/LineWin", { within: 5 });
+  assert.equal(await symbolOf(game, 0, reel), `symbol/${quiet[0][reel]}`);
+  await game.rest({ within: 30 });
+  await game.screenshot(t.shot("kept-cells.png"));
+  assert.equal(spins(game).length, 3);
+  assert.deepEqual(await columnOf(game, reel), [
+    `symbol/${quiet[0][reel]}`,
+    `symbol/${landed}`,
+    `symbol/${seen[1].matrix[2][reel]}`,
+  ]);
+  assert.equal(await game.text("Win/Value"), seen[1].features.totalCascadeWin.toFixed(3));
+  await game.checkBalance();
+});
+
 test("a cascade with no line ends the spin at once and asks for nothing more", async (t) => {
   const game = await start(t);
   await spin(game, "cascade without lines");

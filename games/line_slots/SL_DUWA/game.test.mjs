@@ -15,7 +15,7 @@ import { describe } from "node:test";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
-import { apart, checkEdgeScenery, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_DUWA", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -409,12 +409,10 @@ test("the parrot and the maracas stand at the backdrop's edges only in windows w
 test("the parrot shows only where it stands clear of the wheel", async (t) => {
   const game = await launch(t, "SL_DUWA");
   const over = [];
-  for (const width of [1280, 1360, 1440, 1480, 1560, 1920]) {
-    await game.resize(width, 720);
-    await game.step(1.6);
-    const backdrop = await game.node("Scenery");
-    if (backdrop.sprite !== "backdrop") continue;
-    const bird = landscapeSpotBox(backdrop.box, parrot.spot);
+  const windows = [1280, 1360, 1440, 1480, 1560, 1920].map((width) => [width, 720]);
+  for await (const { width, shows, landscape } of edgeViews(game, windows, { selector: "Scenery" })) {
+    if (!shows) continue;
+    const bird = landscape(parrot.spot);
     const wheel = (await game.node("Bonus/WheelBorder")).box;
     const apart = Math.hypot(
       bird.x + bird.width / 2 - (wheel.x + wheel.width / 2),
@@ -576,7 +574,7 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
 });
 
 test("a malformed size from the platform is warned of 0.2 s later and changes nothing; an empty one drops the size still waiting, unwarned", async (t) =>
-  checkMalformedSizes(await start(t), { empty: "dropped" }));
+  checkMalformedSizes(await start(t), { empty: "dropped", wait: 0.2 }));
 
 describe("the middle of the rules: the balance at the bet, a second init, the wheel's empty index and the celebration's taps", () => {
   test("a balance equal to the total bet spins; a thousandth under opens the low-balance popup and asks nothing", async (t) => {

@@ -14,6 +14,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
+import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { largeWin, openAtEdges, pushBalances, withCent } from "../edgeFigures.mjs";
@@ -318,20 +319,10 @@ test("every socket error loses the link, ExitUser leaves after 0.5 s, and after 
   await game.untilLeft();
 
   await game.enter();
-  const shown = await game.text("Balance/Value");
-  await game.minimize(true);
-  await game.step(59);
-  await game.minimize(false);
-  await game.step(2);
-  assert.ok(isLinked(game));
-  await game.minimize(true);
-  await game.step(61);
-  await game.minimize(false);
-  await game.step(0.2);
-  assert.equal(await game.visible("DisconnectPopup"), true);
+  await closesAMinuteAway(game);
   assert.equal(isLinked(game), false);
   // The popup's button still leaves, over the freed input.
-  assert.equal(await game.text("Balance/Value"), shown);
+  await game.checkBalance();
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });

@@ -72,10 +72,10 @@ CabinetOptions TempleCabinet() {
                      {"bull", {"fanfare"}, Cut, "wl"}},
             // Which popups take the others' place is the temple's own (`TemplePopups`).
             .interface = {.conflicts = PopupConflicts::None,
+                          // What an opening puts away goes in silence: the opening clicks once for all.
+                          .putAwayClicks = false,
                           .winPopup = {.countSeconds = 2,
                                        .closeSeconds = 2.8f,
-                                       // The click of its time is the temple's own (`TemplePopups`).
-                                       .timedCloseClicks = false,
                                        // It opens as a popup that closes the paytable first does, with a click.
                                        .openingClicks = true,
                                        // A tap leaves the timed close, which shuts a later popup open by then.

@@ -19,8 +19,8 @@ void TemplePopups::BuildPopups(const InterfaceOptions& options) {
         closesAt = Clock::Time(winPopup->Options().clock) + winPopup->Options().closeSeconds;
     });
     winPopup->onClosed.Add(this, [this] {
-        // Its time closes it with a click, unless it was put away already and no panel is left to close.
-        if (!winPopup->WasSkipped() && (!winPutAway || IsPanelUp())) Audio().PlayButtonAudio();
+        // Its time closes it with a click, which one put away already still gives while a panel is left to close.
+        if (!winPopup->WasSkipped() && winPutAway && IsPanelUp()) Audio().PlayButtonAudio();
         PutAwayPanels();
         if (winPopup->WasSkipped()) StartRoutine(CloseAt(closesAt));
     });
@@ -48,10 +48,6 @@ void TemplePopups::PutAwayPanels(const Ref<Node>& kept) {
     for (const Ref<Node>& panel : Panels())
         if (panel != kept) panels.push_back(panel);
     PutAway(std::move(panels));
-}
-
-void TemplePopups::PlayClosingClick(const Ref<Node>& popup) {
-    if (!IsGivingWay()) UIManager::PlayClosingClick(popup);
 }
 
 } // namespace Platform::Games::SL_GOKI

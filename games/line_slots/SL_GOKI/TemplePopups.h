@@ -17,7 +17,6 @@ public:
 
 protected:
     void BuildPopups(const InterfaceOptions& options) override;
-    void PlayClosingClick(const Ref<Node>& popup) override;
 
 private:
     /// The panels that a popup opening by itself, and any close, put away.

@@ -13,7 +13,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, FRAME, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { underSidePanels } from "./art.mjs";
 import server from "./server.mjs";
 
@@ -666,14 +666,10 @@ test("a button swells to 1.2 under the pointer and shrinks to 0.8 when pressed; 
 test("the side panels and the bar stand clear of the backdrop's pictures in every window that shows them", async (t) => {
   const game = await start(t);
   const faults = [];
-  for (const [width, height] of [[1920, 1080], [1280, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]]) {
-    await game.resize(width, height);
-    await game.step(2);
-    const scenery = await game.node("Scenery");
-    assert.equal(scenery.sprite, "backdrop", `${width}x${height} shows the pictures`);
-    const pictures = underSidePanels
-      .slice(0, 3)
-      .map(({ size, spots: [spot] }) => landscapeSpotBox(scenery.box, { size, ...spot }));
+  const windows = [[1920, 1080], [1280, 720], LANDSCAPE, ODD_WINDOWS["wide phone"]];
+  for await (const { width, height, shows, landscape } of edgeViews(game, windows, { selector: "Scenery" })) {
+    assert.ok(shows, `${width}x${height} shows the pictures`);
+    const pictures = underSidePanels.slice(0, 3).map(({ size, spots: [spot] }) => landscape({ size, ...spot }));
     // The combination's panel is there whenever a win shows it.
     // The ground pieces stand on the floor over the bar, not against it.
     for (const [name, gap] of [

@@ -18,6 +18,7 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -378,11 +379,7 @@ describe("the buttons under the pointer, at their edges", () => {
 
   test("a line button previews its line alone, over the won lines, and a spin takes it away with them", async (t) => {
     const game = await start(t);
-    const shown = async () => {
-      const lines = [];
-      for (let line = 1; line <= 20; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
-      return lines;
-    };
+    const shown = () => drawnLines(game, 20);
     await game.hover("LineButton3");
     assert.deepEqual(await shown(), [3]);
     await game.hover("LineButton4");

@@ -16,8 +16,9 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
-import { apart } from "../../../kit/widgets/testing.mjs";
+import { apart, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
 import { describe } from "node:test";
 import { forks, herd } from "./art.mjs";
@@ -158,11 +159,7 @@ test("a 4:3 window brings the stage to the tablet scale, and keeps the controls 
 
 test("a line button previews its line, one at a time, up to the fiftieth, also while the reels turn", async (t) => {
   const game = await start(t);
-  const shown = async () => {
-    const lines = [];
-    for (const line of [3, 4, 50]) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
-    return lines;
-  };
+  const shown = () => drawnLines(game, [3, 4, 50]);
   await game.hover("LineButton3");
   assert.deepEqual(await shown(), [3]);
   await game.hover("LineButton4");
@@ -401,13 +398,10 @@ test("the lightning and the herd stand clear of the line buttons, whole or out o
     })),
   ];
   const faults = [];
-  for (const [width, height] of WIDE_WINDOWS) {
-    await game.resize(width, height);
-    await game.step(2);
-    const backdrop = (await game.node("Scenery")).box;
+  for await (const { width, height, backdrop } of edgeViews(game, WIDE_WINDOWS, { selector: "Scenery" })) {
     const buttons = await Promise.all(Array.from({ length: 50 }, (_, line) => game.node(`LineButton${line + 1}`)));
     for (const { name, ...edges } of pictures) {
-      const box = inWindow(backdrop, edges);
+      const box = inWindow(backdrop.box, edges);
       const inSight = box.x < width && box.x + box.width > 0;
       if (inSight && (box.x < 0 || box.x + box.width > width)) faults.push(`${width}x${height}: ${name} is cut`);
       if (inSight && buttons.some((button) => !apart(button.box, box)))

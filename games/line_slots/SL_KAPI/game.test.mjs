@@ -20,6 +20,7 @@ import {
   checkLaterInitEchoedOnceLess,
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -496,11 +497,7 @@ test("the bet steps round: minus at the first bet gives the last, plus at the la
 test("a line button pointed at after a win shows its line over the won ones, and leaving takes only it away", async (t) => {
   const game = await start(t);
   const lineCount = server.init({ player: {} }).gameData.lines.length;
-  const shown = async () => {
-    const lines = [];
-    for (let line = 1; line <= lineCount; line++) if (await game.visible(`Lines/Line${line}`)) lines.push(line);
-    return lines;
-  };
+  const shown = () => drawnLines(game, lineCount);
   let wins;
   shape(game, (answer) => (wins = answer.payload.wins));
   await spin(game, "three lines");

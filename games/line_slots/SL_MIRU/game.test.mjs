@@ -1152,3 +1152,81 @@ describe("a second look", () => {
     await game.checkBalance();
   });
 });
+
+describe("a look from the middle", () => {
+  test("a jackpot symbol without a multiplier shows 0.00 on both boards, and a later one of the same id counts", async (t) => {
+    const game = await launch(t, "SL_MIRU", {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: (init) => {
+            const symbols = init.uiData.paylines.symbols;
+            symbols.find(({ id }) => id === 3).multiplier = [];
+            symbols.push({ id: 4, name: "Minor", multiplier: [40] });
+          },
+        }),
+    });
+    await game.untilHidden("PinataTrio", { within: 10 });
+    await game.tap("BetPlus");
+    const values = (board, tiers) =>
+      Promise.all(tiers.map(async (tier) => (await game.node(`${board}/${tier}/Value`)).text));
+    assert.deepEqual(await values("JackpotBoard", ["Mini", "Minor", "Major"]), ["0.00", "8.00", "10.00"]);
+    assert.deepEqual(await values("WheelBonusPanel", ["MINI", "MINOR", "MAJOR"]), ["0.00", "8.00", "10.00"]);
+  });
+
+  test("a win of 5.99 bets is still big", async (t) => {
+    const game = await start(t);
+    shape(game, "SPIN", (answer) =>
+      Object.assign(answer.payload, { winAmount: 0.599, waysWins: [], pendingFeatures: [] }),
+    );
+    await spin(game, "loss");
+    await game.untilVisible("BonusWin", { within: 10 });
+    assert.equal((await game.node("BonusWin/Tier")).sprite, "tier/big");
+    await game.rest();
+  });
+
+  test("a sign-in elsewhere opens its popup, whose button leaves", async (t) => {
+    const game = await start(t);
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup");
+    await game.tap("AnotherDevicePopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("a balance of exactly the bet spins, and shows 0.000 once the stake is counted", async (t) => {
+    const game = await start(t, 0.1);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => typesSent(game).includes("SPIN"), { within: 2 });
+    await game.step(1);
+    assert.deepEqual([await game.text("Balance/Value"), await game.visible("LowBalancePopup")], ["0.000", false]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("auto spin cannot start while a spin turns", async (t) => {
+    const game = await start(t);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.5);
+    assert.deepEqual([await game.tappable("AutoSpin"), await game.tappable("BetPlus")], [false, false]);
+    await game.rest();
+    assert.equal(await game.tappable("AutoSpin"), true);
+    assert.equal(typesSent(game).filter((type) => type === "SPIN").length, 1);
+  });
+
+  test("meters sent as true and false count 1 and 0", async (t) => {
+    const game = await start(t);
+    await game.untilHidden("PinataTrio", { within: 10 });
+    const counts = () => Promise.all(["GreenPinata", "RedPinata", "BluePinata"].map((p) => game.text(`${p}/Count`)));
+    landCoins(game, bubbles(), [], { meters: { greenMeter: 2, redMeter: 2, blueMeter: 2 } });
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await counts(), ["2", "2", "2"]);
+    landCoins(game, bubbles(), [], { meters: { greenMeter: true, redMeter: false, blueMeter: 3 } });
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(await counts(), ["1", "0", "3"]);
+  });
+});

@@ -13,6 +13,9 @@ import {
   timeToHide,
   checkSwellingGambleClear,
   checkGambleTableOverFrame,
+  checkWinSwell,
+  checkWinTiers,
+  pushInitAgain,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -703,4 +706,101 @@ test("a collect gives the controls back with its answer: a spin pressed before i
   assert.deepEqual([await game.visible("LowBalancePopup"), spinsAsked(game)], [false, 2]);
   await game.rest();
   await game.checkBalance();
+});
+
+describe("a look from the middle", () => {
+  test("the tiers open at exactly 10, 15 and 20 times the bet, none just under 10; a bonus spin's win shows as the graves open", async (t) => {
+    const game = await start(t);
+    await checkWinTiers(
+      game,
+      [
+        [19.999, null],
+        [20, "big"],
+        [30, "huge"],
+        [40, "mega"],
+      ],
+      { skipped: 25 },
+    );
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 3.5), times: 1 });
+    await spin(game, "empty grave");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+    assert.equal(await game.text("Win/Value"), "3.500");
+  });
+
+  test("a later init writes the pays again and nothing else; a pay of 0 drops its line, and a missing five starts with the break", async (t) => {
+    const game = await start(t);
+    await game.tap("BetOne");
+    await pushInitAgain(game, (init) => {
+      init.player.balance = 5;
+      const symbols = init.uiData.paylines.symbols;
+      symbols.find(({ name }) => name === "0").multiplier = [0, 12, 4];
+      symbols.find(({ name }) => name === "4").multiplier = [120, 0, 10];
+    });
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("TotalBet/Value"), game.entered.length],
+      ["1000.000", "4.00", 1],
+    );
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    assert.equal(await game.text("PaytablePopup/Symbol1/Text"), "\n4x - 12x\n3x - 4x");
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await game.text("PaytablePopup/Symbol5/Text"), "5x - 120x\n3x - 10x");
+  });
+
+  test("a whole line bet shows plainly; the auto count stops at 100 and comes back down", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("BetOne", "BetOne", "BetOne");
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["1", "20.00"]);
+    for (const count of ["5", "10", "25", "50", "100"]) {
+      await game.tap("AutoCount/Plus");
+      assert.equal(await game.text("AutoCount/Count"), count);
+    }
+    assert.deepEqual([await game.tappable("AutoCount/Plus"), await game.tappable("AutoCount/Minus")], [false, true]);
+    await game.tap("AutoCount/Minus");
+    assert.deepEqual([await game.text("AutoCount/Count"), await game.tappable("AutoCount/Plus")], ["50", true]);
+  });
+
+  test("a won round's total win swells to 1.5 and back until the next spin", async (t) => {
+    await checkWinSwell(await start(t), 1.5);
+  });
+
+  test("a draw's answer shows its win and balance behind the table before the picked card has turned", async (t) => {
+    const game = await start(t);
+    await spin(game, "gamble won");
+    await game.rest();
+    await game.tap("Gamble");
+    await game.untilHidden("GambleGame/Table/Cards/Loading", { within: 5 });
+    let answer;
+    game.server.fault("GAMBLE", { edit: (sent) => (answer = sent), times: 1 });
+    await game.tap(`${card(1)}/Pick`);
+    await game.until(() => answer, { every: 0 });
+    await game.frames(2);
+    assert.deepEqual(
+      [
+        await game.text("Win/Value"),
+        await game.text("Balance/Value"),
+        await game.visible("GambleGame/Table/GambleEnd"),
+      ],
+      [answer.payload.winAmount.toFixed(3), answer.player.balance.toFixed(3), false],
+    );
+    await game.untilVisible("GambleGame/Table/GambleEnd", { within: 5 });
+    await game.tap("GambleGame/Table/GambleEnd/Collect");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("59 s in the background change nothing; at 60 s the lost link shows while still away", async (t) => {
+    const game = await start(t);
+    await game.minimize(true);
+    await game.step(59);
+    await game.minimize(false);
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.play("loss");
+    await game.minimize(true);
+    await game.step(61.1);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+    await game.minimize(false);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  });
 });

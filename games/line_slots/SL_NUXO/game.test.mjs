@@ -25,6 +25,7 @@ import {
   checkHandOffWithoutRecord,
   checkPaytableRewinds,
   closesAMinuteAway,
+  drawnLines,
   focusWhilePausedIsNoReturn,
 } from "../../../kit/line_slot/scenarios.mjs";
 import server from "./server.mjs";
@@ -612,11 +613,7 @@ describe("a second look", () => {
 
   test("pointing at a line button shows its line beside a win's, and leaving it keeps the win's", async (t) => {
     const game = await start(t);
-    const shown = async () => {
-      const drawn = [];
-      for (let line = 1; line <= 9; line++) if (await game.visible(`Lines/Line${line}`)) drawn.push(line);
-      return drawn;
-    };
+    const shown = () => drawnLines(game, 9);
     await game.hover("LineButton6");
     assert.deepEqual(await shown(), [6]);
     await game.hover("Spin");

@@ -59,9 +59,10 @@ std::vector<DiamondRow> ReadDiamondTable(std::string_view description) {
     return rows;
 }
 
-// The wins name their reels on a line of the server's; a round with the free-spin fields of the whole run.
+// The wins name their reels on a line of the server's; a round with the free-spin fields of the whole run. A grid
+// entry that is no whole number leaves its cell's picture as it was.
 SpinResult VaultSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
+    SpinResult read = ReadSpin(message, reels->Shape(), {.keepsNoNumber = true});
     VaultResult next;
     const Json& wins = message["payload"]["wins"];
     if (!wins.IsNull() || read.winAmount > 0) next.wins = Required<std::vector<LineWin>>(message["payload"], "wins");

@@ -8,6 +8,7 @@ import {
   spin,
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
@@ -22,7 +23,7 @@ const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
 const bottom = (game) => game.text("BottomBar");
 const tierShown = async (game) => (await game.node("WinPopup/Card/Tier")).sprite;
 const amountShown = (game) => game.text("WinPopup/Card/Plate/Amount");
-const drawnLines = async (game) => (await game.nodes("Lines/Line")).length;
+const drawnCount = async (game) => (await game.nodes("Lines/Line")).length;
 const litDiamonds = async (game) => {
   let lit = 0;
   for (let index = 0; index < 10; index++) if (await game.visible(`FSTopBar/Diamond${index}`)) lit++;
@@ -79,33 +80,33 @@ test("won lines show together, then one by one every 1.5 s; the next spin takes 
   await spin(game, "several lines");
   await game.until(() => wins !== undefined, { within: 5 });
   // The combined display draws every won line after half a second of dimming.
-  await game.until(async () => (await drawnLines(game)) === wins.length, { within: 10 });
+  await game.until(async () => (await drawnCount(game)) === wins.length, { within: 10 });
   const shownAt = game.time;
-  await game.until(async () => (await drawnLines(game)) === 0, { within: 5 });
-  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
+  await game.until(async () => (await drawnCount(game)) === 0, { within: 5 });
+  await game.until(async () => (await drawnCount(game)) === 1, { within: 5 });
   near(game.time - shownAt, 3, 0.15);
-  await game.until(async () => (await drawnLines(game)) === 0, { within: 5 });
-  const second = await game.timeUntil(async () => (await drawnLines(game)) === 1, { within: 5 });
+  await game.until(async () => (await drawnCount(game)) === 0, { within: 5 });
+  const second = await game.timeUntil(async () => (await drawnCount(game)) === 1, { within: 5 });
   near(second, 0.5, 0.1);
   assert.equal(await game.visible("Shade0_0"), true);
   await spin(game, "loss");
   await game.step(0.1);
-  assert.equal(await drawnLines(game), 0);
+  assert.equal(await drawnCount(game), 0);
   await game.rest();
 });
 
 test("a later init whose lines the reels cannot show is refused, and the won lines go on showing one by one", async (t) => {
   const game = await start(t);
   await spin(game, "several lines");
-  await game.until(async () => (await drawnLines(game)) > 1, { within: 10 });
+  await game.until(async () => (await drawnCount(game)) > 1, { within: 10 });
   for (const edit of [(line) => line.slice(0, 2), (line) => [...line.slice(0, 4), 3]]) {
     await pushInitAgain(game, (init) => (init.gameData.lines = init.gameData.lines.map(edit)));
     assert.ok(game.log.some(({ text }) => text.includes("a row for each reel") || text.includes("the grid's rows")));
   }
   // The cycle shows each won line alone on the lines as they were.
-  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
-  await game.until(async () => (await drawnLines(game)) === 0, { within: 5 });
-  await game.until(async () => (await drawnLines(game)) === 1, { within: 5 });
+  await game.until(async () => (await drawnCount(game)) === 1, { within: 5 });
+  await game.until(async () => (await drawnCount(game)) === 0, { within: 5 });
+  await game.until(async () => (await drawnCount(game)) === 1, { within: 5 });
   await spin(game, "loss");
   await game.rest();
 });
@@ -432,12 +433,36 @@ test("the stake counts down from the press, in half a second; an answer that can
   await game.rest({ within: 20 });
 
   shape(game, (answer) => {
-    answer.matrix[0][0] = "x";
+    answer.matrix.length = 2;
   });
   await spin(game, "loss");
   await game.rest({ within: 20 });
   assert.equal(await bottom(game), "CLICK PLAY TO START!");
   assert.equal(await game.text("Balance/Value"), game.server.balance.toFixed(3));
+});
+
+test("a grid entry that is no whole number leaves its cell's picture as it was; the round plays on to its win", async (t) => {
+  const game = await start(t);
+  let first;
+  shape(game, (answer) => (first = answer.matrix.map((row) => [...row])));
+  await spin(game, "loss");
+  await game.rest({ within: 20 });
+  let win, amount, reel;
+  shape(game, (answer) => {
+    [win] = answer.payload.wins;
+    amount = answer.payload.winAmount;
+    reel = [4, 3, 2, 1, 0].find((each) => !win.positions.includes(each));
+    answer.matrix[0][reel] = "x";
+    answer.matrix[2][reel] = "";
+  });
+  await spin(game, "one line");
+  await game.until(async () => (await drawnLines(game)) === 1, { within: 10 });
+  for (const row of [0, 2])
+    assert.equal((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, `symbol/${first[row][reel]}`);
+  await game.rest({ within: 20 });
+  assert.equal(await bottom(game), `YOU WON: ${amount.toFixed(3)}`);
+  assert.equal(await game.text("Win/Value"), amount.toFixed(3));
+  await game.checkBalance();
 });
 
 test("a marker's line bet stands inside the lozenge's face, clear of its pointed sides, at every bet", async (t) => {
@@ -458,11 +483,7 @@ test("a marker's line bet stands inside the lozenge's face, clear of its pointed
 
 test("a line marker previews its line in the marker's colour, one at a time", async (t) => {
   const game = await start(t);
-  const previews = async () => {
-    const shown = [];
-    for (let line = 1; line <= 15; line++) if (await game.visible(`Lines/Line${line}`)) shown.push(line);
-    return shown;
-  };
+  const previews = () => drawnLines(game, 15);
   await game.hover("LineMarkers/3");
   assert.deepEqual(await previews(), [4]);
   const { points, color } = await game.node("Lines/Line4");

@@ -57,7 +57,9 @@ CabinetOptions Pond() {
                           .combinesFocus = true,
                           .about = "Every line of the pond is staked on every spin, at the bet you choose. Lotus "
                                    "flowers pay anywhere on the reels, and wins of ten times the total bet or more "
-                                   "open the big, huge and mega popups."}};
+                                   "open the big, huge and mega popups.",
+                          // Its close, by its time or a skip, takes the backdrop as every other close does.
+                          .winPopup = {.closeHidesBackdrop = true}}};
 }
 
 void BuildHud(Cabinet& cabinet) {

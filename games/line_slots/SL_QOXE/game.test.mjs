@@ -434,6 +434,47 @@ describe("popups open at once", () => {
     await game.untilHidden("LowBalancePopup");
   });
 
+  test("beside a win popup too, a close takes the backdrop from under a popup left up", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    assert.deepEqual(await backdropAfterQuestion(game, lowBalance), [true, false]);
+    assert.equal(await game.visible("WinPopup"), true);
+  });
+
+  test("beside a low balance left bare, the win popup's skip takes the pointer and closes it alone", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    await backdropAfterQuestion(game, lowBalance);
+    const skip = (await game.node("WinPopup/Skip")).box;
+    const card = (await game.node("LowBalancePopup")).box;
+    // Between the card's edge and the window's, where no popup covers the win popup's own backdrop.
+    await game.tap({ x: (skip.x + card.x) / 2, y: skip.y + skip.height / 2 });
+    await game.step(0.1);
+    assert.deepEqual(
+      [await game.visible("WinPopup"), await game.visible("LowBalancePopup"), await game.visible("Popups/Backdrop")],
+      [false, true, false],
+    );
+  });
+
+  test("the win popup's own close, by its time, takes the backdrop from under a low balance still up", async (t) => {
+    const game = await start(t);
+    await spin(game, "big win");
+    await game.untilVisible("WinPopup", { within: 10 });
+    lowBalance(game);
+    await game.untilVisible("LowBalancePopup");
+    assert.equal(await game.visible("Popups/Backdrop"), true);
+    await game.untilHidden("WinPopup", { within: 7 });
+    await game.step(0.1);
+    assert.deepEqual([await game.visible("LowBalancePopup"), await game.visible("Popups/Backdrop")], [true, false]);
+    await game.screenshot(t.shot("low-balance-bare.png"));
+    // The next popup to open brings it back.
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    assert.equal(await game.visible("Popups/Backdrop"), true);
+  });
+
   test("a low balance over a win popup closes alone, and a skip then closes the win popup with a single click", async (t) => {
     const game = await start(t);
     await spin(game, "big win");

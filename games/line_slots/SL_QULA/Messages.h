@@ -29,8 +29,11 @@ RECORD(NovaFreeSpin, isFreeSpin)
 
 /// One board to show: the spin's own, or one of the flare's special spins.
 struct Board {
+    /// A cell whose text is no whole number is `keptCell`: it keeps its picture.
     SymbolGrid matrix;
     NovaPayload payload;
+    /// Those cells' texts, logged as the board is shown.
+    std::vector<std::pair<Cell, std::string>> unread = {};
 };
 
 } // namespace Platform::Games::SL_QULA

@@ -3,9 +3,16 @@
 namespace Platform::Games::SL_QULA {
 namespace {
 
+/// A text that is no whole number leaves its cell as it stands; the board is shown all the same.
+constexpr UnknownCells unreadKept{.keepsNoNumber = true};
+
 /// The answer's matrix rows are texts of symbol ids.
 Board ReadBoard(const Json& matrix, const Json& payload, const GridShape& shape, int lines) {
-    Board board{.matrix = ReadMatrix(matrix, shape), .payload = ReadMessage<NovaPayload>(payload)};
+    Board board{.matrix = ReadMatrix(matrix, shape, unreadKept), .payload = ReadMessage<NovaPayload>(payload)};
+    for (int row = 0; row < shape.rows; ++row)
+        for (int reel = 0; reel < shape.reels; ++reel)
+            if (board.matrix[row][reel] == keptCell)
+                board.unread.push_back({{.row = row, .reel = reel}, matrix[row][reel].AsString()});
     for (const NovaWin& win : board.payload.wins) {
         Expect(win.line >= 0 && win.line < lines, "a win on a known line");
         for (const int reel : win.positions) Expect(reel >= 0 && reel < shape.reels, "a win on the reels");
@@ -118,7 +125,7 @@ Routine NovaSlot::StartReels() {
 }
 
 SpinResult NovaSlot::ReadResult(const Json& message) {
-    SpinResult read = ReadSpin(message, reels->Shape());
+    SpinResult read = ReadSpin(message, reels->Shape(), unreadKept);
     const int lines = int(initialData.gameData.lines.size());
     answered = ReadBoard(message["matrix"], message["payload"], reels->Shape(), lines);
     const Json& features = message["features"];
@@ -144,6 +151,10 @@ void NovaSlot::TakeBoard() {
         NovaFlareColumns.clear();
     }
     shown = isNovaFlare ? novaFlareFreeSpins.at(freeSpinIndex) : answered;
+    // A held reel keeps its wilds and reads nothing.
+    for (const auto& [cell, text] : shown.unread)
+        if (!IsHeld(cell.reel))
+            Log::Error("Failed to parse result number at position [{}, {}]: {}", cell.row, cell.reel, text);
     result.matrix = shown.matrix;
     for (const int reel : NovaFlareColumns)
         for (std::vector<int>& row : result.matrix) row.at(reel) = wild;

@@ -186,6 +186,30 @@ test("each curve draws over 0.8 s in its first symbol's colour, and a line win o
     assert.equal(await isDimmed(game, row, reel), dimmed, `${row},${reel}`);
 });
 
+test("a cell whose text is no whole number is logged and keeps its symbol; the board's lines and win play on", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => (answer.matrix = texts(quiet)));
+  await spin(game, "loss");
+  await game.rest();
+  const grid = withRow(quiet, 1, [0, 0, 0, 3, 4]).map((row) => row.map(String));
+  grid[0][4] = "x";
+  grid[2][3] = "";
+  threeCellWins(game, grid, 1);
+  await spin(game, "loss");
+  await game.untilVisible("Lines/Line1", { within: 5 });
+  await game.rest();
+  assert.equal(await symbolOf(game, 0, 4), `symbol/${quiet[0][4]}`);
+  assert.equal(await symbolOf(game, 2, 3), `symbol/${quiet[2][3]}`);
+  assert.equal(await symbolOf(game, 1, 0), "symbol/0");
+  const logged = game.log.filter(({ text }) => text.startsWith("Failed to parse result number"));
+  assert.deepEqual(
+    logged.map(({ text }) => text),
+    ["Failed to parse result number at position [0, 4]: x", "Failed to parse result number at position [2, 3]: "],
+  );
+  assert.equal(await game.text("Win/Value"), "1.000");
+  await game.checkBalance();
+});
+
 test("a line's flying amounts are cut to the thousandth, which holds past ten million", async (t) => {
   const game = await start(t);
   // Three cells share each win; the wins past ten million were a thousandth short when cut through their binary form.

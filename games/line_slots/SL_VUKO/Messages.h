@@ -11,8 +11,9 @@ using namespace Kit::LineSlot;
 /// specials. Its result is the grid, its lines and a scatter pay; it has no jackpot, bonus or free spins.
 enum SymbolId { ten = 4, wild = 9, scatter };
 
+/// A cell that names none of the symbols keeps its picture and frames, and the round plays on.
 inline SpinResult ReadQuarryResult(const Json& message, const GridShape& shape) {
-    SpinResult read = ReadSpin(message, shape);
+    SpinResult read = ReadSpin(message, shape, {.keepsNoNumber = true, .keepsUnknownId = true});
     read.wins = ReadWins(message);
     read.scatter = Required<Scatter>(message, "scatter");
     return read;

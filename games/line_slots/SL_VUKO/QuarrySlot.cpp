@@ -39,4 +39,12 @@ void QuarrySlot::CheckPayoutLineBackend() {
     }
 }
 
+// The gems are the grid's as read: a cell that kept its picture holds none, whatever it shows.
+void QuarrySlot::CheckForFeaturesAnimation() {
+    if (result.scatter.amount <= 0) return;
+    for (int row = 0; row < std::ssize(result.matrix); ++row)
+        for (int reel = 0; reel < std::ssize(result.matrix[row]); ++reel)
+            if (result.matrix[row][reel] == scatter) StartGameAnimation({.row = row, .reel = reel});
+}
+
 } // namespace Platform::Games::SL_VUKO

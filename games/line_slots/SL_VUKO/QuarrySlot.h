@@ -18,6 +18,7 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     void CheckPayoutLineBackend() override;
+    void CheckForFeaturesAnimation() override;
 
     static constexpr float lineHold = 1.5f, hurriedLineHold = 1, popupReset = 2;
 };

@@ -414,20 +414,34 @@ test("the line bet wraps round both ways and max takes the last; the stake count
   await game.checkBalance();
 });
 
-test("a symbol id that is no number, or beyond the eleven, leaves its cell as it stood", async (t) => {
+test("a cell whose id is no number, or names none of the eleven symbols, keeps its picture; the round plays on", async (t) => {
   const game = await start(t);
   let first;
   shape(game, (answer) => (first = answer.matrix.map((row) => [...row])));
   await spin(game, "loss");
   await game.rest();
+  // A win of three on the first reels, and three odd cells on the last two, which the won line does not light.
+  const odd = [
+    [0, 4, "x"],
+    [1, 4, "11"],
+    [2, 3, "-3"],
+  ];
+  let win, amount;
   shape(game, (answer) => {
-    answer.matrix[0][2] = "x";
-    answer.matrix[1][2] = "11";
+    [win] = answer.payload.wins;
+    amount = answer.payload.winAmount;
+    for (const [row, reel, text] of odd) answer.matrix[row][reel] = text;
   });
-  await spin(game, "loss");
-  await game.rest();
-  assert.equal((await game.node("Window/Reel2/Cell0/Symbol")).sprite, `symbol/${first[0][2]}`);
-  assert.equal((await game.node("Window/Reel2/Cell1/Symbol")).sprite, `symbol/${first[1][2]}`);
+  await spin(game, "one line");
+  await game.rest({ within: 10 });
+  await game.screenshot(t.shot("kept-cells.png"));
+  for (const [row, reel] of odd)
+    assert.equal((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, `symbol/${first[row][reel]}`);
+  const line = server.init({ player: {} }).gameData.lines[win.line];
+  assert.deepEqual((await litCells(game)).sort(), win.positions.map((reel) => `${line[reel]},${reel}`).sort());
+  assert.equal(await game.visible(`Lines/Line${win.line + 1}`), true);
+  assert.equal(await game.text("Win/Value"), amount.toFixed(3));
+  await game.checkBalance();
 });
 
 test("the low-balance popup puts the paytable away, and the disconnection popup the low-balance one", async (t) => {
@@ -569,6 +583,28 @@ describe("the middle of the rules: the pays, the holds, the scatter's cells and 
       assert.ok(gems.length >= 3, gems.join());
       assert.deepEqual((await litCells(game)).sort(), lights ? gems : [], String(amount));
     }
+    await game.checkBalance();
+  });
+
+  test("a gem that a cell keeps from the last grid, where the answer names no symbol, is not lit by the scatter's pay", async (t) => {
+    const game = await start(t);
+    let kept;
+    shape(
+      game,
+      (answer) => ([kept] = answer.matrix.flatMap((row, r) => row.flatMap((id, c) => (id === "10" ? [[r, c]] : [])))),
+    );
+    await spin(game, "scatter");
+    await game.rest({ within: 10 });
+    const [row, reel] = kept;
+    let gems;
+    shape(game, (answer) => {
+      answer.matrix[row][reel] = "11";
+      gems = answer.matrix.flatMap((cells, r) => cells.flatMap((id, c) => (id === "10" ? [`${r},${c}`] : [])));
+    });
+    await spin(game, "scatter");
+    await game.rest({ within: 10 });
+    assert.equal((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, "symbol/10");
+    assert.deepEqual((await litCells(game)).sort(), gems.sort());
     await game.checkBalance();
   });
 

@@ -10,8 +10,9 @@ import {
   sentTexts,
   spin,
 } from "../../../kit/line_slot/player.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, checkOnStrip, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkOnStrip, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 import { templeColumns } from "../../../content/draw/interiors.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
@@ -20,12 +21,6 @@ const start = (t, balance = 1000) => launch(t, "SL_VUQI", { before: (server) => 
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
 const shape = (game, edit) => game.server.fault("SPIN", { edit, times: 1 });
-/** Of the lines `numbers` (from 1), those drawn now. */
-const drawn = async (game, numbers) => {
-  const shown = [];
-  for (const number of numbers) if (await game.visible(`Lines/Line${number}`)) shown.push(number);
-  return shown;
-};
 const boxed = (game, row, reel) => game.visible(`Window/Reel${reel}/Cell${row}/WinBox`);
 const same = (list) => (shown) => JSON.stringify(shown) === JSON.stringify(list);
 
@@ -43,7 +38,7 @@ test("a spin sends the four keys; three won lines in turbo take 0.5 s each, then
   await game.rest();
   const numbers = wins.map(({ line }) => line + 1);
   const [first, second, third] = numbers;
-  const until = (list) => game.timeUntil(async () => same(list)(await drawn(game, numbers)), { within: 10 });
+  const until = (list) => game.timeUntil(async () => same(list)(await drawnLines(game, numbers)), { within: 10 });
   await until([first]);
   for (let pass = 0; pass < 2; pass++) {
     near(await until([second]), 0.5);
@@ -60,7 +55,7 @@ test("a spin sends the four keys; three won lines in turbo take 0.5 s each, then
   // A spin ends the show at once.
   await spin(game, "loss");
   await game.step(0.05);
-  assert.deepEqual(await drawn(game, numbers), []);
+  assert.deepEqual(await drawnLines(game, numbers), []);
   assert.equal(await boxed(game, row, 0), false);
   await game.rest();
 });
@@ -98,9 +93,9 @@ test("the line and boxes of a single win stay until the next spin; the skip ends
   await game.rest();
   const number = wins[0].line + 1;
   await game.step(6);
-  assert.deepEqual(await drawn(game, [number]), [number]);
+  assert.deepEqual(await drawnLines(game, [number]), [number]);
   await game.tap("SkipWin");
-  assert.deepEqual(await drawn(game, [number]), []);
+  assert.deepEqual(await drawnLines(game, [number]), []);
   assert.equal(await game.visible("SkipWin"), false);
 });
 
@@ -175,13 +170,7 @@ test("a jackpot alone opens its popup over the reels, with no line to show", asy
   assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
   await game.rest({ within: 10 });
   assert.equal(await game.text("Win/Value"), answer.payload.winAmount.toFixed(3));
-  assert.deepEqual(
-    await drawn(
-      game,
-      [...Array(20).keys()].map((line) => line + 1),
-    ),
-    [],
-  );
+  assert.deepEqual(await drawnLines(game, 20), []);
   await game.checkBalance();
 });
 
@@ -414,26 +403,25 @@ test("the crescent moon, the black cat and the crystal ball stand at the backdro
 test("where a pillar's pale ring runs behind the balance or the win, their digits stand on a plate over it", async (t) => {
   const game = await launch(t, "SL_VUQI");
   const { columns, rings, ring } = templeColumns;
-  // Each ring as a window box, both sides, from the backdrop's box: a spot as wide as the ring, and as high.
-  const ringBoxes = (backdrop) =>
+  // Each ring as a window box, both sides, from where the backdrop's spots stand: a spot as wide as the ring, and as
+  // high.
+  const ringBoxes = (landscape) =>
     columns.flatMap(([x, width]) =>
       [x, 1920 - x].flatMap((middle) =>
         rings.map((y) => {
-          const square = landscapeSpotBox(backdrop, { x: middle, y: y + ring / 2, size: width * 1.32 });
+          const square = landscape({ x: middle, y: y + ring / 2, size: width * 1.32 });
           const high = (square.height * ring) / (width * 1.32);
           return { ...square, y: square.y + (square.height - high) / 2, height: high };
         }),
       ),
     );
   let covered = 0;
-  for (const [width, height] of [LANDSCAPE, [1280, 720], [1280, 800], ODD_WINDOWS.tablet, ODD_WINDOWS.square]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = (await game.node("Scenery")).box;
+  const windows = [LANDSCAPE, [1280, 720], [1280, 800], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
+  for await (const { width, height, landscape } of edgeViews(game, windows, { selector: "Scenery" })) {
     for (const name of ["Balance", "Win"]) {
       const digits = (await game.node(`${name}/Value`)).box;
       const readout = await game.node(name);
-      const under = ringBoxes(backdrop).filter((box) => !apart(box, digits));
+      const under = ringBoxes(landscape).filter((box) => !apart(box, digits));
       if (under.length === 0) continue;
       covered++;
       const plated = readout.sprite !== undefined && inside(digits, readout.box);

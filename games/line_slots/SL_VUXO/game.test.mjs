@@ -10,6 +10,7 @@ import {
   timeToHide,
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
+import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
@@ -372,16 +373,7 @@ test("ExitUser and another device change nothing", async (t) => {
 
 test("a minute away closes the link, and the way back shows it at once", async (t) => {
   const game = await start(t);
-  await game.minimize(true);
-  await game.step(59);
-  await game.minimize(false);
-  await game.step(2);
-  assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.minimize(true);
-  await game.step(61);
-  await game.minimize(false);
-  await game.step(0.2);
-  assert.equal(await game.visible("DisconnectPopup"), true);
+  await closesAMinuteAway(game);
   assert.ok(game.log.some(({ text }) => text === "[Socket] Background timeout - closing connection"));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();

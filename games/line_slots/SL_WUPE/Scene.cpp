@@ -23,9 +23,6 @@ public:
 
 protected:
     void PlayOpeningClick(const Ref<Node>&) override {}
-    void PlayClosingClick(const Ref<Node>& popup) override {
-        if (!IsGivingWay()) UIManager::PlayClosingClick(popup);
-    }
 };
 
 enum SymbolId { bonus = 9, wild };
@@ -73,6 +70,7 @@ CabinetOptions Mine() {
             // in silence, and by a tap with the button's click.
             .interface = {
                 .conflicts = PopupConflicts::None,
+                .putAwayClicks = false,
                 .volumeSliders = true,
                 .sliderMutesBelow = 0,
                 .musicLevel = 0.3f,

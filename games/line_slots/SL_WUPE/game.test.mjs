@@ -24,6 +24,7 @@ import {
   checkHandOffWithoutRecord,
   checkPaytableRewinds,
   closesAMinuteAway,
+  drawnLines,
   focusWhilePausedIsNoReturn,
 } from "../../../kit/line_slot/scenarios.mjs";
 
@@ -707,11 +708,7 @@ describe("a second look", () => {
 
   test("pointing at a line button shows that line alone, after a win too, and leaving it puts it out", async (t) => {
     const game = await start(t);
-    const shown = async () => {
-      const drawn = [];
-      for (let line = 1; line <= 9; line++) if (await game.visible(`Lines/Line${line}`)) drawn.push(line);
-      return drawn;
-    };
+    const shown = () => drawnLines(game, 9);
     await game.play("several lines");
     assert.deepEqual(await shown(), []);
     await game.hover("LineButton5");

@@ -73,7 +73,7 @@ CabinetOptions CanyonCabinet() {
                      {"call9", {"tension"}, Cut, "calls"},
                      {"call10", {"jump"}, Cut, "calls"}},
             // What gives way to the popups that open by themselves is the canyon's own (`UIManager`).
-            .interface = {.conflicts = PopupConflicts::None}};
+            .interface = {.conflicts = PopupConflicts::None, .putAwayClicks = false}};
 }
 
 std::vector<WinTierSpec> Tiers() {

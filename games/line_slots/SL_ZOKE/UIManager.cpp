@@ -85,7 +85,7 @@ UIManager& UIManager::Build(Node& game, LineSlot::UIManager& ui, AudioController
 
 UIManager::UIManager(LineSlot::UIManager& ui, AudioController& audio, std::vector<WinTierSpec> tiers)
     : ui(ui), audio(audio), winTiers(std::move(tiers)) {
-    // The low balance puts the paytable and the settings away; the link's popups open over whatever is up.
+    // The low balance puts the paytable and the settings away, in silence; the link's popups open over whatever is up.
     ui.onOpened.Add(this, [popups = Ref(ui)](const Ref<Node>& opened) {
         if (opened == popups->LBPopup_Object)
             popups->PutAway({popups->PaytablePopup_Object, popups->SettingsPopup_Object});

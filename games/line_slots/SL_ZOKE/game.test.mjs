@@ -865,6 +865,24 @@ describe("the winning ways' cells and the balance, at their rules' edges", () =>
   });
 });
 
+test("a low balance puts the paytable away in silence: its opening alone clicks", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  await game.step(0.2);
+  await game.tap("Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.step(0.5);
+  const from = game.sounds.length;
+  game.server.syncBalance(0.05);
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.step(0.2);
+  assert.equal(await game.visible("PaytablePopup"), false);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["click"],
+  );
+});
+
 test("the link's popups open over the paytable and the low balance, which puts the paytable away", async (t) => {
   const game = await start(t);
   await game.tap("MenuOpen");

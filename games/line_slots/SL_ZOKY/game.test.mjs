@@ -15,6 +15,7 @@ import {
   heardSpinLoop,
   litCells,
   near,
+  pushInitAgain,
   sentOf,
   setUpLines,
   spin,
@@ -558,5 +559,96 @@ describe("a second look at the lounge", () => {
 
   test("too low a balance sends no spin; the buttons come back at once, from the spin button and from auto spin", async (t) => {
     await checkTooLowToSpin(await start(t), { balance: 0.5, locks: { Spin: 0, AutoSpin: 0 } });
+  });
+});
+
+describe("a look from the middle", () => {
+  test("a later init writes the pays again and leaves the balance and the bet as they stand", async (t) => {
+    const game = await start(t);
+    await game.tap("BetPlus");
+    await pushInitAgain(game, (init) => {
+      init.player.balance = 5;
+      init.uiData.paylines.symbols[0].multiplier = [60, 20, 6];
+    });
+    assert.deepEqual(
+      [await game.text("Balance/Value"), await game.text("TotalBet/Value"), game.entered.length],
+      ["1000.00", "1.5", 1],
+    );
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays0/Text"), "5x - 60x\n4x - 20x\n3x - 6x");
+  });
+
+  test("max bet takes the last bet without a word of the balance; a balance of exactly the bet spins", async (t) => {
+    const game = await start(t, 0.75);
+    await game.tap("MaxBet");
+    await game.frames(2);
+    assert.deepEqual([await game.text("TotalBet/Value"), await game.visible("LowBalancePopup")], ["15", false]);
+    await game.tap("BetPlus");
+    assert.equal(await game.text("TotalBet/Value"), "0.75");
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual([sentOf(game, "SPIN").length, await game.visible("LowBalancePopup")], [1, false]);
+    assert.equal(await game.balanceText(), "0.000");
+  });
+
+  test("the paytable's arrows stop at its ends, and it opens again on its first page; the low balance puts it away", async (t) => {
+    const game = await start(t);
+    const page = async () => {
+      for (let index = 0; index < 3; index++) if (await game.visible(`PaytablePopup/Pages/Page${index}`)) return index;
+      return -1;
+    };
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+    await game.tap("PaytablePopup/Previous");
+    assert.equal(await page(), 0);
+    await game.tap("PaytablePopup/Next");
+    const last = await page();
+    assert.ok(last > 0);
+    await game.tap("PaytablePopup/Next");
+    assert.equal(await page(), last);
+    await game.tap("PaytablePopup/Close");
+    await game.untilHidden("PaytablePopup");
+    await game.tap("Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await page(), 0);
+    game.server.syncBalance(0.5);
+    await game.untilVisible("LowBalancePopup");
+    assert.equal(await game.visible("PaytablePopup"), false);
+  });
+
+  test("the link's popups put the settings and the low balance away, and the backdrop stays behind the lost link", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings");
+    await game.untilVisible("SettingsPopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    assert.equal(await game.visible("SettingsPopup"), false);
+
+    const short = await start(t, 0.5);
+    await short.untilVisible("LowBalancePopup", { within: 2 });
+    short.server.drop();
+    await short.untilVisible("DisconnectPopup", { within: 5 });
+    assert.deepEqual([await short.visible("LowBalancePopup"), await short.visible("Popups/Backdrop")], [false, true]);
+  });
+
+  test("a jackpot with a bonus opens the belt only once the jackpot's popup has closed", async (t) => {
+    const game = await start(t);
+    rigSpin(game, (answer) => (answer.jackpot = { isTriggered: true, amount: 375 }));
+    await spin(game, "belt that ends at once");
+    await game.untilVisible("jackpot_Object", { within: 10 });
+    await game.step(1);
+    assert.equal(await game.visible("SuitcaseBonus/BonusGame"), false);
+    await game.tap("jackpot_Object/JackpotExitBtn");
+    await game.untilVisible("SuitcaseBonus/BonusGame", { within: 1 });
+    assert.equal(await game.tappable("Spin"), false);
+    await game.until(() => game.tappable(`${suitcase(0)}/Pick`), { within: 3 });
+    await game.tap(`${suitcase(0)}/Pick`);
+    await game.untilHidden("SuitcaseBonus/BonusGame", { within: 8 });
+    await game.untilTappable("Spin", { within: 3 });
+    await game.rest();
+    await game.checkBalance();
   });
 });

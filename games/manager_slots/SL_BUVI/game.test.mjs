@@ -19,7 +19,7 @@ import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, checkRaysWithinWindow, portraitSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkRaysWithinWindow, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { clearOfPortraitButtons } from "./art.mjs";
 
 const CODE = "SL_BUVI";
@@ -503,14 +503,13 @@ test("on a portrait screen the backdrop's bank stands whole, clear of the reels 
   const game = await open(t, CODE);
   const [bank, bag] = clearOfPortraitButtons;
   assert.equal(bag.spots.length, 1, "the money bag stands in landscape alone");
-  for (const [width, height] of [
+  const windows = [
     [720, 1280],
     [720, 1560],
     [1080, 2400],
-  ]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const square = portraitSpotBox((await game.node("Background")).box, bank.spots[1]);
+  ];
+  for await (const { width, height, portrait } of edgeViews(game, windows)) {
+    const square = portrait(bank.spots[1]);
     const shape = `${width}x${height}: the bank ${JSON.stringify(square)}`;
     assert.ok(square.x >= 0 && square.y >= 0 && square.x + square.width <= width, `${shape} is cut`);
     for (const name of ["Frame", "SettingsOpen", "BetMinus", "Spin", "BetPlus", "QuickSpeed", "AutoSpin"]) {

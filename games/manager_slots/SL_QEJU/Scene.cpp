@@ -42,7 +42,9 @@ Managed::ClientOptions GameOptions() {
                .autoPlayPanel = false,
                // The music and the sound are switched on and off, and start on at every launch.
                .soundSwitches = true,
-               .countEndsAsCounted = true},
+               .countEndsAsCounted = true,
+               // The host's focus message and the window's focus are one, and a paused window keeps the game away.
+               .hostFocusWaitsForPause = true},
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},
         // Its menu offers the paytable, the sound switches and the way out, and no guide.

@@ -37,7 +37,6 @@ WinPopup::WinPopup(Node& layer, const Managed::Client& parts) : client(parts) {
 Routine WinPopup::PopulateWin(Kind kind, double amount) {
     checkPopups = true;
     isSkipped = false;
-    shownAmount = amount;
     const std::array titles{"big-win", "epic-win", "total-win"};
     const std::string shown = titles.at(std::size_t(kind) - 1);
     title->SetSprite(Assets::GetSprite(shown));
@@ -63,8 +62,6 @@ void WinPopup::SkipWin() {
     if (!checkPopups || std::exchange(isSkipped, true)) return;
     Log::Info("Skip win called");
     winPopupTextTween.Kill();
-    // A skip ends the count on the whole win, which the popup shows as it shrinks away.
-    winText->SetText(FormatNumber(shownAmount, "F3"));
     Tweens::Kill(*winPopupParent);
     StartRoutine(EndPopupAnim());
 }

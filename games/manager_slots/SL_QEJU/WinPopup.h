@@ -31,7 +31,6 @@ private:
     Ref<Managed::CoinFountainPool> coinObject;
     Tween winPopupTextTween;
     bool isSkipped = false;
-    double shownAmount = 0;
 };
 
 } // namespace Platform::Games::SL_QEJU

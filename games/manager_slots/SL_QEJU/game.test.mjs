@@ -16,7 +16,7 @@ import {
   stopThroughManualSpinScenario,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
-import { apart, checkPortraitSpotClear, inside, landscapeSpotBox } from "../../../kit/widgets/testing.mjs";
+import { apart, checkPortraitSpotClear, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 import { sideBursts, topBurst } from "./art.mjs";
 import { checkUprightCaptionsReadable } from "../../../kit/slot_client/player.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -85,15 +85,21 @@ test("the popup's kind follows the win against the bet: 8x big, 15x none, 16x ep
   }
 });
 
-test("a win popup skipped while it counts shows the whole win as it shrinks away in 0.5 s", async (t) => {
+test("a win popup skipped while it counts shrinks away in 0.5 s with the count where it stood; the win field has it whole", async (t) => {
   const game = await open(t, "SL_QEJU");
   await spin(game, "big win");
   await game.untilVisible("WinPopup_Object", { within: 20 });
   await game.step(0.3);
+  const win = answers(game).at(-1).payload.win;
   await game.tap("WinPopup_Object/SkipButton");
   await game.frames(1);
-  assert.equal(await game.text("WinPopup_Object/Win_Text"), answers(game).at(-1).payload.win.toFixed(3));
-  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 0.5, 0.05);
+  const stood = await game.text("WinPopup_Object/Win_Text");
+  assert.match(stood, /^\d+\.\d{3}$/);
+  assert.ok(Number(stood) > 0 && Number(stood) < win, `${stood} of ${win}`);
+  await game.step(0.25);
+  assert.equal(await game.text("WinPopup_Object/Win_Text"), stood);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 0.25, 0.05);
+  assert.equal(Number(await game.text("Won/Win")), win);
   await game.rest();
   await game.checkBalance();
 });
@@ -591,16 +597,13 @@ test("in every window at least as wide as tall the side fireworks burst whole, o
   const game = await open(t, "SL_QEJU");
   const bursts = sideBursts.flatMap((spot) => [spot, { ...spot, x: 1920 - spot.x }]);
   const cut = [];
-  for (const [width, height] of WIDE_WINDOWS) {
-    await game.resize(width, height);
-    await game.step(2);
-    const background = await game.node("Background");
-    if (background.sprite !== "backdrop") {
-      assert.equal(background.sprite, "bare-backdrop", `${width}x${height}`);
+  for await (const { width, height, backdrop, shows, landscape } of edgeViews(game, WIDE_WINDOWS)) {
+    if (!shows) {
+      assert.equal(backdrop.sprite, "bare-backdrop", `${width}x${height}`);
       continue;
     }
     for (const spot of bursts)
-      if (!inside(landscapeSpotBox(background.box, spot), { x: 0, y: 0, width, height }))
+      if (!inside(landscape(spot), { x: 0, y: 0, width, height }))
         cut.push(`${width}x${height}: the firework at ${spot.x}`);
   }
   assert.deepEqual(cut, []);
@@ -719,5 +722,50 @@ describe("the bonus's end, at its rules' edges", () => {
     assert.ok(relit > 0, "the first bonus spin lands a coin");
     assert.equal(played(game, "RepeatSlotWin") - before, relit);
     await game.rest({ within: 60 });
+  });
+});
+
+describe("a look from the middle", () => {
+  test("a balance of exactly the bet spins, and shows 0 until the answer", async (t) => {
+    const game = await open(t, "SL_QEJU", { before: (server) => (server.balance = 1) });
+    assert.equal(await game.text("Bet/Value"), "1");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.equal(await game.balanceText(), "0");
+    await game.until(() => game.server.requests.length > 0, { within: 2 });
+    await game.step(1);
+    assert.deepEqual([await game.balanceText(), await game.visible("LowBalancePopup")], ["0", false]);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("focus found again while the window is paused leaves the game muted until the pause ends", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    const heard = async () => {
+      const before = game.sounds.length;
+      await game.tap("BetPlus");
+      const clicks = game.sounds.slice(before).filter(({ clip }) => clip === "uiButton");
+      assert.equal(clicks.length, 1);
+      return clicks[0].volume > 0;
+    };
+    assert.equal(await heard(), true);
+    await game.minimize(true);
+    await game.focus(false);
+    await game.focus(true);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    assert.equal(await heard(), false);
+    await game.minimize(false);
+    assert.equal(await heard(), true);
+  });
+
+  test("a round without coins gives the spin back 0.7 s after the reels have stopped", async (t) => {
+    const game = await open(t, "SL_QEJU");
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.bonusSymbolsInMatrix = []), times: 1 });
+    await spin(game, "loss");
+    await game.until(() => played(game, "SpinStops") > 0, { within: 10, every: 1 / 60 });
+    near(await game.timeUntil(() => game.tappable("Spin"), { within: 5 }), 0.7, 0.05);
+    await game.rest();
+    await game.checkBalance();
   });
 });

@@ -7,8 +7,8 @@ import {
   checkClearOf,
   checkEdgeScenery,
   checkRaysWithinWindow,
-  landscapeSpotBox,
-  portraitSpotBox,
+  edgeViews,
+  uprightSpotsInWideViews,
 } from "../../../kit/widgets/testing.mjs";
 import { seaFloor } from "./art.mjs";
 
@@ -328,33 +328,23 @@ async function checkSeaFloorClear(game, selector) {
     ["first coral", seaFloor[0]],
     ["second coral", seaFloor[1]],
   ];
-  for (const [width, height] of [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node(selector);
+  const windows = [PORTRAIT, ODD_WINDOWS["short portrait"], ODD_WINDOWS["tall portrait"]];
+  for await (const { width, height, portrait } of edgeViews(game, windows, { selector })) {
     const boxes = [];
     for (const name of ["SettingsOpen", "BetMinus", "BetPlus", "NormalSpeed", "AutoSpin", START])
       boxes.push([name, (await game.node(`PortraitPanel/${name}`)).box]);
     for (const tier of ["grand", "major", "minor", "mini"])
       boxes.push([tier, (await game.node(`PortraitPanel/Jackpots/${tier}`)).box]);
     for (const [piece, { size, spots }] of pieces) {
-      const square = portraitSpotBox(backdrop.box, { size, ...spots[1] });
+      const square = portrait({ size, ...spots[1] });
       const shape = `${width}x${height}: the ${piece}`;
       if (square.x < 0 || square.y < 0 || square.x + square.width > width || square.y + square.height > height)
         faults.push(`${shape} runs past the window's edge`);
       for (const [name, box] of boxes) if (!apart(square, box)) faults.push(`${shape} stands behind ${name}`);
     }
   }
-  for (const [width, height] of [LANDSCAPE, [1920, 1080], ODD_WINDOWS["wide phone"]]) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node(selector);
-    for (const [piece, { size, spots }] of pieces) {
-      const { x, y, width: side } = landscapeSpotBox(backdrop.box, { size, ...spots[1] });
-      if (x < width && y < height && x + side > 0 && y + side > 0)
-        faults.push(`${width}x${height}: the upright ${piece} shows in the wide view`);
-    }
-  }
+  const names = pieces.map(([piece]) => `the ${piece}`);
+  faults.push(...(await uprightSpotsInWideViews(game, seaFloor, names, { selector })));
   await game.resize(...LANDSCAPE);
   await game.step(1.6);
   assert.deepEqual(faults, []);

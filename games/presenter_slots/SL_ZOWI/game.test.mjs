@@ -18,8 +18,8 @@ import {
   checkEdgeScenery,
   checkEdgeSpotsClear,
   checkGlowWithinWindow,
+  edgeViews,
   inside,
-  landscapeSpotBox,
 } from "../../../kit/widgets/testing.mjs";
 import { bareMoon, moon, roofPlaces } from "./art.mjs";
 
@@ -1323,12 +1323,9 @@ test("the yarn, over the rooftops and in the free spins, keeps 20 px from the wi
   const game = await open(t);
   const faults = async (selector, full) => {
     const found = [];
-    for (const [width, height] of windows) {
-      await game.resize(width, height);
-      await game.step(1.6);
-      const backdrop = await game.node(selector);
-      assert.equal(backdrop.sprite, full, `${width}x${height}`);
-      const box = landscapeSpotBox(backdrop.box, { size, ...spots[0] });
+    for await (const { width, height, backdrop, shows, landscape } of edgeViews(game, windows, { selector, full })) {
+      assert.ok(shows, `${width}x${height}: ${backdrop.sprite}`);
+      const box = landscape({ size, ...spots[0] });
       if (!inside(box, { x: 0, y: 0, width, height }, 20)) found.push(`${width}x${height}: near the window's edge`);
       for (const piece of ["Board/Frame", "Spin", "Bar/Rim"])
         if (!apart(box, (await game.node(piece)).box, 4)) found.push(`${width}x${height}: on ${piece}`);
@@ -1348,11 +1345,9 @@ test("the yarn, over the rooftops and in the free spins, keeps 20 px from the wi
 test("the moon over the rooftops stands whole in every window at least as wide as tall, clear of the title and the jackpots", async (t) => {
   const game = await open(t);
   const faults = [];
-  for (const [width, height] of [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h)) {
-    await game.resize(width, height);
-    await game.step(1.6);
-    const backdrop = await game.node("Background");
-    const box = landscapeSpotBox(backdrop.box, backdrop.sprite === "bare-backdrop" ? bareMoon : moon);
+  const windows = [LANDSCAPE, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h);
+  for await (const { width, height, backdrop, landscape } of edgeViews(game, windows)) {
+    const box = landscape(backdrop.sprite === "bare-backdrop" ? bareMoon : moon);
     if (!inside(box, { x: 0, y: 0, width, height })) faults.push(`${width}x${height}: cut at the window's edge`);
     for (const piece of ["Logo", ...["grand", "major", "minor", "mini"].map((tier) => `Jackpots/${tier}`)])
       if (!apart(box, (await game.node(piece)).box)) faults.push(`${width}x${height}: under ${piece}`);
