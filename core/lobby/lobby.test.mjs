@@ -17,6 +17,8 @@ test("the badge and the jackpot follow the server; the ticker shows one step at 
   const { server } = client;
   for (const [unread, shown] of [
     [150, "99+"],
+    [99, "99"],
+    [100, "99+"],
     [7, "7"],
     [0, ""],
   ]) {
@@ -35,6 +37,17 @@ test("the badge and the jackpot follow the server; the ticker shows one step at 
     near(await client.timeUntil(() => isActive(client, steps[step])), 0.4 + 1 + 0.4);
     assert.equal(await isActive(client, steps[step - 1]), false);
   }
+});
+
+test("the header shows the player's name as it is, both balances together and a level of at least 1", async (t) => {
+  const server = await t.startServer();
+  const player = { username: "Zoë_山田", level: 0, balance: 1234.5, bonusBalance: 1000.25 };
+  const edit = (user) => Object.assign(user, player, { levelInfo: { ...user.levelInfo, level: 0 } });
+  server.fault("POST /auth/login", { edit: ({ data }) => edit(data.user) });
+  server.fault("GET /users/me", { edit: ({ data }) => edit(data) });
+  const client = await lobbyOf(t, [{}], { server });
+  assert.deepEqual(await client.texts("MainLobbyNew/LevelUpButton"), ["Zoë_山田", "Lv", "1"]);
+  assert.equal(await client.text("Wallet/Balance"), "2,234.75");
 });
 
 test("decorations start a second apart, and stand still with the ticker under a panel", async (t) => {

@@ -32,6 +32,28 @@ export async function linksAfterTextHandOff(t, code) {
   return server.world.host.sessions.size;
 }
 
+/**
+ * The own and total stakes that andar and first-card andar show during a payout of 300 to the player, who bet 10 on
+ * each, for an andar win on the second card.
+ */
+export async function firstCardWinStakes(t, code) {
+  const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await bet(game, "andar", "first_1_andar");
+  room.stepUntil(() => !room.isOpen);
+  const middleCard = room.state.middleCard;
+  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
+  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  assert.ok(await game.visible("first_1_andar/HighlightedBG"));
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 300, balance: 1280 }] });
+  await game.step(4.4);
+  const stakes = async (tile) => [await game.text(`${tile}/MyBet`), await game.text(`${tile}/TotalBet`)];
+  return { andar: await stakes("andar"), first_1_andar: await stakes("first_1_andar") };
+}
+
 async function atTable(t, code, outcome) {
   const table = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
   if (outcome) table.server.force(outcome);

@@ -69,6 +69,20 @@ test("a category lists its hot games too, and no block; empty sections are left 
   assert.ok(await client.visible("NoGames"));
 });
 
+test("the blocks take the first games by the server's order, highest first, and a game may stand in two", async (t) => {
+  const games = [1, 5, 3, 9, 2, 7, 4].map((order, index) => ({ order, type: index % 2 ? "HOT" : "hot" }));
+  games[6].category = "lottery";
+  const client = await lobbyOf(t, games);
+  const shown = async (block) => {
+    const names = [];
+    const visit = (node) => (node.name.startsWith("GridGame_") ? names.push(node.name) : node.children.forEach(visit));
+    (await client.tree(`${block}/GameArea`)).forEach(visit);
+    return names;
+  };
+  assert.deepEqual(await shown("HotGames"), ["GridGame_G4_0", "GridGame_G6_1", "GridGame_G2_2", "GridGame_G7_3"]);
+  assert.deepEqual(await shown("Lottery"), ["GridGame_G7_0"]);
+});
+
 test("a favourite flips at once, and back for its own game when the server refuses", async (t) => {
   const client = await lobbyOf(t, [{}, { category: "Keno", favourite: true }]);
   const { server } = client;

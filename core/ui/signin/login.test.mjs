@@ -52,6 +52,19 @@ test("every refusal is explained, and leaves the page usable", async (t) => {
   }
 });
 
+test("back on the page asks to leave, once for two quick presses; leaving signed out quits at once", async (t) => {
+  const client = await t.startClient();
+  await client.untilTappable("LoginButton");
+  await client.step(0.4);
+  await client.back();
+  await client.step(0.2);
+  await client.back();
+  await client.untilTappable("ConfirmationCanvas/Confirm", { within: 0.6 });
+  await client.tap("ConfirmationCanvas/Confirm");
+  near(await client.timeUntil(() => client.hasQuit), 0);
+  assert.equal(client.server.received("POST /auth/logout").length, 0);
+});
+
 test("a sign-in from the keyboard fades the page into the overlay, and that gives way to the lobby", async (t) => {
   const client = await t.startClient();
   await client.press("Tab");

@@ -13,21 +13,12 @@ const auto popupsInfo = Reflect<Popups>("Platform.Games.OT_DRUMY", "UIManager")
                             .Method("ClosePopup", &Popups::ClosePopup)
                             .Method("OnFocusChanged", &Popups::OnFocusChanged);
 
+/// Each comes in front of the others as it shows, and shrinks away on the game's clock.
+ScalingPopup Scaling(Node& panel, Node& box, Event<>& closed) {
+    return {.panel = panel, .box = box, .closed = &closed, .raises = true, .closesOnGameTime = true};
+}
+
 } // namespace
-
-void ScalingPopup::Show() const {
-    panel->SetActive(true);
-    panel->SetAsLastSibling();
-    PopIn(*box).SetRealTime();
-}
-
-void ScalingPopup::Close() const {
-    if (!panel->IsActiveSelf()) return;
-    PopOut(*box, 0).OnComplete([shown = panel, raised = closed] {
-        shown->SetActive(false);
-        if (raised) raised->Raise();
-    });
-}
 
 Popups::Popups(Node& holder, Session& link, GameAudio& sound) : session(link), audio(sound) {
     gameInfo = Backdrop(holder, "Info");
@@ -72,7 +63,7 @@ ScalingPopup Popups::BuildPopup(Node& holder, const std::string& name, const Dia
     panel.SetActive(false);
     const Dialog dialog = BuildDialog(panel, "Box", look);
     dialog.node->SetActive(true);
-    const ScalingPopup popup{panel, dialog.node, &onPopupClosed};
+    const ScalingPopup popup = Scaling(panel, *dialog.node, onPopupClosed);
     const auto bind = [&](Button& button, bool leaves) {
         button.onClick.Add(this, [this, popup, leaves] {
             audio->Play("click");
@@ -93,7 +84,7 @@ void Popups::BuildWinPopup(Node& holder) {
     winAmountText = Title(*win.box, "Amount", {.at = {0, 4}, .size = {250, 84}, .fontSize = 76});
     winMultiplierText =
         Text(*win.box, "Times", {.at = {0, -62}, .size = {250, 44}, .fontSize = 36, .font = Font::Bold});
-    win.closed = &onPopupClosed;
+    win = Scaling(*win.panel, *win.box, onPopupClosed);
     win.panel->SetActive(false);
 }
 

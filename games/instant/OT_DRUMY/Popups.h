@@ -3,19 +3,10 @@
 #include "Messages.h"
 #include "kit/audio/GameAudio.h"
 #include "kit/popups/Dialog.h"
+#include "kit/popups/ScalingPopup.h"
 #include "kit/popups/Sheet.h"
 
 namespace Platform::Games::OT_DRUMY {
-
-/// A box that grows when it opens and shrinks when it closes, on a panel that is shown for as long.
-struct ScalingPopup {
-    void Show() const;
-    /// Nothing happens unless it shows. Once the box has shrunk, the panel hides and `closed` is raised.
-    void Close() const;
-
-    Ref<Node> panel, box;
-    Event<>* closed = nullptr;
-};
 
 /// The popups that both layouts share, over the input blocker. The platform's back key finds it as "UIManager".
 class Popups : public Component {

@@ -54,7 +54,9 @@ Popup Popup::Blank(Node& parent, std::string name) {
     Node& panel = Group(parent, std::move(name));
     panel.SetActive(false);
     Backdrop(panel, "Backdrop");
-    return {.panel = panel};
+    Popup popup;
+    popup.panel = panel;
+    return popup;
 }
 
 Popup Popup::Card(Node& parent, const Game& game, std::string name, const std::string& title, Vec2 size) {
@@ -67,17 +69,6 @@ Popup Popup::Card(Node& parent, const Game& game, std::string name, const std::s
         popup.Close();
     });
     return popup;
-}
-
-void Popup::Show() const {
-    panel->SetActive(true);
-    box->SetActive(true);
-    PopIn(*box).SetRealTime();
-}
-
-Tween Popup::Close() const {
-    if (!panel->IsActiveSelf()) return {};
-    return PopOut(*box, 0).SetRealTime().OnComplete([shown = panel] { shown->SetActive(false); });
 }
 
 } // namespace Platform::Games::KN_MUVO

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GameEvents.h"
+#include "kit/popups/ScalingPopup.h"
 
 namespace Platform::Games::KN_MUVO {
 
@@ -18,18 +19,13 @@ void ShowChosen(Button& button, bool chosen);
 /// A row of the three speed buttons. It follows the speed wherever that is chosen.
 Node& SpeedButtons(Node& parent, const Game& game, Vec2 at);
 
-/// A dimmed window with a box that grows in and shrinks away. A set of handles.
-struct Popup {
+/// A dimmed window with a box that grows in and shrinks away, both unaffected by the game's time scale.
+struct Popup : ScalingPopup {
     /// The box is still to be given.
     static Popup Blank(Node& parent, std::string name);
     /// With a titled card as its box, whose corner button closes it.
     static Popup Card(Node& parent, const Game& game, std::string name, const std::string& title, Vec2 size);
 
-    void Show() const;
-    /// Gives the shrinking, which is empty when the popup was not open.
-    Tween Close() const;
-
-    Ref<Node> panel, box;
     Ref<Button> closeButton;
 };
 
