@@ -38,6 +38,17 @@ void DuwaSlot::RefreshPays() {
     }
     // The descriptions of the special symbols, by name.
     ui->paytable->PopulateSymbolsPayout(symbols, LineBet());
+}
+
+// The wheel takes the init's multipliers as the game is set up, at each bet change and as its bonus starts; a later
+// init alone leaves it as it stands.
+void DuwaSlot::ChangeBet(bool IncDec) {
+    FeatureSlot::ChangeBet(IncDec);
+    parts.bonusManager->PopulateWheel(features.wheelBonus);
+}
+
+void DuwaSlot::MaxBet() {
+    FeatureSlot::MaxBet();
     parts.bonusManager->PopulateWheel(features.wheelBonus);
 }
 
@@ -99,6 +110,7 @@ void DuwaSlot::ClearWins() {
 Routine DuwaSlot::PlayFeature() {
     if (!bonusResult.isBonusTriggered) co_return;
     co_await WaitRealtime(1);
+    parts.bonusManager->PopulateWheel(features.wheelBonus);
     co_await parts.bonusManager->StartBonus(bonusResult.wheelIndex.value_or(0));
     result.winAmount = bonusResult.bonuseWinAmount;
 }

@@ -30,6 +30,8 @@ private:
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
     void RefreshPays() override;
+    void ChangeBet(bool IncDec) override;
+    void MaxBet() override;
     SpinResult ReadResult(const Json& message) override;
     void OnReelsStarting() override;
     void OnReelsRested() override;

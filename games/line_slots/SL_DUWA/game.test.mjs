@@ -747,3 +747,73 @@ describe("the middle of the rules: the balance at the bet, a second init, the wh
     await game.rest();
   });
 });
+
+describe("a second look at the wheel's set-up", () => {
+  test("a later init's wheel shows from the next bonus or bet change, not at once", async (t) => {
+    const prizes = async (game) => {
+      const shown = [];
+      for (let slice = 0; slice < 7; slice++) shown.push(await game.text(`Slice${slice}/Prize`));
+      return shown;
+    };
+    const first = ["2", "3", "5", "10", "25", "8", "15"];
+    const later = ["4", "6", "9", "12", "30", "7", "20"];
+    const changed = (init) => (init.features.wheelBonus.multipliers = later.map(Number));
+    const game = await start(t);
+    await pushInitAgain(game, changed);
+    assert.deepEqual(await prizes(game), first);
+    await spin(game, "wheel prize");
+    await game.untilVisible("BonusBanner", { within: 6 });
+    assert.deepEqual(await prizes(game), later);
+    await game.rest();
+
+    const other = await start(t);
+    await pushInitAgain(other, changed);
+    await other.tap("BetPlus");
+    assert.deepEqual(await prizes(other), later);
+  });
+});
+
+describe("a second look at the link's liveness", () => {
+  test("unanswered pings open the reconnection popup at the third, 6 s on, and lose the link at the fifth, 10 s on", async (t) => {
+    const game = await start(t);
+    const pings = () => game.server.received("ping").length;
+    game.server.fault("game:ping", { silence: true });
+    const sent = pings();
+    await game.until(() => pings() > sent, { every: 0 });
+    const from = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 8 });
+    near(game.time - from, 6, 0.1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.untilVisible("DisconnectPopup", { within: 6 });
+    near(game.time - from, 10, 0.1);
+  });
+
+  test("a pong after the reconnection popup has opened closes it at the next cycle, and the link stays", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4.1 });
+    await game.step(12);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the music and sound switched off are on again at the next launch", async (t) => {
+    const dataDir = t.temporaryFolder();
+    const game = await launch(t, "SL_DUWA", { dataDir });
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Sound");
+    await game.step(0.2);
+    assert.deepEqual(
+      [(await game.node("SettingsPopup/Music")).on, (await game.node("SettingsPopup/Sound")).on],
+      [false, false],
+    );
+    await game.close();
+    const again = await launch(t, "SL_DUWA", { dataDir });
+    await again.tapThrough("MenuOpen", "Menu/Settings");
+    assert.deepEqual(
+      [(await again.node("SettingsPopup/Music")).on, (await again.node("SettingsPopup/Sound")).on],
+      [true, true],
+    );
+    assert.ok((await heardNow(again)).music > 0);
+  });
+});

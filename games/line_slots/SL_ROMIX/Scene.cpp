@@ -52,6 +52,8 @@ SessionOptions Link() {
                         .background = {.source = FocusSource::Application, .limit = 60, .clock = TimeBase::Real},
                         .exitWait = 0.5,
                         .exitClock = TimeBase::Real};
+    // The server's "ExitUser" is a message like any other that the game does not know, and is passed over.
+    link.exitUser = ExitUser::OrdinaryMessage;
     link.log.missingAuth = "[SL-ROMIX] Missing platform authentication.";
     link.log.invalidAddress = "[SL-ROMIX] Invalid authentication payload: {0}";
     link.log.backgroundTimeout = "[SL-ROMIX] Background timeout: closing connection.";
@@ -95,6 +97,7 @@ CabinetOptions RomixCabinet() {
             .bareBackdrop = "bare-backdrop",
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly,
+                            .invalidFormatWarning = "Invalid format received in SwitchDisplay",
                             .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,

@@ -1144,3 +1144,104 @@ describe("a second look", () => {
     game.takeFaults();
   });
 });
+
+describe("a second look at the server's notices", () => {
+  test("a sign-in elsewhere is logged with its text and opens its popup", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.anotherDevice();
+    await game.untilVisible("AnotherDevicePopup", { within: 2 });
+    const said = game.log.slice(from).map(({ text }) => text);
+    assert.ok(
+      said.some((text) => text.startsWith("Received Device Error with data: ")),
+      said.join("\n"),
+    );
+    game.takeFaults();
+  });
+
+  test("the server's ExitUser is passed over: no popup, and the next spin plays", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(1);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    assert.equal(await game.visible("AnotherDevicePopup"), false);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
+});
+
+describe("a second look at the link's liveness, a late init and a sync mid-spin", () => {
+  test("a pong after the reconnection popup has opened closes it at the next ping", async (t) => {
+    const game = await start(t);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=3/5", { within: 8 });
+    lift();
+    await game.untilHidden("ReconnectPopup", { within: 4.1 });
+    await game.step(12);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("an init that comes as a result sets the bet as a later init does", async (t) => {
+    const game = await start(t);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.gameData.bets = [0.4, 0.8];
+    game.server.push("result", JSON.stringify(init));
+    await game.step(0.3);
+    assert.equal(game.entered.length, 1);
+    assert.deepEqual([await game.text("LineBet/Value"), await game.text("TotalBet/Value")], ["0.4", "1.2"]);
+  });
+
+  test("a balance pushed while the stake counts down stops the count and stands until the round's end", async (t) => {
+    const game = await start(t);
+    await spin(game, "loss");
+    await game.step(0.3);
+    game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "500.000");
+    await game.step(0.6);
+    assert.equal(await game.text("Balance/Value"), "500.000");
+    await game.rest();
+  });
+
+  test("a chute shot to a marble the board lacks is logged in its words, lights no marble, and its shot still counts", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus to the chute");
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    await game.tap("BonusStart/Start");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    const shots = Number(await game.text("Shots/Value"));
+    game.server.fault("BONUS", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.payload, { isChute: true, isSpecial: false, selectedIndex: 9 }),
+    });
+    await game.tap("Pinball/Shoot");
+    await game.until(() =>
+      game.log.some(
+        ({ text }) => text === "[PinballBonus] Chute shot for marble index 9, but no such marble is wired.",
+      ),
+    );
+    await game.until(async () => Number(await game.text("Shots/Value")) === shots - 1, { within: 10 });
+    for (const index of [0, 1, 2, 3, 4])
+      assert.notEqual((await game.node(`PinballBoard/Marble${index}/Ball`)).sprite, "marble-lit", `marble ${index}`);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a size from the platform that is not two whole numbers is warned of in the game's words 0.2 s later, an empty one too", async (t) => {
+    const game = await start(t);
+    for (const text of ["1920;1080", "0,1080", "1920,1080,1", ""]) {
+      const from = game.log.length;
+      const warned = () =>
+        game.log
+          .slice(from)
+          .filter(({ level, text: line }) => level === "warning" && line.includes("Invalid format"))
+          .map(({ text: line }) => line);
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.15);
+      assert.deepEqual(warned(), [], `${JSON.stringify(text)} before its wait`);
+      await game.step(0.1);
+      assert.deepEqual(warned(), ["Invalid format received in SwitchDisplay"], JSON.stringify(text));
+    }
+  });
+});

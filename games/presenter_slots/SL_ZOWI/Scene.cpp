@@ -25,7 +25,13 @@ protected:
 };
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options = Presenter::StandardClient({{"anticipation", {"tension"}, Cue::Kind::Loop},
+    // Every control sounds the one button click: the spin and its stop, the bet steps, the popups and the autoplay
+    // panel; only a bet step onto the highest bet sounds the max bet.
+    Slot::ClientOptions options = Presenter::StandardClient({{"spin-button", {"click"}},
+                                                             {"bet", {"click"}},
+                                                             {"popup", {"click"}},
+                                                             {"autoplay-open", {"click"}},
+                                                             {"anticipation", {"tension"}, Cue::Kind::Loop},
                                                              {"scatter-trigger", {"scatter"}},
                                                              {"bonus-trigger", {"bonus"}},
                                                              {"free-games", {"bonus", "open"}},

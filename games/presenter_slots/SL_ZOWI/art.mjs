@@ -415,7 +415,7 @@ export default {
   },
   sounds: {
     ...art.sounds(
-      ..."click spin bet max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin win tick big-win".split(
+      ..."click spin max-bet select whoosh open stop spin-loop tension scatter bonus fanfare reveal coin win tick big-win".split(
         " ",
       ),
     ),

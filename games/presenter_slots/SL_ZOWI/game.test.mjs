@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   cellsShowing,
   counterClearOfTheTop,
@@ -114,13 +115,13 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
     (await heard("big-win")).map(({ volume }) => volume),
     [1],
   );
-  // One tap of its skip button ends the count and the wait, with the sound of a popup that closes.
+  // One tap of its skip button ends the count and the wait, with the button's click as a popup closes.
   const tapped = game.sounds.length;
   await game.tap("WinTypePopup/Skip");
   assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30");
   assert.deepEqual(
     game.sounds.slice(tapped).map(({ clip }) => clip),
-    ["open"],
+    ["click"],
   );
   await fadesOut(game, "big-win");
 
@@ -1451,4 +1452,116 @@ test("a roll's answer with a balance below zero leaves the balance at the last g
   await game.tap("BoardWin/Take");
   await game.untilTappable("Spin", { within: 10 });
   assert.equal(await game.text("Balance"), `BALANCE : ${good}`);
+});
+
+describe("a second look at the link and the balance's pushes", () => {
+  test("the ping readout tells a pong's round trip in whole milliseconds, and -- ms once the link is lost", async (t) => {
+    const game = await open(t);
+    game.server.fault("game:ping", { delay: 250 });
+    await game.step(4.5);
+    const shown = await game.text("Latency/Ping");
+    const [, ms] = /^(\d+) ms$/.exec(shown) ?? [];
+    assert.ok(ms && Number(ms) >= 250 && Number(ms) <= 290, shown);
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 10 });
+    assert.equal(await game.text("Latency/Ping"), "-- ms");
+  });
+
+  test("a pushed balance below zero is passed over with its value in the warning, the balance as it stood", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    game.server.push("balance:sync", { userId: game.server.account.id, gameId: "SL_ZOWI", balance: -5 });
+    await game.frames(2);
+    const said = game.log.slice(from).map(({ level, text }) => `${level} ${text}`);
+    assert.ok(said.includes("warning [GameManager] Ignoring invalid balance sync value: -5"), said.join("\n"));
+    assert.equal(await game.text("Balance"), "BALANCE : 100");
+  });
+
+  test("the controls all sound the button's click, but for a bet step onto the highest bet, which sounds the max bet", async (t) => {
+    const game = await open(t, 1000);
+    const heard = async (act) => {
+      const from = game.sounds.length;
+      await act();
+      await game.step(0.1);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    // Five bets: three steps up land on ordinary bets, the fourth on the highest, and one more wraps to the first.
+    for (const step of [1, 2, 3]) assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"], `step ${step}`);
+    assert.deepEqual(await heard(() => game.tap("BetPlus")), ["max-bet"]);
+    assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
+    assert.deepEqual(await heard(() => game.tap("BetMinus")), ["max-bet"]);
+    await game.tap("BetPlus");
+    assert.deepEqual((await heard(() => game.tap("Spin"))).slice(0, 1), ["click"]);
+    await game.rest();
+  });
+
+  test("the symbol card: a second tap closes it, another symbol's restarts its 1.5 s, and a bet step refills it", async (t) => {
+    const game = await open(t);
+    await spin(game, "loss", ({ payload }) => {
+      payload.matrix = [
+        ["5", "6", "3", "4", "7"],
+        ["5", "6", "7", "8", "10"],
+        ["5", "6", "7", "8", "6"],
+      ];
+    });
+    await game.rest();
+    const card = async () =>
+      (await game.visible("SymbolInfoCard")) ? (await game.text("SymbolInfoCard")).replace(/\s+/g, " ").trim() : null;
+    await game.tap("Reel2/Row0");
+    const atFirstBet = await card();
+    assert.match(atFirstBet, /^X5 \d+\.\d\d X4/);
+    await game.tap("Reel2/Row0");
+    assert.equal(await card(), null, "a second tap closes it");
+    await game.tap("Reel2/Row0");
+    await game.step(1);
+    await game.tap("Reel3/Row0");
+    await game.step(1);
+    assert.notEqual(await card(), null, "the other symbol's card keeps its own 1.5 s");
+    await game.step(0.6);
+    assert.equal(await card(), null, "closed 1.5 s after the last tap");
+    await game.tap("Reel2/Row0");
+    await game.step(1);
+    await game.tap("BetPlus");
+    const atSecondBet = await card();
+    assert.notEqual(atSecondBet, atFirstBet);
+    assert.match(atSecondBet, /^X5 \d+\.\d\d X4/);
+    await game.step(1);
+    assert.notEqual(await card(), null, "a bet step starts its 1.5 s over");
+  });
+
+  test("a sign-in elsewhere is logged and warned of in the game's words, whose button leaves; the link stays open", async (t) => {
+    const game = await open(t);
+    const from = game.log.length;
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.untilVisible("ErrorPopup", { within: 2 });
+    assert.ok(game.log.slice(from).some(({ text }) => text === "[SocketIO] Another device login"));
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "Warning Your account has been logged in from another device. This session will be closed. Exit Game",
+    );
+    await game.step(6);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilLeft();
+  });
+
+  test("an unreadable init is logged and ends in the failed start's popup; a session expired in lower case is only a server error", async (t) => {
+    const game = await open(t);
+    await game.leave();
+    game.server.fault("game:init", { malformed: true, times: 1 });
+    await game.enter({ ready: false });
+    await game.untilVisible("ErrorPopup", { within: 5 });
+    // The failure flag brings the start's watchdog on at once, over the server error.
+    assert.equal(await game.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game");
+    assert.ok(
+      game.log.some(({ level, text }) => level === "error" && text.startsWith("[SocketIO] Init parse failed: ")),
+    );
+    game.takeFaults();
+
+    const other = await open(t);
+    other.server.socketError("session expired");
+    await other.untilVisible("ErrorPopup", { within: 2 });
+    assert.equal(await other.visible("DisconnectPopup"), false);
+    other.takeFaults();
+  });
 });
