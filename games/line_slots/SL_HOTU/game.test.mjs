@@ -423,3 +423,44 @@ describe("the buttons under the pointer, at their edges", () => {
     await game.rest({ within: 20 });
   });
 });
+
+describe("messages that come between rounds", () => {
+  const cells = async (game) => {
+    const sprites = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) sprites.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+    return sprites;
+  };
+  const screen = async (game) => [
+    await cells(game),
+    await game.text("LineBet/Value"),
+    await game.text("TotalBet/Value"),
+    ...(await shown(game)),
+  ];
+
+  test("a later set-up, even on the result event, and a result that no spin asked for leave the screen as it is", async (t) => {
+    const game = await start(t);
+    let answer;
+    game.server.fault("SPIN", { edit: (sent) => (answer = structuredClone(sent)), times: 1 });
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "one line");
+    await game.rest();
+    const before = await screen(game);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.player = { ...init.player, balance: 5 };
+    game.server.push("result", JSON.stringify(init));
+    answer.matrix = answer.matrix.map((row) => row.map(() => "0"));
+    answer.payload.winAmount = 500;
+    game.server.push("result", JSON.stringify(answer));
+    await game.step(2);
+    assert.deepEqual(await screen(game), before);
+    assert.equal(game.entered.length, 1);
+    assert.equal(await game.visible("WinPopup"), false);
+
+    // The next spin shows its own answer, not the stray one.
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.checkBalance();
+  });
+});
