@@ -17,6 +17,7 @@ import {
   timeToShow,
   wayOutLines,
   checkLaterInitEchoedOnceLess,
+  openWinPopup,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
@@ -487,4 +488,35 @@ test("a symbol's animation logs its stop once, as the next spin clears the win",
   await spin(game, "loss");
   await game.rest();
   assert.equal(stops().length, lit);
+});
+
+describe("the stake's count-down and a skipped count-up", () => {
+  test("the stake leaves the shown balance in 0.8 s, which then waits for a late answer", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "999.100"), 0.8, 0.05);
+    await game.step(1.5);
+    assert.equal(await game.text("Balance/Value"), "999.100");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a skip keeps the count where it stood, closes the popup at once and leaves no timed close behind", async (t) => {
+    const game = await start(t);
+    await openWinPopup(game, 50);
+    // Read from the label itself, which keeps its text once the popup has gone.
+    const amount = async () => Number((await game.node("WinPopup/Card/Plate/Amount")).text);
+    await game.step(2);
+    await game.tap("WinPopup/Skip");
+    const kept = await amount();
+    assert.ok(kept > 20 && kept < 40, `${kept} is where the count stood`);
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.step(6);
+    const logged = game.log.map(({ text }) => text);
+    assert.ok(logged.includes("Skip win called"));
+    assert.ok(!logged.includes("Delayed call triggered"));
+    assert.equal(await amount(), kept);
+    await game.rest();
+  });
 });
