@@ -410,3 +410,18 @@ describe("details of the paytable, auto spin's pace, the short balance and the w
     await game.rest();
   });
 });
+
+describe("the maximum bet against a short balance", () => {
+  test("maximum bet above the balance opens nothing until the spin, which then sends nothing", async (t) => {
+    const game = await start(t, 5);
+    await game.tap("MaxBet");
+    assert.deepEqual(await bets(game), ["0.50", "10.00"]);
+    await game.step(1);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.step(1);
+    assert.equal(game.server.requests.length, 0);
+    assert.equal(await game.balanceText(), "5.000");
+  });
+});
