@@ -425,6 +425,28 @@ describe("the buttons under the pointer, at their edges", () => {
 });
 
 describe("messages that come between rounds", () => {
+  test("a second award's popup names the spins it adds to those left, and hands over 1.5 s after it opens", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    const counts = [];
+    server.fault("SPIN", { edit: (answer) => counts.push(answer.freeSpin.count), times: 3 });
+    server.force("free spins");
+    server.force("loss");
+    server.force("free spins");
+    for (let spin = 0; spin < 8; spin++) server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup/Message", { within: 10 });
+    assert.equal(await game.text("FreeSpinPopup/Message"), "4 Free spins awarded.");
+    await game.untilHidden("FreeSpinPopup", { within: 3 });
+    await game.untilVisible("FreeSpinPopup/Message", { within: 10 });
+    // The server's new count is 6 with 2 left on the board: the popup tells the 4 that the award adds.
+    assert.deepEqual([counts[2], await game.text("FreeSpinBoard/Value")], [6, "2"]);
+    assert.equal(await game.text("FreeSpinPopup/Message"), "4 Free spins awarded.");
+    near(await timeToHide(game, "FreeSpinPopup"), 1.5);
+    await game.rest({ within: 60 });
+    await game.checkBalance();
+  });
+
   const cells = async (game) => {
     const sprites = [];
     for (let reel = 0; reel < 5; reel++)
