@@ -490,7 +490,7 @@ test("a symbol's animation logs its stop once, as the next spin clears the win",
   assert.equal(stops().length, lit);
 });
 
-describe("the stake's count-down and a skipped count-up", () => {
+describe("the balance around a spin, and a skipped count-up", () => {
   test("the stake leaves the shown balance in 0.8 s, which then waits for a late answer", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", { delay: 3000, times: 1 });
@@ -518,5 +518,37 @@ describe("the stake's count-down and a skipped count-up", () => {
     assert.ok(!logged.includes("Delayed call triggered"));
     assert.equal(await amount(), kept);
     await game.rest();
+  });
+
+  test("a spin short of the stake sends nothing and gives the spin back 1 s later; auto spin's stop gives it back at once", async (t) => {
+    const game = await start(t, { balance: 0.85 });
+    const spinTakes = async () => (await game.node("Spin")).interactable;
+    for (const [button, heldBack] of [
+      ["Spin", true],
+      ["AutoSpin", false],
+    ]) {
+      await game.tap("LowBalancePopup/Ok");
+      await game.tap(button);
+      await game.untilVisible("LowBalancePopup", { within: 0.5 });
+      assert.deepEqual([await game.visible("AutoSpinStop"), await game.visible("AutoSpin")], [false, true], button);
+      await game.step(0.8);
+      assert.equal(await spinTakes(), !heldBack, button);
+      await game.step(0.3);
+      assert.equal(await spinTakes(), true, button);
+    }
+    assert.equal(game.server.requests.length, 0);
+    assert.equal(await game.text("Balance/Value"), "0.850");
+  });
+
+  test("a balance pushed while the answer is late shows at once, and the answer's own balance follows it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(1);
+    await game.server.syncBalance(500);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "500.000");
+    await game.rest();
+    await game.checkBalance();
   });
 });
