@@ -5,6 +5,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -411,7 +412,7 @@ describe("details of the paytable, auto spin's pace, the short balance and the w
   });
 });
 
-describe("the maximum bet against a short balance", () => {
+describe("a short balance at the maximum bet, and a scatter pay", () => {
   test("maximum bet above the balance opens nothing until the spin, which then sends nothing", async (t) => {
     const game = await start(t, 5);
     await game.tap("MaxBet");
@@ -423,5 +424,27 @@ describe("the maximum bet against a short balance", () => {
     await game.step(1);
     assert.equal(game.server.requests.length, 0);
     assert.equal(await game.balanceText(), "5.000");
+  });
+
+  test("a scatter pay draws no line and stills the win: only the scatters move, and the win text keeps its size", async (t) => {
+    const game = await start(t);
+    await game.play("scatter");
+    const cells = async () => {
+      const found = [];
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++) found.push(await game.node(`Window/Reel${reel}/Cell${row}/Symbol`));
+      return found;
+    };
+    const before = await cells();
+    await game.step(0.5);
+    const after = await cells();
+    const moving = after.filter((cell, index) => cell.frame !== before[index].frame).map(({ sprite }) => sprite);
+    const scatters = after.filter(({ sprite }) => sprite === "symbol/12").length;
+    assert.ok(scatters >= 3);
+    assert.deepEqual(moving, Array(scatters).fill("symbol/12"));
+    assert.deepEqual(await drawnLines(game, 20), []);
+    assert.equal((await game.node("Win/Value")).scale.x, 1);
+    assert.ok(Number(await game.text("Win/Value")) > 0);
+    assert.equal(await slot.isPlaying(game, "win"), false);
   });
 });
