@@ -485,4 +485,23 @@ describe("messages that come between rounds", () => {
     assert.equal(await game.text("Win/Value"), "0.000");
     await game.checkBalance();
   });
+
+  test("a low balance told while the paytable is open opens its popup beside it", async (t) => {
+    const game = await start(t);
+    for (const [item, popup] of [
+      ["Menu/Paytable", "PaytablePopup"],
+      ["Menu/Settings", "SettingsPopup"],
+    ]) {
+      await game.tapThrough("MenuOpen", item);
+      await game.untilVisible(popup);
+      await game.server.syncBalance(1);
+      await game.untilVisible("LowBalancePopup", { within: 2 });
+      assert.deepEqual([await game.visible(popup), await game.visible("LowBalancePopup")], [true, true], popup);
+      await game.tap("LowBalancePopup/Ok");
+      if (await game.visible(popup)) await game.tap(`${popup}/Close`);
+      if (await game.visible("MenuClose")) await game.tap("MenuClose");
+      await game.server.syncBalance(1000);
+      await game.step(0.5);
+    }
+  });
 });

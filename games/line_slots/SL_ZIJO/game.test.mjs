@@ -447,4 +447,23 @@ describe("a short balance at the maximum bet, and a scatter pay", () => {
     assert.ok(Number(await game.text("Win/Value")) > 0);
     assert.equal(await slot.isPlaying(game, "win"), false);
   });
+
+  test("a low balance told while the paytable or the settings are open closes them for its popup", async (t) => {
+    const game = await start(t);
+    for (const [item, popup] of [
+      ["Menu/Paytable", "PaytablePopup"],
+      ["Menu/Settings", "SettingsPopup"],
+    ]) {
+      await game.tapThrough("MenuOpen", item);
+      await game.untilVisible(popup);
+      await game.server.syncBalance(1);
+      await game.untilVisible("LowBalancePopup", { within: 2 });
+      assert.deepEqual([await game.visible(popup), await game.visible("LowBalancePopup")], [false, true], popup);
+      await game.tap("LowBalancePopup/Ok");
+      if (await game.visible(popup)) await game.tap(`${popup}/Close`);
+      if (await game.visible("MenuClose")) await game.tap("MenuClose");
+      await game.server.syncBalance(1000);
+      await game.step(0.5);
+    }
+  });
 });
