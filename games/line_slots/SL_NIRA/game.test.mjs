@@ -490,7 +490,7 @@ test("a symbol's animation logs its stop once, as the next spin clears the win",
   assert.equal(stops().length, lit);
 });
 
-describe("the balance around a spin, and a skipped count-up", () => {
+describe("the balance around a spin, a skipped count-up and a second award", () => {
   test("the stake leaves the shown balance in 0.8 s, which then waits for a late answer", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", { delay: 3000, times: 1 });
@@ -550,5 +550,22 @@ describe("the balance around a spin, and a skipped count-up", () => {
     assert.equal(await game.text("Balance/Value"), "500.000");
     await game.rest();
     await game.checkBalance();
+  });
+
+  test("an award inside a run logs the spins it adds to those left, and the server's new count", async (t) => {
+    const game = await start(t);
+    const awards = () => game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 8 });
+    assert.deepEqual(awards(), ["ExtraSpins: 10", "Total Spins: 10"]);
+    game.server.force("loss");
+    await game.untilHidden("FreeSpinPopup", { within: 3 });
+    game.server.force("free spins");
+    await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "9", { within: 5 });
+    await game.untilVisible("FreeSpinPopup", { within: 8 });
+    // Eight were left when the second spin of the run won ten more.
+    assert.deepEqual(awards().slice(2), ["ExtraSpins: 10", "Total Spins: 18"]);
+    for (let spin = 0; spin < 18; spin++) game.server.force("loss");
+    await game.rest({ within: 60 });
   });
 });
