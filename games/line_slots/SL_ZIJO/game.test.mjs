@@ -466,4 +466,19 @@ describe("a short balance at the maximum bet, and a scatter pay", () => {
       await game.step(0.5);
     }
   });
+
+  test("auto spin stopped during a spin plays that spin out, its popup included, and hands the controls back as it ends", async (t) => {
+    const game = await start(t);
+    game.server.force("one line", { total: 20 });
+    await game.tap("AutoSpin");
+    await game.until(() => game.server.requests.length === 1, { within: 1 });
+    await game.tap("AutoSpinStop");
+    await game.untilVisible("WinPopup", { within: 5 });
+    assert.equal((await game.node("Spin")).interactable, false);
+    await game.untilHidden("WinPopup", { within: 7 });
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable), 0, 0.05);
+    await game.step(2);
+    assert.equal(game.server.requests.length, 1);
+    await game.checkBalance();
+  });
 });
