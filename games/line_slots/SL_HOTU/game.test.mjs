@@ -17,6 +17,7 @@ import {
   timeToHide,
   timeToShow,
   wayOutLines,
+  sliceAtPointer,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
@@ -424,7 +425,7 @@ describe("the buttons under the pointer, at their edges", () => {
   });
 });
 
-describe("messages that come between rounds", () => {
+describe("messages between rounds, a second award and the wheel's shortest turn", () => {
   test("a second award's popup names the spins it adds to those left, and hands over 1.5 s after it opens", async (t) => {
     const game = await start(t);
     const { server } = game;
@@ -503,5 +504,31 @@ describe("messages that come between rounds", () => {
       await game.server.syncBalance(1000);
       await game.step(0.5);
     }
+  });
+
+  test("the wheel turns 1.5 s before it may stop, though the server's slice starts under the pointer", async (t) => {
+    const game = await start(t);
+    game.server.fault("GAMBLE_OFFER", { silence: true });
+    await spin(game, "wheel");
+    await game.untilVisible("BonusPanel");
+    const { slice } = await sliceAtPointer(game, 8);
+    await game.rest();
+    await spin(game, "wheel", { slice });
+    await game.untilVisible("BonusPanel");
+    assert.equal((await sliceAtPointer(game, 8)).slice, slice);
+    await game.tap("WheelSpin");
+    const turning = await game.timeUntil(
+      async () => {
+        const before = (await game.node("BonusPanel/Wheel")).rotation;
+        await game.frames(1);
+        return (await game.node("BonusPanel/Wheel")).rotation === before;
+      },
+      { every: 0 },
+    );
+    // A turn a second: the slice meets the pointer again at 2 s, the first time after 1.5 s, and wobbles for 1 s.
+    near(turning, 3, 0.1);
+    await game.untilVisible("WheelWin", { within: 10 });
+    assert.equal((await sliceAtPointer(game, 8)).slice, slice);
+    await game.rest({ within: 20 });
   });
 });
