@@ -90,6 +90,36 @@ async function chooseChip(game, value) {
   await game.step(0.4);
 }
 
+/**
+ * The bet-limit rows 0, 1, 5 and 13 at the casual level, then at the novice level, when the init lists andar and bahar
+ * the other way round, ends on a key the table lacks, gives one option a fractional casual maximum and puts the novice
+ * minimum in thousands.
+ */
+export async function limitRowsOutOfOrder(t, code) {
+  const edit = ({ gameData }) => {
+    const { betOptions, wagers, levelBetLimit } = gameData;
+    [betOptions[0], betOptions[1]] = [betOptions[1], betOptions[0]];
+    betOptions[13] = "s_54_60";
+    wagers.main_bets.bahar.max_bet_limit.casual = 4000;
+    wagers.side_bets.s_1_5.max_bet_limit.casual = 1234.5;
+    levelBetLimit.novice.min_bet_limit = 15_000;
+  };
+  const { game } = await atLevelPage(t, code, { before: (server) => server.fault("game:init", { edit }) });
+  await join(game);
+  await game.tap("BetLimitBtn");
+  await game.step(0.7);
+  const rows = async () => {
+    const texts = [];
+    for (const row of [0, 1, 5, 13]) texts.push(await game.text(`BetLimitPanel/Row[${row}]`));
+    return texts;
+  };
+  const casual = await rows();
+  const noviceButton = await game.text("BetLimitPanel/novice");
+  await game.tap("BetLimitPanel/novice");
+  await game.frames(2);
+  return { casual, noviceButton, novice: await rows(), notice: await game.visible("BetLimitPanel/Disclamer") };
+}
+
 export function tableScenarios(code, interfaceClass) {
   test("the level page marks the busiest level, and joins one behind the loading page", async (t) => {
     const { game, server } = await atLevelPage(t, code);

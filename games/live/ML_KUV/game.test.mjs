@@ -3,6 +3,7 @@ import { join } from "../../../kit/andar_bahar/player.mjs";
 import {
   atLevelPage,
   firstCardWinStakes,
+  limitRowsOutOfOrder,
   linksAfterTextHandOff,
   tableScenarios,
 } from "../../../kit/andar_bahar/scenarios.mjs";
@@ -143,5 +144,29 @@ describe("a second look at the dealt cards", () => {
 
   test("an andar win on the second card pays onto andar first, and shows the player's payout there", async (t) => {
     assert.deepEqual(await firstCardWinStakes(t, "ML_KUV"), { andar: ["300", "200"], first_1_andar: ["10", "100"] });
+  });
+});
+
+describe("a look at the bet limits", () => {
+  test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
+    assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUV"), {
+      casual: ["Andar 10 - 4000", "Bahar 10 - 5000", "1 - 5 Cards 10 - 1234", "41 or more 10 - 0"],
+      noviceButton: "15k-20k",
+      novice: ["Andar 15k - 20000", "Bahar 15k - 20000", "1 - 5 Cards 15k - 8000", "41 or more 15k - 0"],
+      notice: true,
+    });
+  });
+
+  test("two quick taps on the quit popup's cross play its answer no once, closing it 2 s after the first", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUV");
+    await game.back();
+    await game.step(1);
+    await game.tap("QuitPopup/Close");
+    await game.step(0.3);
+    await game.tap("QuitPopup/Close");
+    const seconds = await game.timeUntil(async () => !(await game.visible("QuitPopup")));
+    assert.ok(Math.abs(seconds - 1.7) < 0.1, `closed ${seconds} s after the second tap`);
+    await game.step(1);
+    assert.ok(!(await game.visible("QuitPopup")));
   });
 });

@@ -2,6 +2,7 @@ import { describe } from "node:test";
 import {
   atLevelPage,
   firstCardWinStakes,
+  limitRowsOutOfOrder,
   linksAfterTextHandOff,
   tableScenarios,
 } from "../../../kit/andar_bahar/scenarios.mjs";
@@ -211,5 +212,16 @@ describe("a second look at the table", () => {
     server.push("game:bet_placed", bet("X3", "bahar", 0));
     await game.step(0.2);
     assert.deepEqual([(await game.texts("OtherChips/Chip")).length, doubles()], [1, before + 1]);
+  });
+});
+
+describe("a look at the bet limits", () => {
+  test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
+    assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUVX"), {
+      casual: ["Andar 10 - 4000", "Bahar 10 - 5000", "1 - 5 Cards 10 - 1234", "41 or more 10 - 0"],
+      noviceButton: "15k-20k",
+      novice: ["Andar 15k - 20000", "Bahar 15k - 20000", "1 - 5 Cards 15k - 8000", "41 or more 15k - 0"],
+      notice: true,
+    });
   });
 });
