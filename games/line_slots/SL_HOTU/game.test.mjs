@@ -19,7 +19,7 @@ import {
   wayOutLines,
   sliceAtPointer,
 } from "../../../kit/line_slot/player.mjs";
-import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -489,21 +489,7 @@ describe("messages between rounds, a second award and the wheel's shortest turn"
 
   test("a low balance told while the paytable is open opens its popup beside it", async (t) => {
     const game = await start(t);
-    for (const [item, popup] of [
-      ["Menu/Paytable", "PaytablePopup"],
-      ["Menu/Settings", "SettingsPopup"],
-    ]) {
-      await game.tapThrough("MenuOpen", item);
-      await game.untilVisible(popup);
-      await game.server.syncBalance(1);
-      await game.untilVisible("LowBalancePopup", { within: 2 });
-      assert.deepEqual([await game.visible(popup), await game.visible("LowBalancePopup")], [true, true], popup);
-      await game.tap("LowBalancePopup/Ok");
-      if (await game.visible(popup)) await game.tap(`${popup}/Close`);
-      if (await game.visible("MenuClose")) await game.tap("MenuClose");
-      await game.server.syncBalance(1000);
-      await game.step(0.5);
-    }
+    await lowBalanceOverPanels(game, { keepsPanel: true });
   });
 
   test("the wheel turns 1.5 s before it may stop, though the server's slice starts under the pointer", async (t) => {

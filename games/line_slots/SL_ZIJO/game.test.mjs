@@ -5,7 +5,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
-import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -450,21 +450,7 @@ describe("a short balance at the maximum bet, and a scatter pay", () => {
 
   test("a low balance told while the paytable or the settings are open closes them for its popup", async (t) => {
     const game = await start(t);
-    for (const [item, popup] of [
-      ["Menu/Paytable", "PaytablePopup"],
-      ["Menu/Settings", "SettingsPopup"],
-    ]) {
-      await game.tapThrough("MenuOpen", item);
-      await game.untilVisible(popup);
-      await game.server.syncBalance(1);
-      await game.untilVisible("LowBalancePopup", { within: 2 });
-      assert.deepEqual([await game.visible(popup), await game.visible("LowBalancePopup")], [false, true], popup);
-      await game.tap("LowBalancePopup/Ok");
-      if (await game.visible(popup)) await game.tap(`${popup}/Close`);
-      if (await game.visible("MenuClose")) await game.tap("MenuClose");
-      await game.server.syncBalance(1000);
-      await game.step(0.5);
-    }
+    await lowBalanceOverPanels(game, { keepsPanel: false });
   });
 
   test("auto spin stopped during a spin plays that spin out, its popup included, and hands the controls back as it ends", async (t) => {
