@@ -2,6 +2,8 @@
 
 #include "kit/andar_bahar/FormatHelper.h"
 
+#include <cmath>
+
 namespace Kit::AndarBahar {
 namespace {
 
@@ -60,7 +62,8 @@ void BetLimits::OnChangeLimitClicked(std::string_view room) {
     const std::string minBet = FormatAmount(initialData.levelBetLimit.Of(room).min_bet_limit);
     const bool isPlain = ParseDouble(minBet).has_value();
     for (std::size_t index = 0; index < std::min(BetLimitdata.size(), initialData.betOptions.size()); ++index) {
-        const double most = initialData.wagers.Of(initialData.betOptions[index]).max_bet_limit.Of(room);
+        // A level's maximum is a whole stake; a fraction the server sends is dropped.
+        const double most = std::trunc(initialData.wagers.Of(initialData.betOptions[index]).max_bet_limit.Of(room));
         BetLimitdata[index]->SetText(minBet + " - " + (isPlain ? FormatAmount(most) : FormatNumber(most)));
     }
     Show(*Disclamer, room != currentRoom);

@@ -142,7 +142,8 @@ Routine GameManager::GameLoop(Root roundEnd) {
     resultsOptions.emplace_back(board->Side(andar));
     if (cardsDealt && *cardsDealt <= 2) {
         board->FirstCard(andar).SetHighlighted(true);
-        resultsOptions.emplace(resultsOptions.end() - (andar ? 1 : 0), board->FirstCard(andar));
+        const bool firstCardFirst = andar && !payoutHabits.sideBeforeFirstCard;
+        resultsOptions.emplace(resultsOptions.end() - (firstCardFirst ? 1 : 0), board->FirstCard(andar));
     }
     board->PlayWinAnimations(andar);
 

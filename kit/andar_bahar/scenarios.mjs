@@ -32,6 +32,28 @@ export async function linksAfterTextHandOff(t, code) {
   return server.world.host.sessions.size;
 }
 
+/**
+ * The own and total stakes that andar and first-card andar show during a payout of 300 to the player, who bet 10 on
+ * each, for an andar win on the second card.
+ */
+export async function firstCardWinStakes(t, code) {
+  const { game, room, server } = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
+  await join(game);
+  await bet(game, "andar", "first_1_andar");
+  room.stepUntil(() => !room.isOpen);
+  const middleCard = room.state.middleCard;
+  server.push("game:card_dealt", { cardsDealt: 1, side: "bahar", card: card("2", "CLUBS"), middleCard });
+  server.push("game:card_dealt", { cardsDealt: 2, side: "andar", card: card(middleCard.rank, "HEARTS"), middleCard });
+  await game.step(1);
+  server.push("game:round_end", { matchSide: "andar", middleCard });
+  await game.step(1.5);
+  assert.ok(await game.visible("first_1_andar/HighlightedBG"));
+  server.push("game:cashout", { payouts: [{ username: "demo", win: 300, balance: 1280 }] });
+  await game.step(4.4);
+  const stakes = async (tile) => [await game.text(`${tile}/MyBet`), await game.text(`${tile}/TotalBet`)];
+  return { andar: await stakes("andar"), first_1_andar: await stakes("first_1_andar") };
+}
+
 async function atTable(t, code, outcome) {
   const table = await atLevelPage(t, code, { before: (server) => (server.balance = 1000) });
   if (outcome) table.server.force(outcome);
@@ -66,6 +88,36 @@ async function chooseChip(game, value) {
   await game.step(0.7);
   await game.tap(`ChipPanel/text=${value}`);
   await game.step(0.4);
+}
+
+/**
+ * The bet-limit rows 0, 1, 5 and 13 at the casual level, then at the novice level, when the init lists andar and bahar
+ * the other way round, ends on a key the table lacks, gives one option a fractional casual maximum and puts the novice
+ * minimum in thousands.
+ */
+export async function limitRowsOutOfOrder(t, code) {
+  const edit = ({ gameData }) => {
+    const { betOptions, wagers, levelBetLimit } = gameData;
+    [betOptions[0], betOptions[1]] = [betOptions[1], betOptions[0]];
+    betOptions[13] = "s_54_60";
+    wagers.main_bets.bahar.max_bet_limit.casual = 4000;
+    wagers.side_bets.s_1_5.max_bet_limit.casual = 1234.5;
+    levelBetLimit.novice.min_bet_limit = 15_000;
+  };
+  const { game } = await atLevelPage(t, code, { before: (server) => server.fault("game:init", { edit }) });
+  await join(game);
+  await game.tap("BetLimitBtn");
+  await game.step(0.7);
+  const rows = async () => {
+    const texts = [];
+    for (const row of [0, 1, 5, 13]) texts.push(await game.text(`BetLimitPanel/Row[${row}]`));
+    return texts;
+  };
+  const casual = await rows();
+  const noviceButton = await game.text("BetLimitPanel/novice");
+  await game.tap("BetLimitPanel/novice");
+  await game.frames(2);
+  return { casual, noviceButton, novice: await rows(), notice: await game.visible("BetLimitPanel/Disclamer") };
 }
 
 export function tableScenarios(code, interfaceClass) {

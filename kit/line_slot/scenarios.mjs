@@ -10,6 +10,28 @@ export async function drawnLines(game, lines) {
   return drawn;
 }
 
+/**
+ * A balance too low to spin told while the paytable or the settings are open: the low-balance popup shows, beside the
+ * panel where the game's rule lets them stand together (`keepsPanel`), in its place otherwise.
+ */
+export async function lowBalanceOverPanels(game, { keepsPanel }) {
+  for (const [item, popup] of [
+    ["Menu/Paytable", "PaytablePopup"],
+    ["Menu/Settings", "SettingsPopup"],
+  ]) {
+    await game.tapThrough("MenuOpen", item);
+    await game.untilVisible(popup);
+    await game.server.syncBalance(1);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.deepEqual([await game.visible(popup), await game.visible("LowBalancePopup")], [keepsPanel, true], popup);
+    await game.tap("LowBalancePopup/Ok");
+    if (await game.visible(popup)) await game.tap(`${popup}/Close`);
+    if (await game.visible("MenuClose")) await game.tap("MenuClose");
+    await game.server.syncBalance(1000);
+    await game.step(0.5);
+  }
+}
+
 /** 59 s in the background keeps the link; 60 s closes it, and the disconnection popup shows on the return. */
 export async function closesAMinuteAway(game) {
   await game.minimize(true);

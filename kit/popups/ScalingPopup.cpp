@@ -3,6 +3,7 @@
 namespace Kit {
 
 void ScalingPopup::Show() const {
+    if (completesRunning) Tweens::Kill(*box, true);
     panel->SetActive(true);
     if (raises) panel->SetAsLastSibling();
     box->SetActive(true);
@@ -10,6 +11,7 @@ void ScalingPopup::Show() const {
 }
 
 Tween ScalingPopup::Close() const {
+    if (completesRunning) Tweens::Kill(*box, true);
     if (!panel->IsActiveSelf()) return {};
     return PopOut(*box, 0).SetRealTime(!closesOnGameTime).OnComplete([shown = panel, raised = closed] {
         shown->SetActive(false);

@@ -20,6 +20,10 @@ struct ScalingPopup {
     bool raises = false;
     /// The box shrinks on the game's clock, though it grows on the real one.
     bool closesOnGameTime = false;
+    /// A show or a close finishes what the box was doing first: a close during the growth shrinks the box from its
+    /// full size, and a show during a close lets that close end (the panel hidden, `closed` raised) before the popup
+    /// shows again. Without it the box is stopped where it stands.
+    bool completesRunning = false;
 };
 
 } // namespace Kit

@@ -55,6 +55,36 @@ TEST_F(ScalingPopupTest, AClosedPopupClosesOnceAndAHiddenOneNotAtAll) {
     EXPECT_EQ(closes, 1);
 }
 
+TEST_F(ScalingPopupTest, OneThatCompletesFinishesAGrowthBeforeItsCloseAndACloseBeforeItsShow) {
+    for (const bool completes : {false, true}) {
+        SCOPED_TRACE(completes ? "completes what runs" : "stops what runs");
+        Event<> closed;
+        int closes = 0;
+        ScalingPopup popup = Build(false, &closed);
+        popup.completesRunning = completes;
+        closed.Add(popup.panel, [&closes] { ++closes; });
+
+        popup.Show();
+        Seconds(0.05);
+        const float growing = popup.box->Scale().x;
+        ASSERT_LT(growing, 0.9f);
+        popup.Close();
+        Frames(1);
+        EXPECT_NEAR(popup.box->Scale().x, completes ? 1.0f : growing, 0.02f);
+
+        Seconds(0.1);
+        popup.Show();
+        EXPECT_EQ(closes, completes ? 1 : 0);
+        EXPECT_TRUE(popup.panel->IsActiveSelf());
+        EXPECT_TRUE(popup.box->IsActiveSelf());
+        Seconds(0.35);
+        EXPECT_FLOAT_EQ(popup.box->Scale().x, 1);
+        EXPECT_TRUE(popup.panel->IsActiveSelf());
+        EXPECT_EQ(closes, completes ? 1 : 0);
+        popup.panel->Destroy();
+    }
+}
+
 TEST_F(ScalingPopupTest, OneThatRaisesComesInFrontOfWhatWasShownAfterIt) {
     ScalingPopup first = Build(false);
     first.raises = true;

@@ -148,6 +148,7 @@ private:
         hud.expandButton.SetInteractable(false);
         hud.shrinkButton.SetInteractable(false);
 
+        if (!options.showsLineCount) return;
         if (isPortrait) {
             hud.totalLineCountTextPortrait = Readout(Spot("Lines", Anchor::Top, plan.lines), "Count",
                                                      {.size = {150, 76}, .caption = options.linesCaption});
@@ -333,8 +334,8 @@ std::vector<Ref<Node>> Hud::JackpotRows() const {
 }
 
 void Hud::ShowLineCount(const std::string& landscape, const std::string& portrait) const {
-    totalLineCountText->SetText(landscape);
-    totalLineCountTextPortrait->SetText(portrait);
+    if (totalLineCountText) totalLineCountText->SetText(landscape);
+    if (totalLineCountTextPortrait) totalLineCountTextPortrait->SetText(portrait);
 }
 
 void Hud::ShowWinCaption(bool shown) const {

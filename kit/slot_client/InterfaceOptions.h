@@ -73,6 +73,8 @@ struct InterfaceOptions {
     /// Upright, the bet and the win stand bare under a small caption each, as they do in the wide layout, while the
     /// balance keeps its own words (`balanceText`); with `portraitBetText` and `portraitWinText` "{0}".
     bool captionsPortraitStakeAndWin = false;
+    /// The counts of lines stand at the top of the screen; a game that tells its lines only in its rules goes without.
+    bool showsLineCount = true;
     /// Over the portrait layout's count of lines, and with `captionsLineCount` under the landscape one.
     std::string linesCaption = "LINES";
     bool captionsLineCount = false;

@@ -34,6 +34,7 @@ Json GameManager::SpinPayload() const {
 Answer<Json> GameManager::StartSpin() {
     wallet.stakeTaken = freeSpins.isActive ? 0 : StakeAtStart();
     wallet.SetBalance(wallet.balance - wallet.stakeTaken);
+    wallet.balanceAfterStake = freeSpins.isActive ? std::nullopt : std::optional(wallet.balance);
     if (runs.autoPlay && options.autoPlayCounted == CountedAt::Start) runs.autoPlay->CountRound();
     restingMatrix = reels->DisplayMatrix();
     turns.SetReelsTurning();
@@ -105,7 +106,8 @@ WinShow GameManager::ShowFor(const SpinResult& result) const {
 Routine GameManager::PresentResult() {
     const SpinResult result = *lastResult;
     const double win = winCelebration.WinOf(result);
-    wallet.balanceAtLanding = DisplayBalance();
+    const std::optional<double> afterStake = std::exchange(wallet.balanceAfterStake, std::nullopt);
+    wallet.balanceAtLanding = options.countsFromStakeTaken && afterStake ? *afterStake : DisplayBalance();
     wallet.isBalanceCounting = false;
     const bool isBig = winCelebration.CelebratesWin(win);
     const auto showBalance = [&] {

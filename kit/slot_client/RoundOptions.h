@@ -63,6 +63,13 @@ struct RoundOptions {
 
     /// Over which the shown balance counts to a result's once the reels have landed; 0 shows it at once.
     float balanceCountDuration = 0;
+    /// A balance pushed while the reels turn shows at once, but they land on their answer's balance, also over one
+    /// pushed after the answer came; otherwise a push after the answer is newer, and the round ends on it. A push once
+    /// the reels have landed (during the wins or a feature) is newer in either case.
+    bool endsOnAnswerBalance = false;
+    /// The count to a result's balance starts from what the spin's start showed, the balance less the stake, also
+    /// after a push since; otherwise from what the readout shows as the reels land. A free spin's starts from there.
+    bool countsFromStakeTaken = false;
     Ease balanceCountEase = Ease::OutCubic;
     /// The win readout counts up to a result's win so; without one it shows it at once.
     std::optional<WinCount> winReadoutCount = {};

@@ -57,6 +57,8 @@ private:
     Tween balanceCount;
     /// What the balance showed as the result's presentation began, and whether it has counted on from there.
     double balanceAtLanding = 0;
+    /// What the start of the spin under way showed once it took the stake; none for a free spin.
+    std::optional<double> balanceAfterStake;
     bool isBalanceCounting = false;
 };
 

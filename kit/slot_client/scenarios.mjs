@@ -134,6 +134,47 @@ export async function pushesAroundTheAnswer(game, { spin, isTurning, outcomes: [
 }
 
 /**
+ * For a game whose rounds end on their answers' balances (`RoundOptions::endsOnAnswerBalance`): a wallet's balance
+ * pushed before a spin's answer, and one pushed after it while the reels turn, each left before the round was settled.
+ * Each shows at once; as the reels land the readout counts to the answer's from the balance less the stake, never
+ * through the pushed one (`fromStake`, for `countsFromStakeTaken`; otherwise from the pushed one), and the round ends
+ * on the answer's. `spin()` starts a spin without a big win, whose reels `isTurning()` sees.
+ */
+export async function answerOverPushes(game, { spin, isTurning, fromStake = true }) {
+  const spinOnce = async (what) => {
+    await spin();
+    return { afterStake: await game.shownBalance(), what };
+  };
+  const pushAndLand = async ({ afterStake, what }, pushed) => {
+    game.server.push("balance:sync", JSON.stringify({ balance: pushed }));
+    await game.step(0.1);
+    assert.equal(await game.shownBalance(), pushed, `${what}: the push shows at once`);
+    while (await isTurning()) await game.step(0.05);
+    const counted = [];
+    for (let i = 0; i < 30; i += 1) {
+      counted.push(await game.shownBalance());
+      await game.step(0.05);
+    }
+    const from = fromStake ? afterStake : pushed;
+    const [low, high] = [Math.min(from, game.server.balance), Math.max(from, game.server.balance)];
+    const outside = counted.filter((amount) => amount < low - 0.005 || amount > high + 0.005);
+    assert.deepEqual(outside, [], `${what}: the count runs from ${from} to ${game.server.balance}`);
+    await game.rest();
+    await game.checkBalance();
+  };
+
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  const before = await spinOnce("pushed before the answer");
+  await game.step(0.2);
+  await pushAndLand(before, 7);
+
+  const after = await spinOnce("pushed after the answer");
+  await game.step(0.5);
+  assert.equal(await isTurning(), true, "the reels still turn");
+  await pushAndLand(after, 500);
+}
+
+/**
  * A balance pushed while a feature holds its cash back from the shown balance: the push holds that cash already, so
  * `finish()`, which plays the feature to where its cash is paid, adds nothing, and the round ends on the push.
  */

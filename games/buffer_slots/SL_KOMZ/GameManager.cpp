@@ -9,6 +9,8 @@ Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
     rules.spinLine = spinRequestLine;
     rules.stopsInFreeSpins = true;
+    // The answer's balance replaces one pushed while the reels turn.
+    rules.endsOnAnswerBalance = true;
     return rules;
 }
 

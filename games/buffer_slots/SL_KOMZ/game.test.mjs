@@ -18,6 +18,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import {
+  answerOverPushes,
   goesOnAfterARefusedFreeSpin,
   land,
   spinsToItsLoop,
@@ -588,5 +589,17 @@ test("in every upright window the mushroom and the owl stand whole, clear of the
   await checkUprightSceneryClear(await launch(t, "SL_KOMZ"), sceneryPlaces, {
     board: "Board/Frame",
     names: ["the mushroom", "the owl"],
+  });
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_KOMZ", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
   });
 });

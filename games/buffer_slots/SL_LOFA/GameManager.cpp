@@ -22,6 +22,8 @@ Slot::RoundOptions Rules() {
             // It has no big-win popup.
             .WinThreshold = std::numeric_limits<double>::infinity(),
             .bigWinCue = "",
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End,
             .stopsInFreeSpins = true,
             .firstFreeSpinDelay = 0,

@@ -16,6 +16,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import {
+  answerOverPushes,
   goesOnAfterARefusedFreeSpin,
   pushedWhileCashIsHeld,
   spinsToItsLoop,
@@ -845,5 +846,17 @@ test("in every upright window the ring buoy and the passenger ship stand whole, 
   await checkUprightSceneryClear(await launch(t, "SL_LOFA"), sceneryPlaces, {
     board: "Board/Slot/Frame",
     names: ["the ring buoy", "the passenger ship"],
+  });
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
   });
 });

@@ -18,6 +18,8 @@ Slot::RoundOptions Rules() {
             .WinThreshold = BigWinMultiplierThreshold,
             .bigWinDelay = 1.5f,
             .bigWinCue = "",
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End,
             .firstFreeSpinDelay = 0.5f,
             .nextFreeSpinDelay = 0.3f};

@@ -17,6 +17,7 @@ import {
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
+  answerOverPushes,
   goesOnAfterARefusedFreeSpin,
   spinsToItsLoop,
   winReadoutWaitsForTheCard,
@@ -990,3 +991,15 @@ test("a malformed size from the platform is warned of with its text, and an empt
     empty: "ignored",
     warning: (text) => `[OrientationChange] Invalid dimensions: ${text}`,
   }));
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_MIXO", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
+  });
+});

@@ -15,6 +15,8 @@ constexpr float firstFreeSpinDelay = 0.5f;
 Slot::RoundOptions Rules() {
     Slot::RoundOptions rules = BufferRowRules(BigWinMultiplierThreshold);
     rules.nextFreeSpinDelay = 0.3f;
+    // The answer's balance replaces one pushed while the reels turn.
+    rules.endsOnAnswerBalance = true;
     return rules;
 }
 

@@ -13,6 +13,7 @@ import {
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
 import {
+  answerOverPushes,
   goesOnAfterARefusedFreeSpin,
   land,
   spinsToItsLoop,
@@ -721,5 +722,17 @@ test("in every upright window the mosque and the date palm stand whole, clear of
   await checkUprightSceneryClear(await launch(t, "SL_ZEKU"), sceneryPlaces, {
     board: "Board/Slot/Frame",
     names: ["the mosque", "the date palm"],
+  });
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_ZEKU", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
   });
 });

@@ -14,6 +14,8 @@ Slot::RoundOptions Rules() {
             .spinLine = spinRequestLine,
             .startIdCount = 7,
             .bigWinCue = "",
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End};
 }
 

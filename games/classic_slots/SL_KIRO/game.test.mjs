@@ -6,7 +6,7 @@ import {
   spinRequestLines,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
-import { turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
+import { answerOverPushes, turnsAgainAfterARefusedRound } from "../../../kit/slot_client/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -329,6 +329,18 @@ describe("the bet ladder, the stop press and the big win popup, at their edges",
     // The next, pressed at once, falls inside that second: the reels turn their 3.5 s.
     assert.ok((await spinStoppedAfter(0)) > 3.4);
     assert.ok((await spinStoppedAfter(0.1)) < 0.9);
+  });
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_KIRO", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
   });
 });
 

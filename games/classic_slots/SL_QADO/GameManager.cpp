@@ -5,7 +5,10 @@ namespace Platform::Games::SL_QADO {
 GameManager::GameManager(const Slot::Client& client, DrumReels& drums, Slot::WinPopup& winPopup, RespinOverlay& overlay,
                          Paytable paytable)
     : Slot::GameManager(client, drums, winPopup,
-                        {.resultIds = {"spinResult", "ResultData"}, .spinLine = spinRequestLine}),
+                        {.resultIds = {"spinResult", "ResultData"},
+                         .spinLine = spinRequestLine,
+                         // The answer's balance replaces one pushed while the reels turn.
+                         .endsOnAnswerBalance = true}),
       overlay(overlay), paytable(std::move(paytable)) {
     overlay.onTapped.Add(this, [this] { buttons.Press(); });
     client.ui->UpdateLineCount("1 LINES", "1");

@@ -1,5 +1,5 @@
 import { checkSoundPanelClosesThrough, startAutoPlay, openAutoPlay } from "../../../kit/slot_client/player.mjs";
-import { initWhileCashIsHeld, spinBelowAPushedBalance } from "../../../kit/slot_client/scenarios.mjs";
+import { answerOverPushes, initWhileCashIsHeld, spinBelowAPushedBalance } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkGlowWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -532,5 +532,17 @@ describe("details of the hold, the win popup's taps and autoplay", () => {
     await game.rest();
     assert.equal(await game.text("Balance"), "BALANCE : 0");
     assert.equal(await game.visible("ErrorPopup"), false);
+  });
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
   });
 });

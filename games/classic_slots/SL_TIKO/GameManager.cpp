@@ -12,6 +12,8 @@ Slot::RoundOptions Rules() {
             .resultIds = {"spinResult", "ResultData"},
             .spinLine = spinRequestLine,
             .bigWinCue = "",
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End};
 }
 

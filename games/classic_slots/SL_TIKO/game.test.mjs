@@ -8,6 +8,7 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import {
+  answerOverPushes,
   initWhileCashIsHeld,
   pushedWhileCashIsHeld,
   spinBelowAPushedBalance,
@@ -431,6 +432,18 @@ test("the wheels' result writes a multiplier as its wheel's label does, and coun
 
 test("the light bulb and the whirlwind at the backdrop's edges show only in a window wide enough for them", async (t) => {
   await checkEdgeScenery(await launch(t, "SL_TIKO"));
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_TIKO", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
+  });
 });
 
 describe("the wheels' type, a value on neither wheel, and what the result popup and the readout show", () => {

@@ -421,3 +421,46 @@ describe("details of the amounts and auto spin's pace", () => {
     await game.rest();
   });
 });
+
+describe("a second look at the reels' pictures", () => {
+  /** The symbol ids that the cells of each reel show, visible or not. */
+  async function shown(game) {
+    const ids = [];
+    for (let reel = 0; reel < 4; reel++) {
+      const [strip] = await game.tree(`Reel${reel}/Strip`);
+      ids.push(new Set(strip.children.map((cell) => Number(cell.children[0].sprite.split("/")[1]))));
+    }
+    return ids;
+  }
+  const within = (ids, low, high) => [...ids].every((id) => id >= low && id <= high);
+
+  test("a blank on the line shows a symbol in its own cell, and the multiplier column only multipliers from the spin's start", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const check = async (when) => {
+      const ids = await shown(game);
+      for (let reel = 0; reel < 3; reel++)
+        assert.ok(within(ids[reel], 1, 7), `${when}, reel ${reel}: ${[...ids[reel]]}`);
+      assert.ok(within(ids[3], 8, 11), `${when}, multipliers: ${[...ids[3]]}`);
+      return ids[3];
+    };
+    await check("at the start");
+    const multipliers = new Set();
+    for (let round = 0; round < 4; round++) {
+      await spin(game, "blanks");
+      await game.step(0.3);
+      for (const id of await check("spinning")) multipliers.add(id);
+      await game.rest();
+      await check("landed on blanks");
+    }
+    assert.ok(multipliers.size > 1, "the column is drawn anew");
+  });
+
+  test("the server's balance shows as the multiplier column comes to rest, 0.614 s after it starts landing", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await spin(game, "small win");
+    await timesOf(game, "reelstop", 1);
+    const before = await game.shownBalance();
+    // The last reel starts landing 1.8 s after the first.
+    near(await game.timeUntil(async () => (await game.shownBalance()) !== before, { every: 0 }), 1.8 + 0.614, 0.05);
+  });
+});

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   linkLogScenario,
   logged,
@@ -465,4 +466,56 @@ test("details: the free spins' count says games while two or more are left, and 
   );
   assert.ok(seen.size >= 3 && seen.has("1") && seen.has("0"), JSON.stringify([...seen]));
   for (const [count, caption] of seen) assert.equal(caption, Number(count) < 2 ? "GAME LEFT" : "GAMES LEFT", count);
+});
+
+describe("a second look at the auto-spin panel under a mouse", () => {
+  test("the panel stays open while the pointer goes from the button onto it, and one left while opening shuts once open", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await openAutoSpinPanel(game);
+    await game.hover("Auto5");
+    await game.step(0.5);
+    assert.equal(await game.tappable("Auto5"), true, "the pointer on the panel keeps it open");
+    await game.hover("Info");
+    await game.step(0.5);
+    assert.equal(await game.tappable("Auto5"), false);
+
+    await game.hover("Auto");
+    await game.step(0.1);
+    await game.hover("Info");
+    await game.step(0.15);
+    assert.equal(await game.tappable("Auto5"), false, "still opening");
+    await game.step(0.5);
+    assert.equal(await game.tappable("Auto5"), false, "shut once it had opened");
+    assert.ok(!(await game.visible("Auto5")));
+  });
+
+  test("hovering the auto-spin button in a spin opens nothing, and spins until a feature show no count", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.1);
+    await openAutoSpinPanel(game);
+    assert.equal(await game.tappable("Auto5"), false);
+    await game.hover("Info");
+    await game.rest();
+
+    for (const outcome of ["loss", "wild prize"]) game.server.force(outcome);
+    await startAutoSpin(game, "AutoUntilFeature");
+    assert.deepEqual([await game.visible("AutoStop/Infinity"), await game.visible("AutoStop/Count")], [true, false]);
+    await game.rest();
+  });
+  test("free spins that win nothing end on a total of two decimals, in the running total and on the end panel", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const outcome of ["free spins", ...Array(12).fill("loss")]) game.server.force(outcome);
+    await game.tap("Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 60 });
+    await game.tap("StartPanel/Ok");
+    await game.untilVisible("EndPanel", { within: 200 });
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("EndPanel/Total")).markup, await game.text("FreeSpinPanel/Total/Value")],
+      ["<sprite=0><sprite=10><sprite=0><sprite=0>", "0.00"],
+    );
+  });
 });

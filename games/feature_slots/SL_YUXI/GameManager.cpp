@@ -58,11 +58,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     return {config, init.player->balance.value_or(0), init.jackpotData.values};
 }
 
-void GameManager::OnInitialized() {
-    const std::string lines = std::to_string(config.paylineCount);
-    client.ui->UpdateLineCount(lines, lines);
-    paytable.Update(config);
-}
+void GameManager::OnInitialized() { paytable.Update(config); }
 
 Slot::SpinResult GameManager::ReadResult(const Json& message) {
     Outcome read = InitDataConverter::ConvertServerResponseToSpinResult(message, wallet.Balance(), config);

@@ -39,7 +39,8 @@ Slot::ClientOptions Options() {
         .layout = {.landscapeBoard = {.at = {0, 10}}, .portraitBoard = {.at = {0, -20}, .scale = 1}},
         // The speed button, the sound panel's entry and the lobby entry click; the pages open silently and close to
         // the popups' cue.
-        .ui = {.linesCaption = "LINES",
+        // The server's count of lines is told in the rules alone.
+        .ui = {.showsLineCount = false,
                .readsFullscreen = true,
                .sounds = {.speed = "button",
                           .quit = "button",
@@ -66,9 +67,6 @@ void BuildScene(Node& root) {
     // The portrait jackpots swing gently about where they rest.
     root.Add<Slot::JackpotFloat>(
         client, Slot::FloatOptions{.height = 4, .duration = 2.8f, .swings = true, .followsLayoutKind = true});
-    Node& lines = *client.ui->hud.totalLineCountText->GetNode().Parent();
-    Title(lines, "Caption",
-          {.at = {0, -34}, .size = {180, 32}, .text = "LINES", .fontSize = 26, .color = Color::White});
 
     Node& area = client.board->AddChild("SlotView");
     SlotView& view = area.Add<SlotView>(area, *client.audio, *client.layout);

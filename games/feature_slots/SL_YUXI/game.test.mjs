@@ -271,8 +271,9 @@ test("free games: the trigger, the start panel, the free requests, a retrigger a
   const before = await game.shownBalance();
   await pressStart(game);
   await game.untilVisible("Track");
-  await game.timeUntil(async () => !(await game.node("Track")).active, { every: 0.02 });
-  near(await game.timeUntil(() => spins(game).length === 2, { every: 0.05 }), 0.5);
+  await game.timeUntil(async () => !(await game.node("Track")).active);
+  // The first free game is asked for 0.5 s after the train has crossed, frame by frame.
+  near(await game.timeUntil(() => spins(game).length === 2), 0.5, 0.04);
   assert.equal(spins(game)[1].payload.isFreeSpin, true);
   assert.equal(await game.text("FreeGameCounter/Text"), "FREE GAMES LEFT 8");
 
@@ -1287,7 +1288,7 @@ describe("details from the middle of the rules", () => {
       },
     });
 
-  test("an init without its count of lines shows none, and one of 1024 lines shows them", async (t) => {
+  test("the count of lines is told in the rules alone: an init without it tells 0, one of 1024 tells 1024", async (t) => {
     for (const [totalLines, shown] of [
       [undefined, "0"],
       [1024, "1024"],
@@ -1296,10 +1297,16 @@ describe("details from the middle of the rules", () => {
         if (totalLines === undefined) delete gameData.totalLines;
         else gameData.totalLines = totalLines;
       });
-      assert.equal(await game.text("Lines/Count"), shown);
+      assert.equal(await game.visible("Lines"), false, "no count on the wide screen");
+      await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+      assert.ok(
+        (await game.texts("RulesPanel/Paragraph")).some((text) => text.includes(` ${shown} lines are shown `)),
+        `the rules tell ${shown} lines`,
+      );
+      await game.tap("RulesPanel/Back");
       await game.resize(...PORTRAIT);
       await game.step(0.5);
-      assert.equal(await game.text("Lines"), `LINES ${shown}`, "upright");
+      assert.equal(await game.visible("Lines"), false, "no count upright");
       await game.leave();
     }
   });

@@ -17,6 +17,10 @@ Slot::RoundOptions Rules() {
             // The popup plays its own loop.
             .bigWinCue = "",
             .balanceCountDuration = 1,
+            // The answer's balance replaces one pushed during the spin, and the count to it starts from the balance
+            // less the stake.
+            .endsOnAnswerBalance = true,
+            .countsFromStakeTaken = true,
             // The win meter counts up to a win in a quarter of a second, slowing as it comes.
             .winReadoutCount = Slot::WinCount{.seconds = 0.25f, .ease = Ease::OutCubic},
             .autoPlayCounted = Slot::CountedAt::End,

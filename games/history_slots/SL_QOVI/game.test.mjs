@@ -9,10 +9,10 @@ import {
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
 import {
+  answerOverPushes,
   checkNoGuide,
   checkNoSpeedButton,
   heardAtEveryPress,
-  pushesAroundTheAnswer,
   roundsUnheardWithoutAPress,
   winReadoutCountsUp,
 } from "../../../kit/slot_client/scenarios.mjs";
@@ -54,15 +54,14 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
   near(await game.timeUntil(async () => (await game.shownBalance()) === game.server.balance), 1, 0.15);
 });
 
-test("a balance pushed before a spin's answer gives way to it; one pushed after it stays once the round is over", async (t) => {
+test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
   const game = await open(t);
-  await pushesAroundTheAnswer(game, {
-    spin: async (outcome) => {
-      if (outcome) game.server.force(outcome);
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("one line");
       await game.tap("Spin");
     },
     isTurning: () => game.visible("Stop"),
-    outcomes: [undefined, "one line"],
   });
 });
 

@@ -15,6 +15,8 @@ Slot::RoundOptions Rules() {
             // The celebration plays its own sound.
             .bigWinCue = "",
             .balanceCountDuration = 1,
+            // The answer's balance replaces one pushed during the spin; the count to it starts from what is shown.
+            .endsOnAnswerBalance = true,
             .balanceCountEase = Ease::OutQuad,
             // The win meter counts up to a win evenly in a quarter of a second.
             .winReadoutCount = Slot::WinCount{.seconds = 0.25f, .ease = Ease::Linear},

@@ -10,6 +10,7 @@ import {
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
 import {
+  answerOverPushes,
   checkNoGuide,
   checkNoSpeedButton,
   freeSpinsLeft,
@@ -48,6 +49,18 @@ async function swipeWheel(game, outcome) {
   await game.untilVisible("SwipeArea", { within: 15 });
   await game.drag("SwipeArea", { y: 200 });
 }
+
+test("a balance pushed during a spin shows at once; the reels land counting from the push to the answer's", async (t) => {
+  const game = await open(t);
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("one line");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
+  });
+});
 
 test("a spin asks for a hundred spins; stacked and Driftstep wilds play before the stop, bonuses hold the reels", async (t) => {
   const game = await open(t);

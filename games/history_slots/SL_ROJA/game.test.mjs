@@ -14,7 +14,12 @@ import {
   winReadoutOverALoss,
   winReadoutTurned,
 } from "../../../kit/slot_client/player.mjs";
-import { checkNoGuide, goesOnAfterARefusedFreeSpin, winReadoutCountsUp } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  answerOverPushes,
+  checkNoGuide,
+  goesOnAfterARefusedFreeSpin,
+  winReadoutCountsUp,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { watchUncover } from "../../../kit/reels/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -41,6 +46,17 @@ async function spin(game, outcome, change = () => {}) {
   await game.frames(2);
   return () => answer;
 }
+
+test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
+  const game = await open(t);
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("one line");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+  });
+});
 
 test("a trigger shows its scatters and waits for the popup; free spins cost nothing and keep their sticky wilds", async (t) => {
   const game = await open(t);

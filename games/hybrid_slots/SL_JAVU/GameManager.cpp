@@ -38,6 +38,8 @@ Slot::RoundOptions Rules() {
             .WinThreshold = BigWinPanel::bigWinRatio,
             .bigWinDelay = 0,
             .bigWinCue = "",
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::Start,
             // A free-games award ends autoplay.
             .resumesAutoPlay = false,

@@ -4,7 +4,7 @@ import {
   slideLevelsToEnds,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
-import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
+import { answerOverPushes, pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
 import {
   assert,
   FRAME,
@@ -1656,5 +1656,17 @@ describe("the big win's amount, as the server wrote it", () => {
       assert.equal(await game.text("BigWinPanel/Card/Plate/Amount"), shown);
       await game.rest();
     }
+  });
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
   });
 });

@@ -388,3 +388,19 @@ test("the exit question closed over the settings takes the backdrop with it, but
   assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
   assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });
+
+describe("a second look at a run's stop", () => {
+  test("Stop pressed in the pause between a run's rounds brings Bet back at once and asks for no more", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("loss");
+    await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+    await game.until(async () => (await game.text("StopAuto")) === "Stop Auto Bet 9", { every: 0.05 });
+    await game.step(0.5);
+    assert.equal(game.server.requests.length, 1);
+    await game.tap("StopAuto");
+    await game.frames(2);
+    assert.deepEqual([await game.tappable("Bet"), await game.visible("StopAuto")], [true, false]);
+    await game.step(5);
+    assert.equal(game.server.requests.length, 1);
+  });
+});

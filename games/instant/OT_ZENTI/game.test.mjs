@@ -266,3 +266,41 @@ test("the exit question closed over the settings takes the backdrop with it, but
   assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
   assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });
+
+describe("a second look at the messages and the win label", () => {
+  test("an init without its game data enters nothing, one without a player is warned of, and so is an unknown id", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const gameData = { bets: [0.5, 1], houseEdge: 0.01, multipliers: [1.5, 3] };
+    const entered = game.entered.length + 1;
+    game.server.push("game:init", { id: "initData", gameData });
+    await game.step(0.3);
+    assert.ok(game.log.some(({ text }) => text.startsWith('initData missing player data. JSON = {"id":"initData"')));
+    assert.deepEqual(
+      [game.entered.length, await game.text("Target/Value"), await game.text("WinChance")],
+      [entered, "x1.50", "Win Chance: 66.00%"],
+    );
+    game.server.push("game:init", { id: "initData", player: { balance: 5 } });
+    game.server.push("result", { id: "Bonus" });
+    await game.step(0.3);
+    assert.equal(game.entered.length, entered);
+    assert.ok(game.log.some(({ text }) => text.startsWith('initData missing gameData. JSON = {"id":"initData"')));
+    assert.ok(game.log.some(({ text }) => text === "Unknown id in JSON: Bonus"));
+    assert.ok(await game.tappable("Bet"));
+    game.takeFaults();
+  });
+
+  test("the win of the round before is cleared as the next bet is pressed, before its answer comes", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 450 });
+    await game.tap("Bet");
+    await game.untilTappable("Bet");
+    assert.equal(await game.text("Win"), "WIN:0.20");
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    game.server.force("loss");
+    await game.tap("Bet");
+    await game.step(0.1);
+    assert.deepEqual([await game.text("Win"), await game.text("Multiplier")], ["WIN:0.00", "1.00X"]);
+    await game.rest();
+    await game.checkBalance();
+  });
+});

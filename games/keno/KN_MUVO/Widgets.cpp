@@ -56,6 +56,7 @@ Popup Popup::Blank(Node& parent, std::string name) {
     Backdrop(panel, "Backdrop");
     Popup popup;
     popup.panel = panel;
+    popup.completesRunning = true;
     return popup;
 }
 

@@ -19,7 +19,8 @@ void ShowChosen(Button& button, bool chosen);
 /// A row of the three speed buttons. It follows the speed wherever that is chosen.
 Node& SpeedButtons(Node& parent, const Game& game, Vec2 at);
 
-/// A dimmed window with a box that grows in and shrinks away, both unaffected by the game's time scale.
+/// A dimmed window with a box that grows in and shrinks away, both unaffected by the game's time scale; a show or a
+/// close finishes the box's growth or shrinking first.
 struct Popup : ScalingPopup {
     /// The box is still to be given.
     static Popup Blank(Node& parent, std::string name);

@@ -1,6 +1,6 @@
 import { payAmounts, payNext, pick, showing } from "../../../kit/keno/player.mjs";
 import { describe } from "node:test";
-import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
+import { assert, FRAME, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 
@@ -441,6 +441,46 @@ test("a bet chosen clicks for the choice and again as its popup closes, as leavi
   };
   assert.deepEqual(await heard("Bet", "BetPopup/Choice[2]"), ["click", "click"]);
   assert.deepEqual(await heard("Quit", "QuitPopup/Yes"), ["click", "click"]);
+});
+
+test("a popup closed while it grows shrinks from its full size", async (t) => {
+  const game = await start(t);
+  await game.tap("Bet");
+  await game.step(0.05);
+  const growing = (await game.node("BetPopup/Box")).scale.x;
+  assert.ok(growing > 0.2 && growing < 0.9, `${growing} while growing`);
+  await game.tap("BetPopup/Close");
+  await game.step(FRAME);
+  const closing = (await game.node("BetPopup/Box")).scale.x;
+  assert.ok(closing >= 0.99, `${closing} as the close begins`);
+  near(await game.timeUntil(async () => !(await game.visible("BetPopup"))), 0.2 - FRAME, 0.02);
+  assert.equal(await game.visible("BetPopup/Box"), false);
+});
+
+test("the popups grow at the pace of the chosen speed", async (t) => {
+  const game = await start(t);
+  const growth = async () => {
+    let peak = 0;
+    await game.tap("Bet");
+    const seconds = await game.timeUntil(async () => {
+      const { x } = (await game.node("BetPopup/Box")).scale;
+      peak = Math.max(peak, x);
+      return peak > 1 && x === 1;
+    });
+    await game.tapThrough("BetPopup/Close");
+    await game.untilHidden("BetPopup");
+    return seconds;
+  };
+  for (const [speed, scale] of [
+    ["Normal", 1],
+    ["Turbo", 1.2],
+    ["Instant", 1.3],
+  ]) {
+    await game.tapThrough("Menu", "SettingsTab", `MainMenu/${speed}`, "MainMenu/Close");
+    await game.untilHidden("MainMenu");
+    // The tap takes a frame of its own before the growth is timed.
+    near(await growth(), 0.3 / scale - FRAME, 0.01);
+  }
 });
 
 test("the readouts write every amount with two decimals, the pay table grouping from 1000 on", async (t) => {

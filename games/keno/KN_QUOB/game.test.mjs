@@ -310,3 +310,61 @@ describe("a closer look at the draw and its sounds", () => {
     assert.equal(game.server.requests.length, 1);
   });
 });
+
+describe("a second look at the draw's sounds and its close", () => {
+  const clips = (game, from, name) => game.sounds.slice(from).filter(({ clip }) => clip === name).length;
+  const mainOn = async (game, name) => (await game.playing()).some(({ clip }) => clip === name);
+
+  test("each ball sounds once, the win takes the music's place, and a draw without one stops it half a second on", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    let from = game.sounds.length;
+    await game.tap("Play");
+    await game.untilVisible("WinPopup");
+    assert.deepEqual([clips(game, from, "ball"), clips(game, from, "win"), await mainOn(game, "draw")], [20, 1, false]);
+    await game.tap("WinPopup/Skip");
+    await game.rest();
+
+    game.server.force("no hit");
+    from = game.sounds.length;
+    await game.tap("Play");
+    assert.ok(await mainOn(game, "draw"));
+    // Twenty balls of 0.3 s each, then the balance and half a second.
+    near(await game.timeUntil(async () => !(await mainOn(game, "draw"))), 6.5, 0.15);
+    assert.equal(clips(game, from, "win"), 0);
+  });
+
+  test("Play after a draw picks the kept numbers again, each with its own pick sound", async (t) => {
+    const game = await start(t);
+    await pick(game, 7, 3, 42);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.rest();
+    const from = game.sounds.length;
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.1);
+    assert.deepEqual([clips(game, from, "pick"), lastPicks(game)], [3, [7, 3, 42]]);
+  });
+
+  test("a clear after a draw keeps its balls and hit markers in view until the next draw restores the board", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.untilVisible("WinPopup");
+    await game.tap("WinPopup/Skip");
+    await game.rest();
+    await game.tap("Delete");
+    assert.deepEqual(
+      [(await game.nodes("HitMarker")).length, await game.visible("Chute/Ball[19]"), await showing(game, "picked")],
+      [2, true, []],
+    );
+    await pick(game, 5, 6);
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.1);
+    assert.deepEqual([(await game.nodes("HitMarker")).length, lastPicks(game)], [0, [5, 6]]);
+  });
+});

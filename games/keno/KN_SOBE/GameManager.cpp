@@ -35,7 +35,8 @@ void GameManager::Startbet() {
     }
     ui->StartBet->SetInteractable(false);
     if (isAuto) {
-        autoLooping = false;
+        ui->SettingsBlocker->SetActive(false);
+        StopAutoLoop();
     } else {
         RaycastBlocker->SetActive(true);
         Ask("CASH");
@@ -194,8 +195,14 @@ Routine GameManager::AutoRounds() {
 }
 
 void GameManager::checkForStopLoss(double profit) {
-    if (ui->ProfitLimit() != 0 && profit >= ui->ProfitLimit()) autoLooping = false;
-    if (ui->LossLimit() != 0 && -profit >= ui->LossLimit()) autoLooping = false;
+    if (ui->ProfitLimit() != 0 && profit >= ui->ProfitLimit()) StopAutoLoop();
+    if (ui->LossLimit() != 0 && -profit >= ui->LossLimit()) StopAutoLoop();
+}
+
+void GameManager::StopAutoLoop() {
+    // The round on show is the run's last; meanwhile the player may mark the cells of the next run.
+    autoLooping = false;
+    RaycastBlocker->SetActive(false);
 }
 
 } // namespace Platform::Games::KN_SOBE

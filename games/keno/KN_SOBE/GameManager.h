@@ -33,6 +33,7 @@ private:
     Routine Autobet();
     Routine AutoRounds();
     void checkForStopLoss(double profit);
+    void StopAutoLoop();
 
     Keno::Table table;
     Ref<UIManager> ui;

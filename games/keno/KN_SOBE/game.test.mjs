@@ -272,3 +272,39 @@ describe("details of the mines round", () => {
     );
   });
 });
+
+describe("a second look at the auto-bet run", () => {
+  test("a stop press frees the settings and the grid while the last round finishes, a stop limit the grid", async (t) => {
+    for (const stop of ["press", "limit"]) {
+      const game = await start(t);
+      await game.tapThrough("Tabs/Auto", "Cell1");
+      game.server.fault("DRAW", { delay: 1000, times: 3 });
+      if (stop === "limit") {
+        // A stake of 0.1 and a stop at a loss of 0.15: the second lost round reaches it, and the third is the last.
+        await game.tapThrough("StopOnLoss", "DropdownList/Option1");
+        for (let round = 0; round < 3; round++) game.server.force("mine at once");
+        await game.tap("Start");
+        await game.step(10);
+      } else {
+        for (let round = 0; round < 2; round++) game.server.force("all diamonds");
+        await game.tap("Start");
+        await game.step(0.5);
+        await game.tap("Start");
+        await game.step(1.5);
+      }
+      assert.equal(game.server.requests.length, stop === "limit" ? 3 : 1, stop);
+      assert.match(await game.text("Start"), /^STOP {2}/);
+      await game.tap("Cell2");
+      assert.ok(await game.visible("Cell2/Border"), `${stop}: the grid takes a mark`);
+      if (stop === "press") {
+        await game.tap("BetAmount");
+        await game.step(0.3);
+        assert.ok(await game.visible("DropdownList"), "the bet list opens");
+        await game.tapThrough("DropdownList/Option0");
+      }
+      await untilStartReads(game, "START AUTOBET");
+      assert.equal(game.server.requests.length, stop === "limit" ? 3 : 1);
+      await game.leave();
+    }
+  });
+});

@@ -249,3 +249,47 @@ describe("details of the keno draw", () => {
     assert.equal(await game.text("MainNumber/Value"), "00");
   });
 });
+
+describe("a second look at the ball flights", () => {
+  test("the first ball flies the long track in 1.75 s, the thirteenth the short one in 0.9 s", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    for (const [index, slot, seconds] of [
+      [0, { x: -197, y: -240 }, 1.75],
+      [12, { x: 149, y: -70 }, 0.9],
+    ]) {
+      // The balls are launched in their order and stay in their slots, so the shown ones are the first ones.
+      const ball = async () => (await game.nodes("Machine/Ball"))[index];
+      await game.timeUntil(async () => Boolean(await ball()), { every: 1 / 60 });
+      const flown = await game.timeUntil(
+        async () => {
+          const { position } = await ball();
+          return Math.hypot(position.x - slot.x, position.y - slot.y) < 0.5;
+        },
+        { every: 1 / 60 },
+      );
+      assert.ok(Math.abs(flown - seconds) < 0.05, `ball ${index} flew ${flown} s`);
+    }
+  });
+
+  test("turbo switched on during a draw quickens it from the ball after the one in flight", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    await game.tap("Play");
+    const launched = (count) =>
+      game.timeUntil(async () => (await game.nodes("Machine/Ball")).length >= count, { every: 1 / 60 });
+    await launched(3);
+    near(await launched(4), 1.1);
+    const fourth = game.time;
+    await game.tap("Turbo");
+    assert.match(await game.text("Turbo"), /^TURBO\s+IS\s+ON$/);
+    // The ball in flight keeps its pace; the next one flies at once, without the large ball's 0.3 s pop before it.
+    await launched(5);
+    near(game.time - fourth, 0.8);
+    near(await launched(6), 0.5);
+    near(await launched(7), 0.5);
+  });
+});

@@ -677,3 +677,22 @@ describe("the stake, the lines of a step and the minute away, at their edges", (
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup opens, and no more", async (t) => {
   await checkLostLinkClicksTwice(await start(t), t);
 });
+
+describe("what the spin logs of turbo and of each reel's stop", () => {
+  test("a turbo spin logs the flag as True once, and each of the five stops logs its sound; a stopped spin logs none", async (t) => {
+    const game = await start(t);
+    const lines = () => game.log.map(({ text }) => text);
+    await spin(game, "loss");
+    await game.tap("Stop");
+    await game.rest();
+    assert.equal(lines().filter((text) => text === "playing stop sound").length, 0);
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.rest();
+    assert.deepEqual(
+      lines().filter((text) => text.startsWith("IS TURBO ON")),
+      ["IS TURBO ON True"],
+    );
+    assert.equal(lines().filter((text) => text === "playing stop sound").length, 5);
+  });
+});

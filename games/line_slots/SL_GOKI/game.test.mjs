@@ -16,6 +16,7 @@ import { assert, EDGE_WINDOWS, FRAME, LANDSCAPE, launch, ODD_WINDOWS, test } fro
 import { apart, checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { underSidePanels } from "./art.mjs";
 import server from "./server.mjs";
+import { describe } from "node:test";
 
 const start = (t, balance = 1000) => launch(t, "SL_GOKI", { before: (server) => (server.balance = balance) });
 /** The next answer to a spin, changed by `edit` on top of its outcome. */
@@ -902,4 +903,17 @@ test("a win popup closed by a tap still has its time, which puts away a low bala
   await game.untilVisible("LowBalancePopup");
   await game.step(3);
   assert.equal(await game.visible("LowBalancePopup"), true);
+});
+
+describe("what a returning pong closes", () => {
+  test("a pong that closes the reconnection popup closes the low balance that opened over it", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    await game.untilVisible("ReconnectPopup", { within: 12 });
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 8 });
+    await game.step(0.2);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
 });

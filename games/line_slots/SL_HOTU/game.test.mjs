@@ -17,8 +17,9 @@ import {
   timeToHide,
   timeToShow,
   wayOutLines,
+  sliceAtPointer,
 } from "../../../kit/line_slot/player.mjs";
-import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -420,6 +421,100 @@ describe("the buttons under the pointer, at their edges", () => {
     await game.untilVisible("WheelWin", { within: 20, every: 0 });
     near(await game.timeUntil(() => game.visible("BonusPanel").then((shown) => !shown), { every: 0 }), 1.5, 0.05);
     near(await game.timeUntil(() => game.visible("WinPopup"), { every: 0 }), 1, 0.05);
+    await game.rest({ within: 20 });
+  });
+});
+
+describe("messages between rounds, a second award and the wheel's shortest turn", () => {
+  test("a second award's popup names the spins it adds to those left, and hands over 1.5 s after it opens", async (t) => {
+    const game = await start(t);
+    const { server } = game;
+    const counts = [];
+    server.fault("SPIN", { edit: (answer) => counts.push(answer.freeSpin.count), times: 3 });
+    server.force("free spins");
+    server.force("loss");
+    server.force("free spins");
+    for (let spin = 0; spin < 8; spin++) server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup/Message", { within: 10 });
+    assert.equal(await game.text("FreeSpinPopup/Message"), "4 Free spins awarded.");
+    await game.untilHidden("FreeSpinPopup", { within: 3 });
+    await game.untilVisible("FreeSpinPopup/Message", { within: 10 });
+    // The server's new count is 6 with 2 left on the board: the popup tells the 4 that the award adds.
+    assert.deepEqual([counts[2], await game.text("FreeSpinBoard/Value")], [6, "2"]);
+    assert.equal(await game.text("FreeSpinPopup/Message"), "4 Free spins awarded.");
+    near(await timeToHide(game, "FreeSpinPopup"), 1.5);
+    await game.rest({ within: 60 });
+    await game.checkBalance();
+  });
+
+  const cells = async (game) => {
+    const sprites = [];
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) sprites.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite);
+    return sprites;
+  };
+  const screen = async (game) => [
+    await cells(game),
+    await game.text("LineBet/Value"),
+    await game.text("TotalBet/Value"),
+    ...(await shown(game)),
+  ];
+
+  test("a later set-up, even on the result event, and a result that no spin asked for leave the screen as it is", async (t) => {
+    const game = await start(t);
+    let answer;
+    game.server.fault("SPIN", { edit: (sent) => (answer = structuredClone(sent)), times: 1 });
+    game.server.fault("GAMBLE_OFFER", { silence: true, times: 1 });
+    await spin(game, "one line");
+    await game.rest();
+    const before = await screen(game);
+    const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+    init.player = { ...init.player, balance: 5 };
+    game.server.push("result", JSON.stringify(init));
+    answer.matrix = answer.matrix.map((row) => row.map(() => "0"));
+    answer.payload.winAmount = 500;
+    game.server.push("result", JSON.stringify(answer));
+    await game.step(2);
+    assert.deepEqual(await screen(game), before);
+    assert.equal(game.entered.length, 1);
+    assert.equal(await game.visible("WinPopup"), false);
+
+    // The next spin shows its own answer, not the stray one.
+    await spin(game, "loss");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "0.000");
+    await game.checkBalance();
+  });
+
+  test("a low balance told while the paytable is open opens its popup beside it", async (t) => {
+    const game = await start(t);
+    await lowBalanceOverPanels(game, { keepsPanel: true });
+  });
+
+  test("the wheel turns 1.5 s before it may stop, though the server's slice starts under the pointer", async (t) => {
+    const game = await start(t);
+    game.server.fault("GAMBLE_OFFER", { silence: true });
+    await spin(game, "wheel");
+    await game.untilVisible("BonusPanel");
+    const { slice } = await sliceAtPointer(game, 8);
+    await game.rest();
+    await spin(game, "wheel", { slice });
+    await game.untilVisible("BonusPanel");
+    assert.equal((await sliceAtPointer(game, 8)).slice, slice);
+    await game.tap("WheelSpin");
+    const turning = await game.timeUntil(
+      async () => {
+        const before = (await game.node("BonusPanel/Wheel")).rotation;
+        await game.frames(1);
+        return (await game.node("BonusPanel/Wheel")).rotation === before;
+      },
+      { every: 0 },
+    );
+    // A turn a second: the slice meets the pointer again at 2 s, the first time after 1.5 s, and wobbles for 1 s.
+    near(turning, 3, 0.1);
+    await game.untilVisible("WheelWin", { within: 10 });
+    assert.equal((await sliceAtPointer(game, 8)).slice, slice);
     await game.rest({ within: 20 });
   });
 });

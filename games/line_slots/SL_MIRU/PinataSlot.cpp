@@ -80,8 +80,9 @@ void PinataSlot::Debit() {
 
 SpinResult PinataSlot::ReadResult(const Json& message) {
     // The wheel's and the pick's answers need not carry a grid; the reels keep theirs.
+    const UnknownCells unknown{.keepsNoNumber = inLinkRespins, .keepsUnknownId = inLinkRespins};
     SpinResult read =
-        message["matrix"].IsNull() ? SpinResult{.matrix = result.matrix} : ReadSpin(message, reels->Shape());
+        message["matrix"].IsNull() ? SpinResult{.matrix = result.matrix} : ReadSpin(message, reels->Shape(), unknown);
     Outcome readPayload = ReadOutcome(message["payload"]);
     read.winAmount = readPayload.winAmount;
     payload = std::move(readPayload);
@@ -333,13 +334,13 @@ Routine PinataSlot::HandleLinkBonus() {
     parts.stage->SetupFeaturePinata("linkBonus");
     parts.meters->UpdateLinkBonusSpinsRemaining(hasPayload ? payload.freeSpinsRemaining : 3);
     co_await parts.link->StartLinkBonus(zones);
-    inFreeSpin = true;
+    inFreeSpin = inLinkRespins = true;
     audio->Play("freeGameStarted");
     do {
         co_await Wait(PauseAfterRound(false));
         co_await LinkBonusSpinRound();
     } while (payload.isBluePinataLinkBonus);
-    inFreeSpin = false;
+    inFreeSpin = inLinkRespins = false;
     const TriggeredFeature* feature = payload.Feature("linkBonus");
     const double total = feature ? feature->awardValue : 0;
     std::optional<std::vector<LockedCell>> locked =

@@ -100,6 +100,8 @@ private:
     /// Set as each spin settles, before its features, and kept through the link bonus's respins.
     float spinPause = 0.2f;
     bool inFreeSpin = false;
+    /// The link bonus's respins: their grid shows a symbol it has no picture for in the empty look.
+    bool inLinkRespins = false;
     bool featureActive = false;
     bool restoreAutoSpin = false;
 };

@@ -1153,6 +1153,36 @@ describe("a second look", () => {
   });
 });
 
+describe("a closer look at the link bonus's respins", () => {
+  test("a respin's symbol that is no symbol of the game shows the empty look with its prize, and the bonus plays on", async (t) => {
+    const game = await start(t);
+    let planted = false;
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        const locked = answer.payload?.linkBonusLockedCells;
+        if (planted || !locked || answer.payload.linkBonusTargetZones) return;
+        const column = [0, 1, 2, 3, 4].find(
+          (at) => !locked.some(({ position }) => position[0] === 0 && position[1] === at),
+        );
+        if (column === undefined) return;
+        locked.push({ position: [0, column], symbolId: "99", prizeValue: 1.5 });
+        answer.matrix[0][column] = "99";
+        planted = `LinkBonus/Cell0_${column}`;
+      },
+    });
+    await spin(game, "link bonus");
+    await game.untilVisible("LinkBonus", { within: 15 });
+    await game.until(async () => planted && (await game.visible(`${planted}/Prize`)), { within: 20 });
+    assert.deepEqual(
+      [await game.text(`${planted}/Prize`), (await game.node(`${planted}/Window/Strip/Symbol0`)).sprite],
+      ["1.50", "link-empty"],
+    );
+    await game.rest({ within: 120 });
+    assert.ok(await game.tappable("Game/Spin"));
+    await game.checkBalance();
+  });
+});
+
 describe("a look from the middle", () => {
   test("a jackpot symbol without a multiplier shows 0.00 on both boards, and a later one of the same id counts", async (t) => {
     const game = await launch(t, "SL_MIRU", {

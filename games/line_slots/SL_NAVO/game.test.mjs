@@ -269,3 +269,41 @@ describe("a closer look at the figures, the sound and the rounds", () => {
     assert.deepEqual(await shownWhileSpinning(), [false, false]);
   });
 });
+
+describe("a second look at the pay table and the traced lines", () => {
+  test("the pay table's amounts are the plain products at the smallest bet, and follow a bet step", async (t) => {
+    const game = await start(t);
+    const pays = async () => {
+      const texts = [];
+      for (const name of ["Pays5", "Pays9", "Pays11", "Specials/Jackpot"]) texts.push(await game.text(`${name}/Value`));
+      return texts;
+    };
+    await game.tapThrough("Game/Paytable");
+    assert.deepEqual(await pays(), ["0.3X", "0.15X", "0.05X", "1000X"]);
+    await game.tapThrough("PaytablePopup/Close", "BetPlus", "Game/Paytable");
+    assert.deepEqual(await pays(), ["0.6X", "0.3X", "0.1X", "1000X"]);
+  });
+
+  test("a position that is not a row and a reel is passed over, and the line still lights its cells", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.lineWins[0].positions = ["0,0", "row,1", "2,2"]),
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.untilVisible("Lines/Trace");
+    await game.step(2);
+    assert.deepEqual(await litCells(game, { reels: 3 }), ["0,0", "1,1", "2,2"]);
+    await game.rest();
+    assert.ok(await game.tappable("Game/Spin"));
+  });
+
+  test("a win whose lines all come without a position still gives the controls back", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.lineWins[0].positions = ["", "x", "1"]), times: 1 });
+    await spin(game, "one line");
+    await game.rest();
+    assert.ok(await game.tappable("Game/Spin"));
+    assert.equal(await game.text("Win/Value"), "0.050");
+  });
+});

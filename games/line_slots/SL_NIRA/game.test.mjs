@@ -17,6 +17,7 @@ import {
   timeToShow,
   wayOutLines,
   checkLaterInitEchoedOnceLess,
+  openWinPopup,
 } from "../../../kit/line_slot/player.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
@@ -487,4 +488,84 @@ test("a symbol's animation logs its stop once, as the next spin clears the win",
   await spin(game, "loss");
   await game.rest();
   assert.equal(stops().length, lit);
+});
+
+describe("the balance around a spin, a skipped count-up and a second award", () => {
+  test("the stake leaves the shown balance in 0.8 s, which then waits for a late answer", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    near(await game.timeUntil(async () => (await game.text("Balance/Value")) === "999.100"), 0.8, 0.05);
+    await game.step(1.5);
+    assert.equal(await game.text("Balance/Value"), "999.100");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a skip keeps the count where it stood, closes the popup at once and leaves no timed close behind", async (t) => {
+    const game = await start(t);
+    await openWinPopup(game, 50);
+    // Read from the label itself, which keeps its text once the popup has gone.
+    const amount = async () => Number((await game.node("WinPopup/Card/Plate/Amount")).text);
+    await game.step(2);
+    await game.tap("WinPopup/Skip");
+    const kept = await amount();
+    assert.ok(kept > 20 && kept < 40, `${kept} is where the count stood`);
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.step(6);
+    const logged = game.log.map(({ text }) => text);
+    assert.ok(logged.includes("Skip win called"));
+    assert.ok(!logged.includes("Delayed call triggered"));
+    assert.equal(await amount(), kept);
+    await game.rest();
+  });
+
+  test("a spin short of the stake sends nothing and gives the spin back 1 s later; auto spin's stop gives it back at once", async (t) => {
+    const game = await start(t, { balance: 0.85 });
+    const spinTakes = async () => (await game.node("Spin")).interactable;
+    for (const [button, heldBack] of [
+      ["Spin", true],
+      ["AutoSpin", false],
+    ]) {
+      await game.tap("LowBalancePopup/Ok");
+      await game.tap(button);
+      await game.untilVisible("LowBalancePopup", { within: 0.5 });
+      assert.deepEqual([await game.visible("AutoSpinStop"), await game.visible("AutoSpin")], [false, true], button);
+      await game.step(0.8);
+      assert.equal(await spinTakes(), !heldBack, button);
+      await game.step(0.3);
+      assert.equal(await spinTakes(), true, button);
+    }
+    assert.equal(game.server.requests.length, 0);
+    assert.equal(await game.text("Balance/Value"), "0.850");
+  });
+
+  test("a balance pushed while the answer is late shows at once, and the answer's own balance follows it", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 3000, times: 1 });
+    await spin(game, "loss");
+    await game.step(1);
+    await game.server.syncBalance(500);
+    await game.step(0.2);
+    assert.equal(await game.text("Balance/Value"), "500.000");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("an award inside a run logs the spins it adds to those left, and the server's new count", async (t) => {
+    const game = await start(t);
+    const awards = () => game.log.map(({ text }) => text).filter((text) => /^(ExtraSpins|Total Spins): /.test(text));
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 8 });
+    assert.deepEqual(awards(), ["ExtraSpins: 10", "Total Spins: 10"]);
+    game.server.force("loss");
+    await game.untilHidden("FreeSpinPopup", { within: 3 });
+    game.server.force("free spins");
+    await game.until(async () => (await game.text("FreeSpinBoard/Value")) === "9", { within: 5 });
+    await game.untilVisible("FreeSpinPopup", { within: 8 });
+    // Eight were left when the second spin of the run won ten more.
+    assert.deepEqual(awards().slice(2), ["ExtraSpins: 10", "Total Spins: 18"]);
+    for (let spin = 0; spin < 18; spin++) game.server.force("loss");
+    await game.rest({ within: 60 });
+  });
 });

@@ -456,7 +456,7 @@ test("a grid entry that is no whole number leaves its cell's picture as it was; 
     answer.matrix[2][reel] = "";
   });
   await spin(game, "one line");
-  await game.until(async () => (await drawnLines(game)) === 1, { within: 10 });
+  await game.until(async () => (await drawnCount(game)) === 1, { within: 10 });
   for (const row of [0, 2])
     assert.equal((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite, `symbol/${first[row][reel]}`);
   await game.rest({ within: 20 });

@@ -128,16 +128,21 @@ Routine NovaSlot::PresentBoard(Board board) {
 // The flare: a wild on reels 1 to 3 turns its reel wild, which stays so for the rest of the spins.
 Routine NovaSlot::ExpandWilds() {
     std::vector<int> fresh;
-    for (int reel = 1; reel <= reels->Options().reels - 2; ++reel) {
-        if (IsHeld(reel)) continue;
-        for (const std::vector<int>& row : shown.matrix)
-            if (row.at(reel) == wild) {
+    // Every row of a held reel is read too, so a text that is no whole number is logged there as well.
+    for (int reel = 1; reel <= reels->Options().reels - 2; ++reel)
+        for (int row = 0; row < std::ssize(shown.matrix); ++row) {
+            const int id = shown.matrix[row].at(reel);
+            if (id == keptCell) {
+                const auto unread = std::ranges::find_if(
+                    shown.unread, [&](const auto& each) { return each.first.row == row && each.first.reel == reel; });
+                Log::Error("Failed to parse result number at position [{}, {}]: {}", row, reel, unread->second);
+            } else if (id == wild && !IsHeld(reel)) {
                 Log::Info("Detected 7 in the result matrix");
                 NovaFlareColumns.push_back(reel);
                 fresh.push_back(reel);
                 break;
             }
-    }
+        }
     for (const int reel : fresh) {
         audio->PlayWLAudio("Star");
         Image& rainbow = *parts.rainbows.at(std::size_t(reel - 1));

@@ -15,6 +15,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { describe } from "node:test";
 
 const start = (t, options = {}) =>
   launch(t, "SL_QULA", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -783,4 +784,33 @@ test("a line button pointed at while the wins show keeps its line as each win li
 test("the bet's gauge keeps the bar's margin from the window's foot in every shape of window", async (t) => {
   const game = await start(t);
   assert.deepEqual(await nearEdges(game, "BetGauge", [...EDGE_WINDOWS, [1280, 720]]), []);
+});
+
+describe("the flare's boards, read as the wilds are looked for", () => {
+  test("an entry that is no whole number on reels 1 to 3 is logged again as the wilds are looked for, held reel or not", async (t) => {
+    const game = await start(t);
+    const boards = [quiet, withRow(quiet, 0, [1, 2, 7, 4, 0]), withRow(quiet, 0, [3, 3, 4, 3, 3])];
+    shape(game, (answer) => {
+      answer.matrix = texts(boards[0]);
+      answer.payload = { winAmount: 0, wins: [] };
+      const flare = boards.map(texts).map((matrix) => ({ matrix, payload: { winAmount: 0, wins: [] } }));
+      // Beside the wild on reel 2, which turns that reel wild, and on that reel once it is held.
+      flare[1].matrix[1][2] = "x";
+      flare[2].matrix[1][2] = "y";
+      flare[2].matrix[0][3] = "z";
+      flare[2].matrix[0][4] = "w";
+      answer.features = { freeSpin: { isFreeSpin: true }, novaFlareFreeSpins: flare };
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await symbolOf(game, 0, 0)) === "symbol/3", { within: 20 });
+    await game.rest();
+    const logged = game.log.filter(({ text }) => text.startsWith("Failed to parse result number"));
+    assert.deepEqual(
+      logged.map(({ text }) => text.replace("Failed to parse result number at position ", "")),
+      ["[1, 2]: x", "[0, 3]: z", "[0, 4]: w", "[1, 2]: y", "[0, 3]: z"],
+    );
+    for (let row = 0; row < 3; row++) assert.equal(await symbolOf(game, row, 2), "symbol/7", "the reel stays wild");
+    assert.equal(spins(game).length, 1);
+    await game.checkBalance();
+  });
 });

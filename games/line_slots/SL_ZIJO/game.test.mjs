@@ -5,6 +5,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
+import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -408,5 +409,62 @@ describe("details of the paytable, auto spin's pace, the short balance and the w
       [],
     );
     await game.rest();
+  });
+});
+
+describe("a short balance at the maximum bet, and a scatter pay", () => {
+  test("maximum bet above the balance opens nothing until the spin, which then sends nothing", async (t) => {
+    const game = await start(t, 5);
+    await game.tap("MaxBet");
+    assert.deepEqual(await bets(game), ["0.50", "10.00"]);
+    await game.step(1);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tap("Spin");
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    await game.step(1);
+    assert.equal(game.server.requests.length, 0);
+    assert.equal(await game.balanceText(), "5.000");
+  });
+
+  test("a scatter pay draws no line and stills the win: only the scatters move, and the win text keeps its size", async (t) => {
+    const game = await start(t);
+    await game.play("scatter");
+    const cells = async () => {
+      const found = [];
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++) found.push(await game.node(`Window/Reel${reel}/Cell${row}/Symbol`));
+      return found;
+    };
+    const before = await cells();
+    await game.step(0.5);
+    const after = await cells();
+    const moving = after.filter((cell, index) => cell.frame !== before[index].frame).map(({ sprite }) => sprite);
+    const scatters = after.filter(({ sprite }) => sprite === "symbol/12").length;
+    assert.ok(scatters >= 3);
+    assert.deepEqual(moving, Array(scatters).fill("symbol/12"));
+    assert.deepEqual(await drawnLines(game, 20), []);
+    assert.equal((await game.node("Win/Value")).scale.x, 1);
+    assert.ok(Number(await game.text("Win/Value")) > 0);
+    assert.equal(await slot.isPlaying(game, "win"), false);
+  });
+
+  test("a low balance told while the paytable or the settings are open closes them for its popup", async (t) => {
+    const game = await start(t);
+    await lowBalanceOverPanels(game, { keepsPanel: false });
+  });
+
+  test("auto spin stopped during a spin plays that spin out, its popup included, and hands the controls back as it ends", async (t) => {
+    const game = await start(t);
+    game.server.force("one line", { total: 20 });
+    await game.tap("AutoSpin");
+    await game.until(() => game.server.requests.length === 1, { within: 1 });
+    await game.tap("AutoSpinStop");
+    await game.untilVisible("WinPopup", { within: 5 });
+    assert.equal((await game.node("Spin")).interactable, false);
+    await game.untilHidden("WinPopup", { within: 7 });
+    near(await game.timeUntil(async () => (await game.node("Spin")).interactable), 0, 0.05);
+    await game.step(2);
+    assert.equal(game.server.requests.length, 1);
+    await game.checkBalance();
   });
 });

@@ -255,3 +255,31 @@ test("the open clam shows only where it stands whole and under nothing, clear of
 test("the open clam stands at the backdrop's edge only in windows wide enough to show it clear of the line buttons", async (t) => {
   await checkEdgeScenery(await start(t), { selector: "Scenery", aspect: 2.05 });
 });
+
+describe("a second look at the win tiers and the coin shower", () => {
+  test("a scatter's win keeps the tier of its size from five times the total bet on", async (t) => {
+    const game = await start(t);
+    const tiers = [];
+    for (const total of [14.99, 15, 30, 45]) {
+      game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.winAmount = total) });
+      await spin(game, "scatter");
+      await game.untilVisible("WinPopup");
+      tiers.push((await game.node("WinPopup/Tier")).sprite);
+      await game.rest();
+    }
+    assert.deepEqual(tiers, ["tier/mega", "tier/big", "tier/huge", "tier/mega"]);
+  });
+
+  test("a spin started while the coin shower's amount still shows takes it away at once", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line", { total: 12.5 });
+    await game.untilVisible("CoinShower/Amount");
+    await game.until(() => game.tappable("Game/Spin"));
+    assert.ok(await game.visible("CoinShower/Amount"));
+    game.server.force("loss");
+    await game.tap("Game/Spin");
+    await game.step(0.05);
+    assert.ok(!(await game.visible("CoinShower/Amount")));
+    assert.ok(!(await game.visible("CoinShower/Coin")));
+  });
+});

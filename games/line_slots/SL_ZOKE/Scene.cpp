@@ -130,6 +130,8 @@ void BuildPaytable(Cabinet& cabinet, UIManager& canyon) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, CanyonCabinet());
+    // Each popup that closes takes the backdrop, though another still shows, unless the disconnection popup does.
+    cabinet.ui->closingHidesBackdrop = true;
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 40},
                                                  .rows = boardRows,
                                                  .reels = boardReels,

@@ -900,3 +900,25 @@ test("the link's popups open over the paytable and the low balance, which puts t
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
 });
+
+describe("the popups' backdrop and clicks as the link comes and goes", () => {
+  test("a pong that closes the reconnection popup over the low balance clicks once and takes the backdrop away", async (t) => {
+    const game = await start(t);
+    game.server.syncBalance(0.05);
+    await game.untilVisible("LowBalancePopup", { within: 1 });
+    assert.ok(await game.visible("Backdrop"));
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    const clips = await clipsOf(game, async () => {
+      await game.untilVisible("ReconnectPopup", { within: 12 });
+      await game.until(async () => !(await game.visible("ReconnectPopup")), { within: 6 });
+      await game.step(0.2);
+    });
+    assert.deepEqual(
+      clips.filter((clip) => clip === "click"),
+      ["click", "click"],
+      "the opening and the closing click",
+    );
+    assert.ok(await game.visible("LowBalancePopup"), "the low balance stays");
+    assert.equal(await game.visible("Backdrop"), false);
+  });
+});

@@ -111,9 +111,7 @@ SessionOptions Link() {
 
 std::vector<Cue> Cues() {
     using enum Cue::Kind;
-    return {{"reelStop", {"stop"}, Effect, "overlap"},
-            {"anticipation", {"tension"}},
-            {"allScatter", {"scatter"}, Effect, "overlap"},
+    return {{"allScatter", {"scatter"}, Effect, "overlap"},
             {"scatterFreeSpin", {"bonus"}},
             // The reels' sound plays once from the spin's start, at the sound's full level, not the template's softer
             // one; the wild reel's loops until it lands.

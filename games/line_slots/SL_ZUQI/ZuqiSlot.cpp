@@ -145,7 +145,6 @@ int ZuqiSlot::AnticipationColumn() const {
 
 Routine ZuqiSlot::LandColumn(int column) {
     reels->StopReel(column);
-    audio->Play("reelStop");
     co_await Wait(StopSpinToggle ? 0 : columnGap);
 }
 
@@ -159,7 +158,6 @@ Routine ZuqiSlot::StopReel(int column) {
                      : column == columns - 1 ? parts.LastReelGlow.Get()
                                              : nullptr;
         if (glow) glow->SetActive(true);
-        audio->Play("anticipation");
         parts.content->StartAnticipationZoom(anticipationExtraSpinDuration);
         co_await Wait(anticipationExtraSpinDuration);
         co_await LandColumn(column);

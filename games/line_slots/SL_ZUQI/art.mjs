@@ -166,6 +166,6 @@ export default {
   },
   sounds: {
     ...lineSlotSounds(),
-    ...art.sounds("stop", "scatter", "tension", "bonus", "coins", "big-win"),
+    ...art.sounds("scatter", "bonus", "coins", "big-win"),
   },
 };

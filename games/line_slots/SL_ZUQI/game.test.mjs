@@ -54,7 +54,8 @@ test("a spin sends its bet index in the four keys; the stake counts down in 0.8 
     await game.rest();
   });
   assert.deepEqual(spins(game), ['{"type":"SPIN","payload":{"betIndex":2,"Event":"","index":[],"option":0}}']);
-  assert.equal(clips.filter((clip) => clip === "stop").length, 3);
+  // The press and the reels' sound alone: the columns land without a sound of their own.
+  assert.deepEqual(clips, ["spin", "spin-loop"]);
   await game.checkBalance();
 });
 
@@ -123,16 +124,20 @@ test("the paytable shows each symbol's largest multiplier and the wild mixes, ti
   assert.equal(await game.visible("Pay9/Amount"), true);
 });
 
-test("two inner scatters in the first column punch twice; the third column glows and lands 1.5 s late", async (t) => {
+test("two inner scatters in the first column punch twice; the third column glows and lands 1.5 s late, unheard", async (t) => {
   const game = await start(t);
-  await spin(game, "free spins through the anticipation");
-  await timeToStop(game, 0);
-  // The punches follow the column's 0.2 s, 0.15 s each, and the second replaces the first.
-  await game.step(0.2);
-  near(await scale(game, "GameContent"), 1.1, 0.01);
-  near(await timeToStop(game, 1), 0.03, 0.05);
-  near(await timeToShow(game, "LastReelGlow"), 0.03, 0.05);
-  near(await timeToStop(game, 2), 1.67, 0.1);
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "free spins through the anticipation");
+    await timeToStop(game, 0);
+    // The punches follow the column's 0.2 s, 0.15 s each, and the second replaces the first.
+    await game.step(0.2);
+    near(await scale(game, "GameContent"), 1.1, 0.01);
+    near(await timeToStop(game, 1), 0.03, 0.05);
+    near(await timeToShow(game, "LastReelGlow"), 0.03, 0.05);
+    near(await timeToStop(game, 2), 1.67, 0.1);
+  });
+  // The glow and the zoom are silent, and so are the columns as they land.
+  assert.deepEqual(clips, ["spin", "spin-loop"]);
   await game.untilHidden("LastReelGlow", { within: 1 });
   await game.untilVisible("FreeSpinTrigger", { within: 5 });
   // The trigger's sequence takes the zoom back over 0.3 s.

@@ -1,6 +1,12 @@
 import { describe } from "node:test";
 import { join } from "../../../kit/andar_bahar/player.mjs";
-import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
+import {
+  atLevelPage,
+  firstCardWinStakes,
+  limitRowsOutOfOrder,
+  linksAfterTextHandOff,
+  tableScenarios,
+} from "../../../kit/andar_bahar/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 
 tableScenarios("ML_KUV", "UIManager");
@@ -99,5 +105,68 @@ describe("details of the table", () => {
     room.stepUntil(() => room.state.phase === "cashout" && room.timeRemaining === 7);
     await game.frames(2);
     assert.equal((await game.node("RoundInfo/Count")).markup, "<color=#00AB15>7</color>");
+  });
+});
+
+describe("a second look at the dealt cards", () => {
+  const card = (rank, suit) => ({ rank, suit, color: /HEARTS|DIAMONDS/.test(suit) ? "red" : "black" });
+  const ranks = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"];
+
+  test("the history strips show half a second late the earliest cards they hold, and the betting clock clears them", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    // Thirty earlier andar cards and a new one; one bahar card, which lies beside the middle card.
+    const andarCards = Array.from({ length: 31 }, (_, index) =>
+      card(ranks[index % 13], index < 13 ? "CLUBS" : "HEARTS"),
+    );
+    const baharCards = [card("K", "SPADES")];
+    server.push("game:card_dealt", { cardsDealt: 32, side: "andar", card: andarCards.at(-1), andarCards, baharCards });
+    const strip = async (side) =>
+      (await game.nodes(`${side}Strip/Card`))
+        .filter(({ active, sprite }) => active && sprite)
+        .map(({ sprite }) => sprite);
+    await game.step(0.45);
+    assert.deepEqual(await strip("Andar"), []);
+    await game.step(0.1);
+    const shown = await strip("Andar");
+    assert.equal(shown.length, 26);
+    assert.equal(await game.text("CardCount"), "32\nCards");
+    assert.deepEqual(await strip("Bahar"), []);
+    const cards = await game.nodes("AndarStrip/Card");
+    const outline = await game.node("AndarStrip/Outline");
+    assert.ok(outline.active, "the newest shown card is outlined");
+    assert.ok(Math.abs(outline.box.x - cards[25].box.x) < 2 && Math.abs(outline.box.y - cards[25].box.y) < 2);
+    assert.ok(!(await game.node("BaharStrip/Outline")).active);
+    server.push("game:betting_timer", { timeRemaining: 20 });
+    await game.frames(2);
+    assert.deepEqual([await strip("Andar"), (await game.node("AndarStrip/Outline")).active], [[], false]);
+  });
+
+  test("an andar win on the second card pays onto andar first, and shows the player's payout there", async (t) => {
+    assert.deepEqual(await firstCardWinStakes(t, "ML_KUV"), { andar: ["300", "200"], first_1_andar: ["10", "100"] });
+  });
+});
+
+describe("a look at the bet limits", () => {
+  test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
+    assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUV"), {
+      casual: ["Andar 10 - 4000", "Bahar 10 - 5000", "1 - 5 Cards 10 - 1234", "41 or more 10 - 0"],
+      noviceButton: "15k-20k",
+      novice: ["Andar 15k - 20000", "Bahar 15k - 20000", "1 - 5 Cards 15k - 8000", "41 or more 15k - 0"],
+      notice: true,
+    });
+  });
+
+  test("two quick taps on the quit popup's cross play its answer no once, closing it 2 s after the first", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUV");
+    await game.back();
+    await game.step(1);
+    await game.tap("QuitPopup/Close");
+    await game.step(0.3);
+    await game.tap("QuitPopup/Close");
+    const seconds = await game.timeUntil(async () => !(await game.visible("QuitPopup")));
+    assert.ok(Math.abs(seconds - 1.7) < 0.1, `closed ${seconds} s after the second tap`);
+    await game.step(1);
+    assert.ok(!(await game.visible("QuitPopup")));
   });
 });

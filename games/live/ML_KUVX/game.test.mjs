@@ -1,5 +1,11 @@
 import { describe } from "node:test";
-import { atLevelPage, linksAfterTextHandOff, tableScenarios } from "../../../kit/andar_bahar/scenarios.mjs";
+import {
+  atLevelPage,
+  firstCardWinStakes,
+  limitRowsOutOfOrder,
+  linksAfterTextHandOff,
+  tableScenarios,
+} from "../../../kit/andar_bahar/scenarios.mjs";
 import { join } from "../../../kit/andar_bahar/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkPortraitSpotClear } from "../../../kit/widgets/testing.mjs";
@@ -176,5 +182,46 @@ describe("a closer look at the betting time and the chips", () => {
     await game.frames(2);
     assert.equal(game.sounds.slice(since).filter(({ clip }) => clip === "double").length, 2);
     assert.equal((await game.texts("OtherChips/Chip")).length, 3);
+  });
+});
+
+describe("a second look at the table", () => {
+  test("an andar win on the second card pays onto first-card andar first, and shows the player's payout there", async (t) => {
+    assert.deepEqual(await firstCardWinStakes(t, "ML_KUVX"), { andar: ["10", "100"], first_1_andar: ["300", "200"] });
+  });
+
+  test("another player's withdrawn bet takes only its own chips away, silently, and a bet of 0 only sounds", async (t) => {
+    const { game, room, server } = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000) });
+    await join(game);
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    const bet = (betId, betOption, amount) => ({ betId, username: "zed", betType: "main_bets", betOption, amount });
+    server.push("game:bet_placed", bet("X1", "andar", 60));
+    server.push("game:bet_placed", bet("X1", "s_1_5", 10));
+    server.push("game:bet_placed", bet("X2", "andar", 10));
+    await game.step(1.5);
+    assert.deepEqual((await game.texts("OtherChips/Chip")).length, 4);
+    assert.equal(await game.text("andar/TotalBet"), "70");
+    const doubles = () => game.sounds.filter(({ clip }) => clip === "double").length;
+    const before = doubles();
+    server.push("game:bet_placed", bet("X1", "andar", -1));
+    await game.step(0.2);
+    assert.deepEqual(await game.texts("OtherChips/Chip"), ["10"]);
+    assert.deepEqual([await game.text("andar/TotalBet"), await game.visible("s_1_5/TotalBet")], ["10", false]);
+    assert.equal(doubles(), before);
+    server.push("game:bet_placed", bet("X3", "bahar", 0));
+    await game.step(0.2);
+    assert.deepEqual([(await game.texts("OtherChips/Chip")).length, doubles()], [1, before + 1]);
+  });
+});
+
+describe("a look at the bet limits", () => {
+  test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
+    assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUVX"), {
+      casual: ["Andar 10 - 4000", "Bahar 10 - 5000", "1 - 5 Cards 10 - 1234", "41 or more 10 - 0"],
+      noviceButton: "15k-20k",
+      novice: ["Andar 15k - 20000", "Bahar 15k - 20000", "1 - 5 Cards 15k - 8000", "41 or more 15k - 0"],
+      notice: true,
+    });
   });
 });

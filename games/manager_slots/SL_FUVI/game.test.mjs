@@ -279,3 +279,37 @@ test("the zombie and the virus beside the reels stand whole in the window and cl
   }
   assert.deepEqual(faults, []);
 });
+
+describe("a second look at the explosions", () => {
+  test("a virus and a medical kit in one round blast together with one sound, each turning its own neighbours", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    await spin(game, "both explosions");
+    await untilPlayed(game, "wildExplosion");
+    await game.frames(2);
+    assert.deepEqual([await game.visible("Blast00/Rig"), await game.visible("Blast24/Rig")], [true, true]);
+    const wild = [];
+    for (let row = 0; row < 3; row++)
+      for (let reel = 0; reel < 5; reel++)
+        if ((await game.nodes(`Win${row}${reel}/Rig`)).some(({ animation }) => animation === "wild"))
+          wild.push(`${row}${reel}`);
+    // The virus and the kit turn wild themselves, with their neighbours.
+    assert.deepEqual(wild, ["00", "01", "10", "11", "13", "14", "23", "24"]);
+    await game.rest();
+    assert.equal(played(game, "wildExplosion"), 1);
+  });
+
+  test("the lines take turns every 2.4 s after the 3 s of all of them, each amount over the middle reel's row", async (t) => {
+    const game = await open(t, "SL_FUVI");
+    await spin(game, "two lines");
+    await game.untilVisible("BigAmount", { within: 20 });
+    assert.equal(await game.text("BigAmount/Amount"), "5.00");
+    near(await game.timeUntil(() => game.visible("LineAmount1")), 3);
+    const shown = async () => [await game.visible("LineAmount0"), await game.visible("LineAmount1")];
+    assert.deepEqual([await game.visible("BigAmount"), ...(await shown())], [false, false, true]);
+    assert.match(await game.text("LineAmount1/Amount"), /^\d+\.\d\d$/);
+    near(await game.timeUntil(() => game.visible("LineAmount0")), 2.4);
+    assert.deepEqual(await shown(), [true, false]);
+    assert.match(await game.text("LineAmount0/Amount"), /^\d+\.\d\d$/);
+    near(await game.timeUntil(() => game.visible("LineAmount1")), 2.4);
+  });
+});

@@ -15,6 +15,8 @@ Slot::RoundOptions Rules() {
             // This game has no big-win popup: its wins count up in the readout.
             .WinThreshold = std::numeric_limits<double>::infinity(),
             .bigWinCue = "",
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End,
             .clearsWinForFreeSpins = false};
 }

@@ -11,7 +11,11 @@ import path from "node:path";
 import { inflateSync } from "node:zlib";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { goesOnAfterARefusedFreeSpin, pingsCountedToTheFifth } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  answerOverPushes,
+  goesOnAfterARefusedFreeSpin,
+  pingsCountedToTheFifth,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -633,5 +637,17 @@ test("in every upright window the garnet and the flame stand whole, clear of the
   await checkUprightSceneryClear(await launch(t, "SL_RG"), sceneryPlaces, {
     board: "Board/Frame",
     names: ["the gem", "the flame"],
+  });
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
   });
 });

@@ -19,6 +19,8 @@ Slot::RoundOptions Rules() {
             .WinThreshold = BigWinMultiplierThreshold,
             .bigWinDelay = 0.8f,
             .bigWinCue = "big-win",
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End,
             .resumesAutoPlay = false,
             .firstFreeSpinDelay = 0.5f,

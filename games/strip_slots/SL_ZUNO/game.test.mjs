@@ -6,7 +6,7 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin, land } from "../../../kit/slot_client/scenarios.mjs";
+import { answerOverPushes, goesOnAfterARefusedFreeSpin, land } from "../../../kit/slot_client/scenarios.mjs";
 import { assert, LANDSCAPE, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
@@ -1376,3 +1376,15 @@ test("in every upright window the aeroplane and the parachute stand whole, clear
 
 test("a malformed size from the platform is warned of once its wait is over, and an empty one leaves the size still waiting", async (t) =>
   checkMalformedSizes(await open(t), { empty: "ignored" }));
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_ZUNO", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("losing");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
+  });
+});

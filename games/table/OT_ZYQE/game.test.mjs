@@ -516,3 +516,35 @@ describe("the result's chips and the bet buttons, at their edges", () => {
     await game.rest();
   });
 });
+
+describe("a second look at the popups' backdrop", () => {
+  test("the quit popup closed over the disconnection notice leaves the backdrop with the notice", async (t) => {
+    const game = await start(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 14 });
+    await game.back();
+    await game.step(0.4);
+    assert.ok(await game.visible("QuitPopup"));
+    await game.back();
+    await game.step(0.4);
+    assert.deepEqual(
+      [await game.visible("QuitPopup"), await game.visible("DisconnectPopup"), await game.visible("Backdrop")],
+      [false, true, true],
+    );
+  });
+
+  test("a banker's third card against two of the player's comes alone, after the pause", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500]);
+    await game.tapThrough("Chip10", "BankerBet");
+    game.server.force("banker on five cards");
+    await game.tap("Deal");
+    const count = async (hand) => (await game.nodes(`${hand}Cards/Card`)).length;
+    await game.until(async () => (await count("Banker")) === 2, { within: 10, every: 0 });
+    const gap = await game.timeUntil(async () => (await count("Banker")) === 3);
+    // A card takes 1 s to come and turn; the pause before the third cards adds 1 s.
+    assert.ok(Math.abs(gap - 2) < 0.1, `${gap}`);
+    assert.equal(await count("Player"), 2);
+    await game.step(1);
+    assert.deepEqual([await game.text("PlayerHand/Total"), await game.text("BankerHand/Total")], ["6", "7"]);
+  });
+});

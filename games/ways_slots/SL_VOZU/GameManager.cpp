@@ -12,6 +12,8 @@ Slot::RoundOptions Rules() {
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = 500,
             .bigWinDelay = 1.5f,
+            // The answer's balance replaces one pushed while the reels turn.
+            .endsOnAnswerBalance = true,
             .autoPlayCounted = Slot::CountedAt::End};
 }
 

@@ -4,7 +4,11 @@ import {
   startAutoPlay,
   winReadout,
 } from "../../../kit/slot_client/player.mjs";
-import { goesOnAfterARefusedFreeSpin, pushedWhileCashIsHeld } from "../../../kit/slot_client/scenarios.mjs";
+import {
+  answerOverPushes,
+  goesOnAfterARefusedFreeSpin,
+  pushedWhileCashIsHeld,
+} from "../../../kit/slot_client/scenarios.mjs";
 import { noticeBackAfterExitQuestion } from "../../../kit/popups/scenarios.mjs";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
@@ -455,4 +459,16 @@ test("a minute in the background closes the link with a warning and the disconne
     warned.map(({ level, text }) => [level, text]),
     [["warning", "[SOCKET] Background timeout - closing connection"]],
   );
+});
+
+test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 100) });
+  await answerOverPushes(game, {
+    spin: async () => {
+      game.server.force("loss");
+      await game.tap("Spin");
+    },
+    isTurning: () => game.visible("Stop"),
+    fromStake: false,
+  });
 });
