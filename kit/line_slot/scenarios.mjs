@@ -32,6 +32,41 @@ export async function lowBalanceOverPanels(game, { keepsPanel }) {
   }
 }
 
+/** A pushed balance is written in three decimals without grouping; one below the total bet opens the low-balance popup. */
+export async function pushedBalanceInThreeDecimals(game) {
+  game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
+  await game.step(0.3);
+  assert.equal(await game.text("Balance/Value"), "12345.500");
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
+  await game.step(0.3);
+  assert.equal(await game.text("Balance/Value"), "0.200");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+}
+
+/** Of a game whose balance does not cover its bet: a spin sends nothing and gives the buttons back a second later. */
+export async function uncoveredSpinWaitsASecond(game) {
+  if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+  await game.step(0.3);
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 1 });
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(0.3);
+  assert.equal((await game.node("Spin")).interactable, false, "the buttons wait out the second");
+  await game.step(0.8);
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(sentOf(game, "SPIN").length, 0);
+}
+
+/** The menu's button hides while the menu is open and comes back 0.1 s after its close. */
+export async function menuButtonBackAfterClose(game) {
+  await game.tap("MenuOpen");
+  assert.equal(await game.visible("MenuOpen"), false);
+  await game.step(0.3);
+  await game.tap("MenuClose");
+  near(await game.timeUntil(() => game.visible("MenuOpen"), { every: 0 }), 0.1, 0.03);
+}
+
 /** 59 s in the background keeps the link; 60 s closes it, and the disconnection popup shows on the return. */
 export async function closesAMinuteAway(game) {
   await game.minimize(true);

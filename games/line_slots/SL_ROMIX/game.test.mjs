@@ -1,3 +1,8 @@
+import {
+  menuButtonBackAfterClose,
+  pushedBalanceInThreeDecimals,
+  uncoveredSpinWaitsASecond,
+} from "../../../kit/line_slot/scenarios.mjs";
 import { readFileSync } from "node:fs";
 import path from "node:path";
 import {
@@ -990,15 +995,7 @@ test("the low balance and the link's popups open over what is open and put nothi
 
 describe("a second look", () => {
   test("a pushed balance is written in three decimals without grouping; one below the total bet opens the low-balance popup", async (t) => {
-    const game = await start(t);
-    game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
-    await game.step(0.3);
-    assert.equal(await game.text("Balance/Value"), "12345.500");
-    assert.equal(await game.visible("LowBalancePopup"), false);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
-    await game.step(0.3);
-    assert.equal(await game.text("Balance/Value"), "0.200");
-    assert.equal(await game.visible("LowBalancePopup"), true);
+    await pushedBalanceInThreeDecimals(await start(t));
   });
 
   test("the bets step round both ways, max bet takes the last, and the bets read in the general form", async (t) => {
@@ -1014,17 +1011,7 @@ describe("a second look", () => {
   });
 
   test("a spin that the balance does not cover sends nothing and gives the buttons back a second later", async (t) => {
-    const game = await start(t, { balance: 0.2 });
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.step(0.3);
-    await game.tap("Spin");
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    await game.tap("LowBalancePopup/Ok");
-    await game.step(0.3);
-    assert.equal((await game.node("Spin")).interactable, false, "the buttons wait out the second");
-    await game.step(0.8);
-    assert.equal(await game.tappable("Spin"), true);
-    assert.equal(sentOf(game, "SPIN").length, 0);
+    await uncoveredSpinWaitsASecond(await start(t, { balance: 0.2 }));
   });
 
   test("a spin taken while the win counts ends the count at once and the win reads 0.000", async (t) => {
@@ -1054,12 +1041,7 @@ describe("a second look", () => {
   });
 
   test("the menu's button hides while it is open and comes back 0.1 s after the close", async (t) => {
-    const game = await start(t);
-    await game.tap("MenuOpen");
-    assert.equal(await game.visible("MenuOpen"), false);
-    await game.step(0.3);
-    await game.tap("MenuClose");
-    near(await game.timeUntil(() => game.visible("MenuOpen"), { every: 0 }), 0.1, 0.03);
+    await menuButtonBackAfterClose(await start(t));
   });
 
   test("the reconnection popup says so with its count, and the lost link takes it away for the disconnection popup", async (t) => {

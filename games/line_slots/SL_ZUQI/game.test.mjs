@@ -1,3 +1,8 @@
+import {
+  menuButtonBackAfterClose,
+  pushedBalanceInThreeDecimals,
+  uncoveredSpinWaitsASecond,
+} from "../../../kit/line_slot/scenarios.mjs";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
 import {
@@ -539,15 +544,7 @@ test("the low balance and the link's popups open over what is open and put nothi
 
 describe("a second look", () => {
   test("a pushed balance is written in three decimals without grouping; one below the total bet opens the low-balance popup", async (t) => {
-    const game = await start(t);
-    game.server.push("balance:sync", JSON.stringify({ balance: 12345.5 }));
-    await game.step(0.3);
-    assert.equal(await game.text("Balance/Value"), "12345.500");
-    assert.equal(await game.visible("LowBalancePopup"), false);
-    game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
-    await game.step(0.3);
-    assert.equal(await game.text("Balance/Value"), "0.200");
-    assert.equal(await game.visible("LowBalancePopup"), true);
+    await pushedBalanceInThreeDecimals(await start(t));
   });
 
   test("a later init's multipliers wait for the next bet change to reach the paytable", async (t) => {
@@ -566,26 +563,11 @@ describe("a second look", () => {
   });
 
   test("a spin that the balance does not cover sends nothing and gives the buttons back a second later", async (t) => {
-    const game = await start(t, { balance: 0.2 });
-    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
-    await game.step(0.3);
-    await game.tap("Spin");
-    await game.untilVisible("LowBalancePopup", { within: 1 });
-    await game.tap("LowBalancePopup/Ok");
-    await game.step(0.3);
-    assert.equal((await game.node("Spin")).interactable, false, "the buttons wait out the second");
-    await game.step(0.8);
-    assert.equal(await game.tappable("Spin"), true);
-    assert.equal(spins(game).length, 0);
+    await uncoveredSpinWaitsASecond(await start(t, { balance: 0.2 }));
   });
 
   test("the menu's button hides while it is open and comes back 0.1 s after the close", async (t) => {
-    const game = await start(t);
-    await game.tap("MenuOpen");
-    assert.equal(await game.visible("MenuOpen"), false);
-    await game.step(0.3);
-    await game.tap("MenuClose");
-    near(await game.timeUntil(() => game.visible("MenuOpen"), { every: 0 }), 0.1, 0.03);
+    await menuButtonBackAfterClose(await start(t));
   });
 
   test("once the way out is taken, a second Yes, the back key and a lost link add nothing", async (t) => {
