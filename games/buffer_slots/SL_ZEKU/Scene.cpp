@@ -28,6 +28,9 @@ Slot::ClientOptions Options() {
     options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
     // An empty size is as malformed as any other.
     options.orientation.emptyTextKeepsPending = false;
+    // One layout at its own design size in every window, only ever fitted to it.
+    options.orientation.tallWindow = TallWindow::Fitted;
+    options.orientation.modeLog = "";
     return options;
 }
 

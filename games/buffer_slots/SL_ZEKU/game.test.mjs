@@ -19,7 +19,7 @@ import {
   spinsToItsLoop,
   winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
@@ -322,25 +322,21 @@ test("lamps that hold the reels start the tension, and start it again only once 
   }
 });
 
-test("a wide window gets the landscape layout with the reels at full width, a tall one the portrait layout", async (t) => {
+test("every window keeps the one wide design, fitted whole: a tall one scales it to its width", async (t) => {
   const game = await open(t);
   assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), false);
-  for (const [size, landscape] of [
-    [null, true],
-    [[1080, 1920], false],
-    [[2400, 1080], true],
-  ]) {
-    if (size) await game.resize(...size);
+  const frame = (await game.node("Slot/Frame")).size.x;
+  for (const [width, height] of [LANDSCAPE, [1080, 2400], PORTRAIT, [2400, 1080], [3840, 2160]]) {
+    await game.resize(width, height);
     await game.step(0.5);
-    assert.deepEqual(
-      [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
-      [landscape, !landscape],
-    );
+    const shape = `${width}x${height}`;
+    const scale = Math.min(width / 1920, height / 1080);
+    assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false], shape);
     near((await game.node("OC/Stage")).rotation, 0, 0.5);
-    assert.deepEqual(await game.offscreen(), []);
-    // Landscape reels take most of the window's width, not a portrait column in its middle.
-    const [width] = size ?? [1560, 720];
-    if (landscape) assert.ok((await game.node("Slot/Frame")).box.width > width * 0.5, "the reels stand small");
+    near((await game.node("Slot/Frame")).box.width / frame, scale, 0.002);
+    assert.deepEqual((await game.node("Board")).position, { x: 0, y: 12 }, shape);
+    assert.deepEqual(await game.offscreen(), [], shape);
+    await game.screenshot(t.shot(`${shape}.png`));
   }
 });
 

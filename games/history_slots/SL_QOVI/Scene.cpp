@@ -45,6 +45,7 @@ Slot::ClientOptions Options() {
     // Its settings have no sliders: it plays at levels of its own, whatever another game left in the shared levels.
     options.audio.keepsLevels = false;
     // An empty size from the platform does nothing once its wait is over.
+    options.orientation = Slot::BetHistoryOrientation();
     options.orientation.ignoresEmptyText = true;
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.reportedError = "Unable to connect to the game server.";

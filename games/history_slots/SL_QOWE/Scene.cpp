@@ -51,6 +51,7 @@ Slot::ClientOptions Options() {
     };
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
+    options.orientation = Slot::BetHistoryOrientation();
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
     session.exitWait = 0;

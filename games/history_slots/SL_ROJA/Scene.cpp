@@ -60,6 +60,7 @@ Slot::ClientOptions Options() {
     options.audio.switchOnOnlyAtOne = true;
     // Its settings have no sliders: it plays at levels of its own, whatever another game left in the shared levels.
     options.audio.keepsLevels = false;
+    options.orientation = Slot::BetHistoryOrientation();
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
