@@ -39,7 +39,7 @@ Slot::ClientOptions Options() {
                                       {"page-swipe", {"whoosh", "click"}},
                                       {"popup-close", {"click"}},
                                       {"game-start", {"fanfare"}}}),
-        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
+        .layout = {.landscapeBoard = {.at = {0, 20}}},
         .ui = Slot::BetHistoryInterface(),
         // The quit question goes at once, so that the back key can bring it straight back.
         .popups = {.exitQuestionClosesAtOnce = true}};
