@@ -54,8 +54,8 @@ struct OrientationOptions {
     bool ignoresEmptyText = false;
     /// An empty text is ignored at once, as it comes: it is not logged, and a size still waiting is applied as ever.
     bool emptyTextKeepsPending = false;
-    /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
-    /// landscape ("true" or "false", "{4}" the same as "True" or "False"), "{3}" the scaler's match.
+    /// With one, each layout applied is logged as a warning: "{0}" and "{1}" the size, "{2}" whether it is landscape
+    /// ("true" or "false", "{4}" the same as "True" or "False"), "{3}" the scaler's match.
     std::string_view appliedLog = "";
     /// With one, each size that `SwitchDisplay` reads is logged ("{0}" the width, "{1}" the height), and each match
     /// that the scaler starts to move to ("{0}").
@@ -90,6 +90,8 @@ protected:
     /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once,
     /// unless the options animate it.
     void TweenTo(bool turned, float match);
+    /// The options' `appliedLog` of a size applied with that match.
+    void LogApplied(int width, int height, float match) const;
 
     void Start() override { ApplyMatch(Screen::Width(), Screen::Height()); }
     void LateUpdate() override;

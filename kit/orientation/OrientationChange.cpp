@@ -39,19 +39,20 @@ void OrientationChange::ApplyMatch(int width, int height) {
     const Vec2 reference = currentMode == OrientationMode::MobilePortrait ? tall : wide;
     const Vec2 fits = Vec2(width, height) / reference;
     scaler->SetReferenceResolution(reference);
+    float match = fits.x > fits.y ? 1 : 0;
     if (options.followsSmallerRatio) {
         // A turned design has the window's height for its width.
         const Vec2 ratios = turned ? Vec2(height / wide.x, width / wide.y) : fits;
-        TweenTo(turned, std::abs(ratios.y - ratios.x) < 0.0001f ? 0.5f : ratios.y < ratios.x ? 1.0f : 0.0f);
+        match = std::abs(ratios.y - ratios.x) < 0.0001f ? 0.5f : ratios.y < ratios.x ? 1.0f : 0.0f;
     } else if (turned) {
         // A turned design fits whole only between the scales of width and height.
-        TweenTo(true, TurningOrientation::MatchFor(Vec2(width, height), reference));
+        match = TurningOrientation::MatchFor(Vec2(width, height), reference);
     } else if (options.tallWindow != TallWindow::ByDevice && std::abs(fits.y - fits.x) < 0.0001f) {
         // Of a window of the design's own shape either side is the measure.
-        TweenTo(false, 0.5f);
-    } else {
-        TweenTo(false, fits.x > fits.y ? 1 : 0);
+        match = 0.5f;
     }
+    TweenTo(turned, match);
+    LogApplied(width, height, match);
     if (!options.modeLog.empty()) {
         constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};
         const auto flag = [this](bool value) -> std::string_view {

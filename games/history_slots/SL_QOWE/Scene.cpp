@@ -50,6 +50,7 @@ Slot::ClientOptions Options() {
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
     options.orientation = Slot::BetHistoryOrientation();
+    options.orientation.appliedLog = "[OrientationChange] Dimensions {0}x{1}, landscape {2}, match {3:.4f}";
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
     session.exitWait = 0;

@@ -268,6 +268,20 @@ test("in free games the mode's heading keeps the logo's margin from the top of a
   await game.rest();
 });
 
+test("each size applied is warned of with its orientation and the match that fits the design", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions"))
+      .map(({ level, text }) => ({ level, text })),
+    [{ level: "warning", text: "[OrientationChange] Dimensions 720x1560, landscape false, match 0.4267" }],
+  );
+});
+
 test("upright, the wheel turns on a swipe down its turned interface, to the screen's left, and on no other", async (t) => {
   const game = await open(t);
   await game.resize(...PORTRAIT);

@@ -27,8 +27,8 @@ Managed::ClientOptions GameOptions() {
                 return root.Add<Featured::SocketManager>(options);
             },
             .orientation = {.followsSmallerRatio = true,
-                            .invalidFormatWarning = "Invalid format received in SwitchDisplay",
-                            .capitalisedFlags = true},
+                            .capitalisedFlags = true,
+                            .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
             .layout = {.landscapeBoard = {.at = {0, 20}, .scale = 0.96f},
                        .portraitBoard = {.at = {0, -60}, .scale = 0.84f},
                        .portraitLogo = {.at = {0, 720}, .scale = 1.2f}},

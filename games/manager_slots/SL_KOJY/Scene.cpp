@@ -31,8 +31,8 @@ Managed::ClientOptions GameOptions() {
             return root.Add<Featured::SocketManager>(options);
         },
         .orientation = {.followsSmallerRatio = true,
-                        .invalidFormatWarning = "Invalid format received in SwitchDisplay",
-                        .capitalisedFlags = true},
+                        .capitalisedFlags = true,
+                        .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
         .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
         .paytable = {.lastSymbolId = 9,
                      .payLine = "<color=#ffb23c>{0}</color> {1}",
