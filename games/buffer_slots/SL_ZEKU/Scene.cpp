@@ -30,7 +30,6 @@ Slot::ClientOptions Options() {
     options.orientation.emptyTextKeepsPending = false;
     // One layout at its own design size in every window, only ever fitted to it.
     options.orientation.tallWindow = TallWindow::Fitted;
-    options.orientation.modeLog = "";
     return options;
 }
 
