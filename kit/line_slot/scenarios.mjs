@@ -205,3 +205,20 @@ export async function checkTooLowToSpin(game, { balance, locks }) {
   }
   assert.equal(sentOf(game, "SPIN").length, 0);
 }
+
+/**
+ * A balance pushed while the stake counts down: with `stops` the count stops and the pushed balance shows at once;
+ * otherwise the count goes on writing over it, and the pushed balance holds only for the low-balance check.
+ */
+export async function pushDuringDebit(game, { stops }) {
+  const before = await game.shownBalance();
+  await spin(game, "loss");
+  await game.until(async () => (await game.shownBalance()) < before, { within: 2, every: 1 / 60 });
+  const counting = await game.shownBalance();
+  game.server.syncBalance(1234.5);
+  await game.step(0.1);
+  const shown = await game.shownBalance();
+  if (stops) assert.equal(shown, 1234.5);
+  else assert.ok(shown < counting, `the count gave way to the pushed balance: ${shown} after ${counting}`);
+  await game.rest();
+}

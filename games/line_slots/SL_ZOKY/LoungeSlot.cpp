@@ -9,13 +9,6 @@ LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& u
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
-    // A pushed balance shows at once, and a stake's count-down under way goes on writing over it until it ends.
-    session->onBalanceSync.RemoveAll(this);
-    session->onBalanceSync.Add(this, [this](double balance) {
-        currentBalance = balance;
-        ShowBalance(balance);
-        CompareGivenBalance();
-    });
     // The picks' answers change the session's player, not the labels while the belt is open.
     _bonusManager = BonusController::Build(*this, *uiManager, *audioController);
 }

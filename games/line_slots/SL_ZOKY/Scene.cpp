@@ -20,6 +20,8 @@ SlotOptions Rules() {
         .payload = SpinPayload::SentDeta,
         // The spin and auto-spin buttons sound as they are pressed; the rounds of auto spin go in silence.
         .spinSoundOnPressOnly = true,
+        // A balance pushed while the stake counts down is written over by the count until it ends.
+        .syncStopsDebit = false,
         // Turbo waits 0.1 s after the answer and then lands every reel without a gap, as the stop button does.
         .hold = {.hurried = 0.1f, .hurriesStops = true},
         // A spin refused for the balance gives the buttons back at once.
