@@ -14,6 +14,8 @@ for (const [code, stops, endsOn] of [
   ["SL_MIVA", false],
   ["SL_PAVU", false],
   ["SL_ZOKY", false, "answer"],
+  ["SL_QOXE", false],
+  ["SL_KOTI", false],
 ]) {
   test(`${code}: a balance pushed while the stake counts down ${stops ? "stops the count" : "is written over by it"}`, async (t) => {
     const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
