@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/arcade/Messages.h"
+#include "kit/popups/BalanceDoubt.h"
 
 namespace Platform::Games::OT_DRUMY {
 
