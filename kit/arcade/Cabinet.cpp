@@ -11,12 +11,7 @@ void Cabinet::Bind(Button& button, const Owner& owner, std::string cue, std::fun
     });
 }
 
-bool Cabinet::TellUnread(const RoundFailure& failure) const {
-    if (!IsUnreadAnswer(failure)) return false;
-    doubt->Begin(failure.message);
-    ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
-    return doubt->IsInDoubt();
-}
+bool Cabinet::TellUnread(const RoundFailure& failure) const { return ui->TellUnread(*doubt, failure); }
 
 std::string Cabinet::BalanceText(double amount) const { return doubt->IsInDoubt() ? "" : Money(amount); }
 

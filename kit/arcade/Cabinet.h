@@ -3,7 +3,6 @@
 #include "kit/arcade/Ladder.h"
 #include "kit/arcade/Messages.h"
 #include "kit/arcade/UIManager.h"
-#include "kit/popups/BalanceDoubt.h"
 
 namespace Kit::Arcade {
 

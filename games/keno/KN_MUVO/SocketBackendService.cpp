@@ -149,6 +149,9 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
         if (failure.kind == RoundFailure::Kind::LinkLost)
             co_return GameResultData{.balance = session->ServerBalance(), .told = true};
         Log::Error("[Round] Failed: Invalid result data: {}", failure.what());
+        if (IsUnreadAnswer(failure))
+            co_return GameResultData{.balance = session->ServerBalance(),
+                                     .isUnread = !BalanceDoubt::CarriesBalance(*session, failure.message)};
     }
     co_return GameResultData{.balance = session->ServerBalance()};
 }

@@ -2,6 +2,7 @@
 
 #include "GameEvents.h"
 #include "IBackendService.h"
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/session/Session.h"
 
 namespace Platform::Games::KN_MUVO {
