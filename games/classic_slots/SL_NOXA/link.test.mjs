@@ -140,14 +140,13 @@ test("an init during a spin keeps the round's stake and controls, and is taken o
   });
 });
 
-test("an init of another id during play is refused with a line, and the balance stays the server's", async (t) => {
+test("an init of another id during play is refused as one that does not read, over the server's balance", async (t) => {
   const game = await launch(t, "SL_NOXA");
   const from = game.log.length;
   game.server.push("game:init", JSON.stringify({ id: "Other" }));
   await game.frames(3);
   const told = game.log.slice(from).filter(({ text }) => text.startsWith("[SocketIO] Init parse failed: "));
   assert.equal(told.length, 1);
-  await game.checkBalance();
-  await game.play();
+  assert.equal(await game.text("ErrorPopup/Message"), "Failed to parse game initialization data.");
   await game.checkBalance();
 });
