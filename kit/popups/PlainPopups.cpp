@@ -79,9 +79,9 @@ void PlainPopups::ShowMessage(const std::string& title, const std::string& text,
     OpenPopup(*message.node);
 }
 
-bool PlainPopups::TellUnread(BalanceDoubt& doubt, const RoundFailure& failure) {
-    if (!IsUnreadAnswer(failure)) return false;
-    doubt.Begin(failure.message);
+bool PlainPopups::TellUnread(BalanceDoubt& doubt, UnreadAnswers& answers, const RoundFailure& failure) {
+    if (!answers.Take() || !IsUnreadAnswer(failure)) return false;
+    doubt.Begin();
     ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
     return doubt.IsInDoubt();
 }

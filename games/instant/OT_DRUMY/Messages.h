@@ -2,6 +2,7 @@
 
 #include "kit/arcade/Messages.h"
 #include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadAnswers.h"
 
 namespace Platform::Games::OT_DRUMY {
 
