@@ -509,8 +509,8 @@ bool GameManager::RequestUltraTake() {
         Log::Warning("[GameManager] Ultra Take ignored. The reward is not ready to be collected.");
         return false;
     }
-    // The whole round's win is credited, lines and wheels; the server's balance then stands in for it.
-    const double total = latestAnswer ? latestAnswer->spin.grandTotalWin : displayedWinAmount;
+    // The round's own win is credited; the server's balance then stands in for it.
+    const double total = latestAnswer ? latestAnswer->spin.winAmount : displayedWinAmount;
     CompleteOptimisticBalanceTransaction(total);
     UltraWheelsCompleted.Raise();
     parts.popupManager->HideUltraWinImmediate();

@@ -291,14 +291,14 @@ SpinAnswer ReadSpinAnswer(const Json& message, const CloverHoardGameConfig& conf
     if (ultra) answer.ultra = ValidateUltra(payload["ultraBonus"], config, reels);
     if (scatter) answer.scatter = ValidateScatter(payload["scatterBonus"], config, reels);
 
-    const double win = payload["winAmount"].AsDouble();
-    const double totalWin = Slot::FirstPositive({payload["totalWin"].AsDouble(), win});
+    // The round's win is its winAmount; totalWin stands in only when that is not above 0.
+    const double win = Slot::FirstPositive({payload["winAmount"].AsDouble(), payload["totalWin"].AsDouble()});
     Slot::SpinResult& spin = answer.spin;
     spin.resultMatrix = reels;
     spin.winAmount = win;
-    spin.grandTotalWin = totalWin;
+    spin.grandTotalWin = Slot::FirstPositive({payload["totalWin"].AsDouble(), win});
     spin.winLines = ReadLineWins(payload["lineWins"], config, answer.wildMultipliers, answer.wildDetails);
-    spin.balance = answer.serverBalance.value_or(balanceBefore + totalWin);
+    spin.balance = answer.serverBalance.value_or(balanceBefore + win);
     // A bonus keeps the whole round's outcome from the readout until its presentation has ended.
     spin.hasFeature = answer.scatter || answer.ultra;
     if (spin.hasFeature) spin.heldBack = spin.balance - balanceBefore;

@@ -202,24 +202,36 @@ test("a scatter round that also wins on its lines reads the whole round's win on
   assert.ok(sent.winAmount > 0 && sent.totalWin > sent.scatterBonus.totalAward, JSON.stringify(sent));
   assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
   await game.checkBalance();
+});
 
-  // So does an ultra round, here one without the server's balance, which is then worked out from the whole win.
-  const before = await game.shownBalance();
-  await spinOnce(game, "ultra one wheel", (answer) => {
-    answer.payload.totalWin = answer.payload.ultraBonus.totalAward + 3;
-    answer.payload.winAmount = 3;
-    delete answer.player;
-    sent = answer.payload;
-  });
-  await game.untilTappable("Start", { within: 30 });
-  await game.tap("Start");
-  await game.untilTappable("Start", { within: 30 });
-  await game.tap("Start");
-  await game.untilTappable("Take", { within: 30 });
-  assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
-  await game.tap("Take");
-  await game.rest();
-  near(await game.shownBalance(), before - 30 + sent.totalWin);
+test("Take credits the round's winAmount, and its totalWin only when winAmount is not above 0", async (t) => {
+  const game = await open(t, 1000);
+  // Without the server's balance the shown balance is what the client credits.
+  for (const [winAmount, totalWin, credited] of [
+    [7.5, 0.35, 7.5],
+    [0, 4, 4],
+  ]) {
+    const before = await game.shownBalance();
+    let sent;
+    await spinOnce(game, "ultra one wheel", (answer) => {
+      Object.assign(answer.payload, { winAmount, totalWin });
+      delete answer.player;
+      sent = answer.payload;
+    });
+    await game.untilTappable("Start", { within: 30 });
+    await game.tap("Start");
+    await game.untilTappable("Start", { within: 30 });
+    await game.tap("Start");
+    await game.untilTappable("Take", { within: 30 });
+    // The readout gives the larger of what the wheels paid and the round's total.
+    assert.equal(
+      await game.text("WinReadout/Won/Win"),
+      String(Math.max(sent.ultraBonus.totalAward, totalWin || winAmount)),
+    );
+    await game.tap("Take");
+    await game.rest();
+    near(await game.shownBalance(), before - 30 + credited);
+  }
 });
 
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
