@@ -47,6 +47,7 @@ public:
     bool CoversControls() const;
 
     InfoPage rules, guide;
+    ControlSounds& Sounds() const { return *sounds; }
     /// The rounds of a run to start.
     Event<int> onAutoPlayChosen;
     /// For a press that fell at `hit`, anywhere but on the autoplay panel, the bet and the speed buttons: hides the

@@ -501,6 +501,40 @@ test("the rules list what each symbol pays and, with no lines in the init, no pa
   await game.tap("RulesPanel/Back");
 });
 
+test("the paytable opens on its first of three pages, its arrows turn it round at once with a click, and each turn writes the page's number", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const shown = async () => {
+    const pages = [];
+    for (const [page, text] of [
+      [1, "Payouts are multiples of the bet per line."],
+      [2, "ROCKETS AND CRACKERS"],
+      [3, "BONUS SPINS"],
+    ])
+      if (await game.visible(`RulesPanel/text=${text}`)) pages.push(page);
+    return { pages, number: await game.text("RulesPanel/PageNumber") };
+  };
+  const turn = async (arrow) => {
+    const mark = game.sounds.length;
+    await game.tap(`RulesPanel/${arrow}`);
+    await game.frames(1);
+    return { ...(await shown()), heard: game.sounds.slice(mark).map(({ clip }) => clip) };
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), { pages: [1], number: "1" });
+  assert.deepEqual(await turn("NextPage"), { pages: [2], number: "2", heard: ["uiButton"] });
+  assert.deepEqual(await turn("NextPage"), { pages: [3], number: "3", heard: ["uiButton"] });
+  assert.deepEqual(await turn("NextPage"), { pages: [1], number: "1", heard: ["uiButton"] });
+  assert.deepEqual(await turn("PrevPage"), { pages: [3], number: "3", heard: ["uiButton"] });
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+  // Opened again, it shows the first page, and its number is left as the last turn wrote it.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), { pages: [1], number: "3" });
+  assert.deepEqual(await game.overflows("RulesPanel"), []);
+});
+
 noticeScenario("SL_QEJU", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   balance: [],
