@@ -222,8 +222,9 @@ bool GameManager::StartSpin() {
         return false;
     }
     const Json payload = {{"betIndex", currentBetIndex}, {"isFreeSpin", false}};
-    spinRoutine =
-        StartRoutine(SpinRoutine(parts.socketManager->Request<Json>("SPIN", payload, {.ids = {"ResultData"}})));
+    spinRoutine = StartRoutine(SpinRoutine(parts.socketManager->Request<Json>(
+        "SPIN", payload,
+        {.ids = {"ResultData"}, .sentLine = SpinRequestLine(spinRequestLine, currentBetIndex, false)})));
     return true;
 }
 
@@ -277,6 +278,11 @@ bool GameManager::OnSpinResponseReceived(const Json& message) {
 
 void GameManager::OnSpinResponseInvalid(const RoundFailure& failure) {
     CaptureAuthoritativeBalance(failure.message);
+    if (failure.kind == RoundFailure::Kind::Refused) {
+        Log::Error("[SocketIO] The server reported that the spin failed.");
+        CancelSpin("The server reported that the spin failed.");
+        return;
+    }
     CancelSpin(failure.what());
 }
 
