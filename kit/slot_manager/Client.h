@@ -66,6 +66,8 @@ struct InterfaceOptions {
     /// The menu holds switches of the music and the effects, which start on at every launch and are stored nowhere, in
     /// place of the SOUND entry and its panel of levels.
     bool soundSwitches = false;
+    /// The line logged at each press of the effects switch (not the music's); empty, none.
+    std::string effectsSwitchLine = "";
     /// A count of the balance ends as it counted, not in `amountFormat`.
     bool countEndsAsCounted = false;
     /// The bet buttons click ("uiButton", and "maxBet" at the highest bet); without it they change the bet silently.

@@ -535,6 +535,68 @@ test("the paytable opens on its first of three pages, its arrows turn it round a
   assert.deepEqual(await game.overflows("RulesPanel"), []);
 });
 
+test("a win of exactly seven times the bet shows no popup, a cent more the big win", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const shown = [];
+  for (const win of [7, 7.01]) {
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.win = payload.totalWin = win), times: 1 });
+    await spin(game, "eight times");
+    shown.push(
+      await game
+        .until(() => game.visible("WinPopup_Object"), { within: 6 })
+        .then(
+          () => true,
+          () => false,
+        ),
+    );
+    await game.rest();
+  }
+  assert.deepEqual(shown, [false, true]);
+});
+
+test("a later init shows the bet of the place that the player chose, from its own bets", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "2");
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.gameData.bets = [1, 3, 6, 9, 12];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(await game.text("Bet/Value"), "6");
+});
+
+test("the effects switch logs its press, the music switch does not", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  const pressed = async (button) => {
+    const mark = game.log.length;
+    await game.tap(`SettingsPanel/${button}`);
+    return game.log.slice(mark).filter(({ text }) => text === "button pressed!").length;
+  };
+  assert.deepEqual([await pressed("Effects"), await pressed("Effects"), await pressed("Music")], [1, 1, 0]);
+});
+
+test("the link tells its namespace, its connect and the init, and a loss as it comes", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const told = (line) => game.log.some(({ level, text }) => `${level}: ${text}` === line);
+  for (const line of [
+    "info: Namespace used :playground",
+    "info: ✅ Connected to server.",
+    "info: Initial Data Received",
+    "info: Size Reduced",
+  ])
+    assert.ok(told(line), line);
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.ok(told("error: [ERROR] Socket error: Session expired"));
+  assert.ok(told("warning: Session expired detected"));
+  const dropped = await open(t, "SL_QEJU");
+  dropped.server.drop();
+  await dropped.untilVisible("DisconnectPopup", { within: 5 });
+  assert.ok(dropped.log.some(({ level, text }) => level === "warning" && text === "⚠️ Disconnected from server."));
+});
+
 noticeScenario("SL_QEJU", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   balance: [],
