@@ -363,6 +363,8 @@ void BonusManager::RevealRemainingGifts() {
     }
     if (!revealed) return;
     sound.PlayRemainingGifts();
+    // Revealed while the gifts still come out, it takes the arrival's line, where the two would overlap.
+    giftsArrived->SetActive(false);
     remainingText->SetActive(true);
     remainingText->SetScale(0);
     Tweens::Scale(*remainingText, 1, revealDuration);

@@ -679,6 +679,7 @@ test("a last pick made while the gifts are still coming out reveals the gifts le
   assert.ok(game.time - started < 1.2, `the last answer came ${game.time - started} s after Start`);
   near(await untilShown(game, "Prompt/Remaining"), 0.6, 0.1);
   assert.equal(await game.visible("LeftOver3"), true);
+  assert.equal(await game.visible("Prompt/GiftsArrived"), false, "one prompt at a time");
   await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
   await game.tap("GiftPick/TotalWin/Take");
   await game.untilHidden("GiftPick");
