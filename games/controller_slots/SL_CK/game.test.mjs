@@ -524,3 +524,21 @@ describe("the link's watch, the stake's count and the win popups, at their edges
     assert.equal(await game.shownBalance(), game.server.balance);
   });
 });
+
+test("the rules turn their pages both ways round, show the mark of the page shown alone, and keep the page when reopened", async (t) => {
+  const game = await open(t, "SL_CK");
+  const showing = async () =>
+    Promise.all(
+      [0, 1, 2].flatMap((page) => [game.visible(`RulesPopup/Page${page}`), game.visible(`RulesPopup/Dot${page}`)]),
+    );
+  await game.tapThrough("Menu", "Rules");
+  await game.step(0.5);
+  assert.deepEqual(await showing(), [true, true, false, false, false, false]);
+  await game.tap("RulesPopup/Previous");
+  assert.deepEqual(await showing(), [false, false, false, false, true, true]);
+  await game.tapThrough("RulesPopup/Close", "ClickBlocker", "Menu", "Rules");
+  await game.step(0.5);
+  assert.deepEqual(await showing(), [false, false, false, false, true, true]);
+  await game.tap("RulesPopup/Next");
+  assert.deepEqual(await showing(), [true, true, false, false, false, false]);
+});

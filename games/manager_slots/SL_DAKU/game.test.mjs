@@ -564,3 +564,18 @@ test("in a wide window the ice swans stand whole beside the reels, under nothing
   for (const { x, y } of iceSwans)
     await checkLandscapeSpotClear(game, { x, y: y - 18, size: 150 }, windows, { piece: `ice swan at ${x}` });
 });
+
+test("the back key over a lost link brings the quit popup over the disconnection popup, and takes it away again", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  const shown = async () => [await game.visible("DisconnectPopup"), await game.visible("QuitPopup")];
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, true]);
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, false]);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
