@@ -542,3 +542,16 @@ test("the rules turn their pages both ways round, show the mark of the page show
   await game.tap("RulesPopup/Next");
   assert.deepEqual(await showing(), [true, true, false, false, false, false]);
 });
+
+test("the back key over a lost link brings the quit popup over the disconnection popup, and No gives it back", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 15, every: 0.1 });
+  const shown = async () => [await game.visible("DisconnectPopup"), await game.visible("QuitPopup")];
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, true]);
+  await game.tap("QuitPopup/No");
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, false]);
+});
