@@ -49,10 +49,12 @@ test("the window shows every frame whole after it changes size, goes full screen
     const { x, y } = window.geometry();
     if (at) assert.deepEqual([x, y], at, name);
     const first = await window.wrongShare(t.shot(`${name}-first`));
-    // The frames that follow draw only what changes in them, over what the first left.
-    const { shown, windowsDrawn } = await rest(client, 0.4);
+    // The frames that follow draw only what changes in them, over what the first left; a turn of the screen moves
+    // all of it for a moment.
+    await rest(client, 0.4);
     const later = await window.wrongShare(t.shot(`${name}-later`));
     assert.ok(first < 0.01 && later < 0.01, `${name}: ${first} of the first frame and ${later} later are wrong`);
+    const { shown, windowsDrawn } = await rest(client, 0.4);
     assert.ok(shown > 0 && windowsDrawn / shown < 0.9, `${name}: the frames that followed were drawn whole`);
   }
 });
