@@ -5,9 +5,11 @@
 namespace Kit::Controller {
 
 void AudioController::Awake() {
-    // Each entry's level is its own; the mutes are this component's, the window's focus among them.
-    audio =
-        GetNode().Add<GameAudio>(Kit::AudioOptions{.musicVolume = 1, .mutesWithoutFocus = false, .startsMusic = false});
+    // Each entry's level is its own. The player's mute is the sound switch, under which every entry still starts,
+    // unheard; the channels' mutes are the sources' own.
+    const bool ends = options.userMuteEndsForcedMute;
+    audio = GetNode().Add<GameAudio>(Kit::AudioOptions{
+        .musicVolume = 1, .settingsLiftMute = ends, .startsMusic = false, .muteRestoresSwitches = !ends});
 }
 
 void AudioController::Play(const std::string& key) {
@@ -19,13 +21,14 @@ void AudioController::Play(const std::string& key) {
 
     sources.insert(key);
     audio->Source(key).pitch = entry.pitch;
-    audio->SetSourceMuted(key, IsSilenced(key));
+    audio->SetSourceMuted(key, IsChannelOf(key));
     // From its beginning, also when it is playing.
     audio->Play(Cue{.name = key,
                     .clips = {key},
                     .kind = entry.loop ? Cue::Kind::Loop : Cue::Kind::Cut,
                     .source = key,
-                    .volume = entry.volume});
+                    .volume = entry.volume,
+                    .startsSwitchedOff = true});
 }
 
 const AudioEntry* AudioController::Entry(const std::string& key) const {
@@ -33,15 +36,15 @@ const AudioEntry* AudioController::Entry(const std::string& key) const {
     return listed == options.entries.end() ? nullptr : &*listed;
 }
 
-bool AudioController::IsSilenced(const std::string& key) const {
+bool AudioController::IsChannelOf(const std::string& key) const {
     const AudioEntry* entry = Entry(key);
-    return muted || mutedChannels.contains(entry ? entry->channel : std::string());
+    return mutedChannels.contains(entry ? entry->channel : std::string());
 }
 
 void AudioController::SetChannelMute(const std::string& channel, bool mute) {
     if (mute) mutedChannels.insert(channel);
     else mutedChannels.erase(channel);
-    for (const std::string& key : sources) audio->SetSourceMuted(key, IsSilenced(key));
+    for (const std::string& key : sources) audio->SetSourceMuted(key, IsChannelOf(key));
 }
 
 bool AudioController::IsPlaying(const std::string& key) const {
@@ -56,23 +59,9 @@ void AudioController::FadeOut(const std::string& key, float seconds) {
     if (IsPlaying(key)) audio->FadeOutSource(key, seconds, TimeBase::Game);
 }
 
-void AudioController::SetUserMute(bool mute) {
-    userMuted = mute;
-    if (options.userMuteEndsForcedMute) isForceMuted = false;
-    if (!isForceMuted) Mute(mute);
-}
-
-void AudioController::SetMuteAll(bool forceMute) {
-    if (std::exchange(isForceMuted, forceMute) == forceMute) return;
-    if (forceMute) preFocusUserMuted = userMuted;
-    // A choice made under the mute is dropped with it.
-    else if (!options.userMuteEndsForcedMute) userMuted = preFocusUserMuted;
-    Mute(forceMute || preFocusUserMuted);
-}
-
-void AudioController::Mute(bool mute) {
-    muted = mute;
-    for (const std::string& key : sources) audio->SetSourceMuted(key, IsSilenced(key));
-}
+void AudioController::SetUserMute(bool mute) { audio->SetSfxEnabled(!mute); }
+void AudioController::SetMuteAll(bool forceMute) { audio->SetMuteAll(forceMute); }
+bool AudioController::IsMuted() const { return audio->IsForceMuted() || IsUserMuted(); }
+bool AudioController::IsUserMuted() const { return !audio->SfxEnabled(); }
 
 } // namespace Kit::Controller
