@@ -9,14 +9,13 @@ namespace {
 Kit::AudioOptions Cues(const AudioOptions& options) {
     using enum Cue::Kind;
     using Sound = AudioController;
-    const bool reported = options.focus == FocusRule::PlayerChoices;
     return {.cues = {{"music", {options.music}, Music, Sound::bg_adudio},
                      {"click", {options.buttonClip}, Cut, Sound::audioPlayer_button},
                      {"spinClick", {options.spinButtonClip}, Cut, Sound::audioSpin_button}},
             .musicVolume = options.musicVolume,
             .settingsLiftMute = options.switchesLiftMute,
-            .mutesWithoutFocus = !reported,
-            .mutesEachSource = reported};
+            .mutesWithoutFocus = options.focus == FocusRule::FollowedBySound,
+            .mutesEachSource = true};
 }
 
 } // namespace

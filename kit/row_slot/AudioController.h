@@ -8,14 +8,13 @@ class GameAudio;
 
 namespace Kit::Row {
 
-/// What the loss and return of focus do to the sound.
+/// Who tells the sound of a loss and return of focus. Either way a loss mutes every source, a switch turned meanwhile
+/// is heard at once, and the return gives each source the player's choice.
 enum class FocusRule {
-    /// The slot controller and the host's focus message report focus: a loss mutes every source, a switch turned
-    /// meanwhile is heard at once, and the return gives each source the player's choice.
-    PlayerChoices,
-    /// The sound follows focus by itself and falls silent whole: a switch turned meanwhile is heard once focus is
-    /// back.
-    StoredStates,
+    /// The slot controller and the interface's focus message.
+    ReportedByGame,
+    /// The window's own focus and pause reports, which the sound follows by itself; the interface's focus message too.
+    FollowedBySound,
 };
 
 struct AudioOptions {
@@ -24,7 +23,7 @@ struct AudioOptions {
     std::vector<std::string> looping = {"spin"};
     /// The group "sounds" (effects and both clicks) of `ToggleMute`.
     bool hasSoundsGroup = true;
-    FocusRule focus = FocusRule::PlayerChoices;
+    FocusRule focus = FocusRule::ReportedByGame;
     /// A switch turned while the sound is silenced for focus ends that silence, and is heard at once.
     bool switchesLiftMute = false;
     std::string music = "bg";
@@ -50,7 +49,7 @@ public:
     void SetMuteAll(bool forceMute);
     /// The clip on the effect source, empty when it is silent.
     std::string PlayingEffect() const;
-    /// Whether the source is muted: by the player, or with `FocusRule::PlayerChoices` by a loss of focus.
+    /// Whether the source is muted: by the player, or by a loss of focus.
     bool IsMuted(const std::string& source) const;
     FocusRule Focus() const { return options.focus; }
 

@@ -41,7 +41,7 @@ TEST_F(RowSlotTest, ACountRisesFromBelowInTheTargetsOwnStepsAndEndsOnIt) {
     EXPECT_EQ(text.CurrentValue(), 3);
 }
 
-TEST_F(RowSlotTest, EachFocusRuleSilencesOnceAndTakesTheMusicSwitchTurnedMeanwhileItsOwnWay) {
+TEST_F(RowSlotTest, ALossOfFocusSilencesOnceAndAMusicSwitchTurnedMeanwhileIsHeardAtOnce) {
     struct Case {
         const char* rule;
         AudioOptions options;
@@ -49,10 +49,10 @@ TEST_F(RowSlotTest, EachFocusRuleSilencesOnceAndTakesTheMusicSwitchTurnedMeanwhi
         std::pair<float, float> meanwhile;
     };
     const std::vector<Case> cases{
-        {"each source on its own", {}, {0.45f, 0}},
-        {"the whole sound", {.hasSoundsGroup = false, .focus = FocusRule::StoredStates}, {0, 0}},
+        {"reported by the game", {}, {0.45f, 0}},
+        {"followed by the sound", {.hasSoundsGroup = false, .focus = FocusRule::FollowedBySound}, {0.45f, 0}},
         {"lifted by a switch",
-         {.hasSoundsGroup = false, .focus = FocusRule::StoredStates, .switchesLiftMute = true},
+         {.hasSoundsGroup = false, .focus = FocusRule::FollowedBySound, .switchesLiftMute = true},
          {0.45f, 1}},
     };
     for (const Case& each : cases) {

@@ -142,8 +142,8 @@ void SlotController::UpdateBalanceDisplay(double newBalance) {
 void SlotController::ApplyFocusState(bool focus) { audio->SetMuteAll(!focus); }
 
 void SlotController::OnApplicationFocus(bool focused) {
-    // Under stored states the sound follows focus by itself.
-    if (audio->Focus() == FocusRule::PlayerChoices) ApplyFocusState(focused);
+    // Otherwise the sound follows focus by itself.
+    if (audio->Focus() == FocusRule::ReportedByGame) ApplyFocusState(focused);
 }
 
 // The reels

@@ -27,7 +27,7 @@ CabinetOptions Options() {
         .session = Session(),
         .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin"},
                   .hasSoundsGroup = false,
-                  .focus = FocusRule::StoredStates,
+                  .focus = FocusRule::FollowedBySound,
                   // The player's mute ends the silence of a lost focus, and is what its return keeps.
                   .switchesLiftMute = true},
         .title = std::string(gameTitle),
