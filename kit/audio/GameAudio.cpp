@@ -56,7 +56,10 @@ AudioSource& GameAudio::Source(const std::string& name) {
     if (!channel.source) {
         channel.source = GetNode().Add<AudioSource>();
         channel.sourceVolume = SourceVolume(name);
-        if (options.mutesEachSource && isForceMuted) channel.source->mute = true;
+        // A mute set before the source was made holds once it is.
+        const auto chosen = chosenMutes.find(name);
+        channel.source->mute =
+            (chosen != chosenMutes.end() && chosen->second) || (options.mutesEachSource && isForceMuted);
         ApplyLevels();
     }
     return *channel.source;
@@ -307,7 +310,7 @@ void GameAudio::StopSource(const std::string& name) {
 void GameAudio::SetSourceMuted(const std::string& name, bool muted) {
     if (options.settingsLiftMute) SetMuteAll(false);
     chosenMutes[name] = muted;
-    MuteSource(name, muted);
+    if (const auto made = channels.find(name); made != channels.end() && made->second.source) MuteSource(name, muted);
 }
 
 void GameAudio::MuteSource(const std::string& name, bool muted) {

@@ -138,8 +138,9 @@ public:
     /// Music that is off plays on unheard; effects that are off are not started.
     void SetMusicEnabled(bool on) { SetSwitch(music, on); }
     void SetSfxEnabled(bool on) { SetSwitch(effects, on); }
-    /// A source's own mute, for settings that mute by type of sound; it plays on unheard. It holds for all that plays
-    /// for the source: its effects in the pool and the music that crossfades on its second source.
+    /// A source's own mute, for settings that mute by type of sound; it plays on unheard, and a source that is not
+    /// made yet takes it when it is. It holds for all that plays for the source: its effects in the pool and the music
+    /// that crossfades on its second source.
     void SetSourceMuted(const std::string& source, bool muted);
     /// As heard: with `mutesEachSource`, also while `SetMuteAll` holds it.
     bool IsSourceMuted(const std::string& source) { return Source(source).mute; }

@@ -19,9 +19,9 @@ void AudioController::Play(const std::string& key) {
     for (const AudioEntry& other : options.entries)
         if (!entry.group.empty() && other.group == entry.group) Stop(other.type);
 
-    sources.insert(key);
+    // The listed keys take their channel's mute from the channel's switch; a start is no choice of the player's.
+    if (sources.insert(key).second && !listed && IsChannelOf(key)) audio->SetSourceMuted(key, true);
     audio->Source(key).pitch = entry.pitch;
-    audio->SetSourceMuted(key, IsChannelOf(key));
     // From its beginning, also when it is playing.
     audio->Play(Cue{.name = key,
                     .clips = {key},
@@ -44,7 +44,9 @@ bool AudioController::IsChannelOf(const std::string& key) const {
 void AudioController::SetChannelMute(const std::string& channel, bool mute) {
     if (mute) mutedChannels.insert(channel);
     else mutedChannels.erase(channel);
-    for (const std::string& key : sources) audio->SetSourceMuted(key, IsChannelOf(key));
+    std::set<std::string> keys = sources;
+    for (const AudioEntry& entry : options.entries) keys.insert(entry.type);
+    for (const std::string& key : keys) audio->SetSourceMuted(key, IsChannelOf(key));
 }
 
 bool AudioController::IsPlaying(const std::string& key) const {
