@@ -55,9 +55,11 @@ struct CabinetOptions {
     SourceGroups sources = {};
     /// A change of the sound switches ends the mute that a lost focus set.
     bool settingsLiftMute = false;
+    /// The return of focus brings back the sound switches as they stood when focus went.
+    bool muteRestoresSwitches = false;
     InterfaceOptions interface = {};
-    /// Adds a game's own sound component to the root in place of the template's; `cues` and `settingsLiftMute` are
-    /// then the game's business.
+    /// Adds a game's own sound component to the root in place of the template's; `cues`, `settingsLiftMute` and
+    /// `muteRestoresSwitches` are then the game's business.
     std::function<AudioController&(Node& root)> audio = {};
 };
 

@@ -37,8 +37,6 @@ struct CabinetOptions {
     SessionOptions session = StandardSession();
     OrientationOptions orientation = {.ignoresEmptyText = true};
     AudioOptions audio = {};
-    /// Adds a game's own audio controller to the root; by default the template's.
-    std::function<AudioController&(Node& root, const AudioOptions& options)> audioController = {};
     /// Seconds of a popup's count from zero.
     double countUpSeconds = 0.5;
     int bonusTileCount = 5;

@@ -139,11 +139,11 @@ void SlotController::UpdateBalanceDisplay(double newBalance) {
     if (!ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
 }
 
-void SlotController::ApplyFocusState(bool focus) { audio->CheckFocusFunction(focus, ui->isMute, ui->isBgMute); }
+void SlotController::ApplyFocusState(bool focus) { audio->SetMuteAll(!focus); }
 
 void SlotController::OnApplicationFocus(bool focused) {
-    // Under stored states the sound follows focus by itself.
-    if (audio->Focus() == FocusRule::PlayerChoices) ApplyFocusState(focused);
+    // Otherwise the sound follows focus by itself.
+    if (audio->Focus() == FocusRule::ReportedByGame) ApplyFocusState(focused);
 }
 
 // The reels

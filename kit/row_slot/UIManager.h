@@ -80,7 +80,6 @@ public:
     bool isAtOpen = false, isBetOpen = false, isMenuOpen = false;
     bool SkipWin = false;
     bool isExit = false;
-    bool isMute = false, isBgMute = false;
     bool nativeFocused = true, nativePaused = false;
 
 protected:

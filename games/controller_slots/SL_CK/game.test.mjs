@@ -217,6 +217,22 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   assert.ok(effects(mark).some(({ clip }) => clip === "win"));
 });
 
+test("the music switched on while the game is away from the window is heard at once, and kept on the return", async (t) => {
+  const game = await open(t, "SL_CK");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg").volume;
+  const switchMusic = () =>
+    game.tapThrough("Menu", "SoundSettings", "SoundPanel/MUSICSwitch", "SoundPanel/Close", "ClickBlocker");
+  await switchMusic();
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.frames(3);
+  await switchMusic();
+  assert.ok((await music()) > 0);
+  await game.focus(true);
+  await game.frames(3);
+  assert.ok((await music()) > 0);
+});
+
 test("a balance pushed while a win's popup waits for its count stays once the round is over", async (t) => {
   const game = await open(t, "SL_CK");
   await spin(game, "small win");
