@@ -190,8 +190,12 @@ void PickBonus::OpenCase(int index) {
     if (!isOpen || isOpening || isFinished || BonusCases.at(index).isOpen) return;
     isOpening = true;
     if (options.wait == PickWait::None) BonusCases[index].button->SetInteractable(false);
-    // An answer that cannot be used ends the bonus; the round goes on with what it had.
-    StartRoutine(GuardRound(DisplayBonusResult(index), [this, index](const RoundFailure&) {
+    // An answer that cannot be used ends the bonus; the round goes on with what it had, the balance in doubt where
+    // the answer did not read.
+    StartRoutine(GuardRound(DisplayBonusResult(index), [this, index](const RoundFailure& failure) {
+        // The server may have booked a pick whose answer came but could not be read: the slot tells of it.
+        if (BalanceDoubt* doubt = BalanceDoubt::Of(*session); doubt && IsUnreadAnswer(failure))
+            doubt->Begin(failure.message);
         StopShake(BonusCases.at(index));
         GameOver();
     }));

@@ -32,6 +32,10 @@ void SlotBehaviour::Awake() {
 // if any.
 void SlotBehaviour::OnLinkLost() {
     if (isAutoSpin) StopAutoSpin();
+    if (doubt->IsInDoubt()) {
+        stakeOut = 0;
+        return ShowBalanceInDoubt();
+    }
     if (stakeOut > 0) {
         BalanceTween.Kill();
         stakeOut = 0;

@@ -47,8 +47,10 @@ Routine SlotRound::RunRound() {
     CheckSpinAudio = true;
     controls.ToggleButtonGrp(false);
     bool failed = false;
+    const int unreadBefore = doubt->UnreadCount();
     co_await GuardRound(Round(), [&failed](const RoundFailure&) { failed = true; });
     if (failed) co_await EndFailedRound();
+    if (doubt->UnreadCount() != unreadBefore) TellUnreadRound();
     SpinDelay = PauseAfterRound(failed);
     stakeOut = 0;
     isSpinning = false;
@@ -96,6 +98,8 @@ void SlotRound::Debit() {
     // A round whose link was lost as its reels started sends nothing, and takes nothing off the balance.
     if (session->IsLost()) return;
     stakeOut = Stake();
+    // Nothing can be taken off a balance in doubt: the answer tells it.
+    if (doubt->IsInDoubt()) return ShowBalanceInDoubt();
     const double rest = shownBalance - stakeOut;
     if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
     const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
@@ -118,10 +122,17 @@ Routine SlotRound::RequestResult(std::string type, Json payload, RequestOptions 
         answer = co_await session->Request<Json>(type, payload, std::move(how));
     } catch (const RoundFailure& failure) {
         if (failure.kind == RoundFailure::Kind::Refused && failure.message.IsObject()) ++spinsRefused;
+        // The server may have booked a round whose answer came but could not be read.
+        if (IsUnreadAnswer(failure)) doubt->Begin(failure.message);
         throw;
     }
     stakeOut = 0;
-    result = ReadResult(answer);
+    try {
+        result = ReadResult(answer);
+    } catch (...) {
+        doubt->Begin(answer);
+        throw;
+    }
     ++resultsRead;
 }
 
@@ -190,9 +201,16 @@ Routine SlotRound::WaitForNextStop(Tween landing) {
 void SlotRound::Settle(bool showsWin) {
     roundSettled = true;
     BalanceTween.Kill();
-    currentBalance = session->ServerBalance();
-    ShowBalance(currentBalance);
+    if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    else ShowBalance(currentBalance = session->ServerBalance());
     if (showsWin) ShowWin(result.winAmount);
+}
+
+void SlotRound::TellUnreadRound() {
+    WasAutoSpinOn = false;
+    StopAutoSpin();
+    if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
 }
 
 Routine SlotRound::ShowBonus() {

@@ -1,4 +1,4 @@
-// What the scenarios of the games on the animated popups share.
+// What the scenarios of the games on these popups share.
 import { assert } from "../../tests/support/game.mjs";
 
 /**
@@ -78,4 +78,54 @@ export async function checkLostLinkClicksTwice(game, t) {
   await game.screenshot(t.shot("lost.png"));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+}
+
+/** What the message popup says of a round whose answer came but could not be read. */
+export const unreadRoundText =
+  "The outcome of the round could not be read. Your balance shows again once the server sends it.";
+
+/**
+ * After an answer that the server booked but that came cut in half: the player is told that the round's outcome could
+ * not be read, and the balance shows no figure, neither the one from before nor one of the client's own reckoning.
+ */
+export async function checkUnreadTold(game, { booked, popup = "ErrorPopup" }) {
+  assert.notEqual(game.server.balance, booked, "the server booked the round");
+  assert.equal(await game.visible(`${popup}/text=${unreadRoundText}`), true, "the player is told");
+  assert.equal(await game.balanceText(), "", "a balance in doubt shows no figure");
+  await game.tap(`${popup}/Ok`);
+}
+
+/**
+ * A spin that the server books but whose answer comes cut in half, twice: the balance is the server's once the next
+ * spin's answer tells it, and the second time once the server pushes it (`hearsPushes` off for a game that shows no
+ * pushed balance). `outcome` is a round that moves the balance.
+ */
+export async function unreadSpinAnswer(game, { outcome = "loss", popup, hearsPushes = true } = {}) {
+  for (const word of hearsPushes ? ["answer", "push"] : ["answer"]) {
+    const booked = game.server.balance;
+    game.server.fault("SPIN", { malformed: true, times: 1 });
+    await game.play(outcome);
+    await checkUnreadTold(game, { booked, popup });
+    if (word === "answer") await game.play("loss");
+    else game.server.syncBalance();
+    await game.step(0.3);
+    await game.rest();
+    await game.checkBalance();
+  }
+}
+
+/**
+ * A pick whose answer the server books and sends cut in half: the pick ends as the game ends one that cannot be read,
+ * the player is told, and the next spin's answer shows the server's balance. `enter` plays into the pick and `pick`
+ * taps an item.
+ */
+export async function unreadPickAnswer(game, { enter, pick, popup }) {
+  await enter(game);
+  const booked = game.server.balance;
+  game.server.fault("BONUS", { malformed: true, times: 1 });
+  await pick(game);
+  await game.rest();
+  await checkUnreadTold(game, { booked, popup });
+  await game.play("loss");
+  await game.checkBalance();
 }

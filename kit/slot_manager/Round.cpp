@@ -7,6 +7,7 @@ namespace Kit::Managed {
 void SlotManager::StartSlots() {
     if (std::exchange(isSpinning, true)) return;
     autoSpins.isAutoSpinEnding = isPushedInRound = false;
+    unreadAtStart = client.doubt->UnreadCount();
     StartRoutine(GuardRound(TweenRoutine(), [this](const RoundFailure&) { EndFailedRound(); }));
 }
 
@@ -15,7 +16,8 @@ Routine SlotManager::TweenRoutine() {
     winLines->StopWinLinesLoop();
     OnRoundStart();
     if (!isInFreeSpins) {
-        if (ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
+        // A balance in doubt is the server's to judge.
+        if (!client.doubt->IsInDoubt() && ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
         const double before = ui.currentBalance;
         ui.currentBalance -= ui.CurrentTotalBet();
         ui.ShowStake(before);
@@ -27,7 +29,16 @@ Routine SlotManager::TweenRoutine() {
     co_await AfterRound();
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it.
     ui.ShowCurrentBalance();
+    TellUnreadRound();
     isSpinning = false;
+}
+
+void SlotManager::TellUnreadRound() {
+    if (client.doubt->UnreadCount() == unreadAtStart) return;
+    unreadAtStart = client.doubt->UnreadCount();
+    autoSpins.StopAutoSpin();
+    client.ui->UpdateBalance(client.ui->currentBalance, false);
+    client.popups->UnreadRoundPopup();
 }
 
 Routine SlotManager::RefuseSpin() {
@@ -143,6 +154,7 @@ void SlotManager::EndFailedRound() {
     client.controls->HideStartButton();
     outcome = {};
     TakeServerBalance();
+    TellUnreadRound();
     isSpinning = isTweening = stopSpinToggle = isInFreeSpins = false;
     haveReelsSettled = true;
 }

@@ -28,6 +28,8 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
 }
 
 void SlotManager::ApplyInit(const Json& message) {
+    // An init that carries a balance is the server's word on one that was in doubt.
+    if (BalanceDoubt::CarriesBalance(*client.session, message)) client.doubt->End();
     if (std::exchange(hasTakenInit, true)) TakeLaterInit(message);
     else TakeInit(message);
 }
@@ -59,6 +61,8 @@ Routine SlotManager::RequestOutcome(std::string type, Json payload) {
         ReadOutcome(co_await answer);
     } catch (const RoundFailure& failure) {
         Log::Error("[SlotManager] Unusable result: {}", failure.what());
+        // The server may have booked a round whose answer came but could not be read.
+        client.doubt->Begin(failure.message);
         ReadOutcome(Json::Object());
     }
 }

@@ -42,8 +42,11 @@ void BonusGameSuitCase::OpenCase() {
     _bonusManager->enableRayCastPanel(true);
     _bonusManager->isAnimating = true;
     imageAnimation->StartAnimation();
-    // An answer that cannot be used ends the bonus; the round goes on with what it had.
-    StartRoutine(GuardRound(setCase(), [this](const RoundFailure&) {
+    // An answer that cannot be used ends the bonus; the round goes on with what it had, the balance in doubt where
+    // the answer did not read.
+    StartRoutine(GuardRound(setCase(), [this](const RoundFailure& failure) {
+        if (BalanceDoubt* doubt = BalanceDoubt::Of(*socketManager); doubt && IsUnreadAnswer(failure))
+            doubt->Begin(failure.message);
         _bonusManager->isAnimating = false;
         _bonusManager->GameOver();
     }));
