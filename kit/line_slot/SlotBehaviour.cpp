@@ -19,6 +19,7 @@ void SlotBehaviour::Awake() {
     session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     session->onBalanceSync.Add(this, &SlotBehaviour::UpdateBalanceDisplay);
     session->onLost.Add(this, [this] { OnLinkLost(); });
+    doubt->onBegun.Add(this, [this] { TellUnreadRound(); });
     // A link that a late pong gives back gives back the controls that it held off.
     session->onSteady.Add(this, [this] {
         if (!session->IsLost() && std::exchange(controlsHeldByLoss, false)) ReleaseControls();

@@ -47,10 +47,8 @@ Routine SlotRound::RunRound() {
     CheckSpinAudio = true;
     controls.ToggleButtonGrp(false);
     bool failed = false;
-    const int unreadBefore = doubt->UnreadCount();
     co_await GuardRound(Round(), [&failed](const RoundFailure&) { failed = true; });
     if (failed) co_await EndFailedRound();
-    if (doubt->UnreadCount() != unreadBefore) TellUnreadRound();
     SpinDelay = PauseAfterRound(failed);
     stakeOut = 0;
     isSpinning = false;
@@ -119,20 +117,14 @@ Routine SlotRound::RequestResult(std::string type, Json payload, RequestOptions 
     if (session->IsLost()) co_await WaitUntil([] { return false; });
     Json answer;
     try {
-        answer = co_await session->Request<Json>(type, payload, std::move(how));
+        // The server may have booked a round whose answer came but could not be read.
+        answer = co_await doubt->Watch(session->Request<Json>(type, payload, std::move(how)));
     } catch (const RoundFailure& failure) {
         if (failure.kind == RoundFailure::Kind::Refused && failure.message.IsObject()) ++spinsRefused;
-        // The server may have booked a round whose answer came but could not be read.
-        if (IsUnreadAnswer(failure)) doubt->Begin(failure.message);
         throw;
     }
     stakeOut = 0;
-    try {
-        result = ReadResult(answer);
-    } catch (...) {
-        doubt->Begin(answer);
-        throw;
-    }
+    result = doubt->Reading(answer, [this](const Json& message) { return ReadResult(message); });
     ++resultsRead;
 }
 

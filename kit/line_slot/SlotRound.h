@@ -80,8 +80,8 @@ protected:
     /// A round whose answer never came or could not be used: auto spin stops, the reels land where they are and the
     /// balance is the server's, or none while an answer that could not be read leaves it in doubt.
     virtual Routine EndFailedRound();
-    /// A round in which an answer, the spin's or a feature's, could not be read: auto spin stops, and the player is
-    /// told in the message popup that the round's outcome is unknown; the balance shows again once the server gives it.
+    /// An answer, the spin's or a feature's, that could not be read: auto spin stops, and the player is told in the
+    /// message popup that the round's outcome is unknown; the balance shows again once the server gives it.
     virtual void TellUnreadRound();
     /// Ends with the round that is running, at once when none is.
     Routine RoundEnd();

@@ -87,10 +87,11 @@ export const unreadRoundText =
 /**
  * After an answer that the server booked but that came cut in half: the player is told that the round's outcome could
  * not be read, and the balance shows no figure, neither the one from before nor one of the client's own reckoning.
+ * `booked` is the server's balance before the answer, for one that moved it.
  */
 export async function checkUnreadTold(game, { booked, popup = "ErrorPopup" }) {
-  assert.notEqual(game.server.balance, booked, "the server booked the round");
-  assert.equal(await game.visible(`${popup}/text=${unreadRoundText}`), true, "the player is told");
+  await game.untilVisible(`${popup}/text=${unreadRoundText}`, { within: 60 });
+  if (booked !== undefined) assert.notEqual(game.server.balance, booked, "the server booked the round");
   assert.equal(await game.balanceText(), "", "a balance in doubt shows no figure");
   await game.tap(`${popup}/Ok`);
 }
@@ -104,8 +105,10 @@ export async function unreadSpinAnswer(game, { outcome = "loss", popup, hearsPus
   for (const word of hearsPushes ? ["answer", "push"] : ["answer"]) {
     const booked = game.server.balance;
     game.server.fault("SPIN", { malformed: true, times: 1 });
-    await game.play(outcome);
+    game.server.force(outcome);
+    await game.player.playRound(game, outcome);
     await checkUnreadTold(game, { booked, popup });
+    await game.rest();
     if (word === "answer") await game.play("loss");
     else game.server.syncBalance();
     await game.step(0.3);
@@ -116,16 +119,22 @@ export async function unreadSpinAnswer(game, { outcome = "loss", popup, hearsPus
 
 /**
  * A pick whose answer the server books and sends cut in half: the pick ends as the game ends one that cannot be read,
- * the player is told, and the next spin's answer shows the server's balance. `enter` plays into the pick and `pick`
- * taps an item.
+ * the player is told, and the next spin's answer shows the server's balance, or a pushed one with `pushed`. `enter`
+ * plays into the pick and `pick` taps an item; `request` is the pick's; `paid` off for a pick that moves no money as
+ * it is booked, such as a choice of free games.
  */
-export async function unreadPickAnswer(game, { enter, pick, popup }) {
+export async function unreadPickAnswer(game, { enter, pick, popup, request = "BONUS", paid = true, pushed = false }) {
   await enter(game);
-  const booked = game.server.balance;
-  game.server.fault("BONUS", { malformed: true, times: 1 });
+  const booked = paid ? game.server.balance : undefined;
+  game.server.fault(request, { malformed: true, times: 1 });
   await pick(game);
-  await game.rest();
   await checkUnreadTold(game, { booked, popup });
-  await game.play("loss");
+  if (pushed) {
+    game.server.syncBalance();
+    await game.step(0.3);
+  } else {
+    await game.rest();
+    await game.play("loss");
+  }
   await game.checkBalance();
 }

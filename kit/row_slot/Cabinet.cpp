@@ -271,6 +271,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet;
     cabinet.root = root;
     cabinet.session = root.Add<Session>(options.session);
+    cabinet.doubt = root.Add<BalanceDoubt>(*cabinet.session);
     cabinet.audio = options.audioController ? Ref(options.audioController(root, options.audio))
                                             : Ref(root.Add<AudioController>(options.audio));
 

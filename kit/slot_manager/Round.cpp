@@ -7,7 +7,6 @@ namespace Kit::Managed {
 void SlotManager::StartSlots() {
     if (std::exchange(isSpinning, true)) return;
     autoSpins.isAutoSpinEnding = isPushedInRound = false;
-    unreadAtStart = client.doubt->UnreadCount();
     StartRoutine(GuardRound(TweenRoutine(), [this](const RoundFailure&) { EndFailedRound(); }));
 }
 
@@ -29,13 +28,10 @@ Routine SlotManager::TweenRoutine() {
     co_await AfterRound();
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it.
     ui.ShowCurrentBalance();
-    TellUnreadRound();
     isSpinning = false;
 }
 
 void SlotManager::TellUnreadRound() {
-    if (client.doubt->UnreadCount() == unreadAtStart) return;
-    unreadAtStart = client.doubt->UnreadCount();
     autoSpins.StopAutoSpin();
     client.ui->UpdateBalance(client.ui->currentBalance, false);
     client.popups->UnreadRoundPopup();
@@ -154,7 +150,6 @@ void SlotManager::EndFailedRound() {
     client.controls->HideStartButton();
     outcome = {};
     TakeServerBalance();
-    TellUnreadRound();
     isSpinning = isTweening = stopSpinToggle = isInFreeSpins = false;
     haveReelsSettled = true;
 }

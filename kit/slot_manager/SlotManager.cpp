@@ -24,6 +24,7 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
     client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     client.session->onBalanceSync.Add(this, &SlotManager::NotePushedBalance);
     client.session->onLost.Add(this, [this] { OnLinkLost(); });
+    client.doubt->onBegun.Add(this, &SlotManager::TellUnreadRound);
     if (client.card) reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
 }
 
@@ -58,11 +59,11 @@ Routine SlotManager::RequestOutcome(std::string type, Json payload) {
     const RequestOptions how{.ids = round.resultIds, .acceptsRefusal = true};
     const Answer<Json> answer = client.session->Request<Json>(type, payload, how);
     try {
-        ReadOutcome(co_await answer);
+        // The server may have booked a round whose answer came but could not be read.
+        const Json message = co_await client.doubt->Watch(answer);
+        client.doubt->Reading(message, [this](const Json& read) { ReadOutcome(read); });
     } catch (const RoundFailure& failure) {
         Log::Error("[SlotManager] Unusable result: {}", failure.what());
-        // The server may have booked a round whose answer came but could not be read.
-        client.doubt->Begin(failure.message);
         ReadOutcome(Json::Object());
     }
 }

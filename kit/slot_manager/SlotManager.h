@@ -146,7 +146,7 @@ private:
     void ApplyInit(const Json& message);
     void ReadOutcome(const Json& message);
     void EndFailedRound();
-    /// A round in which an answer could not be read: auto spin stops, the balance shows no figure until the server
+    /// An answer that could not be read: auto spin stops, the balance shows no figure until the server
     /// gives one, and the player is told.
     void TellUnreadRound();
     /// A link lost for good before the round's answer came, or while the round waits for a start that the
@@ -166,8 +166,6 @@ private:
     /// A "balance:sync" came in the round, before its result or after: one before it is older than the result's
     /// balance, which the round then ends on.
     bool isPushedInRound = false;
-    /// The answers that had put the balance in doubt as the round started.
-    int unreadAtStart = 0;
 };
 
 } // namespace Kit::Managed
