@@ -193,8 +193,9 @@ Routine SlotRound::WaitForNextStop(Tween landing) {
 void SlotRound::Settle(bool showsWin) {
     roundSettled = true;
     BalanceTween.Kill();
+    currentBalance = session->ServerBalance();
     if (doubt->IsInDoubt()) ShowBalanceInDoubt();
-    else ShowBalance(currentBalance = session->ServerBalance());
+    else ShowBalance(options.settlesOnAnswerBalance ? session->AnswerBalance() : currentBalance);
     if (showsWin) ShowWin(result.winAmount);
 }
 

@@ -201,4 +201,14 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     if (hasFailed) client.popups->ShowServerError("Spin failed");
 }
 
+RoundOptions ReadoutRound() {
+    return {.spinLine = freeSpinRequestLine,
+            .readsSpeedOnce = true,
+            .hurriesOnSpeedChange = false,
+            .winMeasure = WinMeasure::SpinWin,
+            .WinThreshold = std::numeric_limits<double>::infinity(),
+            .bigWinCue = "",
+            .autoPlayCounted = CountedAt::End};
+}
+
 } // namespace Kit::Slot
