@@ -72,3 +72,18 @@ test("SL_ZOKY: a booked suitcase whose answer cannot be read ends the belt, is t
     },
   });
 });
+
+const chest = (index) => `ChestBonus/BonusGame/Yard/Chest${index}/Pick`;
+
+test("SL_QOZU: a booked chest whose answer cannot be read ends the bonus, is told, and the next spin shows the server's balance", async (t) => {
+  await unreadPickAnswer(await launch(t, "SL_QOZU"), {
+    enter: async (game) => {
+      await spin(game, "chests, then nothing");
+      await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+    },
+    pick: async (game) => {
+      await game.until(() => game.tappable(chest(1)), { within: 3 });
+      await game.tap(chest(1));
+    },
+  });
+});
