@@ -203,6 +203,8 @@ void SlotRound::TellUnreadRound() {
     WasAutoSpinOn = false;
     StopAutoSpin();
     if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (session->IsLost()) return;
     ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
 }
 

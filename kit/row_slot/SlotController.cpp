@@ -289,7 +289,8 @@ Routine SlotController::SpinOrFail() {
 
 void SlotController::TellUnreadRound() {
     ui->wins.UpdateBalance(session->ServerBalance());
-    ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (!session->IsLost()) ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
 }
 
 Routine SlotController::TweenRoutine() {

@@ -24,7 +24,8 @@ Routine GameManager::SpinRoutine() {
 void GameManager::TellUnreadRound() {
     if (state->isAutoSpin) EndAutoSpin();
     shownBalance.ShowServerBalance();
-    ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (!session->IsLost()) ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
 }
 
 bool GameManager::OnSpinStart() {

@@ -34,7 +34,8 @@ Routine SlotManager::TweenRoutine() {
 void SlotManager::TellUnreadRound() {
     autoSpins.StopAutoSpin();
     client.ui->UpdateBalance(client.ui->currentBalance, false);
-    client.popups->UnreadRoundPopup();
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (!client.session->IsLost()) client.popups->UnreadRoundPopup();
 }
 
 Routine SlotManager::RefuseSpin() {
