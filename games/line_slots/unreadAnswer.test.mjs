@@ -87,3 +87,15 @@ test("SL_QOZU: a booked chest whose answer cannot be read ends the bonus, is tol
     },
   });
 });
+
+test("SL_GOKI: a booked coin whose answer cannot be read is told, and the next spin shows the server's balance", async (t) => {
+  await unreadPickAnswer(await launch(t, "SL_GOKI"), {
+    enter: async (game) => {
+      await spin(game, "coin game");
+      await game.untilTappable("Row2Column3_Button", { within: 15 });
+    },
+    pick: (game) => game.tap("Row2Column3_Button"),
+    // A coin moves no money until the game's end.
+    paid: false,
+  });
+});
