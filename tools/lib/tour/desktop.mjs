@@ -11,7 +11,7 @@ import { memoryMap } from "./memoryMap.mjs";
 import { deepPockets } from "./sound.mjs";
 
 const SCREEN = [1600, 900];
-/** A game of each kind, for a visit to ten. */
+/** A game of each kind, and one whose backdrop glows at every frame at rest, for a visit to eleven. */
 export const DESKTOP_GAMES = [
   "SL_JEZU",
   "KN_MUVO",
@@ -23,6 +23,7 @@ export const DESKTOP_GAMES = [
   "OT_DRUMY",
   "ML_JEVO",
   "SL_SV",
+  "SL_CK2",
 ];
 /**
  * Of real time, for the figures of a screen at rest; the first second lets what the arrival started die down. The
