@@ -5,6 +5,7 @@
 #include "kit/line_slot/UIManager.h"
 #include "kit/orientation/OrientationChange.h"
 #include "kit/orientation/TurningOrientation.h"
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/widgets/ButtonAnimator.h"
 
 namespace Kit::LineSlot {
@@ -80,6 +81,8 @@ struct Cabinet {
     Ref<UIManager> ui;
     /// With `CabinetOptions::twoLayouts`.
     Ref<OrientationChange> layouts = {};
+    /// The balance after an answer that could not be read, until the server gives one again.
+    Ref<BalanceDoubt> doubt = {};
 
     // From the game's own scene
 

@@ -4,6 +4,7 @@ import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../..
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { unreadPickAnswer } from "../../../kit/popups/scenarios.mjs";
 import { stallPlaces } from "./art.mjs";
 
 /** The number that a label of sprite digits shows. */
@@ -538,5 +539,17 @@ describe("the link's watch, the stake's count and the win popups, at their edges
     assert.equal(played(game, "button").length, clicks + 1);
     await game.rest();
     assert.equal(await game.shownBalance(), game.server.balance);
+  });
+});
+
+test("a decision that the server books but whose answer cannot be read is told, and the server's balance shows once it is pushed", async (t) => {
+  await unreadPickAnswer(await open(t, "SL_CK"), {
+    enter: async (game) => {
+      await spin(game, "bonus of one offer");
+      await game.untilTappable("TakeOut", { within: 30 });
+    },
+    pick: (game) => game.tap("TakeOut"),
+    request: "BONUS_DECISION",
+    pushed: true,
   });
 });

@@ -223,6 +223,8 @@ test("a result that cannot be used ends the round, and auto spin, on the old sym
     await game.tap("AutoSpin");
     await game.rest({ within: 3 });
     assert.deepEqual(await topRow(game), before);
+    // The answer that could not be read is told.
+    if (fault.malformed) await game.tap("ErrorPopup/Ok");
   }
   await game.checkBalance();
 });
