@@ -719,4 +719,12 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     deferredFreeGames = 0;
 }
 
+bool TellFeatureUnread(const Slot::Client& client, const RoundFailure& failure) {
+    if (failure.kind != RoundFailure::Kind::Unusable || !client.session->IsBalanceUnknown()) return false;
+    client.popups->ShowErrorPopup(
+        "Server Error",
+        "The outcome of the pick could not be read. Your balance is updated by the server's next answer.", false);
+    return true;
+}
+
 } // namespace Kit::Presenter

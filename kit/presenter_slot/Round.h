@@ -334,4 +334,8 @@ private:
     std::map<int, std::string> descriptions;
 };
 
+/// Tells the player, in a popup to close, that a feature's answer (a pick, a roll) could not be read at all, so that
+/// the server may have played it and the balance shows the server's with its next answer; whether it was so.
+bool TellFeatureUnread(const Slot::Client& client, const RoundFailure& failure);
+
 } // namespace Kit::Presenter

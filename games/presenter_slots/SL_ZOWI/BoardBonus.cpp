@@ -443,6 +443,8 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
                 Log::Error("[BonusManager] Timed out waiting for bonusResult from server.");
             else if (failure.kind == RoundFailure::Kind::Unusable)
                 Log::Error("[SocketIO] Bonus result parse failed: {}", failure.what());
+            // A roll that the server may have played leaves no balance of the board's to show as the server's.
+            if (Presenter::TellFeatureUnread(client, failure)) lastBalance.reset();
             else Log::Error("[BonusManager] Roll failed: {}", failure.what());
         }
         if (!response || !response->payload) {
