@@ -43,6 +43,19 @@ const cases = [
       await game.play("loss");
     },
   },
+  {
+    code: "SL_ZOWI",
+    name: "a board roll's answer",
+    request: "BONUS",
+    outcome: "board bonus",
+    async play(game) {
+      await game.player.playRound(game);
+      await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+      await game.tap("BoardBonus/Table/Roll");
+    },
+    staked: false,
+    leave: "ErrorPopup/Ok",
+  },
 ];
 
 for (const { code, name = "a spin's answer", told = unread, ...how } of cases) {
