@@ -8,12 +8,21 @@ const toldIn = (popup, words) => async (game) =>
   (await game.visible(popup)) && (await game.text(popup)).includes(words);
 const unread = toldIn("ErrorPopup", "could not be read");
 
-async function pickFirstGift(game) {
+async function pickFirstGift(game, cut) {
   await game.player.playRound(game);
   await game.untilTappable("GiftPick/Table/Start", { within: 30 });
   await game.tap("GiftPick/Table/Start");
   await game.untilTappable("Gift0");
+  cut();
   await game.tap("Gift0");
+}
+
+/** The next spin asked for once the one under way has been answered: a respin. */
+async function cutTheRespin(game, cut) {
+  const asked = game.server.requests.length;
+  await game.player.playRound(game);
+  await game.until(() => game.server.requests.length > asked, { within: 10 });
+  cut();
 }
 
 const cases = [
@@ -48,13 +57,41 @@ const cases = [
     name: "a board roll's answer",
     request: "BONUS",
     outcome: "board bonus",
-    async play(game) {
+    async play(game, cut) {
       await game.player.playRound(game);
       await game.untilTappable("BoardBonus/Table/Roll", { within: 30 });
+      cut();
       await game.tap("BoardBonus/Table/Roll");
     },
     staked: false,
     leave: "ErrorPopup/Ok",
+  },
+  // A feature's own request within the round.
+  {
+    code: "SL_YUXI",
+    name: "a respin's answer",
+    outcome: "cold respin",
+    play: cutTheRespin,
+    staked: false,
+    leave: "ErrorPopup/Ok",
+  },
+  {
+    code: "SL_DUMO",
+    name: "a link respin's answer",
+    outcome: "link from base",
+    async play(game, cut) {
+      await game.tap("Spin");
+      await game.untilTappable("FeatureStart", { within: 40 });
+      await game.tap("FeatureStart");
+      await game.untilTappable("FeatureSpin", { within: 15 });
+      cut();
+      await game.tap("FeatureSpin");
+    },
+    staked: false,
+    next: async (game) => {
+      await game.rest();
+      await game.play("loss");
+    },
   },
 ];
 

@@ -422,15 +422,18 @@ export async function roundWithUnreadableAnswer(
  * not be read (`told(game)`), gives no stake back as if the server had not played the round (for a round that staked
  * one, `staked`), and shows the server's balance once the server gives it again: after the next round's answer where
  * the game plays on (the notice closed by `dismiss`, the round played by `next`), or on the next launch where the
- * notice leads out as a lost link does (`leave`, its way out). `play(game)` starts the round by the request `request`,
- * its answer cut by then; `outcome` is a win to force, so that no figure of the client's matches the server's by
- * chance.
+ * notice leads out as a lost link does (`leave`, its way out). `play(game, cut)` plays up to the request `request`,
+ * after `cut()` has told the server to cut its next answer; `outcome` is a win to force, so that no figure of the
+ * client's matches the server's by chance.
  */
 export async function bookedAnswerCutInHalf(
   game,
   {
     request = "SPIN",
-    play = (at) => at.player.playRound(at),
+    play = async (at, cut) => {
+      cut();
+      await at.player.playRound(at);
+    },
     outcome,
     told = (at) => at.visible("ErrorPopup"),
     dismiss = "ErrorPopup/Ok",
@@ -443,8 +446,7 @@ export async function bookedAnswerCutInHalf(
   const { server } = game;
   const before = server.balance;
   if (outcome) server.force(outcome);
-  server.fault(request, { malformed: true, times: 1 });
-  await play(game);
+  await play(game, () => server.fault(request, { malformed: true, times: 1 }));
   await game.until(() => told(game), { within });
   assert.notEqual(server.balance, before, "the server did not play the round");
   await game.step(1);
