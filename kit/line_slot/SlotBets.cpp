@@ -101,8 +101,8 @@ void SlotBets::CompareBalance() {
 }
 
 void SlotBets::UpdateBalanceDisplay(double newBalance) {
-    // The stake's count-down would write an older balance over it.
-    BalanceTween.Kill();
+    // Unless stopped, the stake's count-down writes an older balance over it.
+    if (options.syncStopsDebit) BalanceTween.Kill();
     currentBalance = newBalance;
     ShowBalance(newBalance);
     CompareGivenBalance();

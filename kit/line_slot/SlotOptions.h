@@ -110,6 +110,12 @@ struct SlotOptions {
     float debitSeconds = 0.8f;
     /// The stake counts down from the press, as the reels begin to start; otherwise once they have all started.
     bool debitsAtPress = false;
+    /// A balance pushed while the stake counts down stops the count, and shows at once; otherwise the count goes on
+    /// writing over it until it ends.
+    bool syncStopsDebit = true;
+    /// The round settles on its answer's balance, over one pushed since, while the balance that the low-balance check
+    /// holds is the latest; otherwise it shows the latest.
+    bool settlesOnAnswerBalance = false;
     /// A spin refused for the balance keeps the spin button locked this long; with 0 it is given back at once.
     float refusalLock = 1;
     HoldOptions hold = {};

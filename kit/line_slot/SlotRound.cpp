@@ -191,7 +191,7 @@ void SlotRound::Settle(bool showsWin) {
     roundSettled = true;
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
-    ShowBalance(currentBalance);
+    ShowBalance(options.settlesOnAnswerBalance ? session->AnswerBalance() : currentBalance);
     if (showsWin) ShowWin(result.winAmount);
 }
 

@@ -205,3 +205,24 @@ export async function checkTooLowToSpin(game, { balance, locks }) {
   }
   assert.equal(sentOf(game, "SPIN").length, 0);
 }
+
+/**
+ * A balance pushed while the stake counts down, after the spin's answer came: with `stops` the count stops and the
+ * pushed balance shows at once; otherwise the count goes on writing over it. With `endsOn`, the round then ends on
+ * the balance of its "answer", or on the "push".
+ */
+export async function pushDuringDebit(game, { stops, endsOn }) {
+  const before = await game.shownBalance();
+  await spin(game, "loss");
+  await game.until(async () => (await game.shownBalance()) < before, { within: 2, every: 1 / 60 });
+  const counting = await game.shownBalance();
+  const answered = game.server.balance;
+  // Pushed as it is, so that the stand-in's own balance stays the answer's.
+  game.server.push("balance:sync", JSON.stringify({ balance: 1234.5 }));
+  await game.step(0.1);
+  const shown = await game.shownBalance();
+  if (stops) assert.equal(shown, 1234.5);
+  else assert.ok(shown < counting, `the count gave way to the pushed balance: ${shown} after ${counting}`);
+  await game.rest();
+  if (endsOn) assert.equal(await game.shownBalance(), endsOn === "answer" ? answered : 1234.5);
+}

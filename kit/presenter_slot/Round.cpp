@@ -21,17 +21,12 @@ SessionOptions StandardSession() {
 }
 
 Slot::RoundOptions StandardRules() {
-    return {.stake = Slot::Stake::BetTimesDivisor,
-            .failedRound = Slot::FailedRound::EndsGame,
-            .spinLine = freeSpinRequestLine,
-            .readsSpeedOnce = true,
-            .hurriesOnSpeedChange = false,
-            .winMeasure = Slot::WinMeasure::SpinWin,
-            .WinThreshold = std::numeric_limits<double>::infinity(),
-            .bigWinCue = "",
-            .autoPlayCounted = Slot::CountedAt::End,
-            .resumesAutoPlay = false,
-            .firstFreeSpinDelay = 0.3f};
+    Slot::RoundOptions rules = Slot::ReadoutRound();
+    rules.stake = Slot::Stake::BetTimesDivisor;
+    rules.failedRound = Slot::FailedRound::EndsGame;
+    rules.resumesAutoPlay = false;
+    rules.firstFreeSpinDelay = 0.3f;
+    return rules;
 }
 
 FreeGameRound FreeGameRound::FromTrigger(int totalSpins, double triggerWin, int multiplier) {

@@ -222,4 +222,14 @@ void GameManager::TellOutcomeUnread() {
     else client.popups->ShowErrorPopup(options.unreadOutcome.title, options.unreadOutcome.endingRound, false);
 }
 
+RoundOptions ReadoutRound() {
+    return {.spinLine = freeSpinRequestLine,
+            .readsSpeedOnce = true,
+            .hurriesOnSpeedChange = false,
+            .winMeasure = WinMeasure::SpinWin,
+            .WinThreshold = std::numeric_limits<double>::infinity(),
+            .bigWinCue = "",
+            .autoPlayCounted = CountedAt::End};
+}
+
 } // namespace Kit::Slot

@@ -101,4 +101,9 @@ struct RoundOptions {
     bool clearsWinAfterFreeSpins = true;
 };
 
+/// The round of a slot whose wins only count up in its readout: no win is ever big, the spin's own win is what a round
+/// has won, the speed is read once as the reels start and never hurries a landing under way, auto play counts a round
+/// as it ends, and each spin request is written by its bet and whether it is free.
+RoundOptions ReadoutRound();
+
 } // namespace Kit::Slot

@@ -16,6 +16,10 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // Every spin clicks before its spin sound.
             .spinPressClicks = true,
+            // A balance pushed while the stake counts down is written over by the count until it ends, and the round
+            // settles on its answer's balance.
+            .syncStopsDebit = false,
+            .settlesOnAnswerBalance = true,
             // A spin refused for the balance gives the buttons back at once, in auto spin too.
             .refusalLock = 0,
             // Turbo stops the reels a frame apart, a tenth of a second after the answer.

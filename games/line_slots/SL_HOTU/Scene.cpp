@@ -13,6 +13,10 @@ SlotOptions Rules() {
             // Max bet leaves the paytable's amounts at the bet before; the wheel takes the bet as its bonus starts.
             .maxBetRefreshesPays = false,
             .initialMatrix = {{8, 11, 11, 12, 8}, {11, 8, 8, 8, 12}, {12, 12, 12, 11, 11}},
+            // A balance pushed while the stake counts down is written over by the count until it ends, and the round
+            // settles on its answer's balance.
+            .syncStopsDebit = false,
+            .settlesOnAnswerBalance = true,
             .hold = {.step = 0, .hurried = 0, .hurriesStops = true},
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
             .tiers = {5, 10, 15},

@@ -52,6 +52,8 @@ SlotOptions Rules() {
             .clearedWinFormat = "F2",
             .initialMatrix = {{2, 10, 9, 10, 5}, {10, 9, 9, 9, 10}, {5, 9, 9, 9, 2}, {5, 10, 9, 10, 5}},
             .payload = SpinPayload::SentDeta,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .hold = {.steps = 5, .step = 0.3f, .hurried = 0},
             .featureSymbols = {.jackpot = Id::jackpot, .freeSpin = Id::freeSpin},
             .tiers = {10, 15, 20}};

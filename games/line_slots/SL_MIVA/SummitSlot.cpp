@@ -13,6 +13,8 @@ SlotOptions Rules() {
             // Back in front, the win's sound stops, unless a spin has yet to show its winning rows; the focus and the
             // pause report one trip away and back each, and the first return acts alone.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnEitherReturn,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // With turbo or in free spins the reels turn 0.1 s past the result, else up to 0.5 s.
             .hold = {.hurried = 0.1f},
             .tiers = {5, 10, 15},

@@ -8,6 +8,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .debitSeconds = 0,
+            // The round settles on its answer's balance, over one pushed since.
+            .settlesOnAnswerBalance = true,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .spinLog = "{}"};
 }

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             // Before the first spin, a sound left from the start ends as the game comes back to the front.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .winSoundGuard = WinSoundGuard::FromFirstSpin,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .restSeconds = 0.3f,
             .winPulseScale = 1.1f,

@@ -9,18 +9,8 @@ ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviou
 
 void ForgeSlot::Awake() {
     SlotBehaviour::Awake();
-    session->onBalanceSync.RemoveAll(this);
-    session->onBalanceSync.Add(this, &ForgeSlot::ShowSyncedBalance);
     vault = PickBonus::Build(*features, *session, *audio, StrongboxPick());
     ui->AddBonusExit(*features->Find("VaultBonus/BonusGame"));
-}
-
-// A synced balance shows at once, yet the stake's count-down under way writes over it until it ends; the spin's end
-// shows the server's balance again.
-void ForgeSlot::ShowSyncedBalance(double balance) {
-    currentBalance = balance;
-    ShowBalance(balance);
-    CompareGivenBalance();
 }
 
 void ForgeSlot::ShowFirstTexts() {

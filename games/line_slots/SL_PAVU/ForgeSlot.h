@@ -24,7 +24,6 @@ private:
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
     void SettleAndSwell();
-    void ShowSyncedBalance(double balance);
 
     Ref<PickBonus> vault;
 };

@@ -14,6 +14,8 @@ SlotOptions Rules() {
             // The win reads "0.00" from the spin's start until its own amount shows.
             .roundStartWinFormat = "F2",
             .payload = SpinPayload::SentDeta,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // A spin refused for the balance gives the buttons back at once.
             .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},

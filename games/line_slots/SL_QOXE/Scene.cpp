@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::Data,
             // Back at the front, the game silences a win's sound once its symbols have lit.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .refusalLock = 0,
             .hold = {.hurried = 0, .hurriesStops = true},
             .featureSymbols = {.scatter = Id::scatter},

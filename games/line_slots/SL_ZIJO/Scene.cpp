@@ -16,6 +16,10 @@ SlotOptions Rules() {
     return {.Lines = 20,
             .betFormat = "F2",
             .initialMatrix = {{5, 5, 12, 5, 5}, {10, 10, 10, 10, 10}, {12, 12, 11, 12, 12}},
+            // A balance pushed while the stake counts down is written over by the count until it ends, and the round
+            // settles on its answer's balance.
+            .syncStopsDebit = false,
+            .settlesOnAnswerBalance = true,
             .restSeconds = 0.1f,
             .featureSymbols = {jackpot, scatter, bonus, freeSpin},
             .jackpotDelay = 1,

@@ -10,6 +10,10 @@ SlotOptions Rules() {
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
+            // A balance pushed while the stake counts down is written over by the count until it ends, and the round
+            // settles on its answer's balance.
+            .syncStopsDebit = false,
+            .settlesOnAnswerBalance = true,
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .featureSymbols = {.jackpot = jackpot, .scatter = scatter, .bonus = bonus},
             .tiers = {5, 10, 15},

@@ -9,13 +9,6 @@ LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& u
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
-    // A pushed balance shows at once, and a stake's count-down under way goes on writing over it until it ends.
-    session->onBalanceSync.RemoveAll(this);
-    session->onBalanceSync.Add(this, [this](double balance) {
-        currentBalance = balance;
-        ShowBalance(balance);
-        CompareGivenBalance();
-    });
     // The picks' answers change the session's player, not the labels while the belt is open.
     _bonusManager = BonusController::Build(*this, *uiManager, *audioController);
 }
@@ -55,7 +48,7 @@ Routine LoungeSlot::Tail() {
     if (result.winAmount > 0) ShowWin(result.winAmount);
     CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
-    SettleOnAnswer();
+    Settle();
     if (IsBonusTriggered()) {
         co_await PlayBonus();
         // The balance is the last suitcase's answer, and the win reads what the round paid: its lines and the
@@ -64,14 +57,6 @@ Routine LoungeSlot::Tail() {
         ShowWin(result.winAmount + _bonusManager->totalWin);
     } else if (const std::optional<WinTier> tier = WinTierOfResult())
         co_await uiManager->PopulateWin(int(*tier), result.winAmount);
-}
-
-// The spin's end shows the balance of its answer, also over one pushed after the answer came.
-void LoungeSlot::SettleOnAnswer() {
-    Settle();
-    if (session->AnswerBalance() == currentBalance) return;
-    currentBalance = session->AnswerBalance();
-    ShowBalance(currentBalance);
 }
 
 Routine LoungeSlot::PlayBonus() { co_await _bonusManager->GetSuitCaseList(); }

@@ -27,7 +27,6 @@ private:
     void StartGameAnimation(Cell cell) override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
-    void SettleOnAnswer();
     Routine PlayBonus() override;
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;

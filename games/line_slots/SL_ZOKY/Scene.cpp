@@ -20,6 +20,10 @@ SlotOptions Rules() {
         .payload = SpinPayload::SentDeta,
         // The spin and auto-spin buttons sound as they are pressed; the rounds of auto spin go in silence.
         .spinSoundOnPressOnly = true,
+        // A balance pushed while the stake counts down is written over by the count until it ends, and the spin's end
+        // shows its answer's balance.
+        .syncStopsDebit = false,
+        .settlesOnAnswerBalance = true,
         // Turbo waits 0.1 s after the answer and then lands every reel without a gap, as the stop button does.
         .hold = {.hurried = 0.1f, .hurriesStops = true},
         // A spin refused for the balance gives the buttons back at once.

@@ -5,20 +5,15 @@
 namespace Platform::Games::SL_RG {
 namespace {
 
+// This game has no big-win popup: its wins count up in the readout.
 Slot::RoundOptions Rules() {
-    return {.stake = Slot::Stake::BetTimesLines,
-            .failedRound = Slot::FailedRound::EndsRound,
-            .spinLine = freeSpinRequestLine,
-            .readsSpeedOnce = true,
-            .hurriesOnSpeedChange = false,
-            .winMeasure = Slot::WinMeasure::SpinWin,
-            // This game has no big-win popup: its wins count up in the readout.
-            .WinThreshold = std::numeric_limits<double>::infinity(),
-            .bigWinCue = "",
-            // The answer's balance replaces one pushed while the reels turn.
-            .endsOnAnswerBalance = true,
-            .autoPlayCounted = Slot::CountedAt::End,
-            .clearsWinForFreeSpins = false};
+    Slot::RoundOptions rules = Slot::ReadoutRound();
+    rules.stake = Slot::Stake::BetTimesLines;
+    rules.failedRound = Slot::FailedRound::EndsRound;
+    // The answer's balance replaces one pushed while the reels turn.
+    rules.endsOnAnswerBalance = true;
+    rules.clearsWinForFreeSpins = false;
+    return rules;
 }
 
 /// No win is big here, so nothing is ever celebrated apart from the round.

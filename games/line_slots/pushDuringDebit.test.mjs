@@ -1,0 +1,24 @@
+// A balance pushed while a spin's stake counts down: the count stops and shows it, or runs on and writes over it until
+// it ends; and the round ends on that balance, or on its answer's.
+import { launch, test } from "../../tests/support/game.mjs";
+import { pushDuringDebit } from "../../kit/line_slot/scenarios.mjs";
+
+for (const [code, stops, endsOn] of [
+  ["SL_ZOXI", true, "push"],
+  ["SL_KAPI", true],
+  ["SL_ZIJO", false, "answer"],
+  ["SL_ZIPA", false, "answer"],
+  ["SL_HOTU", false, "answer"],
+  ["SL_FIRO", false, "answer"],
+  ["SL_OKRU", false],
+  ["SL_MIVA", false],
+  ["SL_PAVU", false],
+  ["SL_ZOKY", false, "answer"],
+  ["SL_QOXE", false],
+  ["SL_KOTI", false],
+]) {
+  test(`${code}: a balance pushed while the stake counts down ${stops ? "stops the count" : "is written over by it"}`, async (t) => {
+    const game = await launch(t, code, { before: (server) => (server.balance = 1000) });
+    await pushDuringDebit(game, { stops, endsOn });
+  });
+}
