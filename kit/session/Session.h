@@ -127,7 +127,8 @@ public:
     bool IsConnected() const { return isConnected; }
     bool IsInitialized() const { return isInitialized; }
     bool IsLost() const { return isLost; }
-    /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to.
+    /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to,
+    /// unless `IsBalanceUnknown()`.
     double ServerBalance() const { return serverBalance; }
     /// The balance of the last init or answer, which a sync leaves as it was: for a round whose end shows its answer's
     /// balance over one pushed since.
