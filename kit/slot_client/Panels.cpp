@@ -83,7 +83,8 @@ SoundCard BuildSoundCard(Node& layer) {
     return sound;
 }
 
-void AddSoundToggles(const Hud& hud, GameAudio& audio, const InterfaceSounds& sounds, int siblingIndex) {
+void AddSoundToggles(const Hud& hud, GameAudio& audio, const InterfaceSounds& sounds, int siblingIndex,
+                     const std::string& effectsLine) {
     std::vector<Ref<Node>> lists;
     for (const Ref<Node>& panel : hud.settingsPanel) {
         // Two rows of 70, each with 16 before it.
@@ -97,7 +98,11 @@ void AddSoundToggles(const Hud& hud, GameAudio& audio, const InterfaceSounds& so
                               .effectsOn = audio.SfxEnabled(),
                               .click = [sound, cue = sounds.button] { sound->Play(cue); },
                               .onMusic = [sound](bool on) { sound->SetMusicEnabled(on); },
-                              .onEffects = [sound](bool on) { sound->SetSfxEnabled(on); }});
+                              .onEffects =
+                                  [sound, effectsLine](bool on) {
+                                      if (!effectsLine.empty()) Log::Info("{}", effectsLine);
+                                      sound->SetSfxEnabled(on);
+                                  }});
 }
 
 void Panels::BuildSoundPanel(Node& layer) {

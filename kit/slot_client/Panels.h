@@ -19,7 +19,9 @@ SoundCard BuildSoundCard(Node& layer);
 
 /// For a menu without the sound panel: the music and effects toggles (kit/widgets' `SoundToggles`) at `siblingIndex`
 /// among its entries, showing the switches as `audio` has them; a flip plays the button's cue, then turns its switch.
-void AddSoundToggles(const Hud& hud, GameAudio& audio, const InterfaceSounds& sounds, int siblingIndex);
+/// `effectsLine`, when not empty, is logged at each press of the effects switch.
+void AddSoundToggles(const Hud& hud, GameAudio& audio, const InterfaceSounds& sounds, int siblingIndex,
+                     const std::string& effectsLine = {});
 
 /// The panels that open from the controls: autoplay, settings, sound, rules and guide.
 class Panels : public Component {
@@ -47,6 +49,7 @@ public:
     bool CoversControls() const;
 
     InfoPage rules, guide;
+    ControlSounds& Sounds() const { return *sounds; }
     /// The rounds of a run to start.
     Event<int> onAutoPlayChosen;
     /// For a press that fell at `hit`, anywhere but on the autoplay panel, the bet and the speed buttons: hides the

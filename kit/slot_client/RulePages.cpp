@@ -4,14 +4,19 @@
 
 namespace Kit::Slot {
 
-RulePages& RulePages::Build(const Client& client, int count, RulesMotion motion) {
-    return client.ui->panels->rules.panel->Add<RulePages>(client, count, motion);
+RulePages& RulePages::Build(const Client& client, int count, RulesMotion motion, PageTurns turns) {
+    return Build(*client.ui->panels, *client.audio, *client.layout, count, motion, std::move(turns));
 }
 
-RulePages::RulePages(const Client& client, int count, RulesMotion motion)
-    : audio(client.audio), sounds(client.sounds), motion(motion) {
-    const InfoPage& rules = client.ui->panels->rules;
-    OCController& layout = *client.layout;
+RulePages& RulePages::Build(Panels& panels, GameAudio& audio, OCController& layout, int count, RulesMotion motion,
+                            PageTurns turns) {
+    return panels.rules.panel->Add<RulePages>(panels, audio, layout, count, motion, std::move(turns));
+}
+
+RulePages::RulePages(Panels& panels, GameAudio& audio, OCController& layout, int count, RulesMotion motion,
+                     PageTurns turns)
+    : audio(audio), sounds(panels.Sounds()), motion(motion), turns(std::move(turns)) {
+    const InfoPage& rules = panels.rules;
     Node& panel = *rules.panel;
     rules.scroll->GetNode().SetActive(false);
     Node& pageLayer = Panel(panel, "Pages", {.anchor = Anchor::Fill, .fill = Color::Clear, .clips = true});
@@ -26,12 +31,16 @@ RulePages::RulePages(const Client& client, int count, RulesMotion motion)
     }
     Node& bar = Row(panel, "Paging", {.anchor = Anchor::Bottom, .at = {0, 70}, .size = {900, 96}, .spacing = 28});
     Button& previous = RoundButton(bar, "PrevPage", {.size = {84, 84}, .icon = "chevron-left"});
-    Node& dots = Row(bar, "Dots", {.size = {0, 40}, .spacing = 18});
-    for (int index = 0; index < int(pages.size()); ++index) {
-        Node& dot = Panel(dots, fmt::format("Dot{}", index),
-                          {.size = {26, 26}, .fill = Color::White.WithAlpha(0.3f), .radius = 13});
-        Panel(dot, "Lit", {.anchor = Anchor::Fill, .fill = Rgb(0xffd36b), .radius = 13});
-        rulePageIndicators.emplace_back(dot);
+    if (this->turns.pageNumber) {
+        pageNumber = Title(bar, "PageNumber", {.size = {140, 84}, .text = "1", .fontSize = 56});
+    } else {
+        Node& dots = Row(bar, "Dots", {.size = {0, 40}, .spacing = 18});
+        for (int index = 0; index < int(pages.size()); ++index) {
+            Node& dot = Panel(dots, fmt::format("Dot{}", index),
+                              {.size = {26, 26}, .fill = Color::White.WithAlpha(0.3f), .radius = 13});
+            Panel(dot, "Lit", {.anchor = Anchor::Fill, .fill = Rgb(0xffd36b), .radius = 13});
+            rulePageIndicators.emplace_back(dot);
+        }
     }
     Button& next = RoundButton(bar, "NextPage", {.size = {84, 84}, .icon = "chevron-right"});
     previous.onClick.Add(this, &RulePages::PrevRulesPage);
@@ -90,17 +99,25 @@ void RulePages::CloseRulesPanel() {
 }
 
 void RulePages::NextRulesPage() {
-    if (pages.size() > 1) SlideToPage((currentRulesPage + 1) % int(pages.size()), 1);
+    if (pages.size() > 1) TurnToPage((currentRulesPage + 1) % int(pages.size()), 1);
 }
 
 void RulePages::PrevRulesPage() {
-    if (pages.size() > 1) SlideToPage((currentRulesPage + int(pages.size()) - 1) % int(pages.size()), -1);
+    if (pages.size() > 1) TurnToPage((currentRulesPage + int(pages.size()) - 1) % int(pages.size()), -1);
 }
 
-void RulePages::SlideToPage(int to, int direction) {
+void RulePages::TurnToPage(int to, int direction) {
     if (isPageAnimating) return;
+    if (turns.cue) audio->Play(*turns.cue);
+    else sounds->PlayButton();
+    if (pageNumber) pageNumber->SetText(std::to_string(to + 1));
+    if (!turns.slides) {
+        currentRulesPage = to;
+        for (int index = 0; index < int(pages.size()); ++index) pages[index]->GetNode().SetActive(index == to);
+        UpdateRulePageIndicators();
+        return;
+    }
     isPageAnimating = true;
-    audio->Play("page-swipe");
     Node& from = pages[currentRulesPage]->GetNode();
     Node& target = pages[to]->GetNode();
     target.SetX(float(direction) * pageSlideWidth);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/slot_client/Client.h"
+#include "kit/slot_client/Panels.h"
 
 namespace Kit::Slot {
 
@@ -22,6 +23,17 @@ struct RulesMotion {
     float swellSeconds = 0.1f;
 };
 
+/// How the pages turn and tell which one shows.
+struct PageTurns {
+    /// A turn slides the pages across; otherwise every page hides and the new one shows at once.
+    bool slides = true;
+    /// The cue of a turn; none: the controls' button sound.
+    std::optional<std::string> cue = "page-swipe";
+    /// "PageNumber" between the arrows in place of the dots, written with the page shown by each turn, and left as it
+    /// stands by the panel's opening.
+    bool pageNumber = false;
+};
+
 /// The rules as pages side by side in the rules panel: each scrolls on its own, arrows turn them with a slide and wrap
 /// around, and a dot for each page shows where the player is. The panel opens on the first page, and comes and goes as
 /// its `RulesMotion` says; its back button plays the controls' page-close sound and closes it, once however often it is
@@ -31,8 +43,11 @@ struct RulesMotion {
 ///     Heading(pages.Page(0), "PAYTABLE");
 class RulePages : public Component {
 public:
-    static RulePages& Build(const Client& client, int count, RulesMotion motion = {});
-    RulePages(const Client& client, int count, RulesMotion motion);
+    static RulePages& Build(const Client& client, int count, RulesMotion motion = {}, PageTurns turns = {});
+    /// In the rules panel of `panels`, for a client of another shape.
+    static RulePages& Build(Panels& panels, GameAudio& audio, OCController& layout, int count, RulesMotion motion = {},
+                            PageTurns turns = {});
+    RulePages(Panels& panels, GameAudio& audio, OCController& layout, int count, RulesMotion motion, PageTurns turns);
 
     /// Where a page's content goes, as on a scrolling page.
     Node& Page(int index) const { return pages.at(index)->Content(); }
@@ -46,12 +61,14 @@ public:
 private:
     void OnEnable() override;
     void CloseRulesPanel();
-    void SlideToPage(int to, int direction);
+    void TurnToPage(int to, int direction);
     void UpdateRulePageIndicators();
 
     Ref<GameAudio> audio;
     Ref<ControlSounds> sounds;
     RulesMotion motion;
+    PageTurns turns;
+    Ref<Label> pageNumber;
     bool isClosing = false;
     std::vector<Ref<ScrollView>> pages;
     std::vector<Ref<Node>> rulePageIndicators;

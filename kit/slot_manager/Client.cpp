@@ -141,8 +141,14 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& panelLayer = Group(stage, "Panels");
     Slot::Panels& panels = panelLayer.Add<Slot::Panels>(panelLayer, hud, audio, layout, controlOptions);
     client.rules = panels.rules.scroll->Content();
+    if (options.rulePages > 0) {
+        client.rulePages = Slot::RulePages::Build(panels, audio, layout, options.rulePages, {}, options.pageTurns);
+        client.rules = client.rulePages->Page(0);
+    }
     // Where the SOUND entry stands otherwise, after the paytable and the guide.
-    if (options.ui.soundSwitches) Slot::AddSoundToggles(hud, audio, controlOptions.sounds, options.hasGuide ? 2 : 1);
+    if (options.ui.soundSwitches)
+        Slot::AddSoundToggles(hud, audio, controlOptions.sounds, options.hasGuide ? 2 : 1,
+                              options.ui.effectsSwitchLine);
     if (options.hasGuide) BuildGuide(panels.guide.scroll->Content());
     client.controls = stage.Add<SpinControls>(hud, panels, audio,
                                               SpinControlOptions{.rapidStopCooldown = options.ui.rapidStopCooldown,

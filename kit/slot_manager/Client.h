@@ -4,6 +4,7 @@
 // its round from `SlotManager` and its win presentation from `WinLines`. assets.mjs has the art that they all need.
 
 #include "kit/slot_client/InfoPage.h"
+#include "kit/slot_client/RulePages.h"
 #include "kit/slot_manager/JackpotDisplay.h"
 #include "kit/slot_manager/Paytable.h"
 #include "kit/slot_manager/SpinControls.h"
@@ -65,6 +66,8 @@ struct InterfaceOptions {
     /// The menu holds switches of the music and the effects, which start on at every launch and are stored nowhere, in
     /// place of the SOUND entry and its panel of levels.
     bool soundSwitches = false;
+    /// The line logged at each press of the effects switch (not the music's); empty, none.
+    std::string effectsSwitchLine = "";
     /// A count of the balance ends as it counted, not in `amountFormat`.
     bool countEndsAsCounted = false;
     /// The bet buttons click ("uiButton", and "maxBet" at the highest bet); without it they change the bet silently.
@@ -93,6 +96,10 @@ struct ClientOptions {
     LayoutOptions layout = {};
     InterfaceOptions ui = {};
     PaytableOptions paytable = {};
+    /// The rules as so many pages, turned as `pageTurns` says, the payouts and pay lines on the first
+    /// (`Client::rules`); 0: one page that scrolls.
+    int rulePages = 0;
+    Slot::PageTurns pageTurns = {};
     /// The card of a tapped symbol's pays.
     Slot::CardOptions card = {.xSpacing = 310, .autoCloseDuration = 1.5f, .size = {360, 240}};
     /// Without it there is no card, and a tapped symbol opens nothing.
@@ -135,6 +142,8 @@ struct Client {
     Ref<Node> winPopups;
     /// The rules page, below its payouts and pay lines.
     Ref<Node> rules;
+    /// The rules' pages, with `ClientOptions::rulePages`.
+    Ref<Slot::RulePages> rulePages;
 };
 
 Client BuildClient(Node& root, const ClientOptions& options);

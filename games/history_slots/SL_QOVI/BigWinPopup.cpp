@@ -43,33 +43,24 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     label.SetScale(0);
     label.Require<CanvasGroup>().alpha = 0;
 
-    // The amount counts from the moment it comes in, so that the plaque never stands with nothing on it.
+    // The plaque comes in on "0.00"; the count starts once it stands.
     const float in = Length("in");
     graphic->Play("in", false);
     Tweens::Scale(label, 1, in).SetEase(Ease::OutBack);
     Tweens::Fade(label, 1, in).SetEase(Ease::OutQuad);
+    co_await Until(in);
 
     const float loop = Length("loop");
+    graphic->Play("loop", true);
+    const double loopStart = Clock::Time();
     const float count = float(win / winCountSpeed);
-    const double start = Clock::Time();
     if (onBalanceCount) onBalanceCount(count);
-    double loopStart = start + in;
-    bool looping = false;
-    while (!skipRequested && Clock::Time() - start < std::max(count, in)) {
-        if (!looping && Clock::Time() - start >= in) {
-            graphic->Play("loop", true);
-            looping = true;
-            loopStart = Clock::Time();
-        }
-        const double t = count > 0 ? std::clamp((Clock::Time() - start) / count, 0.0, 1.0) : 1.0;
+    while (!skipRequested && Clock::Time() - loopStart < count) {
+        const double t = std::clamp((Clock::Time() - loopStart) / count, 0.0, 1.0);
         const double shown = win * (1 - (1 - t) * (1 - t));
         winPopupText->SetText(Money(shown));
         if (onCount) onCount(shown);
         co_await NextFrame();
-    }
-    if (!looping) {
-        graphic->Play("loop", true);
-        loopStart = Clock::Time();
     }
     winPopupText->SetText(Money(win));
     if (onCount) onCount(win);

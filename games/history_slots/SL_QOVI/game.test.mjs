@@ -146,10 +146,12 @@ test("a win of five stakes opens the popup 1.5 s after landing and counts five a
   await untilLanded(game);
   near(await game.timeUntil(() => game.visible("WinPopup")), 1.5, 0.1);
   assert.equal(await game.visible("WinPopup/text=10.00"), false);
-  // 10 counted at five a second from the moment the amount comes in, so that the plaque never stands at nothing.
-  await game.step(0.3);
-  assert.notEqual(await game.text("WinPopup/Amount"), "0.00");
-  near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 1.7, 0.15);
+  // The amount stands at nothing through the second of the opening, then counts 10 at five a second, slowing.
+  await game.step(0.95);
+  assert.equal(await game.text("WinPopup/Amount"), "0.00");
+  await game.step(1.05);
+  near(Number(await game.text("WinPopup/Amount")), 7.5, 0.15);
+  near(await game.timeUntil(() => game.visible("WinPopup/text=10.00"), { every: 0.05 }), 1, 0.1);
   await game.rest();
   await game.checkBalance();
 
@@ -393,8 +395,8 @@ test("a big win's balance waits for the popup, counts along with its win, and a 
   assert.equal(await game.shownBalance(), 98, "the landing gives nothing away");
   await game.untilVisible("WinPopup", { within: 1 });
   await game.step(3);
-  // Out of cubic over the 26 s of the count: 3 s in, near a third of the way.
-  near(await game.shownBalance(), 98 + 130 * (1 - (1 - 3 / 26) ** 3), 3);
+  // Out of cubic over the 26 s of the count, which begins after the second of the opening.
+  near(await game.shownBalance(), 98 + 130 * (1 - (1 - 2 / 26) ** 3), 3);
   await game.tap("WinPopup/Skip");
   await game.frames(2);
   assert.equal(await game.text("WinPopup/Amount"), "130.00");

@@ -19,22 +19,20 @@ CoinAnimator::CoinAnimator(Node& parent, const Path& path) : path(path), contain
     StopCoinAnimation();
 }
 
-void CoinAnimator::StartCoinAnimation(double WinAmount) {
-    StopCoinAnimation();
-    shower = StartRoutine(Shower(WinAmount));
-}
+void CoinAnimator::StartCoinAnimation(double WinAmount) { StartRoutine(Shower(WinAmount)); }
 
+/// A shower under way plays on with its remaining steps, out of sight.
 void CoinAnimator::StopCoinAnimation() {
-    shower.Stop();
-    Tweens::KillInside(*container);
     for (const Ref<Node>& coin : CoinList) {
         coin->SetActive(false);
         coin->SetScale(1);
     }
     CoinAddTxt->GetNode().SetActive(false);
+    container->SetActive(false);
 }
 
 Routine CoinAnimator::Shower(double amount) {
+    container->SetActive(true);
     co_await Launch();
     const auto show = [label = CoinAddTxt](double counted) { label->SetText("+" + FormatNumber(counted, "F3")); };
     show(0);
@@ -42,8 +40,13 @@ Routine CoinAnimator::Shower(double amount) {
     Tweens::Number(CoinAddTxt, 0, amount, 0.5f, show);
     co_await Collect();
     for (const Ref<Node>& coin : CoinList) coin->SetActive(false);
+    StartRoutine(Close());
+}
+
+Routine CoinAnimator::Close() {
     co_await Wait(1.2);
     CoinAddTxt->GetNode().SetActive(false);
+    container->SetActive(false);
 }
 
 Routine CoinAnimator::Launch() {

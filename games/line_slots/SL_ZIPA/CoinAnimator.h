@@ -23,12 +23,12 @@ private:
     Routine Shower(double amount);
     Routine Launch();
     Routine Collect();
+    Routine Close();
 
     Path path;
     Ref<Node> container;
     std::vector<Ref<Node>> CoinList;
     Ref<Label> CoinAddTxt;
-    RoutineHandle shower;
 };
 
 } // namespace Platform::Games::SL_ZIPA

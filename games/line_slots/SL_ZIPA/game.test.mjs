@@ -279,7 +279,12 @@ describe("a second look at the win tiers and the coin shower", () => {
     game.server.force("loss");
     await game.tap("Game/Spin");
     await game.step(0.05);
-    assert.ok(!(await game.visible("CoinShower/Amount")));
-    assert.ok(!(await game.visible("CoinShower/Coin")));
+    assert.ok(!(await game.visible("CoinShower")));
+    // Out of sight, the shower plays on: every coin still flies to the win.
+    await game.step(1);
+    const [shower] = await game.tree("CoinShower", { inactive: true });
+    const coins = shower.children.filter(({ name }) => name === "Coin");
+    const ends = new Set(coins.map(({ position }) => `${position.x},${position.y}`));
+    assert.deepEqual([coins.length, [...ends]], [16, ["85,-454"]]);
   });
 });

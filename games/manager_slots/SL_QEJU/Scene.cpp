@@ -45,10 +45,15 @@ Managed::ClientOptions GameOptions() {
                .autoPlayPanel = false,
                // The music and the sound are switched on and off, and start on at every launch.
                .soundSwitches = true,
+               .effectsSwitchLine = "button pressed!",
                .countEndsAsCounted = true,
                // The host's focus message and the window's focus are one, and a paused window keeps the game away.
                .hostFocusWaitsForPause = true},
         .paytable = {.lastSymbolId = 10, .payLine = "{0}  <b>{1}</b>"},
+        // Three pages, turned round and round by the arrows at once, with the button's click; the number between them
+        // tells the page that the last turn showed.
+        .rulePages = 3,
+        .pageTurns = {.slides = false, .cue = std::nullopt, .pageNumber = true},
         .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 240}},
         // Its menu offers the paytable, the sound switches and the way out, and no guide.
         .hasGuide = false,
@@ -65,11 +70,31 @@ Managed::ClientOptions GameOptions() {
 
 int StartSymbol(int) { return Random::Range(0, 10); }
 
+void BuildRulePages(const Slot::RulePages& pages) {
+    Node& rockets = pages.Page(1);
+    Slot::Heading(rockets, "ROCKETS AND CRACKERS");
+    Slot::Illustrated(rockets, "rocket-blue",
+                      "Every <b>blue</b>, <b>red</b> or <b>green</b> coin that lands fires a rocket at the cracker of "
+                      "its colour.");
+    Slot::Illustrated(rockets, "cracker-red/4",
+                      "A cracker charges with the values of its colour's coins, up to eight stages, and keeps its "
+                      "charge from spin to spin. When it bursts, its colour's bonus begins.");
+    Node& bonuses = pages.Page(2);
+    Slot::Heading(bonuses, "BONUS SPINS");
+    Slot::Paragraph(bonuses,
+                    "Press <b>START</b> at a door to play its bonus on a board of its own. The coins that land "
+                    "are held, and when no spins remain they are added up and paid.");
+    Slot::Illustrated(bonuses, "door-green", "<b>Green:</b> extra spins.");
+    Slot::Illustrated(bonuses, "door-blue", "<b>Blue:</b> ultra spins, where a bird adds amounts to the coins.");
+    Slot::Illustrated(bonuses, "door-red", "<b>Red:</b> two boards, upper and lower, each with spins of its own.");
+}
+
 } // namespace
 
 void BuildScene(Node& root) {
     const Managed::Client client = Managed::BuildClient(root, GameOptions());
     client.jackpots->showsDollars = false;
+    BuildRulePages(*client.rulePages);
     // During auto play its stop button stands where the auto-play button stood.
     client.controls->StandAutoSpinStopInPlace();
     // There the stop button stands at under half its size, so its STOP is written larger, and a little tighter, under

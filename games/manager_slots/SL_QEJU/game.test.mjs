@@ -501,6 +501,102 @@ test("the rules list what each symbol pays and, with no lines in the init, no pa
   await game.tap("RulesPanel/Back");
 });
 
+test("the paytable opens on its first of three pages, its arrows turn it round at once with a click, and each turn writes the page's number", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const shown = async () => {
+    const pages = [];
+    for (const [page, text] of [
+      [1, "Payouts are multiples of the bet per line."],
+      [2, "ROCKETS AND CRACKERS"],
+      [3, "BONUS SPINS"],
+    ])
+      if (await game.visible(`RulesPanel/text=${text}`)) pages.push(page);
+    return { pages, number: await game.text("RulesPanel/PageNumber") };
+  };
+  const turn = async (arrow) => {
+    const mark = game.sounds.length;
+    await game.tap(`RulesPanel/${arrow}`);
+    await game.frames(1);
+    return { ...(await shown()), heard: game.sounds.slice(mark).map(({ clip }) => clip) };
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), { pages: [1], number: "1" });
+  assert.deepEqual(await turn("NextPage"), { pages: [2], number: "2", heard: ["uiButton"] });
+  assert.deepEqual(await turn("NextPage"), { pages: [3], number: "3", heard: ["uiButton"] });
+  assert.deepEqual(await turn("NextPage"), { pages: [1], number: "1", heard: ["uiButton"] });
+  assert.deepEqual(await turn("PrevPage"), { pages: [3], number: "3", heard: ["uiButton"] });
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+  // Opened again, it shows the first page, and its number is left as the last turn wrote it.
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), { pages: [1], number: "3" });
+  assert.deepEqual(await game.overflows("RulesPanel"), []);
+});
+
+test("a win of exactly seven times the bet shows no popup, a cent more the big win", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const shown = [];
+  for (const win of [7, 7.01]) {
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.win = payload.totalWin = win), times: 1 });
+    await spin(game, "eight times");
+    shown.push(
+      await game
+        .until(() => game.visible("WinPopup_Object"), { within: 6 })
+        .then(
+          () => true,
+          () => false,
+        ),
+    );
+    await game.rest();
+  }
+  assert.deepEqual(shown, [false, true]);
+});
+
+test("a later init shows the bet of the place that the player chose, from its own bets", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tap("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "2");
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  init.gameData.bets = [1, 3, 6, 9, 12];
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(await game.text("Bet/Value"), "6");
+});
+
+test("the effects switch logs its press, the music switch does not", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  const pressed = async (button) => {
+    const mark = game.log.length;
+    await game.tap(`SettingsPanel/${button}`);
+    return game.log.slice(mark).filter(({ text }) => text === "button pressed!").length;
+  };
+  assert.deepEqual([await pressed("Effects"), await pressed("Effects"), await pressed("Music")], [1, 1, 0]);
+});
+
+test("the link tells its namespace, its connect and the init, and a loss as it comes", async (t) => {
+  const game = await open(t, "SL_QEJU");
+  const told = (line) => game.log.some(({ level, text }) => `${level}: ${text}` === line);
+  for (const line of [
+    "info: Namespace used :playground",
+    "info: ✅ Connected to server.",
+    "info: Initial Data Received",
+    "info: Size Reduced",
+  ])
+    assert.ok(told(line), line);
+  game.server.socketError("Session expired");
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.ok(told("error: [ERROR] Socket error: Session expired"));
+  assert.ok(told("warning: Session expired detected"));
+  const dropped = await open(t, "SL_QEJU");
+  dropped.server.drop();
+  await dropped.untilVisible("DisconnectPopup", { within: 5 });
+  assert.ok(dropped.log.some(({ level, text }) => level === "warning" && text === "⚠️ Disconnected from server."));
+});
+
 noticeScenario("SL_QEJU", {
   lines: ["Socket State: True", "Socket Error!: gone wrong", "Socket Alert!: look out", "[ERROR] Socket error: broken"],
   balance: [],

@@ -297,22 +297,8 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     overlay->SetActive(false);
     invitation->SetActive(false);
     giftsArrived->SetActive(true);
-    // A gift may be picked as soon as it shows.
-    for (int index = 0; index < inPlay; ++index) {
-        Gift& gift = gifts[index];
-        gift.button->GetNode().SetActive(true);
-        gift.button->SetInteractable(!waitingForResult && !isOver);
-        PopIn(gift.button->GetNode(), 1, 0.2f);
-        co_await Wait(giftInterval);
-    }
-    giftsArrived->SetActive(false);
-    picksLeft->SetActive(true);
-    if (picksMade == 0) {
-        pickGift->SetActive(true);
-        picksLeftText.SetText(std::to_string(pickCount));
-    } else {
-        UpdatePickPrompt();
-    }
+    StartRoutine(BringGifts());
+    // The last answer may come while the gifts are still coming out: the rest are revealed from it all the same.
     co_await WaitUntil([this] { return isOver && !waitingForResult; });
 
     co_await Wait(remainingDelay);
@@ -342,6 +328,25 @@ Routine BonusManager::Play(int picks, int prizes, bool inFreeGames) {
     else sound.PlayMainBg();
 }
 
+/// A gift may be picked as soon as it shows.
+Routine BonusManager::BringGifts() {
+    for (int index = 0; index < inPlay; ++index) {
+        Gift& gift = gifts[index];
+        gift.button->GetNode().SetActive(true);
+        gift.button->SetInteractable(!waitingForResult && !isOver);
+        PopIn(gift.button->GetNode(), 1, 0.2f);
+        co_await Wait(giftInterval);
+    }
+    giftsArrived->SetActive(false);
+    picksLeft->SetActive(true);
+    if (picksMade == 0) {
+        pickGift->SetActive(true);
+        picksLeftText.SetText(std::to_string(pickCount));
+    } else {
+        UpdatePickPrompt();
+    }
+}
+
 void BonusManager::RevealRemainingGifts() {
     if (std::exchange(hasRevealedRemaining, true)) return;
     picksLeft->SetActive(false);
@@ -358,6 +363,8 @@ void BonusManager::RevealRemainingGifts() {
     }
     if (!revealed) return;
     sound.PlayRemainingGifts();
+    // Revealed while the gifts still come out, it takes the arrival's line, where the two would overlap.
+    giftsArrived->SetActive(false);
     remainingText->SetActive(true);
     remainingText->SetScale(0);
     Tweens::Scale(*remainingText, 1, revealDuration);

@@ -74,6 +74,7 @@ private:
     void ReenableUnselectedButtons(const std::optional<std::vector<int>>& selected);
     void SetAllGiftButtonsInteractable(bool pickable);
     /// Once a bonus: the gifts left unpicked open, with the label over them.
+    Routine BringGifts();
     void RevealRemainingGifts();
     void UpdatePickPrompt();
 

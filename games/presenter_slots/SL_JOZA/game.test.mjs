@@ -664,6 +664,28 @@ test("a gift pick asks for each pick, reveals the rest and counts the total befo
   await game.checkBalance();
 });
 
+test("a last pick made while the gifts are still coming out reveals the gifts left 0.6 s after its answer", async (t) => {
+  const game = await open(t);
+  await spin(game, "gift pick");
+  await game.untilTappable("GiftPick/Table/Start", { within: 30 });
+  await game.tap("GiftPick/Table/Start");
+  const started = game.time;
+  for (const gift of [0, 1, 2]) {
+    await game.untilTappable(`Gift${gift}`, { every: 0 });
+    await game.tap(`Gift${gift}`);
+    await game.untilVisible(`Prize${gift}`, { every: 0 });
+  }
+  // Eight gifts take 1.6 s to come out; the last answer is in well before.
+  assert.ok(game.time - started < 1.2, `the last answer came ${game.time - started} s after Start`);
+  near(await untilShown(game, "Prompt/Remaining"), 0.6, 0.1);
+  assert.equal(await game.visible("LeftOver3"), true);
+  assert.equal(await game.visible("Prompt/GiftsArrived"), false, "one prompt at a time");
+  await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
+  await game.tap("GiftPick/TotalWin/Take");
+  await game.untilHidden("GiftPick");
+  await game.checkBalance();
+});
+
 test("the win sound fades out over 0.25 s as a spin cuts the wins short, and at the take of a gift pick or of free games", async (t) => {
   const game = await open(t, 1000);
   await spin(game, "lines", twoLines);

@@ -222,8 +222,9 @@ bool GameManager::StartSpin() {
         return false;
     }
     const Json payload = {{"betIndex", currentBetIndex}, {"isFreeSpin", false}};
-    spinRoutine =
-        StartRoutine(SpinRoutine(parts.socketManager->Request<Json>("SPIN", payload, {.ids = {"ResultData"}})));
+    spinRoutine = StartRoutine(SpinRoutine(parts.socketManager->Request<Json>(
+        "SPIN", payload,
+        {.ids = {"ResultData"}, .sentLine = SpinRequestLine(spinRequestLine, currentBetIndex, false)})));
     return true;
 }
 
@@ -277,6 +278,11 @@ bool GameManager::OnSpinResponseReceived(const Json& message) {
 
 void GameManager::OnSpinResponseInvalid(const RoundFailure& failure) {
     CaptureAuthoritativeBalance(failure.message);
+    if (failure.kind == RoundFailure::Kind::Refused) {
+        Log::Error("[SocketIO] The server reported that the spin failed.");
+        CancelSpin("The server reported that the spin failed.");
+        return;
+    }
     CancelSpin(failure.what());
     // The server may have played a spin whose answer could not be read at all.
     if (failure.kind == RoundFailure::Kind::Unusable && parts.socketManager->IsBalanceUnknown())
@@ -513,8 +519,8 @@ bool GameManager::RequestUltraTake() {
         Log::Warning("[GameManager] Ultra Take ignored. The reward is not ready to be collected.");
         return false;
     }
-    // The whole round's win is credited, lines and wheels; the server's balance then stands in for it.
-    const double total = latestAnswer ? latestAnswer->spin.grandTotalWin : displayedWinAmount;
+    // The round's own win is credited; the server's balance then stands in for it.
+    const double total = latestAnswer ? latestAnswer->spin.winAmount : displayedWinAmount;
     CompleteOptimisticBalanceTransaction(total);
     UltraWheelsCompleted.Raise();
     parts.popupManager->HideUltraWinImmediate();

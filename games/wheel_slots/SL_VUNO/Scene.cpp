@@ -33,6 +33,7 @@ SessionOptions LinkOptions() {
     options.log.handOff = "[SocketIO] Platform auth received for URL '{0}' and namespace '{1}'.";
     options.log.init = "[SocketIO] Clover Hoard config received: {0}";
     options.log.balanceSync = "";
+    options.log.result = "[SocketIO] Result received: {0}";
     options.log.backgroundTimeout = "[SocketIO] Background timeout - closing connection";
     return options;
 }

@@ -44,19 +44,46 @@ const Json& RawArray(const Json& object, std::string_view key, const std::string
     return value;
 }
 
-Matrix ReadMatrix(const Json& rows) {
-    Expect(rows.IsArray() && rows.Size() == std::size_t(CloverHoardDefinition::RowCount), "three rows");
-    Matrix reels(CloverHoardDefinition::ReelCount, std::vector<int>(CloverHoardDefinition::RowCount));
-    for (int row = 0; row < CloverHoardDefinition::RowCount; ++row) {
+[[noreturn]] void FailMatrix(const std::string& why) {
+    Log::Error("[SocketIO] Invalid spin matrix: {0}", why);
+    Fail(why);
+}
+
+/// The board from "matrix", or from "payload.reels" when that has no rows; rows of symbol ids, read reel by reel.
+Matrix ReadMatrix(const Json& message) {
+    constexpr int rowCount = CloverHoardDefinition::RowCount, reelCount = CloverHoardDefinition::ReelCount;
+    const Json& matrix = message["matrix"];
+    const Json& reels = message["payload"]["reels"];
+    const bool fromMatrix = matrix.IsArray() && matrix.Size() > 0;
+    if (!fromMatrix && !(reels.IsArray() && reels.Size() > 0))
+        FailMatrix("Spin response contains neither response.matrix nor response.payload.reels.");
+    const Json& rows = fromMatrix ? matrix : reels;
+    const std::string source = fromMatrix ? "response.matrix" : "response.payload.reels";
+    if (rows.Size() != std::size_t(rowCount))
+        FailMatrix(fmt::format("{0} has {1} rows; expected {2}.", source, rows.Size(), rowCount));
+    Matrix board(reelCount, std::vector<int>(rowCount));
+    for (int row = 0; row < rowCount; ++row) {
         const Json& cells = rows[row];
-        Expect(cells.IsArray() && cells.Size() == std::size_t(CloverHoardDefinition::ReelCount), "five cells a row");
-        for (int col = 0; col < CloverHoardDefinition::ReelCount; ++col) {
+        if (cells.IsNull()) FailMatrix(fmt::format("{0} row {1} is null.", source, row));
+        const std::size_t count = cells.IsArray() ? cells.Size() : 0;
+        if (count != std::size_t(reelCount))
+            FailMatrix(fmt::format("{0} row {1} has {2} columns; expected {3}.", source, row, count, reelCount));
+        for (int col = 0; col < reelCount; ++col) {
             const std::optional<int> id = GameDataConverter::ToInteger(cells[col]);
-            Expect(id && *id >= 0 && *id < CloverHoardDefinition::SymbolCount, "known symbol ids");
-            reels[col][row] = *id;
+            if (!id)
+                FailMatrix(fmt::format("{0}[{1}][{2}] contains invalid symbol ID '{3}'.", source, row, col,
+                                       cells[col].IsNull() ? "null" : cells[col].ToString().value_or("")));
+            board[col][row] = *id;
         }
     }
-    return reels;
+    // The reels draw only the ids that they have pictures for.
+    for (int col = 0; col < reelCount; ++col)
+        for (int row = 0; row < rowCount; ++row)
+            if (const int id = board[col][row]; id < 0 || id >= CloverHoardDefinition::SymbolCount)
+                Fail(fmt::format("The server result cannot be displayed: Result symbol ID {0} at column {1}, row {2} "
+                                 "has no assigned SlotView sprite.",
+                                 id, col, row));
+    return board;
 }
 
 int CountOf(const Matrix& reels, int id) {
@@ -238,21 +265,79 @@ ScatterBonus ValidateScatter(const Json& raw, const CloverHoardGameConfig& confi
     return bonus;
 }
 
-std::vector<WinLine> ReadLineWins(const Json& lineWins, const CloverHoardGameConfig& config,
+/// The line's symbol: its id, or else the symbol of its name.
+int LineSymbol(const Json& win, const CloverHoardGameConfig& config) {
+    const Json& given = win.Has("winningSymbolId") ? win["winningSymbolId"] : win["symbolId"];
+    const std::string id = given.IsNull() ? "" : given.ToString().value_or("");
+    if (!id.empty())
+        if (const std::optional<int> number = GameDataConverter::ToInteger(given)) return *number;
+    const std::string name = win["symbolName"].ToString().value_or("");
+    if (name.empty() || config.symbols.empty()) return 0;
+    const auto found = std::ranges::find_if(
+        config.symbols, [&](const CloverHoardSymbolInfo& symbol) { return ToLower(symbol.name) == ToLower(name); });
+    if (found != config.symbols.end()) return found->id;
+    if (!ToLower(name).starts_with("any")) Log::Warning("[ConvertWinningLines] Unknown symbolName: {0}", name);
+    return 0;
+}
+
+/// The line's cells, from its [row, col] pairs, else its "row,col" texts, else its pay line.
+std::vector<int> LineCells(const Json& win, const CloverHoardGameConfig& config) {
+    constexpr int reels = CloverHoardDefinition::ReelCount, rows = CloverHoardDefinition::RowCount;
+    std::vector<int> cells;
+    const auto add = [&cells](int row, int col) {
+        if (row < 0 || row >= rows || col < 0 || col >= reels) return;
+        if (std::ranges::find(cells, row * reels + col) == cells.end()) cells.push_back(row * reels + col);
+    };
+    std::vector<std::pair<int, int>> pairs;
+    std::vector<std::string> texts;
+    for (const Json& entry : win["positions"].Items()) {
+        if (entry.IsArray() && entry.Size() >= 2) pairs.emplace_back(entry[0].AsInt(-1), entry[1].AsInt(-1));
+        else if (!entry.IsNull() && !entry.IsArray()) texts.push_back(entry.ToString().value_or(""));
+    }
+    const int lineIndex = win["lineIndex"].AsInt();
+    const int matchCount = win["matchCount"].AsInt();
+    const std::vector<std::vector<int>>& paylines = config.base.paylines;
+    const bool hasLine = lineIndex >= 0 && lineIndex < int(paylines.size());
+    if (!pairs.empty()) {
+        for (const auto& [row, col] : pairs) add(row, col);
+    } else if (!texts.empty()) {
+        for (const std::string& text : texts) {
+            const std::vector<std::string> parts = Split(text, ",");
+            std::optional<int> row, col;
+            if (parts.size() >= 2) {
+                row = ParseInt(Trim(parts[0]));
+                col = ParseInt(Trim(parts[1]));
+            }
+            if (row && col) add(*row, *col);
+            else Log::Warning("[ConvertWinningLines] Failed to parse position string: {0}", text);
+        }
+    } else {
+        Log::Warning("[ConvertWinningLines] No positions from server for lineIndex {0}, falling back to payline table",
+                     lineIndex);
+        if (hasLine)
+            for (int reel = 0; reel < matchCount && reel < int(paylines[lineIndex].size()); ++reel)
+                cells.push_back(paylines[lineIndex][reel] * reels + reel);
+    }
+    const int count = std::clamp(matchCount, 0, reels);
+    if (count >= 1 && int(cells.size()) > count) cells.resize(count);
+    if (hasLine && int(cells.size()) < count)
+        for (int reel = 0; reel < count && reel < int(paylines[lineIndex].size()); ++reel)
+            if (const int row = paylines[lineIndex][reel]; row >= 0 && row < rows) add(row, reel);
+    return cells;
+}
+
+std::vector<WinLine> ReadLineWins(const Json& payload, const CloverHoardGameConfig& config,
                                   std::map<int, int>& wildMultipliers,
                                   std::map<int, std::vector<WildDetail>>& wildDetails) {
+    const Json& lineWins = payload["lineWins"].Size() > 0 ? payload["lineWins"] : payload["winningLines"];
     std::vector<WinLine> lines;
     for (const Json& win : lineWins.Items()) {
+        if (!win.IsObject()) continue;
+        const double amount = win["winAmount"].AsDouble();
         WinLine line{.lineId = win["lineIndex"].AsInt(),
-                     .symbolId = win["winningSymbolId"].AsInt(),
-                     .positions = Slot::FlatPositions(win["positions"], CloverHoardDefinition::ReelCount),
-                     .winAmount = win["winAmount"].AsDouble()};
-        if (line.positions.empty() && line.lineId >= 0 && line.lineId < int(config.base.paylines.size())) {
-            const std::vector<int>& path = config.base.paylines[line.lineId];
-            const int count = std::clamp(win["matchCount"].AsInt(), 0, int(path.size()));
-            for (int col = 0; col < count; ++col)
-                line.positions.push_back(Slot::FlatPosition(path[col], col, CloverHoardDefinition::ReelCount));
-        }
+                     .symbolId = LineSymbol(win, config),
+                     .positions = LineCells(win, config),
+                     .winAmount = amount > 0 ? amount : win["payout"].AsDouble()};
         if (const int multiplier = win["wildMultiplier"].AsInt(1); multiplier > 1)
             wildMultipliers[line.lineId] = multiplier;
         for (const Json& detail : win["wildDetails"].Items())
@@ -272,8 +357,8 @@ bool AmountsMatch(double a, double b) { return std::abs(a - b) <= 0.005; }
 SpinAnswer ReadSpinAnswer(const Json& message, const CloverHoardGameConfig& config, double balanceBefore) {
     Expect(message["success"].AsBool(false), "success");
     const Json& payload = message["payload"];
+    const Matrix reels = ReadMatrix(message);
     Expect(payload.IsObject(), "a payload");
-    const Matrix reels = ReadMatrix(message["matrix"]);
 
     SpinAnswer answer;
     answer.serverBalance = message["player"]["balance"].ToDouble();
@@ -291,14 +376,14 @@ SpinAnswer ReadSpinAnswer(const Json& message, const CloverHoardGameConfig& conf
     if (ultra) answer.ultra = ValidateUltra(payload["ultraBonus"], config, reels);
     if (scatter) answer.scatter = ValidateScatter(payload["scatterBonus"], config, reels);
 
-    const double win = payload["winAmount"].AsDouble();
-    const double totalWin = Slot::FirstPositive({payload["totalWin"].AsDouble(), win});
+    // The round's win is its winAmount; totalWin stands in only when that is not above 0.
+    const double win = Slot::FirstPositive({payload["winAmount"].AsDouble(), payload["totalWin"].AsDouble()});
     Slot::SpinResult& spin = answer.spin;
     spin.resultMatrix = reels;
     spin.winAmount = win;
-    spin.grandTotalWin = totalWin;
-    spin.winLines = ReadLineWins(payload["lineWins"], config, answer.wildMultipliers, answer.wildDetails);
-    spin.balance = answer.serverBalance.value_or(balanceBefore + totalWin);
+    spin.grandTotalWin = Slot::FirstPositive({payload["totalWin"].AsDouble(), win});
+    spin.winLines = ReadLineWins(payload, config, answer.wildMultipliers, answer.wildDetails);
+    spin.balance = answer.serverBalance.value_or(balanceBefore + win);
     // A bonus keeps the whole round's outcome from the readout until its presentation has ended.
     spin.hasFeature = answer.scatter || answer.ultra;
     if (spin.hasFeature) spin.heldBack = spin.balance - balanceBefore;

@@ -125,6 +125,82 @@ test("an answer that cannot be shown gives the stake back silently", async (t) =
   await game.checkBalance();
 });
 
+test("a spin is logged by its bet index and its answer as it came; an answer that cannot be shown is logged with what is wrong", async (t) => {
+  const game = await open(t, 1000);
+  const lines = (level) => game.log.filter((line) => line.level === level).map(({ text }) => text);
+  let answered;
+  await spinOnce(game, "loss", (answer) => void (answered = JSON.stringify(answer)));
+  await game.rest();
+  assert.ok(lines("info").includes("[SocketIO] Spin request: betIndex=6"));
+  assert.ok(lines("info").includes(`[SocketIO] Result received: ${answered}`));
+
+  const board = "[SocketIO] Invalid spin matrix: ";
+  for (const [edit, logged] of [
+    [(answer) => answer.matrix.pop(), [board, "response.matrix has 2 rows; expected 3."]],
+    [(answer) => answer.matrix[1].pop(), [board, "response.matrix row 1 has 4 columns; expected 5."]],
+    [(answer) => (answer.matrix[1][2] = "x"), [board, "response.matrix[1][2] contains invalid symbol ID 'x'."]],
+    [
+      (answer) => (answer.matrix = []),
+      [board, "Spin response contains neither response.matrix nor response.payload.reels."],
+    ],
+    [
+      (answer) => (answer.matrix[1][2] = 13),
+      [
+        "",
+        "The server result cannot be displayed: Result symbol ID 13 at column 2, row 1 has no assigned SlotView sprite.",
+      ],
+    ],
+    [(answer) => (answer.success = false), ["", "The server reported that the spin failed."]],
+  ]) {
+    const mark = game.log.length;
+    await spinOnce(game, "loss", edit);
+    await game.rest();
+    const errors = game.log
+      .slice(mark)
+      .filter(({ level }) => level === "error")
+      .map(({ text }) => text);
+    const [source, why] = logged;
+    const told = source ? [source + why] : why.startsWith("The server reported") ? [`[SocketIO] ${why}`] : [];
+    assert.deepEqual(errors, [...told, `[GameManager] Spin cancelled: ${why}`]);
+    await game.checkBalance();
+  }
+  game.takeFaults();
+  // The board may come as the payload's reels alone.
+  const mark = game.log.length;
+  let won;
+  await spinOnce(game, "one line", (answer) => {
+    answer.payload.reels = answer.matrix;
+    delete answer.matrix;
+    won = answer.payload.winAmount;
+  });
+  await untilLanded(game);
+  await game.rest();
+  assert.deepEqual(
+    game.log.slice(mark).filter(({ level }) => level === "error"),
+    [],
+  );
+  assert.equal(await game.text("WinReadout/Won/Win"), String(won));
+  await game.checkBalance();
+});
+
+test("a line's cells given as texts and its symbol given by name play, a text or a name that reads as none is told", async (t) => {
+  const game = await open(t, 1000);
+  const warnings = () => game.log.filter(({ level }) => level === "warning").map(({ text }) => text);
+  let sent;
+  await spinOnce(game, "one line", ({ payload }) => {
+    const [win] = payload.lineWins;
+    win.positions = win.positions.map(([row, col]) => `${row},${col}`).concat("abc");
+    delete win.winningSymbolId;
+    win.symbolName = "Foo";
+    sent = win;
+  });
+  await game.rest();
+  assert.ok(warnings().includes("[ConvertWinningLines] Failed to parse position string: abc"));
+  assert.ok(warnings().includes("[ConvertWinningLines] Unknown symbolName: Foo"));
+  await game.checkBalance();
+  assert.ok(sent.positions.length > 1);
+});
+
 test("each scatter symbol turns into its wheel on its own cell and stops on its award; the balance settles after the total", async (t) => {
   const game = await open(t);
   let sent;
@@ -202,24 +278,36 @@ test("a scatter round that also wins on its lines reads the whole round's win on
   assert.ok(sent.winAmount > 0 && sent.totalWin > sent.scatterBonus.totalAward, JSON.stringify(sent));
   assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
   await game.checkBalance();
+});
 
-  // So does an ultra round, here one without the server's balance, which is then worked out from the whole win.
-  const before = await game.shownBalance();
-  await spinOnce(game, "ultra one wheel", (answer) => {
-    answer.payload.totalWin = answer.payload.ultraBonus.totalAward + 3;
-    answer.payload.winAmount = 3;
-    delete answer.player;
-    sent = answer.payload;
-  });
-  await game.untilTappable("Start", { within: 30 });
-  await game.tap("Start");
-  await game.untilTappable("Start", { within: 30 });
-  await game.tap("Start");
-  await game.untilTappable("Take", { within: 30 });
-  assert.equal(await game.text("WinReadout/Won/Win"), String(sent.totalWin));
-  await game.tap("Take");
-  await game.rest();
-  near(await game.shownBalance(), before - 30 + sent.totalWin);
+test("Take credits the round's winAmount, and its totalWin only when winAmount is not above 0", async (t) => {
+  const game = await open(t, 1000);
+  // Without the server's balance the shown balance is what the client credits.
+  for (const [winAmount, totalWin, credited] of [
+    [7.5, 0.35, 7.5],
+    [0, 4, 4],
+  ]) {
+    const before = await game.shownBalance();
+    let sent;
+    await spinOnce(game, "ultra one wheel", (answer) => {
+      Object.assign(answer.payload, { winAmount, totalWin });
+      delete answer.player;
+      sent = answer.payload;
+    });
+    await game.untilTappable("Start", { within: 30 });
+    await game.tap("Start");
+    await game.untilTappable("Start", { within: 30 });
+    await game.tap("Start");
+    await game.untilTappable("Take", { within: 30 });
+    // The readout gives the larger of what the wheels paid and the round's total.
+    assert.equal(
+      await game.text("WinReadout/Won/Win"),
+      String(Math.max(sent.ultraBonus.totalAward, totalWin || winAmount)),
+    );
+    await game.tap("Take");
+    await game.rest();
+    near(await game.shownBalance(), before - 30 + credited);
+  }
 });
 
 test("the ultra slot goes Start, Start, Take, and Take shows the server's balance", async (t) => {
@@ -435,6 +523,34 @@ test("silence shows the lost link at 6 s and the disconnection at 14 s; OK leave
   const leaving = await game.timeUntil(async () => !(await game.isInGame()), { every: 0.05 });
   assert.ok(leaving >= 0.75 && leaving < 1.3, `left after ${leaving} s`);
   await game.untilLeft();
+});
+
+test("the lost link's popup comes once with its sound over the late checks, and 59 s away keeps the link", async (t) => {
+  const silent = await launch(t, "SL_VUNO", { before: (server) => server.fault("ping", { silence: true }) });
+  await silent.step(13);
+  assert.equal(silent.sounds.filter(({ clip }) => clip === "open").length, 1);
+  const game = await open(t);
+  await game.focus(false);
+  await game.step(59);
+  await game.focus(true);
+  await game.step(2);
+  assert.equal(await game.visible("ErrorPopup"), false);
+  await spinOnce(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the exit question pops in over 0.3 s, past its size, and No shrinks it away in 0.2 s", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.untilVisible("QuitPopup", { every: 0 });
+  await game.step(0.12);
+  assert.ok((await game.node("QuitPopup")).scale.x > 1.05, "it swells past its size");
+  await game.step(0.3);
+  near((await game.node("QuitPopup")).scale.x, 1, 0.001);
+  await game.tap("QuitPopup/No");
+  near(await game.timeUntil(async () => !(await game.visible("QuitPopup")), { every: 0 }), 0.2, 0.04);
+  assert.equal(await game.isInGame(), true);
 });
 
 test("the exit question asked over DISCONNECTED brings it back on No, and Yes leaves", async (t) => {
