@@ -425,6 +425,18 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   assert.equal(await game.visible("AutoSpinStop"), false);
 });
 
+test("a size from the platform that is not the window's own stays applied until the platform's next word", async (t) => {
+  const game = await start(t);
+  const place = async () => (await game.node("Game/Reels")).position.y;
+  const landscape = await place();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(1);
+  const portrait = await place();
+  assert.ok(Math.abs(portrait - landscape) > 10, `the reels move in portrait: ${[landscape, portrait]}`);
+  await game.step(1);
+  near(await place(), portrait, 0.5);
+});
+
 test("a tall window gets the portrait layout, which an Apple device moves clear of its edges; back and forth adds up nothing", async (t) => {
   const game = await start(t);
   const place = async (name) => (await game.node(name)).position;
