@@ -7,20 +7,21 @@
 namespace Platform::Games::SL_BIRQ {
 namespace {
 
-enum SymbolId { freeSpin = 9, wild, scatter };
+/// The server's ids of the specials; those below them pay on lines.
+enum SymbolId { bonus = 9, freeSpin, wild, scatter };
 
 SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
-            .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
+            .initialMatrix = {{8, 12, 12, 12, 8}, {12, 8, 7, 8, 12}, {7, 7, 11, 7, 7}},
             .payload = SpinPayload::SentDeta,
             // Coming back after the win lines have been shown silences their sound.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
-            .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},
+            .featureSymbols = {.scatter = scatter, .bonus = bonus, .freeSpin = freeSpin, .bonusOnTrigger = true},
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
@@ -91,10 +92,10 @@ void BuildPaytable(Cabinet& cabinet) {
     });
     const GridOptions grid{.cell = {420, 249}, .spacing = {24, 24}, .columns = 3};
     paytable.AddPays(pages.Page(0), 0, 5, grid);
-    paytable.AddPays(pages.Page(1), 5, freeSpin, grid);
+    paytable.AddPays(pages.Page(1), 5, bonus, grid);
 
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 16});
-    paytable.AddSpecials(specials, freeSpin, {"FREESPIN", "WILD", "SCATTER", "BONUS"}, {1200, 130});
+    paytable.AddSpecials(specials, bonus, {"BONUS", "FREESPIN", "WILD", "SCATTER"}, {1200, 130});
     Prose(pages.Page(3), "OPEN THE GRAVES",
           "Three or more coffins open the graves. Dig one grave at a time: each prize is added to the bonus win, "
           "until a grave holds nothing.",
@@ -121,8 +122,7 @@ void BuildScene(Node& root) {
                                         .speed = {20, 40},
                                         .size = {10, 24},
                                         .prewarm = true});
-    cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < freeSpin ? 12 : 30; }}});
+    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < bonus ? 12 : 30; }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8});

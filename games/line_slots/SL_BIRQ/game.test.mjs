@@ -273,7 +273,7 @@ test("the paytable pays at the line bet, leaves out a count that pays nothing, a
   const edit = (init) => {
     const symbols = init.uiData.paylines.symbols;
     symbols[0].multiplier = [0, 15, 5];
-    symbols[10].name = "Wild";
+    symbols[11].name = "Wild";
   };
   const game = await launch(t, "SL_BIRQ", { before: (server) => server.fault("game:init", { edit }) });
   await game.tapThrough("MenuOpen", "Menu/Paytable");
@@ -607,4 +607,46 @@ test("three paying graves open on three different prizes", async (t) => {
   const kinds = prizes.map((sprite) => sprite.match(/^prize\/(\d)/)?.[1]);
   assert.ok(kinds.every(Boolean), `prizes ${prizes}`);
   assert.equal(new Set(kinds).size, 3, `prizes ${prizes}`);
+});
+
+test("the opening screen moves all its fixed symbols; a coffin, a moon and a bat move with their features", async (t) => {
+  const game = await start(t);
+  const idOf = async (row, reel) => {
+    // A moving symbol takes a pose between its frames.
+    const { sprite, pose } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+    return [pose !== undefined, Number(sprite.match(/^symbol\/(\d+)/)[1])];
+  };
+  await game.step(0.3);
+  const opening = [
+    [8, 12, 12, 12, 8],
+    [12, 8, 7, 8, 12],
+    [7, 7, 11, 7, 7],
+  ];
+  for (const [row, ids] of opening.entries())
+    for (const [reel, id] of ids.entries()) assert.deepEqual(await idOf(row, reel), [true, id], `${row},${reel}`);
+
+  // The server's 9 is the bonus, 10 the free spin and 12 the scatter, each moving only beside its own feature.
+  const features = { bonus: [0, 0, "9"], freeSpin: [1, 1, "10"], scatter: [2, 2, "12"] };
+  const lay = (answer) => {
+    for (const [row, reel, id] of Object.values(features)) answer.matrix[row][reel] = id;
+    answer.payload = { winAmount: 0, wins: [] };
+  };
+  game.server.fault("SPIN", { edit: lay, times: 1 });
+  await game.play("loss");
+  for (const [row, reel, id] of Object.values(features))
+    assert.deepEqual(await idOf(row, reel), [false, Number(id)], `${id} without its feature`);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      lay(answer);
+      answer.scatter = { amount: 0.5 };
+      answer.freeSpin = { count: 0, isFreeSpin: true };
+      answer.bonus = { istriggered: true, result: [] };
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.until(async () => (await idOf(2, 2))[0], { within: 10 });
+  await game.step(0.2);
+  for (const [row, reel, id] of Object.values(features))
+    assert.deepEqual(await idOf(row, reel), [true, Number(id)], `${id} beside its feature`);
 });
