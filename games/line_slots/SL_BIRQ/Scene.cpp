@@ -26,7 +26,9 @@ SlotOptions Rules() {
             .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
             // The board counts a free spin off once it and its pause are over, so it shows the spin under way.
-            .freeSpinCountedAfterPause = true};
+            .freeSpinCountedAfterPause = true,
+            // The popup tells the spins beyond the last award's count.
+            .extraFromLastAward = true};
 }
 
 Theme Granite() {

@@ -650,3 +650,18 @@ test("the opening screen moves all its fixed symbols; a coffin, a moon and a bat
   for (const [row, reel, id] of Object.values(features))
     assert.deepEqual(await idOf(row, reel), [true, Number(id)], `${id} beside its feature`);
 });
+
+test("a second award of free spins announces only the spins beyond the first award's count", async (t) => {
+  const game = await start(t);
+  for (const [spins, extra] of [
+    [3, 3],
+    [5, 2],
+  ]) {
+    await spin(game, "free spins", { spins });
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.equal(await game.text("FreeSpinPopup/Card/Message"), `You are awarded with ${extra} extra free spins.`);
+    for (let spin = 0; spin < spins; spin++) game.server.force("loss");
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    await game.rest({ within: 30 });
+  }
+});
