@@ -669,3 +669,24 @@ test("an entry that pays nothing for five starts with the break of its four", as
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays8/Text"), "\n4x - 40X\n3x - 10X");
 });
+
+test("the backdrop stays while any popup is open: the reconnect popup that comes and goes over the paytable leaves it", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 5 });
+  assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, true]);
+  await game.tap("PaytablePopup/Close");
+  assert.equal(await game.visible("Backdrop"), false);
+});
+
+test("the jackpot's popup opens as the round's win is shown, without a pause", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 10 });
+  near(await game.timeUntil(() => game.visible("WinPopup")), 0, 0.05);
+  await game.rest();
+});

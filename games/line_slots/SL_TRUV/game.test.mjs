@@ -518,3 +518,17 @@ describe("the barque's details from the middle of its rules", () => {
     await game.rest();
   });
 });
+
+test("the jackpot's popup opens as the round's win is shown; the low-balance popup opens over the paytable", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+  near(await game.timeUntil(() => game.visible("WinPopup")), 0, 0.05);
+  await game.rest({ within: 20 });
+
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.server.syncBalance(0.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, true]);
+});
