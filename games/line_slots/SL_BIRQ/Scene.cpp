@@ -124,7 +124,9 @@ void BuildScene(Node& root) {
                                         .speed = {20, 40},
                                         .size = {10, 24},
                                         .prewarm = true});
-    cabinet.reels = Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < bonus ? 12 : 30; }}});
+    // A symbol steps its frames faster the more it has: its speed is their number less 7.
+    cabinet.reels =
+        Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 7); }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8});

@@ -665,3 +665,20 @@ test("a second award of free spins announces only the spins beyond the first awa
     await game.rest({ within: 30 });
   }
 });
+
+test("a symbol steps its frames at a 24th of a second times its frames over its frames less 7", async (t) => {
+  const game = await start(t);
+  // The lantern's 16 frames and the bat's 30, on the opening screen.
+  for (const [row, reel, frames] of [
+    [2, 0, 16],
+    [0, 1, 30],
+  ]) {
+    const frame = async () => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame;
+    const from = await frame();
+    await game.until(async () => (await frame()) !== from, { every: 1 / 240 });
+    const first = await frame();
+    const steps = 5;
+    const took = await game.timeUntil(async () => (await frame()) === (first + steps) % frames, { every: 1 / 240 });
+    near(took / steps, (1 / 24) * (frames / (frames - 7)), 0.004);
+  }
+});
