@@ -82,12 +82,12 @@ Button& BuildHud(Cabinet& cabinet) {
     return TextButton(game, "Gamble", {.at = {832, -352}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }
 
-// Six pages, turned by the arrows or by a page's button: the pays in two, the specials, then the graves, the card
-// gamble and the lines.
+// Six pages, turned by the arrows or by the buttons of the first four: the pays in two, the specials, then the graves,
+// the card gamble and the lines.
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
-    PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .backButton = true});
+    PaytablePages& pages = PaytablePages::Build(
+        *cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .turningButtons = 4, .backButton = true});
     // Every opening starts at the first page, whichever way the paytable was last closed.
     cabinet.ui->OnPaytable(&pages, [&pages](bool open) {
         if (open) pages.GoToPage(0);

@@ -289,7 +289,7 @@ test("the paytable pays at the line bet, leaves out a count that pays nothing, a
   assert.equal(await game.text("Pays8/Text"), "5x - 400\n4x - 100\n3x - 25");
 });
 
-test("the paytable turns six pages that stop at either end, and every opening starts at the first", async (t) => {
+test("the paytable turns six pages that stop at either end, four of them by their buttons, and every opening starts at the first", async (t) => {
   const game = await start(t);
   const open = () => game.tapThrough("MenuOpen", "Menu/Paytable");
   const shown = async () => {
@@ -308,9 +308,14 @@ test("the paytable turns six pages that stop at either end, and every opening st
   assert.equal(await game.tappable("PaytablePopup/Next"), false);
   await game.tap("PaytablePopup/PageButtons/Page4");
   assert.deepEqual(await shown(), [4]);
+  // Only the first four page buttons turn the pages; the fifth and the sixth take their taps and do nothing.
+  for (const button of ["Page5", "Page6"]) {
+    await game.tap(`PaytablePopup/PageButtons/${button}`);
+    assert.deepEqual(await shown(), [4], button);
+  }
   // Closed by either button, it opens again at the first page.
   for (const close of ["PaytablePopup/Back", "PaytablePopup/Close"]) {
-    await game.tap("PaytablePopup/PageButtons/Page5");
+    await game.tap("PaytablePopup/PageButtons/Page3");
     await game.tapThrough(close, "MenuClose");
     await open();
     assert.deepEqual(await shown(), [1], close);
