@@ -532,3 +532,15 @@ test("the jackpot's popup opens as the round's win is shown; the low-balance pop
   await game.untilVisible("LowBalancePopup", { within: 2 });
   assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, true]);
 });
+
+test("turbo switched on while a paid spin shows the stop button lands its reels at once, and the button goes", async (t) => {
+  const game = await start(t);
+  await game.tap("Spin");
+  await game.untilVisible("Stop");
+  await game.tap("Turbo");
+  await game.until(() => spins(game).length === 1);
+  near(await timeToStop(game, 4), 0.1, 0.1);
+  await game.rest();
+  // Left over the spin button once the reels stand, it would keep the player from the next spin.
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Spin")], [false, true]);
+});
