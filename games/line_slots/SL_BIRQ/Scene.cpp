@@ -134,9 +134,10 @@ void BuildScene(Node& root) {
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
     HollowSlot& slot = root.Add<HollowSlot>(cabinet, Rules(), offer);
-    // Holding the spin button starts auto spin too.
-    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
-                                                                      1.5f);
+    // Holding the spin button starts auto spin too; a short press ends it, also one during a round, unless a hold
+    // started it since the last press between rounds.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(
+        slot, AutoSpinManager::DuringRound::IgnoresPressTakesRelease, 1.5f);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -687,3 +687,30 @@ test("a symbol steps its frames at a 24th of a second times its frames over its 
     near(took / steps, (1 / 24) * (frames / (frames - 7)), 0.004);
   }
 });
+
+test("a short press of the spin button ends auto spin, between its rounds or during one, unless a hold started it", async (t) => {
+  const spinsOf = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  for (const during of [false, true]) {
+    const game = await start(t);
+    for (let round = 0; round < 6; round++) game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(() => spinsOf(game) === 1);
+    // A won round pauses 2 s before the next; the reels turn for well over a second after the request.
+    if (!during) await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 10 });
+    await game.step(during ? 0.2 : 0.5);
+    await game.hold("Spin", 0.2);
+    await game.step(6);
+    assert.equal(spinsOf(game), 1, during ? "pressed during the round" : "pressed between rounds");
+    assert.equal(await game.visible("AutoSpinStop"), false);
+  }
+  // Started by a hold, it takes no notice of a press during a round.
+  const game = await start(t);
+  for (let round = 0; round < 6; round++) game.server.force("one line");
+  await game.hold("Spin", 1.6);
+  await game.until(() => spinsOf(game) === 2, { within: 10 });
+  await game.step(0.2);
+  await game.hold("Spin", 0.2);
+  await game.until(() => spinsOf(game) === 3, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
+});
