@@ -714,3 +714,19 @@ test("a short press of the spin button ends auto spin, between its rounds or dur
   await game.tap("AutoSpinStop");
   await game.rest({ within: 20 });
 });
+
+test("a reported size turns the game 0.2 s later, in 0.2 s; a square counts as upright and a bad size changes nothing", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+  const turning = await game.timeUntil(async () => (await rotation()) > 0.5, { every: 1 / 60 });
+  near(turning, 0.2, 0.04);
+  near(turning + (await game.timeUntil(async () => (await rotation()) > 89.999, { every: 1 / 60 })), 0.4, 0.04);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.until(async () => (await rotation()) < 0.5, { within: 1 });
+  for (const size of ["1080x1920", "0,1920", "1080,1920,1"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.6);
+    assert.equal(await rotation(), 0, size);
+  }
+});
