@@ -715,3 +715,16 @@ test("a sign-in elsewhere keeps the link: the pings go on answered and no lost-l
   assert.ok(game.server.received("ping").length >= pings + 6);
   assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
 });
+
+test("music that the player silenced stays silent when the window comes back, while the rest sounds again", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: -2000 });
+  await game.tap("SettingsPopup/Close");
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), ["click"]);
+});
