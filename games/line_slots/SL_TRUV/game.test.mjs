@@ -544,3 +544,15 @@ test("turbo switched on while a paid spin shows the stop button lands its reels 
   // Left over the spin button once the reels stand, it would keep the player from the next spin.
   assert.deepEqual([await game.visible("Stop"), await game.tappable("Spin")], [false, true]);
 });
+
+test("the menu's items move 150 and 300 down in 0.1 s and back, and go 0.1 s after the close", async (t) => {
+  const game = await start(t);
+  const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+  const [paytable, settings] = [await y("Paytable"), await y("Settings")];
+  await game.tap("MenuOpen");
+  near(await game.timeUntil(async () => (await y("Paytable")) === paytable - 150), 0.1, 0.03);
+  assert.equal(await y("Settings"), settings - 300);
+  await game.tap("MenuClose");
+  near(await game.timeUntil(async () => (await y("Settings")) === settings), 0.1, 0.03);
+  near(await game.timeUntil(async () => !(await game.visible("Menu/Paytable"))), 0, 0.03);
+});
