@@ -730,3 +730,21 @@ test("a reported size turns the game 0.2 s later, in 0.2 s; a square counts as u
     assert.equal(await rotation(), 0, size);
   }
 });
+
+test("a round that opens the graves shows no win popup, however large its win", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 500), times: 1 });
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("WinPopup"), false);
+  for (let grave = 0, over = false; grave < 6 && !over; grave++) {
+    await game.tap(`GraveBonus/BonusGame/Yard/Grave${grave}`);
+    await game.step(0.3);
+    over = (await game.text(`GraveBonus/BonusGame/Yard/Grave${grave}/Text`)) === "GAME OVER";
+    await game.step(1.2);
+  }
+  await game.untilHidden("GraveBonus/BonusGame", { within: 10 });
+  await game.step(1);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+});
