@@ -748,3 +748,18 @@ test("a round that opens the graves shows no win popup, however large its win", 
   assert.equal(await game.visible("WinPopup"), false);
   await game.rest();
 });
+
+test("unanswered pings: the reconnecting popup at the third miss, the lost link 4 s later, and no ping after it", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 10 }), 4, 0.1);
+  const told = game.log.map(({ text }) => text).filter((text) => /Pong missed|consecutive pongs/.test(text));
+  assert.deepEqual(told, [
+    ...[1, 2, 3, 4, 5].map((missed) => `⚠️ Pong missed #${missed}/5`),
+    "❌ Unable to connect to server — 5 consecutive pongs missed.",
+  ]);
+  const pings = game.server.received("ping").length;
+  await game.step(10);
+  assert.equal(game.server.received("ping").length, pings);
+});
