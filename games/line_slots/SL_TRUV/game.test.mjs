@@ -556,3 +556,10 @@ test("the menu's items move 150 and 300 down in 0.1 s and back, and go 0.1 s aft
   near(await game.timeUntil(async () => (await y("Settings")) === settings), 0.1, 0.03);
   near(await game.timeUntil(async () => !(await game.visible("Menu/Paytable"))), 0, 0.03);
 });
+
+test("the sound switch silences the clicks, the spin button's own and the reels and wins, and leaves the music", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  assert.deepEqual(await clipsOf(game, () => game.play("one line"), { audible: true }), []);
+  assert.ok((await heardNow(game)).music > 0);
+});
