@@ -13,6 +13,7 @@ import {
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { apart, checkEdgeScenery, checkOnStrip, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import sharp from "sharp";
@@ -572,7 +573,7 @@ test("a reel drops onto its rest in 0.3 s without passing it; a chain's trigger 
   near(await game.timeUntil(sounded, { within: 5 }), 1, 0.1);
 });
 
-test("a chain respin whose answer cannot be read puts the chain away and leaves the player the server's balance", async (t) => {
+test("a chain respin whose answer cannot be read puts the chain away, is told, and the next spin shows the server's balance", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "ember chain");
   await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
@@ -580,13 +581,15 @@ test("a chain respin whose answer cannot be read puts the chain away and leaves 
   await game.tap("EmberChainFeatureStartButton");
   await game.untilVisible("BonusSlot", { within: 5 });
   await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20 });
+  await checkUnreadTold(game, {});
   await game.untilTappable("Spin", { within: 30 });
   game.takeFaults();
   assert.deepEqual(
     await Promise.all(["BonusSlot", "MovableSun", "EmberChainFeatureStartupPage"].map((name) => game.visible(name))),
     [false, false, false],
   );
-  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.play("loss");
+  await game.checkBalance();
 });
 
 test("free spins won in auto spin take the mystery by themselves", async (t) => {
