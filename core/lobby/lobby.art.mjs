@@ -135,7 +135,7 @@ function sparkle() {
   );
   return art.rig({
     size: 190,
-    slots: { rays: { sprite: "fx/rays", size: 190, color: gold, additive: true }, ...stars.slots },
+    slots: { rays: { sprite: "lobby/rays", size: 190, color: gold, additive: true }, ...stars.slots },
     animations: {
       play: {
         duration: 2,
@@ -190,6 +190,7 @@ export default {
       "lobby/news": 150,
       "lobby/arrow": [44, 24],
       "lobby/announcement": inMiddle(tall),
+      "lobby/rays": inMiddle([190, 190]),
       ...Object.fromEntries(
         Object.entries(headings).map(([key, [words]]) => [`lobby/heading/${key}`, inMiddle(headingSize(words))]),
       ),
@@ -216,6 +217,10 @@ export default {
       share: shortcut("link"),
       inbox: shortcut("bell"),
       news: shortcut("rocket"),
+      // The light behind the side bar's pictures, made at its own size: the effect's is for a whole screen.
+      rays: art.svg(190, pen.place({ x: 95, y: 95, scale: 0.95 }, pen.rays(0, 0, 99, "#fff", { strength: 1 })), {
+        scale: middleGrowth,
+      }),
       arrow: art.svg([44, 24], pen.path("M0 24L19 3Q22 0 25 3L44 24Z", { fill: "#fff" }), { scale: 2 }),
       "rim-tall": rim(tall),
       "rim-small": rim(small),
