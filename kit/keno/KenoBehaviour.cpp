@@ -48,8 +48,8 @@ void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed
     table.popups->OpenOnClick(RoundButton(*table.play, "Quit", look(0, "log-out")), *table.popups->QuitPopup_Object);
 }
 
-AudioOptions KenoCues() {
-    AudioOptions audio;
+AudioOptions KenoCues(bool switchesLiftMute) {
+    AudioOptions audio{.settingsLiftMute = switchesLiftMute};
     for (const char* name : {"pick", "play", "control", "ball", "hit"})
         audio.cues.push_back({.name = name, .kind = Cue::Kind::Cut, .source = "keno"});
     for (const char* name : {"draw", "win"})

@@ -3,7 +3,9 @@
 namespace Kit {
 
 BalanceDoubt::BalanceDoubt(Session& link) : session(link) {
-    link.onBalanceSync.Add(this, [this] { End(); });
+    link.onBalanceSync.Add(this, [this] {
+        if (endsOnPush) End();
+    });
     link.onMessage.Add(this, [this](const Json& message) {
         if (CarriesBalance(*session, message)) End();
     });
@@ -12,7 +14,7 @@ BalanceDoubt::BalanceDoubt(Session& link) : session(link) {
 void BalanceDoubt::Begin(const Json& answer) {
     if (CarriesBalance(*session, answer)) return;
     inDoubt = true;
-    ++unread;
+    onBegun.Raise();
 }
 
 void BalanceDoubt::End() {
@@ -24,6 +26,15 @@ bool BalanceDoubt::CarriesBalance(const Session& session, const Json& message) {
     const std::vector<std::string>& ids = session.Options().balanceIds;
     if (!ids.empty() && std::ranges::count(ids, message["id"].AsString()) == 0) return false;
     return message["player"]["balance"].ToDouble() || message["payload"]["balance"].ToDouble();
+}
+
+Json BalanceDoubt::Watched::await_resume() {
+    try {
+        return answer.Take();
+    } catch (const RoundFailure& failure) {
+        if (IsUnreadAnswer(failure)) doubt->Begin(failure.message);
+        throw;
+    }
 }
 
 bool IsUnreadAnswer(const RoundFailure& failure) { return failure.kind == RoundFailure::Kind::Unusable; }

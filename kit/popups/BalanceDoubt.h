@@ -23,20 +23,41 @@ public:
     /// A round's answer could not be read; one that read as JSON and carries a balance, which the session has taken,
     /// leaves no doubt.
     void Begin(const Json& answer = {});
-    /// How many answers have put the balance in doubt so far, for a round that tells of those of its own.
-    int UnreadCount() const { return unread; }
     /// The server gave a balance again: `onSettled` is raised, once for the doubt, with the server's balance.
     void End();
     /// Whether the server's message carries a balance that the session takes, as an answer's "player.balance" or
     /// "payload.balance".
     static bool CarriesBalance(const Session& session, const Json& message);
 
+    /// Awaited in place of a round's answer: `co_await doubt.Watch(session.Request<Json>(...))`. One that came but
+    /// could not be read puts the balance in doubt, and its failure goes on as ever.
+    struct Watched final : Waiting {
+        Watched(Answer<Json> awaited, BalanceDoubt& doubt) : answer(std::move(awaited)), doubt(&doubt) {}
+        bool IsOver() override { return answer.IsSettled(); }
+        Json await_resume();
+        Answer<Json> answer;
+        BalanceDoubt* doubt;
+    };
+    Watched Watch(Answer<Json> answer) { return Watched(std::move(answer), *this); }
+    /// Reads an answer that came: what `read` throws on puts the balance in doubt, unless the answer carried one.
+    template <class Read> auto Reading(const Json& answer, Read read) -> decltype(read(answer)) {
+        try {
+            return read(answer);
+        } catch (...) {
+            Begin(answer);
+            throw;
+        }
+    }
+
+    /// Raised by each answer that puts the balance in doubt, for the game to tell the player at once.
+    Event<> onBegun;
     Event<double> onSettled;
+    /// Off for a game that shows no pushed balance: only an answer or an init ends its doubt.
+    bool endsOnPush = true;
 
 private:
     Ref<Session> session;
     bool inDoubt = false;
-    int unread = 0;
 };
 
 /// A round's failure that an answer which could not be read caused, the server's word having come.
