@@ -17,6 +17,8 @@ SlotOptions Rules() {
             // Coming back, from another window or from a pause, after the win lines have been shown silences their
             // sound.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocusOrResume,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .tiers = {10, 15, 20},
             // The win text stays still.
             .winPulseScale = 1,
