@@ -222,7 +222,12 @@ export async function pushDuringDebit(game, { stops, endsOn }) {
   await game.step(0.1);
   const shown = await game.shownBalance();
   if (stops) assert.equal(shown, 1234.5);
-  else assert.ok(shown < counting, `the count gave way to the pushed balance: ${shown} after ${counting}`);
+  // A count whose format shows fewer decimals than the stake can stand on one figure for a while.
+  else
+    assert.ok(
+      shown <= counting && shown !== 1234.5,
+      `the count gave way to the pushed balance: ${shown} after ${counting}`,
+    );
   await game.rest();
   if (endsOn) assert.equal(await game.shownBalance(), endsOn === "answer" ? answered : 1234.5);
 }
