@@ -889,3 +889,34 @@ test("an init of another id is refused with a line: before the first it ends in 
   await game.checkBalance();
   assert.equal(game.entered.length, 1);
 });
+
+test("a size that does not read is warned of with its text and changes nothing", async (t) => {
+  const { game } = await atTable(t);
+  const timer = async () => (await game.node("Timer")).position;
+  const before = await timer();
+  const from = game.log.length;
+  const texts = ["1080x2400", "1080,", "0,1920", "1080,1920,1"];
+  for (const text of texts) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+  }
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "warning")
+      .map(({ text }) => text),
+    texts.map((text) => `[OrientationChange] Invalid dimensions: ${text}`),
+  );
+  assert.deepEqual(await timer(), before);
+});
+
+test("betting closes with its sound, cut by the bonus's one turn of the wheel sound, and the card's voice sounds over the spin", async (t) => {
+  const { game, push } = await atTable(t);
+  const from = game.sounds.length;
+  await push("game:bonus", { bonus: { K: 5 } });
+  await push("game:card_result", { resultCard: "J", resultSuit: "hearts" });
+  await game.step(13);
+  const heard = game.sounds.slice(from).map(({ clip, loop }) => `${clip}${loop ? " loop" : ""}`);
+  assert.deepEqual(heard.slice(0, 3), ["RoundClosed", "WheelSpin", "WheelSpin loop"]);
+  assert.ok(heard.includes("voice/J_hearts"), heard.join());
+});
