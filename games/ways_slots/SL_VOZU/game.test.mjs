@@ -472,3 +472,32 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     fromStake: false,
   });
 });
+
+test("a big win counts up in its own decimals, a whole one in whole numbers, and ends as its amount is written", async (t) => {
+  const game = await open(t);
+  const isOpen = async () => (await game.node(POPUP)).active;
+  for (const [winAmount, counting, written] of [
+    [1234.5, /^\d+\.\d$/, "1234.5"],
+    [1000, /^\d+$/, "1000"],
+    [612.125, /^\d+\.\d{3}$/, "612.125"],
+  ]) {
+    await land(game, "one way", (payload) => (payload.winAmount = winAmount));
+    await game.until(isOpen);
+    await game.step(0.75);
+    const midway = await game.text(`${POPUP}/Amount`);
+    assert.match(midway, counting, `${winAmount}`);
+    assert.ok(Number(midway) > 0 && Number(midway) < winAmount, midway);
+    await game.step(1);
+    assert.equal(await game.text(`${POPUP}/Amount`), written);
+    await game.until(async () => !(await isOpen()));
+  }
+});
+
+test("a second press of the wheel's button does nothing", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin");
+  await game.tap("HubSpin");
+  await game.frames(2);
+  assert.equal(await game.tappable("HubSpin"), false);
+});
