@@ -920,3 +920,49 @@ test("betting closes with its sound, cut by the bonus's one turn of the wheel so
   assert.deepEqual(heard.slice(0, 3), ["RoundClosed", "WheelSpin", "WheelSpin loop"]);
   assert.ok(heard.includes("voice/J_hearts"), heard.join());
 });
+
+test("the countdown to the next round shows in the waiting look, with no last-seconds look", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:bonus");
+  await push("game:cashout_timer", { timeRemaining: 3 });
+  const looks = async () => {
+    const shown = [];
+    for (const look of ["HighTimer", "LowTimer", "LockedTimer", "NextRoundTimer"])
+      if (await game.visible(look)) shown.push(look);
+    return shown;
+  };
+  assert.deepEqual([await looks(), await game.text("Timer/Seconds")], [["NextRoundTimer"], "3"]);
+  await push("game:cashout_timer", { timeRemaining: 0 });
+  assert.deepEqual([await looks(), await game.text("Timer/Seconds")], [["NextRoundTimer"], "0"]);
+});
+
+test("the rules' arrows click, number the pages and stop at both ends", async (t) => {
+  const { game } = await atTable(t);
+  await game.tapThrough("Menu", "Items/Rules");
+  await game.step(0.5);
+  const from = game.sounds.length;
+  const pages = [await game.text("InfoPopup/PageNumber")];
+  while (await game.tappable("InfoRight")) {
+    await game.tap("InfoRight");
+    pages.push(await game.text("InfoPopup/PageNumber"));
+  }
+  assert.deepEqual(pages, ["1", "2", "3", "4"]);
+  assert.equal(await game.tappable("InfoLeft"), true);
+  await game.tapThrough("InfoLeft", "InfoLeft", "InfoLeft");
+  assert.deepEqual([await game.text("InfoPopup/PageNumber"), await game.tappable("InfoLeft")], ["1", false]);
+  assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "UiButton").length, 6);
+});
+
+test("the welcome panel closed with its do-not-show-again ticked stays away at the next start", async (t) => {
+  const game = await launch(t, "ML_PIRO", { ready: false });
+  await game.untilVisible("StartupPanel", { within: 20 });
+  assert.equal((await game.node("StartupPanel/DontShowAgain")).on, false);
+  await game.tapThrough("StartupPanel/DontShowAgain", "StartupPanel/Close");
+  await game.untilHidden("StartupPanel");
+  await game.leave();
+  // Entered without the player's own steps, which would close the panel.
+  await game.enter({ ready: false });
+  await game.untilHidden("LoadingScreen", { within: 20 });
+  await game.step(1);
+  assert.equal(await game.visible("StartupPanel"), false);
+});

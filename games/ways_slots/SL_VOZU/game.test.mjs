@@ -183,7 +183,7 @@ test("any bag holds the win, and the others amounts near it", async (t) => {
   await game.checkBalance();
 });
 
-test("a bag won in free spins hands back to their music, and one in the base game to its own", async (t) => {
+test("the end of a bag's pick brings back the main music, in free spins too", async (t) => {
   const game = await open(t);
   const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
   const pick = async () => {
@@ -201,7 +201,7 @@ test("a bag won in free spins hands back to their music, and one in the base gam
   await game.tap("Spin");
   await take(game);
   await pick();
-  assert.deepEqual([await music(), await game.visible("FreeSpinCount")], [["free-spins-music"], true]);
+  assert.deepEqual([await music(), await game.visible("FreeSpinCount")], [["music"], true]);
 });
 
 test("free spins put autoplay aside, grow on the wheel, and hand it back", async (t) => {
@@ -500,4 +500,33 @@ test("a second press of the wheel's button does nothing", async (t) => {
   await game.tap("HubSpin");
   await game.frames(2);
   assert.equal(await game.tappable("HubSpin"), false);
+});
+
+test("the device code and the window's shape choose the mode: a mobile one stands upright, any other is turned", async (t) => {
+  const game = await open(t);
+  const turn = async () => Math.round((await game.node("OC/Stage")).rotation) % 360;
+  const modes = [];
+  for (const [device, size] of [
+    ["MB", [1080, 1920]],
+    ["Desktop MB", [1080, 1920]],
+    ["iPhone", [1000, 1000]],
+    ["web", [1000, 1000]],
+    ["web", [1920, 1080]],
+  ]) {
+    await game.resize(...size);
+    const from = game.log.length;
+    await game.member("OrientationChange", "DeviceCheck", device);
+    await game.step(1);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.equal(lines[0], `[OrientationChange] Device detected: ${device}`);
+    const mode = lines.find((text) => text.startsWith("[OrientationChange] Dimensions: "));
+    modes.push([mode.replace(/, isLandscape.*/, "").replace("[OrientationChange] Dimensions: ", ""), await turn()]);
+  }
+  assert.deepEqual(modes, [
+    ["1080x1920, Mode: MobilePortrait", 0],
+    ["1080x1920, Mode: DesktopPortrait", -90],
+    ["1000x1000, Mode: MobilePortrait", 0],
+    ["1000x1000, Mode: DesktopPortrait", -90],
+    ["1920x1080, Mode: Landscape", 0],
+  ]);
 });
