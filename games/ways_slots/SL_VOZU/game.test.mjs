@@ -530,3 +530,41 @@ test("the device code and the window's shape choose the mode: a mobile one stand
     ["1920x1080, Mode: Landscape", 0],
   ]);
 });
+
+test("the rules list each symbol's pays from five of a kind down, from its first entry in the server's list", async (t) => {
+  const symbols = (init) => {
+    const list = init.uiData.paylines.symbols;
+    list[0].payout = [0.5, 12.25, 1000.1254];
+    list.push({ ...list[0], payout: [1, 2, 3] });
+  };
+  const game = await launch(t, "SL_VOZU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: symbols });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(1);
+  assert.equal(await game.text("RulesPanel/RuleSymbol0"), "5     1000.125\n4     12.25\n3     0.5");
+});
+
+test("a paying symbol's card tells its pays at the bet, opens away from the edge, follows a bet change and closes after 1.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: ({ matrix }) => (matrix[0][0] = matrix[0][4] = "0"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  const card = async () => [await game.text("SymbolInfoCard"), (await game.node("SymbolInfoCard")).box.x];
+  const cell = async (name) => (await game.node(name)).box.x;
+  await game.tap("Reel0/Row0");
+  const [left, leftX] = await card();
+  assert.ok(leftX > (await cell("Reel0/Row0")), "the left reel's card opens to its right");
+  await game.tap("BetPlus");
+  const [raised] = await card();
+  await game.tap("Reel4/Row0");
+  const [, rightX] = await card();
+  assert.ok(rightX < (await cell("Reel4/Row0")), "the right reel's card opens to its left");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+  // Each way pays the coin bet times the symbol's pay.
+  assert.deepEqual([left, raised], ["X5   20\nX4   6\nX3   2", "X5   50\nX4   15\nX3   5"]);
+});
