@@ -568,3 +568,26 @@ test("a paying symbol's card tells its pays at the bet, opens away from the edge
   // Each way pays the coin bet times the symbol's pay.
   assert.deepEqual([left, raised], ["X5   20\nX4   6\nX3   2", "X5   50\nX4   15\nX3   5"]);
 });
+
+test("of the bags one pick counts, and the others begin to open 1.75 s after it, their amounts a quarter second later", async (t) => {
+  const game = await open(t);
+  await land(game, "bag", ({ moneyBag }) => Object.assign(moneyBag.result, { creditsAwarded: 10, winInCash: 5 }));
+  await game.untilTappable("Bag1");
+  await game.tap("Bag1");
+  await game.frames(1);
+  assert.deepEqual([await game.tappable("Bag0"), await game.visible("Reward0")], [false, false]);
+  near(await game.timeUntil(async () => Math.abs((await game.node("Bag0")).scale.x - 1) > 0.001), 1.75, 0.05);
+  near(await game.timeUntil(() => game.visible("Reward0")), 0.25, 0.05);
+  assert.equal(await game.text("Reward1"), "5");
+});
+
+test("a press of the spin button spins until it has been held for 3 s, when it opens the autoplay panel and spins nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.hold("Spin", 2.9);
+  await game.rest();
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, false]);
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, true]);
+});
