@@ -966,3 +966,38 @@ test("the welcome panel closed with its do-not-show-again ticked stays away at t
   await game.step(1);
   assert.equal(await game.visible("StartupPanel"), false);
 });
+
+test("limits write thousands with a k: the table's from 10000, the screen's above 10000, the high rollers' always", async (t) => {
+  const { game } = await atTable(t, (server) =>
+    server.fault("game:init", {
+      edit: ({ gameData }) => {
+        gameData.levelBetLimit.casual.max_bet_limit = 10000;
+        gameData.levelBetLimit.high_roller.max_bet_limit = 2500;
+        const { K, Q, J } = gameData.wagers.main_bets;
+        [K.max_bet_limit.casual, Q.max_bet_limit.casual, J.max_bet_limit.casual] = [9999, 10000, 12500];
+      },
+    }),
+  );
+  assert.equal(await game.text("Limits"), "1 - 10000");
+  await game.tap("LevelSelection");
+  await game.step(0.5);
+  const maxima = [];
+  for (const row of ["Table/K", "Table/Q", "Table/J", "high_roller"])
+    maxima.push(await game.text(`LevelPopup/${row}/Max`));
+  assert.deepEqual(maxima, ["9999", "10k", "12.5k", "2.5k"]);
+});
+
+test("a history row writes its stake short from 1000, its win and result in full, and its date as sent", async (t) => {
+  const { game, server } = await atTable(t);
+  server.session.shared.fillHistory(server.session, 2);
+  const [first, second] = server.session.saved.history;
+  Object.assign(first, { bet_amount: 1500, win_amount: 3000, created_at: "yesterday, 10:05" });
+  Object.assign(second, { bet_amount: 2.5, win_amount: 0 });
+  await game.tapThrough("Menu", "Items/History");
+  await game.step(1);
+  const columns = async (name) => game.texts(`HistoryPopup/Rows/${name}`);
+  assert.deepEqual(
+    [await columns("Bet"), await columns("Win"), await columns("PL"), (await columns("Date"))[0]],
+    [["1.5K", "2.5"], ["3000", "0"], ["1500", "-2.5"], "yesterday, 10:05"],
+  );
+});
