@@ -1001,3 +1001,31 @@ test("a history row writes its stake short from 1000, its win and result in full
     [["1.5K", "2.5"], ["3000", "0"], ["1500", "-2.5"], "yesterday, 10:05"],
   );
 });
+
+test("a tap's ripple grows to 150 as it fades, both on the same curve, and is gone in half a second", async (t) => {
+  const { game } = await atTable(t);
+  // A spot, which a round that is not taking bets leaves as it is.
+  await game.tap("Spots/K");
+  await game.step(0.25);
+  const { color, size } = await game.node("Ripples/Ripple");
+  const grown = size.x / 150;
+  const alpha = parseInt(color.slice(7, 9), 16) / 255;
+  assert.ok(grown > 0.5 && grown < 0.95, `${grown}`);
+  near(alpha, 1 - grown, 0.03);
+  await game.step(0.3);
+  assert.equal(await game.visible("Ripples/Ripple"), false);
+});
+
+test("the chart button springs back from a press past its size, and stands at rest 0.15 s after the release", async (t) => {
+  const { game } = await atTable(t);
+  const scale = async () => (await game.node("RoadMap")).scale.x;
+  await game.hold("RoadMap", 0.3);
+  // The release's own frame has gone by.
+  const seen = [];
+  for (let frame = 0; frame < 12; frame++) {
+    seen.push(await scale());
+    await game.frames(1);
+  }
+  assert.ok(seen[0] < 0.9 && Math.max(...seen) > 1.01, `${seen}`);
+  near((seen.findLastIndex((value) => Math.abs(value - 1) > 0.001) + 2) / 60, 0.15, 0.025);
+});
