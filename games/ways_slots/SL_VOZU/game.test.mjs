@@ -591,3 +591,22 @@ test("a press of the spin button spins until it has been held for 3 s, when it o
   await game.step(0.5);
   assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, true]);
 });
+
+test("a single way cycles on after its first showing, without its amount on a symbol", async (t) => {
+  const game = await open(t);
+  const boxes = async () => (await game.nodes("WinBox")).length;
+  const labels = async () => (await game.texts("WinAmounts")).filter(Boolean).length;
+  const { waysWins } = await land(game, "one way");
+  assert.equal(waysWins.length, 1);
+  await game.step(1.7);
+  const cycle = [];
+  for (let look = 0; look < 8; look++, await game.step(0.5)) cycle.push([(await boxes()) > 0, await labels()]);
+  assert.ok(
+    cycle.some(([boxed]) => boxed),
+    "the way shows again",
+  );
+  assert.ok(
+    cycle.every(([, shown]) => shown === 0),
+    JSON.stringify(cycle),
+  );
+});
