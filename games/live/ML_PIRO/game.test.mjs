@@ -1029,3 +1029,21 @@ test("the chart button springs back from a press past its size, and stands at re
   assert.ok(seen[0] < 0.9 && Math.max(...seen) > 1.01, `${seen}`);
   near((seen.findLastIndex((value) => Math.abs(value - 1) > 0.001) + 2) / 60, 0.15, 0.025);
 });
+
+test("a stalled frame counts for no more than 0.05 s of the game's time", async (t) => {
+  const { game, server } = await atTable(t);
+  const slide = async () => (await game.node("GeneralPopup")).position.x;
+  server.fault("PLACE_BET", { refuse: "No", times: 1 });
+  await game.tap("Spots/K");
+  await game.frames(2);
+  const start = await slide();
+  await game.step(1);
+  const resting = await slide();
+  server.fault("PLACE_BET", { refuse: "Again", times: 1 });
+  await game.tap("Spots/K");
+  await game.frames(2);
+  await game.suspend(1);
+  // Out-cubic over 0.8 s: a fifth of the way after 0.05 s of it, four fifths after a third of a second.
+  const share = ((await slide()) - start) / (resting - start);
+  assert.ok(share > 0.1 && share < 0.3, `${share}`);
+});

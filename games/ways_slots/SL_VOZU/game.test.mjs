@@ -610,3 +610,33 @@ test("a single way cycles on after its first showing, without its amount on a sy
     JSON.stringify(cycle),
   );
 });
+
+test("a round of the wheel and the bag presents the wheel alone", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel with bag");
+  await game.untilTappable("HubSpin", { within: 20 });
+  await game.tap("HubSpin");
+  await take(game);
+  await game.untilHidden("WheelScreen", { within: 20 });
+  let bags = false;
+  for (let look = 0; look < 40; look++, await game.step(0.25)) bags ||= await game.visible("MoneyBagScreen");
+  assert.equal(bags, false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins played on an empty purse take no stake, and the scatters show 3.5 s before their announcement", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 1) });
+  await game.tapThrough("BetPlus", "BetPlus", "NormalSpeed", "TurboSpeed");
+  game.server.force("free spins without a win");
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  near(await untilShown(game, POPUP), 3.5, 0.2);
+  assert.equal(game.server.balance, 0);
+  await take(game);
+  await game.until(() => game.server.requests.length === 2, { within: 5 });
+  await game.rest();
+  assert.ok(game.server.requests.slice(1).every(({ payload }) => payload.isFreeSpin));
+  await game.checkBalance();
+});
