@@ -604,3 +604,20 @@ test("each spin logs its bet index alone, before the request that carries it", a
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
 });
+
+test("a first chest that holds nothing ends the bonus on 0.000, and the spin's win is that answer's own", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  // The server names a win on the losing pick: the summary adds only the chests that paid.
+  answerPick(game, { payout: 0, winAmount: 3 });
+  await game.until(() => game.tappable(`${chest(2)}/Pick`), { within: 3 });
+  await game.tap(`${chest(2)}/Pick`);
+  await game.untilVisible(`${chest(2)}/Text`);
+  assert.equal(await game.text(`${chest(2)}/Text`), "Game Over");
+  await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 3 });
+  assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "0.000");
+  await game.untilHidden("ChestBonus/BonusGame", { within: 5 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "3.000");
+});
