@@ -671,3 +671,16 @@ test("two almanacs on one reel hold back only the reels after it; a lone one hol
     assert.deepEqual([...shown], held, JSON.stringify(cells));
   }
 });
+
+test("the backdrop stays up while the settings or the banner stands, and goes with the last of them", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("WinPopup", { within: 10 });
+  // The banner closes by itself over the settings, which keep the backdrop.
+  await game.untilHidden("WinPopup", { within: 6 });
+  assert.equal(await game.visible("SettingsPopup"), true);
+  assert.equal(await game.visible("Backdrop"), true);
+  await game.tap("SettingsPopup/Close");
+  assert.equal(await game.visible("Backdrop"), false);
+});
