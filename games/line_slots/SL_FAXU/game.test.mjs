@@ -684,3 +684,25 @@ test("the backdrop stays up while the settings or the banner stands, and goes wi
   await game.tap("SettingsPopup/Close");
   assert.equal(await game.visible("Backdrop"), false);
 });
+
+test("a drawn card of no known suit is logged as such and shows no face, while its outcome stands", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won", { total: 3 });
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => game.tappable(red), { within: 5 });
+  game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit: "Stars", value: "7" }), times: 1 });
+  await game.tap(red);
+  await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Won 6", { within: 5 });
+  await game.step(0.5);
+  assert.ok(game.log.some(({ text }) => text.includes("Invalid Suit: Stars")));
+  // The dealer's card keeps its back, and the strip's first place is taken with no mark on it.
+  assert.equal((await game.node(`${table}/Dealer/Card`)).sprite, "card/back");
+  const mark = await game.node(`${table}/History/Mark0`);
+  assert.deepEqual([mark.visible, mark.sprite], [true, ""]);
+  await game.until(() => game.tappable(red), { within: 3 });
+  await game.tap(`${table}/Collect`);
+  await game.until(() => game.log.some(({ text }) => text.includes('"id":"gambleCollect"')), { within: 2 });
+  await game.step(0.1);
+  await game.checkBalance();
+});
