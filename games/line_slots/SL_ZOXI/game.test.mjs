@@ -621,3 +621,23 @@ test("a first chest that holds nothing ends the bonus on 0.000, and the spin's w
   await game.rest();
   assert.equal(await game.text("Win/Value"), "3.000");
 });
+
+test("a win lights the first reels of its line, as many as its positions, wherever they name", async (t) => {
+  const game = await start(t);
+  const { lines } = server.init({ player: {} }).gameData;
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [
+        { line: 0, positions: [2, 3, 4], amount: 0.5 },
+        { line: 1, positions: [0, 1], amount: 0.5 },
+      ];
+    },
+  });
+  await spin(game, "loss");
+  await game.rest();
+  const expected = new Set([0, 1, 2].map((reel) => `${lines[0][reel]},${reel}`));
+  for (const reel of [0, 1]) expected.add(`${lines[1][reel]},${reel}`);
+  assert.deepEqual(new Set(await litCells(game)), expected);
+});
