@@ -641,3 +641,22 @@ test("a win lights the first reels of its line, as many as its positions, wherev
   for (const reel of [0, 1]) expected.add(`${lines[1][reel]},${reel}`);
   assert.deepEqual(new Set(await litCells(game)), expected);
 });
+
+test("the paytable's arrows give way at its ends, its page buttons mark the page, and its close goes back to the first", async (t) => {
+  const game = await start(t);
+  const at = async () => [
+    await game.tappable("PaytablePopup/Previous"),
+    await game.tappable("PaytablePopup/Next"),
+    await game.visible("PaytablePopup/PageButtons/Page1/Marker"),
+    await game.visible("PaytablePopup/PageButtons/Page2/Marker"),
+  ];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await at(), [false, true, true, false]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await at(), [true, false, false, true]);
+  await game.tap("PaytablePopup/PageButtons/Page1");
+  assert.deepEqual(await at(), [false, true, true, false]);
+  await game.tap("PaytablePopup/PageButtons/Page2");
+  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  assert.deepEqual(await at(), [false, true, true, false]);
+});
