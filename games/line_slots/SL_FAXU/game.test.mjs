@@ -706,3 +706,14 @@ test("a drawn card of no known suit is logged as such and shows no face, while i
   await game.step(0.1);
   await game.checkBalance();
 });
+
+test("a hand-off with an empty namespace links to the server's root, and plays there", async (t) => {
+  const game = await launch(t, "SL_FAXU", { nameSpace: "", before: (server) => (server.balance = 100) });
+  assert.deepEqual(
+    [game.server.received("connect /").length, game.server.received("connect /playground").length],
+    [1, 0],
+  );
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
