@@ -717,3 +717,31 @@ test("a hand-off with an empty namespace links to the server's root, and plays t
   await game.rest();
   await game.checkBalance();
 });
+
+test("the banner's tier at its edges of 5, 10 and 15 total bets, and none under 5 for a scatter win as for any", async (t) => {
+  const game = await start(t);
+  for (const [win, header, scatter] of [
+    [4.99, null, 0],
+    [4.99, null, 4.99],
+    [5, "Big Win", 0],
+    [10, "Huge Win", 0],
+    [15, "Mega Win", 0],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        Object.assign(answer.payload, { winAmount: win, wins: [] });
+        answer.scatter = { amount: scatter };
+      },
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (header) {
+      await game.untilVisible("WinPopup", { within: 10 });
+      assert.equal(await game.text("WinPopup/Card/Header"), header, String(win));
+    }
+    const from = game.time;
+    await game.rest();
+    // A banner would hold the round for 5.5 s.
+    if (!header) assert.ok(game.time - from < 5, String(win));
+  }
+});
