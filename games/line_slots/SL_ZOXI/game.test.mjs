@@ -660,3 +660,14 @@ test("the paytable's arrows give way at its ends, its page buttons mark the page
   await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
   assert.deepEqual(await at(), [false, true, true, false]);
 });
+
+test("a hand-off with an empty namespace keeps the playground's", async (t) => {
+  const game = await launch(t, "SL_ZOXI", { nameSpace: "", before: (server) => (server.balance = 100) });
+  assert.deepEqual(
+    [game.server.received("connect /playground").length, game.server.received("connect /").length],
+    [1, 0],
+  );
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
