@@ -922,3 +922,23 @@ describe("the popups' backdrop and clicks as the link comes and goes", () => {
     assert.equal(await game.visible("Backdrop"), false);
   });
 });
+
+test("quick stop before the answer lands the reels one frame apart at once; in turbo there is no stop and no wait", async (t) => {
+  const game = await start(t);
+  const rest = await reelY(game, 5);
+  const landed = async (reel) => Math.abs((await reelY(game, reel)) - rest) < 1;
+  for (const turbo of [false, true]) {
+    if (turbo) await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal(await game.visible("Stop"), !turbo);
+    if (!turbo) await game.tap("Stop");
+    await game.until(() => game.server.requests.length === (turbo ? 2 : 1), { within: 3, every: 1 / 60 });
+    const first = await game.timeUntil(() => landed(0), { within: 3, every: 1 / 60 });
+    assert.ok(first < 0.5, `the first reel lands ${first} s after the request`);
+    const last = await game.timeUntil(() => landed(4), { within: 3, every: 1 / 60 });
+    assert.ok(last < 0.2, `the last reel lands ${last} s after the first`);
+    await game.rest();
+  }
+  assert.equal(await game.balanceText(), "99.8");
+});
