@@ -675,3 +675,21 @@ test("details: a bonus win below five bets still opens the bonus-win popup, with
   await game.rest();
   await game.checkBalance();
 });
+
+test("the balance and the win are written with two decimals at every step of their counts", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "win of five bets");
+  const seen = new Set();
+  for (let frame = 0; frame < 600 && !(await game.visible("BigWin")); frame++) {
+    seen.add(await game.text("Balance/Value"));
+    await game.step(1 / 60);
+  }
+  for (let frame = 0; frame < 30; frame++) {
+    seen.add(await game.text("Balance/Value")).add(await game.text("Win/Value"));
+    await game.step(1 / 60);
+  }
+  assert.ok(seen.size > 10, `${[...seen]}`);
+  assert.deepEqual([...seen].filter((text) => !/^\d+\.\d\d$/.test(text)), []);
+  await game.tap("Skip");
+  await game.rest();
+});
