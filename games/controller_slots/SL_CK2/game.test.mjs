@@ -689,7 +689,10 @@ test("the balance and the win are written with two decimals at every step of the
     await game.step(1 / 60);
   }
   assert.ok(seen.size > 10, `${[...seen]}`);
-  assert.deepEqual([...seen].filter((text) => !/^\d+\.\d\d$/.test(text)), []);
+  assert.deepEqual(
+    [...seen].filter((text) => !/^\d+\.\d\d$/.test(text)),
+    [],
+  );
   await game.tap("Skip");
   await game.rest();
 });

@@ -949,3 +949,16 @@ test("every control sounds the button's click, the spin, the bet steps, the auto
   assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
   await game.rest();
 });
+
+test("a bet step under an open symbol card rewrites its pays and gives it its full 1.5 s again", async (t) => {
+  const game = await wildFirst(t, () => {});
+  await game.tap("Reel2/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   3\nX4   0.6\nX3   0.16");
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   6\nX4   1.2\nX3   0.32");
+  await game.step(1.3);
+  assert.ok(await game.visible("SymbolInfoCard"), "it stays past the first card's 1.5 s");
+  await game.step(0.3);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
