@@ -962,3 +962,41 @@ test("a bet step under an open symbol card rewrites its pays and gives it its fu
   await game.step(0.3);
   assert.equal(await game.visible("SymbolInfoCard"), false);
 });
+
+test("a press short of 3 s spins; a 3 s hold opens autoplay without a spin, and its endless choice counts nothing", async (t) => {
+  const game = await open(t);
+  const spinsSent = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await game.hold("Spin", 2.9);
+  await game.until(() => spinsSent() === 1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.rest();
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  assert.equal(spinsSent(), 1);
+  for (const choice of ["Auto10", "Auto50", "Auto100", "Auto200", "Auto500", "AutoEndless"])
+    assert.equal(await game.tappable(choice), true, choice);
+  await game.tap("AutoEndless");
+  await game.untilHidden("AutoPlayPanel");
+  await game.until(() => spinsSent() === 2);
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.until(() => spinsSent() === 3, { within: 20 });
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.equal(spinsSent(), 3);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the speed button steps normal, turbo, quick and back, showing only the speed in use", async (t) => {
+  const game = await open(t);
+  const speeds = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+  for (const step of [0, 1, 2, 0]) {
+    assert.deepEqual(
+      await Promise.all(speeds.map((speed) => game.visible(speed))),
+      speeds.map((_, at) => at === step),
+      speeds[step],
+    );
+    await game.tap(speeds[step]);
+    await game.step(0.2);
+  }
+});
