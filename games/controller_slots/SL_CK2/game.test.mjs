@@ -696,3 +696,19 @@ test("the balance and the win are written with two decimals at every step of the
   await game.tap("Skip");
   await game.rest();
 });
+
+test("after the intro the backdrop pulses from grey to white and back, half a second each way", async (t) => {
+  const game = await launch(t, "SL_CK2");
+  const grey = async () => parseInt((await game.node("Background")).color.slice(1, 3), 16);
+  const seen = [];
+  for (let look = 0; look < 40; look++) {
+    seen.push(await grey());
+    await game.step(0.05);
+  }
+  near(Math.min(...seen), 166, 4);
+  near(Math.max(...seen), 255, 4);
+  // From a lowest look to the next highest: half a second.
+  const low = seen.indexOf(Math.min(...seen.slice(0, 20)));
+  const high = seen.indexOf(Math.max(...seen.slice(low, low + 20)), low);
+  near((high - low) * 0.05, 0.5, 0.1);
+});
