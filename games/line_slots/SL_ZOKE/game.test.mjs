@@ -765,9 +765,10 @@ describe("the winning ways' cells and the balance, at their rules' edges", () =>
       await game.untilVisible("WinOverlay/Lit3_2/Label", { within: 10, every: 1 / 60 });
       assert.equal((await label(game, 3, 2)).text, text);
       assert.equal(await game.visible("WinOverlay/Lit3_0/Label"), false);
-      // The cycle puts it away and lights the way again, its payout with it.
-      await game.untilHidden("WinOverlay/Lit3_2/Label", { within: 5, every: 1 / 60 });
-      await game.untilVisible("WinOverlay/Lit3_2/Label", { within: 1, every: 1 / 60 });
+      // Kings have no frames: the pass lasts 2 s, and the cycle lights the way again a quarter second after it.
+      const shown = () => game.visible("WinOverlay/Lit3_2/Label");
+      near(await game.timeUntil(async () => !(await shown()), { within: 5 }), 2, 0.1);
+      near(await game.timeUntil(shown, { within: 1 }), 0.25, 0.05);
       assert.equal((await label(game, 3, 2)).text, text);
     }
   });
