@@ -712,3 +712,26 @@ test("after the intro the backdrop pulses from grey to white and back, half a se
   const high = seen.indexOf(Math.max(...seen.slice(low, low + 20)), low);
   near((high - low) * 0.05, 0.5, 0.1);
 });
+
+test("a popup's amount counts up from zero in its own steps for half a second, never past the win", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "small win");
+  await game.untilVisible("SimpleWin", { within: 15, every: 0 });
+  const shown = [];
+  const done = await game.timeUntil(async () => {
+    shown.push(await digitsOf(game, "SimpleWin/AmountPlate/Amount"));
+    return shown.at(-1) === "4.99";
+  });
+  near(done, 0.5, 0.05);
+  const values = shown.map(Number);
+  assert.deepEqual(
+    values.filter((value, at) => value > 4.99 || value < (values[at - 1] ?? 0)),
+    [],
+    shown.join(" "),
+  );
+  assert.ok(
+    shown.some((text) => /\.\d\d$/.test(text) && text !== "4.99"),
+    shown.join(" "),
+  );
+  await game.rest();
+});
