@@ -735,3 +735,24 @@ test("a popup's amount counts up from zero in its own steps for half a second, n
   );
   await game.rest();
 });
+
+test("the frame rises to the offers with the bonus sound, easing out over a second and a half", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const height = async () => (await game.node("Machine")).position.y;
+  const start = await height();
+  await spin(game, "bonus of one offer");
+  await game.until(() => played(game, "bonus").length > 0, { within: 30, every: 0 });
+  const moved = await game.timeUntil(async () => (await height()) !== start, { within: 1 });
+  assert.ok(moved < 0.05, `the frame waits ${moved} s`);
+  await game.step(0.75 - moved);
+  const half = await height();
+  await game.step(0.8);
+  const end = await height();
+  // Three quarters of a second into an ease-out of the fourth power: 1 - 0.5⁴ of the way.
+  near((half - start) / (end - start), 0.9375, 0.02);
+  await game.step(0.5);
+  assert.equal(await height(), end);
+  await game.untilTappable("TakeOut", { within: 30 });
+  await game.tap("TakeOut");
+  await game.rest();
+});
