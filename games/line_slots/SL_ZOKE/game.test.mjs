@@ -943,3 +943,17 @@ test("quick stop before the answer lands the reels one frame apart at once; in t
   }
   assert.equal(await game.balanceText(), "99.8");
 });
+
+test("the banner's coins go up twelve at once and twelve more every 0.35 s", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1.5, winningCombinations: [] }));
+  await spin(game, "loss");
+  const flying = async () => (await game.nodes("WinBanner/Coins/Coin")).length;
+  await game.until(async () => (await flying()) > 0, { within: 15, every: 1 / 60 });
+  assert.equal(await flying(), 12);
+  await game.step(0.3);
+  assert.equal(await flying(), 12);
+  await game.step(0.07);
+  assert.equal(await flying(), 24);
+  await game.rest({ within: 15 });
+});
