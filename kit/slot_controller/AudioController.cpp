@@ -8,8 +8,17 @@ void AudioController::Awake() {
     // Each entry's level is its own. The player's mute is the sound switch, under which every entry still starts,
     // unheard; the channels' mutes are the sources' own.
     const bool ends = options.userMuteEndsForcedMute;
-    audio = GetNode().Add<GameAudio>(Kit::AudioOptions{
-        .musicVolume = 1, .settingsLiftMute = ends, .startsMusic = false, .muteRestoresSwitches = !ends});
+    audio = GetNode().Add<GameAudio>(Kit::AudioOptions{.musicVolume = 1,
+                                                       .settingsLiftMute = ends,
+                                                       .muteRestoresSwitches = !ends,
+                                                       .mutesEachSource = options.channelsHeardUnderMute,
+                                                       .muteRestoresSourceMutes = options.muteRestoresChannels,
+                                                       .startsMusic = false});
+    // The forced mute gives back the mutes of the sources that it found, so every listed key has its source from the
+    // start.
+    if (options.muteRestoresChannels)
+        for (const AudioEntry& entry : options.entries)
+            if (sources.insert(entry.type).second) audio->Source(entry.type);
 }
 
 void AudioController::Play(const std::string& key) {

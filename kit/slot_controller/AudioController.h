@@ -27,6 +27,12 @@ struct SoundOptions {
     /// Otherwise what the player chooses under the forced mute is not applied, and its end brings back the choice from
     /// before it.
     bool userMuteEndsForcedMute = false;
+    /// A channel's mute turned under the forced mute is heard at once, and kept past it: the forced mute mutes each
+    /// key's source on its own.
+    bool channelsHeardUnderMute = false;
+    /// With it, the end of the forced mute gives each channel back the mute that it had when the mute began, so that
+    /// a toggle made meanwhile is lost, though the settings show it.
+    bool muteRestoresChannels = false;
 };
 
 /// Plays a game's sounds by key, each on a source of its own of the game's `GameAudio`, and is silent while the

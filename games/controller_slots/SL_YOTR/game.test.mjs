@@ -12,13 +12,22 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { ackOpeningLines, checkExitUserCloses, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
+import {
+  ackOpeningLines,
+  checkExitUserCloses,
+  firstTurnIntoPortrait,
+  musicSwitchedOnAway,
+} from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
+
+test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
+  assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_YOTR")), { away: true, back: true });
+});
 
 test("the link answers each true socket state with AUTH, and enters the game once", async (t) => {
   const game = await open(t, "SL_YOTR");
