@@ -29,7 +29,7 @@ void AudioController::Play(const std::string& key) {
         if (!entry.group.empty() && other.group == entry.group) Stop(other.type);
 
     // The listed keys take their channel's mute from the channel's switch; a start is no choice of the player's.
-    if (sources.insert(key).second && !listed && IsChannelOf(key)) audio->SetSourceMuted(key, true);
+    if (sources.insert(key).second && !listed && IsSilenced(key)) audio->SetSourceMuted(key, true);
     audio->Source(key).pitch = entry.pitch;
     // From its beginning, also when it is playing.
     audio->Play(Cue{.name = key,
@@ -53,9 +53,13 @@ bool AudioController::IsChannelOf(const std::string& key) const {
 void AudioController::SetChannelMute(const std::string& channel, bool mute) {
     if (mute) mutedChannels.insert(channel);
     else mutedChannels.erase(channel);
+    ApplyMutes();
+}
+
+void AudioController::ApplyMutes() {
     std::set<std::string> keys = sources;
     for (const AudioEntry& entry : options.entries) keys.insert(entry.type);
-    for (const std::string& key : keys) audio->SetSourceMuted(key, IsChannelOf(key));
+    for (const std::string& key : keys) audio->SetSourceMuted(key, IsSilenced(key));
 }
 
 bool AudioController::IsPlaying(const std::string& key) const {
@@ -70,9 +74,14 @@ void AudioController::FadeOut(const std::string& key, float seconds) {
     if (IsPlaying(key)) audio->FadeOutSource(key, seconds, TimeBase::Game);
 }
 
-void AudioController::SetUserMute(bool mute) { audio->SetSfxEnabled(!mute); }
+void AudioController::SetUserMute(bool mute) {
+    if (!options.channelsHeardUnderMute) return audio->SetSfxEnabled(!mute);
+    userMuted = mute;
+    ApplyMutes();
+}
+
 void AudioController::SetMuteAll(bool forceMute) { audio->SetMuteAll(forceMute); }
 bool AudioController::IsMuted() const { return audio->IsForceMuted() || IsUserMuted(); }
-bool AudioController::IsUserMuted() const { return !audio->SfxEnabled(); }
+bool AudioController::IsUserMuted() const { return options.channelsHeardUnderMute ? userMuted : !audio->SfxEnabled(); }
 
 } // namespace Kit::Controller

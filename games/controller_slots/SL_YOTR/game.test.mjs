@@ -460,6 +460,22 @@ test("the line buttons are numbered 1 to 20 in some order, and each shows its li
   assert.equal(await game.visible(drawn), false);
 });
 
+test("the bar's mute lifted while the game is away is heard at once, and stays lifted after its return", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const music = async () => (await game.send("playing")).some(({ clip, volume }) => clip === "bg" && volume > 0);
+  await game.tap("SoundOn");
+  assert.equal(await music(), false);
+  await game.focus(false);
+  await game.frames(2);
+  await game.tap("SoundOff");
+  await game.frames(2);
+  assert.ok(await music(), "heard while away");
+  await game.focus(true);
+  await game.frames(2);
+  assert.ok(await music(), "heard after the return");
+  assert.equal(await game.text("MuteText"), "Mute");
+});
+
 test("music and the other sounds are switched apart, and the bar's mute leaves the choice as it was", async (t) => {
   const game = await open(t, "SL_YOTR");
   const heard = async (clip) => {
