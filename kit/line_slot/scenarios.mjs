@@ -254,3 +254,23 @@ export async function musicSwitchedOffAway(game) {
   await game.step(0.3);
   return { music: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
 }
+
+/**
+ * The music switched off in the settings, the game sent away from the window, and the music switched back on there:
+ * how loud the music is heard while the game is still away, how loud once the window is back in front, and whether
+ * the switch then shows on.
+ */
+export async function musicSwitchedOnAway(game) {
+  const music = async () => (await heardNow(game)).music ?? 0;
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await game.step(0.3);
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.3);
+  const away = await music();
+  await game.focus(true);
+  await game.step(0.3);
+  return { away, back: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
+}
