@@ -92,7 +92,7 @@ void UIManager::Initialisation() {
     for (const Ref<Button>& turbo : {hud.TurboON_Button, hud.TurboOFF_Button})
         turbo->onClick.Add(this, [this] { controls.TurboToggle(); });
     c.NiceWinPopupCloseBtn->onClick.Add(this, [this] {
-        SkipWin = true;
+        wins.popups->Skip();
         ToggleWinPopup(false, 0, 0);
     });
     Bind(*c.AutoCount_Buttons[0], [this] {

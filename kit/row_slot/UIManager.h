@@ -78,7 +78,6 @@ public:
     int currentBet = 10;
     int currentIndex = 0;
     bool isAtOpen = false, isBetOpen = false, isMenuOpen = false;
-    bool SkipWin = false;
     bool isExit = false;
     bool isMute = false, isBgMute = false;
     bool nativeFocused = true, nativePaused = false;

@@ -21,6 +21,14 @@ std::string TwoDecimals(double value) { return fmt::format("{:.2f}", value); }
 
 } // namespace
 
+Routine TierPopups::Stand(int steps, float step) {
+    skipped = false;
+    for (int done = 0; done < steps && !skipped; done++) co_await WaitRealtime(step);
+}
+
+WinTiers::WinTiers(UIManager& ui)
+    : popups(ui.cabinet.NiceWinPopup->Add<TierPopups>(*ui.cabinet.NiceWinPopup)), ui(ui) {}
+
 double WinTiers::ShownBalance() const { return std::strtod(ui.hud.playerBalance->GetText().c_str(), nullptr); }
 
 void WinTiers::UpdateBalance(double balance) {
@@ -65,8 +73,7 @@ Routine WinTiers::UpdateWinnings(double balance, double winning, int which) {
     if (shows) {
         ui.ToggleWinPopup(true, winning, which);
         ui.audio->PlayWLAudio(options.winSound);
-        ui.SkipWin = false;
-        for (int step = 0; step < 20 && !ui.SkipWin; step++) co_await WaitRealtime(options.winPopupStep);
+        co_await popups->Stand(20, options.winPopupStep);
         ui.ToggleWinPopup(false, 0, 0);
     }
     co_await WaitUntil([counted] { return *counted; });

@@ -1,15 +1,25 @@
 #pragma once
 
+#include "kit/popups/WinCelebration.h"
 #include "kit/row_slot/Cabinet.h"
 
 namespace Kit::Row {
 
 class UIManager;
 
+/// The container of the win popups of five tiers, which shows one at a time: a tap on it skips.
+class TierPopups : public WinCelebration {
+public:
+    explicit TierPopups(Node& container) : WinCelebration(container) {}
+
+    /// Stands `steps` steps of `step` seconds on real time, or until the player skips.
+    Routine Stand(int steps, float step);
+};
+
 /// The balance and win labels, the message line of a win, the win popups of five tiers and the reels' veils.
 class WinTiers : public Object {
 public:
-    explicit WinTiers(UIManager& ui) : ui(ui) {}
+    explicit WinTiers(UIManager& ui);
 
     void UpdateBalance(double balance);
     void UpdateTweenBalance(double bet);
@@ -24,6 +34,8 @@ public:
     void ResetWinText();
     void AddWinColor(int reel);
     void resetWinColor();
+
+    Ref<TierPopups> popups;
 
 private:
     UIManager& ui;
