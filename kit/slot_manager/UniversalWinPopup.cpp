@@ -18,10 +18,9 @@ constexpr std::array titleSprites{"big-win", "huge-win", "mega-win"};
 
 std::optional<WinPopupType> GetWinPopupType(double win, double totalBet, const WinPopupOptions& options) {
     const double ratio = MultipleOf(win, totalBet);
-    if (ratio > options.megaWinMultiplier) return WinPopupType::MegaWin;
-    if (ratio > options.hugeWinMultiplier) return WinPopupType::HugeWin;
-    if (ratio > options.bigWinMultiplier) return WinPopupType::BigWin;
-    return std::nullopt;
+    const std::array above{options.bigWinMultiplier, options.hugeWinMultiplier, options.megaWinMultiplier};
+    const auto tier = HighestTier(above, [ratio](double times) { return ratio > times; });
+    return tier ? std::optional(WinPopupType(*tier)) : std::nullopt;
 }
 
 UniversalWinPopup::UniversalWinPopup(Node& layer, GameAudio& sounds, const WinPopupOptions& chosen)
