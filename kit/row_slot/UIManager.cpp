@@ -20,6 +20,7 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
       hud(scene.hud) {
     BuildPopups(cabinet, build);
     BuildWinPopups(cabinet, build);
+    wins.popups = cabinet.NiceWinPopup->Add<TierPopups>(*cabinet.NiceWinPopup);
     QuitPopup = QuitPopup_Object;
     onRestacked.Add(this, [this] { StackWinPopups(); });
 }

@@ -26,9 +26,6 @@ Routine TierPopups::Stand(int steps, float step) {
     for (int done = 0; done < steps && !skipped; done++) co_await WaitRealtime(step);
 }
 
-WinTiers::WinTiers(UIManager& ui)
-    : popups(ui.cabinet.NiceWinPopup->Add<TierPopups>(*ui.cabinet.NiceWinPopup)), ui(ui) {}
-
 double WinTiers::ShownBalance() const { return std::strtod(ui.hud.playerBalance->GetText().c_str(), nullptr); }
 
 void WinTiers::UpdateBalance(double balance) {

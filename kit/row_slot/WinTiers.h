@@ -19,7 +19,7 @@ public:
 /// The balance and win labels, the message line of a win, the win popups of five tiers and the reels' veils.
 class WinTiers : public Object {
 public:
-    explicit WinTiers(UIManager& ui);
+    explicit WinTiers(UIManager& ui) : ui(ui) {}
 
     void UpdateBalance(double balance);
     void UpdateTweenBalance(double bet);
@@ -35,6 +35,7 @@ public:
     void AddWinColor(int reel);
     void resetWinColor();
 
+    /// On the win popups' container, once it is built.
     Ref<TierPopups> popups;
 
 private:
