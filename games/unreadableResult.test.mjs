@@ -12,7 +12,8 @@ for (const code of ["SL_QADO", "SL_VOZU", "SL_NOXA", "SL_DUMO", "SL_JAVU"]) {
       assert.equal(game.server.balance, 100, `${name}: the server took a stake`);
     }
     const { "holds its id": withId, "holds no id": withoutId } = ends;
-    assert.ok(withId.serverBalance && withId.lines.length > 0, JSON.stringify(withId));
+    // The client cannot tell whether the server played it: the player is told.
+    assert.ok(withId.popups.length > 0 && withId.lines.length > 0, JSON.stringify(withId));
     assert.deepEqual(withoutId, withId);
   });
 }

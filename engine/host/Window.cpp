@@ -55,17 +55,21 @@ int TouchId(const SDL_TouchFingerEvent& touch) { return int(touch.fingerId & INT
 /// A software rasterizer draws into memory of its own, and copies all of it to the window at each swap, after which
 /// what the back buffer holds is undefined. GLX's copy of a sub-buffer copies only the regions that a frame changed
 /// and leaves the back buffer as it was drawn, so that the next frame need only draw what changes in it.
+///
+/// The driver reads the window's size only after a swap, as the next frame begins, and keeps its back buffer at that
+/// size until the next: with copies alone, a window that has grown would be drawn in a buffer of the size it opened
+/// at, and a region copied from below that buffer's bottom is an error that Xlib ends the process for. So a frame of
+/// another size comes after a swap, which shows the last frame again, whole, and lets the driver take the new size.
 struct Window::RegionCopy {
     using Copy = void (*)(Display*, XID, int, int, int, int);
 
-    Display* display = nullptr;
-    XID drawable = 0;
+    X11Window native;
     Copy copy = nullptr;
+    /// The size of the frame that the driver's back buffer holds; none before the first.
+    glm::ivec2 drawnSize{0, 0};
 
-    static std::unique_ptr<RegionCopy> Find(SDL_Window* window) {
-        SDL_SysWMinfo info;
-        SDL_VERSION(&info.version);
-        if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    static std::unique_ptr<RegionCopy> Find(const std::optional<X11Window>& native) {
+        if (!native) return nullptr;
         // Only where the context is GLX's: SDL may have made it with EGL.
         void* library = dlopen("libGL.so.1", RTLD_LAZY | RTLD_NOLOAD);
         if (!library) return nullptr;
@@ -77,7 +81,7 @@ struct Window::RegionCopy {
             reinterpret_cast<const unsigned char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
         dlclose(library);
         if (!currentContext || !extensions || !address || !glString || !currentContext()) return nullptr;
-        const char* listed = extensions(info.info.x11.display, DefaultScreen(info.info.x11.display));
+        const char* listed = extensions(native->Display(), DefaultScreen(native->Display()));
         if (!listed || !std::strstr(listed, "GLX_MESA_copy_sub_buffer")) return nullptr;
         // On a GPU a whole frame costs little, and a swap waits for the screen's refresh.
         constexpr unsigned rendererName = 0x1F01;
@@ -86,16 +90,23 @@ struct Window::RegionCopy {
         const auto copy =
             reinterpret_cast<Copy>(address(reinterpret_cast<const unsigned char*>("glXCopySubBufferMESA")));
         if (!copy) return nullptr;
-        auto found = std::make_unique<RegionCopy>();
-        found->display = info.info.x11.display;
-        found->drawable = info.info.x11.window;
-        found->copy = copy;
-        return found;
+        return std::make_unique<RegionCopy>(RegionCopy{.native = *native, .copy = copy});
     }
 
-    void Present() const {
-        for (const Renderer::Region& region : Renderer::DrawnRegions())
-            copy(display, drawable, region.x, region.y, region.width, region.height);
+    /// Before a frame of that size is drawn.
+    void Prepare(SDL_Window* window, glm::ivec2 size) {
+        if (std::exchange(drawnSize, size) != size) SDL_GL_SwapWindow(window);
+    }
+
+    /// Whether every region reached the window. The window can change size again between the driver's look at the
+    /// frame's start and the copy, and a region refused then is drawn again in the next frame, after a swap.
+    bool Present() {
+        const bool accepted = native.Accepts([this] {
+            for (const Renderer::Region& region : Renderer::DrawnRegions())
+                copy(native.Display(), native.Id(), region.x, region.y, region.width, region.height);
+        });
+        if (!accepted) drawnSize = {0, 0};
+        return accepted;
     }
 };
 
@@ -123,15 +134,14 @@ Result<std::unique_ptr<Engine::Window>> Window::Open(const std::string& title) {
     opened->context = SDL_GL_CreateContext(opened->window);
     if (!opened->context) return failure();
 
-    opened->regionCopy = RegionCopy::Find(opened->window);
+    opened->native = X11Window::Of(opened->window);
+    opened->regionCopy = RegionCopy::Find(opened->native);
     Renderer::SetWindowKeepsPixels(opened->regionCopy != nullptr);
 
     SDL_SetWindowMinimumSize(opened->window, 320, 320);
     opened->cursors = {SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW), SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND),
                        SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_IBEAM)};
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (SDL_GetWindowWMInfo(opened->window, &info) && info.subsystem == SDL_SYSWM_X11) nativeId = info.info.x11.window;
+    if (opened->native) nativeId = opened->native->Id();
     Input::SetClipboardHooks(ReadClipboard, [](const std::string& text) { SDL_SetClipboardText(text.c_str()); });
     opened->ReadSize();
     return opened;
@@ -164,9 +174,11 @@ void Window::TakeEvents() {
 
 bool Window::Present() {
     FollowWishes();
-    if (Application::IsPaused() || !Renderer::DrawToWindow(Screen::Width(), Screen::Height())) return false;
-    if (regionCopy) regionCopy->Present();
-    else SDL_GL_SwapWindow(window);
+    if (Application::IsPaused()) return false;
+    if (regionCopy) regionCopy->Prepare(window, {Screen::Width(), Screen::Height()});
+    if (!Renderer::DrawToWindow(Screen::Width(), Screen::Height())) return false;
+    if (!regionCopy) SDL_GL_SwapWindow(window);
+    else if (!regionCopy->Present()) Renderer::RedrawWindow();
     return true;
 }
 
@@ -210,6 +222,13 @@ void Window::ReadSize() {
     SDL_GetWindowSize(window, &width, &height);
     sizeInPoints = {std::max(width, 1), std::max(height, 1)};
     SDL_GL_GetDrawableSize(window, &width, &height);
+    // SDL knows a size from the events that it has taken, and from what it asked of a window manager that may not
+    // run; the driver draws at the size that the server gives.
+    if (const std::optional<X11Window::Bounds> now = native ? native->Now() : std::nullopt) {
+        sizeInPoints = now->size;
+        width = now->size.x;
+        height = now->size.y;
+    }
     Screen::SetSize(width, height);
 }
 
@@ -266,9 +285,29 @@ void Window::HandleWindowEvent(int kind) {
     }
 }
 
-void Window::FollowWishes() {
-    if (std::exchange(fullscreen, Screen::IsFullscreen()) != Screen::IsFullscreen())
+// A window manager makes a window full screen when asked. Without one, as on a bare X server, nobody answers SDL's
+// request, which tells of the display's size all the same: there the window covers its display itself, and goes
+// back to where it stood.
+void Window::ShowFullscreen() {
+    if (!native || native->HasManager()) {
+        windowed.reset();
         SDL_SetWindowFullscreen(window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    } else if (SDL_Rect bounds; fullscreen && SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &bounds) == 0) {
+        // SDL knows where the window stands only from the events that it has taken.
+        const std::optional<X11Window::Bounds> stood = native->Now();
+        if (!stood) return;
+        windowed = std::make_unique<SDL_Rect>(SDL_Rect{stood->at.x, stood->at.y, stood->size.x, stood->size.y});
+        SDL_SetWindowPosition(window, bounds.x, bounds.y);
+        SDL_SetWindowSize(window, bounds.w, bounds.h);
+    } else if (!fullscreen && windowed) {
+        SDL_SetWindowSize(window, windowed->w, windowed->h);
+        SDL_SetWindowPosition(window, windowed->x, windowed->y);
+        windowed.reset();
+    }
+}
+
+void Window::FollowWishes() {
+    if (std::exchange(fullscreen, Screen::IsFullscreen()) != Screen::IsFullscreen()) ShowFullscreen();
     if (std::exchange(vsync, Screen::IsVSyncOn()) != Screen::IsVSyncOn()) SDL_GL_SetSwapInterval(*vsync ? 1 : 0);
     if (const Cursor wanted = Input::WantedCursor(); std::exchange(cursor, wanted) != wanted)
         SDL_SetCursor(cursors.at(std::size_t(wanted)));

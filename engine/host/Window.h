@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/base/Result.h"
+#include "engine/host/X11Window.h"
 #include "engine/input/Pointer.h"
 
 #include <array>
 #include <memory>
 
 struct SDL_Cursor;
+struct SDL_Rect;
 struct SDL_Window;
 union SDL_Event;
 
@@ -48,6 +50,7 @@ private:
     void Handle(const SDL_Event& event);
     void HandleWindowEvent(int kind);
     void FollowWishes();
+    void ShowFullscreen();
     void ReadSize();
     Vec2 ToWorld(float x, float y) const;
     double SecondsPerFrame() const;
@@ -58,7 +61,10 @@ private:
     Vec2 sizeInPoints{1, 1};
     Cursor cursor = Cursor::Arrow;
     bool fullscreen = false;
+    /// Where the window stood before it covered its display by itself, for want of a window manager.
+    std::unique_ptr<SDL_Rect> windowed;
     std::optional<bool> vsync;
+    std::optional<X11Window> native;
     /// Copies regions of what was drawn to the window, where the driver can, in place of a swap.
     struct RegionCopy;
     std::unique_ptr<RegionCopy> regionCopy;

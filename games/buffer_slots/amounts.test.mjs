@@ -16,12 +16,15 @@ const shownPools = ["$9999999.99", "$12.5", "$0.00", "$0"];
 const glyphs = async (game, selector) =>
   (await game.node(selector)).text.replace(/<sprite=(\d+)>/g, (_, index) => (index === "10" ? "." : index));
 
-/** Each game's stake is its bet times `divisor`; `fields` are the payload's wins; `bigWin` whether it has a card. */
+/**
+ * Each game's stake is its bet times `divisor`; `fields` are the payload's wins; `bigWin` whether it has a card;
+ * `oneDesign` whether an upright window keeps the wide design and its bar.
+ */
 const games = {
   SL_KOMZ: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"], bigWin: true },
   SL_LOFA: { divisor: 20, outcome: "lines", fields: ["winAmount", "grandTotalWin"] },
   SL_MIXO: { divisor: 50, outcome: "lines", fields: ["currentWinning"], bigWin: true },
-  SL_ZEKU: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"], bigWin: true },
+  SL_ZEKU: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"], bigWin: true, oneDesign: true },
 };
 
 for (const [code, table] of Object.entries(games))
@@ -64,7 +67,7 @@ for (const [code, table] of Object.entries(games))
     // The portrait bar names the win in its line.
     assert.deepEqual(
       [await game.text("WinReadout/Win"), await game.text("Balance")],
-      ["WIN 250000.00", "BALANCE : 100000000.00"],
+      [table.oneDesign ? "250000.00" : "WIN 250000.00", "BALANCE : 100000000.00"],
     );
     assert.deepEqual(await game.overflows(), []);
     await game.screenshot(t.shot(`${code}-portrait.png`));

@@ -1,6 +1,7 @@
 // What every game of the template does alike.
 import { assert, launch, test } from "../../tests/support/game.mjs";
 import { logged, near, nearEach, open, spin, untilResult } from "../../kit/slot_controller/scenarios.mjs";
+import { checkUnreadTold } from "../../kit/popups/scenarios.mjs";
 
 // SL_GAVO shows the total bet in sprite digits, in cents.
 const shownBet = async (game, code) =>
@@ -60,11 +61,17 @@ for (const code of ["SL_FOXI", "SL_PEXU", "SL_GAVO"]) {
   test(`${code}: a result that cannot be used ends the round with the server's balance`, async (t) => {
     const game = await open(t, code);
     const edits = [(answer) => delete answer.matrix, (answer) => (answer.matrix[1][0] = "99")];
-    for (const fault of [{ malformed: true }, ...edits.map((edit) => ({ edit: (answer) => void edit(answer) }))]) {
-      game.server.fault("SPIN", { ...fault, times: 1 });
-      const before = await game.shownBalance();
+    // One that could not be read is told, the balance without a figure until the next answer gives it.
+    const booked = game.server.balance;
+    game.server.fault("SPIN", { malformed: true, times: 1 });
+    game.server.force("loss");
+    await game.player.playRound(game);
+    await checkUnreadTold(game, { booked });
+    await game.rest();
+    for (const edit of edits) {
+      game.server.fault("SPIN", { edit: (answer) => void edit(answer), times: 1 });
       await game.play("loss");
-      assert.equal(await game.shownBalance(), fault.malformed ? before : game.server.balance);
+      assert.equal(await game.shownBalance(), game.server.balance);
     }
   });
 

@@ -183,3 +183,30 @@ test("leaving tells of the link it ends itself in the words of the game that nam
     assert.ok(!game.log.slice(from).some(({ text }) => text === line), `${code}: told after a lost link`);
   }
 });
+
+test("OT_DRUMY: an init of another id is no init: it is told as unknown, and the wait for the game's data ends in its popup", async (t) => {
+  for (const body of ['{"id":"Other"}', "{}"]) {
+    const game = await launch(t, "OT_DRUMY", { ready: false, before: (server) => server.fault("game:init", { body }) });
+    await game.untilTappable("ErrorPopup/Ok", { within: 12 });
+    assert.equal(await game.text("ErrorPopup/Message"), "Failed to receive game data. Please refresh.");
+    const lines = game.log.map(({ text }) => text);
+    assert.ok(lines.includes(`[PARSE] Unknown ID: ${JSON.parse(body).id ?? ""}`), JSON.stringify(lines.slice(-8)));
+    assert.ok(lines.includes("[INIT] Init data timeout"));
+    assert.equal(game.entered.length, 0);
+    // The way out stays: the back key asks whether to leave.
+    await game.tap("ErrorPopup/Ok");
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    await game.untilLeft();
+  }
+});
+
+test("OT_DRUMY: an init of another id during play changes nothing", async (t) => {
+  const game = await launch(t, "OT_DRUMY");
+  game.server.push("game:init", JSON.stringify({ id: "Other" }));
+  await game.step(0.2);
+  await game.checkBalance();
+  await game.play();
+  await game.checkBalance();
+});

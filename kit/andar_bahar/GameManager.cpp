@@ -5,6 +5,7 @@
 #include "kit/andar_bahar/Dealer.h"
 #include "kit/andar_bahar/Homepage.h"
 #include "kit/andar_bahar/Statistics.h"
+#include "kit/popups/BalanceDoubt.h"
 
 namespace Kit::AndarBahar {
 
@@ -175,6 +176,10 @@ void GameManager::HearBets() {
 
     session.OnBroadcast<Bet>("game:bet_placed", this, [this](const Bet& bet) { ManageBrodcastBetsOtherPlayers(bet); });
     session.onBetRefused.Add(message.Get(), &MessagePopup::PlayPopup);
+    session.onBetUnread.Add(this, [this] {
+        message->PlayPopup(std::string(unreadRoundText));
+        players->UpdatePlayerbalance("");
+    });
     session.OnBetAcknowledged.Add(this, &GameManager::ManageBrodcastBetsPlayer);
     session.OnDouble.Add(this, [this](const Payload& accepted) { AddBets(accepted, &Bet::delta); });
     session.OnRepeat.Add(this, [this](const Payload& accepted) {

@@ -101,7 +101,13 @@ void SocketIOManager::SendUndo() {
 }
 
 void SocketIOManager::SendBetAction(const std::string& type, const Json& payload, Event<Payload>& accepted) {
-    Ask<Root>(type, payload, this, [this, &accepted](const Root& answer) {
+    AskText(type, payload, this, [this, type, &accepted](const std::string& text) {
+        const Result<Root> read = ParseRecord<Root>(text);
+        if (!read) {
+            Log::Error("[ACK] {} parse error: {}", type, read.Error());
+            return onBetUnread.Raise();
+        }
+        const Root& answer = *read;
         if (!answer.success) return onBetRefused.Raise(answer.payload.message);
         playerdata.balance = answer.payload.balance.value_or(playerdata.balance);
         accepted.Raise(answer.payload);

@@ -42,6 +42,9 @@ public:
     Event<Payload> OnBetAcknowledged, OnUndo, OnRepeat, OnCancle, OnDouble;
     /// With the server's message.
     Event<std::string> onBetRefused;
+    /// A bet's answer that could not be read: the server may have taken the bet all the same, and the balance is not
+    /// known until it gives one again.
+    Event<> onBetUnread;
 
     GameData initialData;
     Player playerdata;

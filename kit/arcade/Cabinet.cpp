@@ -11,6 +11,10 @@ void Cabinet::Bind(Button& button, const Owner& owner, std::string cue, std::fun
     });
 }
 
+bool Cabinet::TellUnread(const RoundFailure& failure) const { return ui->TellUnread(*doubt, *unread, failure); }
+
+std::string Cabinet::BalanceText(double amount) const { return doubt->IsInDoubt() ? "" : Money(amount); }
+
 SessionLog CabinetLog() {
     return {.balanceSync = "",
             .received = "{0}",
@@ -36,6 +40,8 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     cabinet.touchDisable->SetActive(false);
     cabinet.top = Group(stage, "Top");
     cabinet.session->RaycastBlocker = InputBlocker(stage);
+    cabinet.doubt = root.Add<BalanceDoubt>(*cabinet.session);
+    cabinet.unread = root.Add<UnreadAnswers>(*cabinet.session);
 
     // Over both blockers, so that a player can leave a game that never starts or never answers.
     Button& exit = RoundButton(stage, "GameExit", {.anchor = Anchor::TopRight, .at = {-32, -24}, .icon = "log-out"});

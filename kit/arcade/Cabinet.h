@@ -28,12 +28,21 @@ struct Cabinet {
     Ref<UIManager> ui;
     /// The layers from back to front: the game, the blocker that it shows during a round, and what stays usable then.
     Ref<Node> play, touchDisable, top;
+    /// Whether the balance is known: an answer that could not be read may have been booked all the same.
+    Ref<BalanceDoubt> doubt;
+    Ref<UnreadAnswers> unread;
 
     /// A click on the button plays the cue and then acts, for as long as `owner` lives.
     void Bind(Button& button, const Owner& owner, std::string cue, std::function<void()> action) const;
     /// Sends a round's request. Hold the answer while presenting, or await it at once. A link lost before the answer
     /// fails the round, so that the game shows the server's balance behind the disconnection popup, without a stake
     /// that the server may never have taken.
+    /// For a failed round: an answer that came but could not be read is told in a message, and the balance is in doubt
+    /// until the server gives one again. Whether it is.
+    bool TellUnread(const RoundFailure& failure) const;
+    /// The balance readout's text: empty while the balance is in doubt, as no figure is the server's.
+    std::string BalanceText(double amount) const;
+
     template <class Record> Answer<Record> Play(const Json& request) const {
         return session->RequestWith<Record>(request, {.ids = {"ResultData"}, .failsWhenLost = true});
     }

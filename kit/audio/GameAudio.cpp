@@ -56,6 +56,10 @@ AudioSource& GameAudio::Source(const std::string& name) {
     if (!channel.source) {
         channel.source = GetNode().Add<AudioSource>();
         channel.sourceVolume = SourceVolume(name);
+        // A mute set before the source was made holds once it is.
+        const auto chosen = chosenMutes.find(name);
+        channel.source->mute =
+            (chosen != chosenMutes.end() && chosen->second) || (options.mutesEachSource && isForceMuted);
         ApplyLevels();
     }
     return *channel.source;
@@ -123,8 +127,13 @@ void GameAudio::FadeToStop(Channel& channel, float seconds, TimeBase base) {
     if (seconds <= 0) return stop();
     channel.fadingOut = true;
     const float from = channel.source->volume;
+    // A switch turned off on the way silences it at once.
     channel.fade = Tweens::Number(this, 1, 0, seconds,
-                                  [&channel, from](double share) { channel.source->volume = from * float(share); })
+                                  [this, &channel, from](double share) {
+                                      const Level& level = channel.isMusic ? music : effects;
+                                      const bool off = channel.followsSwitch && !level.enabled;
+                                      channel.source->volume = off ? 0 : from * float(share);
+                                  })
                        .SetRealTime(base == TimeBase::Real)
                        .OnComplete(stop);
 }
@@ -299,6 +308,12 @@ void GameAudio::StopSource(const std::string& name) {
 }
 
 void GameAudio::SetSourceMuted(const std::string& name, bool muted) {
+    if (options.settingsLiftMute) SetMuteAll(false);
+    chosenMutes[name] = muted;
+    if (const auto made = channels.find(name); made != channels.end() && made->second.source) MuteSource(name, muted);
+}
+
+void GameAudio::MuteSource(const std::string& name, bool muted) {
     Source(name).mute = muted;
     if (const auto second = channels.find(SecondOf(name)); second != channels.end())
         second->second.source->mute = muted;
@@ -342,6 +357,10 @@ void GameAudio::SetVolume(Level& level, float volume) {
 
 void GameAudio::SetSwitch(Level& level, bool on) {
     if (options.settingsLiftMute) SetMuteAll(false);
+    Switch(level, on);
+}
+
+void GameAudio::Switch(Level& level, bool on) {
     level.enabled = on;
     ApplyLevels();
     FollowSilence(level);
@@ -397,7 +416,21 @@ void GameAudio::Apply(Channel& channel) const {
 void GameAudio::SetMuteAll(bool forceMute) {
     if (std::exchange(isForceMuted, forceMute) == forceMute) return;
     if (forceMute && options.muteStopsLoops) StopEffectLoops(true);
-    Audio::SetMasterVolume(this, forceMute ? 0 : 1);
+    if (options.muteRestoresSwitches && forceMute) {
+        musicAtMute = music.enabled;
+        effectsAtMute = effects.enabled;
+    } else if (options.muteRestoresSwitches) {
+        if (music.enabled != musicAtMute) Switch(music, musicAtMute);
+        if (effects.enabled != effectsAtMute) Switch(effects, effectsAtMute);
+    }
+    if (!options.mutesEachSource) return Audio::SetMasterVolume(this, forceMute ? 0 : 1);
+    std::vector<std::string> sources;
+    for (const auto& [name, channel] : channels)
+        if (!name.ends_with(SecondOf(""))) sources.push_back(name);
+    for (const std::string& name : sources) {
+        const auto chosen = chosenMutes.find(name);
+        MuteSource(name, forceMute || (chosen != chosenMutes.end() && chosen->second));
+    }
 }
 
 void GameAudio::OnApplicationFocus(bool focused) {

@@ -58,10 +58,17 @@ struct AudioOptions {
     bool levelTurnsSwitchOn = false;
     float musicVolume = 0.5f;
     float sfxVolume = 1;
-    /// A change of a level or a switch lifts `SetMuteAll`, so that the player hears what they chose.
+    /// A change of a level, a switch or a source's own mute lifts `SetMuteAll`, so that the player hears what they
+    /// chose at once.
     bool settingsLiftMute = false;
     /// Follows the application's focus and pause reports with `SetMuteAll`.
     bool mutesWithoutFocus = true;
+    /// The end of `SetMuteAll` gives the music and sound switches back as they stood when it began: a switch turned
+    /// under it is lost, though the settings show it.
+    bool muteRestoresSwitches = false;
+    /// `SetMuteAll` mutes each source by its own mute in place of the master volume, and its end gives each the mute
+    /// that the player chose for it: a source's mute set under it (`SetSourceMuted`) is heard at once, and kept.
+    bool mutesEachSource = false;
     /// While `SetMuteAll` holds, no effect or loop starts, so that none is heard half-way once it lifts.
     bool startsNothingMuted = false;
     /// Plays "music" when the scene starts.
@@ -131,10 +138,11 @@ public:
     /// Music that is off plays on unheard; effects that are off are not started.
     void SetMusicEnabled(bool on) { SetSwitch(music, on); }
     void SetSfxEnabled(bool on) { SetSwitch(effects, on); }
-    /// A source's own mute, for a template whose focus rule mutes its sources one by one and gives each its own state
-    /// back; it plays on unheard. It holds for all that plays for the source: its effects in the pool and the music
+    /// A source's own mute, for settings that mute by type of sound; it plays on unheard, and a source that is not
+    /// made yet takes it when it is. It holds for all that plays for the source: its effects in the pool and the music
     /// that crossfades on its second source.
     void SetSourceMuted(const std::string& source, bool muted);
+    /// As heard: with `mutesEachSource`, also while `SetMuteAll` holds it.
     bool IsSourceMuted(const std::string& source) { return Source(source).mute; }
     /// A level of the source's own, under the music or sound level, for a game that sets its sources one by one: 1
     /// until it is set.
@@ -146,6 +154,7 @@ public:
     /// Silences everything and keeps the player's choices, for as long as the game lives: its end, or a new game, is
     /// heard again. The window's focus and pause reports drive the same switch: it is on while the window has no
     /// focus or is paused, so that focus coming back to a minimized window keeps it quiet until it is in front again.
+    /// A second call with the same value changes nothing.
     void SetMuteAll(bool forceMute);
     bool IsForceMuted() const { return isForceMuted; }
 
@@ -184,6 +193,10 @@ private:
     void Load(Level& level) const;
     void SetVolume(Level& level, float volume);
     void SetSwitch(Level& level, bool on);
+    /// The switch set and kept, lifting nothing.
+    void Switch(Level& level, bool on);
+    /// Mutes the source and all that plays for it.
+    void MuteSource(const std::string& source, bool muted);
     void ApplyLevels();
     void Apply(Channel& channel) const;
     /// Whether the level's sounds are heard at all: its switch is on and, with `stopsSilenced`, its volume above 0.
@@ -212,6 +225,10 @@ private:
     std::set<std::string, std::less<>> musicOnSecond;
     bool isForceMuted = false;
     bool hasFocus = true, isPaused = false;
+    /// With `muteRestoresSwitches`: the music and sound switches as `SetMuteAll` found them.
+    bool musicAtMute = true, effectsAtMute = true;
+    /// With `mutesEachSource`: the mutes that the player chose, by source.
+    std::map<std::string, bool, std::less<>> chosenMutes;
     std::map<std::string, double, std::less<>> clipLastPlayed;
     std::map<std::string, float, std::less<>> sourceVolumes;
     /// With `stopsSilenced`: the music cue last asked for on each source, to start again once the music is heard.

@@ -182,10 +182,10 @@ struct SilencingAudioTest : SceneTest {
         Assets::Mount(
             root, *Bundle::FromMemory(Samples::Sounds({{"music", 30}, {"free-music", 30}, {"loop", 30}, {"hit", 30}})));
     }
-    GameAudio& Make(AudioOptions options) {
+    GameAudio& Make(AudioOptions options, Node* on = nullptr) {
         options.cues = {{"free", {"free-music"}, Cue::Kind::Music}, {"loop", {}, Cue::Kind::Loop}};
         options.startsMusic = false;
-        return root.Add<GameAudio>(options);
+        return (on ? *on : root).Add<GameAudio>(options);
     }
 };
 
@@ -243,6 +243,64 @@ TEST_F(SilencingAudioTest, AMuteThatStopsLoopsLeavesThemForTheirNextStart) {
     EXPECT_FALSE(audio.IsPlaying("loop"));
     audio.Play("loop");
     EXPECT_TRUE(audio.IsPlaying("loop"));
+}
+
+TEST_F(SilencingAudioTest, WhatTheEndOfAForcedMuteMakesOfChoicesTurnedUnderItFollowsTheGamesRule) {
+    struct Case {
+        const char* rule;
+        AudioOptions options;
+        /// The music and the loop heard under the mute once the choices are made, and after it ends.
+        std::pair<float, float> meanwhile, after;
+    };
+    const std::vector<Case> cases{
+        {"kept", {}, {0, 0}, {0, 1}},
+        {"switches given back", {.muteRestoresSwitches = true}, {0, 0}, {0.5f, 1}},
+        {"lifted by a choice", {.settingsLiftMute = true}, {0, 1}, {0, 1}},
+        {"each source on its own", {.mutesEachSource = true}, {0, 1}, {0, 1}},
+    };
+    for (const Case& each : cases) {
+        Node& game = root.AddChild(each.rule);
+        GameAudio& audio = Make(each.options, &game);
+        const auto heard = [&audio](const std::string& source) {
+            const std::vector<Audio::Played> played = audio.Source(source).Heard();
+            return played.empty() ? -1 : played.front().volume;
+        };
+        audio.Play("music");
+        audio.Play("loop");
+        audio.SetSourceMuted("loop", true);
+        audio.SetMuteAll(true);
+        EXPECT_EQ(std::pair(heard("music"), heard("loop")), std::pair(0.0f, 0.0f)) << each.rule;
+        audio.SetMusicEnabled(false);
+        audio.SetSourceMuted("loop", false);
+        EXPECT_EQ(std::pair(heard("music"), heard("loop")), each.meanwhile) << each.rule;
+        audio.SetMuteAll(false);
+        EXPECT_EQ(std::pair(heard("music"), heard("loop")), each.after) << each.rule;
+        if (each.options.mutesEachSource) {
+            audio.SetMuteAll(true);
+            audio.Play(Cue{"late", {"hit"}, Cue::Kind::Cut, "late"});
+            EXPECT_EQ(heard("late"), 0) << "a source made under the mute is muted too";
+            audio.SetMuteAll(false);
+            EXPECT_EQ(heard("late"), 1);
+        }
+        game.Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(SilencingAudioTest, ASwitchTurnedOffSilencesASoundOnItsWayOut) {
+    GameAudio& audio = Make({});
+    audio.Play("loop");
+    audio.FadeOut("loop", 2);
+    Seconds(0.5);
+    const auto heard = [&audio] { return audio.Source("loop").Heard().at(0).volume; };
+    EXPECT_GT(heard(), 0.5f);
+    audio.SetSfxEnabled(false);
+    Frames(1);
+    EXPECT_EQ(heard(), 0);
+    audio.SetSfxEnabled(true);
+    Frames(1);
+    EXPECT_GT(heard(), 0.2f);
+    EXPECT_LT(heard(), 0.8f);
 }
 
 /// A game whose effects fade in from a pool and whose music crossfades, with silent clips of some length.

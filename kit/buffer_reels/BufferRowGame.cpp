@@ -45,8 +45,9 @@ Slot::InterfaceSounds BufferRowSounds() {
 
 Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
     return {.session = BufferRowSession(tag),
-            // An empty size changes nothing, and leaves one still waiting to come.
-            .orientation = {.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}",
+            // An empty size changes nothing, and leaves one still waiting to come; a size applied is not logged.
+            .orientation = {.modeLog = "",
+                            .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}",
                             .emptyTextKeepsPending = true},
             .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                    .linesCaption = "WAYS",

@@ -58,7 +58,7 @@ Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     Cabinet cabinet;
     cabinet.session = root.Add<Session>(std::move(options.session));
     cabinet.audio = root.Add<GameAudio>(std::move(options.audio));
-    OrientationChange& orientation = BuildStage<OrientationChange>(root);
+    OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);
     Node& stage = orientation.Stage();
     cabinet.stage = stage;
     OCController& layout = stage.Add<OCController>(orientation);

@@ -31,6 +31,7 @@ struct CabinetOptions {
     Pose landscapeLogo{.at = {0, 474}};
     Pose portraitLogo{.at = {0, 540}, .scale = 1.2f};
     PopupOptions popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."};
+    OrientationOptions orientation = {};
 };
 
 /// Everything of a classic slot but its reels, its features and its round, in the order in which they cover each

@@ -1,4 +1,4 @@
-// A refused or unreadable answer ends the round on the server's last balance.
+// A refused or unreadable answer ends the round on the server's last balance, where the client knows it.
 
 #include "kit/classic_slot/FailedRound.h"
 
@@ -14,7 +14,12 @@ void FailedRound::EndFailedRound(const RoundFailure& failure) {
     round.spinAnswer = {};
     lastSpinFailed = true;
     if (round.autoPlay.IsAutoPlaying()) round.autoPlay.StopAutoPlay();
-    round.balance = round.session->ServerBalance();
+    // An answer that could not be read at all may have been played: the stake stays off, nothing is paid, the player
+    // is told, and the server's next balance stands.
+    const bool isOutcomeUnread = failure.kind == RoundFailure::Kind::Unusable && round.session->IsBalanceUnknown();
+    if (isOutcomeUnread)
+        round.popups->ShowErrorPopup(round.options.unreadOutcomeTitle, round.options.unreadOutcome, false);
+    else round.balance = round.session->ServerBalance();
     // The round is over once its reels have landed back where they stood, so that the next spin turns them again.
     if (round.reels->IsSpinning()) {
         round.ui->UpdateBalanceDisplay();

@@ -7,8 +7,9 @@ namespace Kit::Classic {
 
 class GameManager;
 
-/// A spin that the server refused, or whose answer could not be read: the round ends on the server's last balance
-/// once the reels stand where they stood, and nothing of the answer shows.
+/// A spin that the server refused, or whose answer could not be used: the round ends on the server's last balance
+/// once the reels stand where they stood, and nothing of the answer shows. An answer that could not be read at all
+/// leaves the stake off and tells the player, since the server may have played it.
 class FailedRound {
 public:
     explicit FailedRound(GameManager& round) : round(round) {}

@@ -45,6 +45,10 @@ struct RoundOptions {
     std::string spinLine = spinRequestLine;
     /// From a big win's landing to its celebration (`PresentWins`).
     float bigWinDelay = 1.5f;
+    /// The error popup's title and text for a spin whose answer could not be read at all, which the server may have
+    /// played; the player closes it and plays on.
+    std::string unreadOutcomeTitle = "Server Error";
+    std::string unreadOutcome = "The outcome of the spin could not be read. Your balance is updated by the next spin.";
 };
 
 /// The collaborators of a round, made by the scene.

@@ -8,7 +8,9 @@ namespace Kit::Classic {
 void GameManager::RequestSpin() {
     if (currentState != GameState::Idle || !session->IsConnected() || !MaySpin()) return;
     // A free spin costs nothing, and a balance equal to the stake is enough.
-    if (!isInFreeSpins && balance < bets.GetTotalPay()) return popups->ShowInsufficientFundsError();
+    // A balance that the client does not know is the server's to judge.
+    if (!isInFreeSpins && balance < bets.GetTotalPay() && !session->IsBalanceUnknown())
+        return popups->ShowInsufficientFundsError();
     StartSpin();
 }
 

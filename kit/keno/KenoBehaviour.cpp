@@ -48,8 +48,8 @@ void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed
     table.popups->OpenOnClick(RoundButton(*table.play, "Quit", look(0, "log-out")), *table.popups->QuitPopup_Object);
 }
 
-AudioOptions KenoCues() {
-    AudioOptions audio;
+AudioOptions KenoCues(bool switchesLiftMute) {
+    AudioOptions audio{.settingsLiftMute = switchesLiftMute};
     for (const char* name : {"pick", "play", "control", "ball", "hit"})
         audio.cues.push_back({.name = name, .kind = Cue::Kind::Cut, .source = "keno"});
     for (const char* name : {"draw", "win"})
@@ -123,6 +123,7 @@ void KenoBehaviour::BuildMaxPopup(int maximumPicks) {
 void KenoBehaviour::ApplyInit(const InitMessage& init) {
     Expect(init.gameData && !init.gameData->bets.empty(), "a list of bets");
     initialData = *init.gameData;
+    table.doubt->End();
     SelectBet(betCounter);
     // A later init leaves the screen as it is, but for the figures it brings. During a draw the balance waits for the
     // draw's end, which writes it.
@@ -151,7 +152,7 @@ void KenoBehaviour::ShowPays(int picks, int firstRow) {
 }
 
 void KenoBehaviour::RefreshBalanceDisplay() {
-    view.BalanceAmt_Text->SetText(FormatNumber(table.session->ServerBalance(), "F2"));
+    view.BalanceAmt_Text->SetText(table.BalanceText(table.session->ServerBalance()));
 }
 
 bool KenoBehaviour::PlayKeeno() {
@@ -169,7 +170,7 @@ bool KenoBehaviour::PlayKeeno() {
     }
     ResetGame();
     isReset = true;
-    view.BalanceAmt_Text->SetText(FormatNumber(balance - Bet(), "F2"));
+    view.BalanceAmt_Text->SetText(table.BalanceText(balance - Bet()));
     round = StartRoutine(PlayGameRoutine());
     return true;
 }
@@ -181,7 +182,10 @@ Routine KenoBehaviour::PlayGameRoutine() {
     DisableScreen_object->SetActive(true);
     BeginDraw();
     ShowControls();
-    co_await GuardRound(Draw(), [this](const RoundFailure&) { DrawFailed(); });
+    co_await GuardRound(Draw(), [this](const RoundFailure& failure) {
+        table.popups->TellUnread(*table.doubt, *table.unread, failure);
+        DrawFailed();
+    });
 
     stakeOut = false;
     isDrawing = false;

@@ -19,8 +19,10 @@ struct KenoView {
 /// effects and the sound button the music.
 void BuildCornerButtons(const Table& table, Vec2 right, Node& info, bool crossed = false);
 
-/// Cues for a game on `KenoBehaviour`: those of the board cut each other off, and so do "draw" and "win".
-AudioOptions KenoCues();
+/// Cues for a game on `KenoBehaviour`: those of the board cut each other off, and so do "draw" and "win". With
+/// `switchesLiftMute`, a music or sound switch turned while the game is out of focus ends its silence and is heard at
+/// once; without, it is heard once focus is back.
+AudioOptions KenoCues(bool switchesLiftMute);
 
 /// A keno round from Play to the closing of its win popup. A game derives from it for its controls, its pay table and
 /// the way in which it reveals the numbers. It plays the cues "button", "pick" and "win".

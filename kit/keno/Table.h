@@ -11,6 +11,12 @@ struct Table {
     /// 1920x1080 in the middle of the stage, under the input blocker.
     Ref<Node> play;
     Ref<GamePopups> popups;
+    /// Whether the balance is known: an answer that could not be read may have been booked all the same.
+    Ref<BalanceDoubt> doubt;
+    Ref<UnreadAnswers> unread;
+
+    /// The balance readout's text in that format: empty while the balance is in doubt, as no figure is the server's.
+    std::string BalanceText(double amount, std::string_view format = "F2") const;
 };
 Table BuildTable(Node& root, SessionOptions session, AudioOptions audio);
 

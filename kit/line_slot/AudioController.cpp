@@ -11,9 +11,9 @@ std::vector<Cue> BonusCues(bool followsSwitch) {
             {"bonus/music", {"bonus-music"}, Music, {}, 1, followsSwitch}};
 }
 
-AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool mutesWithoutFocus, bool startsMusic,
-                              bool storesSwitches, float musicVolume) {
+AudioOptions WithStandardCues(AudioTable& table) {
     using enum Cue::Kind;
+    std::vector<Cue> cues = std::move(table.cues);
     cues.insert(cues.end(), {{"spin", {"spin-loop"}, Loop, "wl", 0.7f},
                              {"win", {"win"}, Cut, "wl"},
                              {"spinStop", {"stop"}, Cut, "wl"},
@@ -22,13 +22,14 @@ AudioOptions WithStandardCues(std::vector<Cue> cues, bool settingsLiftMute, bool
     const std::vector<Cue> bonus = BonusCues(true);
     cues.insert(cues.end(), bonus.begin(), bonus.end());
     return {.cues = std::move(cues),
-            .storesLevels = storesSwitches,
+            .storesLevels = table.storesSwitches,
             .keepsLevels = false,
-            .switchOnOnlyAtOne = storesSwitches,
-            .musicVolume = musicVolume,
-            .settingsLiftMute = settingsLiftMute,
-            .mutesWithoutFocus = mutesWithoutFocus,
-            .startsMusic = startsMusic};
+            .switchOnOnlyAtOne = table.storesSwitches,
+            .musicVolume = table.musicVolume,
+            .settingsLiftMute = table.settingsLiftMute,
+            .mutesWithoutFocus = table.mutesWithoutFocus,
+            .startsMusic = table.startsMusic,
+            .muteRestoresSwitches = table.muteRestoresSwitches};
 }
 
 } // namespace
@@ -37,12 +38,14 @@ std::vector<Cue> BonusCuesBesideSwitches() { return BonusCues(false); }
 
 AudioController::AudioController(std::vector<Cue> extraCues, bool settingsLiftMute, bool mutesWithoutFocus,
                                  bool startsMusic, bool storesSwitches, float musicVolume)
-    : GameAudio(WithStandardCues(std::move(extraCues), settingsLiftMute, mutesWithoutFocus, startsMusic, storesSwitches,
-                                 musicVolume)) {}
+    : AudioController(AudioTable{.cues = std::move(extraCues),
+                                 .settingsLiftMute = settingsLiftMute,
+                                 .mutesWithoutFocus = mutesWithoutFocus,
+                                 .startsMusic = startsMusic,
+                                 .storesSwitches = storesSwitches,
+                                 .musicVolume = musicVolume}) {}
 
-AudioController::AudioController(AudioTable table)
-    : AudioController(std::move(table.cues), table.settingsLiftMute, table.mutesWithoutFocus, table.startsMusic,
-                      table.storesSwitches, table.musicVolume) {
+AudioController::AudioController(AudioTable table) : GameAudio(WithStandardCues(table)) {
     calls = std::move(table.calls);
     for (const auto& [source, level] : table.sourceLevels) SetSourceVolume(source, level);
 }

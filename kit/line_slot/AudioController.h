@@ -32,6 +32,9 @@ struct AudioTable {
     std::vector<std::pair<std::string, CueKeys>> calls = {};
     bool settingsLiftMute = false;
     bool mutesWithoutFocus = true;
+    /// The return of focus brings back the music and sound switches as they stood when focus went: a switch turned
+    /// meanwhile is lost.
+    bool muteRestoresSwitches = false;
     bool startsMusic = true;
     bool storesSwitches = false;
     float musicVolume = 0.5f;

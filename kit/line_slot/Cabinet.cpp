@@ -116,12 +116,16 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     // A line slot gives the link up with an error.
     if (!sessionOptions.log.gaveUpLevel) sessionOptions.log.gaveUpLevel = Log::Level::Error;
     Session& session = root.Add<Session>(sessionOptions);
-    AudioController& audio = options.audio
-                                 ? options.audio(root)
-                                 : root.Add<AudioController>(options.cues, options.settingsLiftMute, !combined);
+    AudioController& audio =
+        options.audio ? options.audio(root)
+                      : root.Add<AudioController>(AudioTable{.cues = options.cues,
+                                                             .settingsLiftMute = options.settingsLiftMute,
+                                                             .mutesWithoutFocus = !combined,
+                                                             .muteRestoresSwitches = options.muteRestoresSwitches});
     audio.sources = options.sources;
     Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
     if (layouts) cabinet.layouts = *layouts;
+    cabinet.doubt = root.Add<BalanceDoubt>(session);
     if (!options.bareBackdrop.empty()) {
         EdgeScenery& edges = EdgeScenery::Build(scenery, options.bareBackdrop, options.sceneryAspect);
         for (const EdgeSprites& other : options.otherBackdrops) edges.Also(other.full, other.bare);

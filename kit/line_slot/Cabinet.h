@@ -5,6 +5,7 @@
 #include "kit/line_slot/UIManager.h"
 #include "kit/orientation/OrientationChange.h"
 #include "kit/orientation/TurningOrientation.h"
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/widgets/ButtonAnimator.h"
 
 namespace Kit::LineSlot {
@@ -55,9 +56,11 @@ struct CabinetOptions {
     SourceGroups sources = {};
     /// A change of the sound switches ends the mute that a lost focus set.
     bool settingsLiftMute = false;
+    /// The return of focus brings back the sound switches as they stood when focus went.
+    bool muteRestoresSwitches = false;
     InterfaceOptions interface = {};
-    /// Adds a game's own sound component to the root in place of the template's; `cues` and `settingsLiftMute` are
-    /// then the game's business.
+    /// Adds a game's own sound component to the root in place of the template's; `cues`, `settingsLiftMute` and
+    /// `muteRestoresSwitches` are then the game's business.
     std::function<AudioController&(Node& root)> audio = {};
 };
 
@@ -78,6 +81,8 @@ struct Cabinet {
     Ref<UIManager> ui;
     /// With `CabinetOptions::twoLayouts`.
     Ref<OrientationChange> layouts = {};
+    /// The balance after an answer that could not be read, until the server gives one again.
+    Ref<BalanceDoubt> doubt = {};
 
     // From the game's own scene
 

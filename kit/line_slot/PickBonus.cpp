@@ -190,7 +190,8 @@ void PickBonus::OpenCase(int index) {
     if (!isOpen || isOpening || isFinished || BonusCases.at(index).isOpen) return;
     isOpening = true;
     if (options.wait == PickWait::None) BonusCases[index].button->SetInteractable(false);
-    // An answer that cannot be used ends the bonus; the round goes on with what it had.
+    // An answer that cannot be used ends the bonus; the round goes on with what it had, the balance in doubt where
+    // the answer did not read.
     StartRoutine(GuardRound(DisplayBonusResult(index), [this, index](const RoundFailure&) {
         StopShake(BonusCases.at(index));
         GameOver();
@@ -215,7 +216,11 @@ Routine PickBonus::DisplayBonusResult(int index) {
     PlayCue(options.pickCue);
     if (item.idling) item.idling->StopAnimation();
     PlayShakeAnimation(item);
-    const PickAnswer answer = ReadAnswer(co_await std::move(asked));
+    // The server may have booked a pick whose answer came but could not be read: the slot tells of it.
+    BalanceDoubt* doubt = BalanceDoubt::Of(*session);
+    const Json message = doubt ? co_await doubt->Watch(std::move(asked)) : co_await std::move(asked);
+    const PickAnswer answer =
+        doubt ? doubt->Reading(message, [this](const Json& read) { return ReadAnswer(read); }) : ReadAnswer(message);
     StopShake(item);
     if (options.pickCueUntilAnswer && !options.pickCue.empty()) audio->Stop(options.pickCue);
     enableRayCastPanel(false);

@@ -19,6 +19,7 @@ void SlotBehaviour::Awake() {
     session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     session->onBalanceSync.Add(this, &SlotBehaviour::UpdateBalanceDisplay);
     session->onLost.Add(this, [this] { OnLinkLost(); });
+    doubt->onBegun.Add(this, [this] { TellUnreadRound(); });
     // A link that a late pong gives back gives back the controls that it held off.
     session->onSteady.Add(this, [this] {
         if (!session->IsLost() && std::exchange(controlsHeldByLoss, false)) ReleaseControls();
@@ -32,6 +33,10 @@ void SlotBehaviour::Awake() {
 // if any.
 void SlotBehaviour::OnLinkLost() {
     if (isAutoSpin) StopAutoSpin();
+    if (doubt->IsInDoubt()) {
+        stakeOut = 0;
+        return ShowBalanceInDoubt();
+    }
     if (stakeOut > 0) {
         BalanceTween.Kill();
         stakeOut = 0;

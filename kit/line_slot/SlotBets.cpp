@@ -22,6 +22,11 @@ void SlotBets::ApplyInit(const Json& message) {
         ShowFirstTexts();
     }
     OfferBets();
+    // An init that carries a balance is the server's word on one that was in doubt.
+    if (doubt->IsInDoubt() && BalanceDoubt::CarriesBalance(*session, message)) {
+        doubt->End();
+        UpdateBalanceDisplay(initialData.balance);
+    }
     // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
     if (session->Options().entering == Entering::ByGame) session->EnterOnce();
 }
@@ -113,6 +118,11 @@ void SlotBets::ShowBalance(double amount, const std::string& format) {
     controls.Balance_text->SetText(FormatNumber(amount, format.empty() ? BalanceFormat(amount) : format));
 }
 
+void SlotBets::ShowBalanceInDoubt() {
+    BalanceTween.Kill();
+    controls.Balance_text->SetText("");
+}
+
 void SlotBets::ShowWin(double amount, const std::string& format) {
     controls.TotalWin_text->SetText(FormatNumber(amount, format.empty() ? options.moneyFormat : format));
 }
@@ -120,6 +130,7 @@ void SlotBets::ShowWin(double amount, const std::string& format) {
 // A bet such as 0.1 on 12 lines is a shade over 1.2 in binary, which a balance of exactly 1.2 must still cover.
 bool SlotBets::IsBalanceShortOf(double totalBet) const {
     constexpr double slack = 1e-9;
+    if (doubt->IsInDoubt()) return false;
     return currentBalance < totalBet - slack;
 }
 

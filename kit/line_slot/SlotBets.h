@@ -62,7 +62,7 @@ protected:
     virtual void CompareBalance();
     /// The check of a balance that `UpdateBalanceDisplay` takes, the first init's among them: `CompareBalance`.
     virtual void CompareGivenBalance() { CompareBalance(); }
-    /// The balance does not cover the total bet.
+    /// The balance does not cover the total bet; one in doubt is the server's to judge.
     bool IsBalanceShort() const { return IsBalanceShortOf(TotalBet()); }
     /// The balance does not cover this total bet, such as one that a game keeps from an earlier bet.
     bool IsBalanceShortOf(double totalBet) const;
@@ -71,6 +71,9 @@ protected:
 
     /// Without `format`, in `BalanceFormat` of the amount.
     void ShowBalance(double amount, const std::string& format = {});
+    /// No figure, while the balance is in doubt (`Cabinet::doubt`): the server has not yet said what an answer that
+    /// could not be read did to it.
+    void ShowBalanceInDoubt();
     /// The balance's format where no step names one: `SlotOptions::moneyFormat`, unless the game writes each amount
     /// its own way.
     virtual std::string BalanceFormat(double /*amount*/) const { return options.moneyFormat; }

@@ -96,6 +96,8 @@ void SlotRound::Debit() {
     // A round whose link was lost as its reels started sends nothing, and takes nothing off the balance.
     if (session->IsLost()) return;
     stakeOut = Stake();
+    // Nothing can be taken off a balance in doubt: the answer tells it.
+    if (doubt->IsInDoubt()) return ShowBalanceInDoubt();
     const double rest = shownBalance - stakeOut;
     if (options.debitSeconds <= 0) return ShowBalance(rest, options.debitFormat);
     const auto show = [this](double amount) { ShowBalance(amount, options.debitFormat); };
@@ -115,13 +117,14 @@ Routine SlotRound::RequestResult(std::string type, Json payload, RequestOptions 
     if (session->IsLost()) co_await WaitUntil([] { return false; });
     Json answer;
     try {
-        answer = co_await session->Request<Json>(type, payload, std::move(how));
+        // The server may have booked a round whose answer came but could not be read.
+        answer = co_await doubt->Watch(session->Request<Json>(type, payload, std::move(how)));
     } catch (const RoundFailure& failure) {
         if (failure.kind == RoundFailure::Kind::Refused && failure.message.IsObject()) ++spinsRefused;
         throw;
     }
     stakeOut = 0;
-    result = ReadResult(answer);
+    result = doubt->Reading(answer, [this](const Json& message) { return ReadResult(message); });
     ++resultsRead;
 }
 
@@ -191,8 +194,18 @@ void SlotRound::Settle(bool showsWin) {
     roundSettled = true;
     BalanceTween.Kill();
     currentBalance = session->ServerBalance();
-    ShowBalance(options.settlesOnAnswerBalance ? session->AnswerBalance() : currentBalance);
+    if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    else ShowBalance(options.settlesOnAnswerBalance ? session->AnswerBalance() : currentBalance);
     if (showsWin) ShowWin(result.winAmount);
+}
+
+void SlotRound::TellUnreadRound() {
+    WasAutoSpinOn = false;
+    StopAutoSpin();
+    if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (session->IsLost()) return;
+    ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
 }
 
 Routine SlotRound::ShowBonus() {

@@ -78,8 +78,11 @@ protected:
     /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.
     virtual float PauseAfterRound(bool failed) const;
     /// A round whose answer never came or could not be used: auto spin stops, the reels land where they are and the
-    /// balance is the server's.
+    /// balance is the server's, or none while an answer that could not be read leaves it in doubt.
     virtual Routine EndFailedRound();
+    /// An answer, the spin's or a feature's, that could not be read: auto spin stops, and the player is told in the
+    /// message popup that the round's outcome is unknown; the balance shows again once the server gives it.
+    virtual void TellUnreadRound();
     /// Ends with the round that is running, at once when none is.
     Routine RoundEnd();
     /// How many spins the server has said no to (`"success": false`): it has not played them, so a run whose spin it

@@ -1,6 +1,6 @@
 // Scenarios that several line slots play alike, each game giving its own names, texts and timings.
 import { assert } from "../../tests/support/game.mjs";
-import { near, sentOf, spin } from "./player.mjs";
+import { heardNow, near, sentOf, spin } from "./player.mjs";
 
 /** Of the pay lines `lines` (their numbers, from 1, or a count of them from the first), those drawn now. */
 export async function drawnLines(game, lines) {
@@ -225,4 +225,27 @@ export async function pushDuringDebit(game, { stops, endsOn }) {
   else assert.ok(shown < counting, `the count gave way to the pushed balance: ${shown} after ${counting}`);
   await game.rest();
   if (endsOn) assert.equal(await game.shownBalance(), endsOn === "answer" ? answered : 1234.5);
+}
+
+/**
+ * The music switched off in the settings while the game is away from the window, silent all the while: how loud the
+ * music is heard once the window is back in front, and whether the switch then shows on.
+ */
+export async function musicSwitchedOffAway(game) {
+  const music = async () => (await heardNow(game)).music ?? 0;
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.step(0.3);
+  assert.ok((await music()) > 0);
+  await game.focus(false);
+  await game.step(0.3);
+  assert.deepEqual(
+    Object.values(await heardNow(game)).filter((volume) => volume > 0),
+    [],
+  );
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.3);
+  assert.equal(await music(), 0);
+  await game.focus(true);
+  await game.step(0.3);
+  return { music: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
 }

@@ -57,6 +57,12 @@ void Orientation::TweenTo(bool turned, float match) {
     CoverWindow();
 }
 
+void Orientation::LogApplied(int width, int height, float match) const {
+    if (options.appliedLog.empty()) return;
+    Log::Warning(fmt::runtime(options.appliedLog), width, height, width > height, match,
+                 width > height ? "True" : "False");
+}
+
 void Orientation::LateUpdate() {
     KeepDesignInWindow();
     CoverWindow();

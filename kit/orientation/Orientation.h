@@ -9,6 +9,16 @@ std::optional<glm::ivec2> ParseSizeText(std::string_view text);
 
 enum class Supports { Both, LandscapeOnly, PortraitOnly };
 
+/// How a two-layout orientation meets a window no wider than tall, where it gives no portrait layout.
+enum class TallWindow {
+    /// The portrait layout on a mobile device, the landscape one turned a quarter on any other.
+    ByDevice,
+    /// The landscape layout turned a quarter on any device.
+    Turned,
+    /// The landscape layout upright, at its own design size, scaled so that all of it shows.
+    Fitted,
+};
+
 struct OrientationOptions {
     Supports supports = Supports::Both;
     /// Of the landscape design; a portrait layout has the same sides swapped.
@@ -26,14 +36,26 @@ struct OrientationOptions {
     bool portraitWhenTall = false;
     /// For `OrientationChange`: the portrait layout's design size; without one, the landscape one's sides swapped.
     Vec2 portraitReference = {0, 0};
+    /// For `OrientationChange`: what a window no wider than tall gets, on a device whose tall windows get no portrait
+    /// layout of their own (`portraitWhenTall` and `alwaysPortrait` come first).
+    TallWindow tallWindow = TallWindow::ByDevice;
+    /// For `OrientationChange`: each frame, a window whose size differs from the one applied last is applied at once,
+    /// so that a size from the platform other than the window's own gives way to it on the next frame. Without it only
+    /// the start, `SwitchDisplay` and `DeviceCheck` apply a size.
+    bool watchesWindow = true;
+    /// For `OrientationChange`: the line logged at each application; "{0}" and "{1}" the size, "{2}" the mode's name,
+    /// "{3}" whether the size is wider than tall and "{4}" whether the device is mobile. Empty for none.
+    std::string_view modeLog = "[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}";
+    /// The flags of `modeLog` written "True" and "False" instead of "true" and "false".
+    bool capitalisedFlags = false;
     /// Logged when `SwitchDisplay` gets something other than "width,height"; "{}" stands for the text it got.
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
     /// An empty text changes nothing and is not logged as invalid.
     bool ignoresEmptyText = false;
     /// An empty text is ignored at once, as it comes: it is not logged, and a size still waiting is applied as ever.
     bool emptyTextKeepsPending = false;
-    /// With one, `TurningOrientation` logs each layout it applies: "{0}" and "{1}" the size, "{2}" whether it is
-    /// landscape ("true" or "false", "{4}" the same as "True" or "False"), "{3}" the scaler's match.
+    /// With one, each layout applied is logged as a warning: "{0}" and "{1}" the size, "{2}" whether it is landscape
+    /// ("true" or "false", "{4}" the same as "True" or "False"), "{3}" the scaler's match.
     std::string_view appliedLog = "";
     /// With one, each size that `SwitchDisplay` reads is logged ("{0}" the width, "{1}" the height), and each match
     /// that the scaler starts to move to ("{0}").
@@ -68,6 +90,8 @@ protected:
     /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once,
     /// unless the options animate it.
     void TweenTo(bool turned, float match);
+    /// The options' `appliedLog` of a size applied with that match.
+    void LogApplied(int width, int height, float match) const;
 
     void Start() override { ApplyMatch(Screen::Width(), Screen::Height()); }
     void LateUpdate() override;

@@ -27,8 +27,11 @@ void OrientationChange::ApplyMatch(int width, int height) {
     lastHeight = height;
     if (options.alwaysPortrait) currentMode = OrientationMode::MobilePortrait;
     else if (width > height || (options.portraitWhenTall && width == height)) currentMode = OrientationMode::Landscape;
-    else if (IsMobileDevice() || options.portraitWhenTall) currentMode = OrientationMode::MobilePortrait;
-    else currentMode = OrientationMode::DesktopPortrait;
+    else if (options.portraitWhenTall) currentMode = OrientationMode::MobilePortrait;
+    else if (options.tallWindow == TallWindow::Fitted) currentMode = OrientationMode::Landscape;
+    else if (options.tallWindow == TallWindow::Turned || !IsMobileDevice())
+        currentMode = OrientationMode::DesktopPortrait;
+    else currentMode = OrientationMode::MobilePortrait;
 
     const bool turned = currentMode == OrientationMode::DesktopPortrait;
     const Vec2 wide = options.reference;
@@ -36,23 +39,34 @@ void OrientationChange::ApplyMatch(int width, int height) {
     const Vec2 reference = currentMode == OrientationMode::MobilePortrait ? tall : wide;
     const Vec2 fits = Vec2(width, height) / reference;
     scaler->SetReferenceResolution(reference);
+    float match = fits.x > fits.y ? 1 : 0;
     if (options.followsSmallerRatio) {
         // A turned design has the window's height for its width.
         const Vec2 ratios = turned ? Vec2(height / wide.x, width / wide.y) : fits;
-        TweenTo(turned, std::abs(ratios.y - ratios.x) < 0.0001f ? 0.5f : ratios.y < ratios.x ? 1.0f : 0.0f);
+        match = std::abs(ratios.y - ratios.x) < 0.0001f ? 0.5f : ratios.y < ratios.x ? 1.0f : 0.0f;
     } else if (turned) {
         // A turned design fits whole only between the scales of width and height.
-        TweenTo(true, TurningOrientation::MatchFor(Vec2(width, height), reference));
-    } else {
-        TweenTo(false, fits.x > fits.y ? 1 : 0);
+        match = TurningOrientation::MatchFor(Vec2(width, height), reference);
+    } else if (options.tallWindow != TallWindow::ByDevice && std::abs(fits.y - fits.x) < 0.0001f) {
+        // Of a window of the design's own shape either side is the measure.
+        match = 0.5f;
     }
-    constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};
-    Log::Info("[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}", width, height,
-              modeNames.at(std::size_t(currentMode)), width > height, IsMobileDevice());
+    TweenTo(turned, match);
+    LogApplied(width, height, match);
+    if (!options.modeLog.empty()) {
+        constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};
+        const auto flag = [this](bool value) -> std::string_view {
+            if (options.capitalisedFlags) return value ? "True" : "False";
+            return value ? "true" : "false";
+        };
+        Log::Info(fmt::runtime(options.modeLog), width, height, modeNames.at(std::size_t(currentMode)),
+                  flag(width > height), flag(IsMobileDevice()));
+    }
     OnOrientationChanged.Raise(currentMode, width, height);
 }
 
 void OrientationChange::Update() {
+    if (!options.watchesWindow) return;
     if (Screen::Width() != lastWidth || Screen::Height() != lastHeight) ApplyMatch(Screen::Width(), Screen::Height());
 }
 

@@ -63,6 +63,69 @@ TEST_F(OrientationTest, AGameCanGiveAnyTallWindowItsPortraitLayoutOfItsOwnSize) 
     }
 }
 
+TEST_F(OrientationTest, AGameWithoutAPortraitLayoutTurnsOrFitsItsDesignInATallWindowOnAnyDevice) {
+    Screen::SetSize(1080, 2400);
+    for (const auto& [tall, window, mode, rotation, match, scale] :
+         {std::tuple{TallWindow::Turned, glm::ivec2(1080, 2400), OrientationMode::DesktopPortrait, -90.0f, 0.4188f,
+                     1.0f},
+          {TallWindow::Turned, {1000, 1000}, OrientationMode::DesktopPortrait, -90.0f, 0.0f, 0.5208f},
+          {TallWindow::Turned, {1920, 1080}, OrientationMode::Landscape, 0.0f, 0.5f, 1.0f},
+          {TallWindow::Fitted, {1080, 2400}, OrientationMode::Landscape, 0.0f, 0.0f, 0.5625f},
+          {TallWindow::Fitted, {3840, 2160}, OrientationMode::Landscape, 0.0f, 0.5f, 2.0f},
+          {TallWindow::Fitted, {2400, 1080}, OrientationMode::Landscape, 0.0f, 1.0f, 1.0f}}) {
+        Screen::SetSize(window.x, window.y);
+        Node& holder = root.AddChild("Holder");
+        auto& orientation = BuildStage<OrientationChange>(holder, OrientationOptions{.tallWindow = tall});
+        OCController& layout = orientation.Stage().Add<OCController>(orientation);
+        orientation.DeviceCheck("MB");
+        Frames(20);
+        const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+        const std::string shape = fmt::format("{}x{}", window.x, window.y);
+        EXPECT_EQ(orientation.CurrentMode(), mode) << shape;
+        EXPECT_FALSE(layout.IsPortrait()) << shape;
+        EXPECT_EQ(scaler.ReferenceResolution(), Vec2(1920, 1080)) << shape;
+        EXPECT_NEAR(std::remainder(orientation.Stage().Rotation(), 360), rotation, 0.01) << shape;
+        EXPECT_NEAR(scaler.Match(), match, 0.001) << shape;
+        EXPECT_NEAR(scaler.ScaleFactor(), scale, 0.001) << shape;
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(OrientationTest, ASizeFromThePlatformGivesWayToTheWindowsOwnOnlyWhereTheGameWatchesTheWindow) {
+    Screen::SetSize(1560, 720);
+    for (const bool watches : {true, false}) {
+        Node& holder = root.AddChild("Holder");
+        auto& orientation = BuildStage<OrientationChange>(
+            holder, OrientationOptions{.tallWindow = TallWindow::Turned, .watchesWindow = watches});
+        Frames(2);
+        orientation.SwitchDisplay("1080,2340");
+        Seconds(0.5);
+        EXPECT_EQ(orientation.CurrentMode(), watches ? OrientationMode::Landscape : OrientationMode::DesktopPortrait)
+            << watches;
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
+TEST_F(OrientationTest, TheLineOfEachLayoutWritesItsFlagsInTheGamesOwnWords) {
+    Screen::SetSize(1080, 2340);
+    for (const auto& [capitalised, line] :
+         {std::pair{false, "[OrientationChange] Dimensions: 1080x2340, Mode: MobilePortrait, isLandscape: false, "
+                           "isMobile: true"},
+          {true, "[OrientationChange] Dimensions: 1080x2340, Mode: MobilePortrait, isLandscape: False, "
+                 "isMobile: True"}}) {
+        Node& holder = root.AddChild("Holder");
+        auto& orientation = BuildStage<OrientationChange>(holder, OrientationOptions{.capitalisedFlags = capitalised});
+        logLines.clear();
+        orientation.DeviceCheck("MB");
+        EXPECT_TRUE(std::ranges::any_of(logLines, [&](const std::string& logged) { return Contains(logged, line); }))
+            << line;
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(OrientationTest, TheFirstLayoutIsAppliedAtOnceUnlessTheGameAnimatesIt) {
     Screen::SetSize(1080, 1920);
     for (const bool animates : {false, true}) {

@@ -12,9 +12,7 @@ float TurningOrientation::MatchFor(Vec2 window, Vec2 reference) {
 void TurningOrientation::ApplyMatch(int width, int height) {
     const float match = MatchFor(Vec2(width, height), options.reference);
     TweenTo(width <= height, match);
-    if (!options.appliedLog.empty())
-        Log::Warning(fmt::runtime(options.appliedLog), width, height, width > height, match,
-                     width > height ? "True" : "False");
+    LogApplied(width, height, match);
     if (tabletScale == 1) return;
     const Vec2 window = Screen::Size();
     const float ratio = std::max(window.x / window.y, window.y / window.x);

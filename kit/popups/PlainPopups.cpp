@@ -79,6 +79,13 @@ void PlainPopups::ShowMessage(const std::string& title, const std::string& text,
     OpenPopup(*message.node);
 }
 
+bool PlainPopups::TellUnread(BalanceDoubt& doubt, UnreadAnswers& answers, const RoundFailure& failure) {
+    if (!answers.Take() || !IsUnreadAnswer(failure)) return false;
+    doubt.Begin();
+    ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
+    return doubt.IsInDoubt();
+}
+
 void PlainPopups::OpenPopup(Node& popup) {
     const bool wasOpen = std::erase(open, Ref(popup)) > 0;
     open.emplace_back(popup);

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/popups/Dialog.h"
+#include "kit/popups/UnreadAnswers.h"
 
 namespace Kit {
 
@@ -45,6 +47,9 @@ public:
     const std::vector<Ref<Node>>& OpenPopups() const { return open; }
     /// With one button, which closes it or leaves the game.
     void ShowMessage(const std::string& title, const std::string& text, bool leavesGame = false);
+    /// For a failed round: an answer that came but could not be read at all is told in the message popup, and the
+    /// balance is in doubt until the server gives one again. Whether it is.
+    bool TellUnread(BalanceDoubt& doubt, UnreadAnswers& answers, const RoundFailure& failure);
 
     Ref<Node> QuitPopup_Object, DisconnectPopup_Object, ReconnectPopup_Object, ADPopup_Object, LBPopup_Object;
     /// Every popup that closes takes the backdrop with it, though another still shows, unless the disconnection popup

@@ -1,4 +1,4 @@
-// What the scenarios of the games on the animated popups share.
+// What the scenarios of the games on these popups share.
 import { assert } from "../../tests/support/game.mjs";
 
 /**
@@ -78,4 +78,63 @@ export async function checkLostLinkClicksTwice(game, t) {
   await game.screenshot(t.shot("lost.png"));
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
+}
+
+/** What the message popup says of a round whose answer came but could not be read. */
+export const unreadRoundText =
+  "The outcome of the round could not be read. Your balance shows again once the server sends it.";
+
+/**
+ * After an answer that the server booked but that came cut in half: the player is told that the round's outcome could
+ * not be read, and the balance shows no figure, neither the one from before nor one of the client's own reckoning.
+ * `booked` is the server's balance before the answer, for one that moved it.
+ */
+export async function checkUnreadTold(game, { booked, popup = "ErrorPopup" }) {
+  await game.untilVisible(`${popup}/text=${unreadRoundText}`, { within: 60 });
+  if (booked !== undefined) assert.notEqual(game.server.balance, booked, "the server booked the round");
+  assert.equal(await game.balanceText(), "", "a balance in doubt shows no figure");
+  await game.tap(`${popup}/Ok`);
+}
+
+/**
+ * A spin that the server books but whose answer comes cut in half, twice: the balance is the server's once the next
+ * spin's answer tells it, and the second time once the server pushes it (`hearsPushes` off for a game that shows no
+ * pushed balance). `outcome` is a round that moves the balance.
+ */
+export async function unreadSpinAnswer(game, { outcome = "loss", popup, hearsPushes = true } = {}) {
+  for (const word of hearsPushes ? ["answer", "push"] : ["answer"]) {
+    const booked = game.server.balance;
+    game.server.fault("SPIN", { malformed: true, times: 1 });
+    game.server.force(outcome);
+    await game.player.playRound(game, outcome);
+    await checkUnreadTold(game, { booked, popup });
+    await game.rest();
+    if (word === "answer") await game.play("loss");
+    else game.server.syncBalance();
+    await game.step(0.3);
+    await game.rest();
+    await game.checkBalance();
+  }
+}
+
+/**
+ * A pick whose answer the server books and sends cut in half: the pick ends as the game ends one that cannot be read,
+ * the player is told, and the next spin's answer shows the server's balance, or a pushed one with `pushed`. `enter`
+ * plays into the pick and `pick` taps an item; `request` is the pick's; `paid` off for a pick that moves no money as
+ * it is booked, such as a choice of free games.
+ */
+export async function unreadPickAnswer(game, { enter, pick, popup, request = "BONUS", paid = true, pushed = false }) {
+  await enter(game);
+  const booked = paid ? game.server.balance : undefined;
+  game.server.fault(request, { malformed: true, times: 1 });
+  await pick(game);
+  await checkUnreadTold(game, { booked, popup });
+  if (pushed) {
+    game.server.syncBalance();
+    await game.step(0.3);
+  } else {
+    await game.rest();
+    await game.play("loss");
+  }
+  await game.checkBalance();
 }

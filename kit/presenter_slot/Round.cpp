@@ -714,4 +714,15 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     deferredFreeGames = 0;
 }
 
+bool TellFeatureUnread(const Slot::Client& client, const RoundFailure& failure, bool leadsOut) {
+    if (failure.kind != RoundFailure::Kind::Unusable || !client.session->IsBalanceUnknown()) return false;
+    if (leadsOut)
+        client.popups->ShowServerError("The outcome of the bonus could not be read. Please restart the game.");
+    else
+        client.popups->ShowErrorPopup(
+            "Server Error",
+            "The outcome of the pick could not be read. Your balance is updated by the server's next answer.", false);
+    return true;
+}
+
 } // namespace Kit::Presenter

@@ -334,4 +334,10 @@ private:
     std::map<int, std::string> descriptions;
 };
 
+/// Tells the player that a feature's answer (a pick, a roll) could not be read at all, so that the server may have
+/// played it: in a popup to close, the balance left to the server's next answer, or, for a feature that cannot go on
+/// without it (`leadsOut`), in the server-error popup that leads out, the next launch reading the server's balance.
+/// Whether it was so.
+bool TellFeatureUnread(const Slot::Client& client, const RoundFailure& failure, bool leadsOut = false);
+
 } // namespace Kit::Presenter

@@ -181,15 +181,20 @@ export function linkScenarios(
     await game.untilLeft();
   });
 
-  test("a refused or unreadable spin ends autoplay with the balance before it and leaves only the way out", async (t) => {
-    for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+  test("a refused or unreadable spin ends autoplay and leaves only the way out, a refused one's stake given back", async (t) => {
+    const cases = [
+      { fault: { refuse: "No." }, told: "Spin failed", givesStakeBack: true },
+      // The server may have played a spin whose answer could not be read: the balance stays as the spin showed it.
+      { fault: { malformed: true }, told: "The outcome of the spin could not be read. Please restart the game." },
+    ];
+    for (const { fault, told, givesStakeBack = false } of cases) {
       const game = await launch(t, code, { before: (server) => (server.balance = 100) });
       game.server.fault("SPIN", { ...fault, times: 1 });
       await startAutoPlay(game, 10);
+      const whileOut = await game.shownBalance();
       await game.untilVisible("ErrorPopup", { within: 10 });
-      assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
-      // A stake taken at the press is given back.
-      assert.equal(await game.shownBalance(), 100);
+      assert.equal(await game.text("ErrorPopup"), `Server Error ${told} Exit Game`);
+      assert.equal(await game.shownBalance(), givesStakeBack ? 100 : whileOut, told);
       await game.step(3);
       assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
       await game.tap("ErrorPopup/Ok");

@@ -9,12 +9,13 @@ namespace {
 Kit::AudioOptions Cues(const AudioOptions& options) {
     using enum Cue::Kind;
     using Sound = AudioController;
-    // The sources' own mutes are the focus rule's: the window's focus leaves the rest alone.
     return {.cues = {{"music", {options.music}, Music, Sound::bg_adudio},
                      {"click", {options.buttonClip}, Cut, Sound::audioPlayer_button},
                      {"spinClick", {options.spinButtonClip}, Cut, Sound::audioSpin_button}},
             .musicVolume = options.musicVolume,
-            .mutesWithoutFocus = false};
+            .settingsLiftMute = options.switchesLiftMute,
+            .mutesWithoutFocus = options.focus == FocusRule::FollowedBySound,
+            .mutesEachSource = true};
 }
 
 } // namespace
@@ -38,17 +39,11 @@ void AudioController::PlayButtonAudio() { audio->Play("click"); }
 void AudioController::PlaySpinButtonAudio() { audio->Play("spinClick"); }
 void AudioController::StopBgAudio() { audio->StopSource(bg_adudio); }
 bool AudioController::IsMuted(const std::string& source) const { return audio->IsSourceMuted(source); }
-void AudioController::SetMuted(const std::string& source, bool mute) { audio->SetSourceMuted(source, mute); }
+void AudioController::SetMuteAll(bool forceMute) { audio->SetMuteAll(forceMute); }
 
 std::string AudioController::PlayingEffect() const {
     const AudioSource& effects = audio->Source(audioPlayer_wl);
     return effects.IsPlaying() && effects.clip ? std::string(effects.clip.Name()) : "";
-}
-
-void AudioController::SetSourceMute(const std::string& source, bool mute) {
-    // Under a forced mute a choice is kept for the return of focus; the source stays silent till then.
-    if (options.focus == FocusRule::StoredStates && isForceMuted) preFocusMuteState[source] = mute;
-    else SetMuted(source, mute);
 }
 
 std::vector<std::string> AudioController::Group(const std::string& type) const {
@@ -61,39 +56,7 @@ std::vector<std::string> AudioController::Group(const std::string& type) const {
 }
 
 void AudioController::ToggleMute(bool toggle, const std::string& type) {
-    for (const std::string& source : Group(type)) SetSourceMute(source, toggle);
-}
-
-void AudioController::CheckFocusFunction(bool focus, bool isMute, bool isBgMute) {
-    if (isForceMuted == !focus) return;
-    isForceMuted = !focus;
-    if (!focus) {
-        ToggleMute(true, "all");
-        return;
-    }
-    ToggleMute(isMute, "sounds");
-    ToggleMute(isBgMute, "bg");
-}
-
-void AudioController::SetMuteAll(bool forceMute) {
-    if (forceMute == isForceMuted) return;
-    isForceMuted = forceMute;
-    for (const std::string& source : Group("all")) {
-        if (forceMute) {
-            preFocusMuteState[source] = IsMuted(source);
-            SetMuted(source, true);
-        } else if (const auto stored = preFocusMuteState.find(source); stored != preFocusMuteState.end()) {
-            SetMuted(source, stored->second);
-        }
-    }
-}
-
-void AudioController::OnApplicationFocus(bool focused) {
-    if (options.focus == FocusRule::StoredStates) SetMuteAll(!focused || Application::IsPaused());
-}
-
-void AudioController::OnApplicationPause(bool paused) {
-    if (options.focus == FocusRule::StoredStates) SetMuteAll(paused || !Application::HasFocus());
+    for (const std::string& source : Group(type)) audio->SetSourceMuted(source, toggle);
 }
 
 } // namespace Kit::Row

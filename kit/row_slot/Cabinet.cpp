@@ -271,8 +271,8 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet;
     cabinet.root = root;
     cabinet.session = root.Add<Session>(options.session);
-    cabinet.audio = options.audioController ? Ref(options.audioController(root, options.audio))
-                                            : Ref(root.Add<AudioController>(options.audio));
+    cabinet.doubt = root.Add<BalanceDoubt>(*cabinet.session);
+    cabinet.audio = root.Add<AudioController>(options.audio);
 
     Node& stage = BuildStage<TurningOrientation>(root, options.orientation).Stage();
     cabinet.stage = stage;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/orientation/Orientation.h"
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/row_slot/AudioController.h"
 #include "kit/row_slot/SpriteNumberText.h"
 #include "kit/session/Session.h"
@@ -37,8 +38,6 @@ struct CabinetOptions {
     SessionOptions session = StandardSession();
     OrientationOptions orientation = {.ignoresEmptyText = true};
     AudioOptions audio = {};
-    /// Adds a game's own audio controller to the root; by default the template's.
-    std::function<AudioController&(Node& root, const AudioOptions& options)> audioController = {};
     /// Seconds of a popup's count from zero.
     double countUpSeconds = 0.5;
     int bonusTileCount = 5;
@@ -56,6 +55,8 @@ struct CabinetOptions {
 /// Everything is built before anything wakes; the game adds its reels to `machine` and its pieces where it likes.
 struct Cabinet {
     Ref<Session> session;
+    /// The balance after an answer that could not be read, until the server gives one again.
+    Ref<BalanceDoubt> doubt;
     Ref<AudioController> audio;
     Ref<Node> root, stage, scenery, celebrations, panels, popups;
     Ref<Image> backdrop;

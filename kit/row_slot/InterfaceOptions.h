@@ -12,8 +12,6 @@ struct InterfaceOptions {
     bool bonusTierAlwaysShows = true;
     /// Closing the popups scales the frame back to 1.
     bool closingScalesFrame = true;
-    /// The sound controls record the player's choices in `isMute` and `isBgMute`, for the return of focus.
-    bool recordsMuteFlags = true;
     /// The frame's scale in the bonus view.
     float bonusScale = 1;
     /// The rules and the sound panel close the menu that opened them; otherwise it stays open under them.

@@ -41,39 +41,49 @@ TEST_F(RowSlotTest, ACountRisesFromBelowInTheTargetsOwnStepsAndEndsOnIt) {
     EXPECT_EQ(text.CurrentValue(), 3);
 }
 
-TEST_F(RowSlotTest, FocusMutesOnceAndGivesThePlayersChoicesBack) {
-    using Sound = AudioController;
-    AudioController& audio = root.Add<AudioController>();
-    Frames();
-    audio.ToggleMute(true, "sounds");
-    for (int loss = 0; loss < 2; loss++) audio.CheckFocusFunction(false, true, false);
-    EXPECT_TRUE(audio.IsMuted(Sound::bg_adudio));
-    audio.CheckFocusFunction(true, true, false);
-    EXPECT_FALSE(audio.IsMuted(Sound::bg_adudio));
-    for (const std::string& source : {Sound::audioPlayer_wl, Sound::audioPlayer_button, Sound::audioSpin_button})
-        EXPECT_TRUE(audio.IsMuted(source)) << source;
-
-    audio.ToggleMute(false, "nothing");
-    EXPECT_TRUE(audio.IsMuted(Sound::audioPlayer_wl));
-}
-
-TEST_F(RowSlotTest, StoredStatesComeBackSourceBySource) {
-    using Sound = AudioController;
-    AudioController& audio =
-        root.Add<AudioController>(AudioOptions{.hasSoundsGroup = false, .focus = FocusRule::StoredStates});
-    Frames();
-    audio.ToggleMute(true, "sounds");
-    EXPECT_FALSE(audio.IsMuted(Sound::audioPlayer_wl));
-    audio.ToggleMute(true, "bg");
-    audio.SetMuteAll(true);
-    // What the player chooses meanwhile is what comes back.
-    audio.ToggleMute(false, "bg");
-    audio.ToggleMute(true, "wl");
-    EXPECT_TRUE(audio.IsMuted(Sound::bg_adudio));
-    audio.SetMuteAll(false);
-    EXPECT_FALSE(audio.IsMuted(Sound::bg_adudio));
-    EXPECT_TRUE(audio.IsMuted(Sound::audioPlayer_wl));
-    EXPECT_FALSE(audio.IsMuted(Sound::audioPlayer_button));
+TEST_F(RowSlotTest, ALossOfFocusSilencesOnceAndAMusicSwitchTurnedMeanwhileIsHeardAtOnce) {
+    struct Case {
+        const char* rule;
+        AudioOptions options;
+        /// The music and the spin loop heard just after the music is switched back on while focus is away.
+        std::pair<float, float> meanwhile;
+    };
+    const std::vector<Case> cases{
+        {"reported by the game", {}, {0.45f, 0}},
+        {"followed by the sound", {.hasSoundsGroup = false, .focus = FocusRule::FollowedBySound}, {0.45f, 0}},
+        {"lifted by a switch",
+         {.hasSoundsGroup = false, .focus = FocusRule::FollowedBySound, .switchesLiftMute = true},
+         {0.45f, 1}},
+    };
+    for (const Case& each : cases) {
+        Node& game = root.AddChild(each.rule);
+        Assets::Mount(game, *Bundle::FromMemory(Samples::Sounds({{"bg", 30}, {"spin", 30}})));
+        AudioController& audio = game.Add<AudioController>(each.options);
+        const auto heard = [&game](const std::string& clip) {
+            for (const Ref<AudioSource>& source : game.GetAllInChildren<AudioSource>(Search::All))
+                for (const Audio::Played& played : source->Heard())
+                    if (played.clip == clip) return played.volume;
+            return -1.0f;
+        };
+        Frames(1);
+        audio.PlayWLAudio("spin");
+        audio.ToggleMute(true, "bg");
+        audio.ToggleMute(true, "nothing");
+        EXPECT_EQ(heard("spin"), 1) << each.rule;
+        for (int loss = 0; loss < 2; loss++) audio.SetMuteAll(true);
+        EXPECT_EQ(std::pair(heard("bg"), heard("spin")), std::pair(0.0f, 0.0f)) << each.rule;
+        audio.ToggleMute(false, "bg");
+        EXPECT_EQ(std::pair(heard("bg"), heard("spin")), each.meanwhile) << each.rule;
+        audio.SetMuteAll(false);
+        EXPECT_EQ(std::pair(heard("bg"), heard("spin")), std::pair(0.45f, 1.0f)) << each.rule;
+        audio.ToggleMute(true, "all");
+        audio.SetMuteAll(true);
+        audio.SetMuteAll(false);
+        EXPECT_EQ(std::pair(heard("bg"), heard("spin")), std::pair(0.0f, 0.0f))
+            << each.rule << ": the switch outlasts it";
+        game.Destroy();
+        Frames(1);
+    }
 }
 
 TEST_F(RowSlotTest, AnEffectCutsTheOneBeforeItAndANameItDoesNotKnowPlaysTheFirst) {

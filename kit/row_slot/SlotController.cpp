@@ -77,6 +77,12 @@ void SlotController::Start() {
         Expect(!list.empty(), "a bet");
         InitialData = init;
         bets = std::move(list);
+        // An init that carries a balance is the server's word on one that was in doubt.
+        BalanceDoubt& doubt = *ui->Scene().doubt;
+        if (doubt.IsInDoubt() && BalanceDoubt::CarriesBalance(*session, init)) {
+            doubt.End();
+            if (!IsSpinning) ui->wins.UpdateBalance(init["player"]["balance"].AsDouble());
+        }
         // A later init of the link shows nothing of its own, but the next spin sends a place in its bets: the bar
         // keeps the stake chosen where they still offer it and shows the stake that goes out.
         if (std::exchange(initOfLink, true) && !UpdatesOnEveryInit()) return KeepChosenBet();
@@ -86,6 +92,12 @@ void SlotController::Start() {
         ReadInit(init);
     });
     session->onBalanceSync.Add(this, [this](double balance) { UpdateBalanceDisplay(balance); });
+    ui->Scene().doubt->onBegun.Add(this, &SlotController::TellUnreadRound);
+    // A word of the server's outside a spin, such as a refused decision's balance, shows at once; a spin's answer
+    // shows it with the spin's result.
+    ui->Scene().doubt->onSettled.Add(this, [this](double balance) {
+        if (!IsSpinning) ui->wins.UpdateBalance(balance);
+    });
     session->OnMessage<Json>("BonusResult", this, [this](const Json& message) {
         // Only the answer to a decision goes on with the bonus; one sent again, or out of a bonus, changes nothing.
         if (!std::exchange(awaitingBonusResult, false))
@@ -139,11 +151,11 @@ void SlotController::UpdateBalanceDisplay(double newBalance) {
     if (!ui->CheckBalance(CurrentBet)) ui->TogglePopup(*ui->LBPopup_Object, true);
 }
 
-void SlotController::ApplyFocusState(bool focus) { audio->CheckFocusFunction(focus, ui->isMute, ui->isBgMute); }
+void SlotController::ApplyFocusState(bool focus) { audio->SetMuteAll(!focus); }
 
 void SlotController::OnApplicationFocus(bool focused) {
-    // Under stored states the sound follows focus by itself.
-    if (audio->Focus() == FocusRule::PlayerChoices) ApplyFocusState(focused);
+    // Otherwise the sound follows focus by itself.
+    if (audio->Focus() == FocusRule::ReportedByGame) ApplyFocusState(focused);
 }
 
 // The reels
@@ -275,6 +287,12 @@ Routine SlotController::SpinOrFail() {
     });
 }
 
+void SlotController::TellUnreadRound() {
+    ui->wins.UpdateBalance(session->ServerBalance());
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (!session->IsLost()) ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
+}
+
 Routine SlotController::TweenRoutine() {
     const Hud& hud = ui->Scene().hud;
     ui->wins.ResetWinText();
@@ -301,9 +319,11 @@ Routine SlotController::TweenRoutine() {
     audio->PlayWLAudio("spin");
     hasResult = false;
     co_await HoldIfLost();
-    ResultData =
-        co_await session->Request<Json>("SPIN", {{"betIndex", BetCounter}, {"decision", ""}}, {.ids = {"ResultData"}});
-    outcome = ReadResult(ResultData);
+    // The server may have booked a spin whose answer came but could not be read.
+    BalanceDoubt& doubt = *ui->Scene().doubt;
+    ResultData = co_await doubt.Watch(
+        session->Request<Json>("SPIN", {{"betIndex", BetCounter}, {"decision", ""}}, {.ids = {"ResultData"}}));
+    outcome = doubt.Reading(ResultData, [this](const Json& answer) { return ReadResult(answer); });
     hasResult = true;
     PopulateNormalSpin();
 
@@ -453,10 +473,12 @@ Routine SlotController::LastBonus() {
 
 void SlotController::AccumulateBonus(const std::string& type) {
     awaitingBonusResult = true;
-    RestartRoutine(decision, GuardRound(Decide(type), [this](const RoundFailure&) {
+    RestartRoutine(decision, GuardRound(Decide(type), [this](const RoundFailure& failure) {
                        // The offer stands as it was: the buttons take a decision again, the fifth is taken again.
                        awaitingBonusResult = false;
                        OfferShown();
+                       // A decision that the server may have booked, whose answer could not be read, is told.
+                       if (IsUnreadAnswer(failure)) ui->Scene().doubt->Begin(failure.message);
                    }));
 }
 

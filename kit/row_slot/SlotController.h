@@ -138,6 +138,9 @@ protected:
 
     /// After a round that a result that could not be used has ended.
     virtual void AfterFailedRound() {}
+    /// A spin or a decision whose answer could not be read: the balance shows no figure until the server gives one,
+    /// and the player is told in the message popup.
+    void TellUnreadRound();
 
     /// The three values of the first row of a result's "matrix", each a symbol with a picture; throws a
     /// `RoundFailure` otherwise.

@@ -144,22 +144,16 @@ Routine UIManager::PlayintroAnimation() {
 // Sound
 
 void UIManager::ToggleSound(bool isActive) {
-    // The bar's switch mutes the music too, and the return of focus must not bring it back.
-    if (options.recordsMuteFlags) isMute = isBgMute = isActive;
     hud.ShowSound(!isActive);
     audio->ToggleMute(isActive, "all");
 }
 
 void UIManager::ToggleSoundSetting(bool on) {
-    if (options.recordsMuteFlags) isMute = !on;
     audio->ToggleMute(!on, "wl");
     audio->ToggleMute(!on, "button");
 }
 
-void UIManager::ToggleMusicSetting(bool on) {
-    if (options.recordsMuteFlags) isBgMute = !on;
-    audio->ToggleMute(!on, "bg");
-}
+void UIManager::ToggleMusicSetting(bool on) { audio->ToggleMute(!on, "bg"); }
 
 void UIManager::OpenSoundPanel() {
     if (options.popupsCloseMenu && isMenuOpen) panels.OnMenuClick();
@@ -254,8 +248,7 @@ void UIManager::OnApplicationPause(bool paused) {
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     Log::Info("[UIManager] Focus changed: {} (focused: {})", value, focused);
-    if (options.recordsMuteFlags) slotManager->ApplyFocusState(focused);
-    else audio->SetMuteAll(!focused);
+    audio->SetMuteAll(!focused);
     session->HandleFocusChange(focused);
 }
 

@@ -45,7 +45,8 @@ public:
     void CallOnExitFunction();
     void EnableLowBalance() { TogglePopup(*LBPopup_Object, true); }
     /// The balance label is the figure that decides.
-    bool CheckBalance(double bet) const { return wins.ShownBalance() - bet >= 0; }
+    /// A balance in doubt is the server's to judge.
+    bool CheckBalance(double bet) const { return cabinet.doubt->IsInDoubt() || wins.ShownBalance() - bet >= 0; }
     void OnFocusChanged(std::string value);
     void UpdateMessageText(const std::string& text);
     void ReconnectionPopup() { TogglePopup(*ReconnectPopup_Object, true); }
@@ -79,7 +80,6 @@ public:
     int currentIndex = 0;
     bool isAtOpen = false, isBetOpen = false, isMenuOpen = false;
     bool isExit = false;
-    bool isMute = false, isBgMute = false;
     bool nativeFocused = true, nativePaused = false;
 
 protected:

@@ -28,13 +28,15 @@ Routine TierPopups::Stand(int steps, float step) {
 
 double WinTiers::ShownBalance() const { return std::strtod(ui.hud.playerBalance->GetText().c_str(), nullptr); }
 
+// A balance in doubt shows no figure of the client's own.
 void WinTiers::UpdateBalance(double balance) {
     isStakeShown = false;
     balanceTween.Kill();
-    ui.hud.playerBalance->SetText(TwoDecimals(balance));
+    ui.hud.playerBalance->SetText(ui.cabinet.doubt->IsInDoubt() ? std::string() : TwoDecimals(balance));
 }
 
 void WinTiers::UpdateTweenBalance(double bet) {
+    if (ui.cabinet.doubt->IsInDoubt()) return UpdateBalance(0);
     const double from = ShownBalance();
     isStakeShown = true;
     balanceTween.Kill();
@@ -55,8 +57,10 @@ Routine WinTiers::UpdateWinnings(double balance, double winning, int which) {
     ui.UpdateMessageText("Pays " + FormatNumber(winning));
     isStakeShown = false;
     balanceTween.Kill();
-    balanceTween = Tweens::Number(*hud.playerBalance, from, balance, 0.2f,
-                                  [&hud](double value) { hud.playerBalance->SetText(TwoDecimals(value)); });
+    if (ui.cabinet.doubt->IsInDoubt()) UpdateBalance(balance);
+    else
+        balanceTween = Tweens::Number(*hud.playerBalance, from, balance, 0.2f,
+                                      [&hud](double value) { hud.playerBalance->SetText(TwoDecimals(value)); });
     winTween.Kill();
     winTween = Tweens::Number(*hud.playerCurrentWinning, 0, winning, 0.2f, [&hud](double value) {
                    hud.playerCurrentWinning->SetText(TwoDecimals(value));

@@ -127,13 +127,21 @@ public:
     bool IsConnected() const { return isConnected; }
     bool IsInitialized() const { return isInitialized; }
     bool IsLost() const { return isLost; }
-    /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to.
+    /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to,
+    /// unless `IsBalanceUnknown()`.
     double ServerBalance() const { return serverBalance; }
     /// The balance of the last init or answer, which a sync leaves as it was: for a round whose end shows its answer's
     /// balance over one pushed since.
     double AnswerBalance() const { return answerBalance; }
     /// For a balance that came in a message of the game's own.
-    void SetServerBalance(double balance) { serverBalance = answerBalance = balance; }
+    void SetServerBalance(double balance) {
+        serverBalance = answerBalance = balance;
+        isBalanceUnknown = false;
+    }
+    /// From an answer to a request that could not be read at all until the server gives a balance again (an init, an
+    /// answer or a push): the server may have booked the round that asked, and `ServerBalance()` is only the one from
+    /// before it, no figure to show as the server's.
+    bool IsBalanceUnknown() const { return isBalanceUnknown; }
     const SessionOptions& Options() const { return options; }
 
     // Sending. Without an open link it is dropped with a warning.
@@ -232,6 +240,7 @@ private:
     bool applicationHasFocus = true;
     bool applicationPaused = false;
     double serverBalance = 0, answerBalance = 0;
+    bool isBalanceUnknown = false;
     Timer jackpotCooldown;
 };
 

@@ -35,6 +35,7 @@ void Session::HearStandardEvents() {
             return lines.Write(options.log.balanceSyncFailedLevel, options.log.balanceSyncFailed,
                                sync ? std::string_view("no balance") : std::string_view(sync.Error()));
         serverBalance = *balance;
+        isBalanceUnknown = false;
         onBalanceSync.Raise(*balance);
     });
     if (options.hearsJackpotSync)
@@ -123,6 +124,8 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
 
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
+    // Its round may have been played all the same.
+    if (answers && (!message || !message->IsObject())) isBalanceUnknown = true;
     if (message && (answers || !options.rawIdFilter)) lines.WriteAnswer(text, *message);
     if (message && message->IsNull()) lines.Write(Log::Level::Info, options.log.nullRecord);
     // A round that took it fails with its own line.
@@ -165,7 +168,9 @@ void Session::NoteBalance(const Json& message) {
     if (!options.balanceIds.empty() && std::ranges::count(options.balanceIds, message["id"].AsString()) == 0) return;
     std::optional<double> balance = message["player"]["balance"].ToDouble();
     if (!balance) balance = message["payload"]["balance"].ToDouble();
-    if (balance) serverBalance = answerBalance = *balance;
+    if (!balance) return;
+    serverBalance = answerBalance = *balance;
+    isBalanceUnknown = false;
 }
 
 bool Session::CanSend(std::string_view event) const {

@@ -416,3 +416,54 @@ export async function roundWithUnreadableAnswer(
     popups: shownPopups,
   };
 }
+
+/**
+ * A round that the server plays while its answer comes cut in half. The game tells the player that the outcome could
+ * not be read (`told(game)`), gives no stake back as if the server had not played the round (for a round that staked
+ * one, `staked`), and shows the server's balance once the server gives it again: after the next round's answer where
+ * the game plays on (the notice closed by `dismiss`, the round played by `next`), or on the next launch where the
+ * notice leads out as a lost link does (`leave`, its way out). `play(game, cut)` plays up to the request `request`,
+ * after `cut()` has told the server to cut its next answer; `outcome` is a win to force, so that no figure of the
+ * client's matches the server's by chance.
+ */
+export async function bookedAnswerCutInHalf(
+  game,
+  {
+    request = "SPIN",
+    play = async (at, cut) => {
+      cut();
+      await at.player.playRound(at);
+    },
+    outcome,
+    told = (at) => at.visible("ErrorPopup"),
+    dismiss = "ErrorPopup/Ok",
+    leave,
+    next = (at) => at.play(),
+    staked = true,
+    within = 20,
+  } = {},
+) {
+  const { server } = game;
+  const before = server.balance;
+  if (outcome) server.force(outcome);
+  await play(game, () => server.fault(request, { malformed: true, times: 1 }));
+  await game.until(() => told(game), { within });
+  assert.notEqual(server.balance, before, "the server did not play the round");
+  await game.step(1);
+  assert.equal(await told(game), true, "the notice went by itself");
+  const shown = await game.shownBalance();
+  if (staked) assert.ok(Math.abs(shown - before) >= 0.005, `the stake came back: the game shows ${shown} as before`);
+  if (leave) {
+    await game.tap(leave);
+    await game.untilLeft();
+    await game.enter();
+  } else {
+    await game.untilTappable(dismiss, { within: 5 });
+    await game.tap(dismiss);
+    await game.until(async () => !(await told(game)), { within: 5 });
+    await game.step(0.5);
+    await game.rest();
+    await next(game);
+  }
+  await game.checkBalance();
+}

@@ -44,6 +44,10 @@ SessionOptions BetHistorySession() {
     return session;
 }
 
+OrientationOptions BetHistoryOrientation() {
+    return {.tallWindow = TallWindow::Turned, .watchesWindow = false, .modeLog = ""};
+}
+
 InterfaceOptions BetHistoryInterface() {
     return {.balanceText = "{0}",
             .portraitBetText = "{0}",

@@ -17,6 +17,9 @@ SessionOptions StandardSession();
 /// for five seconds, the reconnection popup from the first missed pong on and the link given up at the fifth, no line
 /// for a pushed balance, and the hand-off's arrival logged.
 SessionOptions BetHistorySession();
+/// The orientation of the slots with a bet history: the landscape layout turned a quarter in any window no wider than
+/// tall, a size applied at the start and on the platform's word alone, and no line logged for it.
+OrientationOptions BetHistoryOrientation();
 /// The interface of the slots with a bet history: balance, bet and win bare under their captions in both layouts, each
 /// init's pay lines counted as "{0} LINES", no jackpot plates, no speed button, and a menu without its SOUND and GUIDE
 /// entries, whose sound controls each game puts there its own way.

@@ -129,6 +129,13 @@ protected:
     /// `ShowWinReadout`, unless a game's card counts the readout up with it.
     virtual void ShowWinAfterCelebration(const SpinResult& result) { ShowWinReadout(result); }
     virtual void EndFailedRound(const RoundFailure& failure);
+    /// A failure whose answer could not be read at all, so that the server may have played the round.
+    bool IsOutcomeUnread(const RoundFailure& failure) const;
+    /// Tells the player that a spin's outcome could not be read, in the popup of `RoundOptions::unreadOutcome`.
+    virtual void TellOutcomeUnread();
+    /// The server's last balance on the readout, for a failed round's end; while the client does not know it (an
+    /// answer that could not be read), the readout stays as the round left it, until the server gives one.
+    void ShowServerBalance();
     /// Whether a failed round is logged as the platform's "[Round] Failed" before the round's own line, or told by its
     /// own line alone.
     virtual bool LogsFailedRound() const { return true; }

@@ -195,10 +195,31 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     isPresenting = isConcluding = buttons.isAwaitingPress = isWindingDown = false;
     runs.Drop();
     turns.currentState = GameState::Idle;
-    if (lastResult) wallet.SetBalance(std::exchange(lastResult, std::nullopt)->balance);
+    // An answer that could not be read at all (a spin's, or one that its features asked for) may have been played: the
+    // stake stays off, nothing more is paid, and the server's next balance stands.
+    const bool isOutcomeUnread = IsOutcomeUnread(failure);
+    if (isOutcomeUnread) {
+        lastResult.reset();
+        wallet.stakeTaken = 0;
+        wallet.SetBalance(wallet.balance);
+    } else if (lastResult) wallet.SetBalance(std::exchange(lastResult, std::nullopt)->balance);
     else wallet.SetBalance(wallet.balance + std::exchange(wallet.stakeTaken, 0));
     if (reels->IsSpinning()) settling = StartRoutine(reels->Land(restingMatrix, Landing::Quick));
-    if (hasFailed) client.popups->ShowServerError("Spin failed");
+    if (isOutcomeUnread) TellOutcomeUnread();
+    else if (hasFailed) client.popups->ShowServerError("Spin failed");
+}
+
+bool GameManager::IsOutcomeUnread(const RoundFailure& failure) const {
+    return failure.kind == RoundFailure::Kind::Unusable && client.session->IsBalanceUnknown();
+}
+
+void GameManager::ShowServerBalance() {
+    if (!client.session->IsBalanceUnknown()) wallet.SetBalance(client.session->ServerBalance());
+}
+
+void GameManager::TellOutcomeUnread() {
+    if (hasFailed) client.popups->ShowServerError(options.unreadOutcome.endingGame);
+    else client.popups->ShowErrorPopup(options.unreadOutcome.title, options.unreadOutcome.endingRound, false);
 }
 
 RoundOptions ReadoutRound() {

@@ -14,6 +14,15 @@ enum class CountedAt { Start, End };
 /// neither: its series waits for the spin button to play it again. A round whose link a hand-off replaced only ends.
 enum class FailedRound { EndsGame, EndsRound };
 
+/// What the player is told of a spin whose answer could not be read at all, which the server may have played: the
+/// server-error popup's text where a failed round ends the game, and a popup's that the player closes where it ends
+/// the round alone.
+struct UnreadOutcome {
+    std::string endingGame = "The outcome of the spin could not be read. Please restart the game.";
+    std::string title = "Server Error";
+    std::string endingRound = "The outcome of the spin could not be read. Your balance is updated by the next spin.";
+};
+
 /// A count of the win readout up to a result's win, as a meter counts (`UIManager::CountWinDisplay`).
 struct WinCount {
     float seconds = 0.25f;
@@ -26,6 +35,7 @@ struct RoundOptions {
     /// With `Stake::BetTimesLines`, the lines that count when the init gives fewer than one.
     int fallbackLineCount = 0;
     FailedRound failedRound = FailedRound::EndsGame;
+    UnreadOutcome unreadOutcome = {};
     /// The error line of a refused spin.
     std::string refusedSpinLine = "[SocketIO] Spin failed";
     std::vector<std::string> resultIds = {"ResultData"};

@@ -37,7 +37,10 @@ void Wallet::TakeInit(double amount) {
 }
 
 // A stake such as 0.04 * 25 may come out a hair above the balance that equals it.
-bool Wallet::CanPayStake() const { return round.GetTotalPay() <= balance + 1e-9; }
+// A balance that the client does not know is the server's to judge.
+bool Wallet::CanPayStake() const {
+    return round.GetTotalPay() <= balance + 1e-9 || round.client.session->IsBalanceUnknown();
+}
 
 bool Wallet::CoverStake() {
     if (CanPayStake()) return true;

@@ -593,9 +593,14 @@ export async function checkMalformedSizes(
       .map(({ text }) => text);
   const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
   const turned = await rotation();
-  // A game that logs no size shows the one applied by its turn.
+  // A game that logs no size shows the one applied by its turn, or by a change of its layout, for as little as the
+  // frame before it follows the window again.
+  const upright = await game.visible("PortraitPanel");
+  let layoutChanged = false;
   const applied = async (from) =>
-    game.log.slice(from).some(({ text }) => text.includes("1080x2340")) || (await rotation()) !== turned;
+    game.log.slice(from).some(({ text }) => text.includes("1080x2340")) ||
+    (await rotation()) !== turned ||
+    layoutChanged;
   const malformed = [
     "1920",
     "1920x1080",
@@ -623,7 +628,10 @@ export async function checkMalformedSizes(
   await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
   await game.step(0.1);
   await game.member("OrientationChange", "SwitchDisplay", "");
-  await game.step((wait ?? 0.2) + 0.3);
+  for (let frame = Math.round(((wait ?? 0.2) + 0.3) * 60); frame > 0; frame--) {
+    await game.frames(1);
+    layoutChanged ||= (await game.visible("PortraitPanel")) !== upright;
+  }
   assert.deepEqual(warned(from), empty === "warned" ? [warning("")] : []);
   assert.equal(await applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
   if (empty !== "ignored") assert.equal(await rotation(), turned);

@@ -5,9 +5,11 @@
 namespace Kit::Controller {
 
 void AudioController::Awake() {
-    // Each entry's level is its own; the mutes are this component's, the window's focus among them.
-    audio =
-        GetNode().Add<GameAudio>(Kit::AudioOptions{.musicVolume = 1, .mutesWithoutFocus = false, .startsMusic = false});
+    // Each entry's level is its own. The player's mute is the sound switch, under which every entry still starts,
+    // unheard; the channels' mutes are the sources' own.
+    const bool ends = options.userMuteEndsForcedMute;
+    audio = GetNode().Add<GameAudio>(Kit::AudioOptions{
+        .musicVolume = 1, .settingsLiftMute = ends, .startsMusic = false, .muteRestoresSwitches = !ends});
 }
 
 void AudioController::Play(const std::string& key) {
@@ -17,15 +19,16 @@ void AudioController::Play(const std::string& key) {
     for (const AudioEntry& other : options.entries)
         if (!entry.group.empty() && other.group == entry.group) Stop(other.type);
 
-    sources.insert(key);
+    // The listed keys take their channel's mute from the channel's switch; a start is no choice of the player's.
+    if (sources.insert(key).second && !listed && IsChannelOf(key)) audio->SetSourceMuted(key, true);
     audio->Source(key).pitch = entry.pitch;
-    audio->SetSourceMuted(key, IsSilenced(key));
     // From its beginning, also when it is playing.
     audio->Play(Cue{.name = key,
                     .clips = {key},
                     .kind = entry.loop ? Cue::Kind::Loop : Cue::Kind::Cut,
                     .source = key,
-                    .volume = entry.volume});
+                    .volume = entry.volume,
+                    .startsSwitchedOff = true});
 }
 
 const AudioEntry* AudioController::Entry(const std::string& key) const {
@@ -33,15 +36,17 @@ const AudioEntry* AudioController::Entry(const std::string& key) const {
     return listed == options.entries.end() ? nullptr : &*listed;
 }
 
-bool AudioController::IsSilenced(const std::string& key) const {
+bool AudioController::IsChannelOf(const std::string& key) const {
     const AudioEntry* entry = Entry(key);
-    return muted || mutedChannels.contains(entry ? entry->channel : std::string());
+    return mutedChannels.contains(entry ? entry->channel : std::string());
 }
 
 void AudioController::SetChannelMute(const std::string& channel, bool mute) {
     if (mute) mutedChannels.insert(channel);
     else mutedChannels.erase(channel);
-    for (const std::string& key : sources) audio->SetSourceMuted(key, IsSilenced(key));
+    std::set<std::string> keys = sources;
+    for (const AudioEntry& entry : options.entries) keys.insert(entry.type);
+    for (const std::string& key : keys) audio->SetSourceMuted(key, IsChannelOf(key));
 }
 
 bool AudioController::IsPlaying(const std::string& key) const {
@@ -56,23 +61,9 @@ void AudioController::FadeOut(const std::string& key, float seconds) {
     if (IsPlaying(key)) audio->FadeOutSource(key, seconds, TimeBase::Game);
 }
 
-void AudioController::SetUserMute(bool mute) {
-    userMuted = mute;
-    if (options.userMuteEndsForcedMute) isForceMuted = false;
-    if (!isForceMuted) Mute(mute);
-}
-
-void AudioController::SetMuteAll(bool forceMute) {
-    if (std::exchange(isForceMuted, forceMute) == forceMute) return;
-    if (forceMute) preFocusUserMuted = userMuted;
-    // A choice made under the mute is dropped with it.
-    else if (!options.userMuteEndsForcedMute) userMuted = preFocusUserMuted;
-    Mute(forceMute || preFocusUserMuted);
-}
-
-void AudioController::Mute(bool mute) {
-    muted = mute;
-    for (const std::string& key : sources) audio->SetSourceMuted(key, IsSilenced(key));
-}
+void AudioController::SetUserMute(bool mute) { audio->SetSfxEnabled(!mute); }
+void AudioController::SetMuteAll(bool forceMute) { audio->SetMuteAll(forceMute); }
+bool AudioController::IsMuted() const { return audio->IsForceMuted() || IsUserMuted(); }
+bool AudioController::IsUserMuted() const { return !audio->SfxEnabled(); }
 
 } // namespace Kit::Controller

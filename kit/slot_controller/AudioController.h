@@ -24,12 +24,14 @@ struct SoundOptions {
     /// A key that is not listed plays its clip once; one without a clip is silent.
     std::vector<AudioEntry> entries = {{"bg", "music", true, 0.5f}};
     std::string startupType = "bg";
-    /// Otherwise what the player chooses under the forced mute is not applied.
+    /// Otherwise what the player chooses under the forced mute is not applied, and its end brings back the choice from
+    /// before it.
     bool userMuteEndsForcedMute = false;
 };
 
 /// Plays a game's sounds by key, each on a source of its own of the game's `GameAudio`, and is silent while the
-/// application is out of focus. It stores nothing: every scene starts unmuted.
+/// application is out of focus. The player's mute is the `GameAudio`'s sound switch, and its focus rule the
+/// `GameAudio`'s. It stores nothing: every scene starts unmuted.
 class AudioController : public Component {
 public:
     explicit AudioController(SoundOptions options = {}) : options(std::move(options)) {}
@@ -45,28 +47,22 @@ public:
     void SetChannelMute(const std::string& channel, bool mute);
     bool IsChannelMuted(const std::string& channel) const { return mutedChannels.contains(channel); }
     void SetMuteAll(bool forceMute);
-    bool IsMuted() const { return muted; }
+    /// By the player or by the forced mute.
+    bool IsMuted() const;
     /// What the player's sound button stands for: once a forced mute ends, the choice from before it, when what was
     /// chosen under it is not applied.
-    bool IsUserMuted() const { return userMuted; }
+    bool IsUserMuted() const;
 
 private:
     void Awake() override;
     void Start() override { Play(options.startupType); }
-    void OnApplicationFocus(bool focused) override { SetMuteAll(!focused || Application::IsPaused()); }
-    void OnApplicationPause(bool paused) override { SetMuteAll(paused || !Application::HasFocus()); }
-    void Mute(bool mute);
     const AudioEntry* Entry(const std::string& key) const;
-    bool IsSilenced(const std::string& key) const;
+    bool IsChannelOf(const std::string& key) const;
 
     SoundOptions options;
     Ref<GameAudio> audio;
     /// The keys that have a source.
     std::set<std::string> sources;
-    bool muted = false;
-    bool userMuted = false;
-    bool isForceMuted = false;
-    bool preFocusUserMuted = false;
     std::set<std::string> mutedChannels;
 };
 

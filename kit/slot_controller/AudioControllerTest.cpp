@@ -83,6 +83,24 @@ TEST_F(KeyedSoundTest, AChannelMuteHoldsForKeysThatStartAfterIt) {
     EXPECT_FLOAT_EQ(std::get<0>(Heard().at("win")), 0.8f);
 }
 
+TEST_F(KeyedSoundTest, AKeyStartedUnderTheForcedMuteLeavesItOn) {
+    for (const bool endsForcedMute : {false, true}) {
+        Node& game = root.AddChild("Game");
+        AudioController& other = game.Add<AudioController>(
+            SoundOptions{.entries = {{"win", {}, false, 1, 1, "wl"}}, .userMuteEndsForcedMute = endsForcedMute});
+        other.SetChannelMute("wl", true);
+        other.SetMuteAll(true);
+        other.Play("win");
+        other.Play("reelstop");
+        EXPECT_TRUE(other.IsMuted()) << endsForcedMute;
+        other.SetMuteAll(false);
+        EXPECT_FALSE(other.IsMuted()) << endsForcedMute;
+        EXPECT_TRUE(other.IsChannelMuted("wl")) << endsForcedMute;
+        game.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(KeyedSoundTest, AFadeFollowsTheGamesTimeScaleAndAStartLiftsIt) {
     Frames(1);
     Clock::SetTimeScale(root.AddChild("Slow").Add<Component>(), 0.5f);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/orientation/Orientation.h"
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/slot_controller/SpinState.h"
 #include "kit/slot_controller/UIManager.h"
 
@@ -23,6 +24,8 @@ struct CabinetOptions {
 /// "backdrop" and "title".
 struct Cabinet {
     Ref<Session> session;
+    /// The balance after an answer that could not be read, until the server gives one again.
+    Ref<BalanceDoubt> doubt;
     Ref<AudioController> audio;
     Ref<SpinState> state;
     Ref<UIManager> ui;

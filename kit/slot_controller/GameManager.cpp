@@ -13,11 +13,13 @@ const auto managerInfo =
 } // namespace
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, SpinOptions options)
-    : options(std::move(options)), session(cabinet.session), audio(cabinet.audio), state(cabinet.state), ui(cabinet.ui),
-      hud(cabinet.hud), reels(reels) {
+    : options(std::move(options)), session(cabinet.session), doubt(cabinet.doubt), audio(cabinet.audio),
+      state(cabinet.state), ui(cabinet.ui), hud(cabinet.hud), reels(reels) {
     session->OnInit<Json>(this, [this](const Json& message) {
         const InitData data = ReadMessage<InitData>(message);
         initMessage = message;
+        // An init that carries a balance is the server's word on one that was in doubt.
+        if (BalanceDoubt::CarriesBalance(*session, message)) doubt->End();
         TakeInit(data);
     });
 }
@@ -36,6 +38,7 @@ void GameManager::Start() {
     });
     session->onBalanceSync.Add(this, [this](double balance) { shownBalance.OnSync(balance); });
     session->onLost.Add(this, [this] { OnLinkLost(); });
+    doubt->onBegun.Add(this, &GameManager::TellUnreadRound);
     ui->OnLowBalConfirm.Add(this, [this] {
         if (IsIdle()) ToggleButtonGrp(true);
     });
@@ -90,7 +93,8 @@ double GameManager::CurrentTotalBet() const {
     return RoundHalfAway(LineBet() * double(options.stakeIsPerLine ? init.gameData.lines.size() : 1), 6);
 }
 
-bool GameManager::CoversBet() const { return session->ServerBalance() >= CurrentTotalBet(); }
+// A balance in doubt is the server's to judge.
+bool GameManager::CoversBet() const { return doubt->IsInDoubt() || session->ServerBalance() >= CurrentTotalBet(); }
 
 const Symbol* GameManager::FindSymbol(std::string_view name) const {
     const std::vector<Symbol>& symbols = init.uiData.paylines.symbols;

@@ -128,6 +128,9 @@ protected:
     Routine OneSpinFlow();
     /// The spin under way runs on.
     void EndAutoSpin();
+    /// An answer that could not be read: auto spin ends, the balance shows no figure until the server gives
+    /// one, and the player is told in the message popup.
+    void TellUnreadRound();
     void ToggleButtonGrp(bool on);
     void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
@@ -161,6 +164,7 @@ protected:
 
     const SpinOptions options;
     const Ref<Session> session;
+    const Ref<BalanceDoubt> doubt;
     const Ref<AudioController> audio;
     const Ref<SpinState> state;
     const Ref<UIManager> ui;

@@ -4,7 +4,15 @@
 
 namespace Kit::Controller {
 
-void ShownBalance::ShowServerBalance() { SetPlayerBalance(round.session->ServerBalance()); }
+void ShownBalance::ShowServerBalance() {
+    // A balance in doubt shows no figure of the client's own.
+    if (round.doubt->IsInDoubt()) {
+        debit.Kill();
+        stakeOnShow = false;
+        return Write("");
+    }
+    SetPlayerBalance(round.session->ServerBalance());
+}
 
 void ShownBalance::Write(const std::string& text) {
     for (const Ref<Label>& label : {round.hud.playerBalance, round.hud.playerBalanceSecondary})
@@ -20,6 +28,7 @@ void ShownBalance::SetPlayerBalance(double amount) {
 void ShownBalance::Debit() {
     // A spin behind the disconnection popup sends nothing, and takes nothing off the balance.
     if (round.session->IsLost()) return;
+    if (round.doubt->IsInDoubt()) return ShowServerBalance();
     const SpinOptions& options = round.options;
     const double from = round.session->ServerBalance();
     const double to = from - round.CurrentTotalBet();

@@ -21,6 +21,13 @@ Routine GameManager::SpinRoutine() {
     if (!state->isAutoSpin && !session->IsLost()) ToggleButtonGrp(true);
 }
 
+void GameManager::TellUnreadRound() {
+    if (state->isAutoSpin) EndAutoSpin();
+    shownBalance.ShowServerBalance();
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (!session->IsLost()) ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
+}
+
 bool GameManager::OnSpinStart() {
     // A spin that costs nothing is not refused for want of the stake.
     const bool covered = !IsPaidSpin() || CoversBet();
@@ -89,11 +96,15 @@ Routine GameManager::OnSpin() {
 Routine GameManager::AccumulateResult() {
     hasResult = false;
     spinAsked = true;
-    const Json answer = co_await session->Request<Json>("SPIN", SpinPayload(), {.ids = {"ResultData"}});
-    const ResultData result = ReadResult(answer);
-    Expect(result.player.has_value(), "a player");
-    reels->Check(result.matrix);
-    ReadPayload(result.payload);
+    // The server may have booked a spin whose answer came but could not be read.
+    const Json answer = co_await doubt->Watch(session->Request<Json>("SPIN", SpinPayload(), {.ids = {"ResultData"}}));
+    const ResultData result = doubt->Reading(answer, [this](const Json& message) {
+        ResultData read = ReadResult(message);
+        Expect(read.player.has_value(), "a player");
+        reels->Check(read.matrix);
+        ReadPayload(read.payload);
+        return read;
+    });
     reels->PopulateSlotMatrix(result.matrix);
     hasResult = true;
 }

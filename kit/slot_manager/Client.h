@@ -131,6 +131,8 @@ struct Client {
     Ref<SpinControls> controls;
     Ref<SystemPopups> popups;
     Ref<UniversalWinPopup> winPopup;
+    /// The balance after an answer that could not be read, until the server gives one again.
+    Ref<BalanceDoubt> doubt;
     /// The jackpot plates, for a game whose jackpots are not the init's "jackpotData".
     Ref<JackpotDisplay> jackpots;
     /// None for a game without a card.

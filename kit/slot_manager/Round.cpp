@@ -15,7 +15,8 @@ Routine SlotManager::TweenRoutine() {
     winLines->StopWinLinesLoop();
     OnRoundStart();
     if (!isInFreeSpins) {
-        if (ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
+        // A balance in doubt is the server's to judge.
+        if (!client.doubt->IsInDoubt() && ui.currentBalance < ui.CurrentTotalBet()) co_return co_await RefuseSpin();
         const double before = ui.currentBalance;
         ui.currentBalance -= ui.CurrentTotalBet();
         ui.ShowStake(before);
@@ -28,6 +29,13 @@ Routine SlotManager::TweenRoutine() {
     // The player never ends a round on a figure the server does not hold: a count that ends elsewhere gives way to it.
     ui.ShowCurrentBalance();
     isSpinning = false;
+}
+
+void SlotManager::TellUnreadRound() {
+    autoSpins.StopAutoSpin();
+    client.ui->UpdateBalance(client.ui->currentBalance, false);
+    // A lost link leads out as it is, and the relaunch reads the server's balance.
+    if (!client.session->IsLost()) client.popups->UnreadRoundPopup();
 }
 
 Routine SlotManager::RefuseSpin() {

@@ -24,10 +24,13 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
     client.session->OnInit<Json>(this, [this](const Json& message) { ApplyInit(message); });
     client.session->onBalanceSync.Add(this, &SlotManager::NotePushedBalance);
     client.session->onLost.Add(this, [this] { OnLinkLost(); });
+    client.doubt->onBegun.Add(this, &SlotManager::TellUnreadRound);
     if (client.card) reels->onSymbolTapped.Add(client.card.Get(), &Slot::SymbolInfoCard::ShowCard);
 }
 
 void SlotManager::ApplyInit(const Json& message) {
+    // An init that carries a balance is the server's word on one that was in doubt.
+    if (BalanceDoubt::CarriesBalance(*client.session, message)) client.doubt->End();
     if (std::exchange(hasTakenInit, true)) TakeLaterInit(message);
     else TakeInit(message);
 }
@@ -56,7 +59,9 @@ Routine SlotManager::RequestOutcome(std::string type, Json payload) {
     const RequestOptions how{.ids = round.resultIds, .acceptsRefusal = true};
     const Answer<Json> answer = client.session->Request<Json>(type, payload, how);
     try {
-        ReadOutcome(co_await answer);
+        // The server may have booked a round whose answer came but could not be read.
+        const Json message = co_await client.doubt->Watch(answer);
+        client.doubt->Reading(message, [this](const Json& read) { ReadOutcome(read); });
     } catch (const RoundFailure& failure) {
         Log::Error("[SlotManager] Unusable result: {}", failure.what());
         ReadOutcome(Json::Object());

@@ -146,6 +146,9 @@ private:
     void ApplyInit(const Json& message);
     void ReadOutcome(const Json& message);
     void EndFailedRound();
+    /// An answer that could not be read: auto spin stops, the balance shows no figure until the server
+    /// gives one, and the player is told.
+    void TellUnreadRound();
     /// A link lost for good before the round's answer came, or while the round waits for a start that the
     /// disconnection popup keeps from the player: the readout shows the balance that the server holds.
     void OnLinkLost();

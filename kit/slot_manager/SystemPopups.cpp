@@ -1,5 +1,6 @@
 #include "kit/slot_manager/SystemPopups.h"
 
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/popups/PlainPopups.h"
 
 namespace Kit::Managed {
@@ -25,6 +26,11 @@ SystemPopups::SystemPopups(Node& holder, Session& link, GameAudio& sounds)
     const Dialog low = BuildDialog(holder, "LowBalancePopup", {"wallet", "Low Balance", texts.lowBalance, "OK"});
     lowBalancePopup = low.node;
     low.confirm->onClick.Add(this, [this] { ClosePopup(*lowBalancePopup); });
+
+    const Dialog unread = BuildDialog(
+        holder, "ErrorPopup", {"triangle-alert", std::string(unreadRoundTitle), std::string(unreadRoundText), "OK"});
+    unreadPopup = unread.node;
+    unread.confirm->onClick.Add(this, [this] { ClosePopup(*unreadPopup); });
 
     const Dialog retry = BuildDialog(holder, "ReconnectPopup", {"loader-circle", "Reconnecting", texts.reconnecting});
     reconnectPopup = retry.node;

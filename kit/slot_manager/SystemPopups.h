@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/popups/BalanceDoubt.h"
 #include "kit/popups/Dialog.h"
 #include "kit/session/Session.h"
 
@@ -19,6 +20,8 @@ public:
     /// Closes it whether or not the game is leaving.
     void DismissQuitPopup() { ClosePopup(*quitPopup); }
     void LowBalPopup() { OpenPopup(*lowBalancePopup); }
+    /// Tells that a round's answer could not be read, and that the balance shows once the server gives it.
+    void UnreadRoundPopup() { OpenPopup(*unreadPopup); }
     void CallOnExitFunction();
 
     bool IsExit() const { return isExit; }
@@ -33,7 +36,7 @@ private:
 
     Ref<Session> session;
     Ref<GameAudio> audio;
-    Ref<Node> mainPopupObject, quitPopup, disconnectPopup, reconnectPopup, adPopup, lowBalancePopup;
+    Ref<Node> mainPopupObject, quitPopup, disconnectPopup, reconnectPopup, adPopup, lowBalancePopup, unreadPopup;
     bool isExit = false;
     /// The bar of `isExit` comes from a lost link, not from the player's leaving.
     bool barredByLoss = false;

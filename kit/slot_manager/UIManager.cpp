@@ -89,6 +89,12 @@ void UIManager::UpdateBalanceDisplay(double balance) {
 }
 
 void UIManager::UpdateBalance(double amount, bool animate) {
+    // A balance in doubt shows no figure of the client's own.
+    if (client.doubt->IsInDoubt()) {
+        balanceTween.Kill();
+        showsCurrentAfterCount = false;
+        return hud.balanceText.SetText("");
+    }
     const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.amountFormat)); };
     const auto count = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
     balanceTween.Kill();
@@ -129,7 +135,7 @@ void UIManager::ShowStake(double before) {
     balanceTween.Kill();
     balanceEnd = currentBalance;
     showsCurrentAfterCount = false;
-    if (options.stakeCountSeconds <= 0) return UpdateBalance(currentBalance, false);
+    if (options.stakeCountSeconds <= 0 || client.doubt->IsInDoubt()) return UpdateBalance(currentBalance, false);
     const auto write = [this](double shown) { hud.balanceText.SetText(FormatNumber(shown, options.countFormat)); };
     balanceTween = Tweens::Number(this, before, currentBalance, options.stakeCountSeconds, write).SetEase(Ease::Linear);
 }

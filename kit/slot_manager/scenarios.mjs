@@ -3,6 +3,7 @@
 import { assert, launch, readAmount, test } from "../../tests/support/game.mjs";
 import { soundToggles } from "../slot_client/player.mjs";
 import { checkNoGuide, pushesAroundTheAnswer } from "../slot_client/scenarios.mjs";
+import { checkUnreadTold } from "../popups/scenarios.mjs";
 import { openAutoPlay, startAutoPlay } from "./player.mjs";
 
 export const near = (actual, expected, slack = 0.07) =>
@@ -233,11 +234,16 @@ export function roundScenarios(
       await game.step(2.5);
       await game.checkBalance();
     }
-    for (const fault of [{ refuse: "Closed" }, { body: '{"id":"ResultData","matrix":7}' }]) {
-      game.server.fault("SPIN", { ...fault, times: 1 });
-      await game.play();
-      await game.checkBalance();
-    }
+    game.server.fault("SPIN", { refuse: "Closed", times: 1 });
+    await game.play();
+    await game.checkBalance();
+    // An answer that cannot be used and says nothing of the balance leaves it in doubt, told, until the server gives it.
+    game.server.fault("SPIN", { body: '{"id":"ResultData","matrix":7}', times: 1 });
+    await game.play();
+    await checkUnreadTold(game, {});
+    game.server.syncBalance();
+    await game.step(0.3);
+    await game.checkBalance();
   });
 }
 

@@ -26,12 +26,18 @@ public:
     Button& AddMenuButton(std::string name, std::string icon);
     /// A titled popup, and the menu button that opens it.
     Node& AddMenuPopup(const std::string& name, std::string icon, std::string title, Vec2 size);
+    /// For a failed round: an answer that came but could not be read is told in a message, and the balance is in doubt
+    /// until the server gives one again. Whether it is.
+    bool TellUnread(const RoundFailure& failure) { return popups->TellUnread(*doubt, *unread, failure); }
     /// The host's message: "1" for focus.
     void OnFocusChanged(std::string value);
 
     Ref<Session> session;
     Ref<GameAudio> audio;
     Ref<PlainPopups> popups;
+    /// Whether the balance is known: an answer that could not be read may have been booked all the same.
+    Ref<BalanceDoubt> doubt;
+    Ref<UnreadAnswers> unread;
     /// The design's rectangle in the middle of the window; then two layers that fill the window.
     Ref<Node> table, hud, overlay;
 

@@ -37,15 +37,18 @@ export async function* edgeViews(game, windows, { selector = "Background", full 
  * `EdgeScenery` shows its pictures where the window is as wide as the backdrop, and its bare sprite where a narrower one
  * would cut them. Ends on the usual landscape window. `full` and `bare` name a backdrop's two sprites, for one that is
  * not the picture "backdrop"; `aspect` the narrowest window, width over height, that shows the pictures, for a game that
- * asks a wider one.
+ * asks a wider one. A game without a portrait layout, whose backdrop stands in upright windows too, names how it
+ * shows there: `upright` "turned" (the wide view turned a quarter, its width the window's height) or "fitted" (the
+ * wide view upright).
  */
 export async function checkEdgeScenery(
   game,
-  { selector = "Background", full = "backdrop", bare = "bare-backdrop", aspect = 16 / 9 } = {},
+  { selector = "Background", full = "backdrop", bare = "bare-backdrop", aspect = 16 / 9, upright } = {},
 ) {
-  const windows = [LANDSCAPE, ...PLAIN_WINDOWS, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => w >= h);
+  const windows = [LANDSCAPE, ...PLAIN_WINDOWS, ...Object.values(ODD_WINDOWS)].filter(([w, h]) => upright || w >= h);
   for await (const { width, height, backdrop } of edgeViews(game, windows, { selector })) {
-    const wide = width / height >= aspect - 0.01;
+    const turned = upright === "turned" && width <= height;
+    const wide = (turned ? height / width : width / height) >= aspect - 0.01;
     assert.equal(backdrop.sprite, wide ? full : bare, `${width}x${height}`);
   }
   await game.resize(...LANDSCAPE);

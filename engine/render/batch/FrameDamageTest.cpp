@@ -111,5 +111,39 @@ TEST(FrameDamage, DrawsTheWholeSurfaceWhenItHoldsNoFrameOrMostOfItChanges) {
     EXPECT_FALSE(damage.Changes(list, size, Color::Black)) << "lost";
 }
 
+TEST(FrameDamage, AfterAFrameDrawnWholeStillFindsWhereEachQuadWas) {
+    // A frame that moves every tile changes most of the surface, and is known to before all its tiles are looked at;
+    // the next one moves a single tile, the last, and must draw it again where it was and where it goes.
+    const auto tiles = [](float shift) {
+        std::vector<Box> boxes{backdrop};
+        for (int tile = 0; tile < 48; ++tile)
+            boxes.push_back({float(tile % 8) * 50 + shift, float(tile / 8) * 50, 40, 40});
+        return boxes;
+    };
+    FrameDamage damage;
+    damage.Keep(ListOf(tiles(0)), size, Color::Black);
+    const DrawList allMoved = ListOf(tiles(5));
+    EXPECT_FALSE(damage.Changes(allMoved, size, Color::Black));
+    damage.Keep(allMoved, size, Color::Black);
+    const auto same = damage.Changes(allMoved, size, Color::Black);
+    ASSERT_TRUE(same);
+    EXPECT_TRUE(same->empty());
+
+    std::vector<Box> lastMoved = tiles(5);
+    lastMoved.back().x += 3;
+    const auto moved = damage.Changes(ListOf(lastMoved), size, Color::Black);
+    ASSERT_TRUE(moved);
+    EXPECT_TRUE(Covers(*moved, {355, 250, 395, 290})) << "where it was";
+    EXPECT_TRUE(Covers(*moved, {358, 250, 398, 290})) << "where it goes";
+    EXPECT_LE(AreaOf(*moved), 50 * 50);
+
+    // And so after a frame that kept it: the tile that moved back is found in the frame's own footprints.
+    damage.Keep(ListOf(lastMoved), size, Color::Black);
+    const auto back = damage.Changes(allMoved, size, Color::Black);
+    ASSERT_TRUE(back);
+    EXPECT_TRUE(Covers(*back, {355, 250, 398, 290}));
+    EXPECT_LE(AreaOf(*back), 50 * 50);
+}
+
 } // namespace
 } // namespace Engine::Render

@@ -32,6 +32,8 @@ Slot::ClientOptions Options() {
     // A malformed size is warned of with its text; an empty one changes nothing, and leaves one still waiting.
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     options.orientation.emptyTextKeepsPending = true;
+    // A size applied is not logged.
+    options.orientation.modeLog = "";
     return options;
 }
 

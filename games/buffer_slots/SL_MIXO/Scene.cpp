@@ -29,7 +29,9 @@ Slot::ClientOptions Options() {
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"feature-music", {}, Cue::Kind::Music}}),
         // An empty size changes nothing, and leaves one still waiting to come.
+        // A size applied is not logged.
         .orientation = {.supports = Supports::PortraitOnly,
+                        .modeLog = "",
                         .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}",
                         .emptyTextKeepsPending = true},
         .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},

@@ -9,8 +9,6 @@ namespace {
 
 constexpr float wheelDiameter = 640;
 constexpr float labelRadius = 207;
-/// Of the portrait board, whose reels are narrower than the window.
-constexpr float portraitWheelScale = 1.65f;
 /// The glyph sheet's twelfth picture.
 constexpr std::string_view multiplierSign = "x";
 
@@ -53,16 +51,7 @@ GenieWheelView::GenieWheelView(const Slot::Client& client, Node& reelArea, Genie
     featureBackground->SetSiblingIndex(1);
     featureBackground->SetActive(false);
 
-    // Upright, the wheel takes the width of the window rather than the reels' size, so that its labels stay large.
-    stage = client.layout->Arrange(reelArea.Parent()->AddChild("GenieWheel", {.size = {1300, 760}}), {},
-                                   {.at = {0, -150}, .scale = portraitWheelScale});
-    layout = client.layout;
-    for (const Ref<Button>& plate : client.ui->hud.jackpotButtons)
-        if (plate->GetNode().IsInside(*client.ui->hud.portrait)) uprightAbove.emplace_back(plate->GetNode());
-    for (const Ref<Node>& readout : client.ui->hud.goodLuckObject)
-        if (readout->IsInside(*client.ui->hud.portrait)) uprightBelow.push_back(readout);
-    if (client.ui->hud.winAmountTextPortrait)
-        uprightBelow.emplace_back(client.ui->hud.winAmountTextPortrait->GetNode());
+    stage = reelArea.Parent()->AddChild("GenieWheel", {.size = {1300, 760}});
     body = stage->AddChild("Body");
     Picture(*body, "Halo",
             {.size = Vec2(wheelDiameter * 1.45f),
@@ -267,45 +256,6 @@ Routine GenieWheelView::PlayEntryTransition(std::function<void()> underCover) {
     entryMotion = Tweens::Scale(veil, 0, options.entryUncoverDuration).SetEase(Ease::OutQuad);
     co_await entryMotion;
     entryCover->SetActive(false);
-}
-
-void GenieWheelView::Update() { FitUpright(); }
-
-void GenieWheelView::FitUpright() {
-    // From the top of the pointer to the bottom of the rim's ring, in the body's units.
-    constexpr float top = wheelDiameter / 2 + 18 + 56;
-    constexpr float bottom = -wheelDiameter * 1.12f / 2;
-    constexpr float margin = 16;
-    float scale = 1;
-    float y = 0;
-    if (layout->IsPortrait() && !uprightAbove.empty() && !uprightBelow.empty()) {
-        // The band between the jackpots above and the win readout below, in the stage's units.
-        const auto edge = [this](const std::vector<Ref<Node>>& nodes, bool lower) {
-            float found = lower ? std::numeric_limits<float>::max() : std::numeric_limits<float>::lowest();
-            for (const Ref<Node>& node : nodes) {
-                const Rect box = node->WorldBounds();
-                for (const float worldY : {box.min.y, box.max.y}) {
-                    const float local = stage->ToLocal({box.Center().x, worldY}).y;
-                    found = lower ? std::min(found, local) : std::max(found, local);
-                }
-            }
-            return found;
-        };
-        const float ceiling = edge(uprightAbove, true) - margin;
-        const float floor = edge(uprightBelow, false) + margin;
-        // A short window shrinks the wheel to the band and hangs it from the jackpots; a tall one leaves it as laid
-        // out.
-        if (ceiling - floor < top - bottom) {
-            scale = std::max(ceiling - floor, 0.0f) / (top - bottom);
-            y = ceiling - scale * top;
-        } else if (top > ceiling) {
-            y = ceiling - top;
-        } else if (bottom < floor) {
-            y = floor - bottom;
-        }
-    }
-    if (body->Scale().x != scale) body->SetScale(scale);
-    if (body->Position().y != y) body->SetY(y);
 }
 
 void GenieWheelView::ShowAwaitingStart() {

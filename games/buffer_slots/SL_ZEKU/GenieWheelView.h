@@ -96,9 +96,6 @@ private:
         std::optional<SpriteDigits> amountText, multiplierText;
     };
 
-    void Update() override;
-    /// Upright, keeps the wheel between the jackpots and the win readout, shrunk where the window is too short.
-    void FitUpright();
     void CheckFreeGamesMasks() const;
     void PrepareWheelForFeature();
     void HideFreeGamesMasks();
@@ -107,9 +104,6 @@ private:
 
     GenieWheelOptions options;
     Ref<GameAudio> audio;
-    Ref<OCController> layout;
-    /// What the wheel stands between when upright.
-    std::vector<Ref<Node>> uprightAbove, uprightBelow;
     Ref<Node> reelArea, stage, body, wheel, freeGamesMaskGroup, centreLoop, outerLoop, winHighlight, spinGlow;
     Ref<Image> wheelMask;
     std::vector<Ref<Node>> freeGamesMasks;

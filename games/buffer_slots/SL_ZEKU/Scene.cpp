@@ -24,10 +24,12 @@ Slot::ClientOptions Options() {
                                          {"winner", {"big-win", "fanfare"}},
                                          {"congratulations", {"fanfare"}},
                                          {"congrats-close", {"whoosh"}}});
-    options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -40}, .scale = 0.8f}};
+    options.layout = {.landscapeBoard = {.at = {0, 12}}};
     options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
     // An empty size is as malformed as any other.
     options.orientation.emptyTextKeepsPending = false;
+    // One layout at its own design size in every window, only ever fitted to it.
+    options.orientation.tallWindow = TallWindow::Fitted;
     return options;
 }
 

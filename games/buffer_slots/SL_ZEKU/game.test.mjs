@@ -1,17 +1,12 @@
 import {
   checkMalformedSizes,
   checkMenuShutThrough,
-  checkPlateClearsTheTop,
   checkSpinStartHeardAsItsLoop,
   checkRefusedHandOffLog,
   checkSpinButtonKeptThrough,
   heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
-import {
-  checkUprightSceneryClear,
-  checkSoundPanelClosesThrough,
-  startAutoPlay,
-} from "../../../kit/slot_client/player.mjs";
+import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import {
   answerOverPushes,
   goesOnAfterARefusedFreeSpin,
@@ -19,9 +14,8 @@ import {
   spinsToItsLoop,
   winReadoutWaitsForTheCard,
 } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.15) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -322,25 +316,21 @@ test("lamps that hold the reels start the tension, and start it again only once 
   }
 });
 
-test("a wide window gets the landscape layout with the reels at full width, a tall one the portrait layout", async (t) => {
+test("every window keeps the one wide design, fitted whole: a tall one scales it to its width", async (t) => {
   const game = await open(t);
   assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), false);
-  for (const [size, landscape] of [
-    [null, true],
-    [[1080, 1920], false],
-    [[2400, 1080], true],
-  ]) {
-    if (size) await game.resize(...size);
+  const frame = (await game.node("Slot/Frame")).size.x;
+  for (const [width, height] of [LANDSCAPE, [1080, 2400], PORTRAIT, [2400, 1080], [3840, 2160]]) {
+    await game.resize(width, height);
     await game.step(0.5);
-    assert.deepEqual(
-      [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
-      [landscape, !landscape],
-    );
+    const shape = `${width}x${height}`;
+    const scale = Math.min(width / 1920, height / 1080);
+    assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false], shape);
     near((await game.node("OC/Stage")).rotation, 0, 0.5);
-    assert.deepEqual(await game.offscreen(), []);
-    // Landscape reels take most of the window's width, not a portrait column in its middle.
-    const [width] = size ?? [1560, 720];
-    if (landscape) assert.ok((await game.node("Slot/Frame")).box.width > width * 0.5, "the reels stand small");
+    near((await game.node("Slot/Frame")).box.width / frame, scale, 0.002);
+    assert.deepEqual((await game.node("Board")).position, { x: 0, y: 12 }, shape);
+    assert.deepEqual(await game.offscreen(), [], shape);
+    await game.screenshot(t.shot(`${shape}.png`));
   }
 });
 
@@ -379,29 +369,7 @@ test("the rules write each pay at the bet in three spaces and no more decimals t
   assert.equal(await game.text("RuleSymbol0/Pays"), "5   25\n4   7.5\n3   2.5");
 });
 
-test("upright, the wheel spans most of the window's width, its labels as large as in a wide window", async (t) => {
-  const game = await open(t);
-  await game.resize(...PORTRAIT);
-  await game.step(1);
-  await land(game, "wheel COIN", coinWheel(20, 3));
-  await game.untilTappable("GenieWheelStart", { within: 25 });
-  // The pointer stands 338 units above the hub, and the rim's ring is 717 across.
-  const centre = ({ box }) => ({ x: box.x + box.width / 2, y: box.y + box.height / 2 });
-  const hub = centre(await game.node("GenieWheel/CentreGlow"));
-  const pointer = centre(await game.node("GenieWheel/Pointer"));
-  const across = ((hub.y - pointer.y) / 338) * 717;
-  assert.ok(across > 0.85 * PORTRAIT[0] && across <= PORTRAIT[0], `the wheel is ${across} px wide`);
-  assert.ok(hub.x - across / 2 >= 0 && hub.x + across / 2 <= PORTRAIT[0], "the whole wheel shows");
-  await game.tap("GenieWheelStart");
-  await game.step(4);
-  const label = (await game.node("Slice0/AmountText")).box;
-  assert.ok(Math.max(label.width, label.height) > 150, `a wedge's label is ${label.height} px tall`);
-  await game.untilTappable("WinnerTake", { within: 15 });
-  await game.tap("WinnerTake");
-  await game.untilTappable("Spin");
-});
-
-test("upright, the wheel stands whole between the jackpots and the win readout, however short the window", async (t) => {
+test("upright, the wheel stands whole in the wide design, between the jackpots and the bar, however tall the window", async (t) => {
   const game = await open(t);
   await land(game, "wheel COIN", coinWheel(20, 3));
   await game.untilTappable("GenieWheelStart", { within: 25 });
@@ -409,14 +377,16 @@ test("upright, the wheel stands whole between the jackpots and the win readout, 
   for (const [width, height] of [ODD_WINDOWS["short portrait"], PORTRAIT, ODD_WINDOWS["tall portrait"]]) {
     await game.resize(width, height);
     await game.step(1.5);
-    const [pointer, ring, jackpot, readout] = await Promise.all(
-      ["GenieWheel/Pointer", "GenieWheel/OuterRing", "PortraitPanel/Jackpots/mini", "PortraitPanel/GoodLuck"].map(box),
+    const [pointer, ring, jackpot, bar] = await Promise.all(
+      ["GenieWheel/Pointer", "GenieWheel/OuterRing", "LandscapePanel/Jackpots/mini", "LandscapePanel/GoodLuck"].map(
+        box,
+      ),
     );
-    const shape = `${width}x${height}: ${JSON.stringify({ pointer, ring, jackpot, readout })}`;
+    const shape = `${width}x${height}: ${JSON.stringify({ pointer, ring, jackpot, bar })}`;
     assert.ok(pointer.y >= jackpot.y + jackpot.height, `${shape}: the pointer runs into the jackpots`);
-    assert.ok(ring.y + ring.height <= readout.y, `${shape}: the wheel runs under the win readout`);
+    assert.ok(ring.y + ring.height <= bar.y, `${shape}: the wheel runs under the bar`);
     assert.ok(ring.x >= 0 && ring.x + ring.width <= width, `${shape}: the window cuts the wheel`);
-    assert.ok(ring.width > 0.6 * width, `${shape}: the wheel is ${ring.width} px wide`);
+    await game.screenshot(t.shot(`wheel-${width}x${height}.png`));
   }
   await game.tap("GenieWheelStart");
   await game.untilTappable("WinnerTake", { within: 25 });
@@ -655,12 +625,12 @@ test("a symbol's card closes itself 1.5 s after it opens, or after a bet change 
 });
 
 test("the mosque and the date palm stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_ZEKU"));
+  await checkEdgeScenery(await launch(t, "SL_ZEKU"), { upright: "fitted" });
 });
 
 test("the wheel's lamp and amulet, kept through its free games, stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
   const game = await open(t);
-  const shapes = { selector: "WheelBackdrop", full: "wheel-backdrop", bare: "bare-wheel-backdrop" };
+  const shapes = { selector: "WheelBackdrop", full: "wheel-backdrop", bare: "bare-wheel-backdrop", upright: "fitted" };
   game.server.force("wheel FREE_GAMES");
   await game.tap("Spin");
   await game.untilTappable("GenieWheelStart", { within: 25 });
@@ -672,16 +642,6 @@ test("the wheel's lamp and amulet, kept through its free games, stand at their b
 
 test("a size from the platform that is malformed or empty is warned of with its text, and changes nothing", async (t) =>
   checkMalformedSizes(await open(t), { empty: "warned" }));
-
-test("upright, the free games' counter stands a margin below the line count and the ping, above the jackpots", async (t) => {
-  const game = await open(t);
-  game.server.force("wheel FREE_GAMES");
-  await game.tap("Spin");
-  await game.untilTappable("GenieWheelStart", { within: 25 });
-  await game.tap("GenieWheelStart");
-  await game.untilVisible("FreeGamesCounter/Counter", { within: 30 });
-  await checkPlateClearsTheTop(game, "FreeGamesCounter/Counter");
-});
 
 test("a spin starts to the reels' loop alone, and a stop press sounds as the spin button's action", async (t) =>
   checkSpinStartHeardAsItsLoop(await open(t)));
@@ -716,13 +676,6 @@ test("details: a win a cent short of ten stakes opens no big win", async (t) => 
   await game.rest();
   assert.equal(await game.text("WinReadout/Win"), "24.99");
   await game.checkBalance();
-});
-
-test("in every upright window the mosque and the date palm stand whole, clear of the board, the jackpots and the buttons", async (t) => {
-  await checkUprightSceneryClear(await launch(t, "SL_ZEKU"), sceneryPlaces, {
-    board: "Board/Slot/Frame",
-    names: ["the mosque", "the date palm"],
-  });
 });
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {

@@ -93,7 +93,8 @@ void BuildScene(Node& root) {
                .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .rightOfColumnsBelow = 1},
                .landscapeBoard = {.at = {0, 8}, .scale = 0.82f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.86f},
-               .portraitLogo = {.at = {0, 590}, .scale = 1.2f}});
+               .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
+               .orientation = {.capitalisedFlags = true}});
     // The gift and the sparkles stand at the backdrop's edges.
     EdgeScenery::OnStage(*cabinet.stage);
     Interface& ui = *cabinet.ui;

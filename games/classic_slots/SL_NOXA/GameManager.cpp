@@ -19,6 +19,8 @@ GameManager::GameManager(const RoundParts& parts, SlotView& slotView, Slot::Symb
 
 GameManager::Setup GameManager::ReadInit(const Json& message) {
     const InitData init = ReadMessage<InitData>(message);
+    // A message of another id reads as an init of defaults: only one with the game's data and the player's is one.
+    Expect(message["gameData"].IsObject() && message["player"].IsObject(), "an init with its game data and player");
     gameConfig = InitDataConverter::ConvertToGameConfig(init, message);
     if (init.jackpotData.values) ui->UpdateJackpotDisplay(*init.jackpotData.values);
     Matrix placeholder(3, std::vector<int>(gameConfig.rowCount));

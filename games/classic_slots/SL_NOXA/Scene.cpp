@@ -30,7 +30,8 @@ void BuildScene(Node& root) {
                                      .card = {.xSpacing = 330, .autoCloseDuration = 1.5f, .opensWhenEmpty = true},
                                      // The reels show three whole rows, and so stand smaller.
                                      .landscapeBoard = {.at = {0, 12}, .scale = 0.68f},
-                                     .portraitBoard = {.at = {0, -40}, .scale = 0.7f}});
+                                     .portraitBoard = {.at = {0, -40}, .scale = 0.7f},
+                                     .orientation = {.capitalisedFlags = true}});
     // The coils stand at the backdrop's edges.
     EdgeScenery::OnStage(*cabinet.stage);
     Picture(*cabinet.board, "Frame", {.size = {1420, 1190}, .sprite = "frame"});

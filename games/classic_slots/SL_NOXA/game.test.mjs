@@ -274,14 +274,24 @@ test("a result is taken by its id, and one without a matrix lands every reel on 
   await game.leave();
 });
 
-test("a refused or unreadable answer ends the round on the server's last balance", async (t) => {
+test("a refused answer ends the round on the server's last balance, an unreadable one is told with its stake off", async (t) => {
   const game = await open(t);
   await speedTo(game, "Quick");
-  for (const fault of [{ refuse: "No." }, { malformed: true }]) {
+  const told = "Server Error The outcome of the spin could not be read. Your balance is updated by the next spin. OKAY";
+  for (const [fault, balance] of [
+    [{ refuse: "No." }, "BALANCE : 100"],
+    // The server may have played it.
+    [{ malformed: true }, "BALANCE : 99.75"],
+  ]) {
     game.server.fault("SPIN", { ...fault, times: 1 });
     await game.tap("Spin");
+    if (fault.malformed) {
+      await game.untilVisible("ErrorPopup", { within: 3 });
+      assert.equal(await game.text("ErrorPopup"), told);
+      await game.tap("ErrorPopup/Ok");
+    }
     await game.untilTappable("Spin", { within: 3 });
-    assert.equal(await game.text("Balance"), "BALANCE : 100");
+    assert.equal(await game.text("Balance"), balance);
     assert.equal(await game.visible("WinBox"), false);
     game.takeFaults();
   }

@@ -62,6 +62,9 @@ test("a start that goes wrong is reported, and the back key still leaves at once
   await game.leave();
   for (const [fault, message, seconds] of [
     [{ malformed: true }, "Game failed to initialize.", 0],
+    // A message of another id on the init's event is no init.
+    [{ body: '{"id":"Other"}' }, "Game failed to initialize.", 0],
+    [{ body: "{}" }, "Game failed to initialize.", 0],
     [{ silence: true }, "Initialization timed out. Please check your connection.", 19.4],
   ]) {
     const parseFailures = () => game.log.filter(({ text }) => text.startsWith("[SocketIO] Init parse failed: ")).length;
@@ -69,8 +72,9 @@ test("a start that goes wrong is reported, and the back key still leaves at once
     game.server.fault("game:init", { ...fault, times: 1 });
     await game.enter({ ready: false });
     near(await game.timeUntil(() => game.visible(`ErrorPopup/text=${message}`), { every: 0.1 }), seconds, 0.2);
-    // An init that does not read is told once.
-    assert.equal(parseFailures() - failuresBefore, fault.malformed ? 1 : 0);
+    // An init that does not read, or is none, is told once.
+    assert.equal(parseFailures() - failuresBefore, fault.silence ? 0 : 1);
+    assert.equal(game.entered.length, 1, "only the first launch entered the game");
     assert.equal(await game.text("ErrorPopup/Title"), "Connection Error");
     await game.step(0.4);
     await game.tap("ErrorPopup/Ok");
@@ -134,4 +138,15 @@ test("an init during a spin keeps the round's stake and controls, and is taken o
   await checkInitDuringSpin(await launch(t, "SL_NOXA", { before: (server) => (server.balance = 100) }), {
     outcome: "loss",
   });
+});
+
+test("an init of another id during play is refused as one that does not read, over the server's balance", async (t) => {
+  const game = await launch(t, "SL_NOXA");
+  const from = game.log.length;
+  game.server.push("game:init", JSON.stringify({ id: "Other" }));
+  await game.frames(3);
+  const told = game.log.slice(from).filter(({ text }) => text.startsWith("[SocketIO] Init parse failed: "));
+  assert.equal(told.length, 1);
+  assert.equal(await game.text("ErrorPopup/Message"), "Failed to parse game initialization data.");
+  await game.checkBalance();
 });

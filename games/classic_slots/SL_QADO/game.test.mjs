@@ -197,14 +197,24 @@ test("autoplay counts its rounds at their start, and ends with them, the button 
 test("a refused or unreadable result ends the round at once, on the symbols from before", async (t) => {
   const game = await open(t);
   const shortMatrix = { edit: (answer) => answer.matrix.pop() };
-  for (const fault of [{ refuse: "No." }, { malformed: true }, shortMatrix]) {
+  const cases = [
+    { fault: { refuse: "No." }, told: "Spin failed" },
+    // The server may have played a spin whose answer could not be read: its stake stays off.
+    {
+      fault: { malformed: true },
+      told: "The outcome of the spin could not be read. Please restart the game.",
+      staked: 0.1,
+    },
+    { fault: shortMatrix, told: "Spin failed" },
+  ];
+  for (const { fault, told, staked = 0 } of cases) {
     await game.play("line win");
     const before = await game.shownBalance();
     game.server.fault("SPIN", { ...fault, times: 1 });
     await startAutoPlay(game, 10);
     await game.step(1);
-    assert.equal(await game.text("ErrorPopup"), "Server Error Spin failed Exit Game");
-    assert.equal(await game.shownBalance(), before);
+    assert.equal(await game.text("ErrorPopup"), `Server Error ${told} Exit Game`);
+    assert.ok(Math.abs((await game.shownBalance()) - (before - staked)) < 1e-6, told);
     assert.equal((await game.node("Reel0/Cell5")).sprite, "symbol/6");
     assert.equal((await stripOf(game, 2)).position.y, 145);
     const sent = game.server.requests.length;

@@ -238,7 +238,7 @@ test("wins play all at once, once in autoplay, and autoplay counts its rounds at
   near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
 });
 
-test("a refused or unreadable result ends the round on the server's last balance", async (t) => {
+test("a refused or unreadable result ends the round on the server's last balance, an unreadable one told", async (t) => {
   const game = await open(t);
   for (const [fault, synced] of [
     [{ refuse: "No." }, undefined],
@@ -250,6 +250,12 @@ test("a refused or unreadable result ends the round on the server's last balance
     if (synced) {
       await game.step(0.5);
       game.server.syncBalance(synced);
+    }
+    // The server may have played a spin whose answer could not be read: the player is told.
+    if (fault.malformed) {
+      await game.untilVisible("ErrorPopup", { within: 5 });
+      assert.match(await game.text("ErrorPopup"), /The outcome of the spin could not be read\./);
+      await game.tap("ErrorPopup/Ok");
     }
     await atRest(game);
     assert.equal(await game.shownBalance(), synced ?? before);

@@ -10,6 +10,7 @@ import {
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { unreadSpinAnswer } from "../../../kit/popups/scenarios.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_TOVU", { before: (server) => (server.balance = balance) });
@@ -688,4 +689,8 @@ describe("the stake, auto spin's pause and the shared dim panel, at their edges"
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
   });
+});
+
+test("a booked spin whose answer cannot be read is told, and the server's balance shows once it is given", async (t) => {
+  await unreadSpinAnswer(await launch(t, "SL_TOVU"));
 });

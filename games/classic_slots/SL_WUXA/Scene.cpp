@@ -39,7 +39,8 @@ void BuildScene(Node& root) {
                .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.76f},
                .portraitLogo = {.at = {0, 590}, .scale = 1.2f},
-               .popups = {.disconnected = "Please restart the game."}});
+               .popups = {.disconnected = "Please restart the game."},
+               .orientation = {.capitalisedFlags = true}});
     // The ghost stands at the backdrop's left edge.
     EdgeScenery::OnStage(*cabinet.stage);
     Interface& ui = *cabinet.ui;

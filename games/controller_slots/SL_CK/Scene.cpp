@@ -13,7 +13,7 @@ SessionOptions Link() {
 
 CabinetOptions Options() {
     return {.session = Link(),
-            .audio = {.hasSoundsGroup = false, .focus = FocusRule::StoredStates},
+            .audio = {.hasSoundsGroup = false, .focus = FocusRule::FollowedBySound},
             .countUpSeconds = 1.5,
             .title = std::string(gameTitle),
             .rules = {{"THE LINE", "Three reels turn on one line. Three of a kind pay their multiple of the bet; three "

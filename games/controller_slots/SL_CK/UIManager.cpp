@@ -6,7 +6,6 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
     : Row::UIManager(holder, scene, build,
                      {.bonusTierAlwaysShows = false,
                       .closingScalesFrame = false,
-                      .recordsMuteFlags = false,
                       .bonusScale = bonusScale,
                       .popupsCloseMenu = false}) {}
 

@@ -4,6 +4,7 @@ import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../..
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { unreadPickAnswer } from "../../../kit/popups/scenarios.mjs";
 import { stallPlaces } from "./art.mjs";
 
 /** The number that a label of sprite digits shows. */
@@ -215,6 +216,22 @@ test("a balance sync below the bet only shows, and focus keeps each sound's own 
   await spin(game, "small win");
   await game.rest();
   assert.ok(effects(mark).some(({ clip }) => clip === "win"));
+});
+
+test("the music switched on while the game is away from the window is heard at once, and kept on the return", async (t) => {
+  const game = await open(t, "SL_CK");
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "bg").volume;
+  const switchMusic = () =>
+    game.tapThrough("Menu", "SoundSettings", "SoundPanel/MUSICSwitch", "SoundPanel/Close", "ClickBlocker");
+  await switchMusic();
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.frames(3);
+  await switchMusic();
+  assert.ok((await music()) > 0);
+  await game.focus(true);
+  await game.frames(3);
+  assert.ok((await music()) > 0);
 });
 
 test("a balance pushed while a win's popup waits for its count stays once the round is over", async (t) => {
@@ -522,5 +539,17 @@ describe("the link's watch, the stake's count and the win popups, at their edges
     assert.equal(played(game, "button").length, clicks + 1);
     await game.rest();
     assert.equal(await game.shownBalance(), game.server.balance);
+  });
+});
+
+test("a decision that the server books but whose answer cannot be read is told, and the server's balance shows once it is pushed", async (t) => {
+  await unreadPickAnswer(await open(t, "SL_CK"), {
+    enter: async (game) => {
+      await spin(game, "bonus of one offer");
+      await game.untilTappable("TakeOut", { within: 30 });
+    },
+    pick: (game) => game.tap("TakeOut"),
+    request: "BONUS_DECISION",
+    pushed: true,
   });
 });

@@ -12,6 +12,7 @@ import {
 import { checkBonusBoardOutOfSight, rowSlotLinkLog } from "../../../kit/row_slot/player.mjs";
 import { checkHeadingUnderBonusBoard, checkSceneryBesideScrolls } from "../../../kit/row_slot/testing.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 const requestTexts = (game) =>
@@ -600,13 +601,14 @@ test("the bar's mute holds the music across a focus change; the effects switch l
   );
 });
 
-test("a decision that the server refuses, or answers unreadably, leaves the offer to be decided again", async (t) => {
+test("a decision that the server refuses, or answers unreadably, leaves the offer to be decided again; one unread is told", async (t) => {
   for (const fault of [{ refuse: "No." }, { malformed: true }]) {
     const game = await open(t, "SL_CK2");
     await spin(game, "bonus of five offers");
     await game.untilTappable("TryAgain", { within: 30 });
     game.server.fault("BONUS_DECISION", { ...fault, times: 1 });
     await game.tap("TryAgain");
+    if (fault.malformed) await checkUnreadTold(game, {});
     await game.untilTappable("TakeOut", { within: 5 });
     assert.ok(await game.tappable("TryAgain"));
     await game.tap("TakeOut");

@@ -6,15 +6,6 @@ namespace Platform::Games::SL_DUVA {
 
 inline constexpr std::string_view gameTitle = "COMET TRIO";
 
-/// The player's mute ends a forced one and is what the return of focus gives back.
-class AudioController : public Row::AudioController {
-public:
-    using Row::AudioController::AudioController;
-
-    void ToggleMute(bool toggle, const std::string& type) override;
-    void ApplyUserMute(const std::string& source, bool mute);
-};
-
 /// The interface of this game: the auto-spin button that starts and stops a run, and its one big-win popup.
 class UIManager : public Row::UIManager {
 public:

@@ -27,10 +27,9 @@ CabinetOptions Options() {
         .session = Session(),
         .audio = {.effects = {"bigwin", "win", "dot", "respin", "spin"},
                   .hasSoundsGroup = false,
-                  .focus = FocusRule::StoredStates},
-        .audioController = [](Node& root, const AudioOptions& options) -> Row::AudioController& {
-            return root.Add<AudioController>(options);
-        },
+                  .focus = FocusRule::FollowedBySound,
+                  // The player's mute ends the silence of a lost focus, and is what its return keeps.
+                  .switchesLiftMute = true},
         .title = std::string(gameTitle),
         .rules = {
             {"HOW IT PLAYS",

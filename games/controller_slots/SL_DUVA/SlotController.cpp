@@ -90,14 +90,16 @@ SpinOutcome SlotController::ReadResult(const Json& message) {
 
 Routine SlotController::AccumulateResult() {
     co_await HoldIfLost();
-    result = co_await session->Request<Json>("SPIN",
-                                             {{"betIndex", DenomCounter},
-                                              {"Event", ""},
-                                              {"levelIndex", SlotNumber},
-                                              {"index", Json::Array()},
-                                              {"option", 0}},
-                                             {.ids = {"ResultData"}});
-    outcome = ReadResult(result);
+    // The server may have booked a spin whose answer came but could not be read.
+    BalanceDoubt& doubt = *ui->Scene().doubt;
+    result = co_await doubt.Watch(session->Request<Json>("SPIN",
+                                                         {{"betIndex", DenomCounter},
+                                                          {"Event", ""},
+                                                          {"levelIndex", SlotNumber},
+                                                          {"index", Json::Array()},
+                                                          {"option", 0}},
+                                                         {.ids = {"ResultData"}}));
+    outcome = doubt.Reading(result, [this](const Json& answer) { return ReadResult(answer); });
 }
 
 // The reels

@@ -5,10 +5,7 @@ namespace Platform::Games::SL_DUVA {
 
 UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& build)
     : Row::UIManager(holder, scene, build,
-                     {.bonusTierAlwaysShows = false,
-                      .closingScalesFrame = false,
-                      .recordsMuteFlags = false,
-                      .winPopupStep = 0.1f}) {
+                     {.bonusTierAlwaysShows = false, .closingScalesFrame = false, .winPopupStep = 0.1f}) {
     // The one big-win popup, over the template's tiers.
     Node& popup = cabinet.NiceWinPopup->AddChild("CometWin", {.at = {0, 40}, .size = {900, 600}});
     CelebrationRays(popup, {.size = 900, .degreesPerSecond = 0});

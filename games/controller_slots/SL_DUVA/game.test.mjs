@@ -2,6 +2,7 @@ import { describe } from "node:test";
 import { linkLogScenario, logged, near, open, played, spin } from "../../../kit/slot_controller/scenarios.mjs";
 import { handOffLine, setUpLines } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const requestTexts = (game) =>
@@ -555,7 +556,7 @@ test("details: a red chain's win is shown on the plain reels after it, and one r
   assert.equal(played(game, "dot").length + played(game, "win").length - before, 1);
 });
 
-test("a red respin whose answer cannot be read puts the red set away and ends the round on the server's balance", async (t) => {
+test("a red respin whose answer cannot be read puts the red set away, is told, and shows the server's balance once it is pushed", async (t) => {
   const game = await open(t, "SL_DUVA");
   await spin(game, "red chain of three");
   await game.until(() => spins(game).length === 1 && game.log.some(({ text }) => text.includes("ResultData")), {
@@ -564,10 +565,13 @@ test("a red respin whose answer cannot be read puts the red set away and ends th
   game.server.fault("SPIN", { malformed: true, times: 1 });
   await game.untilVisible("RedSet", { within: 15, every: 0 });
   await game.until(() => spins(game).length === 2, { within: 15, every: 0 });
+  await checkUnreadTold(game, {});
   await game.untilTappable("Spin", { within: 15 });
   game.takeFaults();
   assert.equal(await game.visible("RedSet"), false);
-  assert.equal(await game.shownBalance(), game.server.balance);
+  game.server.syncBalance();
+  await game.step(0.3);
+  await game.checkBalance();
 });
 
 test("the notices' OK closes or leaves without a click, where the quit popup's buttons click", async (t) => {

@@ -12,6 +12,7 @@ import {
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { dragPages } from "./player.mjs";
 import { checkRaysWithinWindow, inside } from "../../../kit/widgets/testing.mjs";
 
@@ -161,6 +162,7 @@ test("the start panel comes without symbols too, and a broken result ends auto s
   game.server.fault("SPIN", { malformed: true, times: 1 });
   game.server.force("loss");
   await game.tapThrough("TurboOff", "Auto");
+  await checkUnreadTold(game, {});
   await game.rest();
   assert.equal(game.server.requests.length, 1);
 

@@ -145,7 +145,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     // Free games that wait to play a refused one again keep the balance held for their end.
     if (runs.IsFreeSpinHalted()) return;
     // An answer that could not be used still moved the wallet; the server's last word is what shows.
-    wallet.SetBalance(client.session->ServerBalance());
+    ShowServerBalance();
 }
 
 // The round

@@ -25,7 +25,7 @@ Slot::ClientOptions Options() {
                                       // A bet step clicks as any button does, the highest bet too.
                                       {"bet", {"click"}},
                                       {"max-bet", {"click"}}}),
-        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -40}, .scale = 1.05f}},
+        .layout = {.landscapeBoard = {.at = {0, 20}}},
         .ui = Slot::BetHistoryInterface(),
         // A popup sounds as it opens; its buttons click, and it closes without a sound of its own.
         .popups = {.exitQuestion = "Do you want to leave the game?",
@@ -45,6 +45,7 @@ Slot::ClientOptions Options() {
     // Its settings have no sliders: it plays at levels of its own, whatever another game left in the shared levels.
     options.audio.keepsLevels = false;
     // An empty size from the platform does nothing once its wait is over.
+    options.orientation = Slot::BetHistoryOrientation();
     options.orientation.ignoresEmptyText = true;
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.reportedError = "Unable to connect to the game server.";

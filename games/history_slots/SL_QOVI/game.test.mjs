@@ -1,7 +1,6 @@
 import { describe } from "node:test";
 import {
   checkMalformedSizes,
-  checkUprightSceneryClear,
   heardWhile,
   openMenu,
   rulesPanelMotion,
@@ -21,7 +20,6 @@ import path from "node:path";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
-import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -576,15 +574,7 @@ test("autoplay's rounds start to the reels' spinning sound alone, without the pr
 });
 
 test("the slot machine and the die stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_QOVI"));
-});
-
-test("in every upright window the slot machine stands whole beside the win readout, clear of the board and the buttons", async (t) => {
-  await checkUprightSceneryClear(await launch(t, "SL_QOVI"), sceneryPlaces, {
-    board: "Board/Frame",
-    others: ["Logo"],
-    names: ["the slot machine", "the die"],
-  });
+  await checkEdgeScenery(await launch(t, "SL_QOVI"), { upright: "turned" });
 });
 
 test("a malformed size from the platform is warned of once its wait is over; an empty one drops the size still waiting, unlogged", async (t) =>

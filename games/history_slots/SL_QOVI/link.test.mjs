@@ -85,7 +85,9 @@ test("a message that cannot be read is dropped with one line that quotes none of
   game.server.fault("SPIN", { body: '{"id":"ResultData","token":"answer-secret","matrix":[["7"', times: 1 });
   const spun = game.log.length;
   await game.tap("Spin");
-  await game.untilVisible("ErrorPopup/text=Spin failed", { within: 4 });
+  await game.untilVisible("ErrorPopup/text=The outcome of the spin could not be read. Please restart the game.", {
+    within: 4,
+  });
   const lines = game.log.slice(spun).map((line) => line.text);
   assert.ok(
     lines.some((line) => line.startsWith("[SocketIO] Result parse failed: Invalid JSON")),

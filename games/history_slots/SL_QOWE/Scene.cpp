@@ -16,23 +16,21 @@ public:
 };
 
 Slot::ClientOptions Options() {
-    Slot::ClientOptions options{
-        .audio = Slot::StandardAudio({{"snap", {"pop"}},
-                                      {"stack-wild", {"wild"}},
-                                      {"bonus-pop", {"scatter"}},
-                                      {"win-line", {"win"}},
-                                      {"colossal-win", {"big-win", "fanfare"}},
-                                      {"wheel-start", {"bonus"}},
-                                      {"wheel-music", {"feature-music"}, Cue::Kind::Music},
-                                      {"multiplier", {"bonus"}},
-                                      {"inner-wheel", {"spin"}},
-                                      {"sparkle", {"coins"}},
-                                      {"free-games-start", {"fanfare"}},
-                                      {"drumon-music", {}, Cue::Kind::Music},
-                                      {"velvet-music", {}, Cue::Kind::Music}}),
-        // Upright, the wide marquee frame is scaled to leave a margin at the window's sides.
-        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.78f}},
-        .ui = Slot::BetHistoryInterface()};
+    Slot::ClientOptions options{.audio = Slot::StandardAudio({{"snap", {"pop"}},
+                                                              {"stack-wild", {"wild"}},
+                                                              {"bonus-pop", {"scatter"}},
+                                                              {"win-line", {"win"}},
+                                                              {"colossal-win", {"big-win", "fanfare"}},
+                                                              {"wheel-start", {"bonus"}},
+                                                              {"wheel-music", {"feature-music"}, Cue::Kind::Music},
+                                                              {"multiplier", {"bonus"}},
+                                                              {"inner-wheel", {"spin"}},
+                                                              {"sparkle", {"coins"}},
+                                                              {"free-games-start", {"fanfare"}},
+                                                              {"drumon-music", {}, Cue::Kind::Music},
+                                                              {"velvet-music", {}, Cue::Kind::Music}}),
+                                .layout = {.landscapeBoard = {.at = {0, 20}}},
+                                .ui = Slot::BetHistoryInterface()};
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(RoundHalfEven(amount, 3), "F3"); };
     // The stake in the general number format: 2.5 and 10.
@@ -51,6 +49,8 @@ Slot::ClientOptions Options() {
     };
     // The player's sound choices last for the session alone.
     options.audio.storesLevels = false;
+    options.orientation = Slot::BetHistoryOrientation();
+    options.orientation.appliedLog = "[OrientationChange] Dimensions {0}x{1}, landscape {2}, match {3:.4f}";
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;
     session.exitWait = 0;

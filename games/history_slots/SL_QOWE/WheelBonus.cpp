@@ -68,25 +68,21 @@ WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
     sparkleAnimObj = once("Sparkle", "fireworks", {1000, 640}, "wheel-sparkle");
     miniWheelStartAnim = once("MiniWheelStart", "mini-wheel-title", {640, 160}, "mini-wheel-start");
 
-    // Under the wheel in portrait; beside it in landscape, where the wheel reaches down to the controls.
-    const Pose landscapeAmount{.at = {700, -20}, .size = Vec2(380, 110)},
-        portraitAmount{.at = {0, -470}, .size = Vec2(700, 110)};
-    winAmountText = Title(stand, "WinAmount", {.fontSize = 96});
-    client.layout->Arrange(winAmountText->GetNode(), landscapeAmount, portraitAmount);
-    freeSpinCountText = Title(stand, "FreeSpinCount", {.fontSize = 96});
-    client.layout->Arrange(freeSpinCountText->GetNode(), landscapeAmount, portraitAmount);
+    // Beside the wheel, which reaches down to the controls.
+    constexpr Vec2 amountAt{700, -20};
+    winAmountText = Title(stand, "WinAmount", {.at = amountAt, .size = {380, 110}, .fontSize = 96});
+    freeSpinCountText = Title(stand, "FreeSpinCount", {.at = amountAt, .size = {380, 110}, .fontSize = 96});
 
     // The hint stands where the amount will once the wheel has stopped, so that it reads over none of the bar's
     // figures.
-    const Pose landscapeHint{.at = landscapeAmount.at, .size = Vec2(380, 180)};
     instruction = Text(stand, "Instruction",
-                       {.size = *landscapeHint.size,
+                       {.at = amountAt,
+                        .size = {380, 180},
                         .text = "SWIPE DOWN TO SPIN THE WHEEL",
                         .fontSize = 44,
                         .font = Font::Display,
                         .wrap = true})
                       .GetNode();
-    client.layout->Arrange(*instruction, landscapeHint, portraitAmount);
     swipeArea = ButtonArea(*wheelBonusPanel, "SwipeArea").GetNode();
     PointerEvents& pointer = swipeArea->Add<PointerEvents>();
     pointer.onBeginDrag.Add(this, [this](const PointerEvent&) {
@@ -94,7 +90,10 @@ WheelBonus::WheelBonus(const Slot::Client& client) : client(client) {
         swipeDetected = false;
     });
     pointer.onDrag.Add(this, [this](const PointerEvent& event) {
-        if (swipeDetected || event.pressPosition.y - event.position.y <= minSwipeDistance) return;
+        // In a tall window the interface is turned a quarter clockwise, and its down runs to the screen's left.
+        const bool turned = this->client.orientation->CurrentMode() == OrientationMode::DesktopPortrait;
+        const Vec2 moved = event.pressPosition - event.position;
+        if (swipeDetected || (turned ? moved.x : moved.y) <= minSwipeDistance) return;
         swipeDetected = true;
         Log::Info("[SwipeHandler] Swipe down detected");
         if (!spinTriggered) {

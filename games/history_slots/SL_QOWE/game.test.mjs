@@ -1,7 +1,6 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import {
-  checkUprightSceneryClear,
   heardWhile,
   musicVolume,
   openMenu,
@@ -21,13 +20,10 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import {
-  checkClearOf,
-  checkEdgeScenery,
-  checkPortraitSpotClear,
-  portraitSpotBox,
-} from "../../../kit/widgets/testing.mjs";
-import { danceFloorPlaces, stagePlaces } from "./art.mjs";
+import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+
+/** A swipe down the interface: in a tall window it is turned a quarter clockwise, and its down is the screen's left. */
+const swipeDown = ([width, height]) => (width > height ? { y: 200 } : { x: -200 });
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -210,7 +206,7 @@ test("the wheel's amount and free-game count stand clear of the controls, in a w
       await game.step(1.5);
       await spin(game, outcome);
       await game.untilVisible("SwipeArea", { within: 15 });
-      await game.drag("SwipeArea", { y: 200 });
+      await game.drag("SwipeArea", swipeDown(window));
       await game.until(async () => (await game.text(text)) !== "", { within: 8 });
       assert.deepEqual(await clear(text, window), { inside: true, covered: [] }, `${text} in ${window.join("x")}`);
       await game.rest();
@@ -247,7 +243,7 @@ test("the wheel's title stands alone at the top: the game's logo shows through n
     const title = (await game.node("WheelBonusPanel/Title")).box;
     if (await game.visible("Logo"))
       assert.ok(!overlaps((await game.node("Logo")).box, title), `the logo behind the wheel's title in ${window}`);
-    await game.drag("SwipeArea", { y: 200 });
+    await game.drag("SwipeArea", swipeDown(window));
     await game.untilHidden("WheelBonusPanel", { within: 20 });
     await game.rest();
     assert.equal(await game.visible("Logo"), true, `the logo is back in ${window}`);
@@ -270,6 +266,37 @@ test("in free games the mode's heading keeps the logo's margin from the top of a
   assert.ok(heading.y + heading.height / 2 < count.y, "the heading's middle stands above its count");
   await game.resize(...LANDSCAPE);
   await game.rest();
+});
+
+test("each size applied is warned of with its orientation and the match that fits the design", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions"))
+      .map(({ level, text }) => ({ level, text })),
+    [{ level: "warning", text: "[OrientationChange] Dimensions 720x1560, landscape false, match 0.4267" }],
+  );
+});
+
+test("upright, the wheel turns on a swipe down its turned interface, to the screen's left, and on no other", async (t) => {
+  const game = await open(t);
+  await game.resize(...PORTRAIT);
+  await game.step(1.5);
+  await spin(game, "wheel credits");
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.step(0.5);
+  for (const move of [{ y: 200 }, { y: -200 }, { x: 200 }, { x: -40 }]) await game.drag("SwipeArea", move);
+  await game.step(1);
+  assert.equal(await game.visible("SwipeArea"), true, "a swipe across the interface or a short one started it");
+  await game.drag("SwipeArea", { x: -200 });
+  await game.untilHidden("SwipeArea", { within: 1 });
+  await game.until(async () => (await game.text("WinAmount")) !== "", { within: 8 });
+  await game.rest();
+  await game.resize(...LANDSCAPE);
 });
 
 test("the wheel turns on a swipe down to a segment of the outcome, and pays, multiplies or gives free games", async (t) => {
@@ -821,7 +848,7 @@ test("the multiplier segment is announced, and the mini wheel fades in a second 
 });
 
 test("the dancers and the mirror ball stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_QOWE"));
+  await checkEdgeScenery(await launch(t, "SL_QOWE"), { upright: "turned" });
 });
 
 test("the game sounds only its own effects: reel stops, anticipation, the Driftstep move, coins and the win panel are silent", async (t) => {
@@ -919,7 +946,12 @@ test("the free games' drum and dancer stand at their backdrop's edges only in wi
   await game.untilTappable("FreeGamesStart", { within: 15 });
   await game.tap("FreeGamesStart");
   await game.untilVisible("FreeBackground", { within: 5 });
-  await checkEdgeScenery(game, { selector: "FreeBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
+  await checkEdgeScenery(game, {
+    selector: "FreeBackground",
+    full: "free-backdrop",
+    bare: "bare-free-backdrop",
+    upright: "turned",
+  });
 });
 
 test("a landing bonus plays its frames a little larger than a cell, and its cell is never empty on the way back", async (t) => {
@@ -946,30 +978,4 @@ test("a landing bonus plays its frames a little larger than a cell, and its cell
   assert.deepEqual([...seen.scales], ["1.09"]);
   assert.ok(seen.frames > 0, "the bonuses play their frames as they land");
   await game.rest();
-});
-
-test("in portrait the mirror ball hangs whole at the top left, over the title where the window is tall enough", async (t) => {
-  const game = await open(t);
-  const ball = { size: danceFloorPlaces[2].size, ...danceFloorPlaces[2].spots[1] };
-  await checkPortraitSpotClear(game, ball, [PORTRAIT, ODD_WINDOWS["tall portrait"]], { piece: "ball" });
-  // A window of 9:16 puts the title over it, but not its edge.
-  const [width, height] = ODD_WINDOWS["short portrait"];
-  await game.resize(width, height);
-  await game.step(1.6);
-  const box = portraitSpotBox((await game.node("Background")).box, ball);
-  assert.ok(box.x >= 0 && box.y >= 0 && box.x + box.width <= width, JSON.stringify(box));
-});
-
-test("in every upright window a dancer, and on the free games' stage the drum, stands whole beside the win readout, clear of the board and the buttons", async (t) => {
-  const game = await launch(t, "SL_QOWE");
-  await checkUprightSceneryClear(game, danceFloorPlaces, {
-    board: "Board/Frame",
-    others: ["Logo"],
-    names: ["the dancer", "the other"],
-  });
-  await checkUprightSceneryClear(game, stagePlaces, {
-    board: "Board/Frame",
-    others: ["Logo"],
-    names: ["the drum", "the dancer"],
-  });
 });

@@ -15,30 +15,21 @@ constexpr Color positiveColor = Rgb(0x3ddc7a);
 constexpr Color negativeColor = Rgb(0xff5a52);
 constexpr Color neutralColor = Color::White;
 
-/// A column's place in the landscape table's one line, and in the upright table's two lines to a bet (the bet's
-/// identity above, its money below), so that an upright window's table reads as large as a wide one's.
+/// A column's place in the table's one line.
 struct Column {
     const char* name;
     const char* caption;
     float x, width;
-    float portraitX, portraitY;
 };
-constexpr std::array<Column, 8> columns{{{"No", "NO.", -800, 90, -430, 24},
-                                         {"BetId", "BET ID", -620, 260, -250, 24},
-                                         {"DateTime", "DATE", -365, 250, 40, 24},
-                                         {"GameMode", "MODE", -160, 160, 330, 24},
-                                         {"StartingBalance", "START", 40, 220, -300, -24},
-                                         {"Bet", "BET", 240, 170, -90, -24},
-                                         {"WinLoss", "WIN / LOSS", 440, 220, 120, -24},
-                                         {"Balance", "BALANCE", 680, 240, 360, -24}}};
+constexpr std::array<Column, 8> columns{{{"No", "NO.", -800, 90},
+                                         {"BetId", "BET ID", -620, 260},
+                                         {"DateTime", "DATE", -365, 250},
+                                         {"GameMode", "MODE", -160, 160},
+                                         {"StartingBalance", "START", 40, 220},
+                                         {"Bet", "BET", 240, 170},
+                                         {"WinLoss", "WIN / LOSS", 440, 220},
+                                         {"Balance", "BALANCE", 680, 240}}};
 constexpr float rowHeight = 56;
-constexpr float portraitRowHeight = 108;
-
-/// Each column's text under `parent` at its place in either layout.
-void ArrangeColumns(OCController& layout, Node& parent) {
-    for (const Column& column : columns)
-        layout.Arrange(parent[column.name], {.at = {column.x, 0}}, {.at = {column.portraitX, column.portraitY}});
-}
 
 Color ResultColor(double amount) { return amount > 0 ? positiveColor : amount < 0 ? negativeColor : neutralColor; }
 
@@ -95,20 +86,11 @@ void HistoryRow::ClearRowData() {
 HistoryController::HistoryController(const Slot::Client& client, Node& layer) : client(client) {
     historyPanel = Group(layer, "HistoryPanel");
     Backdrop(*historyPanel, "Shade", {.color = Color::Black.WithAlpha(0.7f)});
-    // Upright, the table stands taller than it is wide, at the size of the landscape one's text.
-    historyPanelRect =
-        client.layout->Arrange(Panel(*historyPanel, "Frame", {.size = {1800, 960}, .blocksInput = true}),
-                               {.scale = 1, .size = Vec2{1800, 960}}, {.scale = 1, .size = Vec2{1000, 1740}});
+    historyPanelRect = Panel(*historyPanel, "Frame", {.size = {1800, 960}, .blocksInput = true});
     Node& frame = *historyPanelRect;
-    OCController& layout = *client.layout;
-    const auto arrange = [&layout](Node& node, Vec2 landscape, Vec2 portrait) -> Node& {
-        return layout.Arrange(node, {.at = landscape}, {.at = portrait});
-    };
-    arrange(Title(frame, "Title", {.at = {0, 420}, .size = {800, 80}, .text = "BET HISTORY", .fontSize = 70}).GetNode(),
-            {0, 420}, {0, 800});
-    Node& header = arrange(frame.AddChild("Header", {.at = {0, 330}}), {0, 330}, {0, 700});
-    layout.Arrange(Panel(header, "Rule", {.at = {0, -30}, .size = {1720, 3}, .fill = Rgb(0xe0a83a, 0.8f)}),
-                   {.at = {0, -30}, .size = Vec2{1720, 3}}, {.at = {0, -56}, .size = Vec2{960, 3}});
+    Title(frame, "Title", {.at = {0, 420}, .size = {800, 80}, .text = "BET HISTORY", .fontSize = 70});
+    Node& header = frame.AddChild("Header", {.at = {0, 330}});
+    Panel(header, "Rule", {.at = {0, -30}, .size = {1720, 3}, .fill = Rgb(0xe0a83a, 0.8f)});
     for (const Column& column : columns)
         Text(header, column.name,
              {.at = {column.x, 0},
@@ -117,20 +99,14 @@ HistoryController::HistoryController(const Slot::Client& client, Node& layer) : 
               .fontSize = 26,
               .font = Font::Bold,
               .color = Rgb(0xffd36b)});
-    ArrangeColumns(layout, header);
     Node& rows = frame.AddChild("Rows");
     for (int index = 0; index < itemsPerPage; ++index) {
-        Node& row =
-            arrange(rows.AddChild(fmt::format("HistoryRow{}", index), {.at = {0, 270 - rowHeight * float(index)}}),
-                    {0, 270 - rowHeight * float(index)}, {0, 570 - portraitRowHeight * float(index)});
-        if (index % 2 == 0)
-            layout.Arrange(Panel(row, "Stripe", {.size = {1720, 52}, .fill = Color::White.WithAlpha(0.05f)}),
-                           {.size = Vec2{1720, 52}}, {.size = Vec2{960, 104}});
+        Node& row = rows.AddChild(fmt::format("HistoryRow{}", index), {.at = {0, 270 - rowHeight * float(index)}});
+        if (index % 2 == 0) Panel(row, "Stripe", {.size = {1720, 52}, .fill = Color::White.WithAlpha(0.05f)});
         historyRows.emplace_back(row.Add<HistoryRow>(row));
-        ArrangeColumns(layout, row);
     }
 
-    Node& summary = arrange(frame.AddChild("Summary", {.at = {0, -330}}), {0, -330}, {0, -540});
+    Node& summary = frame.AddChild("Summary", {.at = {0, -330}});
     totalBetsText = Readout(summary, "TotalBets", {.at = {-600, 0}, .size = {260, 90}, .caption = "TOTAL BETS"});
     totalBetValueText =
         Readout(summary, "TotalBetValue", {.at = {-250, 0}, .size = {300, 90}, .caption = "TOTAL STAKED"});
@@ -139,17 +115,9 @@ HistoryController::HistoryController(const Slot::Client& client, Node& layer) : 
         RoundButton(summary, "PreviousPage", {.at = {460, 0}, .size = {84, 84}, .icon = "chevron-left"});
     pageInfoText = Title(summary, "PageInfo", {.at = {580, 0}, .size = {140, 60}, .fontSize = 46});
     nextPageButton = RoundButton(summary, "NextPage", {.at = {700, 0}, .size = {84, 84}, .icon = "chevron-right"});
-    // Upright, the totals fill the line and the pages go under them.
-    arrange(summary["TotalBets"], {-600, 0}, {-320, 0});
-    arrange(summary["TotalBetValue"], {-250, 0}, {0, 0});
-    arrange(summary["TotalWinLoss"], {120, 0}, {330, 0});
-    arrange(previousPageButton->GetNode(), {460, 0}, {-140, -120});
-    arrange(pageInfoText->GetNode(), {580, 0}, {0, -120});
-    arrange(nextPageButton->GetNode(), {700, 0}, {140, -120});
     Button& back = TextButton(
         frame, "BackToGame",
         {.at = {0, -430}, .size = {360, 84}, .text = "BACK TO GAME", .style = ButtonStyle::Glass(), .fontSize = 34});
-    arrange(back.GetNode(), {0, -430}, {0, -800});
 
     const auto turn = [this](int step) {
         const int page = currentPage + step;

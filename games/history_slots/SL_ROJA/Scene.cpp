@@ -39,7 +39,7 @@ Slot::ClientOptions Options() {
                                       {"page-swipe", {"whoosh", "click"}},
                                       {"popup-close", {"click"}},
                                       {"game-start", {"fanfare"}}}),
-        .layout = {.landscapeBoard = {.at = {0, 20}}, .portraitBoard = {.at = {0, -60}, .scale = 0.82f}},
+        .layout = {.landscapeBoard = {.at = {0, 20}}},
         .ui = Slot::BetHistoryInterface(),
         // The quit question goes at once, so that the back key can bring it straight back.
         .popups = {.exitQuestionClosesAtOnce = true}};
@@ -60,6 +60,7 @@ Slot::ClientOptions Options() {
     options.audio.switchOnOnlyAtOne = true;
     // Its settings have no sliders: it plays at levels of its own, whatever another game left in the shared levels.
     options.audio.keepsLevels = false;
+    options.orientation = Slot::BetHistoryOrientation();
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     SessionOptions& session = options.session = Slot::BetHistorySession();
     session.entering = Entering::EveryInit;

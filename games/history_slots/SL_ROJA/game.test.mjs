@@ -4,7 +4,6 @@ import { describe } from "node:test";
 import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import {
-  checkUprightSceneryClear,
   heardWhile,
   musicVolume,
   openAutoPlay,
@@ -21,7 +20,6 @@ import {
   winReadoutCountsUp,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { watchUncover } from "../../../kit/reels/testing.mjs";
-import { sceneryPlaces } from "./art.mjs";
 
 const near = (actual, expected, slack = 0.1) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -1027,7 +1025,7 @@ test("the quit question asks in its own words, and No and the back key take it a
 });
 
 test("the cactus and the horse stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {
-  await checkEdgeScenery(await launch(t, "SL_ROJA"));
+  await checkEdgeScenery(await launch(t, "SL_ROJA"), { upright: "turned" });
 });
 
 test("the free spins' banknote and cactus stand at their backdrop's edges only in windows wide enough to show them whole", async (t) => {
@@ -1036,7 +1034,12 @@ test("the free spins' banknote and cactus stand at their backdrop's edges only i
   await game.untilTappable("FreeSpinStartPopup/Close", { within: 10 });
   await game.tap("FreeSpinStartPopup/Close");
   await game.untilVisible("FreeSpinBackground", { within: 5 });
-  await checkEdgeScenery(game, { selector: "FreeSpinBackground", full: "free-backdrop", bare: "bare-free-backdrop" });
+  await checkEdgeScenery(game, {
+    selector: "FreeSpinBackground",
+    full: "free-backdrop",
+    bare: "bare-free-backdrop",
+    upright: "turned",
+  });
 });
 
 test("a winning line's symbols stand again as their frames end, with no moment of an empty cell", async (t) => {
@@ -1075,14 +1078,6 @@ for (const [buttons, where] of [
       ["20.00", ["bet"]],
     ]);
   });
-
-test("in every upright window the cactus and the horse stand whole, clear of the board and the buttons, the buy button among them", async (t) => {
-  await checkUprightSceneryClear(await launch(t, "SL_ROJA"), sceneryPlaces, {
-    board: "Board/Frame",
-    others: ["BuyFreeSpin/BuyOpen"],
-    names: ["the cactus", "the horse"],
-  });
-});
 
 describe("the autoplay panel, at its edges", () => {
   test("the autoplay panel pops open in 0.3 s in its place, and closes as a popup: to 1.1 in 0.1 s, then away", async (t) => {

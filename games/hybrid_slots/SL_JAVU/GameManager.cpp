@@ -27,32 +27,34 @@ const char* ReasonOf(Slot::StartRefusal refusal) {
 }
 
 Slot::RoundOptions Rules() {
-    return {.stake = Slot::Stake::BetTimesDivisor,
-            .failedRound = Slot::FailedRound::EndsRound,
-            .spinLine = freeSpinRequestLine,
-            .normalSpinDuration = 1.8f,
-            .turboSpinDuration = 0.75f,
-            .quickSpinCycleDuration = 0,
-            .winMeasure = Slot::WinMeasure::GrandTotal,
-            .ratioBase = Slot::RatioBase::Stake,
-            .WinThreshold = BigWinPanel::bigWinRatio,
-            .bigWinDelay = 0,
-            .bigWinCue = "",
-            // The answer's balance replaces one pushed while the reels turn.
-            .endsOnAnswerBalance = true,
-            .autoPlayCounted = Slot::CountedAt::Start,
-            // A free-games award ends autoplay.
-            .resumesAutoPlay = false,
-            .nextRoundDelay = 0.25f,
-            .quickNextRoundDelay = 0.25f,
-            // The first free game follows the symbols' change at once.
-            .firstFreeSpinDelay = 0,
-            // The free games' total starts with the win of the round that awarded them.
-            .clearsWinForFreeSpins = false,
-            // Between free games the round's own pause is the only one.
-            .nextFreeSpinDelay = 0,
-            // Their total, taken, stays on the win display until the next spin.
-            .clearsWinAfterFreeSpins = false};
+    return {
+        .stake = Slot::Stake::BetTimesDivisor,
+        .failedRound = Slot::FailedRound::EndsRound,
+        .unreadOutcome = {.title = "SERVER ERROR", .endingRound = "Failed to read the spin result from the server."},
+        .spinLine = freeSpinRequestLine,
+        .normalSpinDuration = 1.8f,
+        .turboSpinDuration = 0.75f,
+        .quickSpinCycleDuration = 0,
+        .winMeasure = Slot::WinMeasure::GrandTotal,
+        .ratioBase = Slot::RatioBase::Stake,
+        .WinThreshold = BigWinPanel::bigWinRatio,
+        .bigWinDelay = 0,
+        .bigWinCue = "",
+        // The answer's balance replaces one pushed while the reels turn.
+        .endsOnAnswerBalance = true,
+        .autoPlayCounted = Slot::CountedAt::Start,
+        // A free-games award ends autoplay.
+        .resumesAutoPlay = false,
+        .nextRoundDelay = 0.25f,
+        .quickNextRoundDelay = 0.25f,
+        // The first free game follows the symbols' change at once.
+        .firstFreeSpinDelay = 0,
+        // The free games' total starts with the win of the round that awarded them.
+        .clearsWinForFreeSpins = false,
+        // Between free games the round's own pause is the only one.
+        .nextFreeSpinDelay = 0,
+        // Their total, taken, stays on the win display until the next spin.
+        .clearsWinAfterFreeSpins = false};
 }
 
 } // namespace
@@ -260,8 +262,8 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
         pushedWhileHeld.reset();
         onFreeGamesDropped.Raise();
     }
-    wallet.SetBalance(client.session->ServerBalance());
-    if (failure.kind == RoundFailure::Kind::LinkLost) return;
+    ShowServerBalance();
+    if (failure.kind == RoundFailure::Kind::LinkLost || IsOutcomeUnread(failure)) return;
     const std::string message = failure.kind == RoundFailure::Kind::TimedOut || failedToStart
                                     ? std::string(failure.what())
                                     : "The spin request failed before a valid result was received.";

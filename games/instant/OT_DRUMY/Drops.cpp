@@ -11,7 +11,7 @@ void GameManager::OnBetButtonClicked() {
 }
 
 void GameManager::PlaceBet() {
-    ui->UpdateBalance(session->ServerBalance() - bets.Value());
+    ShowBalance(session->ServerBalance() - bets.Value());
     isWaitingForResult = true;
     UpdateControls();
     StartRoutine(GuardRound(RequestDrop(), [this](const RoundFailure& failure) { FailDrop(failure); }));
@@ -46,13 +46,20 @@ void GameManager::TakeOutcome(const RoundAnswer<PegDropResultPayload>& answer) {
 void GameManager::FailDrop(const RoundFailure& failure) {
     isWaitingForResult = isResultAwaited = false;
     StopAutoplay();
-    // The stake counts as not taken, as the server's last balance has it.
+    // The stake counts as not taken, as the server's last balance has it, unless an answer came that could not be read:
+    // the server may have booked the drop, and the balance is unknown until it gives one again.
+    if (unread->Take() && IsUnreadAnswer(failure)) doubt->Begin();
     ShowServerBalance();
     if (failure.kind != RoundFailure::Kind::LinkLost) popups->ShowErrorPopup(unreadableResponse);
 }
 
+void GameManager::ShowBalance(double balance) {
+    if (doubt->IsInDoubt()) ui->ClearBalance();
+    else ui->UpdateBalance(balance);
+}
+
 void GameManager::ShowServerBalance() {
-    ui->UpdateBalance(session->ServerBalance());
+    ShowBalance(session->ServerBalance());
     // The last ball to land must not bring an older balance back.
     if (!pendingResults.empty()) pendingResults.back().newBalance = session->ServerBalance();
 }
@@ -64,7 +71,7 @@ void GameManager::OnBallLanded(int catcher) {
     pendingResults.pop_front();
     Log::Info("[GameManager] Ball landed in catcher {}", catcher);
     UpdateControls();
-    ui->UpdateBalance(result.newBalance);
+    ShowBalance(result.newBalance);
     if (result.multiplier > 1) popups->ShowWinPopup(result.winAmount, result.multiplier);
     ui->AddToHistory(result.multiplier, DistanceFromCenter(catcher, GetRowCountFromIndex(currentRowIndex)));
 }

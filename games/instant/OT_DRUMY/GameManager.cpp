@@ -6,10 +6,12 @@
 
 namespace Platform::Games::OT_DRUMY {
 
-GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& shared, GameAudio& audio)
-    : session(link), ui(controls), popups(shared) {
+GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& shared, GameAudio& audio,
+                         BalanceDoubt& unsure, UnreadAnswers& unreadable)
+    : session(link), ui(controls), popups(shared), doubt(unsure), unread(unreadable) {
     session->OnInit<InitMessage<PegDropGameData>>(this, [this](const InitMessage<PegDropGameData>& init) {
         Log::Info("[INIT] Processing data");
+        doubt->End();
         if (!data.rows.empty()) {
             OnDataRefreshed(init.gameData.value_or(PegDropGameData{}));
             return session->EnterAtInit();

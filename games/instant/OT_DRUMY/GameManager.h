@@ -11,7 +11,8 @@ namespace Platform::Games::OT_DRUMY {
 /// outcome, whichever ball it was.
 class GameManager : public Component {
 public:
-    GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio);
+    GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio, BalanceDoubt& doubt,
+                UnreadAnswers& unread);
 
     void LockSettingsDuringOrientationChange(bool locked);
     /// Puts the choices back to those under which the balls in flight were dropped.
@@ -53,6 +54,8 @@ private:
     void FailDrop(const RoundFailure& failure);
     /// The server's last balance, now and when the last ball in the air lands.
     void ShowServerBalance();
+    /// None while the balance is in doubt.
+    void ShowBalance(double balance);
     void OnBallLanded(int catcher);
 
     void StartAutoplay(int rounds);
@@ -63,6 +66,8 @@ private:
     Ref<SocketIOManager> session;
     Ref<UIManager> ui;
     Ref<Popups> popups;
+    Ref<BalanceDoubt> doubt;
+    Ref<UnreadAnswers> unread;
     PegDropGameData data;
     MultiplierService multiplierService;
     Ladder bets;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kit/arcade/Messages.h"
+#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadAnswers.h"
 
 namespace Platform::Games::OT_DRUMY {
 

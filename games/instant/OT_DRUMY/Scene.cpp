@@ -18,7 +18,8 @@ void BuildScene(Node& root) {
     Popups& popups = holder.Add<Popups>(holder, session, audio);
 
     UIManager& ui = root.Add<UIManager>(horizontal, vertical, popups, audio);
-    GameManager& game = root.Add<GameManager>(session, ui, popups, audio);
+    BalanceDoubt& doubt = root.Add<BalanceDoubt>(session);
+    GameManager& game = root.Add<GameManager>(session, ui, popups, audio, doubt, root.Add<UnreadAnswers>(session));
     canvas.Add<LayoutChange>(canvas.Require<CanvasScaler>(), ui, game);
 }
 

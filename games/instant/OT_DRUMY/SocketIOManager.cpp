@@ -46,7 +46,11 @@ SessionOptions PegDropSession() {
 } // namespace
 
 SocketIOManager::SocketIOManager() : Session(PegDropSession()) {
-    TextEvent("game:init").Add(this, [this] { hasHeardInit = true; });
+    // A message of another id on the init's event is told as unknown, and is no init: the wait for one goes on.
+    TextEvent("game:init").Add(this, [this](const std::string& text) {
+        const Result<Json> message = Json::Parse(text);
+        if (!message || !message->IsObject() || (*message)["id"].AsString() == "initData") hasHeardInit = true;
+    });
     TextEvent("result").Add(this, [this](const std::string& text) {
         const Result<Json> message = Json::Parse(text);
         if (message) return;

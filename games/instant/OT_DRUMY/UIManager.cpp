@@ -90,6 +90,10 @@ void UIManager::UpdateBalance(double balance) {
     for (const ScreenLayout& layout : layouts) layout.balanceText->SetText(Money(balance));
 }
 
+void UIManager::ClearBalance() {
+    for (const ScreenLayout& layout : layouts) layout.balanceText->SetText("");
+}
+
 void UIManager::UpdateBetDisplay(double bet) {
     for (const ScreenLayout& layout : layouts) layout.stake.value->SetText(Money(bet));
 }

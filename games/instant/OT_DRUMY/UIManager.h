@@ -29,6 +29,8 @@ public:
     /// Sets both layouts' lists, without telling of a change.
     void ShowChoices(int riskIndex, int rowIndex);
     void UpdateBalance(double balance);
+    /// For a balance that is not known.
+    void ClearBalance();
     void UpdateBetDisplay(double bet);
     void UpdateControlStates(const ControlState& state);
     /// The same, as an orientation change begins or ends.

@@ -15,7 +15,8 @@ void GameManager::SendBetData(Range range) {
 }
 
 void GameManager::StartRound(Range range) {
-    round = StartRoutine(GuardRound(AccumulateResult(range), [this](const RoundFailure&) {
+    round = StartRoutine(GuardRound(AccumulateResult(range), [this](const RoundFailure& failure) {
+        cabinet.TellUnread(failure);
         view.dial->Abandon();
         ShowServerBalance();
         if (run) StopAutoBet();
@@ -30,7 +31,7 @@ Routine GameManager::AccumulateResult(Range range) {
     view.dial->ShowPlaying(true);
     cabinet.touchDisable->SetActive(true);
     heldBalance.Hold();
-    view.balance_text->SetText(Money(cabinet.session->ServerBalance() - bets.Value()));
+    view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance() - bets.Value()));
     view.dial->StartRotation();
 
     const SpinRequest request{{.betIndex = bets.Index(), .selectedX = Selectedx, .selectedRange = range}};
@@ -50,7 +51,7 @@ Routine GameManager::AccumulateResult(Range range) {
 
 void GameManager::ShowServerBalance() {
     heldBalance.Release();
-    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance()));
     if (heldBalance.TakePushed() && !CoversBet()) LowBalance();
 }
 

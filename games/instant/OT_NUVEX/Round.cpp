@@ -27,7 +27,8 @@ void GameManager::SendBetData() {
 
 void GameManager::StartRound() {
     isAutobetInstanceDone = false;
-    StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure&) {
+    StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure& failure) {
+        cabinet.TellUnread(failure);
         isAutobetInstanceDone = true;
         StopAutoBet();
         EndRound();
@@ -42,7 +43,7 @@ Routine GameManager::AccumulateResult() {
     SetRoundButtons(false);
     cabinet.touchDisable->SetActive(true);
     heldBalance.Hold();
-    view.balance_text->SetText(Money(cabinet.session->ServerBalance() - bets.Value()));
+    view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance() - bets.Value()));
 
     const MessageData request{.payload = {.betIndex = double(bets.Index()), .selectedRisk = double(riskfactor)}};
     const Root answer = co_await cabinet.Play<Root>(request);
@@ -84,7 +85,7 @@ Routine GameManager::CheckWin(Payload outcome, std::vector<int> cubeSides) {
 
 void GameManager::EndRound() {
     heldBalance.Release();
-    view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+    view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance()));
     if (!run) cabinet.touchDisable->SetActive(false);
     SetRoundButtons(true);
     if (heldBalance.TakePushed() && !CoversBet()) LowBalance();

@@ -62,6 +62,7 @@ SlotBehaviour::SlotBehaviour(Cabinet around, Controls built, Road& crossed)
 }
 
 void SlotBehaviour::SetInitData(const GameData& data) {
+    cabinet.doubt->End();
     bets.SetValues(data.bets);
     paytable = data.paytable;
     controls.MinBetText->SetText(FormatNumber(data.bets.front()));
@@ -75,7 +76,8 @@ void SlotBehaviour::SetInitData(const GameData& data) {
 }
 
 void SlotBehaviour::ShowBalance() {
-    controls.PlayerbalanceTxt->SetText(FormatNumber(cabinet.session->ServerBalance()));
+    const double balance = cabinet.session->ServerBalance();
+    controls.PlayerbalanceTxt->SetText(cabinet.doubt->IsInDoubt() ? "" : FormatNumber(balance));
 }
 
 void SlotBehaviour::ShowStake() {
@@ -110,7 +112,8 @@ void SlotBehaviour::StepFrom(const std::string& difficulty) {
 
 void SlotBehaviour::Run(Routine step) {
     Enter(Phase::Busy);
-    StartRoutine(GuardRound(std::move(step), [this](const RoundFailure&) {
+    StartRoutine(GuardRound(std::move(step), [this](const RoundFailure& failure) {
+        cabinet.TellUnread(failure);
         ShowBalance();
         ResetGame();
     }));

@@ -43,6 +43,7 @@ void GameManager::SetInitialUI(const GameData& data) {
     bets.SetValues(data.bets);
     targets.SetValues(data.multipliers);
     houseEdge = data.houseEdge;
+    cabinet.doubt->End();
     // The balance of an init during a round may already hold its win: it waits for the result, as a pushed one does.
     if (heldBalance.Push()) view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
     view.win_text->SetText("WIN:0.00");
@@ -89,9 +90,10 @@ void GameManager::LowBalance() {
 void GameManager::StartBet() {
     // A low balance gives the buttons back in the middle of a round.
     if (round) return;
-    round = StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure&) {
+    round = StartRoutine(GuardRound(AccumulateResult(), [this](const RoundFailure& failure) {
+        cabinet.TellUnread(failure);
         heldBalance.Release();
-        view.balance_text->SetText(Money(cabinet.session->ServerBalance()));
+        view.balance_text->SetText(cabinet.BalanceText(cabinet.session->ServerBalance()));
         Reset();
         TellPushedBalance();
     }));
@@ -104,7 +106,7 @@ Routine GameManager::AccumulateResult() {
 
     ToggleButtongroup(false);
     heldBalance.Hold();
-    view.balance_text->SetText(Money(balance - bets.Value()));
+    view.balance_text->SetText(cabinet.BalanceText(balance - bets.Value()));
     view.car->StartAccelerateAnimation(1);
     const SpinRequest request{{.betIndex = bets.Index(), .providedMultiplier = targets.Value()}};
     const auto answer = co_await cabinet.Play<RoundAnswer<Payload>>(request);

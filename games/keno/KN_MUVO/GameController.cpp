@@ -43,6 +43,7 @@ void GameController::HearPicks() {
 void GameController::HearLink() {
     session->onBalanceSync.Add(this, [this](double balance) {
         model->balance = balance;
+        model->isBalanceInDoubt = false;
         events->OnBalanceUpdated.Raise(balance);
     });
     events->OnConnectionLost.Add(this, &GameController::StopAutoPlay);
@@ -61,6 +62,7 @@ void GameController::HearLink() {
 
 void GameController::OnGameInitialized(const GameInitData& data) {
     model->Initialize(data);
+    model->isBalanceInDoubt = false;
     isInitialized = true;
     After(this, 0.5, [this] {
         if (session->isExiting) return;
@@ -104,6 +106,7 @@ Routine GameController::StartGame() {
     const GameResultData result = co_await backendService->SendDrawRequest(model->currentBet, model->selectedNumbers);
     if (result.success) {
         model->balance = result.balance;
+        model->isBalanceInDoubt = false;
         model->lastWinAmount = result.currentWinning;
         events->OnBalanceUpdated.Raise(result.balance);
         events->OnGameResultReceived.Raise(result);
@@ -111,8 +114,10 @@ Routine GameController::StartGame() {
     } else {
         // The stake taken above was never played: the balance goes back to the server's latest figure.
         model->balance = result.balance;
+        if (result.isUnread) model->isBalanceInDoubt = true;
         events->OnBalanceUpdated.Raise(result.balance);
-        if (!result.told) events->OnError.Raise(ErrorMessages::SERVER_ERROR);
+        if (result.isUnread) events->OnError.Raise(std::string(unreadRoundText));
+        else if (!result.told) events->OnError.Raise(ErrorMessages::SERVER_ERROR);
         model->EndGame();
         events->OnGameEnded.Raise();
     }

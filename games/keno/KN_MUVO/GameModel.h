@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/keno/Messages.h"
+#include "kit/popups/BalanceDoubt.h"
 
 namespace Platform::Games::KN_MUVO {
 using namespace Kit;
@@ -25,6 +26,9 @@ struct GameResultData {
     double balance = 0;
     /// The player was told already why the draw failed: the disconnection popup, or a bet the server does not list.
     bool told = false;
+    /// The answer came but could not be read, and carried no balance: the server may have booked the draw, and
+    /// `balance` is only the one from before it.
+    bool isUnread = false;
 };
 
 /// The picks, the money and the state of the round. Only the controller writes it.
@@ -46,6 +50,8 @@ public:
     /// Set by the first init from the server.
     bool hasInitData = false;
     double balance = 0;
+    /// From a draw whose answer could not be read until the server tells a balance again: no figure is shown.
+    bool isBalanceInDoubt = false;
     double currentBet = 0;
     /// Ascending.
     std::vector<int> selectedNumbers;

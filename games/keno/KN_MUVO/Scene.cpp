@@ -28,7 +28,8 @@ Session& BuildController(Node& root, const Game& game) {
         return session;
     }
     Session& session = root.Add<Session>(SocketBackendService::Options());
-    root.Add<GameController>(game, session, root.Add<SocketBackendService>(session, *game.events));
+    root.Add<GameController>(game, session,
+                             root.Add<SocketBackendService>(session, *game.events, root.Add<UnreadAnswers>(session)));
     return session;
 }
 

@@ -2,6 +2,7 @@
 
 #include "GameEvents.h"
 #include "IBackendService.h"
+#include "kit/popups/UnreadAnswers.h"
 #include "kit/session/Session.h"
 
 namespace Platform::Games::KN_MUVO {
@@ -11,7 +12,7 @@ class SocketBackendService : public IBackendService {
 public:
     static SessionOptions Options();
 
-    SocketBackendService(Session& session, GameEvents& events);
+    SocketBackendService(Session& session, GameEvents& events, UnreadAnswers& unread);
 
     bool IsConnected() const override { return session->IsConnected(); }
     Task<GameResultData> SendDrawRequest(double bet, std::vector<int> picks) override;
@@ -26,6 +27,7 @@ private:
     int GetBetIndex(double betAmount) const;
 
     Ref<Session> session;
+    Ref<UnreadAnswers> unread;
     Ref<GameEvents> events;
     std::vector<double> availableBets;
 };

@@ -28,7 +28,9 @@ void UIManager::BuildReadouts(Node& bar) {
     const Ref<Label> win = readout("Win", -240, 260, "WIN", "0.00");
     win->SetGradient(GoldGradient);
     GameEvents& events = *game.events;
-    events.OnBalanceUpdated.Add(this, [balance](double amount) { balance->SetText(FormatNumber(amount, "F2")); });
+    events.OnBalanceUpdated.Add(this, [this, balance](double amount) {
+        balance->SetText(game.model->isBalanceInDoubt ? "" : FormatNumber(amount, "F2"));
+    });
     events.OnBetAccepted.Add(this, [this, bet] { bet->SetText(FormatNumber(game.model->currentBet, "F2")); });
     events.OnWinAmountUpdated.Add(this, [win](double amount) {
         win->SetText(FormatNumber(amount, "F2"));

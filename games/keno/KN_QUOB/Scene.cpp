@@ -96,7 +96,8 @@ Node& BuildInfo(GamePopups& popups, Controls& controls) {
 void BuildScene(Node& root) {
     SessionLog log = Keno::QuietLog();
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
-    const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = log}, Keno::KenoCues());
+    const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = log},
+                                               Keno::KenoCues(/*switchesLiftMute=*/false));
     // The sweets stand at the backdrop's edges.
     EdgeScenery::OnStage(*table.play->Parent());
     Keno::KenoView view;

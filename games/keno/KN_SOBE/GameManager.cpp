@@ -15,6 +15,7 @@ GameManager::GameManager(Keno::Table stand, UIManager& controls, std::vector<Ref
     ui->onMineCountChanged.Add(this, &GameManager::HardReset);
     table.session->OnInit<Keno::InitMessage>(this, [this](const Keno::InitMessage& init) {
         Expect(init.gameData && !init.gameData->bets.empty(), "a list of bets");
+        table.doubt->End();
         ui->SetInitData(init.gameData->bets);
     });
     table.session->onBalanceSync.Add(this, [this] {
@@ -105,8 +106,10 @@ void GameManager::OnoptionClicked(int number) {
 }
 
 void GameManager::Ask(std::string kind) {
-    StartRoutine(GuardRound(TakeAnswer(std::move(kind), selectedOptions.at(0)),
-                            [this](const RoundFailure&) { EndManualRound(); }));
+    StartRoutine(GuardRound(TakeAnswer(std::move(kind), selectedOptions.at(0)), [this](const RoundFailure& failure) {
+        table.popups->TellUnread(*table.doubt, *table.unread, failure);
+        EndManualRound();
+    }));
 }
 
 Routine GameManager::TakeAnswer(std::string kind, int picked) {
@@ -166,7 +169,10 @@ Routine GameManager::Autobet() {
     ui->SettingsBlocker->SetActive(true);
     RaycastBlocker->SetActive(true);
     ui->SetStartButtonText("STOP  0.00");
-    co_await GuardRound(AutoRounds(), [this](const RoundFailure&) { ui->UpdateBalanceDisplay(); });
+    co_await GuardRound(AutoRounds(), [this](const RoundFailure& failure) {
+        table.popups->TellUnread(*table.doubt, *table.unread, failure);
+        ui->UpdateBalanceDisplay();
+    });
 
     isbetInProgress = false;
     ui->SettingsBlocker->SetActive(false);

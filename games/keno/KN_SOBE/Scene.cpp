@@ -10,7 +10,8 @@ namespace {
 constexpr Vec2 gridAt{340, -52};
 
 AudioOptions Cues() {
-    AudioOptions audio;
+    // A switch turned while the game is out of focus ends its silence.
+    AudioOptions audio{.settingsLiftMute = true};
     for (const char* name : {"button", "b2", "diamond", "bomb", "start"})
         audio.cues.push_back({.name = name, .kind = Cue::Kind::Cut});
     return audio;

@@ -116,7 +116,9 @@ void UIManager::SetInitData(const std::vector<double>& values) {
     ChangeStoplossDropdownVal();
 }
 
-void UIManager::UpdateBalanceDisplay() { playerBalanceText->SetText(FormatNumber(table.session->ServerBalance())); }
+void UIManager::UpdateBalanceDisplay() {
+    playerBalanceText->SetText(table.BalanceText(table.session->ServerBalance(), {}));
+}
 
 void UIManager::ShowTab(bool isAuto) {
     toglePanel->SetPosition((isAuto ? AutoBtn : ManualBtn)->GetNode().Position());

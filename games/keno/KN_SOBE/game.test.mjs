@@ -61,6 +61,18 @@ test("the slider and the buttons share one mine count, which limits the marks", 
   near(await game.timeUntil(async () => !(await game.visible("Toast"))), 3);
 });
 
+test("a music switch turned out of focus ends the silence at once", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.tapThrough("Settings", "SettingsPopup/Music");
+  assert.equal(await music(), false);
+  game.focus(false);
+  await game.step(0.1);
+  await game.tap("SettingsPopup/CloseMusic");
+  await game.step(0.1);
+  assert.equal(await music(), true);
+});
+
 test("muted effects stay silent, and a balance sync below the bet warns", async (t) => {
   const game = await start(t);
   const heard = async (...taps) => {

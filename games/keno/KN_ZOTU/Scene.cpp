@@ -119,8 +119,9 @@ Node& BuildInfo(GamePopups& popups) {
 void BuildScene(Node& root) {
     SessionLog log = Keno::QuietLog();
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
-    const Keno::Table table = Keno::BuildTable(
-        root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log}, Keno::KenoCues());
+    const Keno::Table table =
+        Keno::BuildTable(root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log},
+                         Keno::KenoCues(/*switchesLiftMute=*/true));
     Node& play = *table.play;
     Keno::KenoView view;
     Controls controls;

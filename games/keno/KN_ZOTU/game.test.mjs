@@ -60,6 +60,27 @@ test("the sound button silences the effects until it is pressed again", async (t
   assert.ok((await heard(6)).length > 0);
 });
 
+test("a music switch used out of focus is heard at once, and the return of focus keeps it", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  await game.tap("Music");
+  game.focus(false);
+  await game.step(0.1);
+  await game.tap("CloseMusic");
+  await game.step(0.1);
+  assert.equal(await music(), true);
+  game.focus(true);
+  await game.step(0.1);
+  assert.equal(await music(), true);
+  game.focus(false);
+  await game.step(0.1);
+  assert.equal(await music(), false);
+  await game.tap("Music");
+  game.focus(true);
+  await game.step(0.1);
+  assert.equal(await music(), false);
+});
+
 test("the bet stays inside a short list, and a missing pay row or number is skipped", async (t) => {
   const edit = ({ gameData }) => Object.assign(gameData, { bets: [0.25], paytable: [[3.8]] });
   const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });

@@ -1,5 +1,7 @@
 #include "BonusController.h"
 
+#include "kit/popups/BalanceDoubt.h"
+
 namespace Platform::Games::SL_GOKI {
 namespace {
 
@@ -249,9 +251,10 @@ Routine BonusController::PickCoin(int row, int column) {
     IsCoinClicked[pressed] = true;
     for (const Ref<Button>& coin : MinigameCoinBtns) coin->SetInteractable(false);
     audio->PlayWLAudio("coin");
-    const Json message = co_await session->Request<Json>(
-        "BONUS", JsonCodec<Data>::Write({.Event = "BONUSCOINFLIP", .index = {row, column}}),
-        {.ids = {"BonusResult", "ResultData"}});
+    // The server may have booked a coin whose answer came but could not be read: the slot tells of it.
+    const Json message = co_await BalanceDoubt::Of(*session)->Watch(
+        session->Request<Json>("BONUS", JsonCodec<Data>::Write({.Event = "BONUSCOINFLIP", .index = {row, column}}),
+                               {.ids = {"BonusResult", "ResultData"}}));
     const CoinAnswer answer = Required<CoinAnswer>(message, "payload");
     Expect(answer.selectedIndex.size() == 2 && answer.selectedIndex[0] >= 0 && answer.selectedIndex[0] < coinRows &&
                answer.selectedIndex[1] >= 0 && answer.selectedIndex[1] < coinColumns,

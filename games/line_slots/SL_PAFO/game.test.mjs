@@ -10,6 +10,7 @@ import {
   timeToShow,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE } from "../../../tests/support/Client.mjs";
 
@@ -413,18 +414,19 @@ test("below the first button the bet row slides back, and the sound button mutes
   await game.rest();
 });
 
-test("a spin whose answer cannot be read shows the board as it was and the last balance that the server told", async (t) => {
+test("a spin whose answer cannot be read shows the board as it was, tells the player and shows no balance until the server gives one", async (t) => {
   const game = await start(t);
   await game.play("loss");
+  const booked = game.server.balance;
   game.server.fault("SPIN", { malformed: true, times: 1 });
   await game.tap("Spin");
   await game.until(() => game.server.requests.length === 2, { within: 10 });
+  await checkUnreadTold(game, { booked });
   await game.untilTappable("Spin", { within: 20 });
   game.takeFaults();
   for (const row of [0, 1, 2, 3])
     for (const reel of [0, 1, 2, 3]) assert.ok(await game.visible(cell(row, reel)), `cell ${row}_${reel} shows`);
   assert.equal(await game.visible("Stop"), false);
-  assert.equal(await game.shownBalance(), 99.9, "the last balance that the server told");
   await game.play("loss");
   await game.checkBalance();
 });

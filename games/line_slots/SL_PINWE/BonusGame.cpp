@@ -124,8 +124,11 @@ void BonusGame::LeverHit() {
 }
 
 Routine BonusGame::Pull() {
-    const Json message = co_await socketManager->Request<Json>(
-        "SPIN", WriteSentDeta({.betIndex = links.BetCounter()}, links.keys), {.ids = {"bonusResult"}});
+    // The server may have booked a pull whose answer came but could not be read: the slot tells of it.
+    const Json message =
+        co_await BalanceDoubt::Of(*socketManager)
+            ->Watch(socketManager->Request<Json>("SPIN", WriteSentDeta({.betIndex = links.BetCounter()}, links.keys),
+                                                 {.ids = {"bonusResult"}}));
     const Json& payload = message["payload"];
     Expect(payload.IsObject(), "payload");
     LeverResult read = ReadMessage<LeverResult>(payload);

@@ -94,6 +94,8 @@ CabinetOptions EmberCabinet(const std::shared_ptr<EmberSwitches>& switches) {
                             .waitForRotation = 0,
                             .portraitWhenTall = true,
                             .portraitReference = {1080, 2340},
+                            // A size comes from the start and from the platform alone.
+                            .watchesWindow = false,
                             .matchLog = "matchWidthOrHeight set to: {0}"},
             .twoLayouts = true,
             // The music switch mutes the base music and the bonus's; the sound switch the clicks, the spin button, the

@@ -300,7 +300,8 @@ Routine SlotBehaviour::Respin(ResultFeatures& into) {
     // A respin whose link was given up as its cells set off asks for nothing, as a spin does: the grid turns on behind
     // the disconnection popup until the player leaves.
     if (session->IsLost()) co_await WaitUntil([] { return false; });
-    const Json message = co_await session->Request<Json>("SPIN", SpinRequest(), {.ids = {"ResultData"}});
+    // The server may have booked a respin whose answer came but could not be read.
+    const Json message = co_await doubt->Watch(session->Request<Json>("SPIN", SpinRequest(), {.ids = {"ResultData"}}));
     ResultFeatures read = Required<ResultFeatures>(message, "features");
     ExpectSunsWithin(read.bonus, std::clamp(int(read.bonus.matrix.size()), 1, gridRows));
     into = std::move(read);

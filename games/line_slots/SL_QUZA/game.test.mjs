@@ -13,6 +13,7 @@ import {
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { apart, checkEdgeScenery, checkOnStrip, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import sharp from "sharp";
@@ -425,6 +426,18 @@ test("a balance under the total bet opens the low-balance popup and sends nothin
   assert.equal(await game.visible("AutoSpinStop"), false);
 });
 
+test("a size from the platform that is not the window's own stays applied until the platform's next word", async (t) => {
+  const game = await start(t);
+  const place = async () => (await game.node("Game/Reels")).position.y;
+  const landscape = await place();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(1);
+  const portrait = await place();
+  assert.ok(Math.abs(portrait - landscape) > 10, `the reels move in portrait: ${[landscape, portrait]}`);
+  await game.step(1);
+  near(await place(), portrait, 0.5);
+});
+
 test("a tall window gets the portrait layout, which an Apple device moves clear of its edges; back and forth adds up nothing", async (t) => {
   const game = await start(t);
   const place = async (name) => (await game.node(name)).position;
@@ -560,7 +573,7 @@ test("a reel drops onto its rest in 0.3 s without passing it; a chain's trigger 
   near(await game.timeUntil(sounded, { within: 5 }), 1, 0.1);
 });
 
-test("a chain respin whose answer cannot be read puts the chain away and leaves the player the server's balance", async (t) => {
+test("a chain respin whose answer cannot be read puts the chain away, is told, and the next spin shows the server's balance", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "ember chain");
   await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
@@ -568,13 +581,15 @@ test("a chain respin whose answer cannot be read puts the chain away and leaves 
   await game.tap("EmberChainFeatureStartButton");
   await game.untilVisible("BonusSlot", { within: 5 });
   await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20 });
+  await checkUnreadTold(game, {});
   await game.untilTappable("Spin", { within: 30 });
   game.takeFaults();
   assert.deepEqual(
     await Promise.all(["BonusSlot", "MovableSun", "EmberChainFeatureStartupPage"].map((name) => game.visible(name))),
     [false, false, false],
   );
-  assert.equal(await game.shownBalance(), game.server.balance);
+  await game.play("loss");
+  await game.checkBalance();
 });
 
 test("free spins won in auto spin take the mystery by themselves", async (t) => {

@@ -1,5 +1,7 @@
 #include "PinballBoard.h"
 
+#include "kit/popups/BalanceDoubt.h"
+
 namespace Platform::Games::SL_ROMIX {
 namespace {
 
@@ -374,8 +376,9 @@ void PinballBoard::OnShootPressed() {
 Routine PinballBoard::ShootRoutine() {
     _shotInFlight = true;
     shootButton->SetInteractable(false);
-    const Json answer = co_await session->Request<Json>("BONUS", JsonCodec<Data>::Write({.betIndex = bonus.betIndex}),
-                                                        {.ids = {"ResultData"}});
+    // The server may have booked a shot whose answer came but could not be read: the slot tells of it.
+    const Json answer = co_await BalanceDoubt::Of(*session)->Watch(
+        session->Request<Json>("BONUS", JsonCodec<Data>::Write({.betIndex = bonus.betIndex}), {.ids = {"ResultData"}}));
     Expect(!answer["payload"].IsNull(), "payload");
     const ShotPayload shot = ReadMessage<ShotPayload>(answer["payload"]);
     co_await AnimateShot(shot);

@@ -3,10 +3,17 @@ import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../..
 import { describe } from "node:test";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { clamSpot } from "./art.mjs";
+import { musicSwitchedOffAway } from "../../../kit/line_slot/scenarios.mjs";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
 const start = (t) => launch(t, "SL_ZIPA", { before: (server) => (server.balance = 1000) });
+
+test("the music switched off while the game is away from the window plays again on its return", async (t) => {
+  const { music, switchOn } = await musicSwitchedOffAway(await start(t));
+  assert.ok(music > 0);
+  assert.equal(switchOn, false);
+});
 
 test("a win showers coins, and a small scatter pay opens the mega popup", async (t) => {
   const game = await start(t);

@@ -42,7 +42,8 @@ void BonusGameSuitCase::OpenCase() {
     _bonusManager->enableRayCastPanel(true);
     _bonusManager->isAnimating = true;
     imageAnimation->StartAnimation();
-    // An answer that cannot be used ends the bonus; the round goes on with what it had.
+    // An answer that cannot be used ends the bonus; the round goes on with what it had, the balance in doubt where
+    // the answer did not read.
     StartRoutine(GuardRound(setCase(), [this](const RoundFailure&) {
         _bonusManager->isAnimating = false;
         _bonusManager->GameOver();
@@ -53,9 +54,14 @@ Routine BonusGameSuitCase::setCase() {
     const Json payload = WriteSentDeta({.Event = "tap", .index = index});
     // The request is logged as it is made, before the session logs it going out.
     Log::Info("{}", Json::Object().Set("type", "BONUS").Set("payload", payload).Dump());
-    const Json bonusData = co_await socketManager->Request<Json>("BONUS", payload, {.ids = {"bonusResult"}});
-    Expect(bonusData["payload"]["payout"].IsNumber() && bonusData["payload"]["winAmount"].IsNumber(),
-           "the suitcase's payout");
+    // The server may have booked a suitcase whose answer came but could not be read: the slot tells of it.
+    BalanceDoubt& doubt = *BalanceDoubt::Of(*socketManager);
+    const Json bonusData =
+        co_await doubt.Watch(socketManager->Request<Json>("BONUS", payload, {.ids = {"bonusResult"}}));
+    doubt.Reading(bonusData, [](const Json& answer) {
+        Expect(answer["payload"]["payout"].IsNumber() && answer["payload"]["winAmount"].IsNumber(),
+               "the suitcase's payout");
+    });
     co_await WaitUntil([this] { return !imageAnimation->IsPlaying(); });
     co_await Wait(revealSeconds);
     const bool holdsNothing = PopulateCase(bonusData);

@@ -11,6 +11,7 @@
 #include "RoundController.h"
 #include "SocketIOManager.h"
 #include "UIManager.h"
+#include "kit/popups/BalanceDoubt.h"
 
 namespace Platform::Games::ML_JEVO {
 
@@ -333,7 +334,12 @@ void GameManager::OnHistoryFailed() {
 }
 
 void GameManager::OnBetActionResponse(const std::optional<BetAckResponse>& answer) {
-    if (!answer) return room.betController->OnBetActionResponse(std::nullopt);
+    if (!answer) {
+        // The server may have taken the bet all the same: the balance shows again with the next one that it gives.
+        room.uiManager->ShowInGamePopup(std::string(unreadRoundText));
+        room.uiManager->ClearBalance();
+        return room.betController->OnBetActionResponse(std::nullopt);
+    }
     if (!answer->success) {
         const std::string message =
             answer->payload && !answer->payload->message.empty() ? answer->payload->message : "Bet action failed";

@@ -104,6 +104,11 @@ void UIManager::UpdateBalance(double balance) {
     SetText(GameBalance_Text, Amount(balance));
 }
 
+void UIManager::ClearBalance() {
+    SetText(PlayerBalance_Text, "");
+    SetText(GameBalance_Text, "");
+}
+
 void UIManager::SetupWinRatios(const Wagers& wagers) {
     SetText(WRMainBets_Text, wagers.main_bets.small.GetPayoutRatioString());
     SetText(WRSingleMatch1_Text, wagers.side_bets.single_match_1.GetPayoutRatioString());

@@ -25,6 +25,8 @@ public:
     void SetupInitialData(const std::string& name, double balance, const Leaderboards& leaderboards,
                           const Wagers& wagers, const Bets& bets);
     void UpdateBalance(double balance);
+    /// For a balance that is not known.
+    void ClearBalance();
     void SetupWinRatios(const Wagers& wagers);
     void UpdateLobbyMinMaxDisplay();
     void UpdateLobbyPlayerCounts(int casual, int novice, int expert, int highRoller);

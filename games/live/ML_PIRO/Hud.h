@@ -15,6 +15,8 @@ public:
     void SetPlayer(const Player& player);
     void SetRoom(const Payload& room);
     void UpdateBalance(double balance) { Balance_Text->SetText(FormatNumber(balance, "F2")); }
+    /// For a balance that is not known.
+    void ClearBalance() { Balance_Text->SetText(""); }
     void OnLobbyCount(int count) { LobbyCount_Text->SetText(std::to_string(count)); }
     void ShowCashoutUI(double amount);
     void ShowPopupMessage(const std::string& message);

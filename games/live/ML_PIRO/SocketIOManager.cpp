@@ -6,6 +6,7 @@
 #include "Hud.h"
 #include "InGamePopupManager.h"
 #include "Settlement.h"
+#include "kit/popups/BalanceDoubt.h"
 
 namespace Platform::Games::ML_PIRO {
 
@@ -26,7 +27,15 @@ static Json LevelAndPage(const std::string& level, int page = 0) { return {{"lev
 SocketIOManager::SocketIOManager(Table& parts) : RoomSession(WheelSession()), table(parts) {
     // Of the broadcasts only a cancelled bet is told.
     logsBroadcasts = false;
-    OnInit<InitData>(this, [this](const InitData& init) { ManageInitData(init); });
+    // Only a message with the game's data and the player's is an init; another is refused, and the wait for one goes
+    // on.
+    OnInit<Json>(this, [this](const Json& message) {
+        if (!message["gameData"].IsObject() || !message["player"].IsObject()) {
+            Log::Error("game:init without gameData or player refused: {}", MaskSecrets(message.Dump()));
+            throw InitRefused("no gameData or player");
+        }
+        ManageInitData(ReadMessage<InitData>(message));
+    });
     onBalanceSync.Add(this, [this](double balance) {
         playerdata.balance = balance;
         table.hud->UpdateBalance(balance);
@@ -107,12 +116,18 @@ Json SocketIOManager::AtLevel() const { return LevelAndPage(table.betManager->cu
 
 void SocketIOManager::AskBet(const std::string& type, const std::string& action, const Json& payload,
                              std::function<void(const Payload&)> accepted) {
-    Ask<Root>(type, payload, this, [this, action, accepted](const Root& answer) {
+    AskText(type, payload, this, [this, type, action, accepted](const std::string& text) {
+        const Result<Root> read = ParseRecord<Root>(text);
+        if (!read) Log::Error("[ACK] {} parse error: {}", type, read.Error());
+        const Root answer = read ? *read : Root{};
         if (answer.success && answer.payload) {
             playerdata.balance = answer.payload->balance;
             return accepted(*answer.payload);
         }
-        table.hud->ShowPopupMessage(answer.payload ? answer.payload->message : "");
+        // The server may have taken it all the same: the balance shows again with the next one that it gives.
+        if (!read) table.hud->ClearBalance();
+        table.hud->ShowPopupMessage(read ? (answer.payload ? answer.payload->message : "")
+                                         : std::string(unreadRoundText));
         Log::Warning("{} failed: {}", action, answer.betPayload.message);
     });
 }

@@ -869,3 +869,23 @@ test("the balance is written with two decimals, chips short from 10k on, and the
   assert.deepEqual(await game.overflows(), []);
   await game.screenshot(t.shot("win.png"));
 });
+
+test("an init of another id is refused with a line: before the first it ends in the disconnection popup, later it changes nothing", async (t) => {
+  for (const body of ['{"id":"Other"}', "{}"]) {
+    const game = await launch(t, "ML_PIRO", { ready: false, before: (server) => server.fault("game:init", { body }) });
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    const refused = game.log.filter(({ text }) => text.startsWith("game:init without gameData or player refused: "));
+    assert.deepEqual(
+      refused.map(({ level, text }) => [level, text.endsWith(body)]),
+      [["error", true]],
+    );
+    assert.equal(game.entered.length, 0);
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+  }
+  const game = await launch(t, "ML_PIRO");
+  game.server.push("game:init", JSON.stringify({ id: "Other" }));
+  await game.step(0.5);
+  await game.checkBalance();
+  assert.equal(game.entered.length, 1);
+});

@@ -27,6 +27,7 @@ Managed::ClientOptions GameOptions() {
                 return root.Add<Featured::SocketManager>(options);
             },
             .orientation = {.followsSmallerRatio = true,
+                            .capitalisedFlags = true,
                             .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
             .layout = {.landscapeBoard = {.at = {0, 20}, .scale = 0.96f},
                        .portraitBoard = {.at = {0, -60}, .scale = 0.84f},

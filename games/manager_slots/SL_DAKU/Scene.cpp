@@ -30,46 +30,46 @@ SessionOptions GameSession() {
 
 Managed::ClientOptions GameOptions() {
     std::vector<Cue> cues = AudioController::Cues();
-    return {
-        .session = GameSession(),
-        .orientation = {.animatesFirstLayout = true},
-        .layout = {.landscapeBoard = {.at = {0, 10}, .scale = 0.95f}, .portraitBoard = {.at = {0, -40}, .scale = 0.9f}},
-        .ui = {.rapidStopCooldown = 0,
-               .showsJackpots = false,
-               .countSeconds = 0.5f,
-               .countFormat = "F3",
-               .betTimesLines = false,
-               .amountFormat = "F3",
-               .stakeCountSeconds = 0.5f,
-               // The music slider levels the music; the sound slider the buttons and reels, then the wins.
-               .musicLevel = [](GameAudio& audio, float value) { AudioController(audio).ToggleMute(value, "bg"); },
-               .soundLevel =
-                   [](GameAudio& audio, float value) {
-                       AudioController sounds(audio);
-                       sounds.ToggleMute(value, "button");
-                       sounds.ToggleMute(value, "wl");
-                   },
-               // The bet reads as it is, with every decimal it has.
-               .betFormat = "",
-               // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
-               .autoPlayPanel = false,
-               // The bet buttons change the bet without a sound.
-               .betClicks = false},
-        .paytable = {.lastSymbolId = -1},
-        // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card, and there is none.
-        .hasCard = false,
-        // Its menu offers the paytable and the way out, and no guide.
-        .hasGuide = false,
-        .cues = std::move(cues)};
+    return {.session = GameSession(),
+            // One landscape design, turned a quarter in a tall window.
+            .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}",
+                            .animatesFirstLayout = true},
+            .turnsDesign = true,
+            .layout = {.landscapeBoard = {.at = {0, 10}, .scale = 0.95f}},
+            .ui = {.rapidStopCooldown = 0,
+                   .showsJackpots = false,
+                   .countSeconds = 0.5f,
+                   .countFormat = "F3",
+                   .betTimesLines = false,
+                   .amountFormat = "F3",
+                   .stakeCountSeconds = 0.5f,
+                   // The music slider levels the music; the sound slider the buttons and reels, then the wins.
+                   .musicLevel = [](GameAudio& audio, float value) { AudioController(audio).ToggleMute(value, "bg"); },
+                   .soundLevel =
+                       [](GameAudio& audio, float value) {
+                           AudioController sounds(audio);
+                           sounds.ToggleMute(value, "button");
+                           sounds.ToggleMute(value, "wl");
+                       },
+                   // The bet reads as it is, with every decimal it has.
+                   .betFormat = "",
+                   // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
+                   .autoPlayPanel = false,
+                   // The bet buttons change the bet without a sound.
+                   .betClicks = false},
+            .paytable = {.lastSymbolId = -1},
+            // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card, and there is none.
+            .hasCard = false,
+            // Its menu offers the paytable and the way out, and no guide.
+            .hasGuide = false,
+            .cues = std::move(cues)};
 }
 
 int StartSymbol(int) { return Random::Range(1, SymbolCount); }
 
-/// Beside the reels in landscape, over them in portrait.
-Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 landscape, Vec2 portrait, std::string caption,
-                Ref<Label>& value) {
-    Node& plate = Panel(*client.board, std::move(name), {.size = {320, 110}, .sprite = "plate"});
-    client.layout->Arrange(plate, {.at = landscape}, {.at = portrait});
+/// Beside the reels.
+Node& InfoPlate(const Managed::Client& client, std::string name, Vec2 at, std::string caption, Ref<Label>& value) {
+    Node& plate = Panel(*client.board, std::move(name), {.at = at, .size = {320, 110}, .sprite = "plate"});
     Text(plate, "Caption",
          {.at = {0, 24}, .size = {290, 36}, .text = std::move(caption), .fontSize = 28, .color = Rgb(0xbff3ff)});
     // A long figure stays inside the plate's rim also at the height of the total's pulse, which grows it by 1.3.
@@ -108,15 +108,15 @@ void BuildScene(Node& root) {
                                                                      .halvesInTurbo = true}});
     GameManager::Parts parts;
     parts.wins = board.Add<ReelWins>(board, reels, *client.audio);
-    InfoPlate(client, "JackpotPlate", {-700, 150}, {-250, 470}, "GOLD JACKPOT", parts.JackpotText);
-    InfoPlate(client, "TotalWinPlate", {700, 150}, {250, 470}, "TOTAL WIN", parts.TotalWin_text);
+    InfoPlate(client, "JackpotPlate", {-700, 150}, "GOLD JACKPOT", parts.JackpotText);
+    InfoPlate(client, "TotalWinPlate", {700, 150}, "TOTAL WIN", parts.TotalWin_text);
 
     Node& features = *client.features;
     parts.goldenWheelPanel = Group(features, "GoldenWheelPanel");
     Panel(*parts.goldenWheelPanel, "Shade",
           {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x050b24, 0.82f)), .blocksInput = true});
-    Node& wheelHolder = client.layout->Arrange(parts.goldenWheelPanel->AddChild("Holder"),
-                                               {.at = {0, 0}, .scale = 0.95f}, {.at = {0, 100}, .scale = 0.8f});
+    Node& wheelHolder = parts.goldenWheelPanel->AddChild("Holder");
+    wheelHolder.SetScale(0.95f);
     Picture(wheelHolder, "Halo", {.size = {1100, 1100}, .sprite = "fx/glow", .color = Rgb(0xffc83d, 0.55f)});
     parts.goldenWheel = wheelHolder.Add<WheelView>(wheelHolder);
     parts.goldWinPanel = Panel(wheelHolder, "GoldWinPanel", {.size = {640, 300}, .sprite = "plate"});
@@ -128,9 +128,7 @@ void BuildScene(Node& root) {
     parts.bonusManager = features.Add<BonusManager>(features, client);
 
     parts.winPopup = client.winPopups->Add<WinPopup>(*client.winPopups, *client.audio);
-    // In portrait it stands just under the frame, clear of the win caption even on a short screen.
-    Node& opener =
-        client.layout->Arrange(board.AddChild("CoinOpener"), {.at = {700, -40}}, {.at = {0, -438}, .scale = 0.9f});
+    Node& opener = board.AddChild("CoinOpener", {.at = {700, -40}});
     parts.coinPanel = client.overlays->Add<CoinPanel>(*client.overlays, opener, *client.audio);
     GameManager& gameManager = root.Add<GameManager>(client, reels, std::move(parts));
     root.Add<Paytable>(*client.rules, client, gameManager);

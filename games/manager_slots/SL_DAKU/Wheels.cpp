@@ -16,11 +16,10 @@ float Normalized(float degrees) {
 BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(parts) {
     bonusPanel = Group(layer, "CarouselPanel");
     Panel(*bonusPanel, "Shade", {.anchor = Anchor::Fill, .fill = Gradient(Rgb(0x050b24, 0.82f)), .blocksInput = true});
-    // In landscape the wheel, its lights and all, and its plate stand side by side between the jackpot's plate and the
-    // total win's, which the shade dims; in portrait the wheel stands over its plate, and the plate's spin button over
-    // the coin button.
-    Node& holder = client.layout->Arrange(bonusPanel->AddChild("Carousel"), {.at = {-190, 20}, .scale = 0.64f},
-                                          {.at = {0, 335}, .scale = 0.62f});
+    // The wheel, its lights and all, and its plate stand side by side between the jackpot's plate and the total win's,
+    // which the shade dims.
+    Node& holder = bonusPanel->AddChild("Carousel", {.at = {-190, 20}});
+    holder.SetScale(0.64f);
     Picture(holder, "Halo", {.size = {1150, 1150}, .sprite = "fx/glow", .color = Rgb(0x7fe8ff, 0.5f)});
     lightOff = Picture(holder, "Lights", {.size = {940, 940}, .sprite = "carousel-lights"}).GetNode();
     rotator = holder.AddChild("Rotator");
@@ -36,9 +35,8 @@ BonusManager::BonusManager(Node& layer, const Managed::Client& parts) : client(p
     Picture(holder, "Hub", {.size = {260, 260}, .sprite = "carousel-hub"});
     Picture(holder, "Pointer", {.at = {0, 440}, .size = {110, 130}, .sprite = "pointer"});
 
-    // Beside the wheel in landscape, under it in portrait.
-    Node& side = client.layout->Arrange(bonusPanel->AddChild("CarouselSide"), {.at = {312, 20}, .scale = 0.9f},
-                                        {.at = {0, -205}, .scale = 0.9f});
+    Node& side = bonusPanel->AddChild("CarouselSide", {.at = {312, 20}});
+    side.SetScale(0.9f);
     Node& info = Panel(side, "Info", {.at = {0, 90}, .size = {380, 330}, .sprite = "plate"});
     const auto row = [&info](std::string name, std::string caption, float y, Color color) -> Label& {
         Text(info, name + "Caption",

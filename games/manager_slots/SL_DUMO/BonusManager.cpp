@@ -249,8 +249,13 @@ void BonusManager::StartBonusSlot() {
     uiManager->SetBonusSpinCounter(remaining);
     uiManager->UpdateFeatureButtonsState(true, remaining);
     StopSpinToggle = false;
-    BonusRoutine = StartRoutine(GuardRound(BonusTweenRoutine(), [this](const RoundFailure&) {
-        // An answer that cannot be shown: the cells come to rest, and the respin can be asked for again.
+    BonusRoutine = StartRoutine(GuardRound(BonusTweenRoutine(), [this](const RoundFailure& failure) {
+        // An answer that cannot be shown: the cells come to rest, and the respin can be asked for again. One that
+        // could not be read at all may have been played: the player is told, and the server's next answer stands.
+        if (failure.kind == RoundFailure::Kind::Unusable && SocketManager->IsBalanceUnknown() &&
+            slotManager->parts.popups)
+            slotManager->parts.popups->ShowErrorPopup("Server Error", std::string(SlotManager::unreadOutcomeText),
+                                                      false);
         KillAllTweens();
         for (const auto& column : grid.Slot)
             for (const Ref<Node>& cell : column) cell->SetY(0);

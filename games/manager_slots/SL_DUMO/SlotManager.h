@@ -36,6 +36,9 @@ public:
         Ref<Node> fiveOfAKindObject;
     };
     explicit SlotManager(Parts parts);
+    /// What the player is told of a spin or a respin whose answer could not be read at all.
+    static constexpr std::string_view unreadOutcomeText =
+        "The outcome of the spin could not be read. Your balance is updated by the next spin.";
     void Connect(UIManager& ui, BonusManager& bonus, AnimationManager& animations, JackpotManager& jackpots,
                  StickySymbolManager& sticky, DialoguePopupManager& dialogues);
 
@@ -150,7 +153,8 @@ private:
     void KillAllTweens();
     void ResetSlotPositions();
     Routine TweenRoutine();
-    Routine FailedRound();
+    /// An answer that cannot be shown; one that could not be read at all (`isOutcomeUnread`) may have been played.
+    Routine FailedRound(bool isOutcomeUnread);
     void InitializeTweening(int col);
     void RunContinuousCycle(int col);
     void CycleBufferSymbols(int col);

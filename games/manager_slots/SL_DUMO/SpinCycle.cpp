@@ -29,19 +29,25 @@ void SlotManager::StartSlots(bool, bool reverse) {
     uiManager->SetButtonsInteractable(false);
     uiManager->SetTotalWinText("00.00");
     StopGameAnimation();
-    tweenroutine =
-        StartRoutine(GuardRound(TweenRoutine(), [this](const RoundFailure&) { StartRoutine(FailedRound()); }));
+    tweenroutine = StartRoutine(GuardRound(TweenRoutine(), [this](const RoundFailure& failure) {
+        StartRoutine(FailedRound(failure.kind == RoundFailure::Kind::Unusable && parts.session->IsBalanceUnknown()));
+    }));
 }
 
-Routine SlotManager::FailedRound() {
+Routine SlotManager::FailedRound(bool isOutcomeUnread) {
     // An answer that cannot be shown: the reels come to rest where they are, and the server's last balance shows.
     KillAllTweens();
     ResetSlotPositions();
     EnableAllBackTints(false, BackTintAlpha);
     IsFeatureTransitioning = false;
-    if (PlayerData) PlayerData->balance = parts.session->ServerBalance();
+    // One that could not be read at all may have been played: its stake stays off until the server gives a balance,
+    // and the player is told.
+    if (PlayerData && !isOutcomeUnread) PlayerData->balance = parts.session->ServerBalance();
+    else if (PlayerData && !IsFreeSpin) PlayerData->balance = std::max(PlayerData->balance - TotalBet(), 0.0);
     TriggerSpinState(false);
     OnBalanceChanged.Raise(Balance());
+    if (isOutcomeUnread && parts.popups)
+        parts.popups->ShowErrorPopup("Server Error", std::string(unreadOutcomeText), false);
     if (IsFreeSpin && FreeSpinsCount() <= 0) IsFreeSpin = false;
     StopAutoSpin();
     co_await Wait(0.2);

@@ -1122,3 +1122,17 @@ test("the bar's captions stand inside their plates' inner line", async (t) => {
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_DUMO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "TotalBet" }));
+
+test("each layout applied is warned of with its size, its orientation and the match that fits the design", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  await game.resize(...PORTRAIT);
+  await game.step(1);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.startsWith("[OrientationChange] Dimensions"))
+      .map(({ level, text }) => ({ level, text })),
+    [{ level: "warning", text: "[OrientationChange] Dimensions 720x1560, isLandscape: false, match: 0.4267" }],
+  );
+});

@@ -31,6 +31,7 @@ Managed::ClientOptions GameOptions() {
             return root.Add<Featured::SocketManager>(options);
         },
         .orientation = {.followsSmallerRatio = true,
+                        .capitalisedFlags = true,
                         .invalidFormatWarning = "Invalid format received in SwitchDisplay"},
         .ui = {.backKey = Managed::BackKey::TogglesAlways, .keepsWinCaptionInFreeSpins = true},
         .paytable = {.lastSymbolId = 9,

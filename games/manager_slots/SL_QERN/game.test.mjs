@@ -10,6 +10,7 @@ import {
   edgeViews,
   uprightSpotsInWideViews,
 } from "../../../kit/widgets/testing.mjs";
+import { unreadPickAnswer } from "../../../kit/popups/scenarios.mjs";
 import { seaFloor } from "./art.mjs";
 
 const START = "SpinControls/Start";
@@ -437,4 +438,16 @@ test("a fishing prize in free games stays in the win until their end, and the ba
   assert.equal(await game.balanceText(), shown);
   await game.rest({ within: 120 });
   await game.checkBalance();
+});
+
+test("a pick of free games that the server books but whose answer cannot be read is told, and the next spin shows the server's balance", async (t) => {
+  await unreadPickAnswer(await open(t, "SL_QERN"), {
+    enter: async (game) => {
+      await turnWheel(game, "free games");
+      await untilShown(game, "SelectPanel");
+      await game.step(2.7);
+    },
+    pick: (game) => game.tap("Card1"),
+    paid: false,
+  });
 });

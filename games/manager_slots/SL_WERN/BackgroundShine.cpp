@@ -24,10 +24,8 @@ Routine BackgroundShine::Spawn() {
 }
 
 void BackgroundShine::Shine() {
-    // The backdrop stands upright in a tall window, with its long side up.
-    const Vec2 half = client.layout->IsPortrait() ? Vec2(reach.y, reach.x) : reach;
     Image& shine = Picture(*parentRect, "Shine",
-                           {.at = {Random::Range(-half.x, half.x), Random::Range(-half.y, half.y)},
+                           {.at = {Random::Range(-reach.x, reach.x), Random::Range(-reach.y, reach.y)},
                             .size = {90, 90},
                             .sprite = "fx/spark",
                             .color = Rgb(0xfff1c4)});

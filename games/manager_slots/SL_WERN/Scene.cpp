@@ -20,7 +20,10 @@ Managed::ClientOptions GameOptions() {
         .addSession = [](Node& root, const SessionOptions& session) -> Session& {
             return root.Add<Featured::SocketManager>(session);
         },
-        .layout = {.landscapeBoard = {.at = {0, -10}}, .portraitBoard = {.at = {0, -60}, .scale = 0.92f}},
+        // One landscape design, turned a quarter in a tall window.
+        .orientation = {.appliedLog = "[OrientationChange] Layout {0}x{1} applied, landscape {2}, match {3:.4f}"},
+        .turnsDesign = true,
+        .layout = {.landscapeBoard = {.at = {0, -10}}},
         // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
         .ui = {.rapidStopCooldown = 0,
                .showsJackpots = false,

@@ -19,7 +19,7 @@ import {
 import { winReadout } from "../../../kit/slot_client/player.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
-import { assert, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, PORTRAIT, test } from "../../../tests/support/game.mjs";
 
 const shots = process.env.WERN_SHOTS;
 const shoot = async (game, name) => shots && (await game.screenshot(`${shots}/${name}.png`));
@@ -242,7 +242,7 @@ test("a link lost for good while a whirl waits for its press leaves the server's
   }
 });
 
-test("a window turned at each step of the whirl shows the same whirl, buttons and figures in its other layout", async (t) => {
+test("a window turned at each step of the whirl shows the same whirl, buttons and figures, turned with it", async (t) => {
   const game = await open(t, "SL_WERN");
   const seen = async () => ({
     views: [await game.visible("BonusPanel"), await game.visible("Board")],
@@ -256,7 +256,8 @@ test("a window turned at each step of the whirl shows the same whirl, buttons an
     const { figures, ...before } = await seen();
     tall = !tall;
     await game.resize(...(tall ? PORTRAIT : [1920, 1080]));
-    await game.frames(1);
+    // Once the design has turned.
+    await game.step(0.3);
     const { figures: after, ...now } = await seen();
     assert.deepEqual(now, before, moment);
     if (!counting) assert.deepEqual(after, figures, moment);
@@ -286,13 +287,12 @@ test("a window turned at each step of the whirl shows the same whirl, buttons an
   await game.checkBalance();
 });
 
-test("the zoomed wheel keeps its hub above the bar, and in a tall window stays whole above the win's caption", async (t) => {
+test("the zoomed wheel keeps its hub above the bar, in a window of the design's shape or one wider", async (t) => {
   const game = await open(t, "SL_WERN");
   const box = async (selector) => (await game.node(selector)).box;
-  for (const shape of [[1920, 1080], [720, 1280], PORTRAIT]) {
+  for (const shape of [[1920, 1080], LANDSCAPE]) {
     await game.resize(...shape);
     await game.step(1);
-    const tall = shape[1] > shape[0];
     await spin(game, "coin whirl");
     await game.untilVisible("WheelStartPanel", { within: 15 });
     const resting = await box("ArrowObject");
@@ -302,17 +302,12 @@ test("the zoomed wheel keeps its hub above the bar, and in a tall window stays w
     // The zoom is full from 12 s of the turn until the wheel settles.
     await game.step(12.5);
     assert.equal((await game.node("MainWheelParent")).scale.x, 1.7);
-    const [rim, face, pointer] = [await box("Rim"), await box("SingleBonusWheel/Face"), await box("ArrowObject")];
+    const [face, pointer] = [await box("SingleBonusWheel/Face"), await box("ArrowObject")];
     assert.ok(pointer.y >= 0, `the zoomed pointer in ${shape}: ${JSON.stringify(pointer)}`);
-    if (tall) {
-      const caption = await box("WinReadout/Won/Caption");
-      assert.ok(rim.y + rim.height <= caption.y, `in ${shape} ${JSON.stringify(rim)} over ${JSON.stringify(caption)}`);
-    } else {
-      // The hub is the middle fifth of the disc.
-      const hubBottom = face.y + face.height * 0.6;
-      const bar = await box("Bar");
-      assert.ok(hubBottom <= bar.y, `in ${shape} the hub to ${hubBottom} under the bar at ${bar.y}`);
-    }
+    // The hub is the middle fifth of the disc.
+    const hubBottom = face.y + face.height * 0.6;
+    const bar = await box("Bar");
+    assert.ok(hubBottom <= bar.y, `in ${shape} the hub to ${hubBottom} under the bar at ${bar.y}`);
     await game.rest();
   }
 });

@@ -381,6 +381,7 @@ void BonusManager::OnGiftButtonClicked(int index) {
         waitingForResult = false;
         if (failure.kind == RoundFailure::Kind::Unusable) {
             TakeUnreadPick(index);
+            Presenter::TellFeatureUnread(client, failure);
             return;
         }
         // The pick did not count: the gifts on show may be picked again.

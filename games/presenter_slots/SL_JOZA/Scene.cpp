@@ -31,6 +31,7 @@ Slot::ClientOptions Options() {
     };
     // Free games' wins reach the balance readout as their end screen is taken, and the gift pick's answers at the take.
     options.ui.balanceWaits = Slot::BalanceWait::Features;
+    options.orientation.capitalisedFlags = true;
     return options;
 }
 

@@ -941,13 +941,22 @@ test("a refused pick leaves the gifts on show pickable again; a pick answered un
   await game.step(0.5);
   assert.equal(await game.tappable("Gift2"), true);
   assert.equal(await game.text("PicksLeft/Count"), "3");
-  // The server opened the gift behind an unreadable answer: it is not offered again, and the picks left drop.
+  // The server opened the gift behind an unreadable answer: it is not offered again, the picks left drop, and the
+  // player is told.
+  const told =
+    "Server Error The outcome of the pick could not be read. Your balance is updated by the server's next answer. OKAY";
+  const closeNotice = async () => {
+    assert.equal(await game.text("ErrorPopup"), told);
+    await game.tap("ErrorPopup/Ok");
+    await game.untilHidden("ErrorPopup");
+  };
   game.server.fault("BONUS", { malformed: true, times: 1 });
   await game.tap("Gift2");
   await game.step(0.5);
   assert.equal(await game.visible("Gift2"), false);
   assert.equal(await game.visible("Prize2"), false);
   assert.equal(await game.text("PicksLeft/Count"), "2");
+  await closeNotice();
   assert.equal(await game.tappable("Gift3"), true);
   assert.equal(picks(), 2);
   await game.tap("Gift3");
@@ -956,6 +965,8 @@ test("a refused pick leaves the gifts on show pickable again; a pick answered un
   // The last pick unread ends the gift pick as its answer would have; the take leaves, and a spin plays on.
   game.server.fault("BONUS", { malformed: true, times: 1 });
   await game.tap("Gift4");
+  await game.untilVisible("ErrorPopup");
+  await closeNotice();
   await game.untilTappable("GiftPick/TotalWin/Take", { within: 10 });
   assert.equal(picks(), 4);
   assert.equal(await game.visible("Gift5"), false);

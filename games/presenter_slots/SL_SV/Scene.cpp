@@ -43,6 +43,7 @@ Slot::ClientOptions Options() {
     options.layout = {.landscapeBoard = {.at = {0, 14}, .scale = 0.94f},
                       .portraitBoard = {.at = {0, -215}, .scale = 0.66f}};
     options.ui.showsJackpots = false;
+    options.orientation.capitalisedFlags = true;
     return options;
 }
 

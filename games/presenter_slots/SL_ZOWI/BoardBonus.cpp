@@ -443,6 +443,9 @@ Routine BoardBonus::Play(int chances, int tileCount, bool inFreeGames) {
                 Log::Error("[BonusManager] Timed out waiting for bonusResult from server.");
             else if (failure.kind == RoundFailure::Kind::Unusable)
                 Log::Error("[SocketIO] Bonus result parse failed: {}", failure.what());
+            // A roll that the server may have played leaves no balance of the board's to show as the server's, and a
+            // board that only the server knows: the next launch takes it up.
+            if (Presenter::TellFeatureUnread(client, failure, true)) lastBalance.reset();
             else Log::Error("[BonusManager] Roll failed: {}", failure.what());
         }
         if (!response || !response->payload) {

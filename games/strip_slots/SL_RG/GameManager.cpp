@@ -234,7 +234,7 @@ void GameManager::EndFailedRound(const RoundFailure& failure) {
     jackpotLines.Stop();
     isShowingWin = false;
     interface->HoldRoyalGarnetJackpotBalance(false);
-    wallet.SetBalance(client.session->ServerBalance());
+    ShowServerBalance();
     // The server keeps a series open through a spin it did not play: the series' balance, win and count stay, and the
     // spin button plays the free spin again.
     if (!runs.IsInFreeSpins()) {

@@ -142,16 +142,24 @@ test("a result with a symbol that the reels cannot draw stops the game's play", 
   await game.checkBalance();
 });
 
-test("a refused or unreadable spin ends its round with the server's balance, and the next may be played", async (t) => {
+test("a refused or unreadable spin ends its round, the next may be played, and it shows the server's balance", async (t) => {
   const game = await open(t);
   for (const fault of [{ refuse: "No." }, { malformed: true }]) {
     const before = await game.shownBalance();
     game.server.fault("SPIN", { ...fault, times: 1 });
     await startAutoPlay(game, 10);
+    const whileOut = await game.shownBalance();
+    // The server may have played a spin whose answer could not be read: the player is told, and its stake stays off
+    // until the server says.
+    if (fault.malformed) {
+      await game.untilVisible("ErrorPopup");
+      assert.match(await game.text("ErrorPopup"), /The outcome of the spin could not be read\./);
+      await game.tap("ErrorPopup/Ok");
+    }
     await game.untilTappable("Spin");
     assert.equal(await game.visible("AutoStop"), false);
     // The last balance that the server gave; an answer that cannot be read gives none.
-    assert.equal(await game.shownBalance(), before);
+    assert.equal(await game.shownBalance(), fault.malformed ? whileOut : before);
     await game.play("loss");
     await game.checkBalance();
   }

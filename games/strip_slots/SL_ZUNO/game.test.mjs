@@ -164,15 +164,21 @@ test("turbo lands all reels together, quick spin 0.06 s apart", async (t) => {
   assert.equal(quick.length, 5, `stops at ${quick}`);
 });
 
-test("a refused or unreadable spin ends the round with the server's last balance, and play goes on", async (t) => {
+test("a refused spin ends the round with the server's last balance, an unreadable one is told, and play goes on", async (t) => {
   const game = await open(t);
   for (const fault of [{ refuse: "Bet is locked" }, { malformed: true }]) {
     game.server.fault("SPIN", { ...fault, times: 1 });
     await game.tap("Spin");
+    const whileOut = await game.text("Balance");
     await game.step(4);
+    // The server may have played a spin whose answer could not be read: its stake stays off until it says.
+    if (fault.malformed) {
+      assert.match(await game.text("ErrorPopup"), /The outcome of the spin could not be read\./);
+      await game.tap("ErrorPopup/Ok");
+    }
     await game.untilTappable("Spin");
     // Nothing readable came since the init.
-    assert.equal(await game.text("Balance"), "BALANCE : 100.00");
+    assert.equal(await game.text("Balance"), fault.malformed ? whileOut : "BALANCE : 100.00");
   }
   // Each failure is told once, in the game's words alone.
   const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);

@@ -13,6 +13,7 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
         const Bets& bets = init.gameData.bets;
         const bool placeable = std::ranges::all_of(bets.available, [](double chip) { return chip > 0; });
         Expect(!bets.available.empty() && placeable && bets.limits.max > 0, "the chip values and the table limit");
+        ui.room.doubt->End();
         // A later init keeps the rail; the balance, limits and numbers that it brings are shown as they stand now, the
         // balance during a spin once the spin has its result, as a pushed one.
         if (session.IsInitialized()) ui.ShowInitData(init.gameData, heldBalance.Push());
@@ -55,7 +56,10 @@ void RouletteController::StartSpinning(int count) {
     if (ui.betManager.Total() <= 0) return ui.EmptyBetPopup();
     autoSpinCount = count;
     ui.AutoStopPopup_Object->SetActive(count > 1);
-    spinning = StartRoutine(GuardRound(Spins(), [this](const RoundFailure&) { EndFailedRound(); }));
+    spinning = StartRoutine(GuardRound(Spins(), [this](const RoundFailure& failure) {
+        ui.room.TellUnread(failure);
+        EndFailedRound();
+    }));
 }
 
 void RouletteController::StopAutoSpin() {

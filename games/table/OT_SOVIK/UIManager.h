@@ -18,9 +18,11 @@ public:
     /// maximum as the newest init gives them, so that the maximum shown is the one a bet is held to. The balance
     /// waits where a spin holds it.
     void ShowInitData(const GameData& data, bool showsBalance = true);
-    void UpdateBalanceDisplay(double balance) const { readouts.balance->SetText(FormatNumber(balance, "F2")); }
+    void UpdateBalanceDisplay(double balance) const { ShowBalance(FormatNumber(balance, "F2")); }
     /// During a spin the balance less the stake shows as a plain number, until the result brings the server's.
-    void UpdateBalance(double balance) const { readouts.balance->SetText(FormatNumber(balance)); }
+    void UpdateBalance(double balance) const { ShowBalance(FormatNumber(balance)); }
+    /// None while the balance is in doubt.
+    void ShowBalance(const std::string& text) const { readouts.balance->SetText(room.doubt->IsInDoubt() ? "" : text); }
     /// Opens the table for bets, or locks it for a spin.
     void ToggleButtons(bool status);
     void BetLimitPopup() const { room.popups->OpenPopup(*BetLimitPopup_Object); }

@@ -24,7 +24,7 @@ Button& BetArea(Node& parent, std::string name, Vec2 at, float size, std::string
 
 } // namespace
 
-TableView::TableView(TableRoom& room) : readouts(*room.hud) {
+TableView::TableView(TableRoom& room) : readouts(*room.hud), doubt(room.doubt) {
     Node& table = *room.table;
     Picture(table, "Print", {.at = {0, 205}, .size = {880, 320}, .sprite = "print"});
     Picture(table, "Logo", {.at = {690, 150}, .size = {320, 160}, .sprite = "title"});
@@ -110,6 +110,7 @@ void TableView::ShowPopup(std::string_view message) {
 
 void TableView::UpdateBalance(double amount) {
     balTween.Kill();
+    if (doubt->IsInDoubt()) return readouts.balance->SetText("");
     balTween = Tweens::Number(this, shownBalance, amount, 0.25f, [this](double value) {
         shownBalance = value;
         readouts.balance->SetText(Money(value));
@@ -119,7 +120,7 @@ void TableView::UpdateBalance(double amount) {
 void TableView::SetBalance(double amount) {
     balTween.Kill();
     shownBalance = amount;
-    readouts.balance->SetText(Money(amount));
+    readouts.balance->SetText(doubt->IsInDoubt() ? "" : Money(amount));
 }
 
 void TableView::UpdateWinnings(double amount) {

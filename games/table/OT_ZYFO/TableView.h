@@ -57,6 +57,8 @@ private:
 
     TableReadouts readouts;
     double shownBalance = 0;
+    /// No figure is shown while the balance is in doubt.
+    Ref<BalanceDoubt> doubt;
     Tween balTween, winTween, PopupSeq;
     Ref<Node> betAreas, endDeck, YouWin_Object;
     Ref<Label> YouWin_Text;

@@ -3,10 +3,12 @@
 namespace Platform::Games::OT_ZYFO {
 
 UIManager::UIManager(TableRoom& room)
-    : session(room.session), audio(room.audio), view(room), controller(view, *room.session) {
+    : room(room), session(room.session), audio(room.audio), view(room), controller(view, *room.session) {
     // The balance of an init during a hand may already hold its payout: it shows as the hand settles, as a pushed one.
-    session->OnInit<InitData>(
-        this, [this](const InitData& init) { controller.HandleInit(init.gameData, heldBalance.Push()); });
+    session->OnInit<InitData>(this, [this](const InitData& init) {
+        this->room->doubt->End();
+        controller.HandleInit(init.gameData, heldBalance.Push());
+    });
     session->onBalanceSync.Add(this, [this](double balance) {
         if (!heldBalance.Push()) return;
         view.SetBalance(balance);
@@ -102,7 +104,8 @@ void UIManager::Act(Routine action) { StartRoutine(Exclusively(std::move(action)
 Routine UIManager::Exclusively(Routine action) {
     CanvasGroup& buttons = view.MiddleButtons_object->GetOrAdd<CanvasGroup>();
     buttons.interactable = false;
-    co_await GuardRound(std::move(action), [this](const RoundFailure&) {
+    co_await GuardRound(std::move(action), [this](const RoundFailure& failure) {
+        room->TellUnread(failure);
         heldBalance.Drop();
         view.UpdateBalance(session->ServerBalance());
         OnRebet();

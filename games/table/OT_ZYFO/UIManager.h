@@ -52,6 +52,7 @@ private:
     /// The round is out: a balance that came during it shows, and is told of when it cannot pay the stakes.
     void ReleaseBalance();
 
+    Ref<TableRoom> room;
     Ref<Session> session;
     Ref<GameAudio> audio;
     TableView view;

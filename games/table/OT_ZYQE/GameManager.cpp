@@ -12,6 +12,7 @@ constexpr FlipTiming turnDown{.seconds = 0.45f, .faceAt = 0.1f, .ease = Ease::Ou
 void GameManager::Awake() {
     session->OnInit<Init>(this, [this](const Init& init) {
         // A later init keeps the table's chips and limits, but its balance is the server's newest.
+        ui->room->doubt->End();
         if (!betManager) InitializeUIData(init);
         else if (init.player) UpdateBalanceDisplay(init.player->balance);
     });
@@ -48,7 +49,10 @@ void GameManager::OnDeal() {
     ui->chipSelector->SetInteractable(false);
     ui->UpdateWinAmountText(0);
     heldBalance.Hold();
-    StartRoutine(GuardRound(DealCards(), [this](const RoundFailure&) { EndFailedRound(); }));
+    StartRoutine(GuardRound(DealCards(), [this](const RoundFailure& failure) {
+        ui->room->TellUnread(failure);
+        EndFailedRound();
+    }));
 }
 
 Routine GameManager::DealCards() {

@@ -144,7 +144,7 @@ void UIManager::BuildMenu() {
 
 void UIManager::UpdateBalanceText(double balance) {
     currentBalance = balance;
-    readouts.balance->SetText(Money(balance));
+    readouts.balance->SetText(room->doubt->IsInDoubt() ? "" : Money(balance));
 }
 
 void UIManager::ShowControls(Controls shown) {

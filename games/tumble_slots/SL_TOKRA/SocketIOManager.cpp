@@ -87,7 +87,9 @@ void SocketIOManager::OnDestroy() {
 }
 
 void SocketIOManager::HandleResult(const std::string& text) {
-    if (isExiting || isBeingDestroyed || !HasResultId(text)) return;
+    if (isExiting || isBeingDestroyed) return;
+    if (!HasResultId(text))
+        return Log::Warning("[SocketIO] A result without its id was dropped: {}", MaskSecrets(text));
     Log::Info("[SocketIO] Result received: {}", MaskSecrets(text));
     OnSpinResultReceived.Raise(text);
 }

@@ -63,7 +63,7 @@ async function celebratesFor(game, wins) {
   }
 }
 
-test("the link: a namespace with its slash, the spin's payload and its log line, a silent server's 15 s and a result that is not one", async (t) => {
+test("the link: a namespace with its slash, the spin's payload and its log line, a slow server's 15 s and a result that is not one", async (t) => {
   const game = await open(t, { balance: 5, betIndex: 4 });
   assert.ok(game.server.received("connect /playground").length >= 1);
   game.server.force("loss");
@@ -85,30 +85,40 @@ test("the link: a namespace with its slash, the spin's payload and its log line,
       .join("\n"),
   );
 
-  // No answer within 15 s of real time: the stake comes back and the late answer is dropped.
+  // No answer within 15 s of real time ends the spin, which the server may still have played: no figure shows until
+  // the server tells its balance, here in the late answer, which is not played.
   const before = await balance(game);
   game.server.fault("SPIN", { delay: 16000, times: 1 });
+  game.server.force("nice win");
   await game.tap("Spin");
   assert.equal(await balance(game), (Number(before) - 1).toFixed(2));
   const waited = await game.timeUntil(async () => (await status(game)) === "No response from server.");
   near(waited, 15, 0.2);
-  assert.equal(await balance(game), before);
+  assert.equal(await balance(game), "");
+  assert.equal(await game.tappable("Spin"), true);
   await game.step(1.5);
   assert.match(JSON.stringify(game.log), /Received spin result but no spin was pending\. Ignoring\./);
-  assert.equal(await balance(game), before);
-  assert.equal(await game.tappable("Spin"), true);
+  assert.notEqual(game.server.balance, Number(before) - 1, "the late answer pays");
+  await game.checkBalance();
 
-  // A result whose id is written with a blank is not a result.
-  game.server.fault("SPIN", {
-    times: 1,
-    body: JSON.stringify({ success: true, id: "spinResult" }).replace('"id":', '"id": '),
-  });
+  // A result whose id is written with a blank is not a result: it is dropped with a line.
+  const text = JSON.stringify({ success: true, id: "spinResult" }).replace('"id":', '"id": ');
+  game.server.fault("SPIN", { times: 1, body: text });
+  const from = game.log.length;
   await game.tap("Spin");
-  await game.step(14.5);
-  assert.equal(await balance(game), (Number(before) - 1).toFixed(2));
+  await game.step(0.2);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ text }) => text.includes("without its id"))
+      .map(({ level, text }) => [level, text]),
+    [["warning", `[SocketIO] A result without its id was dropped: ${text}`]],
+  );
+  await game.step(14.3);
+  assert.equal(await balance(game), (Number(game.server.balance) - 1).toFixed(2));
   await game.step(0.7);
   assert.equal(await status(game), "No response from server.");
-  assert.equal(await balance(game), before);
+  assert.equal(await balance(game), "");
 });
 
 test("a first init without a tier, or with no maximum win, leaves the game unstarted; a later init selects the first bet again", async (t) => {
@@ -693,18 +703,20 @@ test("the link's faults: a drop during a spin gives the stake back; an expired s
   }
 });
 
-test("a silent server never costs the link: an unanswered spin ends on its own wait, the stake given back", async (t) => {
+test("a silent server never costs the link: an unanswered spin ends on its own wait, and the next balance stands", async (t) => {
   const game = await open(t);
   game.server.fault("game:ping", { silence: true });
   game.server.fault("SPIN", { silence: true, times: 1 });
   await game.tap("Spin");
   assert.equal(await balance(game), "99.80");
   await game.until(async () => (await status(game)) === "No response from server.", { within: 16 });
-  await game.checkBalance();
+  assert.equal(await balance(game), "", "the server may have played it: no figure stands for its balance");
   await game.step(40);
   assert.equal(await game.visible("DisconnectPopup"), false);
-  await game.checkBalance();
   assert.equal(await game.tappable("Spin"), true);
+  game.server.syncBalance();
+  await game.step(0.2);
+  await game.checkBalance();
 });
 
 test("the same hand-off again keeps the link; an address that cannot be used tells the player", async (t) => {
@@ -776,7 +788,8 @@ test("an answer that cannot be used is no result: the stake comes back and the g
 
 test("a balance pushed during a spin that then fails is the one the player is left with, with no stake added", async (t) => {
   const game = await open(t, { betIndex: 4 });
-  for (const [pushed, fail, message] of [
+  // A spin that its time-out ends may still be played: only a balance that comes after it stands.
+  for (const [pushed, fail, message, afterwards] of [
     [
       250,
       (server) => {
@@ -784,8 +797,9 @@ test("a balance pushed during a spin that then fails is the one the player is le
         server.fault("SPIN", { delay: 2000, times: 1 });
       },
       /^Server spin result unsuccessful or payload missing\.$/,
+      "250.00",
     ],
-    [180.5, (server) => server.fault("SPIN", { silence: true, times: 1 }), /^No response from server\.$/],
+    [180.5, (server) => server.fault("SPIN", { silence: true, times: 1 }), /^No response from server\.$/, ""],
   ]) {
     fail(game.server);
     await game.tap("Spin");
@@ -794,9 +808,12 @@ test("a balance pushed during a spin that then fails is the one the player is le
     await game.step(0.1);
     assert.equal(await balance(game), pushed.toFixed(2));
     await untilStatus(game, message);
-    assert.equal(await balance(game), pushed.toFixed(2));
+    assert.equal(await balance(game), afterwards);
     assert.equal(await game.tappable("Spin"), true);
   }
+  game.server.syncBalance(175);
+  await game.step(0.1);
+  assert.equal(await balance(game), "175.00");
 });
 
 test("withheld pongs change nothing, and a pushed balance shows at once", async (t) => {

@@ -284,6 +284,10 @@ void GameManager::OnSpinResponseInvalid(const RoundFailure& failure) {
         return;
     }
     CancelSpin(failure.what());
+    // The server may have played a spin whose answer could not be read at all.
+    if (failure.kind == RoundFailure::Kind::Unusable && parts.socketManager->IsBalanceUnknown())
+        parts.popupManager->ShowErrorPopup(
+            "The outcome of the spin could not be read. Your balance is updated by the next spin.", false);
 }
 
 void GameManager::FailActiveSpin(const std::string& error) {
@@ -703,7 +707,12 @@ void GameManager::CompleteOptimisticBalanceTransaction(double totalWin) {
 }
 
 void GameManager::CancelOptimisticBalanceTransaction() {
-    if (hasOptimisticBalanceTransaction && hasPlayerData) {
+    // After an answer that could not be read at all, the balance from before the spin is no more the server's than the
+    // one shown: the stake stays off until the server gives a balance.
+    const bool isUnknown = !pendingAuthoritativeBalance && parts.socketManager->IsBalanceUnknown();
+    if (hasOptimisticBalanceTransaction && hasPlayerData && isUnknown)
+        Log::Warning("[GameManager] LOCAL BALANCE | Spin cancelled | Outcome unknown, kept: {0}", Money(balance));
+    else if (hasOptimisticBalanceTransaction && hasPlayerData) {
         balance = pendingAuthoritativeBalance.value_or(balanceBeforeActiveSpin);
         Log::Warning("[GameManager] LOCAL BALANCE | Spin cancelled | Restored: {0}", Money(balance));
     }

@@ -1,17 +1,16 @@
 // The client in a real window, on a screen of its own with the machine's own graphics driver, as a player runs it: what
 // it holds at each step, what a screen at rest costs, and how long the player waits for a game to show and to go.
-import { spawn } from "node:child_process";
-import { once } from "node:events";
 import path from "node:path";
 import { assert, chooseGame, FRAME, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { revealTile } from "../../../tests/support/lobby.mjs";
+import { Screen } from "../../../tests/support/screen.mjs";
 import { playableGames, root } from "../repository.mjs";
 import { visitEach } from "./circuit.mjs";
 import { memoryMap } from "./memoryMap.mjs";
 import { deepPockets } from "./sound.mjs";
 
 const SCREEN = [1600, 900];
-/** A game of each kind, for a visit to ten. */
+/** A game of each kind, and one whose backdrop glows at every frame at rest, for a visit to eleven. */
 export const DESKTOP_GAMES = [
   "SL_JEZU",
   "KN_MUVO",
@@ -23,6 +22,7 @@ export const DESKTOP_GAMES = [
   "OT_DRUMY",
   "ML_JEVO",
   "SL_SV",
+  "SL_CK2",
 ];
 /**
  * Of real time, for the figures of a screen at rest; the first second lets what the arrival started die down. The
@@ -30,14 +30,6 @@ export const DESKTOP_GAMES = [
  */
 const SETTLE_SECONDS = 1;
 const REST_SECONDS = 2.5;
-
-async function startScreen() {
-  const screen = spawn("Xvfb", ["-displayfd", "1", "-nolisten", "tcp", "-screen", "0", `${SCREEN.join("x")}x24`], {
-    stdio: ["ignore", "pipe", "ignore"],
-  });
-  const [number] = await once(screen.stdout, "data");
-  return { screen, display: `:${String(number).trim()}` };
-}
 
 /** Of real time at most, between two stepped frames: the link's pings are answered within two seconds. */
 const LONGEST_REST = 0.5;
@@ -76,6 +68,33 @@ async function atRest(client) {
     // Of the frames shown, the share of the window's pixels drawn, on the mean.
     drawnShare: shown ? windowsDrawn / shown : 0,
   };
+}
+
+/**
+ * As a player changes the window: smaller, full screen, out of it, and back to the size it opened at, the client alive
+ * after each. Of the first frame after each, the share of the window that showed otherwise than the frame drawn; the
+ * worst of them, which must be nothing.
+ */
+async function changeWindow(t, client, screen, name) {
+  const window = screen.windowOf(client);
+  const changes = {
+    smaller: () => window.resize(1280, 720),
+    "full screen": () => window.switchFullscreen(),
+    "out of full screen": () => window.switchFullscreen(),
+    "as it opened": () => window.resize(...SCREEN),
+  };
+  let worst = 0;
+  for (const [change, act] of Object.entries(changes)) {
+    act();
+    await window.untilDrawnAtItsSize();
+    const wrong = await window.wrongShare(t.shot(`${name}-${change.replaceAll(" ", "-")}`));
+    assert.ok(wrong < 0.01, `${name}, ${change}: ${wrong} of the window's first frame shows otherwise than drawn`);
+    worst = Math.max(worst, wrong);
+    await restFor(client, 0.2);
+    await client.frames(1);
+  }
+  assert.deepEqual(Object.values(window.geometry()), [0, 0, ...SCREEN], `${name}: the window did not come back`);
+  return worst;
 }
 
 /** The first tap on a game that is not on disk downloads it. */
@@ -196,10 +215,10 @@ async function desktopCircuit(report, t, options) {
 
 export async function desktopTour(report, { build, seed, names }) {
   const codes = names.length ? names : DESKTOP_GAMES;
-  const { screen, display } = await startScreen();
+  const screen = await Screen.start(SCREEN);
   try {
     await new Scenario("desktop").run(async (t) => {
-      const options = { build, seed, size: SCREEN, args: ["--on-screen"], env: { DISPLAY: display } };
+      const options = { build, seed, size: SCREEN, args: ["--on-screen"], env: screen.env };
       // The login screen is measured as the client comes up, before it signs in.
       const scenario = Object.assign(Object.create(t), {
         startClient: async (settings) => {
@@ -212,6 +231,7 @@ export async function desktopTour(report, { build, seed, names }) {
       if (names[0] === "circuit") return desktopCircuit(report, scenario, options);
       const game = await prepare(scenario, codes[0], { ...options, road: "lobby" });
       report.lobby = await atRest(game);
+      report.lobby.windowWrong = await changeWindow(t, game, screen, "lobby");
       report.games = [];
       for (const code of codes) {
         await chooseGame(game, code);
@@ -220,6 +240,7 @@ export async function desktopTour(report, { build, seed, names }) {
         const { launch, playable } = await tapToPlayable(game);
         await game.rest();
         const inGame = await atRest(game);
+        inGame.windowWrong = await changeWindow(t, game, screen, code);
         await game.play();
         const exit = await exitGame(game);
         const lobby = await atRest(game);
@@ -230,6 +251,6 @@ export async function desktopTour(report, { build, seed, names }) {
       report.lobbyGrowth = last / report.lobby.rssMb;
     });
   } finally {
-    screen.kill();
+    screen.close();
   }
 }

@@ -10,8 +10,10 @@ one under the sanitizers; --direct skips the lobby; --window starts each client 
 writes each game's contact sheet DIR/CODE.png.
 "desktop" starts one client in a real window on a screen of its own (Xvfb, with the machine's graphics driver), and
 reports its memory at login, in the lobby, in each game (ten by default) and back in the lobby after each, the CPU of
-each screen at rest, the time from the tap on a tile to the launch, and the black frames on the way out. "desktop
-circuit" has that client visit every game in turn, and reports the lobby's memory before and after.`;
+each screen at rest, the time from the tap on a tile to the launch, and the black frames on the way out. In the lobby
+and in each game it resizes the window, switches full screen and back, and looks at the first frame after each
+(windowWrong: the share of the window shown otherwise than drawn). "desktop circuit" has that client visit every game
+in turn, and reports the lobby's memory before and after.`;
 
 /** The command line of a tour. `flags` repeats its options, for another process. */
 export function readOptions() {

@@ -27,6 +27,11 @@ void GameManager::Start() {
     backendService->OnRoundResultReceived.Add(this, &GameManager::HandleRoundResultReceived);
     backendService->OnErrorOccurred.Add(this, &GameManager::HandleErrorOccurred);
     backendService->OnBalanceSyncReceived.Add(this, &GameManager::HandleBalanceSync);
+    backendService->OnOutcomeUnknown.Add(this, [this] {
+        // The stake stays taken: whether the server booked the spin shows in its next balance.
+        lastDeductedSpinCost = 0;
+        session.IsBalanceInDoubt = true;
+    });
     backendService->Initialize();
     AttachControls();
     ApplyInitialSettings();
@@ -41,6 +46,7 @@ void GameManager::OnDestroy() {
         backendService->OnRoundResultReceived.RemoveAll(this);
         backendService->OnErrorOccurred.RemoveAll(this);
         backendService->OnBalanceSyncReceived.RemoveAll(this);
+        backendService->OnOutcomeUnknown.RemoveAll(this);
     }
 }
 
@@ -92,6 +98,7 @@ void GameManager::Update() {
 
 void GameManager::UpdateHUD(bool spinning) {
     uiManager->UpdateHUD(session.Balance, session.BetAmount, session.IsAnteBetActive, spinning);
+    if (session.IsBalanceInDoubt) mainView->ClearBalance();
 }
 
 void GameManager::PushBetConfigToUI() {
@@ -106,6 +113,7 @@ void GameManager::HandleInitDataReceived(const InitPayload& payload) {
     if (payload.AvailableBets.empty()) return HandleErrorOccurred("Failed to read game data from server.");
     session.AvailableBets = payload.AvailableBets;
     session.Balance = payload.Balance;
+    session.IsBalanceInDoubt = false;
     session.SelectBetIndex(payload.DefaultBetIndex);
     session.Payouts = payload.Payouts;
     session.AnteBetMultiplier = payload.AnteBetMultiplier;
@@ -127,6 +135,7 @@ void GameManager::HandleBalanceSync(double balance) {
     // its own to give back.
     lastDeductedSpinCost = 0;
     session.Balance = balance;
+    session.IsBalanceInDoubt = false;
     UpdateHUD(session.State != GameState::Idle);
 }
 
@@ -149,6 +158,7 @@ void GameManager::HandleErrorOccurred(const std::string& text) {
 void GameManager::HandleRoundResultReceived(const RoundResult& result) {
     lastDeductedSpinCost = 0;
     session.Balance = result.PlayerBalance > 0 ? result.PlayerBalance : session.Balance + result.FinalWinAmount;
+    if (result.PlayerBalance > 0) session.IsBalanceInDoubt = false;
     if (enableSpinDebugLogs) LogResult(result);
     roundSequence = StartRoutine(PlayRoundSequence(result));
 }

@@ -9,6 +9,9 @@ namespace Platform::Games::SL_TOKRA {
 struct GameSession {
     GameState State = GameState::Initializing;
     double Balance = 0;
+    /// From a spin that the server may have played all the same until it gives a balance again: `Balance` is then no
+    /// figure to show.
+    bool IsBalanceInDoubt = false;
     /// The base bet, without the ante.
     float BetAmount = 0;
     int BetIndex = 0;

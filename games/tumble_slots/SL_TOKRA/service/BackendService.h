@@ -15,12 +15,16 @@ public:
     /// A short text for the player.
     Event<std::string> OnErrorOccurred;
     Event<double> OnBalanceSyncReceived;
+    /// A spin that the server may have played all the same: its answer came too late or could not be read. The balance
+    /// is not known until the server gives one again.
+    Event<> OnOutcomeUnknown;
 
 protected:
     void RaiseInitDataReceived(const InitPayload& payload) { OnInitDataReceived.Raise(payload); }
     void RaiseRoundResultReceived(const RoundResult& result) { OnRoundResultReceived.Raise(result); }
     void RaiseErrorOccurred(const std::string& text) { OnErrorOccurred.Raise(text); }
     void RaiseBalanceSyncReceived(double balance) { OnBalanceSyncReceived.Raise(balance); }
+    void RaiseOutcomeUnknown() { OnOutcomeUnknown.Raise(); }
 };
 
 } // namespace Platform::Games::SL_TOKRA

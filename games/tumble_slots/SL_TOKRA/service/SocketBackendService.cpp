@@ -41,6 +41,7 @@ void SocketBackendService::RequestSpin(int betIndex, double betAmount, bool isAn
     if (!socketManager || !socketManager->IsConnected() || !socketManager->IsInitialized())
         return RaiseErrorOccurred("Not connected to server.");
     isSpinPending = true;
+    isAnswerLate = false;
     StopTimeout();
     // Real time: a game slowed down or paused still gives up on a silent server.
     spinTimeout = After(
@@ -48,6 +49,8 @@ void SocketBackendService::RequestSpin(int betIndex, double betAmount, bool isAn
         [this] {
             if (!isSpinPending) return;
             isSpinPending = false;
+            isAnswerLate = true;
+            RaiseOutcomeUnknown();
             RaiseErrorOccurred("No response from server.");
         },
         TimeBase::Real);
@@ -57,18 +60,38 @@ void SocketBackendService::RequestSpin(int betIndex, double betAmount, bool isAn
 void SocketBackendService::StopTimeout() { spinTimeout.Cancel(); }
 
 void SocketBackendService::HandleResult(const std::string& text) {
-    if (!isSpinPending)
-        return Log::Warning("[SocketBackendService] Received spin result but no spin was pending. Ignoring.");
+    if (!isSpinPending) {
+        Log::Warning("[SocketBackendService] Received spin result but no spin was pending. Ignoring.");
+        // The answer to a spin that its time-out ended: the round is not played, but its balance is the server's.
+        if (std::exchange(isAnswerLate, false))
+            if (const std::optional<double> balance = BalanceIn(text)) RaiseBalanceSyncReceived(*balance);
+        return;
+    }
     isSpinPending = false;
     StopTimeout();
     const ServerSpinResultConverter::Converted converted = ServerSpinResultConverter::TryConvert(text);
     if (converted.success) return RaiseRoundResultReceived(*converted.result);
     const std::string error = converted.error.value_or("");
     Log::Error("[SocketBackendService] Spin result conversion failed: {}", error);
+    // A text that does not read at all may be the answer to a spin that the server has played.
+    const Result<Json> message = Json::Parse(text);
+    if (!message || !message->IsObject()) {
+        RaiseOutcomeUnknown();
+        if (socketManager->popupManager)
+            socketManager->popupManager->ShowErrorPopup(std::string(unreadRoundTitle), std::string(unreadRoundText),
+                                                        false);
+    }
     RaiseErrorOccurred(error);
 }
 
+std::optional<double> SocketBackendService::BalanceIn(const std::string& text) {
+    const Result<Json> message = Json::Parse(text);
+    if (!message || !message->IsObject()) return std::nullopt;
+    return (*message)["player"]["balance"].ToDouble();
+}
+
 void SocketBackendService::HandleConnectionLoss() {
+    isAnswerLate = false;
     if (!isSpinPending) return;
     isSpinPending = false;
     StopTimeout();

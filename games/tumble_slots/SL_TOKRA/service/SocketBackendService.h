@@ -2,6 +2,7 @@
 
 #include "../SocketIOManager.h"
 #include "BackendService.h"
+#include "kit/popups/BalanceDoubt.h"
 
 namespace Platform::Games::SL_TOKRA {
 
@@ -27,9 +28,13 @@ private:
     void HandleResult(const std::string& text);
     void HandleConnectionLoss();
     void StopTimeout();
+    /// The player's balance in a result's text, where it reads.
+    static std::optional<double> BalanceIn(const std::string& text);
 
     Ref<SocketIOManager> socketManager;
     bool isSpinPending = false;
+    /// The last spin's time-out has ended it, and its answer may still come.
+    bool isAnswerLate = false;
     Timer spinTimeout;
 };
 

@@ -326,6 +326,11 @@ void MainView::SetAutoplayState(bool on, int remaining) {
     UpdateSpinButtonVisuals();
 }
 
+void MainView::ClearBalance() {
+    lastDisplayedBalance = std::numeric_limits<double>::quiet_NaN();
+    parts.balanceText->SetText("");
+}
+
 void MainView::SetBalance(double balance) {
     if (std::abs(balance - lastDisplayedBalance) <= 0.0001) return;
     lastDisplayedBalance = balance;

@@ -45,6 +45,8 @@ public:
         OnBuyBonusClicked, OnAnteBetToggled, OnSpinStarted, OnSpinStopped;
 
     void SetBalance(double balance);
+    /// For a balance that is not known.
+    void ClearBalance();
     void SetBet(double effectiveBet, double anteBetAmount);
     void SetWin(double win);
     void SetSpinButtonInteractable(bool interactable);
