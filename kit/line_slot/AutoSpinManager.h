@@ -11,7 +11,10 @@ namespace Kit::LineSlot {
 /// stopp") and a hold that completes ("Auto Spin Started").
 class AutoSpinManager : public Component, public PointerHandler {
 public:
-    enum class DuringRound { IgnoresPress, TakesPress };
+    /// `IgnoresPress`: a press during a round neither starts a hold nor ends auto spin. `TakesPress`: it counts as any
+    /// other. `IgnoresPressTakesRelease`: it starts no hold, but its release ends auto spin unless a hold has started
+    /// auto spin since the last press outside a round.
+    enum class DuringRound { IgnoresPress, TakesPress, IgnoresPressTakesRelease };
 
     AutoSpinManager(SlotBehaviour& slotManager, DuringRound duringRound, float holdSeconds = 2, bool logsEdges = false)
         : slotManager(slotManager), duringRound(duringRound), holdSeconds(holdSeconds), logsEdges(logsEdges) {}
@@ -19,16 +22,19 @@ public:
 private:
     void OnPointerDown(const PointerEvent&) override {
         Write("run on pointer Down");
-        if (duringRound == DuringRound::IgnoresPress && slotManager->IsSpinning()) return;
+        if (duringRound != DuringRound::TakesPress && slotManager->IsSpinning()) return;
+        IsHoldSpin = false;
         hold.Press(this, holdSeconds, [this] {
             Write("Auto Spin Started");
+            IsHoldSpin = true;
             slotManager->AutoSpin();
         });
     }
 
     void OnPointerUp(const PointerEvent&) override {
         Write("run on pointer UP");
-        if (!hold.Release()) return;
+        const bool early = hold.Release();
+        if (!early && (duringRound != DuringRound::IgnoresPressTakesRelease || IsHoldSpin)) return;
         Write("auto spin stopp");
         slotManager->StopAutoSpin();
     }
@@ -42,6 +48,8 @@ private:
     float holdSeconds;
     bool logsEdges;
     HoldTimer hold;
+    /// A hold has started auto spin since the last press that counted.
+    bool IsHoldSpin = false;
 };
 
 } // namespace Kit::LineSlot

@@ -58,7 +58,8 @@ PaytablePages& PaytablePages::Build(Node& popup, Node& holder, AudioController& 
             // The open page's button takes no taps, but it is the one that is lit, so that it reads as the page shown
             // rather than as one that cannot be opened.
             button.feedback.disabled = button.feedback.hover;
-            button.onClick.Add(&pages, [&pages, index] { pages.GoToPage(index); });
+            if (index < options.turningButtons.value_or(options.count))
+                button.onClick.Add(&pages, [&pages, index] { pages.GoToPage(index); });
             pages.paginationButtonGrp.emplace_back(button);
         }
     }

@@ -8,6 +8,9 @@ struct PaytablePagesOptions {
     int count = 2;
     /// A button for each page under them, whose marker shows the page that is open; a page button turns silently.
     bool pageButtons = false;
+    /// How many of the page buttons, from the first, turn the pages; the others take taps and do nothing. All of them
+    /// when none is given.
+    std::optional<int> turningButtons = {};
     /// The arrows turn past either end to the other, and every opening of the paytable starts at the first page
     /// (unless `keepsPage`).
     bool wraps = false;

@@ -156,6 +156,9 @@ struct SlotOptions {
     /// The board counts a free spin off once it and its pause are over, so that it shows the spin under way (3, 2 and 1
     /// in a run of three); otherwise each is counted off as it starts (2, 1 and 0).
     bool freeSpinCountedAfterPause = false;
+    /// The popup's extra spins are the award's count less the count of the award before it, however much of that run
+    /// was played; otherwise less the spins still left.
+    bool extraFromLastAward = false;
     /// The board's count, of the spins left ({0}) and the run's total ({1}).
     std::string freeSpinsLeftText = "{}";
     /// Logged as each spin is asked for, before its request, with the bet index as {0}.

@@ -63,12 +63,13 @@ void SlotRuns::AwardFreeSpins() {
     const int spins = std::max(result.freeSpin.count, 0);
     const int extra = spins - std::exchange(freeSpinsLeft, spins);
     freeSpinsTotal = FreeSpinRunTotal(freeSpinsTotal, spins, extra);
+    const int told = spins - std::exchange(lastAward, spins);
     if (options.logsFreeSpinAward) {
         Log::Info("ExtraSpins: {}", extra);
         Log::Info("Total Spins: {}", spins);
     }
     const bool retriggered = BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(extra, retriggered));
+    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(options.extraFromLastAward ? told : extra, retriggered));
 }
 
 bool SlotRuns::BeginFreeSpinRun() {

@@ -64,6 +64,8 @@ private:
 
     int freeSpinsLeft = 0;
     int freeSpinsTotal = 0;
+    /// The count of the last award, for `extraFromLastAward`.
+    int lastAward = 0;
     RoutineHandle AutoSpinRoutine;
 };
 

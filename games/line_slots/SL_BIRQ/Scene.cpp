@@ -7,25 +7,28 @@
 namespace Platform::Games::SL_BIRQ {
 namespace {
 
-enum SymbolId { freeSpin = 9, wild, scatter };
+/// The server's ids of the specials; those below them pay on lines.
+enum SymbolId { bonus = 9, freeSpin, wild, scatter };
 
 SlotOptions Rules() {
     return {.Lines = 20,
             .openingBalanceFormat = "F2",
             .clearedWinFormat = "F2",
-            .initialMatrix = {{8, 11, 10, 9, 8}, {10, 8, 7, 8, 11}, {9, 10, 11, 10, 9}},
+            .initialMatrix = {{8, 12, 12, 12, 8}, {12, 8, 7, 8, 12}, {7, 7, 11, 7, 7}},
             .payload = SpinPayload::SentDeta,
             // Coming back after the win lines have been shown silences their sound.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
-            .featureSymbols = {.scatter = scatter, .freeSpin = freeSpin},
+            .featureSymbols = {.scatter = scatter, .bonus = bonus, .freeSpin = freeSpin, .bonusOnTrigger = true},
             .tiers = {5, 10, 15},
             .winPulseScale = 1.2f,
             .pauseAfterWin = 2,
             // The board counts a free spin off once it and its pause are over, so it shows the spin under way.
-            .freeSpinCountedAfterPause = true};
+            .freeSpinCountedAfterPause = true,
+            // The popup tells the spins beyond the last award's count.
+            .extraFromLastAward = true};
 }
 
 Theme Granite() {
@@ -79,22 +82,22 @@ Button& BuildHud(Cabinet& cabinet) {
     return TextButton(game, "Gamble", {.at = {832, -352}, .size = {180, 84}, .text = "GAMBLE", .color = Rgb(0x9333ea)});
 }
 
-// Six pages, turned by the arrows or by a page's button: the pays in two, the specials, then the graves, the card
-// gamble and the lines.
+// Six pages, turned by the arrows or by the buttons of the first four: the pays in two, the specials, then the graves,
+// the card gamble and the lines.
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
-    PaytablePages& pages =
-        PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .backButton = true});
+    PaytablePages& pages = PaytablePages::Build(
+        *cabinet.ui, *cabinet.audio, {.count = 6, .pageButtons = true, .turningButtons = 4, .backButton = true});
     // Every opening starts at the first page, whichever way the paytable was last closed.
     cabinet.ui->OnPaytable(&pages, [&pages](bool open) {
         if (open) pages.GoToPage(0);
     });
     const GridOptions grid{.cell = {420, 249}, .spacing = {24, 24}, .columns = 3};
     paytable.AddPays(pages.Page(0), 0, 5, grid);
-    paytable.AddPays(pages.Page(1), 5, freeSpin, grid);
+    paytable.AddPays(pages.Page(1), 5, bonus, grid);
 
     Node& specials = Column(pages.Page(2), "Specials", {.spacing = 16});
-    paytable.AddSpecials(specials, freeSpin, {"FREESPIN", "WILD", "SCATTER", "BONUS"}, {1200, 130});
+    paytable.AddSpecials(specials, bonus, {"BONUS", "FREESPIN", "WILD", "SCATTER"}, {1200, 130});
     Prose(pages.Page(3), "OPEN THE GRAVES",
           "Three or more coffins open the graves. Dig one grave at a time: each prize is added to the bonus win, "
           "until a grave holds nothing.",
@@ -121,8 +124,9 @@ void BuildScene(Node& root) {
                                         .speed = {20, 40},
                                         .size = {10, 24},
                                         .prewarm = true});
+    // A symbol steps its frames faster the more it has: its speed is their number less 7.
     cabinet.reels =
-        Reels::Build(*cabinet.game, {.symbols = {.speedOf = [](int id) { return id < freeSpin ? 12 : 30; }}});
+        Reels::Build(*cabinet.game, {.symbols = {.speedOfFrames = [](int frames) { return float(frames - 7); }}});
     cabinet.PayCalculator =
         PayoutCalculation::Build(*cabinet.reels, {.colors = {Rgb(0xbef264), Rgb(0xc4b5fd), Rgb(0xfda4af)}},
                                  {.count = 20, .size = {64, 52}, .radius = 8});
@@ -130,9 +134,10 @@ void BuildScene(Node& root) {
     Button& offer = BuildHud(cabinet);
     BuildPaytable(cabinet);
     HollowSlot& slot = root.Add<HollowSlot>(cabinet, Rules(), offer);
-    // Holding the spin button starts auto spin too.
-    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(slot, AutoSpinManager::DuringRound::IgnoresPress,
-                                                                      1.5f);
+    // Holding the spin button starts auto spin too; a short press ends it, also one during a round, unless a hold
+    // started it since the last press between rounds.
+    cabinet.controls.SlotStart_Button->GetNode().Add<AutoSpinManager>(
+        slot, AutoSpinManager::DuringRound::IgnoresPressTakesRelease, 1.5f);
     cabinet.AnimateButtons({.hovered = 1.1f});
 }
 

@@ -119,10 +119,10 @@ const symbols = [
   art.symbol("spider", { plate: "shield", plateColor: "green" }),
   art.symbol("jack-o-lantern", { plate: "shield", plateColor: "orange" }),
   art.symbol("skull", { plate: "shield", plateColor: "red" }),
+  art.symbol("coffin", { plate: "burst", plateColor: "orange", ribbon: "BONUS", ribbonColor: "green" }),
   art.symbol("full-moon-face", { plate: "medal", plateColor: "teal", ribbon: "FREE SPIN" }),
   art.symbol("person-vampire", { plate: "hexagon", plateColor: "purple", ribbon: "WILD" }),
   art.symbol("bat", { plate: "glow", plateColor: "green", ribbon: "SCATTER", ribbonColor: "purple" }),
-  art.symbol("coffin", { plate: "burst", plateColor: "orange", ribbon: "BONUS", ribbonColor: "green" }),
 ];
 const prizes = ["gem-stone", "money-bag", "crown", "ring"];
 

@@ -273,7 +273,7 @@ test("the paytable pays at the line bet, leaves out a count that pays nothing, a
   const edit = (init) => {
     const symbols = init.uiData.paylines.symbols;
     symbols[0].multiplier = [0, 15, 5];
-    symbols[10].name = "Wild";
+    symbols[11].name = "Wild";
   };
   const game = await launch(t, "SL_BIRQ", { before: (server) => server.fault("game:init", { edit }) });
   await game.tapThrough("MenuOpen", "Menu/Paytable");
@@ -289,7 +289,7 @@ test("the paytable pays at the line bet, leaves out a count that pays nothing, a
   assert.equal(await game.text("Pays8/Text"), "5x - 400\n4x - 100\n3x - 25");
 });
 
-test("the paytable turns six pages that stop at either end, and every opening starts at the first", async (t) => {
+test("the paytable turns six pages that stop at either end, four of them by their buttons, and every opening starts at the first", async (t) => {
   const game = await start(t);
   const open = () => game.tapThrough("MenuOpen", "Menu/Paytable");
   const shown = async () => {
@@ -308,9 +308,14 @@ test("the paytable turns six pages that stop at either end, and every opening st
   assert.equal(await game.tappable("PaytablePopup/Next"), false);
   await game.tap("PaytablePopup/PageButtons/Page4");
   assert.deepEqual(await shown(), [4]);
+  // Only the first four page buttons turn the pages; the fifth and the sixth take their taps and do nothing.
+  for (const button of ["Page5", "Page6"]) {
+    await game.tap(`PaytablePopup/PageButtons/${button}`);
+    assert.deepEqual(await shown(), [4], button);
+  }
   // Closed by either button, it opens again at the first page.
   for (const close of ["PaytablePopup/Back", "PaytablePopup/Close"]) {
-    await game.tap("PaytablePopup/PageButtons/Page5");
+    await game.tap("PaytablePopup/PageButtons/Page3");
     await game.tapThrough(close, "MenuClose");
     await open();
     assert.deepEqual(await shown(), [1], close);
@@ -607,4 +612,154 @@ test("three paying graves open on three different prizes", async (t) => {
   const kinds = prizes.map((sprite) => sprite.match(/^prize\/(\d)/)?.[1]);
   assert.ok(kinds.every(Boolean), `prizes ${prizes}`);
   assert.equal(new Set(kinds).size, 3, `prizes ${prizes}`);
+});
+
+test("the opening screen moves all its fixed symbols; a coffin, a moon and a bat move with their features", async (t) => {
+  const game = await start(t);
+  const idOf = async (row, reel) => {
+    // A moving symbol takes a pose between its frames.
+    const { sprite, pose } = await game.node(`Window/Reel${reel}/Cell${row}/Symbol`);
+    return [pose !== undefined, Number(sprite.match(/^symbol\/(\d+)/)[1])];
+  };
+  await game.step(0.3);
+  const opening = [
+    [8, 12, 12, 12, 8],
+    [12, 8, 7, 8, 12],
+    [7, 7, 11, 7, 7],
+  ];
+  for (const [row, ids] of opening.entries())
+    for (const [reel, id] of ids.entries()) assert.deepEqual(await idOf(row, reel), [true, id], `${row},${reel}`);
+
+  // The server's 9 is the bonus, 10 the free spin and 12 the scatter, each moving only beside its own feature.
+  const features = { bonus: [0, 0, "9"], freeSpin: [1, 1, "10"], scatter: [2, 2, "12"] };
+  const lay = (answer) => {
+    for (const [row, reel, id] of Object.values(features)) answer.matrix[row][reel] = id;
+    answer.payload = { winAmount: 0, wins: [] };
+  };
+  game.server.fault("SPIN", { edit: lay, times: 1 });
+  await game.play("loss");
+  for (const [row, reel, id] of Object.values(features))
+    assert.deepEqual(await idOf(row, reel), [false, Number(id)], `${id} without its feature`);
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      lay(answer);
+      answer.scatter = { amount: 0.5 };
+      answer.freeSpin = { count: 0, isFreeSpin: true };
+      answer.bonus = { istriggered: true, result: [] };
+    },
+    times: 1,
+  });
+  await spin(game, "loss");
+  await game.until(async () => (await idOf(2, 2))[0], { within: 10 });
+  await game.step(0.2);
+  for (const [row, reel, id] of Object.values(features))
+    assert.deepEqual(await idOf(row, reel), [true, Number(id)], `${id} beside its feature`);
+});
+
+test("a second award of free spins announces only the spins beyond the first award's count", async (t) => {
+  const game = await start(t);
+  for (const [spins, extra] of [
+    [3, 3],
+    [5, 2],
+  ]) {
+    await spin(game, "free spins", { spins });
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.equal(await game.text("FreeSpinPopup/Card/Message"), `You are awarded with ${extra} extra free spins.`);
+    for (let spin = 0; spin < spins; spin++) game.server.force("loss");
+    await game.untilHidden("FreeSpinBoard", { within: 60 });
+    await game.rest({ within: 30 });
+  }
+});
+
+test("a symbol steps its frames at a 24th of a second times its frames over its frames less 7", async (t) => {
+  const game = await start(t);
+  // The lantern's 16 frames and the bat's 30, on the opening screen.
+  for (const [row, reel, frames] of [
+    [2, 0, 16],
+    [0, 1, 30],
+  ]) {
+    const frame = async () => (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame;
+    const from = await frame();
+    await game.until(async () => (await frame()) !== from, { every: 1 / 240 });
+    const first = await frame();
+    const steps = 5;
+    const took = await game.timeUntil(async () => (await frame()) === (first + steps) % frames, { every: 1 / 240 });
+    near(took / steps, (1 / 24) * (frames / (frames - 7)), 0.004);
+  }
+});
+
+test("a short press of the spin button ends auto spin, between its rounds or during one, unless a hold started it", async (t) => {
+  const spinsOf = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"')).length;
+  for (const during of [false, true]) {
+    const game = await start(t);
+    for (let round = 0; round < 6; round++) game.server.force("one line");
+    await game.tap("AutoSpin");
+    await game.until(() => spinsOf(game) === 1);
+    // A won round pauses 2 s before the next; the reels turn for well over a second after the request.
+    if (!during) await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 10 });
+    await game.step(during ? 0.2 : 0.5);
+    await game.hold("Spin", 0.2);
+    await game.step(6);
+    assert.equal(spinsOf(game), 1, during ? "pressed during the round" : "pressed between rounds");
+    assert.equal(await game.visible("AutoSpinStop"), false);
+  }
+  // Started by a hold, it takes no notice of a press during a round.
+  const game = await start(t);
+  for (let round = 0; round < 6; round++) game.server.force("one line");
+  await game.hold("Spin", 1.6);
+  await game.until(() => spinsOf(game) === 2, { within: 10 });
+  await game.step(0.2);
+  await game.hold("Spin", 0.2);
+  await game.until(() => spinsOf(game) === 3, { within: 10 });
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 20 });
+});
+
+test("a reported size turns the game 0.2 s later, in 0.2 s; a square counts as upright and a bad size changes nothing", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+  const turning = await game.timeUntil(async () => (await rotation()) > 0.5, { every: 1 / 60 });
+  near(turning, 0.2, 0.04);
+  near(turning + (await game.timeUntil(async () => (await rotation()) > 89.999, { every: 1 / 60 })), 0.4, 0.04);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.until(async () => (await rotation()) < 0.5, { within: 1 });
+  for (const size of ["1080x1920", "0,1920", "1080,1920,1"]) {
+    await game.member("OrientationChange", "SwitchDisplay", size);
+    await game.step(0.6);
+    assert.equal(await rotation(), 0, size);
+  }
+});
+
+test("a round that opens the graves shows no win popup, however large its win", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 500), times: 1 });
+  await spin(game, "graves, then nothing");
+  await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+  assert.equal(await game.visible("WinPopup"), false);
+  for (let grave = 0, over = false; grave < 6 && !over; grave++) {
+    await game.tap(`GraveBonus/BonusGame/Yard/Grave${grave}`);
+    await game.step(0.3);
+    over = (await game.text(`GraveBonus/BonusGame/Yard/Grave${grave}/Text`)) === "GAME OVER";
+    await game.step(1.2);
+  }
+  await game.untilHidden("GraveBonus/BonusGame", { within: 10 });
+  await game.step(1);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+});
+
+test("unanswered pings: the reconnecting popup at the third miss, the lost link 4 s later, and no ping after it", async (t) => {
+  const game = await start(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 10 }), 4, 0.1);
+  const told = game.log.map(({ text }) => text).filter((text) => /Pong missed|consecutive pongs/.test(text));
+  assert.deepEqual(told, [
+    ...[1, 2, 3, 4, 5].map((missed) => `⚠️ Pong missed #${missed}/5`),
+    "❌ Unable to connect to server — 5 consecutive pongs missed.",
+  ]);
+  const pings = game.server.received("ping").length;
+  await game.step(10);
+  assert.equal(game.server.received("ping").length, pings);
 });

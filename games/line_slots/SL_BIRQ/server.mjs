@@ -8,7 +8,7 @@ const slot = wheelSlot({
   tiers: [5, 10, 15],
   scatterPays: { 3: 2, 4: 10, 5: 50 },
   freeSpins: 3,
-  ids: { freeSpin: 9, wild: 10, scatter: 11, bonus: 12 },
+  ids: { bonus: 9, freeSpin: 10, wild: 11, scatter: 12 },
   symbols: [
     { name: "Ten", weight: 14, pays: [50, 15, 5] },
     { name: "Jack", weight: 13, pays: [60, 20, 6] },
@@ -19,10 +19,10 @@ const slot = wheelSlot({
     { name: "Raven", weight: 6, pays: [300, 80, 25] },
     { name: "Lantern", weight: 5, pays: [400, 120, 30] },
     { name: "Skull", weight: 4, pays: [800, 200, 50] },
+    { name: "BONUS", weight: 3.5, description: "3 or more coffins open the graves: dig until one holds nothing." },
     { name: "FREESPIN", weight: 3.5, description: "3 or more moons award 3 free spins, also in free spins." },
     { name: "WILD", weight: 8.2, description: "The vampire stands in for every symbol." },
     { name: "SCATTER", weight: 4, description: "3, 4 or 5 bats anywhere pay 2, 10 or 50 times the total bet." },
-    { name: "BONUS", weight: 3.5, description: "3 or more coffins open the graves: dig until one holds nothing." },
   ],
 });
 

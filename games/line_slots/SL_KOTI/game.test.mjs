@@ -147,7 +147,9 @@ test("a jackpot counts its own amount up in 3 s, closes at 4 s, and no tier foll
   assert.ok(payload.winAmount >= 20, `a line win of ${payload.winAmount}`);
   assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/jackpot");
   await game.step(1.5);
-  const counted = Number(await game.text("WinPopup/Card/Plate/Amount"));
+  const count = await game.text("WinPopup/Card/Plate/Amount");
+  assert.match(count, /^\d+\.\d{3}$/);
+  const counted = Number(count);
   assert.ok(counted > 0 && counted < jackpot.amount, `${counted} of ${jackpot.amount}`);
   await game.step(1.6);
   assert.equal(await game.text("WinPopup/Card/Plate/Amount"), jackpot.amount.toFixed(3));
@@ -668,4 +670,61 @@ test("an entry that pays nothing for five starts with the break of its four", as
   await game.tapThrough("MenuOpen", "Menu/Paytable");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays8/Text"), "\n4x - 40X\n3x - 10X");
+});
+
+test("the backdrop stays while any popup is open: the reconnect popup that comes and goes over the paytable leaves it", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  lift();
+  await game.untilHidden("ReconnectPopup", { within: 5 });
+  assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, true]);
+  await game.tap("PaytablePopup/Close");
+  assert.equal(await game.visible("Backdrop"), false);
+});
+
+test("the jackpot's popup opens as the round's win is shown, without a pause", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.00", { within: 10 });
+  near(await game.timeUntil(() => game.visible("WinPopup")), 0, 0.05);
+  await game.rest();
+});
+
+test("auto spin that runs the balance below the stake stops, and the buttons come back a second later", async (t) => {
+  const game = await start(t, 4);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.untilVisible("LowBalancePopup", { within: 30 });
+  assert.equal(spins(game).length, 2);
+  assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(1.2);
+  assert.equal(await game.tappable("Spin"), true);
+  assert.equal(spins(game).length, 2);
+});
+
+test("a sign-in elsewhere keeps the link: the pings go on answered and no lost-link popup follows", async (t) => {
+  const game = await start(t);
+  game.server.anotherDevice();
+  await game.untilVisible("AnotherDevicePopup", { within: 1 });
+  const pings = game.server.received("ping").length;
+  await game.step(15);
+  assert.ok(game.server.received("ping").length >= pings + 6);
+  assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+});
+
+test("music that the player silenced stays silent when the window comes back, while the rest sounds again", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.drag("MusicSlider", { x: -2000 });
+  await game.tap("SettingsPopup/Close");
+  await game.focus(false);
+  await game.step(0.2);
+  await game.focus(true);
+  await game.step(0.2);
+  assert.equal((await heardNow(game)).music ?? 0, 0);
+  assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), ["click"]);
 });

@@ -518,3 +518,48 @@ describe("the barque's details from the middle of its rules", () => {
     await game.rest();
   });
 });
+
+test("the jackpot's popup opens as the round's win is shown; the low-balance popup opens over the paytable", async (t) => {
+  const game = await start(t);
+  await spin(game, "jackpot");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+  near(await game.timeUntil(() => game.visible("WinPopup")), 0, 0.05);
+  await game.rest({ within: 20 });
+
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.untilVisible("PaytablePopup");
+  await game.server.syncBalance(0.5);
+  await game.untilVisible("LowBalancePopup", { within: 2 });
+  assert.deepEqual([await game.visible("PaytablePopup"), await game.visible("Backdrop")], [true, true]);
+});
+
+test("turbo switched on while a paid spin shows the stop button lands its reels at once, and the button goes", async (t) => {
+  const game = await start(t);
+  await game.tap("Spin");
+  await game.untilVisible("Stop");
+  await game.tap("Turbo");
+  await game.until(() => spins(game).length === 1);
+  near(await timeToStop(game, 4), 0.1, 0.1);
+  await game.rest();
+  // Left over the spin button once the reels stand, it would keep the player from the next spin.
+  assert.deepEqual([await game.visible("Stop"), await game.tappable("Spin")], [false, true]);
+});
+
+test("the menu's items move 150 and 300 down in 0.1 s and back, and go 0.1 s after the close", async (t) => {
+  const game = await start(t);
+  const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+  const [paytable, settings] = [await y("Paytable"), await y("Settings")];
+  await game.tap("MenuOpen");
+  near(await game.timeUntil(async () => (await y("Paytable")) === paytable - 150), 0.1, 0.03);
+  assert.equal(await y("Settings"), settings - 300);
+  await game.tap("MenuClose");
+  near(await game.timeUntil(async () => (await y("Settings")) === settings), 0.1, 0.03);
+  near(await game.timeUntil(async () => !(await game.visible("Menu/Paytable"))), 0, 0.03);
+});
+
+test("the sound switch silences the clicks, the spin button's own and the reels and wins, and leaves the music", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  assert.deepEqual(await clipsOf(game, () => game.play("one line"), { audible: true }), []);
+  assert.ok((await heardNow(game)).music > 0);
+});
