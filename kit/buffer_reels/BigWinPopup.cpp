@@ -55,23 +55,24 @@ void SpinPlacePress::Reset() {
 }
 
 void WinCard::StartCountUp(double win, float seconds) {
-    countUp.Kill();
+    count.Stop();
     amount.SetText(FormatNumber(win > 0 ? 0 : win, "0.00"));
     if (win > 0)
-        countUp = Tweens::Number(this, 0, win, std::max(seconds, 0.0f), [this](double shown) {
-                      amount.SetText(FormatNumber(shown, "0.00"));
-                  }).OnComplete([this, win] { amount.SetText(FormatNumber(win, "0.00")); });
+        count
+            .Start(this, win, std::max(seconds, 0.0f),
+                   [this](double shown) { amount.SetText(FormatNumber(shown, "0.00")); })
+            .OnComplete([this, win] { amount.SetText(FormatNumber(win, "0.00")); });
 }
 
 void WinCard::ShowWhole(double win) {
-    countUp.Kill();
+    count.Stop();
     amount.SetText(FormatNumber(win, "0.00"));
 }
 
 Routine WinCard::CountUp(double win, float seconds) {
     StartCountUp(win, seconds);
-    if (!countUp.IsActive()) co_await Wait(seconds);
-    co_await WaitWhile([this] { return countUp.IsActive(); });
+    if (!count.IsCounting()) co_await Wait(seconds);
+    co_await WaitWhile([this] { return count.IsCounting(); });
 }
 
 Routine WinCard::Open(double win, float countUpDuration, float autoCloseDelay, std::function<bool()> taken) {
@@ -94,7 +95,7 @@ Routine WinCard::Close() {
 }
 
 BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
-    : options(std::move(chosen)), audio(client.audio), popup(Group(*client.celebrations, "BigWin")) {
+    : WinPopup(Group(*client.celebrations, "BigWin")), options(std::move(chosen)), audio(client.audio) {
     const Color light = Assets::GetColor("accent");
     CelebrationRays(*popup, {.size = 1600, .color = light.WithAlpha(0.5f)});
     card = popup->AddChild("Card");
@@ -117,8 +118,6 @@ BigWinPopup::BigWinPopup(const Slot::Client& client, BigWinPopupOptions chosen)
     });
 }
 
-void BigWinPopup::Take() { isTaken = true; }
-
 float BigWinPopup::ClipLength(const std::string& name) const {
     return skeletal->HasAnimation(name) ? skeletal->Duration(name) : 0;
 }
@@ -129,7 +128,7 @@ void BigWinPopup::PlayCountCue(double win) {
 
 Routine BigWinPopup::ShowBigWin(double win, double) {
     target = win;
-    isTaken = false;
+    skipped = false;
     if (!options.onceCue.empty() && audio->HasClip(options.onceCue)) audio->Play(options.onceCue);
     else audio->Play("big-win-loop");
     popup->SetActive(true);
@@ -147,7 +146,7 @@ Routine BigWinPopup::ShowBigWin(double win, double) {
     skeletal->GetNode().SetActive(isSkeletal);
     if (!isSkeletal) {
         PlayCountCue(win);
-        co_await winCard->Open(win, options.countUpDuration, options.autoCloseDelay, [this] { return isTaken; });
+        co_await winCard->Open(win, options.countUpDuration, options.autoCloseDelay, [this] { return skipped; });
         co_await Close();
         co_return;
     }
@@ -174,7 +173,7 @@ Routine BigWinPopup::ShowBigWin(double win, double) {
                                        if (loop > 0) skeletal->Play("loop", true);
                                    })
                    .AppendInterval(end - appear);
-    co_await WaitUntil([this] { return isTaken || !timeline.IsActive(); });
+    co_await WaitUntil([this] { return skipped || !timeline.IsActive(); });
     co_await Close();
 }
 

@@ -40,7 +40,7 @@ public:
     /// amount that a press may take only once it has counted.
     Routine CountUp(double win, float seconds);
     /// Ends a count where it stands.
-    void StopCountUp() { countUp.Kill(); }
+    void StopCountUp() { count.Stop(); }
     /// Swells in from nothing while the amount counts up; ends with the whole amount once `taken` says so or
     /// `autoCloseDelay` has passed.
     Routine Open(double win, float countUpDuration, float autoCloseDelay, std::function<bool()> taken);
@@ -50,7 +50,7 @@ public:
     SpriteDigits amount;
 
 private:
-    Tween countUp;
+    WinCount count;
 };
 
 /// A big win's celebration: the card swells in while the amount counts up in glyphs, and it closes by itself, or when
@@ -63,8 +63,8 @@ public:
 
     Routine ShowBigWin(double win, double ratio) override;
     /// From its opening to the end of its closing.
-    bool IsSpecialWinActive() const { return popup->IsActiveSelf(); }
-    void Take();
+    bool IsSpecialWinActive() const { return IsShowing(); }
+    void Take() { Skip(); }
 
 private:
     Routine Close();
@@ -74,13 +74,12 @@ private:
 
     BigWinPopupOptions options;
     Ref<GameAudio> audio;
-    Ref<Node> popup, card, shade, plate, title;
+    Ref<Node> card, shade, plate, title;
     Ref<RigGraphic> skeletal;
     Ref<WinCard> winCard;
     Twin<Button> takeButton;
     Tween timeline;
     double target = 0;
-    bool isTaken = false;
 };
 
 /// A button in the place of each spin button, hidden, for a mode in which that button does something else.

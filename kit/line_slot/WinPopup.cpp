@@ -7,9 +7,8 @@
 namespace Kit::LineSlot {
 
 std::optional<WinTier> TierOf(double win, double totalBet, const std::array<double, 3>& thresholds) {
-    const auto reached =
-        std::ranges::count_if(thresholds, [&](double times) { return ReachesMultiple(win, times, totalBet); });
-    return reached > 0 ? std::optional(WinTier(reached)) : std::nullopt;
+    const auto reached = HighestTier(thresholds, [&](double times) { return ReachesMultiple(win, times, totalBet); });
+    return reached ? std::optional(WinTier(*reached + 1)) : std::nullopt;
 }
 
 void AddRays(Node& parent, Vec2 at, float size, Color color) {
@@ -17,8 +16,8 @@ void AddRays(Node& parent, Vec2 at, float size, Color color) {
 }
 
 WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options)
-    : options(options), audio(audio), WinPopup_Object(Group(parent, options.name)) {
-    Node& popup = *WinPopup_Object;
+    : WinCelebration(Group(parent, options.name)), options(options), audio(audio) {
+    Node& popup = *this->popup;
     popup.SetActive(false);
     const Theme& theme = ThemeOf(parent);
     Node& skip = Backdrop(popup, options.skipName,
@@ -66,7 +65,7 @@ WinPopup::WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& 
 
 void WinPopup::OnClickMegaWinHide() {
     if (!options.skipLog.empty()) Log::Info("{}", options.skipLog);
-    skipped = true;
+    Skip();
 }
 
 void WinPopup::SetPicture(WinTier tier, std::string_view picture) {
@@ -95,8 +94,8 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     skipped = false;
     // Over one that is still shrinking away.
     if (options.shrinkSeconds > 0 || options.skipShrinkSeconds > 0) {
-        WinPopup_Object->GetOrAdd<CanvasGroup>().blocksRaycasts = true;
-        if (Node* rays = WinPopup_Object->Find("Rays")) {
+        popup->GetOrAdd<CanvasGroup>().blocksRaycasts = true;
+        if (Node* rays = popup->Find("Rays")) {
             Tweens::Kill(*rays);
             rays->SetScale(1);
         }
@@ -105,7 +104,7 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     const double closesAt = Clock::Time(options.clock) + options.closeSeconds;
     double closeAt = closesAt;
     if (pendingClose && *pendingClose > Clock::Time(options.clock)) closeAt = std::min(closeAt, *pendingClose);
-    WinPopup_Object->SetActive(true);
+    popup->SetActive(true);
     SetPicture(tier, picture);
     if (cued && !options.cue.empty()) audio->PlayWLAudio(options.cue);
     if (options.popsIn) PopIn(*card, 1, options.popSeconds);
@@ -118,34 +117,32 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     const auto show = [this](double counted) { Win_Text->SetText(FormatNumber(counted, options.amountFormat)); };
     if (options.plainEnds) Win_Text->SetText("0");
     else show(0);
-    const auto isSkipped = [this] { return skipped; };
     if (options.countDelay > 0 && options.showsAmount) {
         // The amount's plate waits with it; the header names the win from the start, so the banner is never bare.
         Node& plate = (*card)["Plate"];
         plate.SetActive(false);
-        co_await WaitUntil(isSkipped, options.countDelay, options.clock);
+        co_await StandUntilSkipped(options.countDelay, options.clock);
         plate.SetActive(true);
         SetGroupAlpha(plate, 0);
         Tweens::Fade(plate, 1, 1);
     }
-    TextTween = Tweens::Number(this, 0, amount, options.countSeconds, show);
-    if (options.plainEnds) TextTween.OnComplete([this, amount] { Win_Text->SetText(FormatNumber(amount)); });
-    co_await WaitUntil(isSkipped, std::max(closeAt - Clock::Time(options.clock), 0.0), options.clock);
+    const Tween counting = count.Start(this, amount, options.countSeconds, show);
+    if (options.plainEnds) counting.OnComplete([this, amount] { Win_Text->SetText(FormatNumber(amount)); });
+    co_await StandUntilSkipped(std::max(closeAt - Clock::Time(options.clock), 0.0), options.clock);
     if (!skipped)
         for (const std::string& line : options.timedCloseLog) Log::Info("{}", line);
     if (skipped && options.skipKeepsTimedClose) pendingClose = closeAt;
     else pendingClose.reset();
-    TextTween.Kill();
+    count.Stop();
     // One that was put away meanwhile has nothing left to close at its time.
-    if (skipped ? options.skipClicks : options.timedCloseClicks && WinPopup_Object->IsActiveSelf())
-        audio->PlayButtonAudio();
+    if (skipped ? options.skipClicks : options.timedCloseClicks && popup->IsActiveSelf()) audio->PlayButtonAudio();
     const Tween shrink = ShrinkAway(skipped ? options.skipShrinkSeconds : options.shrinkSeconds);
     if (options.waitsForShrink) co_await shrink;
     onClosed.Raise();
 }
 
 Tween WinPopup::ShrinkAway(float seconds) {
-    Node& popup = *WinPopup_Object;
+    Node& popup = *this->popup;
     if (seconds <= 0) {
         popup.SetActive(false);
         return {};
@@ -156,7 +153,7 @@ Tween WinPopup::ShrinkAway(float seconds) {
     if (Node* found = popup.Find("Rays")) rays = *found;
     if (rays) Tweens::Scale(*rays, 0.0f, seconds).SetEase(Ease::InBack);
     // A popup opened meanwhile pops its card in anew, which ends this shrink before it hides anything.
-    return Tweens::Scale(*card, 0.0f, seconds).SetEase(Ease::InBack).OnComplete([popup = WinPopup_Object, rays] {
+    return Tweens::Scale(*card, 0.0f, seconds).SetEase(Ease::InBack).OnComplete([popup = this->popup, rays] {
         popup->SetActive(false);
         if (rays) rays->SetScale(1);
     });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/line_slot/AudioController.h"
+#include "kit/popups/WinCelebration.h"
 #include "kit/widgets/ImageAnimation.h"
 #include "kit/widgets/WithinWindow.h"
 
@@ -103,7 +104,7 @@ struct WinPopupOptions {
 
 /// A tier's picture ("tier/big", "tier/huge", "tier/mega", "tier/jackpot", "tier/scatter"; a sequence of that name
 /// plays instead) over an amount that counts up. A tap anywhere closes it.
-class WinPopup : public Component {
+class WinPopup : public WinCelebration {
 public:
     WinPopup(Node& parent, AudioController& audio, const WinPopupOptions& options);
 
@@ -113,13 +114,9 @@ public:
 
     /// A tap anywhere: it closes at once.
     void OnClickMegaWinHide();
-    /// Whether the last popup was closed by a tap rather than by its time.
-    bool WasSkipped() const { return skipped; }
     const WinPopupOptions& Options() const { return options; }
     /// The popup's node, for a button of the game's own on it.
-    Node& Popup() const { return *WinPopup_Object; }
-
-    Event<> onOpening, onClosed;
+    Node& Popup() const { return *popup; }
 
     inline static const std::string BigWin_Sprite = "tier/big", HugeWin_Sprite = "tier/huge",
                                     MegaWin_Sprite = "tier/mega";
@@ -128,11 +125,9 @@ private:
     void SetPicture(WinTier tier, std::string_view picture);
     WinPopupOptions options;
     Ref<AudioController> audio;
-    Ref<Node> WinPopup_Object, card;
+    Ref<Node> card;
     Ref<Image> Win_Image;
     Ref<Label> Win_Text, HederMiscWin;
-    Tween TextTween;
-    bool skipped = false;
     /// Shrinks the card and the rays of a popup that is closing, then hides it.
     Tween ShrinkAway(float seconds);
     /// When the timed close of a popup that a tap closed still comes, with `skipKeepsTimedClose`.

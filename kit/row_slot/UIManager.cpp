@@ -20,6 +20,7 @@ UIManager::UIManager(Node& holder, const Cabinet& scene, const CabinetOptions& b
       hud(scene.hud) {
     BuildPopups(cabinet, build);
     BuildWinPopups(cabinet, build);
+    wins.popups = cabinet.NiceWinPopup->Add<TierPopups>(*cabinet.NiceWinPopup);
     QuitPopup = QuitPopup_Object;
     onRestacked.Add(this, [this] { StackWinPopups(); });
 }
@@ -92,7 +93,7 @@ void UIManager::Initialisation() {
     for (const Ref<Button>& turbo : {hud.TurboON_Button, hud.TurboOFF_Button})
         turbo->onClick.Add(this, [this] { controls.TurboToggle(); });
     c.NiceWinPopupCloseBtn->onClick.Add(this, [this] {
-        SkipWin = true;
+        wins.popups->Skip();
         ToggleWinPopup(false, 0, 0);
     });
     Bind(*c.AutoCount_Buttons[0], [this] {

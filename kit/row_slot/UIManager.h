@@ -79,7 +79,6 @@ public:
     int currentBet = 10;
     int currentIndex = 0;
     bool isAtOpen = false, isBetOpen = false, isMenuOpen = false;
-    bool SkipWin = false;
     bool isExit = false;
     bool nativeFocused = true, nativePaused = false;
 

@@ -21,6 +21,11 @@ std::string TwoDecimals(double value) { return fmt::format("{:.2f}", value); }
 
 } // namespace
 
+Routine TierPopups::Stand(int steps, float step) {
+    skipped = false;
+    for (int done = 0; done < steps && !skipped; done++) co_await WaitRealtime(step);
+}
+
 double WinTiers::ShownBalance() const { return std::strtod(ui.hud.playerBalance->GetText().c_str(), nullptr); }
 
 // A balance in doubt shows no figure of the client's own.
@@ -69,8 +74,7 @@ Routine WinTiers::UpdateWinnings(double balance, double winning, int which) {
     if (shows) {
         ui.ToggleWinPopup(true, winning, which);
         ui.audio->PlayWLAudio(options.winSound);
-        ui.SkipWin = false;
-        for (int step = 0; step < 20 && !ui.SkipWin; step++) co_await WaitRealtime(options.winPopupStep);
+        co_await popups->Stand(20, options.winPopupStep);
         ui.ToggleWinPopup(false, 0, 0);
     }
     co_await WaitUntil([counted] { return *counted; });

@@ -1,10 +1,20 @@
 #pragma once
 
+#include "kit/popups/WinCelebration.h"
 #include "kit/row_slot/Cabinet.h"
 
 namespace Kit::Row {
 
 class UIManager;
+
+/// The container of the win popups of five tiers, which shows one at a time: a tap on it skips.
+class TierPopups : public WinCelebration {
+public:
+    explicit TierPopups(Node& container) : WinCelebration(container) {}
+
+    /// Stands `steps` steps of `step` seconds on real time, or until the player skips.
+    Routine Stand(int steps, float step);
+};
 
 /// The balance and win labels, the message line of a win, the win popups of five tiers and the reels' veils.
 class WinTiers : public Object {
@@ -24,6 +34,9 @@ public:
     void ResetWinText();
     void AddWinColor(int reel);
     void resetWinColor();
+
+    /// On the win popups' container, once it is built.
+    Ref<TierPopups> popups;
 
 private:
     UIManager& ui;

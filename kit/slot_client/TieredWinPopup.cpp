@@ -10,10 +10,10 @@ TieredWinPopup& TieredWinPopup::Build(Node& parent, GameAudio& audio, TieredPopu
 }
 
 TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOptions chosen)
-    : options(std::move(chosen)), audio(sounds), winTypePopupObject(popup) {
+    : WinPopup(popup), options(std::move(chosen)), audio(sounds) {
     popup.SetActive(false);
     popup.Add<CanvasGroup>();
-    if (!options.skipButton) popup.Add<PointerEvents>().onClick.Add(this, [this] { tapped = true; });
+    if (!options.skipButton) popup.Add<PointerEvents>().onClick.Add(this, [this] { skipped = true; });
 
     const Color light = Assets::GetColor("accent");
     // Soft to its rim, which still ends short of the window's edges.
@@ -43,47 +43,43 @@ TieredWinPopup::TieredWinPopup(Node& popup, GameAudio& sounds, TieredPopupOption
         Node& button = Panel(popup, "Skip", {.anchor = Anchor::Fill, .fill = Color::Clear});
         skip = button.Add<Button>();
         skip->feedback = Feedback::None();
-        skip->onClick.Add(this, [this] {
-            tapped = true;
-            onSkipped.Raise();
-        });
+        skip->onClick.Add(this, [this] { Skip(); });
         button.SetActive(false);
     }
 }
 
 Routine TieredWinPopup::ShowBigWin(double win, double ratio) {
-    const auto tier = std::find_if(options.tiers.rbegin(), options.tiers.rend(),
-                                   [&](const WinTier& each) { return ratio >= each.threshold; });
-    if (tier == options.tiers.rend()) co_return;
-    Open(*tier);
+    const auto tier = HighestTier(options.tiers, [&](const WinTier& each) { return ratio >= each.threshold; });
+    if (!tier) co_return;
+    Open(options.tiers[*tier]);
     if (!options.countsUp) ShowAmount(win);
     if (rain) rain->PlayStarRain();
-    onOpened.Raise();
+    onOpening.Raise();
     if (skip) {
         co_await Wait(options.fadeInDuration);
-        tapped = false;
+        skipped = false;
         skip->GetNode().SetActive(true);
     }
     co_await Count(win);
-    if (!skip) tapped = false;
-    co_await WaitUntil([this] { return tapped; }, options.autoCloseDelay);
+    if (!skip) skipped = false;
+    co_await StandUntilSkipped(options.autoCloseDelay);
     if (skip) skip->GetNode().SetActive(false);
     StopSound();
     if (rain) rain->StopStarRain();
     onClosing.Raise();
     const float closing = options.closingFor ? options.closingFor() : 0;
-    Tweens::Kill(winTypePopupObject);
-    co_await Tweens::Fade(*winTypePopupObject, 0, std::max(options.fadeOutDuration, closing)).SetEase(Ease::InQuad);
-    winTypePopupObject->SetActive(false);
+    Tweens::Kill(popup);
+    co_await Tweens::Fade(*popup, 0, std::max(options.fadeOutDuration, closing)).SetEase(Ease::InQuad);
+    popup->SetActive(false);
 }
 
 void TieredWinPopup::CancelImmediate() {
-    if (!winTypePopupObject->IsActiveSelf()) return;
+    if (!IsShowing()) return;
     StopSound();
     if (rain) rain->StopStarRain();
     if (skip) skip->GetNode().SetActive(false);
-    Tweens::KillInside(*winTypePopupObject);
-    winTypePopupObject->SetActive(false);
+    Tweens::KillInside(*popup);
+    popup->SetActive(false);
 }
 
 void TieredWinPopup::StopSound() {
@@ -93,13 +89,13 @@ void TieredWinPopup::StopSound() {
 
 void TieredWinPopup::Open(const WinTier& tier) {
     for (const Ref<Node>& title : titles) title->SetActive(title->Name() == tier.title);
-    Node& popup = *winTypePopupObject;
+    Node& shown = *popup;
     Node& plate = *winTypeWinTextContainer;
-    Tweens::KillInside(popup);
-    popup.SetActive(true);
-    popup.Require<CanvasGroup>().alpha = 0;
+    Tweens::KillInside(shown);
+    shown.SetActive(true);
+    shown.Require<CanvasGroup>().alpha = 0;
     plate.SetScale({1, 0});
-    Tween fade = Tweens::Fade(popup, 1, options.fadeInDuration);
+    Tween fade = Tweens::Fade(shown, 1, options.fadeInDuration);
     if (skip) fade.SetEase(Ease::OutQuad);
     Tweens::Sequence(plate)
         .Append(Tweens::ScaleY(plate, 1.2f, 0.45f).SetEase(Ease::OutCubic))
@@ -112,8 +108,8 @@ Routine TieredWinPopup::Count(double win) {
     const float asked = options.maxCountDuration;
     const double duration = asked > 0 && asked <= 0.5f ? asked : 0.4;
     const double start = Clock::Time();
-    tapped = false;
-    for (double progress = 0; progress < 1 && !tapped; progress = (Clock::Time() - start) / duration + 1e-6) {
+    skipped = false;
+    for (double progress = 0; progress < 1 && !skipped; progress = (Clock::Time() - start) / duration + 1e-6) {
         ShowAmount(win * progress);
         co_await NextFrame();
     }

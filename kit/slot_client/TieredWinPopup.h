@@ -39,7 +39,8 @@ struct TieredPopupOptions {
 };
 
 /// A title by the size of the win over an amount that counts up; it closes by itself. A tap skips the count, and the
-/// next one the wait, or, with `skipButton`, one tap on that button both.
+/// next one the wait, or, with `skipButton`, one tap on that button both. It raises `onOpening` as it opens,
+/// `onClosing` as it begins to close, and `onSkipped` for a tap on the skip button.
 class TieredWinPopup : public WinPopup {
 public:
     static TieredWinPopup& Build(Node& parent, GameAudio& audio, TieredPopupOptions options = {});
@@ -47,11 +48,6 @@ public:
 
     Routine ShowBigWin(double win, double ratio) override;
     void CancelImmediate() override;
-
-    /// As it opens, and as it begins to close.
-    Event<> onOpened, onClosing;
-    /// The player cut it short with the skip button.
-    Event<> onSkipped;
 
 private:
     void Open(const WinTier& tier);
@@ -61,13 +57,12 @@ private:
 
     TieredPopupOptions options;
     Ref<GameAudio> audio;
-    Ref<Node> winTypePopupObject, winTypeWinTextContainer;
+    Ref<Node> winTypeWinTextContainer;
     Ref<Label> winTypeWinText;
     SpriteDigits digits;
     std::vector<Ref<Node>> titles;
     Ref<StarRain> rain;
     Ref<Button> skip;
-    bool tapped = false;
 };
 
 } // namespace Kit::Slot

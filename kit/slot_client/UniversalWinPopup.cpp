@@ -16,7 +16,7 @@ UniversalWinPopup& UniversalWinPopup::Build(Node& parent, GameAudio& audio, Univ
 }
 
 UniversalWinPopup::UniversalWinPopup(Node& popup, GameAudio& sounds, UniversalPopupOptions chosen)
-    : universalWinPopup(popup), options(std::move(chosen)), audio(sounds) {
+    : WinPopup(popup), options(std::move(chosen)), audio(sounds) {
     popup.SetActive(false);
     const Color light = Assets::GetColor("accent");
     CelebrationRays(popup, {.size = 1700, .color = light.WithAlpha(0.55f)});
@@ -49,7 +49,7 @@ void UniversalWinPopup::BuildCard(Node& card) {
                                 .fontSize = 60});
     uwpTakeButton->onClick.Add(this, [this] {
         audio->Play("spin-button");
-        isTaken = true;
+        Skip();
     });
 }
 
@@ -72,26 +72,26 @@ Routine UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double winAm
     uwpFreeSpinCountText->SetText(std::to_string(freeSpinCount));
     CountUp(winAmount, type == WinPopupType::BigWin ? options.bigWinCountDuration : options.countDuration);
 
-    universalWinPopup->SetActive(true);
+    popup->SetActive(true);
     Tweens::Kill(universalWinPopupRect);
     universalWinPopupRect->SetScale(0);
     BringIn(type);
     starFountain->PlayStarBurst();
 
-    isTaken = false;
-    co_await WaitUntil([this] { return isTaken; }, StaysFor(type));
+    skipped = false;
+    co_await StandUntilSkipped(StaysFor(type));
     co_await CloseUniversalWinPopup(type);
 }
 
 void UniversalWinPopup::CountUp(double amount, float seconds) {
-    uwpWinTween.Kill();
+    count.Stop();
     const auto showWhole = [this, amount] { uwpWinAmountText->SetText(options.formatAmount(amount)); };
     if (amount <= 0) return showWhole();
     const auto show = [this, decimals = GetDecimalPlaces(amount)](double value) {
         uwpWinAmountText->SetText(options.formatCount ? options.formatCount(value) : FormatFixed(value, decimals));
     };
     show(0);
-    uwpWinTween = Tweens::Number(this, 0, amount, seconds, show).SetEase(options.countEase).OnComplete(showWhole);
+    count.Start(this, amount, seconds, show).SetEase(options.countEase).OnComplete(showWhole);
 }
 
 Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
@@ -100,7 +100,7 @@ Routine UniversalWinPopup::CloseUniversalWinPopup(WinPopupType type) {
     uwpTakeButton->SetInteractable(false);
     Tweens::Kill(universalWinPopupRect);
     co_await TakeAway(type);
-    universalWinPopup->SetActive(false);
+    popup->SetActive(false);
 }
 
 void UniversalWinPopup::BringIn(WinPopupType) {

@@ -34,7 +34,7 @@ public:
     Routine ShowUniversalWinPopup(WinPopupType type, double winAmount, int freeSpinCount = 0);
     Routine ShowBigWin(double win, double) override { return ShowUniversalWinPopup(WinPopupType::BigWin, win); }
     /// Until its closing has ended.
-    bool IsSpecialWinActive() const { return universalWinPopup->IsActiveSelf(); }
+    bool IsSpecialWinActive() const { return IsShowing(); }
 
 protected:
     /// How long it stands before it closes by itself, unless its take button closes it first: by default
@@ -46,10 +46,10 @@ protected:
     /// pops out.
     virtual Routine TakeAway(WinPopupType type);
     /// The count's end at once.
-    void FinishCount() { uwpWinTween.Kill(true); }
-    void StopCount() { uwpWinTween.Kill(); }
+    void FinishCount() { count.Finish(); }
+    void StopCount() { count.Stop(); }
 
-    Ref<Node> universalWinPopup, universalWinPopupRect;
+    Ref<Node> universalWinPopupRect;
 
 private:
     void BuildCard(Node& card);
@@ -63,8 +63,6 @@ private:
     Ref<Label> uwpWinAmountText, uwpFreeSpinCountText;
     Ref<Button> uwpTakeButton;
     Ref<StarFountain> starFountain;
-    Tween uwpWinTween;
-    bool isTaken = false;
 };
 
 /// How many decimals an amount needs, up to `most`, once rounded to them with halves to the even digit.

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/popups/WinCelebration.h"
 
 namespace Kit::Slot {
 
-/// Whatever celebrates a big win.
-class WinPopup : public Component {
+/// Whatever celebrates a big win, for the round to await.
+class WinPopup : public WinCelebration {
 public:
     /// Ends when the popup has closed. `ratio` is the win over the bet or stake.
     virtual Routine ShowBigWin(double win, double ratio) = 0;
-    /// Closes at once, for a round that is dropped while it shows.
-    virtual void CancelImmediate() {}
+
+protected:
+    using WinCelebration::WinCelebration;
 };
 
 } // namespace Kit::Slot

@@ -18,15 +18,14 @@ constexpr std::array titleSprites{"big-win", "huge-win", "mega-win"};
 
 std::optional<WinPopupType> GetWinPopupType(double win, double totalBet, const WinPopupOptions& options) {
     const double ratio = MultipleOf(win, totalBet);
-    if (ratio > options.megaWinMultiplier) return WinPopupType::MegaWin;
-    if (ratio > options.hugeWinMultiplier) return WinPopupType::HugeWin;
-    if (ratio > options.bigWinMultiplier) return WinPopupType::BigWin;
-    return std::nullopt;
+    const std::array above{options.bigWinMultiplier, options.hugeWinMultiplier, options.megaWinMultiplier};
+    const auto tier = HighestTier(above, [ratio](double times) { return ratio > times; });
+    return tier ? std::optional(WinPopupType(*tier)) : std::nullopt;
 }
 
 UniversalWinPopup::UniversalWinPopup(Node& layer, GameAudio& sounds, const WinPopupOptions& chosen)
-    : options(chosen), audio(sounds), universalWinPopup(Backdrop(layer, "UniversalWinPopup")) {
-    Node& popup = *universalWinPopup;
+    : WinCelebration(Backdrop(layer, "UniversalWinPopup")), options(chosen), audio(sounds) {
+    Node& popup = *this->popup;
     popup.SetActive(false);
     popup.Add<CanvasGroup>();
     const Color light = Assets::GetColor("accent");
@@ -48,6 +47,7 @@ UniversalWinPopup::UniversalWinPopup(Node& layer, GameAudio& sounds, const WinPo
                    {.at = {0, -370}, .size = {400, 124}, .text = "TAKE", .style = ButtonStyle::Main(), .fontSize = 56});
     uwpTakeButton->onClick.Add(this, [this] {
         audio->Play("uiButton");
+        Skip();
         CloseUniversalWinPopup();
     });
     HideTakeButton();
@@ -60,13 +60,14 @@ void UniversalWinPopup::Celebrate(double win, double totalBet, bool closesByItse
 void UniversalWinPopup::ShowUniversalWinPopup(WinPopupType type, double win, bool closesByItself,
                                               std::function<void()> onClosed) {
     KillUwpTweens();
+    skipped = false;
     ShowTakeButton(std::move(onClosed));
     uwpTakeButton->SetInteractable(false);
     winTitleImage->SetSprite(titleSprites.at(std::size_t(type)));
     audio->Play("uiButton");
-    universalWinPopup->SetActive(true);
-    universalWinPopup->Require<CanvasGroup>().alpha = 0;
-    uwpTweens.push_back(Tweens::Fade(*universalWinPopup, 1, options.uwpFadeDuration));
+    popup->SetActive(true);
+    popup->Require<CanvasGroup>().alpha = 0;
+    uwpTweens.push_back(Tweens::Fade(*popup, 1, options.uwpFadeDuration));
     StartUwpPulse(*sideStars, 1, options.uwpPulseScale);
     StartUwpPulse(winTitleImage->GetNode(), options.uwpPulseScale, 1);
     AnimateUwpWinCount(win, closesByItself);
@@ -85,21 +86,22 @@ void UniversalWinPopup::AnimateUwpWinCount(double win, bool closesByItself) {
         uwpWinAmountText->SetText(ToSpriteString(FormatFixed(amount, places)));
     };
     write(0);
-    uwpTweens.push_back(Tweens::Number(this, 0, win, options.uwpWinCountDuration, write).OnComplete([=, this] {
+    count.Start(this, win, options.uwpWinCountDuration, write).OnComplete([=, this] {
         write(win);
         uwpTakeButton->SetInteractable(true);
         if (closesByItself)
             autoClose = After(this, options.uwpAutoSpinAutoCloseDelay, [this] { CloseUniversalWinPopup(); });
-    }));
+    });
 }
 
 void UniversalWinPopup::CloseUniversalWinPopup() {
-    const std::function<void()> onClosed = std::move(universalWinPopupCallback);
+    const std::function<void()> onTaken = std::move(universalWinPopupCallback);
     KillUwpTweens();
     HideTakeButton();
     audio->Play("uiButton");
-    universalWinPopup->SetActive(false);
-    if (onClosed) onClosed();
+    popup->SetActive(false);
+    onClosed.Raise();
+    if (onTaken) onTaken();
 }
 
 void UniversalWinPopup::ShowTakeButton(std::function<void()> onTaken) {
@@ -116,6 +118,7 @@ void UniversalWinPopup::HideTakeButton() {
 void UniversalWinPopup::KillUwpTweens() {
     autoClose.Cancel();
     for (const Tween& tween : std::exchange(uwpTweens, {})) tween.Kill();
+    count.Stop();
 }
 
 } // namespace Kit::Managed

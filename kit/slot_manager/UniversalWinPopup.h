@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/popups/WinCelebration.h"
 
 namespace Kit::Managed {
 
@@ -21,8 +22,8 @@ struct WinPopupOptions {
 std::optional<WinPopupType> GetWinPopupType(double win, double totalBet, const WinPopupOptions& options = {});
 
 /// The celebration of a large win under the sprite "big-win", "huge-win" or "mega-win", and the take button, which
-/// other presentations may borrow.
-class UniversalWinPopup : public Component {
+/// other presentations may borrow. The take is its skip: it closes the popup at once.
+class UniversalWinPopup : public WinCelebration {
 public:
     UniversalWinPopup(Node& layer, GameAudio& audio, const WinPopupOptions& options);
 
@@ -44,7 +45,7 @@ private:
 
     WinPopupOptions options;
     Ref<GameAudio> audio;
-    Ref<Node> universalWinPopup, sideStars;
+    Ref<Node> sideStars;
     Ref<Image> winTitleImage;
     Ref<Label> uwpWinAmountText;
     Ref<Button> uwpTakeButton;

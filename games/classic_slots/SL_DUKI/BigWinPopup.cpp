@@ -15,7 +15,7 @@ BigWinPopup& BigWinPopup::Build(Node& layer, Interface& ui, GameAudio& audio) {
 }
 
 BigWinPopup::BigWinPopup(Node& shade, Interface& interface, GameAudio& sounds)
-    : ui(interface), audio(sounds), popup(shade) {
+    : WinCelebration(shade), ui(interface), audio(sounds) {
     stars = Group(shade, "Stars").Add<StarFountain>(StarOptions{.size = 110});
     Node& rect = shade.AddChild("Card", {.size = {760, 520}});
     CelebrationRays(rect, {.size = 900, .color = Rgb(0xffc83d, 0.5f), .degreesPerSecond = 0});
@@ -32,7 +32,12 @@ Routine BigWinPopup::Play(double amount) {
     ui->SetSpinButtonMode(SpinButtonMode::BigWinTake, true);
     popup->SetActive(true);
     stars->PlayStarBurst();
-    co_await card->Open(amount, countDuration, autoCloseDelay, [taken] { return taken.IsSet(); });
+    skipped = false;
+    // The spin button's press is the skip.
+    co_await card->Open(amount, countDuration, autoCloseDelay, [this, taken] {
+        if (taken.IsSet() && !skipped) Skip();
+        return skipped;
+    });
     audio->Stop("win-loop");
     ui->SetSpinButtonMode(SpinButtonMode::BigWinTake, false);
     co_await card->Close();

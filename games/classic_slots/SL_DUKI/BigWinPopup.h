@@ -3,6 +3,7 @@
 #include "kit/audio/GameAudio.h"
 #include "kit/buffer_reels/BigWinPopup.h"
 #include "kit/classic_slot/Interface.h"
+#include "kit/popups/WinCelebration.h"
 #include "kit/widgets/StarFountain.h"
 
 namespace Platform::Games::SL_DUKI {
@@ -12,7 +13,7 @@ using namespace Kit::Classic;
 
 /// A win of many stakes: the amount counts up on a card that keeps growing, until the spin button takes it or five
 /// seconds pass. The round waits while it is up.
-class BigWinPopup : public Component {
+class BigWinPopup : public WinCelebration {
 public:
     static BigWinPopup& Build(Node& layer, Interface& ui, GameAudio& audio);
     BigWinPopup(Node& popup, Interface& ui, GameAudio& audio);
@@ -23,7 +24,6 @@ public:
 private:
     Ref<Interface> ui;
     Ref<GameAudio> audio;
-    Ref<Node> popup;
     Ref<WinCard> card;
     Ref<StarFountain> stars;
 };

@@ -23,7 +23,7 @@ GameManager::GameManager(const Slot::Client& client, CylinderReels& reels, Slot:
                          TwinDials& twinDials, Paytable paytable)
     : Slot::GameManager(client, reels, winPopup, Rules()), cylinders(reels), twinDials(twinDials),
       paytable(std::move(paytable)) {
-    winPopup.onOpened.Add(this, [this] { this->twinDials->StartWinTypeWheelPulse(); });
+    winPopup.onOpening.Add(this, [this] { this->twinDials->StartWinTypeWheelPulse(); });
     winPopup.onClosing.Add(this, [this] { this->twinDials->StopWinTypeWheelPulse(); });
 }
 

@@ -7,18 +7,18 @@ std::string Money(double amount) { return FormatNumber(amount, "F2"); }
 
 } // namespace
 
-BigWinPopup::BigWinPopup(Node& layer, GameAudio& audio) : audio(audio) {
-    winPopupPanel = Group(layer, "WinPopup");
-    Backdrop(*winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.6f)});
-    Node& rig = winPopupPanel->AddChild("Animation", {.at = {0, 90}, .size = {900, 420}});
+BigWinPopup::BigWinPopup(Node& layer, GameAudio& audio) : WinPopup(Group(layer, "WinPopup")), audio(audio) {
+    Node& winPopupPanel = *popup;
+    Backdrop(winPopupPanel, "Shade", {.color = Color::Black.WithAlpha(0.6f)});
+    Node& rig = winPopupPanel.AddChild("Animation", {.at = {0, 90}, .size = {900, 420}});
     graphic = rig.Add<RigGraphic>();
-    winPopupText = Title(*winPopupPanel, "Amount", {.at = {0, -200}, .size = {900, 170}, .fontSize = 150});
+    winPopupText = Title(winPopupPanel, "Amount", {.at = {0, -200}, .size = {900, 170}, .fontSize = 150});
     winPopupText->GetNode().Add<CanvasGroup>();
     Button& skip =
-        TextButton(*winPopupPanel, "Skip",
+        TextButton(winPopupPanel, "Skip",
                    {.at = {0, -380}, .size = {280, 90}, .text = "SKIP", .style = ButtonStyle::Glass(), .fontSize = 36});
-    skip.onClick.Add(this, [this] { skipRequested = true; });
-    winPopupPanel->SetActive(false);
+    skip.onClick.Add(this, [this] { Skip(); });
+    winPopupPanel.SetActive(false);
 }
 
 float BigWinPopup::Length(const std::string& animation) const {
@@ -28,16 +28,16 @@ float BigWinPopup::Length(const std::string& animation) const {
 /// So long, or until the player skips.
 Routine BigWinPopup::Until(float seconds) {
     const double end = Clock::Time() + seconds;
-    co_await WaitUntil([&] { return skipRequested || Clock::Time() >= end; });
+    co_await WaitUntil([&] { return skipped || Clock::Time() >= end; });
 }
 
 Routine BigWinPopup::ShowBigWin(double win, double ratio) {
-    skipRequested = false;
+    skipped = false;
     audio->Play("big-win-loop");
     const bool isMega = ratio >= megaWinThreshold;
     graphic->SetRig(Assets::GetRig(isMega ? "mega-win" : "big-win"));
     graphic->GetNode().SetName(isMega ? "MegaWinAnimation" : "BigWinAnimation");
-    winPopupPanel->SetActive(true);
+    popup->SetActive(true);
     Node& label = winPopupText->GetNode();
     winPopupText->SetText(Money(0));
     label.SetScale(0);
@@ -55,7 +55,7 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     const double loopStart = Clock::Time();
     const float count = float(win / winCountSpeed);
     if (onBalanceCount) onBalanceCount(count);
-    while (!skipRequested && Clock::Time() - loopStart < count) {
+    while (!skipped && Clock::Time() - loopStart < count) {
         const double t = std::clamp((Clock::Time() - loopStart) / count, 0.0, 1.0);
         const double shown = win * (1 - (1 - t) * (1 - t));
         winPopupText->SetText(Money(shown));
@@ -64,10 +64,10 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     }
     winPopupText->SetText(Money(win));
     if (onCount) onCount(win);
-    if (skipRequested && onBalanceCount) onBalanceCount(0);
+    if (skipped && onBalanceCount) onBalanceCount(0);
     // The loop plays to the end of its round.
     const float rest = loop - std::fmod(float(Clock::Time() - loopStart), loop);
-    if (!skipRequested && rest > 0.05f) co_await Until(rest);
+    if (!skipped && rest > 0.05f) co_await Until(rest);
 
     audio->Stop("big-win-loop");
     const float out = Length("out");
@@ -75,8 +75,8 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
     Tweens::Scale(label, 0, out).SetEase(Ease::InBack);
     Tweens::Fade(label, 0, out).SetEase(Ease::InQuad);
     co_await Wait(out);
-    winPopupPanel->SetActive(false);
-    skipRequested = false;
+    popup->SetActive(false);
+    skipped = false;
 }
 
 } // namespace Platform::Games::SL_QOVI

@@ -16,7 +16,7 @@ public:
     BigWinPopup(Node& layer, GameAudio& audio);
 
     Routine ShowBigWin(double win, double ratio) override;
-    bool IsSpecialWinActive() const { return winPopupPanel->IsActiveSelf(); }
+    bool IsSpecialWinActive() const { return IsShowing(); }
 
     /// The value shown, as it counts.
     std::function<void(double)> onCount;
@@ -31,10 +31,8 @@ private:
     Routine Until(float seconds);
 
     Ref<GameAudio> audio;
-    Ref<Node> winPopupPanel;
     Ref<RigGraphic> graphic;
     Ref<Label> winPopupText;
-    bool skipRequested = false;
 };
 
 } // namespace Platform::Games::SL_QOVI

@@ -63,7 +63,7 @@ Routine BigWinPopup::ShowWinLineFor(float seconds) {
 
 void BigWinPopup::OnSpinStarted() {
     winLine.Stop();
-    count.Kill();
+    barTween.Kill();
     audio->Stop("win-popup-loop");
     winDisplayObject->SetActive(false);
     gameRuleObject->SetActive(true);
@@ -89,16 +89,16 @@ Routine BigWinPopup::ShowBigWin(double win, double ratio) {
         .Append(Tweens::Scale(*winPopupImageRect, 1, 0.5f).SetEase(Ease::OutBack))
         .Append(Tweens::Scale(*winPopupImageRect, 1.2f, animationTime - 0.5f).SetEase(Ease::Linear));
     winPopupText->SetText(FormatMoney(0));
-    count = Tweens::Number(this, from, to, animationTime, [this, from, to, win](double value) {
-                const double share = to > from ? std::clamp((value - from) / (to - from), 0.0, 1.0) : 1.0;
-                winPopupText->SetText(FormatMoney(win * share));
-                SetWinFace(value);
-                if (onCount) onCount(value);
-            }).SetEase(Ease::OutQuad);
+    barTween = Tweens::Number(this, from, to, animationTime, [this, from, to, win](double value) {
+                   const double share = to > from ? std::clamp((value - from) / (to - from), 0.0, 1.0) : 1.0;
+                   winPopupText->SetText(FormatMoney(win * share));
+                   SetWinFace(value);
+                   if (onCount) onCount(value);
+               }).SetEase(Ease::OutQuad);
     if (onBalanceCount) onBalanceCount(animationTime);
 
     co_await Wait(tier.seconds);
-    count.Kill();
+    barTween.Kill();
     winPopupText->SetText(FormatMoney(win));
     if (onCount) onCount(to);
     audio->Stop("win-popup-loop");

@@ -56,7 +56,8 @@ private:
     Ref<Node> gameRuleObject, winDisplayObject;
     Ref<Label> winDisplayText;
     RoutineHandle winLine;
-    Tween count;
+    /// The bottom bar's count, which the popup's own amount follows.
+    Tween barTween;
 };
 
 } // namespace Platform::Games::SL_ROJA

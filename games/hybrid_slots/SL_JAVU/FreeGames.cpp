@@ -22,10 +22,10 @@ Routine FreeGamesPopup::TakeAway(Slot::WinPopupType type) {
         co_await Tweens::Scale(*universalWinPopupRect, 0, offerShrink).SetEase(Ease::InCubic);
     } else if (type == Slot::WinPopupType::FreeSpinComplete) {
         FinishCount();
-        Node& popup = *universalWinPopup;
-        co_await Tweens::Fade(popup, 0, totalFade).SetEase(Ease::InOutSine);
-        popup.SetActive(false);
-        popup.Require<CanvasGroup>().alpha = 1;
+        Node& shown = *popup;
+        co_await Tweens::Fade(shown, 0, totalFade).SetEase(Ease::InOutSine);
+        shown.SetActive(false);
+        shown.Require<CanvasGroup>().alpha = 1;
     } else {
         co_await Slot::UniversalWinPopup::TakeAway(type);
     }

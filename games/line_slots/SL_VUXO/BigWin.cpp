@@ -13,8 +13,7 @@ constexpr float shrunk = 0.8f;
 
 BigWin& BigWin::Build(Node& awards, std::vector<Ref<Node>> shrinking) {
     Node& popup = Group(awards, "BigWinPopup");
-    BigWin& win = popup.Add<BigWin>();
-    win.BigWinPopup_Object = popup;
+    BigWin& win = popup.Add<BigWin>(popup);
     win.shrinking = std::move(shrinking);
     Backdrop(popup, "Shade", {.color = Rgb(0x020b1a, 0.55f)});
     win.BigWinFlash_Image =
@@ -42,42 +41,40 @@ BigWin& BigWin::Build(Node& awards, std::vector<Ref<Node>> shrinking) {
 }
 
 Routine BigWin::BigWinSequence(double amount) {
-    isOpen = true;
+    skipped = false;
     onOpening.Raise();
-    BigWinPopup_Object->SetActive(true);
+    popup->SetActive(true);
     BigWin_Text->SetText(FormatNumber(0.0, "F3"));
     Tweens::Fade(*BigWinFlash_Image, 1, 0.3f).OnComplete([this] { Tweens::Fade(*BigWinFlash_Image, 0, 0.3f); });
     dropTween = Tweens::MoveY(*BigWin_Transform, hanging, 0.3f).OnComplete([this, amount] {
         Star_Object->GetNode().SetActive(true);
         Star_Object->PlayStarBurst();
-        WinPopupTextTween.Kill();
-        WinPopupTextTween = Tweens::Number(this, 0, amount, 2, [this](double shown) {
-                                BigWin_Text->SetText(FormatNumber(shown, "F3"));
-                            }).OnComplete([this] {
-            ClosePopupTween.Cancel();
-            ClosePopupTween = After(this, 2, [this] { Close(); }, TimeBase::Real);
-        });
+        count.Start(this, amount, 2, [this](double shown) { BigWin_Text->SetText(FormatNumber(shown, "F3")); })
+            .OnComplete([this] {
+                ClosePopupTween.Cancel();
+                ClosePopupTween = After(this, 2, [this] { Close(); }, TimeBase::Real);
+            });
     });
     for (const Ref<Node>& node : shrinking) Tweens::Scale(*node, shrunk, 0.3f);
-    co_await WaitWhile([this] { return isOpen; });
+    co_await WaitWhile([this] { return IsShowing(); });
 }
 
 // The drop's completion would start a count and a close that cut the next big win short.
 void BigWin::SkipWin() {
-    if (!isOpen) return;
+    if (!IsShowing()) return;
+    Skip();
     dropTween.Kill();
     ClosePopupTween.Cancel();
-    WinPopupTextTween.Kill();
+    count.Stop();
     Close();
 }
 
 void BigWin::Close() {
-    BigWinPopup_Object->SetActive(false);
+    popup->SetActive(false);
     BigWin_Transform->SetY(parked);
     Star_Object->StopStarBurst();
     Star_Object->GetNode().SetActive(false);
     for (const Ref<Node>& node : shrinking) Tweens::Scale(*node, 1, 0.3f);
-    isOpen = false;
 }
 
 } // namespace Platform::Games::SL_VUXO

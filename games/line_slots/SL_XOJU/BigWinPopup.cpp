@@ -7,8 +7,8 @@ BigWinPopup& BigWinPopup::Build(UIManager& ui, AudioController& audio, Vec2 at) 
 }
 
 BigWinPopup::BigWinPopup(UIManager& ui, AudioController& audio, Vec2 at)
-    : ui(ui), audio(audio), WinPopup_Object(Group(ui.Awards(), "WinPopup")) {
-    Node& popup = *WinPopup_Object;
+    : WinCelebration(Group(ui.Awards(), "WinPopup")), ui(ui), audio(audio) {
+    Node& popup = *this->popup;
     popup.SetActive(false);
     // The whole window skips, so that nothing under the popup is pressed meanwhile.
     Button& skip = ButtonArea(popup, "SkipWinAnimation");
@@ -33,23 +33,23 @@ Routine BigWinPopup::PopulateWin(int tier) {
         co_return;
     }
     skipped = false;
-    WinPopup_Object->SetActive(true);
+    popup->SetActive(true);
     ui->RaiseAwards();
     Win_Image->PlayAgain();
     audio->PlayWLAudio("megaWin");
     coins->StartFountain();
-    co_await WaitUntil([this] { return skipped; }, closeSeconds, TimeBase::Real);
+    co_await StandUntilSkipped(closeSeconds, TimeBase::Real);
     if (skipped) audio->PlayButtonAudio();
     Close();
 }
 
 void BigWinPopup::SkipWin() {
     Log::Info("Skip big win");
-    skipped = true;
+    Skip();
 }
 
 void BigWinPopup::Close() {
-    WinPopup_Object->SetActive(false);
+    popup->SetActive(false);
     coins->StopFountain();
     coins->ClearAll();
 }

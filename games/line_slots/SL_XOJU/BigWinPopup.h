@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/line_slot/UIManager.h"
+#include "kit/popups/WinCelebration.h"
 #include "kit/widgets/TossFountain.h"
 
 namespace Platform::Games::SL_XOJU {
@@ -10,7 +11,7 @@ using namespace Kit::LineSlot;
 
 /// The one big-win popup of every tier: the sequence "bigwin" over a fountain of coins, for 4 s of real time or until
 /// its skip button. The amount is the win text's, which counts beside it.
-class BigWinPopup : public Component {
+class BigWinPopup : public WinCelebration {
 public:
     /// Its picture and coins centred at `at`, in the window's reference units.
     static BigWinPopup& Build(UIManager& ui, AudioController& audio, Vec2 at);
@@ -27,10 +28,8 @@ private:
 
     Ref<UIManager> ui;
     Ref<AudioController> audio;
-    Ref<Node> WinPopup_Object;
     Ref<ImageAnimation> Win_Image;
     Ref<TossFountain> coins;
-    bool skipped = false;
 };
 
 } // namespace Platform::Games::SL_XOJU

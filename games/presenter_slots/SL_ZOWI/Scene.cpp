@@ -105,7 +105,7 @@ void AnimateWinPopupEntry(Slot::TieredWinPopup& popup, Node& celebrations) {
     const Rig rig = Assets::FindRig("win-popup");
     if (!panel || !rig.HasAnimation("Pop_Up")) return;
     RigGraphic& cat = Group(*panel, "Mascot", {.at = {0, 370}, .size = {260, 260}}).Add<RigGraphic>(rig);
-    popup.onOpened.Add(&cat, [cat = Ref(cat)] {
+    popup.onOpening.Add(&cat, [cat = Ref(cat)] {
         cat->ClearTracks();
         cat->SetToSetupPose();
         cat->Play("Pop_Up");
@@ -124,7 +124,7 @@ void PulseWinPopup(Slot::TieredWinPopup& popup, Node& celebrations) {
     if (!title || !plate) return;
     Presenter::PopupPulseGroup& pulse = panel->Add<Presenter::PopupPulseGroup>(std::vector<Presenter::PulseTarget>{
         {.target = *title}, {.target = *plate, .startDelay = 0.04f, .startAtMax = true}});
-    popup.onOpened.Add(&pulse, [pulse = Ref(pulse)] { pulse->Play(); });
+    popup.onOpening.Add(&pulse, [pulse = Ref(pulse)] { pulse->Play(); });
 }
 
 } // namespace
