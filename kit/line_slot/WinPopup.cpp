@@ -118,11 +118,13 @@ Routine WinPopup::PopulateWin(WinTier tier, double amount, std::string picture, 
     if (options.plainEnds) Win_Text->SetText("0");
     else show(0);
     if (options.countDelay > 0 && options.showsAmount) {
-        // The amount's plate waits with it; the header names the win from the start, so the banner is never bare.
+        // The amount's plate and the header wait with it.
         Node& plate = (*card)["Plate"];
         plate.SetActive(false);
+        if (HederMiscWin) HederMiscWin->GetNode().SetActive(false);
         co_await StandUntilSkipped(options.countDelay, options.clock);
         plate.SetActive(true);
+        if (HederMiscWin) HederMiscWin->GetNode().SetActive(true);
         SetGroupAlpha(plate, 0);
         Tweens::Fade(plate, 1, 1);
     }

@@ -86,7 +86,7 @@ struct WinPopupOptions {
     bool plainEnds = false;
     /// With these, by tier from big on, the card shows the picture "tier/banner" under a header with the tier's text.
     std::vector<std::string> headers = {};
-    /// The amount shows this long after the popup, fading in as it starts to count; the header shows from the start.
+    /// The amount and the header show this long after the popup, the amount fading in as it starts to count.
     float countDelay = 0;
     /// Of the close, which comes `closeSeconds` after the popup opened.
     TimeBase clock = TimeBase::Real;

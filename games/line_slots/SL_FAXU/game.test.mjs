@@ -250,15 +250,14 @@ test("the book awards the run, shuffles to its symbol, and each free spin fills 
   await game.checkBalance();
 });
 
-test("a big win's banner is headed from the start, counts in two decimals after 1 s and closes at 5.5 s", async (t) => {
+test("a big win's banner heads itself after 1 s, counts in two decimals for 1 s and closes at 5.5 s", async (t) => {
   const game = await start(t);
   await spin(game, "big win");
   await game.untilVisible("WinPopup", { within: 10 });
-  // Never a bare banner: the header names the win while the amount waits its second.
-  assert.equal(await game.visible("WinPopup/Card/Header"), true);
-  assert.equal(await game.text("WinPopup/Card/Header"), "Big Win");
+  assert.equal(await game.visible("WinPopup/Card/Header"), false);
   assert.equal(await game.visible("WinPopup/Card/Plate/Amount"), false);
   await game.step(1.5);
+  assert.equal(await game.text("WinPopup/Card/Header"), "Big Win");
   const counting = Number(await game.text("WinPopup/Card/Plate/Amount"));
   assert.match(await game.text("WinPopup/Card/Plate/Amount"), /^\d+\.\d{2}$/);
   await game.step(1);
