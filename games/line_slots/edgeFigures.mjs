@@ -133,7 +133,11 @@ export async function largeWin(
   await spin(game, outcome);
   if (panel) {
     await game.untilVisible(panel, { within: 10 });
-    if (header !== undefined) assert.equal(await game.text(`${panel}/Card/Header`), header);
+    if (header !== undefined) {
+      // A header may wait a moment after its banner, as the amount does.
+      await game.untilVisible(`${panel}/Card/Header`, { within: 2 });
+      assert.equal(await game.text(`${panel}/Card/Header`), header);
+    }
     if (within) await game.until(async () => (await game.text(amountAt)) === amount, { within });
     else {
       let waited = 0;

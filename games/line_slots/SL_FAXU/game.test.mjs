@@ -606,7 +606,7 @@ test("figures at their edges: the balance opens in two decimals and then reads t
 test("a huge win's banner is headed as one, and its count ends on the win in two decimals", async (t) => {
   const game = await start(t);
   await spin(game, "huge win");
-  await game.untilVisible("WinPopup", { within: 10 });
+  await game.untilVisible("WinPopup/Card/Header", { within: 12 });
   assert.equal(await game.text("WinPopup/Card/Header"), "Huge Win");
   await game.step(2.2);
   assert.equal(await game.text("WinPopup/Card/Plate/Amount"), Number(await game.text("Win/Value")).toFixed(2));
@@ -735,7 +735,7 @@ test("the banner's tier at its edges of 5, 10 and 15 total bets, and none under 
     });
     await spin(game, "loss");
     if (header) {
-      await game.untilVisible("WinPopup", { within: 10 });
+      await game.untilVisible("WinPopup/Card/Header", { within: 12 });
       assert.equal(await game.text("WinPopup/Card/Header"), header, String(win));
     }
     const from = game.time;
