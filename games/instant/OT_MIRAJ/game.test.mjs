@@ -368,20 +368,4 @@ describe("details of the window and the sound", () => {
     }
     assert.deepEqual(turns, [-90, 0, -90]);
   });
-
-  test("a music switch turned while the window is away is undone when it comes back", async (t) => {
-    const game = await launch(t, "OT_MIRAJ");
-    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
-    await game.step(1);
-    assert.equal(await music(), true);
-    await openSettings(game);
-    await game.focus(false);
-    await game.step(0.5);
-    await game.tap("Settings/Music");
-    await game.step(0.5);
-    assert.equal(await music(), false);
-    await game.focus(true);
-    await game.step(0.5);
-    assert.equal(await music(), true);
-  });
 });

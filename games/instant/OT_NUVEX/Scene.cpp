@@ -82,7 +82,7 @@ void BuildCubes(Node& play, View& view) {
 } // namespace
 
 void BuildScene(Node& root) {
-    CabinetOptions options{.effects = {"bet", "win", "lose", "plusminus", "toggle"}};
+    CabinetOptions options{.effects = {"bet", "win", "lose", "plusminus", "toggle"}, .muteRestoresSwitches = true};
     options.session.keys = JsonKeys::AnyCase;
     options.session.messageEvents.emplace_back("message");
     const Cabinet cabinet = BuildCabinet(root, options);

@@ -17,7 +17,8 @@ void BuildScene(Node& root) {
                                                             .entering = Entering::ByGame,
                                                             .exitUser = ExitUser::OrdinaryMessage,
                                                             .log = log},
-                                                .effects = {"go", "crash", "cashout"}});
+                                                .effects = {"go", "crash", "cashout"},
+                                                .muteRestoresSwitches = true});
     cabinet.ui->oneAtATime = true;
     Node& play = *cabinet.play;
     Road& road = Road::Build(play, *cabinet.audio);

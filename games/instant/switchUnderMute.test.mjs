@@ -1,0 +1,35 @@
+// A music switch turned while the window is away: some games give the switches back as they stood when the window
+// went, others keep the player's last choice.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+import { openSettings } from "../../kit/arcade/testing.mjs";
+
+// The road-crossing game keeps its settings in a slide-out menu.
+const fromMenu = async (game) => {
+  await game.tap("OpenMenu");
+  await game.step(0.3);
+  await game.tap("SettingsButton");
+};
+
+for (const { code, givenBack, open = openSettings } of [
+  { code: "OT_MIRAJ", givenBack: true },
+  { code: "OT_NUVEX", givenBack: true },
+  { code: "OT_WUMO", givenBack: true, open: fromMenu },
+  { code: "OT_ZENTI", givenBack: false },
+]) {
+  const rule = givenBack ? "undone when it comes back" : "kept when it comes back";
+  test(`${code}: a music switch turned while the window is away is ${rule}`, async (t) => {
+    const game = await launch(t, code);
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.step(1);
+    assert.equal(await music(), true);
+    await open(game);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tap("Settings/Music");
+    await game.step(0.5);
+    assert.equal(await music(), false);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), givenBack);
+  });
+}
