@@ -44,17 +44,21 @@ export async function pushedBalanceInThreeDecimals(game) {
   assert.equal(await game.visible("LowBalancePopup"), true);
 }
 
-/** Of a game whose balance does not cover its bet: a spin sends nothing and gives the buttons back a second later. */
-export async function uncoveredSpinWaitsASecond(game) {
+/**
+ * Of a game whose balance does not cover its bet: a spin sends nothing, and the buttons stay the player's all along, so
+ * that a second press at once is refused the same way.
+ */
+export async function uncoveredSpinKeepsButtons(game) {
   if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
   await game.step(0.3);
   await game.tap("Spin");
   await game.untilVisible("LowBalancePopup", { within: 1 });
   await game.tap("LowBalancePopup/Ok");
-  await game.step(0.3);
-  assert.equal((await game.node("Spin")).interactable, false, "the buttons wait out the second");
-  await game.step(0.8);
-  assert.equal(await game.tappable("Spin"), true);
+  await game.frames(1);
+  for (const button of ["Spin", "BetPlus", "BetMinus", "MaxBet", "AutoSpin"])
+    assert.equal(await game.tappable(button), true, button);
+  await game.tap("Spin");
+  await game.untilVisible("LowBalancePopup", { within: 0.1 });
   assert.equal(sentOf(game, "SPIN").length, 0);
 }
 

@@ -48,6 +48,8 @@ SlotOptions Rules() {
             .debitSeconds = 0.8f,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             // Five looks at the stop button, 0.1 s apart; turbo and respins land every reel at once.
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0, .hurriesStops = true},
             .landsAfterPass = true,

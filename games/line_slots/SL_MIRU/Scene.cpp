@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .moneyFormat = "F3",
             .initialMatrix = {{0, 0, 7, 0, 0}, {0, 6, 0, 5, 0}, {3, 0, 0, 0, 4}},
             .payload = SpinPayload::Data,
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f};
 }

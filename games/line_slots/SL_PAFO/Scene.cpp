@@ -24,6 +24,8 @@ SlotOptions Rules() {
             .startGap = 0,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             .stopGap = 0,
             .stopCue = "spinStop",
             .pauseAfterWin = 0,

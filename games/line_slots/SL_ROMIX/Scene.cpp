@@ -20,6 +20,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             .startGap = 0.1f,
             .debitSeconds = 0.8f,
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             .hold = {.minimumSpin = 1.5f},
             .stopGap = 0.2f,
             .pauseAfterWin = 3,

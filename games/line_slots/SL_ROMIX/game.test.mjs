@@ -1,7 +1,7 @@
 import {
   menuButtonBackAfterClose,
   pushedBalanceInThreeDecimals,
-  uncoveredSpinWaitsASecond,
+  uncoveredSpinKeepsButtons,
 } from "../../../kit/line_slot/scenarios.mjs";
 import { readFileSync } from "node:fs";
 import path from "node:path";
@@ -1010,8 +1010,8 @@ describe("a second look", () => {
     assert.deepEqual(await bets(), ["2", "6"]);
   });
 
-  test("a spin that the balance does not cover sends nothing and gives the buttons back a second later", async (t) => {
-    await uncoveredSpinWaitsASecond(await start(t, { balance: 0.2 }));
+  test("a spin that the balance does not cover sends nothing and leaves the buttons to the player", async (t) => {
+    await uncoveredSpinKeepsButtons(await start(t, { balance: 0.2 }));
   });
 
   test("a spin taken while the win counts ends the count at once and the win reads 0.000", async (t) => {

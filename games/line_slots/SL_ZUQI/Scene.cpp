@@ -50,6 +50,8 @@ SlotOptions Rules() {
             .debitSeconds = 0.8f,
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
+            // A spin that the balance refuses gives the controls back at once.
+            .refusalLock = 0,
             .hold = {.minimumSpin = 1.5f, .stopStaysUntilRest = true},
             .stopGap = 0.2f,
             .pauseAfterWin = 3,

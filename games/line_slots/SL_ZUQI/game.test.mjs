@@ -1,7 +1,7 @@
 import {
   menuButtonBackAfterClose,
   pushedBalanceInThreeDecimals,
-  uncoveredSpinWaitsASecond,
+  uncoveredSpinKeepsButtons,
 } from "../../../kit/line_slot/scenarios.mjs";
 import { writeFileSync } from "node:fs";
 import path from "node:path";
@@ -562,8 +562,8 @@ describe("a second look", () => {
     assert.equal(await game.text("TopPay/Value"), "200.00");
   });
 
-  test("a spin that the balance does not cover sends nothing and gives the buttons back a second later", async (t) => {
-    await uncoveredSpinWaitsASecond(await start(t, { balance: 0.2 }));
+  test("a spin that the balance does not cover sends nothing and leaves the buttons to the player", async (t) => {
+    await uncoveredSpinKeepsButtons(await start(t, { balance: 0.2 }));
   });
 
   test("the menu's button hides while it is open and comes back 0.1 s after the close", async (t) => {
