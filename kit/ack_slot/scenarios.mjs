@@ -63,3 +63,9 @@ export async function musicSwitchedOnAway(game) {
   await game.frames(2);
   return { away, back: await music() };
 }
+
+/** The bar's speaker buttons, shown or hidden: none for a game whose sound is switched in its settings alone. */
+export async function speakerButtons(game) {
+  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
+  return names(await game.tree("", { inactive: true })).filter((name) => name === "SoundOn" || name === "SoundOff");
+}

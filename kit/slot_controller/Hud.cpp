@@ -5,9 +5,13 @@ namespace {
 
 constexpr float barHeight = 140;
 constexpr Color stopRed = Rgb(0xd9342b);
+constexpr float discRadius = 42;
+constexpr float infoX = -797;
 
 Button& Disc(Node& bar, std::string name, std::string icon, float x, std::optional<Color> color = {}) {
-    return RoundButton(bar, std::move(name), {.at = {x, 0}, .size = {84, 84}, .icon = std::move(icon), .color = color});
+    return RoundButton(
+        bar, std::move(name),
+        {.at = {x, 0}, .size = {2 * discRadius, 2 * discRadius}, .icon = std::move(icon), .color = color});
 }
 
 Button& MainButton(Node& bar, std::string name, std::string icon, const ButtonStyle& style) {
@@ -19,9 +23,12 @@ void BuildReadouts(Hud& hud, Node& bar) {
     const bool lineBet = hud.options.showsLineBet;
     const float betX = lineBet ? -180 : -140;
     const float betWidth = lineBet ? 160 : 200;
+    const float minusX = betX - betWidth / 2 - 48;
+    // Without the speaker the balance stands midway between the info button and the bet's minus.
+    const float balanceX = hud.options.hasSoundButton ? -505 : ((infoX + discRadius) + (minusX - discRadius)) / 2;
     hud.playerBalance =
-        Readout(bar, "Balance", {.at = {-505, 0}, .size = {260, 110}, .caption = "BALANCE", .text = "0.00"});
-    hud.TotalBetMinus_Button = Disc(bar, "BetMinus", "minus", betX - betWidth / 2 - 48);
+        Readout(bar, "Balance", {.at = {balanceX, 0}, .size = {260, 110}, .caption = "BALANCE", .text = "0.00"});
+    hud.TotalBetMinus_Button = Disc(bar, "BetMinus", "minus", minusX);
     hud.TotalBetPlus_Button = Disc(bar, "BetPlus", "plus", betX + betWidth / 2 + 48);
     hud.totalBet_text = Readout(bar, "TotalBet", {.at = {betX, 0}, .size = {betWidth, 110}, .caption = "TOTAL BET"});
     if (lineBet) hud.LineBet_Text = Readout(bar, "LineBet", {.at = {85, 0}, .size = {160, 110}, .caption = "LINE BET"});
@@ -41,7 +48,7 @@ Hud Hud::Build(Node& stage, const HudOptions& options) {
 
     Hud hud{.options = options, .centre = bar};
     hud.GameExit_Button = Disc(bar, "Exit", "house", -895);
-    hud.paytable_Button = Disc(bar, "Info", "info", -797);
+    hud.paytable_Button = Disc(bar, "Info", "info", infoX);
     // Whichever button shows, its picture tells the present state: a speaker while sound plays, a lit bolt in turbo.
     const bool reversed = options.buttonsNameTheirAction;
     if (options.hasSoundButton) {

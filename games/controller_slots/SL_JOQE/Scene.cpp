@@ -37,7 +37,8 @@ void BuildScene(Node& root) {
                    // A channel toggled while the game is away from the window is heard at once, and lost on the return.
                    .channelsHeardUnderMute = true,
                    .muteRestoresChannels = true},
-         .interface = {.hud = {.showsLineBet = false}},
+         // Sound and music are switched in the settings popup.
+         .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false}},
          .orientation = {.animatesFirstLayout = true}});
     // The clock, the planet and the hourglass stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -11,7 +11,12 @@ import {
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines, firstTurnIntoPortrait, musicSwitchedOnAway } from "../../../kit/ack_slot/scenarios.mjs";
+import {
+  ackOpeningLines,
+  firstTurnIntoPortrait,
+  musicSwitchedOnAway,
+  speakerButtons,
+} from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -293,8 +298,9 @@ test("the auto spin count steps by one and wraps at 1 and 1000, showing its cost
   await game.checkBalance();
 });
 
-test("the settings switch the music and the other sounds off and on", async (t) => {
+test("the settings switch the music and the other sounds off and on, and the bar has no speaker of its own", async (t) => {
   const game = await open(t, "SL_JOQE");
+  assert.deepEqual(await speakerButtons(game), []);
   await game.tap("Settings");
   assert.deepEqual([await game.text("SettingsPopup/Music"), await game.text("SettingsPopup/Sound")], ["ON", "ON"]);
   await game.tap("SettingsPopup/Sound");

@@ -35,7 +35,8 @@ void BuildScene(Node& root) {
                                      {"blade", "blade", false, 0.8f}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
-               .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},
+               // Sound and music are switched in the settings popup.
+               .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false}, .backKeySounds = true},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The tree, the storm cloud and the blackbird stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -16,6 +16,7 @@ import {
   checkExitUserCloses,
   firstTurnIntoPortrait,
   musicSwitchedOnAway,
+  speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
@@ -28,6 +29,21 @@ const thunderRig = { blank: true, coins: 6 };
 
 test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
   assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_KOZU")), { away: true, back: true });
+});
+
+test("the bar has no speaker of its own: the settings switch the sounds, the music apart", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  assert.deepEqual(await speakerButtons(game), []);
+  const heard = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  await game.tapThrough("Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await spin(game, "loss");
+  await game.step(0.5);
+  assert.deepEqual(await heard(), ["bg"], "the music alone is heard with the sounds off");
+  await game.rest();
+  await game.tapThrough("Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  await spin(game, "loss");
+  await game.until(async () => (await heard()).some((clip) => clip !== "bg"), { every: 0, within: 5 });
+  await game.rest();
 });
 
 test("the link enters the game on every init, sends no AUTH, and opens a popup for another device", async (t) => {

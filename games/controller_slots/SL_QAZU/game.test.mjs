@@ -12,7 +12,12 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines, firstTurnIntoPortrait, musicSwitchedOnAway } from "../../../kit/ack_slot/scenarios.mjs";
+import {
+  ackOpeningLines,
+  firstTurnIntoPortrait,
+  musicSwitchedOnAway,
+  speakerButtons,
+} from "../../../kit/ack_slot/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -536,12 +541,7 @@ test("a balance that falls below the bet opens the low-balance popup, and so doe
 test("the settings switch the music and the other sounds apart, and the bar has no speaker of its own", async (t) => {
   const game = await open(t, "SL_QAZU");
   const heard = async (clip) => (await game.send("playing")).some((sound) => sound.clip === clip && sound.volume > 0);
-  const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);
-  const all = names(await game.tree("", { inactive: true }));
-  assert.deepEqual(
-    all.filter((name) => name === "SoundOn" || name === "SoundOff"),
-    [],
-  );
+  assert.deepEqual(await speakerButtons(game), []);
   await game.tap("Settings");
   await game.tap("SettingsPopup/Music");
   assert.equal((await game.node("SettingsPopup/Music")).sprite, "toggle-off");
