@@ -101,6 +101,7 @@ test("a mistake fails its own game, with a message that names it", async (t) => 
     SPRITE: [`pictures: { s: [art.blank()] }, sequences: { win: art.sequence("s/1") }`, /unknown sprite "s\/1"/],
     GLYPH: [`pictures: { star: art.letter("★") }`, /has no "★"/],
     KEY: [`picture: {}`, /unknown key "picture"/],
+    DRAWN: [`pictures: { s: art.blank() }, drawn: { sizes: { t: 10 } }`, /"t" has a drawn size but no picture/],
   };
   for (const [code, [body]] of Object.entries(cases)) put(`games/a/${code}/art.mjs`, game(body));
   put("games/a/GOOD/art.mjs", game(`sequences: { glint: art.sequence("fx/spark") }`));
@@ -126,4 +127,47 @@ test("shared art files merge into the built-in bundle unless they disagree", asy
 
   put("kit/clash.art.mjs", `{ pictures: { "lobby/ball": art.ball("blue") } }`);
   assert.match((await build("builtin")).failures[0].message, /"lobby\/ball" is defined twice/);
+});
+
+test("a picture is made at the size that the reference window draws it, and never at more pixels than before", async (t) => {
+  const { put, build, read } = project(t);
+  // The lobby's canvas is wider than the window, so the window draws its units smaller.
+  put(
+    "core/lobby/art.mjs",
+    `{ pictures: { lobby: { ball: art.ball("red"), logo: art.svg([400, 100], "", { scale: 1.5 }) } },
+       drawn: { canvas: [2340, 1080], sizes: { "lobby/ball": 117, "lobby/logo": [400, 100] } } }`,
+  );
+  put(
+    "games/a/ONE/art.mjs",
+    game(`pictures: { small: art.symbol("gem-stone"), large: art.symbol("crown"), own: art.symbol("dragon") },
+          drawn: { sizes: { small: [200, 100], large: 512 } }`),
+  );
+  assert.deepEqual((await build("builtin", "ONE")).failures, []);
+
+  const rects = (file) => {
+    const { sprites } = open(read(file)).manifest;
+    return (name) => [sprites[name].rect.slice(2), sprites[name].size];
+  };
+  const builtin = rects("builtin/builtin.bundle");
+  assert.deepEqual(builtin("lobby/ball"), [
+    [96, 96],
+    [128, 128],
+  ]);
+  assert.deepEqual(builtin("lobby/logo"), [
+    [328, 82],
+    [400, 100],
+  ]);
+  const bundle = rects("games/ONE/game.bundle");
+  assert.deepEqual(bundle("small"), [
+    [200, 200],
+    [256, 256],
+  ]);
+  assert.deepEqual(bundle("large"), [
+    [256, 256],
+    [256, 256],
+  ]);
+  assert.deepEqual(bundle("own"), [
+    [256, 256],
+    [256, 256],
+  ]);
 });

@@ -1,6 +1,7 @@
 import { zipSync } from "fflate";
 import { effects } from "../draw/effects.mjs";
 import { makeAtlas } from "./atlas.mjs";
+import { fitDrawnSizes } from "./drawn.mjs";
 import { encodeFilm, encodeSounds } from "./media.mjs";
 
 // A zip stores local time, so this gives the same bytes in every time zone.
@@ -56,6 +57,7 @@ async function assemble(collection, pageFormat) {
 /** The bundle's bytes. Pages are lossless unless that would take it over the limit. */
 export async function makeBundle(collection, limit = Infinity) {
   checkReferences(collection);
+  fitDrawnSizes(collection.picture, collection.drawn);
   let bundle = await assemble(collection, "png");
   if (bundle.length > limit) bundle = await assemble(collection, "webp");
   if (bundle.length > limit) throw new Error(`the bundle has ${bundle.length} bytes; the limit is ${limit}`);

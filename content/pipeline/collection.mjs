@@ -1,6 +1,7 @@
 import { isDeepStrictEqual } from "node:util";
 import { Asset } from "../asset.mjs";
 import { withAlphaDigits } from "../draw/color.mjs";
+import { gameCanvas } from "./drawn.mjs";
 
 const sections = ["pictures", "sequences", "rigs", "sounds", "films"];
 const themeKeys = ["title", "description", "category", "type", "tag", "hero", "cast", "palette", "tune", "scenes"];
@@ -17,6 +18,8 @@ export class Collection {
   film = {};
   /** For each screen, in the order they came, the names and prefixes of the pictures that it shows. */
   screenPages = [];
+  /** The largest sizes at which pictures are drawn, each `{canvas, sizes}`. */
+  drawn = [];
 
   addPalette(palette) {
     for (const [name, color] of Object.entries(palette)) this.#put("palette", name, withAlphaDigits(color));
@@ -25,6 +28,7 @@ export class Collection {
   add(art, theme) {
     for (const [key, value] of Object.entries(art)) {
       if (key === "screenPages") this.screenPages.push(...Object.values(value));
+      else if (key === "drawn") this.drawn.push({ canvas: value.canvas ?? gameCanvas, sizes: value.sizes ?? {} });
       else if (sections.includes(key)) this.#addTree(value, "", theme);
       else if (!themeKeys.includes(key)) throw new Error(`unknown key "${key}"; assets go in ${sections.join(", ")}`);
     }

@@ -30,10 +30,12 @@ const jackpot = art.svg(
   { scale: 1.5 },
 );
 
+const headingSize = (words) => [Math.ceil(pen.textWidth(words, 54) + 110), 88];
+
 function heading(words, emoji, color) {
   const width = pen.textWidth(words, 54);
   return art.svg(
-    [Math.ceil(width + 110), 88],
+    headingSize(words),
     [pen.emoji(emoji, 42, 42, 64), pen.lettering(words, 90 + width / 2, 44, 54, { outline, color })],
     { scale: 1.5 },
   );
@@ -133,7 +135,7 @@ function sparkle() {
   );
   return art.rig({
     size: 190,
-    slots: { rays: { sprite: "fx/rays", size: 190, color: gold, additive: true }, ...stars.slots },
+    slots: { rays: { sprite: "lobby/rays", size: 190, color: gold, additive: true }, ...stars.slots },
     animations: {
       play: {
         duration: 2,
@@ -167,7 +169,35 @@ const [tall, small] = [
   [400, 315],
 ];
 const shortcut = (name) => art.emoji(name, { size: 160 });
+// The lobby's middle, the strip and the side bar, grows with the window's height by at most this.
+const middleGrowth = 1.25;
+const inMiddle = ([width, height]) => [width * middleGrowth, height * middleGrowth];
+const headings = {
+  hot: ["HOT GAMES", "fire", "#ffd9c2"],
+  vip: ["VIP ACCESS", "crown", gold],
+  lottery: ["LOTTERY", "admission-tickets", "#c8ffe4"],
+  special: ["SPECIAL ZONE", "gem-stone", "#cdeeff"],
+};
+const eachOf = (table, value) => Object.fromEntries(Object.entries(table).map(([key, item]) => [key, value(item)]));
 export default {
+  // The largest that each is shown.
+  drawn: {
+    canvas: [2340, 1080],
+    sizes: {
+      "lobby/logo": [600, 116],
+      "lobby/jackpot": [480, 124],
+      "lobby/coin": 74,
+      "lobby/news": 150,
+      "lobby/arrow": [44, 24],
+      "lobby/announcement": inMiddle(tall),
+      "lobby/rays": inMiddle([190, 190]),
+      ...Object.fromEntries(
+        Object.entries(headings).map(([key, [words]]) => [`lobby/heading/${key}`, inMiddle(headingSize(words))]),
+      ),
+      ...Object.fromEntries(["bonus", "power", "sports"].map((key) => [`lobby/${key}`, inMiddle([120, 120])])),
+      ...Object.fromEntries(["cashback", "ranking", "share", "inbox"].map((key) => [`lobby/${key}`, 88])),
+    },
+  },
   // What the lobby shows of its own, on pages of its own: at rest it holds those and the page of icons and effects
   // that games share, and none of the panels' or mini games'.
   screenPages: { lobby: ["lobby/", "avatar/", "look/mascot/"] },
@@ -177,12 +207,7 @@ export default {
       logo,
       jackpot,
       announcement,
-      heading: {
-        hot: heading("HOT GAMES", "fire", "#ffd9c2"),
-        vip: heading("VIP ACCESS", "crown", gold),
-        lottery: heading("LOTTERY", "admission-tickets", "#c8ffe4"),
-        special: heading("SPECIAL ZONE", "gem-stone", "#cdeeff"),
-      },
+      heading: eachOf(headings, (item) => heading(...item)),
       coin: shortcut("coin"),
       bonus: shortcut("wrapped-gift"),
       power: shortcut("high-voltage"),
@@ -192,6 +217,10 @@ export default {
       share: shortcut("link"),
       inbox: shortcut("bell"),
       news: shortcut("rocket"),
+      // The light behind the side bar's pictures, made at its own size: the effect's is for a whole screen.
+      rays: art.svg(190, pen.place({ x: 95, y: 95, scale: 0.95 }, pen.rays(0, 0, 99, "#fff", { strength: 1 })), {
+        scale: middleGrowth,
+      }),
       arrow: art.svg([44, 24], pen.path("M0 24L19 3Q22 0 25 3L44 24Z", { fill: "#fff" }), { scale: 2 }),
       "rim-tall": rim(tall),
       "rim-small": rim(small),

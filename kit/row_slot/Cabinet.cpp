@@ -189,8 +189,8 @@ void BuildPopups(Cabinet& cabinet, const CabinetOptions& options) {
                                      .size = {20, 20},
                                      .fill = Color::White,
                                      .radius = 10}));
-        // The first page shows at first, and its dot with it, as a turn of the page does.
-        cabinet.Nav.back()->Get<Engine::Image>()->SetAlpha(index == 0 ? 1 : 0.3f);
+        // The first page shows at first, and its mark alone with it, as a turn of the page does.
+        cabinet.Nav.back()->SetActive(index == 0);
     }
     cabinet.LeftBtn = Disc(*rules.node, "Previous", "chevron-left", {-590, -20});
     cabinet.RightBtn = Disc(*rules.node, "Next", "chevron-right", {590, -20});

@@ -103,7 +103,7 @@ void Panels::ShowPopup(int index) {
     const Cabinet& cabinet = ui.cabinet;
     for (int page = 0; page < int(cabinet.Popups.size()); page++) {
         cabinet.Popups[page]->SetActive(page == index);
-        cabinet.Nav[page]->Get<Engine::Image>()->SetAlpha(page == index ? 1 : 0.3f);
+        cabinet.Nav[page]->SetActive(page == index);
     }
 }
 

@@ -149,6 +149,19 @@ export default {
     // The loading screen's own; the rest of what it shows is the login's and the lobby's.
     loading: ["brand/star", "signin/burst"],
   },
+  // The largest that each is shown, by the login and the loading screen.
+  drawn: {
+    canvas: [2340, 1080],
+    sizes: {
+      "brand/logo": [960, 680],
+      "brand/star": 96,
+      "signin/burst": [560, 400],
+      "signin/dice": 160,
+      "signin/crown": 150,
+      "signin/gem": 130,
+      "signin/cherries": 120,
+    },
+  },
   pictures: {
     brand: { logo, star: art.svg(210, pen.place({ x: 105, y: 105 }, star)) },
     signin: {

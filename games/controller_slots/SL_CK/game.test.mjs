@@ -542,6 +542,37 @@ describe("the link's watch, the stake's count and the win popups, at their edges
   });
 });
 
+test("the rules turn their pages both ways round, show the mark of the page shown alone, and keep the page when reopened", async (t) => {
+  const game = await open(t, "SL_CK");
+  const showing = async () =>
+    Promise.all(
+      [0, 1, 2].flatMap((page) => [game.visible(`RulesPopup/Page${page}`), game.visible(`RulesPopup/Dot${page}`)]),
+    );
+  await game.tapThrough("Menu", "Rules");
+  await game.step(0.5);
+  assert.deepEqual(await showing(), [true, true, false, false, false, false]);
+  await game.tap("RulesPopup/Previous");
+  assert.deepEqual(await showing(), [false, false, false, false, true, true]);
+  await game.tapThrough("RulesPopup/Close", "ClickBlocker", "Menu", "Rules");
+  await game.step(0.5);
+  assert.deepEqual(await showing(), [false, false, false, false, true, true]);
+  await game.tap("RulesPopup/Next");
+  assert.deepEqual(await showing(), [true, true, false, false, false, false]);
+});
+
+test("the back key over a lost link brings the quit popup over the disconnection popup, and No gives it back", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("DisconnectPopup", { within: 15, every: 0.1 });
+  const shown = async () => [await game.visible("DisconnectPopup"), await game.visible("QuitPopup")];
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, true]);
+  await game.tap("QuitPopup/No");
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, false]);
+});
+
 test("a decision that the server books but whose answer cannot be read is told, and the server's balance shows once it is pushed", async (t) => {
   await unreadPickAnswer(await open(t, "SL_CK"), {
     enter: async (game) => {

@@ -159,6 +159,8 @@ export default {
     "bonus-wait": art.emoji("drum", { size: 320 }),
     card: art.deck({ back: { color: "green" } }),
   },
+  // The falling leaves are at most this wide.
+  drawn: { sizes: { leaf: 44 } },
   sequences: {
     win: symbols.map((_, id) =>
       art.sequence(`symbol/${id}`, id < 7 ? "bounce" : id < 8 ? "swing" : "pulse", { frames: id < 8 ? 16 : 30 }),

@@ -36,7 +36,9 @@ Managed::ClientOptions GameOptions() {
                             .animatesFirstLayout = true},
             .turnsDesign = true,
             .layout = {.landscapeBoard = {.at = {0, 10}, .scale = 0.95f}},
-            .ui = {.rapidStopCooldown = 0,
+            // The back key brings the quit popup also over a lost link, and takes it away again.
+            .ui = {.backKey = Managed::BackKey::TogglesAlways,
+                   .rapidStopCooldown = 0,
                    .showsJackpots = false,
                    .countSeconds = 0.5f,
                    .countFormat = "F3",

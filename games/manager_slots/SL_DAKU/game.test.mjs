@@ -564,3 +564,45 @@ test("in a wide window the ice swans stand whole beside the reels, under nothing
   for (const { x, y } of iceSwans)
     await checkLandscapeSpotClear(game, { x, y: y - 18, size: 150 }, windows, { piece: `ice swan at ${x}` });
 });
+
+test("the back key over a lost link brings the quit popup over the disconnection popup, and takes it away again", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  const shown = async () => [await game.visible("DisconnectPopup"), await game.visible("QuitPopup")];
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, true]);
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, false]);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
+});
+
+test("auto spin asks again 2 s after a winning round and 1.2 s after a losing one", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  for (const outcome of ["small win", "loss", "loss"]) game.server.force(outcome);
+  await game.tap("AutoSpin");
+  for (const [round, pause] of [
+    [2, 2],
+    [3, 1.2],
+  ]) {
+    await game.until(() => game.server.requests.length >= round, { within: 20, every: 1 / 60 });
+    const landed = game.sounds.filter(({ clip }) => clip === "reelStop").at(-1).time;
+    near(game.time - landed, pause, 0.05);
+  }
+  await game.tap("AutoStop");
+  await game.rest({ within: 20 });
+});
+
+test("a balance pushed below the bet during a spin opens the low-balance popup at once", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await spin(game, "loss");
+  await game.step(0.3);
+  game.server.syncBalance(0.2);
+  await game.frames(2);
+  assert.deepEqual([await game.visible("LowBalancePopup"), await game.balanceText()], [true, "0.200"]);
+  await game.tap("LowBalancePopup/Ok");
+  await game.rest();
+});

@@ -25,7 +25,9 @@ Managed::ClientOptions GameOptions() {
         .turnsDesign = true,
         .layout = {.landscapeBoard = {.at = {0, -10}}},
         // Auto spin runs until it is stopped, from its own button; a hold of the spin button opens nothing.
-        .ui = {.rapidStopCooldown = 0,
+        // The back key brings the quit popup also over a lost link, and takes it away again.
+        .ui = {.backKey = Managed::BackKey::TogglesAlways,
+               .rapidStopCooldown = 0,
                .showsJackpots = false,
                .showsSpeedButton = false,
                .hoverOnly = true,

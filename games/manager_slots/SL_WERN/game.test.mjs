@@ -728,6 +728,54 @@ describe("the coin whirl's details from the middle of its rules", () => {
     await game.checkBalance();
   });
 
+  test("the award popup's picture at its edges: 20 bets big, past 20 huge, past 30 mega", async (t) => {
+    const game = await open(t, "SL_WERN");
+    for (const [award, picture] of [
+      [100, "big-win"],
+      [100.01, "huge-win"],
+      [150, "huge-win"],
+      [150.01, "mega-win"],
+    ]) {
+      game.server.fault("SPIN", { edit: (answer) => (answer.payload.features.coinWhirlBonus.award = award), times: 1 });
+      await spin(game, "coin whirl");
+      await game.untilVisible("WheelStartPanel", { within: 15 });
+      await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+      await game.untilVisible("MainBonusWinPopup", { within: 60 });
+      await game.step(0.5);
+      assert.equal((await game.node("MainBonusWinPopup/WinImage")).sprite, picture, `an award of ${award}`);
+      await game.rest();
+    }
+  });
+
+  test("a coin whirl stopped on the star with no grand whirl after it shows 0.00 on its panel", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.features.grandCoinWhirlBonus.triggered = false),
+      times: 1,
+    });
+    await spin(game, "star to the grand whirl");
+    await game.untilVisible("WheelStartPanel", { within: 15 });
+    await game.tapThrough("WheelStartPanel/Ok", "SpinControls/Start");
+    await game.untilVisible("WheelEndPanel", { within: 40 });
+    await game.step(4.5);
+    assert.equal(await game.visible("PairedDialInfo"), false);
+    assert.deepEqual(
+      await Promise.all(["WheelWin", "LineMultiplier", "TotalWin"].map((row) => game.text(`${row}/Value`))),
+      ["0.00", "0.50", "0.00"],
+    );
+    await game.rest();
+  });
+
+  test("a balance of just the total bet spins", async (t) => {
+    const game = await open(t, "SL_WERN");
+    game.server.syncBalance(5);
+    await game.frames(2);
+    await game.tap("Spin");
+    await game.step(1.5);
+    assert.deepEqual([game.server.requests.length, await game.visible("LowBalancePopup")], [1, false]);
+    await game.rest();
+  });
+
   test("a balance sync without a balance changes nothing", async (t) => {
     const game = await open(t, "SL_WERN");
     for (const message of [{}, { userId: "someone", gameId: "SL_WERN" }]) {
@@ -739,4 +787,19 @@ describe("the coin whirl's details from the middle of its rules", () => {
     assert.equal(await game.balanceText(), "95.00");
     await game.checkBalance();
   });
+});
+
+test("the back key over a lost link brings the quit popup over the disconnection popup, and takes it away again", async (t) => {
+  const game = await open(t, "SL_WERN");
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 3 });
+  const shown = async () => [await game.visible("DisconnectPopup"), await game.visible("QuitPopup")];
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, true]);
+  await game.back();
+  await game.step(0.6);
+  assert.deepEqual(await shown(), [true, false]);
+  await game.tapThrough("DisconnectPopup/Ok");
+  await game.untilLeft();
 });
