@@ -45,3 +45,21 @@ export async function firstTurnIntoPortrait(game, window) {
   await game.rest();
   return { first, turned };
 }
+
+/**
+ * The music switched off in the settings, the game sent away from the window, and the music switched back on there:
+ * whether the music is heard while the game is still away, and once it is back in front.
+ */
+export async function musicSwitchedOnAway(game) {
+  const music = async () => (await game.send("playing")).some(({ clip, volume }) => clip === "bg" && volume > 0);
+  await game.tapThrough("Settings", "SettingsPopup/Music");
+  assert.equal(await music(), false);
+  await game.focus(false);
+  await game.frames(2);
+  await game.tap("SettingsPopup/Music");
+  await game.frames(2);
+  const away = await music();
+  await game.focus(true);
+  await game.frames(2);
+  return { away, back: await music() };
+}

@@ -14,6 +14,9 @@ struct CabinetOptions {
     SessionOptions session = {.entering = Entering::EveryInit, .exitUser = ExitUser::LeaveGame, .log = CabinetLog()};
     /// Effects that cut each other off. Any other clip plays over them, as "click" does.
     std::vector<std::string> effects = {};
+    /// The end of the mute that the window's focus and a pause bring gives the music and sound switches back as they
+    /// stood when it began: a switch turned meanwhile is lost to the sound, though the settings still show it.
+    bool muteRestoresSwitches = false;
 };
 
 /// What an arcade game stands in: its session, sound and popups, and a landscape stage that is turned in a tall window.

@@ -131,7 +131,8 @@ void GameAudio::FadeToStop(Channel& channel, float seconds, TimeBase base) {
     channel.fade = Tweens::Number(this, 1, 0, seconds,
                                   [this, &channel, from](double share) {
                                       const Level& level = channel.isMusic ? music : effects;
-                                      const bool off = channel.followsSwitch && !level.enabled;
+                                      const bool off =
+                                          (channel.followsSwitch && !level.enabled) || IsHeldByMute(channel);
                                       channel.source->volume = off ? 0 : from * float(share);
                                   })
                        .SetRealTime(base == TimeBase::Real)
@@ -357,6 +358,7 @@ void GameAudio::SetVolume(Level& level, float volume) {
 
 void GameAudio::SetSwitch(Level& level, bool on) {
     if (options.settingsLiftMute) SetMuteAll(false);
+    if (isForceMuted && options.switchesHeardUnderMute) level.turnedUnderMute = true;
     Switch(level, on);
 }
 
@@ -408,9 +410,14 @@ void GameAudio::ApplyLevels() {
 void GameAudio::Apply(Channel& channel) const {
     const Level& level = channel.isMusic ? music : effects;
     if (channel.source && !channel.fadingOut)
-        channel.source->volume = level.enabled || !channel.followsSwitch
+        channel.source->volume = (level.enabled || !channel.followsSwitch) && !IsHeldByMute(channel)
                                      ? level.volume * channel.cueVolume * channel.fadeShare * channel.sourceVolume
                                      : 0;
+}
+
+bool GameAudio::IsHeldByMute(const Channel& channel) const {
+    if (!isForceMuted || !options.switchesHeardUnderMute || options.mutesEachSource) return false;
+    return !channel.followsSwitch || !(channel.isMusic ? music : effects).turnedUnderMute;
 }
 
 void GameAudio::SetMuteAll(bool forceMute) {
@@ -423,10 +430,22 @@ void GameAudio::SetMuteAll(bool forceMute) {
         if (music.enabled != musicAtMute) Switch(music, musicAtMute);
         if (effects.enabled != effectsAtMute) Switch(effects, effectsAtMute);
     }
+    if (options.switchesHeardUnderMute && !options.mutesEachSource) {
+        music.turnedUnderMute = effects.turnedUnderMute = false;
+        return ApplyLevels();
+    }
     if (!options.mutesEachSource) return Audio::SetMasterVolume(this, forceMute ? 0 : 1);
     std::vector<std::string> sources;
     for (const auto& [name, channel] : channels)
         if (!name.ends_with(SecondOf(""))) sources.push_back(name);
+    if (options.muteRestoresSourceMutes && forceMute) {
+        // A source that the player has not muted is unmuted.
+        mutesAtMute.clear();
+        for (const std::string& name : sources) mutesAtMute[name] = false;
+        for (const auto& [name, muted] : chosenMutes) mutesAtMute[name] = muted;
+    } else if (options.muteRestoresSourceMutes) {
+        for (const auto& [name, muted] : mutesAtMute) chosenMutes[name] = muted;
+    }
     for (const std::string& name : sources) {
         const auto chosen = chosenMutes.find(name);
         MuteSource(name, forceMute || (chosen != chosenMutes.end() && chosen->second));

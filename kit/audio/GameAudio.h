@@ -69,6 +69,13 @@ struct AudioOptions {
     /// `SetMuteAll` mutes each source by its own mute in place of the master volume, and its end gives each the mute
     /// that the player chose for it: a source's mute set under it (`SetSourceMuted`) is heard at once, and kept.
     bool mutesEachSource = false;
+    /// With `mutesEachSource`, the end of `SetMuteAll` gives each source back the mute that it had when it began: a
+    /// source's mute set under it is heard at once, and lost on the return.
+    bool muteRestoresSourceMutes = false;
+    /// Without `mutesEachSource`: a music or sound switch turned under `SetMuteAll` is heard at once, so that a switch
+    /// turned on lets its sounds through the mute until it ends. The mute then silences each sound by its level in
+    /// place of the master volume.
+    bool switchesHeardUnderMute = false;
     /// While `SetMuteAll` holds, no effect or loop starts, so that none is heard half-way once it lifts.
     bool startsNothingMuted = false;
     /// Plays "music" when the scene starts.
@@ -168,6 +175,8 @@ private:
         std::string volumeKey, enabledKey;
         float volume = 1;
         bool enabled = true;
+        /// With `switchesHeardUnderMute`: turned under the forced mute, which then leaves its sounds alone.
+        bool turnedUnderMute = false;
     };
     struct Channel {
         Ref<AudioSource> source;
@@ -199,6 +208,8 @@ private:
     void MuteSource(const std::string& source, bool muted);
     void ApplyLevels();
     void Apply(Channel& channel) const;
+    /// Silenced by `SetMuteAll` through its level, with `switchesHeardUnderMute`.
+    bool IsHeldByMute(const Channel& channel) const;
     /// Whether the level's sounds are heard at all: its switch is on and, with `stopsSilenced`, its volume above 0.
     bool IsHeard(const Level& level) const;
     /// With `stopsSilenced`, what a change of the level starts or stops.
@@ -229,6 +240,8 @@ private:
     bool musicAtMute = true, effectsAtMute = true;
     /// With `mutesEachSource`: the mutes that the player chose, by source.
     std::map<std::string, bool, std::less<>> chosenMutes;
+    /// With `muteRestoresSourceMutes`: the mutes chosen when `SetMuteAll` began, by source.
+    std::map<std::string, bool, std::less<>> mutesAtMute;
     std::map<std::string, double, std::less<>> clipLastPlayed;
     std::map<std::string, float, std::less<>> sourceVolumes;
     /// With `stopsSilenced`: the music cue last asked for on each source, to start again once the music is heard.

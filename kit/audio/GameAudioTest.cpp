@@ -252,11 +252,18 @@ TEST_F(SilencingAudioTest, WhatTheEndOfAForcedMuteMakesOfChoicesTurnedUnderItFol
         /// The music and the loop heard under the mute once the choices are made, and after it ends.
         std::pair<float, float> meanwhile, after;
     };
+    // Before the mute the music is switched off and the loop's source muted; under it both are turned back on.
     const std::vector<Case> cases{
-        {"kept", {}, {0, 0}, {0, 1}},
-        {"switches given back", {.muteRestoresSwitches = true}, {0, 0}, {0.5f, 1}},
-        {"lifted by a choice", {.settingsLiftMute = true}, {0, 1}, {0, 1}},
-        {"each source on its own", {.mutesEachSource = true}, {0, 1}, {0, 1}},
+        {"kept", {}, {0, 0}, {0.5f, 1}},
+        {"switches given back", {.muteRestoresSwitches = true}, {0, 0}, {0, 1}},
+        {"lifted by a choice", {.settingsLiftMute = true}, {0.5f, 1}, {0.5f, 1}},
+        {"each source on its own", {.mutesEachSource = true}, {0, 1}, {0.5f, 1}},
+        {"each source given back", {.mutesEachSource = true, .muteRestoresSourceMutes = true}, {0, 1}, {0.5f, 0}},
+        {"switches heard", {.switchesHeardUnderMute = true}, {0.5f, 0}, {0.5f, 1}},
+        {"switches heard, then given back",
+         {.muteRestoresSwitches = true, .switchesHeardUnderMute = true},
+         {0.5f, 0},
+         {0, 1}},
     };
     for (const Case& each : cases) {
         Node& game = root.AddChild(each.rule);
@@ -267,10 +274,11 @@ TEST_F(SilencingAudioTest, WhatTheEndOfAForcedMuteMakesOfChoicesTurnedUnderItFol
         };
         audio.Play("music");
         audio.Play("loop");
+        audio.SetMusicEnabled(false);
         audio.SetSourceMuted("loop", true);
         audio.SetMuteAll(true);
         EXPECT_EQ(std::pair(heard("music"), heard("loop")), std::pair(0.0f, 0.0f)) << each.rule;
-        audio.SetMusicEnabled(false);
+        audio.SetMusicEnabled(true);
         audio.SetSourceMuted("loop", false);
         EXPECT_EQ(std::pair(heard("music"), heard("loop")), each.meanwhile) << each.rule;
         audio.SetMuteAll(false);

@@ -29,7 +29,8 @@ AudioOptions WithStandardCues(AudioTable& table) {
             .settingsLiftMute = table.settingsLiftMute,
             .mutesWithoutFocus = table.mutesWithoutFocus,
             .startsMusic = table.startsMusic,
-            .muteRestoresSwitches = table.muteRestoresSwitches};
+            .muteRestoresSwitches = table.muteRestoresSwitches,
+            .switchesHeardUnderMute = table.switchesHeardUnderMute};
 }
 
 } // namespace

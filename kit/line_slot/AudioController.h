@@ -35,6 +35,8 @@ struct AudioTable {
     /// The return of focus brings back the music and sound switches as they stood when focus went: a switch turned
     /// meanwhile is lost.
     bool muteRestoresSwitches = false;
+    /// A switch turned while focus is away is heard at once: one turned on lets its sounds through the mute.
+    bool switchesHeardUnderMute = false;
     bool startsMusic = true;
     bool storesSwitches = false;
     float musicVolume = 0.5f;

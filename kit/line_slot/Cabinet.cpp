@@ -121,7 +121,8 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
                       : root.Add<AudioController>(AudioTable{.cues = options.cues,
                                                              .settingsLiftMute = options.settingsLiftMute,
                                                              .mutesWithoutFocus = !combined,
-                                                             .muteRestoresSwitches = options.muteRestoresSwitches});
+                                                             .muteRestoresSwitches = options.muteRestoresSwitches,
+                                                             .switchesHeardUnderMute = options.switchesHeardUnderMute});
     audio.sources = options.sources;
     Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
     if (layouts) cabinet.layouts = *layouts;

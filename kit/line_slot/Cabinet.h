@@ -58,9 +58,11 @@ struct CabinetOptions {
     bool settingsLiftMute = false;
     /// The return of focus brings back the sound switches as they stood when focus went.
     bool muteRestoresSwitches = false;
+    /// A switch turned while focus is away is heard at once, the mute of a lost focus notwithstanding.
+    bool switchesHeardUnderMute = false;
     InterfaceOptions interface = {};
-    /// Adds a game's own sound component to the root in place of the template's; `cues`, `settingsLiftMute` and
-    /// `muteRestoresSwitches` are then the game's business.
+    /// Adds a game's own sound component to the root in place of the template's; `cues` and the rules of the
+    /// mute above are then the game's business.
     std::function<AudioController&(Node& root)> audio = {};
 };
 

@@ -222,7 +222,12 @@ export async function pushDuringDebit(game, { stops, endsOn }) {
   await game.step(0.1);
   const shown = await game.shownBalance();
   if (stops) assert.equal(shown, 1234.5);
-  else assert.ok(shown < counting, `the count gave way to the pushed balance: ${shown} after ${counting}`);
+  // A count whose format shows fewer decimals than the stake can stand on one figure for a while.
+  else
+    assert.ok(
+      shown <= counting && shown !== 1234.5,
+      `the count gave way to the pushed balance: ${shown} after ${counting}`,
+    );
   await game.rest();
   if (endsOn) assert.equal(await game.shownBalance(), endsOn === "answer" ? answered : 1234.5);
 }
@@ -248,4 +253,24 @@ export async function musicSwitchedOffAway(game) {
   await game.focus(true);
   await game.step(0.3);
   return { music: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
+}
+
+/**
+ * The music switched off in the settings, the game sent away from the window, and the music switched back on there:
+ * how loud the music is heard while the game is still away, how loud once the window is back in front, and whether
+ * the switch then shows on.
+ */
+export async function musicSwitchedOnAway(game) {
+  const music = async () => (await heardNow(game)).music ?? 0;
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music");
+  await game.step(0.3);
+  assert.equal(await music(), 0);
+  await game.focus(false);
+  await game.step(0.3);
+  await game.tap("SettingsPopup/Music");
+  await game.step(0.3);
+  const away = await music();
+  await game.focus(true);
+  await game.step(0.3);
+  return { away, back: await music(), switchOn: (await game.node("SettingsPopup/Music")).on };
 }

@@ -8,8 +8,17 @@ void AudioController::Awake() {
     // Each entry's level is its own. The player's mute is the sound switch, under which every entry still starts,
     // unheard; the channels' mutes are the sources' own.
     const bool ends = options.userMuteEndsForcedMute;
-    audio = GetNode().Add<GameAudio>(Kit::AudioOptions{
-        .musicVolume = 1, .settingsLiftMute = ends, .startsMusic = false, .muteRestoresSwitches = !ends});
+    audio = GetNode().Add<GameAudio>(Kit::AudioOptions{.musicVolume = 1,
+                                                       .settingsLiftMute = ends,
+                                                       .muteRestoresSwitches = !ends,
+                                                       .mutesEachSource = options.channelsHeardUnderMute,
+                                                       .muteRestoresSourceMutes = options.muteRestoresChannels,
+                                                       .startsMusic = false});
+    // The forced mute gives back the mutes of the sources that it found, so every listed key has its source from the
+    // start.
+    if (options.muteRestoresChannels)
+        for (const AudioEntry& entry : options.entries)
+            if (sources.insert(entry.type).second) audio->Source(entry.type);
 }
 
 void AudioController::Play(const std::string& key) {
@@ -20,7 +29,7 @@ void AudioController::Play(const std::string& key) {
         if (!entry.group.empty() && other.group == entry.group) Stop(other.type);
 
     // The listed keys take their channel's mute from the channel's switch; a start is no choice of the player's.
-    if (sources.insert(key).second && !listed && IsChannelOf(key)) audio->SetSourceMuted(key, true);
+    if (sources.insert(key).second && !listed && IsSilenced(key)) audio->SetSourceMuted(key, true);
     audio->Source(key).pitch = entry.pitch;
     // From its beginning, also when it is playing.
     audio->Play(Cue{.name = key,
@@ -44,9 +53,13 @@ bool AudioController::IsChannelOf(const std::string& key) const {
 void AudioController::SetChannelMute(const std::string& channel, bool mute) {
     if (mute) mutedChannels.insert(channel);
     else mutedChannels.erase(channel);
+    ApplyMutes();
+}
+
+void AudioController::ApplyMutes() {
     std::set<std::string> keys = sources;
     for (const AudioEntry& entry : options.entries) keys.insert(entry.type);
-    for (const std::string& key : keys) audio->SetSourceMuted(key, IsChannelOf(key));
+    for (const std::string& key : keys) audio->SetSourceMuted(key, IsSilenced(key));
 }
 
 bool AudioController::IsPlaying(const std::string& key) const {
@@ -61,9 +74,14 @@ void AudioController::FadeOut(const std::string& key, float seconds) {
     if (IsPlaying(key)) audio->FadeOutSource(key, seconds, TimeBase::Game);
 }
 
-void AudioController::SetUserMute(bool mute) { audio->SetSfxEnabled(!mute); }
+void AudioController::SetUserMute(bool mute) {
+    if (!options.channelsHeardUnderMute) return audio->SetSfxEnabled(!mute);
+    userMuted = mute;
+    ApplyMutes();
+}
+
 void AudioController::SetMuteAll(bool forceMute) { audio->SetMuteAll(forceMute); }
 bool AudioController::IsMuted() const { return audio->IsForceMuted() || IsUserMuted(); }
-bool AudioController::IsUserMuted() const { return !audio->SfxEnabled(); }
+bool AudioController::IsUserMuted() const { return options.channelsHeardUnderMute ? userMuted : !audio->SfxEnabled(); }
 
 } // namespace Kit::Controller

@@ -27,11 +27,18 @@ struct SoundOptions {
     /// Otherwise what the player chooses under the forced mute is not applied, and its end brings back the choice from
     /// before it.
     bool userMuteEndsForcedMute = false;
+    /// A channel's mute turned under the forced mute is heard at once, and kept past it: the forced mute mutes each
+    /// key's source on its own. The player's mute is then a mute of every key's source, heard at once and kept alike.
+    bool channelsHeardUnderMute = false;
+    /// With it, the end of the forced mute gives each channel back the mute that it had when the mute began, so that
+    /// a toggle made meanwhile is lost, though the settings show it.
+    bool muteRestoresChannels = false;
 };
 
 /// Plays a game's sounds by key, each on a source of its own of the game's `GameAudio`, and is silent while the
-/// application is out of focus. The player's mute is the `GameAudio`'s sound switch, and its focus rule the
-/// `GameAudio`'s. It stores nothing: every scene starts unmuted.
+/// application is out of focus. The player's mute is the `GameAudio`'s sound switch (or, with
+/// `channelsHeardUnderMute`, the sources' own mutes), and its focus rule the `GameAudio`'s. It stores nothing: every
+/// scene starts unmuted.
 class AudioController : public Component {
 public:
     explicit AudioController(SoundOptions options = {}) : options(std::move(options)) {}
@@ -58,12 +65,18 @@ private:
     void Start() override { Play(options.startupType); }
     const AudioEntry* Entry(const std::string& key) const;
     bool IsChannelOf(const std::string& key) const;
+    /// Muted by its channel, or by the player's mute where that mutes the sources.
+    bool IsSilenced(const std::string& key) const { return userMuted || IsChannelOf(key); }
+    /// Gives every key's source the mute of its channel and of the player's.
+    void ApplyMutes();
 
     SoundOptions options;
     Ref<GameAudio> audio;
     /// The keys that have a source.
     std::set<std::string> sources;
     std::set<std::string> mutedChannels;
+    /// With `channelsHeardUnderMute`, the player's mute.
+    bool userMuted = false;
 };
 
 } // namespace Kit::Controller

@@ -12,9 +12,9 @@ void ButtonAnimator::OnDisable() {
     if (originalScale) GetNode().SetScale(*originalScale);
 }
 
-void ButtonAnimator::ScaleTo(float scale, Ease ease) {
+void ButtonAnimator::ScaleTo(float scale, Ease ease, float seconds) {
     tween.Kill();
-    tween = Tweens::Scale(GetNode(), scale, scaling.duration).SetEase(ease);
+    tween = Tweens::Scale(GetNode(), scale, seconds > 0 ? seconds : scaling.duration).SetEase(ease);
 }
 
 bool ButtonAnimator::Hovers() {
@@ -42,7 +42,7 @@ void ButtonAnimator::OnPointerUp(const PointerEvent& event) {
     const Vec2 point = node.ToLocal(event.position);
     const bool inMargin =
         !node.LocalRect().Contains(point) && node.LocalRect().Contains(point * node.Scale().x / *originalScale);
-    ScaleTo(*originalScale);
+    ScaleTo(*originalScale, scaling.releaseEase, scaling.releaseDuration);
     if (scaling.relative && inMargin) node.Require<Button>().Click();
 }
 

@@ -16,6 +16,9 @@ struct PressScaling {
     /// Of the swell as the pointer comes and of the return as it goes.
     Ease hoverEase = Ease::OutBack;
     float duration = 0.2f;
+    /// Of the return as a press ends: 0 takes `duration`.
+    float releaseDuration = 0;
+    Ease releaseEase = Ease::OutQuad;
     /// Without it a press and its release leave the scale to the pointer's coming and going.
     bool followsPress = true;
 };
@@ -34,7 +37,7 @@ private:
     void OnPointerExit(const PointerEvent&) override;
     void OnPointerDown(const PointerEvent&) override;
     void OnPointerUp(const PointerEvent& event) override;
-    void ScaleTo(float scale, Ease ease = Ease::OutQuad);
+    void ScaleTo(float scale, Ease ease = Ease::OutQuad, float seconds = 0);
     bool Hovers();
 
     PressScaling scaling;

@@ -3,8 +3,6 @@
 #include "engine/render/TextureStorage.h"
 
 #include <algorithm>
-#include <bit>
-#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -270,32 +268,23 @@ FrameDamage::Footprint FrameDamage::FootprintOf(const Quad& quad, const Key& key
 }
 
 std::uint64_t FrameDamage::Hash(const Quad& quad, const Key& key) {
-    // Each word by a multiplier of its own, in lanes that do not wait on each other; a quad that differs from another
-    // in one word differs in its sum, and the end mixes every bit of it into the low ones that the table reads.
-    constexpr std::uint64_t multipliers[4] = {0x9e3779b97f4a7c15ull, 0xc2b2ae3d27d4eb4full, 0x165667b19e3779f9ull,
-                                              0xd6e8feb86659fd93ull};
-    std::uint64_t lanes[4] = {1, 2, 3, 4};
-    std::size_t lane = 0;
-    const auto add = [&](std::uint64_t word) {
-        lanes[lane % 4] = (lanes[lane % 4] + word) * multipliers[lane % 4] + std::uint64_t(lane);
-        ++lane;
+    std::uint64_t hash = 0x9e3779b97f4a7c15ull;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash ^= word;
+        hash *= 0xff51afd7ed558ccdull;
+        hash ^= hash >> 32;
     };
     for (const Vertex& vertex : quad) {
         std::uint64_t words[sizeof(Vertex) / 8];
         std::memcpy(words, &vertex, sizeof(Vertex));
         // The last word ends with the two texture units.
         words[9] &= 0x0000ffffffffffffull;
-        for (const std::uint64_t word : words) add(word);
+        for (const std::uint64_t word : words) mix(word);
     }
-    add(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.texture)) ^ key.textureVersion * 31);
-    add(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.paintedMask)) ^ key.maskVersion * 31);
-    add(key.features | std::uint64_t(key.stencil.use) << 16 | std::uint64_t(key.stencil.depth) << 24);
-    std::uint64_t hash = lanes[0] ^ std::rotl(lanes[1], 16) ^ std::rotl(lanes[2], 32) ^ std::rotl(lanes[3], 48);
-    hash ^= hash >> 33;
-    hash *= 0xff51afd7ed558ccdull;
-    hash ^= hash >> 33;
-    hash *= 0xc4ceb9fe1a85ec53ull;
-    return hash ^ (hash >> 33);
+    mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.texture)) ^ key.textureVersion * 31);
+    mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.paintedMask)) ^ key.maskVersion * 31);
+    mix(key.features | std::uint64_t(key.stencil.use) << 16 | std::uint64_t(key.stencil.depth) << 24);
+    return hash;
 }
 
 namespace {
@@ -330,48 +319,9 @@ public:
         return area;
     }
 
-    /// Whether the rectangles, however they are merged from now on, are sure to cover more than `most` pixels: their
-    /// union already does, and they only ever grow. Looked at less often each time it is not so, since the union
-    /// costs a sweep over them.
-    bool SurelyBeyond(double most) {
-        if (double(Area()) <= most || --addsUntilLook > 0) return false;
-        if (double(UnionArea()) > most) return true;
-        addsUntilLook = lookInterval;
-        lookInterval *= 2;
-        return false;
-    }
-
     std::vector<PixelRect> rects;
 
 private:
-    long long UnionArea() const {
-        std::vector<int> edges;
-        for (const PixelRect& rect : rects) edges.insert(edges.end(), {rect.x0, rect.x1});
-        std::ranges::sort(edges);
-        std::vector<std::pair<int, int>> spans;
-        long long area = 0;
-        for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
-            const int from = edges[edge], to = edges[edge + 1];
-            if (from == to) continue;
-            spans.clear();
-            for (const PixelRect& rect : rects)
-                if (rect.x0 <= from && rect.x1 >= to) spans.emplace_back(rect.y0, rect.y1);
-            std::ranges::sort(spans);
-            int reached = INT_MIN;
-            long long height = 0;
-            for (const auto& [y0, y1] : spans) {
-                if (y1 <= reached) continue;
-                height += y1 - std::max(y0, reached);
-                reached = y1;
-            }
-            area += height * (to - from);
-        }
-        return area;
-    }
-
-    int addsUntilLook = 1;
-    int lookInterval = 8;
-
     void MergeCheapestPair() {
         std::size_t best[2] = {0, 1};
         long long least = -1;
@@ -394,56 +344,38 @@ private:
 
 std::optional<std::vector<PixelRect>> FrameDamage::Changes(const DrawList& list, glm::ivec2 newSize,
                                                            Color newClearColor) const {
-    matchedFrom.clear();
-    looked = 0;
     if (!holds || size != newSize || clearColor != newClearColor || units != list.ScreenSize()) return std::nullopt;
     std::vector<Key>& newKeys = nextKeys;
     const int first = KeysOf(list, newKeys);
     if (first < 0) return std::nullopt;
 
     Regions regions(size);
-    const double most = wholeShare * double(size.x) * double(size.y);
     const auto newQuads = list.Quads().subspan(std::size_t(first));
     std::vector<bool> matched(keys.size(), false);
     matchedFrom.assign(newQuads.size(), -1);
-    lookedHashes.clear();
-    lookedRects.clear();
-    lookedStarts.clear();
     // The quads that both lists have form a sequence in the same order in each, found greedily; every other quad's
-    // pixels, before or after, are drawn again. Once most of the surface surely changes, the rest is not looked at.
+    // pixels, before or after, are drawn again.
     int last = -1;
-    bool beyond = false;
-    for (std::size_t index = 0; index < newQuads.size() && !beyond; ++index) {
+    for (std::size_t index = 0; index < newQuads.size(); ++index) {
         const Key& key = newKeys[index];
         const std::uint64_t hash = Hash(newQuads[index], key);
-        lookedHashes.push_back(hash);
-        lookedStarts.push_back(std::uint32_t(lookedRects.size()));
-        looked = index + 1;
-        const int then = key.changing ? -1 : Find(hash, last);
-        if (then >= 0 && keys[std::size_t(then)] == key &&
-            SameQuad(quads[std::size_t(firstScreenQuad + then)], newQuads[index])) {
-            last = then;
+        const auto then = std::ranges::upper_bound(hashes, std::pair(hash, last));
+        if (!key.changing && then != hashes.end() && then->first == hash && keys[std::size_t(then->second)] == key &&
+            SameQuad(quads[std::size_t(firstScreenQuad + then->second)], newQuads[index])) {
+            last = then->second;
             matched[std::size_t(last)] = true;
             matchedFrom[index] = last;
         } else {
             const Footprint footprint = FootprintOf(newQuads[index], key, units, size);
-            for (int rect = 0; rect < footprint.count; ++rect) {
-                lookedRects.push_back(footprint.rects[std::size_t(rect)]);
-                regions.Add(footprint.rects[std::size_t(rect)]);
-            }
-            beyond = regions.SurelyBeyond(most);
+            for (int rect = 0; rect < footprint.count; ++rect) regions.Add(footprint.rects[std::size_t(rect)]);
         }
     }
-    lookedStarts.push_back(std::uint32_t(lookedRects.size()));
-    if (beyond) return std::nullopt;
-    for (std::size_t index = 0; index < keys.size(); ++index) {
-        if (matched[index]) continue;
-        for (std::uint32_t rect = footprintStarts[index]; rect < footprintStarts[index + 1]; ++rect)
-            regions.Add(footprintRects[rect]);
-        if (regions.SurelyBeyond(most)) return std::nullopt;
-    }
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        if (!matched[index])
+            for (std::uint32_t rect = footprintStarts[index]; rect < footprintStarts[index + 1]; ++rect)
+                regions.Add(footprintRects[rect]);
 
-    if (double(regions.Area()) > most) return std::nullopt;
+    if (double(regions.Area()) > wholeShare * double(size.x) * double(size.y)) return std::nullopt;
     return std::move(regions.rects);
 }
 
@@ -463,79 +395,36 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
     }
     firstScreenQuad = KeysOf(list, keys);
     holds = firstScreenQuad >= 0;
-    if (!holds) return Index(0, [](std::size_t) { return 0; });
+    hashes.clear();
+    if (!holds) return;
     // Drawn now, a target reads the same until it is drawn into again.
     for (Key& key : keys) {
         key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));
     }
     std::vector<PixelRect>& rects = spareRects;
     std::vector<std::uint32_t>& starts = spareStarts;
-    std::vector<bool>& exact = spareExact;
     rects.clear();
     starts.clear();
-    exact.clear();
-    // What `Changes` found of this list: all of it, or what it looked at before it saw that the list is drawn whole.
-    const std::size_t known = matchedFrom.size() == keys.size() ? looked : 0;
-    const bool wholly = known == keys.size();
+    const bool matchesThisList = matchedFrom.size() == keys.size();
     for (std::size_t index = 0; index < keys.size(); ++index) {
         starts.push_back(std::uint32_t(rects.size()));
-        const Quad& quad = quads[std::size_t(firstScreenQuad) + index];
-        const int from = index < known ? matchedFrom[index] : -1;
-        if (from >= 0 && (footprintExact[std::size_t(from)] || !wholly)) {
+        if (const int from = matchesThisList ? matchedFrom[index] : -1; from >= 0) {
             rects.insert(rects.end(), footprintRects.begin() + footprintStarts[std::size_t(from)],
                          footprintRects.begin() + footprintStarts[std::size_t(from) + 1]);
-            exact.push_back(footprintExact[std::size_t(from)]);
-        } else if (index < known && from < 0) {
-            rects.insert(rects.end(), lookedRects.begin() + lookedStarts[index],
-                         lookedRects.begin() + lookedStarts[index + 1]);
-            exact.push_back(true);
-        } else if (known > 0 && !wholly) {
-            // A frame drawn whole: most of it changes, and its quads are looked at closely when a frame keeps them.
-            rects.push_back(PixelsOf(quad, units, size));
-            exact.push_back(false);
         } else {
-            const Footprint footprint = FootprintOf(quad, keys[index], units, size);
+            const Footprint footprint =
+                FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size);
             rects.insert(rects.end(), footprint.rects.begin(), footprint.rects.begin() + footprint.count);
-            exact.push_back(true);
         }
     }
     starts.push_back(std::uint32_t(rects.size()));
     std::swap(footprintRects, rects);
     std::swap(footprintStarts, starts);
-    std::swap(footprintExact, exact);
     matchedFrom.clear();
-    Index(keys.size(), [&](std::size_t index) {
-        return index < known ? lookedHashes[index] : Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]);
-    });
-}
-
-void FrameDamage::Index(std::size_t count, const auto& hashOf) {
-    slots.assign(std::max<std::size_t>(16, std::bit_ceil(count * 2)), Slot{});
-    nextOfHash.resize(count);
-    const std::size_t mask = slots.size() - 1;
-    // From the last, so that each hash's quads are listed in their order.
-    for (std::size_t index = count; index-- > 0;) {
-        const std::uint64_t hash = hashOf(index);
-        for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
-            Slot& slot = slots[at];
-            if (slot.first >= 0 && slot.hash != hash) continue;
-            nextOfHash[index] = slot.first;
-            slot = {hash, int(index)};
-            break;
-        }
-    }
-}
-
-int FrameDamage::Find(std::uint64_t hash, int after) const {
-    const std::size_t mask = slots.size() - 1;
-    for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
-        const Slot& slot = slots[at];
-        if (slot.first < 0) return -1;
-        if (slot.hash != hash) continue;
-        int index = slot.first;
-        while (index >= 0 && index <= after) index = nextOfHash[std::size_t(index)];
-        return index;
-    }
+    hashes.reserve(keys.size());
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        hashes.emplace_back(Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]), int(index));
+    std::ranges::sort(hashes);
 }
 
 } // namespace Engine::Render

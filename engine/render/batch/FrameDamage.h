@@ -111,35 +111,17 @@ private:
     int firstScreenQuad = 0;
     std::vector<Key> keys;
     /// The footprints of the screen's quads as they were drawn, one after another: quad i's are `footprintRects` from
-    /// `footprintStarts[i]` to `footprintStarts[i + 1]`. Most quads have one rectangle. A quad that a frame drawn
-    /// whole did not look at has its box, which holds its footprint, until a frame keeps it and looks.
+    /// `footprintStarts[i]` to `footprintStarts[i + 1]`. Most quads have one rectangle.
     std::vector<PixelRect> footprintRects;
     std::vector<std::uint32_t> footprintStarts;
-    std::vector<bool> footprintExact;
     /// The last frame's, whose room the next one takes.
     std::vector<PixelRect> spareRects;
     std::vector<std::uint32_t> spareStarts;
-    std::vector<bool> spareExact;
-    /// The screen's quads by their hashes: a table of the first quad of each hash, open and probed in turn, and for
-    /// each quad the next one with its hash, or -1.
-    struct Slot {
-        std::uint64_t hash = 0;
-        int first = -1;
-    };
-    std::vector<Slot> slots;
-    std::vector<int> nextOfHash;
-    void Index(std::size_t count, const auto& hashOf);
-    /// The first kept screen quad after `after` with the hash, or -1.
-    int Find(std::uint64_t hash, int after) const;
+    /// Each screen quad's hash with its index among them, in order.
+    std::vector<std::pair<std::uint64_t, int>> hashes;
     /// Of the list that `Changes` last looked at, for each screen quad the kept one that it matched, or -1: a matched
     /// quad, being the same quad reading the same texels, keeps its footprint when that list is kept.
     mutable std::vector<int> matchedFrom;
-    /// Of that list too, the screen quads looked at before it was known to change most of the surface, with the hash
-    /// of each and the footprint of each that matched none, as `footprintRects` holds them.
-    mutable std::size_t looked = 0;
-    mutable std::vector<std::uint64_t> lookedHashes;
-    mutable std::vector<PixelRect> lookedRects;
-    mutable std::vector<std::uint32_t> lookedStarts;
     /// The room of the keys of the list that `Changes` looks at.
     mutable std::vector<Key> nextKeys;
 };

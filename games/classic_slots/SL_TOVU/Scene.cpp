@@ -46,6 +46,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .startGap = 0.01f,
             .debitSeconds = 0.8f,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Five looks at the stop button, 0.1 s apart; turbo and respins land every reel at once.
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0, .hurriesStops = true},
             .landsAfterPass = true,

@@ -675,3 +675,84 @@ test("details: a bonus win below five bets still opens the bonus-win popup, with
   await game.rest();
   await game.checkBalance();
 });
+
+test("the balance and the win are written with two decimals at every step of their counts", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "win of five bets");
+  const seen = new Set();
+  for (let frame = 0; frame < 600 && !(await game.visible("BigWin")); frame++) {
+    seen.add(await game.text("Balance/Value"));
+    await game.step(1 / 60);
+  }
+  for (let frame = 0; frame < 30; frame++) {
+    seen.add(await game.text("Balance/Value")).add(await game.text("Win/Value"));
+    await game.step(1 / 60);
+  }
+  assert.ok(seen.size > 10, `${[...seen]}`);
+  assert.deepEqual(
+    [...seen].filter((text) => !/^\d+\.\d\d$/.test(text)),
+    [],
+  );
+  await game.tap("Skip");
+  await game.rest();
+});
+
+test("after the intro the backdrop pulses from grey to white and back, half a second each way", async (t) => {
+  const game = await launch(t, "SL_CK2");
+  const grey = async () => parseInt((await game.node("Background")).color.slice(1, 3), 16);
+  const seen = [];
+  for (let look = 0; look < 40; look++) {
+    seen.push(await grey());
+    await game.step(0.05);
+  }
+  near(Math.min(...seen), 166, 4);
+  near(Math.max(...seen), 255, 4);
+  // From a lowest look to the next highest: half a second.
+  const low = seen.indexOf(Math.min(...seen.slice(0, 20)));
+  const high = seen.indexOf(Math.max(...seen.slice(low, low + 20)), low);
+  near((high - low) * 0.05, 0.5, 0.1);
+});
+
+test("a popup's amount counts up from zero in its own steps for half a second, never past the win", async (t) => {
+  const game = await open(t, "SL_CK2");
+  await spin(game, "small win");
+  await game.untilVisible("SimpleWin", { within: 15, every: 0 });
+  const shown = [];
+  const done = await game.timeUntil(async () => {
+    shown.push(await digitsOf(game, "SimpleWin/AmountPlate/Amount"));
+    return shown.at(-1) === "4.99";
+  });
+  near(done, 0.5, 0.05);
+  const values = shown.map(Number);
+  assert.deepEqual(
+    values.filter((value, at) => value > 4.99 || value < (values[at - 1] ?? 0)),
+    [],
+    shown.join(" "),
+  );
+  assert.ok(
+    shown.some((text) => /\.\d\d$/.test(text) && text !== "4.99"),
+    shown.join(" "),
+  );
+  await game.rest();
+});
+
+test("the frame rises to the offers with the bonus sound, easing out over a second and a half", async (t) => {
+  const game = await open(t, "SL_CK2");
+  const height = async () => (await game.node("Machine")).position.y;
+  const start = await height();
+  await spin(game, "bonus of one offer");
+  await game.until(() => played(game, "bonus").length > 0, { within: 30, every: 0 });
+  const moved = await game.timeUntil(async () => (await height()) !== start, { within: 1 });
+  assert.ok(moved < 0.05, `the frame waits ${moved} s`);
+  await game.step(0.75 - moved);
+  const half = await height();
+  await game.step(0.8);
+  const end = await height();
+  // Three quarters of a second into an ease-out of the fourth power: 1 - 0.5⁴ of the way.
+  near((half - start) / (end - start), 0.9375, 0.02);
+  await game.step(0.5);
+  assert.equal(await height(), end);
+  await game.untilTappable("TakeOut", { within: 30 });
+  await game.tap("TakeOut");
+  await game.rest();
+});

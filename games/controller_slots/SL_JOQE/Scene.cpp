@@ -24,17 +24,21 @@ static SessionOptions Link() {
 }
 
 void BuildScene(Node& root) {
-    const Cabinet cabinet = BuildCabinet(root, {.session = Link(),
-                                                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
-                                                                      {"fp", "music", true, 0.45f, 1, "music"},
-                                                                      {"reelspin", "spin", true, 0.6f},
-                                                                      // No switch of the player's silences the
-                                                                      // side bars.
-                                                                      {"sidebar", "sidebar", true, 0.8f, 1, "sidebar"},
-                                                                      {"electric", "electric", true, 0.8f},
-                                                                      {"big", "big", false, 1, 1.2f}}},
-                                                .interface = {.hud = {.showsLineBet = false}},
-                                                .orientation = {.animatesFirstLayout = true}});
+    const Cabinet cabinet = BuildCabinet(
+        root,
+        {.session = Link(),
+         .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                               {"fp", "music", true, 0.45f, 1, "music"},
+                               {"reelspin", "spin", true, 0.6f},
+                               // No switch of the player's silences the side bars.
+                               {"sidebar", "sidebar", true, 0.8f, 1, "sidebar"},
+                               {"electric", "electric", true, 0.8f},
+                               {"big", "big", false, 1, 1.2f}},
+                   // A channel toggled while the game is away from the window is heard at once, and lost on the return.
+                   .channelsHeardUnderMute = true,
+                   .muteRestoresChannels = true},
+         .interface = {.hud = {.showsLineBet = false}},
+         .orientation = {.animatesFirstLayout = true}});
     // The clock, the planet and the hourglass stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");
     SlotController& reels = SlotController::Build(cabinet);

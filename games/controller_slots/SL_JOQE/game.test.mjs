@@ -11,7 +11,7 @@ import {
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, firstTurnIntoPortrait, musicSwitchedOnAway } from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -33,6 +33,10 @@ async function untilResult(game) {
 }
 /** The host tells the game manager of its focus. */
 const host = (game, value) => game.member("GameManager", "OnFocusChanged", value);
+
+test("the music switched back on while the game is away is heard at once, and is off again on its return", async (t) => {
+  assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_JOQE")), { away: true, back: false });
+});
 
 test("the link sends no AUTH, a spin sends the bet's index alone, and ExitUser goes to the lobby", async (t) => {
   const game = await open(t, "SL_JOQE");

@@ -32,7 +32,9 @@ void BuildScene(Node& root) {
                                      {"bigwin", "wins", false, 1, 1.2f},
                                      {"megawin", "wins"},
                                      {"bytheorder", "winning"},
-                                     {"blade", "blade", false, 0.8f}}},
+                                     {"blade", "blade", false, 0.8f}},
+                         // A channel toggled while the game is away from the window is heard at once, and kept.
+                         .channelsHeardUnderMute = true},
                .interface = {.hud = {.showsLineBet = false}, .backKeySounds = true},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The tree, the storm cloud and the blackbird stand at the backdrop's edges.

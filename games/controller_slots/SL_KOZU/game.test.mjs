@@ -11,7 +11,12 @@ import {
   spin,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines, checkExitUserCloses, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
+import {
+  ackOpeningLines,
+  checkExitUserCloses,
+  firstTurnIntoPortrait,
+  musicSwitchedOnAway,
+} from "../../../kit/ack_slot/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -20,6 +25,10 @@ import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 /** The last result that the client heard, from its log. */
 const lastAnswer = (game) => JSON.parse(game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text);
 const thunderRig = { blank: true, coins: 6 };
+
+test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
+  assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_KOZU")), { away: true, back: true });
+});
 
 test("the link enters the game on every init, sends no AUTH, and opens a popup for another device", async (t) => {
   const game = await open(t, "SL_KOZU");

@@ -20,19 +20,23 @@ static SessionOptions Link() {
 
 void BuildScene(Node& root) {
     const Cabinet cabinet = BuildCabinet(
-        root, {.session = Link(),
-               .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
-                                     {"fp", "music", true, 0.45f, 1, "music"},
-                                     {"spin", "spin"},
-                                     {"shoot", "shoot"},
-                                     {"blast", "blast"},
-                                     {"pull", "pull"},
-                                     {"win", "wins", false, 0.8f},
-                                     {"bigwin", "wins"},
-                                     {"megawin", "wins"}}},
-               // Sound and music are switched in the settings popup.
-               .interface = {.hud = {.hasSoundButton = false}},
-               .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
+        root,
+        {.session = Link(),
+         .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
+                               {"fp", "music", true, 0.45f, 1, "music"},
+                               {"spin", "spin"},
+                               {"shoot", "shoot"},
+                               {"blast", "blast"},
+                               {"pull", "pull"},
+                               {"win", "wins", false, 0.8f},
+                               {"bigwin", "wins"},
+                               {"megawin", "wins"}},
+                   // A channel toggled while the game is away from the window is heard at once, and lost on the return.
+                   .channelsHeardUnderMute = true,
+                   .muteRestoresChannels = true},
+         // Sound and music are switched in the settings popup.
+         .interface = {.hud = {.hasSoundButton = false}},
+         .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The planet and the satellite stand at the backdrop's edges, and the saucer, the alien and the comet at the free
     // plays'.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop").Also("backdrop-free", "bare-backdrop-free");

@@ -12,7 +12,7 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
-import { ackOpeningLines, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
+import { ackOpeningLines, firstTurnIntoPortrait, musicSwitchedOnAway } from "../../../kit/ack_slot/scenarios.mjs";
 import { hostFocusWatch } from "../../../kit/session/scenarios.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
@@ -56,6 +56,10 @@ async function shownGrid(game) {
   }
   return grid;
 }
+
+test("the music switched back on while the game is away is heard at once, and is off again on its return", async (t) => {
+  assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_QAZU")), { away: true, back: false });
+});
 
 test("the link answers each true socket state with AUTH, takes the first init only, and spins with four keys", async (t) => {
   const game = await open(t, "SL_QAZU");

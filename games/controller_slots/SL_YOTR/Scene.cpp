@@ -30,7 +30,9 @@ void BuildScene(Node& root) {
                                      {"gamblespin", "spin", true, 0.7f},
                                      {"glow", "glow", true, 0.8f},
                                      {"win", "wins", false, 1, 1.5f},
-                                     {"gamblewin", "wins"}}},
+                                     {"gamblewin", "wins"}},
+                         // A channel toggled while the game is away from the window is heard at once, and kept.
+                         .channelsHeardUnderMute = true},
                .interface = {.hud = {.labelsSoundButton = true}},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The castle, the bat and the moon stand at the backdrop's edges.

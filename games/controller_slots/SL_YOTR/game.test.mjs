@@ -12,13 +12,22 @@ import {
   untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
-import { ackOpeningLines, checkExitUserCloses, firstTurnIntoPortrait } from "../../../kit/ack_slot/scenarios.mjs";
+import {
+  ackOpeningLines,
+  checkExitUserCloses,
+  firstTurnIntoPortrait,
+  musicSwitchedOnAway,
+} from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
+
+test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
+  assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_YOTR")), { away: true, back: true });
+});
 
 test("the link answers each true socket state with AUTH, and enters the game once", async (t) => {
   const game = await open(t, "SL_YOTR");
@@ -449,6 +458,22 @@ test("the line buttons are numbered 1 to 20 in some order, and each shows its li
   await game.hover("Info");
   await game.frames(2);
   assert.equal(await game.visible(drawn), false);
+});
+
+test("the bar's mute lifted while the game is away is heard at once, and stays lifted after its return", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const music = async () => (await game.send("playing")).some(({ clip, volume }) => clip === "bg" && volume > 0);
+  await game.tap("SoundOn");
+  assert.equal(await music(), false);
+  await game.focus(false);
+  await game.frames(2);
+  await game.tap("SoundOff");
+  await game.frames(2);
+  assert.ok(await music(), "heard while away");
+  await game.focus(true);
+  await game.frames(2);
+  assert.ok(await music(), "heard after the return");
+  assert.equal(await game.text("MuteText"), "Mute");
 });
 
 test("music and the other sounds are switched apart, and the bar's mute leaves the choice as it was", async (t) => {

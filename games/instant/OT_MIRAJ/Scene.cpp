@@ -118,7 +118,8 @@ void BuildScene(Node& root) {
                                                             .entering = Entering::ByGame,
                                                             .exitUser = ExitUser::LeaveGame,
                                                             .log = log},
-                                                .effects = {"bet", "win", "plusminus", "spin"}});
+                                                .effects = {"bet", "win", "plusminus", "spin"},
+                                                .muteRestoresSwitches = true});
     Node& play = *cabinet.play;
     EdgeScenery::Build(Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover}),
                        "bare-backdrop");

@@ -10,6 +10,7 @@ import {
   sentTexts,
   toldSince,
 } from "../../../kit/arcade/testing.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE } from "../../../tests/support/Client.mjs";
 import { sphere } from "./art.mjs";
@@ -350,4 +351,37 @@ test("the exit question closed over the settings takes the backdrop with it, but
   await game.tap("Settings/Close");
   assert.deepEqual(await backdropAfterQuestion(game, anotherDevice), [true, true]);
   assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
+});
+
+describe("details of the window and the sound", () => {
+  test("a square window turns the dial's design a quarter, as a tall one does", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const turns = [];
+    for (const size of [
+      [1000, 1000],
+      [1001, 1000],
+      [1000, 1001],
+    ]) {
+      await game.resize(...size);
+      await game.step(1);
+      turns.push(await stageTurn(game));
+    }
+    assert.deepEqual(turns, [-90, 0, -90]);
+  });
+
+  test("a music switch turned while the window is away is undone when it comes back", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.step(1);
+    assert.equal(await music(), true);
+    await openSettings(game);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tap("Settings/Music");
+    await game.step(0.5);
+    assert.equal(await music(), false);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), true);
+  });
 });

@@ -18,6 +18,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             // Coming back after the win lines have been shown silences their sound.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .refusalLock = 0,
             // Turbo waits 0.1 s and hurries the stops as the stop button does; free spins wait as manual spins do.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},

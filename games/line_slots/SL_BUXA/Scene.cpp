@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             // The stake leaves the balance as the reels set off, not after them.
             .debitsAtPress = true,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Turbo stops the reels at once, as a press of the stop button does.
             .hold = {.hurried = 0, .hurriesStops = true},
             .restSeconds = 0.3f,

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .startGap = 0.1f,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // 1.5 s after the answer, which the stop button cuts short; 0.1 s with turbo or in free spins.
             .hold = {.steps = 15, .step = 0.1f, .hurried = 0.1f},
             .stopGap = 0.2f,

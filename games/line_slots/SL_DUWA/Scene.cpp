@@ -18,6 +18,8 @@ SlotOptions Rules() {
             // Max bet leaves the payout table's amounts at the bet before, until the next bet button.
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::Data,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Up to nine tenths of a second of real time after the answer; turbo stops the reels at once. The stop
             // button stays through the stops.
             .hold = {.steps = 9,

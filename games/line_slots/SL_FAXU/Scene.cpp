@@ -13,6 +13,8 @@ SlotOptions Rules() {
             .handOffSetsUpAgain = true,
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "cardSelected", "lastWinning", "index"},
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // A manual spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
             // Turbo hurries the stops as the stop button does; free spins wait as manual spins do.

@@ -671,3 +671,97 @@ test("two almanacs on one reel hold back only the reels after it; a lone one hol
     assert.deepEqual([...shown], held, JSON.stringify(cells));
   }
 });
+
+test("the backdrop stays up while the settings or the banner stands, and goes with the last of them", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("WinPopup", { within: 10 });
+  // The banner closes by itself over the settings, which keep the backdrop.
+  await game.untilHidden("WinPopup", { within: 6 });
+  assert.equal(await game.visible("SettingsPopup"), true);
+  assert.equal(await game.visible("Backdrop"), true);
+  await game.tap("SettingsPopup/Close");
+  assert.equal(await game.visible("Backdrop"), false);
+});
+
+test("a drawn card of no known suit is logged as such and shows no face, while its outcome stands", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won", { total: 3 });
+  await game.rest();
+  await game.tap("Gamble");
+  await game.until(() => game.tappable(red), { within: 5 });
+  game.server.fault("GAMBLE", { edit: (answer) => (answer.payload.card = { suit: "Stars", value: "7" }), times: 1 });
+  await game.tap(red);
+  await game.until(async () => (await game.text(`${table}/Outcome`)) === "You Won 6", { within: 5 });
+  await game.step(0.5);
+  assert.ok(game.log.some(({ text }) => text.includes("Invalid Suit: Stars")));
+  // The dealer's card keeps its back, and the strip's first place is taken with no mark on it.
+  assert.equal((await game.node(`${table}/Dealer/Card`)).sprite, "card/back");
+  const mark = await game.node(`${table}/History/Mark0`);
+  assert.deepEqual([mark.visible, mark.sprite], [true, ""]);
+  await game.until(() => game.tappable(red), { within: 3 });
+  await game.tap(`${table}/Collect`);
+  await game.until(() => game.log.some(({ text }) => text.includes('"id":"gambleCollect"')), { within: 2 });
+  await game.step(0.1);
+  await game.checkBalance();
+});
+
+test("a hand-off with an empty namespace links to the server's root, and plays there", async (t) => {
+  const game = await launch(t, "SL_FAXU", { nameSpace: "", before: (server) => (server.balance = 100) });
+  assert.deepEqual(
+    [game.server.received("connect /").length, game.server.received("connect /playground").length],
+    [1, 0],
+  );
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the banner's tier at its edges of 5, 10 and 15 total bets, and none under 5 for a scatter win as for any", async (t) => {
+  const game = await start(t);
+  for (const [win, header, scatter] of [
+    [4.99, null, 0],
+    [4.99, null, 4.99],
+    [5, "Big Win", 0],
+    [10, "Huge Win", 0],
+    [15, "Mega Win", 0],
+  ]) {
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        Object.assign(answer.payload, { winAmount: win, wins: [] });
+        answer.scatter = { amount: scatter };
+      },
+      times: 1,
+    });
+    await spin(game, "loss");
+    if (header) {
+      await game.untilVisible("WinPopup", { within: 10 });
+      assert.equal(await game.text("WinPopup/Card/Header"), header, String(win));
+    }
+    const from = game.time;
+    await game.rest();
+    // A banner would hold the round for 5.5 s.
+    if (!header) assert.ok(game.time - from < 5, String(win));
+  }
+});
+
+test("a switch pressed while the game is silenced out of focus ends the silence at once, and every sound comes back", async (t) => {
+  const game = await start(t);
+  const music = async () => (await heardNow(game)).music ?? 0;
+  const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
+  await focus("0");
+  await game.step(0.5);
+  assert.equal(await music(), 0);
+  // The music switched off and on again out of focus is heard at once; the sounds it did not touch come back too,
+  // rather than staying silent under a switch that reads on.
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Music");
+  await game.step(0.2);
+  assert.ok((await music()) > 0);
+  await game.tapThrough("SettingsPopup/Close", "MenuClose");
+  assert.ok((await heardSpinLoop(game)) > 0);
+  await focus("1");
+  await game.step(0.5);
+  assert.ok((await music()) > 0);
+  assert.ok((await heardSpinLoop(game)) > 0);
+});

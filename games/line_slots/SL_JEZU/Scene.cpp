@@ -18,6 +18,8 @@ SlotOptions Rules() {
             .winClearsAtSpin = false,
             .payload = SpinPayload::BetIndex,
             .debitSeconds = 0,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .hold = {.hurried = 0.1f},
             .restSeconds = 0.1f};
 }

@@ -17,6 +17,10 @@ SlotOptions Rules() {
             // Coming back, from another window or from a pause, after the win lines have been shown silences their
             // sound.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocusOrResume,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
+            // A spin refused for the balance gives the buttons back at once.
+            .refusalLock = 0,
             .tiers = {10, 15, 20},
             // The win text stays still.
             .winPulseScale = 1,

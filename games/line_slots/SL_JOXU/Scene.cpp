@@ -11,6 +11,8 @@ using Id = AlleySlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 0,
             .maxBetChecksBalance = true,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // A spin refused for the balance gives the buttons back at once.
             .refusalLock = 0,
             .hold = {.hurried = 0.1f, .hurriesStops = true},

@@ -13,6 +13,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::None,
             .startGap = 0,
             .debitSeconds = 0,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .winPulseScale = 1.2f,
             .winPulseSeconds = 0.3f,

@@ -34,6 +34,8 @@ CabinetOptions Ranch() {
             .session = {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = RanchLog()},
             .tabletScale = 0.9f,
             .cues = {{"boost", {"boost"}, Cue::Kind::Cut, "boost"}},
+            // A switch turned while the game is away from the window is heard at once, and kept.
+            .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
                           // The way out logs each press on its way.
                           .logsWayOut = true,

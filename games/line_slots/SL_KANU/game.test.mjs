@@ -16,7 +16,7 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
-import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, musicSwitchedOnAway } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
 import { apart, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
@@ -339,6 +339,13 @@ describe("details from the middle of the round", () => {
     await game.tap("SettingsPopup/Music");
     await game.step(0.3);
     assert.ok((await music()) > 0);
+  });
+
+  test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
+    const { away, back, switchOn } = await musicSwitchedOnAway(await start(t));
+    assert.ok(away > 0);
+    assert.ok(back > 0);
+    assert.equal(switchOn, true);
   });
 
   test("a press let go in the margin that the button's shrink uncovered still counts, once", async (t) => {

@@ -20,6 +20,8 @@ SlotOptions Rules() {
             // a win keeps the guard of its spin.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .winSoundGuard = WinSoundGuard::UntilWinningLines,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Turbo waits 0.1 s and stops all reels at once.
             .hold = {.hurried = 0.1f, .hurriesStops = true},
             .tiers = {10, 15, 20}};

@@ -89,6 +89,9 @@ void BuildScene(Node& root) {
                                                               .waitingToClose = "Waiting for socket to close",
                                                               .closed = "Socket Closed",
                                                               .socketStateTrue = "my state is True"}},
+                                          // A switch turned while the game is away from the window is heard at
+                                          // once, and kept.
+                                          .switchesHeardUnderMute = true,
                                           .interface = {.conflicts = PopupConflicts::None,
                                                         // Each switch clicks, also the one that brings the sound
                                                         // back.

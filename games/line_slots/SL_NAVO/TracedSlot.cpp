@@ -8,6 +8,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::AtWins,
             .debitSeconds = 0,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // The round settles on its answer's balance, over one pushed since.
             .settlesOnAnswerBalance = true,
             .hold = {.hurried = 0.1f, .hurriesStops = true},

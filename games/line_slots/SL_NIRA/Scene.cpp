@@ -12,6 +12,8 @@ using Id = ParadeSlot::SymbolId;
 SlotOptions Rules() {
     return {.Lines = 9,
             .startGap = 0,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // 0.8 s after the answer, which the stop button cuts short; none with turbo or in free spins.
             .hold = {.steps = 8, .step = 0.1f, .hurried = 0},
             .stopGap = 0.1f,

@@ -15,6 +15,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = CoconutSlot::keys,
             .spinSound = SpinSound::AtWins,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .hold = {.steps = 5, .step = 0.1f, .hurried = 0.1f},
             .pauseAfterWin = 1.2f,
             .pauseAfterLoss = 0.2f,

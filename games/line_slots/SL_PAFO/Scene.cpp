@@ -22,6 +22,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::BetIndex,
             .spinSound = SpinSound::AtLastStop,
             .startGap = 0,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .stopGap = 0,
             .stopCue = "spinStop",
             .pauseAfterWin = 0,

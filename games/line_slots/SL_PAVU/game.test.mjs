@@ -662,3 +662,11 @@ describe("the forge's details from the middle of its rules", () => {
     await game.checkBalance();
   });
 });
+
+test("a table of ten lines is counted and staked as ten, every one of them played", async (t) => {
+  const edit = (init) => (init.gameData.lines = init.gameData.lines.slice(0, 10));
+  const game = await launch(t, "SL_PAVU", { before: (server) => server.fault("game:init", { edit }) });
+  assert.deepEqual([await game.text("LineCount/Value"), await game.text("TotalBet/Value")], ["10", "1"]);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("TotalBet/Value"), "2.5");
+});

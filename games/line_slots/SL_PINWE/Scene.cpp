@@ -17,6 +17,8 @@ SlotOptions Rules() {
             // next change of bet.
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::SentDeta,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
             // Turbo stops the reels a frame apart; free spins wait as a spin of the player's does.

@@ -25,6 +25,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::Data,
             .debitSeconds = 0.5f,
             .debitsAtPress = true,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Turbo, and a press of stop, land the reels a frame apart as soon as the result is in.
             .hold = {.hurried = 0, .hurriesStops = true, .freeSpinsHurry = false},
             .tiers = {5, 10, 15}};

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .initialMatrix = {{0, 0, 7, 0, 0}, {2, 7, 7, 7, 2}, {1, 1, 7, 1, 1}},
             .payload = SpinPayload::SentDeta,
             .spinSound = SpinSound::None,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // A spin that the balance refuses gives the controls back at once.
             .refusalLock = 0,
             .hold = {.steps = 5, .step = 0.35f, .hurried = 0, .hurriesStops = true, .lateTurboStops = true},

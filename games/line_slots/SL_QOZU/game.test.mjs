@@ -595,6 +595,8 @@ describe("the chests' ends, auto spin and the pushed balance, at their edges", (
     game.server.force("loss");
     await game.tap("AutoSpin");
     await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3 });
+    // Once the stake's count has ended: until then it writes over a pushed balance.
+    await game.step(0.9);
     game.server.syncBalance(0.5);
     await game.untilVisible("LowBalancePopup", { within: 10, every: 0 });
     assert.equal(await game.text("Balance/Value"), "0.500");

@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0,
+            // A spin refused for the balance gives the spin button back at once.
+            .refusalLock = 0,
             // Eight frames after the answer, which the stop button cuts short; none with fast spins or in the flare,
             // where every reel lands at once.
             .hold = {.steps = 8, .step = 0, .hurried = 0, .hurriesStops = true},

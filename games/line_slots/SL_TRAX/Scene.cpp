@@ -17,6 +17,8 @@ SlotOptions Rules() {
             .startGap = 0,
             .debitSeconds = 0.8f,
             .debitsAtPress = true,
+            // A spin refused for the balance gives the spin button back at once.
+            .refusalLock = 0,
             // Ten checks of 0.1 s that the stop button ends; 0.1 s in turbo.
             .hold = {.steps = 10, .step = 0.1f, .hurried = 0.1f, .freeSpinsHurry = false},
             .landsAfterPass = true,

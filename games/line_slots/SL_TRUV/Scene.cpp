@@ -18,6 +18,8 @@ SlotOptions Rules() {
             .spinSound = SpinSound::AtWins,
             // Back at the front, the game silences a win's sound once its lines have shown.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Turbo lands every reel at once, in free spins as well as in paid ones.
             .hold = {.hurried = 0.1f, .hurriesStops = true, .freeSpinsHurry = false},
             .stopGap = 0.5f,

@@ -11,6 +11,8 @@ SlotOptions Rules() {
             .initialMatrix = {{0, 10, 9, 9, 0}, {1, 9, 9, 9, 10}, {2, 10, 0, 10, 1}},
             // Every spin clicks before its spin sound.
             .spinPressClicks = true,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Up to five quarter-second waits, none in turbo.
             .hold = {.steps = 5, .step = 0.25f, .hurried = 0},
             .featureSymbols = {.scatter = scatter},

@@ -19,6 +19,10 @@ SlotOptions Rules() {
             .startGap = 0.1f,
             .freeSpinStartGap = 0,
             .debitSeconds = 0.3f,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
+            // A spin refused for the balance gives the spin button back at once.
+            .refusalLock = 0,
             // Ten looks at the stop button, 0.1 s apart; turbo and free spins wait 0.3 s and land every reel at once.
             .hold = {.steps = 10, .step = 0.1f, .hurried = 0.3f, .hurriesStops = true},
             .landsAfterPass = true,

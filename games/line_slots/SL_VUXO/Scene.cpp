@@ -27,6 +27,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::Data,
             .startGap = 0.1f,
             .debitSeconds = 0.2f,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Ten checks of 0.1 s that the stop button ends, also in auto spin and free spins; turbo turns the reels
             // 0.2 s more and stops them a frame apart.
             .hold = {.steps = 10, .step = 0.1f, .hurried = 0.2f, .hurriesStops = true, .freeSpinsHurry = false},

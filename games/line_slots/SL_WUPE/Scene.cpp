@@ -32,6 +32,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::SentDeta,
             .sentDetaKeys = {"betIndex", "Event", "index", "option"},
             .debitSeconds = 0.5f,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Turbo stops the reels a frame apart, without the wait.
             .hold = {.hurried = 0, .hurriesStops = true},
             .tiers = {5, 10, 15}};

@@ -81,7 +81,8 @@ test("a balance pushed before a lost round's result gives way to the result's, a
   const game = await start(t);
   game.server.fault("SPIN", { delay: 2000, times: 1 });
   await spin(game, "loss");
-  await game.step(0.8);
+  // Once the stake's count has ended: until then it writes over a pushed balance.
+  await game.step(1.2);
   game.server.push("balance:sync", JSON.stringify({ balance: 500 }));
   await game.step(0.2);
   assert.equal(await game.text("Balance/Value"), "500.000");

@@ -27,6 +27,8 @@ SlotOptions Rules() {
             // Max bet leaves the payout table as the bet before left it.
             .maxBetRefreshesPays = false,
             .payload = SpinPayload::Data,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             // Up to five frames after the answer; turbo and respins stop the reels at once.
             .hold = {.steps = 5, .step = 0, .hurried = 0, .hurriesStops = true},
             .tiers = {5, 10, 15},

@@ -81,8 +81,10 @@ void BuildScene(Node& root) {
                             .bareBackdrop = "bare-backdrop", // The heap of ingots stands at the backdrop's edges.
                             .session = Link(),
                             .orientation = turning,
-                            // A switch turned while the game is away from the window is lost on the return.
+                            // A switch turned while the game is away from the window is heard at once, and lost
+                            // on the return.
                             .muteRestoresSwitches = true,
+                            .switchesHeardUnderMute = true,
                             .interface = {.freeSpinPopup = {.hasStartButton = true}}});
     cabinet.reels = Reels::Build(*cabinet.game, {.at = {0, 16}, .cell = cell, .symbols = {.speedOf = [](int id) {
                                                                                   return id < jackpot ? 16 : 30;

@@ -41,8 +41,9 @@ CabinetOptions Aquarium() {
             .clearsScenery = std::nullopt,
             .session = {.keys = JsonKeys::AnyCase, .entering = Entering::ByGame, .log = LagoonLog()},
             .orientation = orientation,
-            // A switch turned while the game is away from the window is lost on the return.
+            // A switch turned while the game is away from the window is heard at once, and lost on the return.
             .muteRestoresSwitches = true,
+            .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
                           .about = "Thirty lines on a sunlit reef, where every win brings a shower of sunken gold.",
                           .winPopup = {.shower = "coin"}}};

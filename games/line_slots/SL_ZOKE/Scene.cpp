@@ -16,6 +16,8 @@ SlotOptions Rules() {
             .payload = SpinPayload::Data,
             .spinSound = SpinSound::None,
             .startGap = 0,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .stopGap = 0.4f,
             .stopCue = "spinStop",
             .pauseAfterWin = 0,

@@ -765,9 +765,10 @@ describe("the winning ways' cells and the balance, at their rules' edges", () =>
       await game.untilVisible("WinOverlay/Lit3_2/Label", { within: 10, every: 1 / 60 });
       assert.equal((await label(game, 3, 2)).text, text);
       assert.equal(await game.visible("WinOverlay/Lit3_0/Label"), false);
-      // The cycle puts it away and lights the way again, its payout with it.
-      await game.untilHidden("WinOverlay/Lit3_2/Label", { within: 5, every: 1 / 60 });
-      await game.untilVisible("WinOverlay/Lit3_2/Label", { within: 1, every: 1 / 60 });
+      // Kings have no frames: the pass lasts 2 s, and the cycle lights the way again a quarter second after it.
+      const shown = () => game.visible("WinOverlay/Lit3_2/Label");
+      near(await game.timeUntil(async () => !(await shown()), { within: 5 }), 2, 0.1);
+      near(await game.timeUntil(shown, { within: 1 }), 0.25, 0.05);
       assert.equal((await label(game, 3, 2)).text, text);
     }
   });
@@ -921,4 +922,38 @@ describe("the popups' backdrop and clicks as the link comes and goes", () => {
     assert.ok(await game.visible("LowBalancePopup"), "the low balance stays");
     assert.equal(await game.visible("Backdrop"), false);
   });
+});
+
+test("quick stop before the answer lands the reels one frame apart at once; in turbo there is no stop and no wait", async (t) => {
+  const game = await start(t);
+  const rest = await reelY(game, 5);
+  const landed = async (reel) => Math.abs((await reelY(game, reel)) - rest) < 1;
+  for (const turbo of [false, true]) {
+    if (turbo) await game.tap("Turbo");
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.equal(await game.visible("Stop"), !turbo);
+    if (!turbo) await game.tap("Stop");
+    await game.until(() => game.server.requests.length === (turbo ? 2 : 1), { within: 3, every: 1 / 60 });
+    const first = await game.timeUntil(() => landed(0), { within: 3, every: 1 / 60 });
+    assert.ok(first < 0.5, `the first reel lands ${first} s after the request`);
+    const last = await game.timeUntil(() => landed(4), { within: 3, every: 1 / 60 });
+    assert.ok(last < 0.2, `the last reel lands ${last} s after the first`);
+    await game.rest();
+  }
+  assert.equal(await game.balanceText(), "99.8");
+});
+
+test("the banner's coins go up twelve at once and twelve more every 0.35 s", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1.5, winningCombinations: [] }));
+  await spin(game, "loss");
+  const flying = async () => (await game.nodes("WinBanner/Coins/Coin")).length;
+  await game.until(async () => (await flying()) > 0, { within: 15, every: 1 / 60 });
+  assert.equal(await flying(), 12);
+  await game.step(0.3);
+  assert.equal(await flying(), 12);
+  await game.step(0.07);
+  assert.equal(await flying(), 24);
+  await game.rest({ within: 15 });
 });

@@ -604,3 +604,70 @@ test("each spin logs its bet index alone, before the request that carries it", a
     'JSON data sent: {"type":"SPIN","payload":{"betIndex":1,"Event":"","lastWinning":0,"index":0}}',
   ]);
 });
+
+test("a first chest that holds nothing ends the bonus on 0.000, and the spin's win is that answer's own", async (t) => {
+  const game = await start(t);
+  await spin(game, "bonus of three chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  // The server names a win on the losing pick: the summary adds only the chests that paid.
+  answerPick(game, { payout: 0, winAmount: 3 });
+  await game.until(() => game.tappable(`${chest(2)}/Pick`), { within: 3 });
+  await game.tap(`${chest(2)}/Pick`);
+  await game.untilVisible(`${chest(2)}/Text`);
+  assert.equal(await game.text(`${chest(2)}/Text`), "Game Over");
+  await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 3 });
+  assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "0.000");
+  await game.untilHidden("ChestBonus/BonusGame", { within: 5 });
+  await game.rest();
+  assert.equal(await game.text("Win/Value"), "3.000");
+});
+
+test("a win lights the first reels of its line, as many as its positions, wherever they name", async (t) => {
+  const game = await start(t);
+  const { lines } = server.init({ player: {} }).gameData;
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [
+        { line: 0, positions: [2, 3, 4], amount: 0.5 },
+        { line: 1, positions: [0, 1], amount: 0.5 },
+      ];
+    },
+  });
+  await spin(game, "loss");
+  await game.rest();
+  const expected = new Set([0, 1, 2].map((reel) => `${lines[0][reel]},${reel}`));
+  for (const reel of [0, 1]) expected.add(`${lines[1][reel]},${reel}`);
+  assert.deepEqual(new Set(await litCells(game)), expected);
+});
+
+test("the paytable's arrows give way at its ends, its page buttons mark the page, and its close goes back to the first", async (t) => {
+  const game = await start(t);
+  const at = async () => [
+    await game.tappable("PaytablePopup/Previous"),
+    await game.tappable("PaytablePopup/Next"),
+    await game.visible("PaytablePopup/PageButtons/Page1/Marker"),
+    await game.visible("PaytablePopup/PageButtons/Page2/Marker"),
+  ];
+  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  assert.deepEqual(await at(), [false, true, true, false]);
+  await game.tap("PaytablePopup/Next");
+  assert.deepEqual(await at(), [true, false, false, true]);
+  await game.tap("PaytablePopup/PageButtons/Page1");
+  assert.deepEqual(await at(), [false, true, true, false]);
+  await game.tap("PaytablePopup/PageButtons/Page2");
+  await game.tapThrough("PaytablePopup/Close", "Menu/Paytable");
+  assert.deepEqual(await at(), [false, true, true, false]);
+});
+
+test("a hand-off with an empty namespace keeps the playground's", async (t) => {
+  const game = await launch(t, "SL_ZOXI", { nameSpace: "", before: (server) => (server.balance = 100) });
+  assert.deepEqual(
+    [game.server.received("connect /playground").length, game.server.received("connect /").length],
+    [1, 0],
+  );
+  await spin(game, "loss");
+  await game.rest();
+  await game.checkBalance();
+});

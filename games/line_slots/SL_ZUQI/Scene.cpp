@@ -48,6 +48,8 @@ SlotOptions Rules() {
             .payload = Kit::LineSlot::SpinPayload::Data,
             .startGap = 0.1f,
             .debitSeconds = 0.8f,
+            // A balance pushed while the stake counts down is written over by the count until it ends.
+            .syncStopsDebit = false,
             .hold = {.minimumSpin = 1.5f, .stopStaysUntilRest = true},
             .stopGap = 0.2f,
             .pauseAfterWin = 3,

@@ -94,7 +94,8 @@ void BuildScene(Node& root) {
         for (const Ref<Button>& button : stage[place].GetAllInChildren<Button>(Search::All))
             button->GetNode().Add<ButtonAnimator>();
     }
-    Group(stage, "Ripples").Add<Live::ClickRippleEffect>(Live::RippleOptions{.endSize = 150});
+    Group(stage, "Ripples")
+        .Add<Live::ClickRippleEffect>(Live::RippleOptions{.endSize = 150, .fadeEase = Ease::OutQuad});
 }
 
 } // namespace Platform::Games::ML_PIRO

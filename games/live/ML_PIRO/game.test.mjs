@@ -889,3 +889,161 @@ test("an init of another id is refused with a line: before the first it ends in 
   await game.checkBalance();
   assert.equal(game.entered.length, 1);
 });
+
+test("a size that does not read is warned of with its text and changes nothing", async (t) => {
+  const { game } = await atTable(t);
+  const timer = async () => (await game.node("Timer")).position;
+  const before = await timer();
+  const from = game.log.length;
+  const texts = ["1080x2400", "1080,", "0,1920", "1080,1920,1"];
+  for (const text of texts) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.3);
+  }
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .filter(({ level }) => level === "warning")
+      .map(({ text }) => text),
+    texts.map((text) => `[OrientationChange] Invalid dimensions: ${text}`),
+  );
+  assert.deepEqual(await timer(), before);
+});
+
+test("betting closes with its sound, cut by the bonus's one turn of the wheel sound, and the card's voice sounds over the spin", async (t) => {
+  const { game, push } = await atTable(t);
+  const from = game.sounds.length;
+  await push("game:bonus", { bonus: { K: 5 } });
+  await push("game:card_result", { resultCard: "J", resultSuit: "hearts" });
+  await game.step(13);
+  const heard = game.sounds.slice(from).map(({ clip, loop }) => `${clip}${loop ? " loop" : ""}`);
+  assert.deepEqual(heard.slice(0, 3), ["RoundClosed", "WheelSpin", "WheelSpin loop"]);
+  assert.ok(heard.includes("voice/J_hearts"), heard.join());
+});
+
+test("the countdown to the next round shows in the waiting look, with no last-seconds look", async (t) => {
+  const { game, push } = await atTable(t);
+  await push("game:bonus");
+  await push("game:cashout_timer", { timeRemaining: 3 });
+  const looks = async () => {
+    const shown = [];
+    for (const look of ["HighTimer", "LowTimer", "LockedTimer", "NextRoundTimer"])
+      if (await game.visible(look)) shown.push(look);
+    return shown;
+  };
+  assert.deepEqual([await looks(), await game.text("Timer/Seconds")], [["NextRoundTimer"], "3"]);
+  await push("game:cashout_timer", { timeRemaining: 0 });
+  assert.deepEqual([await looks(), await game.text("Timer/Seconds")], [["NextRoundTimer"], "0"]);
+});
+
+test("the rules' arrows click, number the pages and stop at both ends", async (t) => {
+  const { game } = await atTable(t);
+  await game.tapThrough("Menu", "Items/Rules");
+  await game.step(0.5);
+  const from = game.sounds.length;
+  const pages = [await game.text("InfoPopup/PageNumber")];
+  while (await game.tappable("InfoRight")) {
+    await game.tap("InfoRight");
+    pages.push(await game.text("InfoPopup/PageNumber"));
+  }
+  assert.deepEqual(pages, ["1", "2", "3", "4"]);
+  assert.equal(await game.tappable("InfoLeft"), true);
+  await game.tapThrough("InfoLeft", "InfoLeft", "InfoLeft");
+  assert.deepEqual([await game.text("InfoPopup/PageNumber"), await game.tappable("InfoLeft")], ["1", false]);
+  assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "UiButton").length, 6);
+});
+
+test("the welcome panel closed with its do-not-show-again ticked stays away at the next start", async (t) => {
+  const game = await launch(t, "ML_PIRO", { ready: false });
+  await game.untilVisible("StartupPanel", { within: 20 });
+  assert.equal((await game.node("StartupPanel/DontShowAgain")).on, false);
+  await game.tapThrough("StartupPanel/DontShowAgain", "StartupPanel/Close");
+  await game.untilHidden("StartupPanel");
+  await game.leave();
+  // Entered without the player's own steps, which would close the panel.
+  await game.enter({ ready: false });
+  await game.untilHidden("LoadingScreen", { within: 20 });
+  await game.step(1);
+  assert.equal(await game.visible("StartupPanel"), false);
+});
+
+test("limits write thousands with a k: the table's from 10000, the screen's above 10000, the high rollers' always", async (t) => {
+  const { game } = await atTable(t, (server) =>
+    server.fault("game:init", {
+      edit: ({ gameData }) => {
+        gameData.levelBetLimit.casual.max_bet_limit = 10000;
+        gameData.levelBetLimit.high_roller.max_bet_limit = 2500;
+        const { K, Q, J } = gameData.wagers.main_bets;
+        [K.max_bet_limit.casual, Q.max_bet_limit.casual, J.max_bet_limit.casual] = [9999, 10000, 12500];
+      },
+    }),
+  );
+  assert.equal(await game.text("Limits"), "1 - 10000");
+  await game.tap("LevelSelection");
+  await game.step(0.5);
+  const maxima = [];
+  for (const row of ["Table/K", "Table/Q", "Table/J", "high_roller"])
+    maxima.push(await game.text(`LevelPopup/${row}/Max`));
+  assert.deepEqual(maxima, ["9999", "10k", "12.5k", "2.5k"]);
+});
+
+test("a history row writes its stake short from 1000, its win and result in full, and its date as sent", async (t) => {
+  const { game, server } = await atTable(t);
+  server.session.shared.fillHistory(server.session, 2);
+  const [first, second] = server.session.saved.history;
+  Object.assign(first, { bet_amount: 1500, win_amount: 3000, created_at: "yesterday, 10:05" });
+  Object.assign(second, { bet_amount: 2.5, win_amount: 0 });
+  await game.tapThrough("Menu", "Items/History");
+  await game.step(1);
+  const columns = async (name) => game.texts(`HistoryPopup/Rows/${name}`);
+  assert.deepEqual(
+    [await columns("Bet"), await columns("Win"), await columns("PL"), (await columns("Date"))[0]],
+    [["1.5K", "2.5"], ["3000", "0"], ["1500", "-2.5"], "yesterday, 10:05"],
+  );
+});
+
+test("a tap's ripple grows to 150 as it fades, both on the same curve, and is gone in half a second", async (t) => {
+  const { game } = await atTable(t);
+  // A spot, which a round that is not taking bets leaves as it is.
+  await game.tap("Spots/K");
+  await game.step(0.25);
+  const { color, size } = await game.node("Ripples/Ripple");
+  const grown = size.x / 150;
+  const alpha = parseInt(color.slice(7, 9), 16) / 255;
+  assert.ok(grown > 0.5 && grown < 0.95, `${grown}`);
+  near(alpha, 1 - grown, 0.03);
+  await game.step(0.3);
+  assert.equal(await game.visible("Ripples/Ripple"), false);
+});
+
+test("the chart button springs back from a press past its size, and stands at rest 0.15 s after the release", async (t) => {
+  const { game } = await atTable(t);
+  const scale = async () => (await game.node("RoadMap")).scale.x;
+  await game.hold("RoadMap", 0.3);
+  // The release's own frame has gone by.
+  const seen = [];
+  for (let frame = 0; frame < 12; frame++) {
+    seen.push(await scale());
+    await game.frames(1);
+  }
+  assert.ok(seen[0] < 0.9 && Math.max(...seen) > 1.01, `${seen}`);
+  near((seen.findLastIndex((value) => Math.abs(value - 1) > 0.001) + 2) / 60, 0.15, 0.025);
+});
+
+test("a stalled frame counts for no more than 0.05 s of the game's time", async (t) => {
+  const { game, server } = await atTable(t);
+  const slide = async () => (await game.node("GeneralPopup")).position.x;
+  server.fault("PLACE_BET", { refuse: "No", times: 1 });
+  await game.tap("Spots/K");
+  await game.frames(2);
+  const start = await slide();
+  await game.step(1);
+  const resting = await slide();
+  server.fault("PLACE_BET", { refuse: "Again", times: 1 });
+  await game.tap("Spots/K");
+  await game.frames(2);
+  await game.suspend(1);
+  // Out-cubic over 0.8 s: a fifth of the way after 0.05 s of it, four fifths after a third of a second.
+  const share = ((await slide()) - start) / (resting - start);
+  assert.ok(share > 0.1 && share < 0.3, `${share}`);
+});

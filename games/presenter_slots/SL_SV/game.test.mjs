@@ -949,3 +949,54 @@ test("every control sounds the button's click, the spin, the bet steps, the auto
   assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
   await game.rest();
 });
+
+test("a bet step under an open symbol card rewrites its pays and gives it its full 1.5 s again", async (t) => {
+  const game = await wildFirst(t, () => {});
+  await game.tap("Reel2/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   3\nX4   0.6\nX3   0.16");
+  await game.step(1);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("SymbolInfoCard"), "X5   6\nX4   1.2\nX3   0.32");
+  await game.step(1.3);
+  assert.ok(await game.visible("SymbolInfoCard"), "it stays past the first card's 1.5 s");
+  await game.step(0.3);
+  assert.equal(await game.visible("SymbolInfoCard"), false);
+});
+
+test("a press short of 3 s spins; a 3 s hold opens autoplay without a spin, and its endless choice counts nothing", async (t) => {
+  const game = await open(t);
+  const spinsSent = () => game.server.requests.filter(({ type }) => type === "SPIN").length;
+  await game.hold("Spin", 2.9);
+  await game.until(() => spinsSent() === 1);
+  assert.equal(await game.visible("AutoPlayPanel"), false);
+  await game.rest();
+  await game.hold("Spin", 3.1);
+  await game.step(0.4);
+  assert.equal(spinsSent(), 1);
+  for (const choice of ["Auto10", "Auto50", "Auto100", "Auto200", "Auto500", "AutoEndless"])
+    assert.equal(await game.tappable(choice), true, choice);
+  await game.tap("AutoEndless");
+  await game.untilHidden("AutoPlayPanel");
+  await game.until(() => spinsSent() === 2);
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.until(() => spinsSent() === 3, { within: 20 });
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+  assert.equal(spinsSent(), 3);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("the speed button steps normal, turbo, quick and back, showing only the speed in use", async (t) => {
+  const game = await open(t);
+  const speeds = ["NormalSpeed", "TurboSpeed", "QuickSpeed"];
+  for (const step of [0, 1, 2, 0]) {
+    assert.deepEqual(
+      await Promise.all(speeds.map((speed) => game.visible(speed))),
+      speeds.map((_, at) => at === step),
+      speeds[step],
+    );
+    await game.tap(speeds[step]);
+    await game.step(0.2);
+  }
+});

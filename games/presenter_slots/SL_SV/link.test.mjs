@@ -62,3 +62,26 @@ test("a repeated hand-off is ignored unless it names another namespace, which li
   assert.equal(connects().at(-1).name, "connect /other");
   await game.untilTappable("Spin", { within: 5 });
 });
+
+test("an init without a credit divisor stakes 25 times the bet, whatever its count of lines", async (t) => {
+  for (const [balance, refused] of [
+    [0.99, true],
+    [1, false],
+  ]) {
+    const game = await launch(t, "SL_SV", {
+      before: (server) => {
+        server.balance = balance;
+        server.fault("game:init", {
+          edit: (init) => Object.assign(init.gameData, { creditDivisor: 0, lines: init.gameData.lines.slice(0, 10) }),
+          times: 1,
+        });
+      },
+    });
+    const sent = game.server.requests.length;
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.equal(await game.visible("ErrorPopup"), refused, `${balance}`);
+    assert.equal(game.server.requests.length > sent, !refused, `${balance}`);
+    await game.rest();
+  }
+});

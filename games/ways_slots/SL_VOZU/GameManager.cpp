@@ -108,8 +108,8 @@ Routine GameManager::TriggerMoneyBagBonus(MoneyBagResultData prize) {
     co_await screens.film->FadeIn();
     screens.bags->StartMoneyBagBonus();
     co_await screens.film->FadeOut();
-    // A bag won in free spins hands back to their music, not the base game's.
-    co_await screens.bags->Pick(prize, runs.IsInFreeSpins() ? "free-spins-music" : "music");
+    // The main music comes back as the pick ends, in free spins too, until their next start of it.
+    co_await screens.bags->Pick(prize);
     co_await Collect(Slot::WinPopupType::MoneyBagCollect, prize.winInCash);
 
     co_await screens.film->FadeIn();

@@ -92,7 +92,7 @@ void MoneyBagController::OnMoneyBagClicked(int index) {
     audio->Play("button");
 }
 
-Routine MoneyBagController::Pick(MoneyBagResultData result, std::string music) {
+Routine MoneyBagController::Pick(MoneyBagResultData result) {
     co_await WaitUntil([this] { return picked.has_value(); });
     const Bag chosen = bags.at(*picked);
     co_await OpenBag(chosen, result.winInCash);
@@ -101,7 +101,7 @@ Routine MoneyBagController::Pick(MoneyBagResultData result, std::string music) {
     for (int index = 0; index < int(bags.size()); ++index)
         if (index != *picked) StartRoutine(OpenBag(bags[index], MadeUpAmount(result)));
     co_await Wait(popDuration + 1.5f);
-    audio->Play(music);
+    audio->Play("music");
 }
 
 Routine MoneyBagController::OpenBag(Bag bag, double amount) {

@@ -11,8 +11,8 @@ public:
     explicit MoneyBagController(const Slot::Client& client);
 
     void StartMoneyBagBonus();
-    /// Waits for a tap, and ends when all the bags have been seen open, with `music` (the round's own) playing again.
-    Routine Pick(MoneyBagResultData result, std::string music);
+    /// Waits for a tap, and ends when all the bags have been seen open, with the main music playing again.
+    Routine Pick(MoneyBagResultData result);
     void Close() { screen->SetActive(false); }
     bool IsOpen() const { return screen->IsActiveSelf(); }
 

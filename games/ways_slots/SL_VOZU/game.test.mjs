@@ -183,7 +183,7 @@ test("any bag holds the win, and the others amounts near it", async (t) => {
   await game.checkBalance();
 });
 
-test("a bag won in free spins hands back to their music, and one in the base game to its own", async (t) => {
+test("the end of a bag's pick brings back the main music, in free spins too", async (t) => {
   const game = await open(t);
   const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
   const pick = async () => {
@@ -201,7 +201,7 @@ test("a bag won in free spins hands back to their music, and one in the base gam
   await game.tap("Spin");
   await take(game);
   await pick();
-  assert.deepEqual([await music(), await game.visible("FreeSpinCount")], [["free-spins-music"], true]);
+  assert.deepEqual([await music(), await game.visible("FreeSpinCount")], [["music"], true]);
 });
 
 test("free spins put autoplay aside, grow on the wheel, and hand it back", async (t) => {
@@ -471,4 +471,172 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     isTurning: () => game.visible("Stop"),
     fromStake: false,
   });
+});
+
+test("a big win counts up in its own decimals, a whole one in whole numbers, and ends as its amount is written", async (t) => {
+  const game = await open(t);
+  const isOpen = async () => (await game.node(POPUP)).active;
+  for (const [winAmount, counting, written] of [
+    [1234.5, /^\d+\.\d$/, "1234.5"],
+    [1000, /^\d+$/, "1000"],
+    [612.125, /^\d+\.\d{3}$/, "612.125"],
+  ]) {
+    await land(game, "one way", (payload) => (payload.winAmount = winAmount));
+    await game.until(isOpen);
+    await game.step(0.75);
+    const midway = await game.text(`${POPUP}/Amount`);
+    assert.match(midway, counting, `${winAmount}`);
+    assert.ok(Number(midway) > 0 && Number(midway) < winAmount, midway);
+    await game.step(1);
+    assert.equal(await game.text(`${POPUP}/Amount`), written);
+    await game.until(async () => !(await isOpen()));
+  }
+});
+
+test("a second press of the wheel's button does nothing", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel cash");
+  await game.untilTappable("HubSpin");
+  await game.tap("HubSpin");
+  await game.frames(2);
+  assert.equal(await game.tappable("HubSpin"), false);
+});
+
+test("the device code and the window's shape choose the mode: a mobile one stands upright, any other is turned", async (t) => {
+  const game = await open(t);
+  const turn = async () => Math.round((await game.node("OC/Stage")).rotation) % 360;
+  const modes = [];
+  for (const [device, size] of [
+    ["MB", [1080, 1920]],
+    ["Desktop MB", [1080, 1920]],
+    ["iPhone", [1000, 1000]],
+    ["web", [1000, 1000]],
+    ["web", [1920, 1080]],
+  ]) {
+    await game.resize(...size);
+    const from = game.log.length;
+    await game.member("OrientationChange", "DeviceCheck", device);
+    await game.step(1);
+    const lines = game.log.slice(from).map(({ text }) => text);
+    assert.equal(lines[0], `[OrientationChange] Device detected: ${device}`);
+    const mode = lines.find((text) => text.startsWith("[OrientationChange] Dimensions: "));
+    modes.push([mode.replace(/, isLandscape.*/, "").replace("[OrientationChange] Dimensions: ", ""), await turn()]);
+  }
+  assert.deepEqual(modes, [
+    ["1080x1920, Mode: MobilePortrait", 0],
+    ["1080x1920, Mode: DesktopPortrait", -90],
+    ["1000x1000, Mode: MobilePortrait", 0],
+    ["1000x1000, Mode: DesktopPortrait", -90],
+    ["1920x1080, Mode: Landscape", 0],
+  ]);
+});
+
+test("the rules list each symbol's pays from five of a kind down, from its first entry in the server's list", async (t) => {
+  const symbols = (init) => {
+    const list = init.uiData.paylines.symbols;
+    list[0].payout = [0.5, 12.25, 1000.1254];
+    list.push({ ...list[0], payout: [1, 2, 3] });
+  };
+  const game = await launch(t, "SL_VOZU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: symbols });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(1);
+  assert.equal(await game.text("RulesPanel/RuleSymbol0"), "5     1000.125\n4     12.25\n3     0.5");
+});
+
+test("a paying symbol's card tells its pays at the bet, opens away from the edge, follows a bet change and closes after 1.5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", { edit: ({ matrix }) => (matrix[0][0] = matrix[0][4] = "0"), times: 1 });
+  await game.tap("Spin");
+  await game.rest();
+  const card = async () => [await game.text("SymbolInfoCard"), (await game.node("SymbolInfoCard")).box.x];
+  const cell = async (name) => (await game.node(name)).box.x;
+  await game.tap("Reel0/Row0");
+  const [left, leftX] = await card();
+  assert.ok(leftX > (await cell("Reel0/Row0")), "the left reel's card opens to its right");
+  await game.tap("BetPlus");
+  const [raised] = await card();
+  await game.tap("Reel4/Row0");
+  const [, rightX] = await card();
+  assert.ok(rightX < (await cell("Reel4/Row0")), "the right reel's card opens to its left");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5);
+  // Each way pays the coin bet times the symbol's pay.
+  assert.deepEqual([left, raised], ["X5   20\nX4   6\nX3   2", "X5   50\nX4   15\nX3   5"]);
+});
+
+test("of the bags one pick counts, and the others begin to open 1.75 s after it, their amounts a quarter second later", async (t) => {
+  const game = await open(t);
+  await land(game, "bag", ({ moneyBag }) => Object.assign(moneyBag.result, { creditsAwarded: 10, winInCash: 5 }));
+  await game.untilTappable("Bag1");
+  await game.tap("Bag1");
+  await game.frames(1);
+  assert.deepEqual([await game.tappable("Bag0"), await game.visible("Reward0")], [false, false]);
+  near(await game.timeUntil(async () => Math.abs((await game.node("Bag0")).scale.x - 1) > 0.001), 1.75, 0.05);
+  near(await game.timeUntil(() => game.visible("Reward0")), 0.25, 0.05);
+  assert.equal(await game.text("Reward1"), "5");
+});
+
+test("a press of the spin button spins until it has been held for 3 s, when it opens the autoplay panel and spins nothing", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.hold("Spin", 2.9);
+  await game.rest();
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, false]);
+  await game.hold("Spin", 3.1);
+  await game.step(0.5);
+  assert.deepEqual([game.server.requests.length, await game.visible("AutoPlayPanel")], [1, true]);
+});
+
+test("a single way cycles on after its first showing, without its amount on a symbol", async (t) => {
+  const game = await open(t);
+  const boxes = async () => (await game.nodes("WinBox")).length;
+  const labels = async () => (await game.texts("WinAmounts")).filter(Boolean).length;
+  const { waysWins } = await land(game, "one way");
+  assert.equal(waysWins.length, 1);
+  await game.step(1.7);
+  const cycle = [];
+  for (let look = 0; look < 8; look++, await game.step(0.5)) cycle.push([(await boxes()) > 0, await labels()]);
+  assert.ok(
+    cycle.some(([boxed]) => boxed),
+    "the way shows again",
+  );
+  assert.ok(
+    cycle.every(([, shown]) => shown === 0),
+    JSON.stringify(cycle),
+  );
+});
+
+test("a round of the wheel and the bag presents the wheel alone", async (t) => {
+  const game = await open(t);
+  await land(game, "wheel with bag");
+  await game.untilTappable("HubSpin", { within: 20 });
+  await game.tap("HubSpin");
+  await take(game);
+  await game.untilHidden("WheelScreen", { within: 20 });
+  let bags = false;
+  for (let look = 0; look < 40; look++, await game.step(0.25)) bags ||= await game.visible("MoneyBagScreen");
+  assert.equal(bags, false);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("free spins played on an empty purse take no stake, and the scatters show 3.5 s before their announcement", async (t) => {
+  const game = await launch(t, "SL_VOZU", { before: (server) => (server.balance = 1) });
+  await game.tapThrough("BetPlus", "BetPlus", "NormalSpeed", "TurboSpeed");
+  game.server.force("free spins without a win");
+  await game.tap("Spin");
+  await game.frames(2);
+  await untilLanded(game);
+  near(await untilShown(game, POPUP), 3.5, 0.2);
+  assert.equal(game.server.balance, 0);
+  await take(game);
+  await game.until(() => game.server.requests.length === 2, { within: 5 });
+  await game.rest();
+  assert.ok(game.server.requests.slice(1).every(({ payload }) => payload.isFreeSpin));
+  await game.checkBalance();
 });
