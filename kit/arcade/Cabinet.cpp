@@ -11,7 +11,7 @@ void Cabinet::Bind(Button& button, const Owner& owner, std::string cue, std::fun
     });
 }
 
-bool Cabinet::TellUnread(const RoundFailure& failure) const { return ui->TellUnread(*doubt, *unread, failure); }
+bool Cabinet::TellUnread(const RoundFailure& failure) const { return ui->TellUnread(*doubt, failure); }
 
 std::string Cabinet::BalanceText(double amount) const { return doubt->IsInDoubt() ? "" : Money(amount); }
 
@@ -42,7 +42,6 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     cabinet.top = Group(stage, "Top");
     cabinet.session->RaycastBlocker = InputBlocker(stage);
     cabinet.doubt = root.Add<BalanceDoubt>(*cabinet.session);
-    cabinet.unread = root.Add<UnreadAnswers>(*cabinet.session);
 
     // Over both blockers, so that a player can leave a game that never starts or never answers.
     Button& exit = RoundButton(stage, "GameExit", {.anchor = Anchor::TopRight, .at = {-32, -24}, .icon = "log-out"});

@@ -33,7 +33,6 @@ struct Cabinet {
     Ref<Node> play, touchDisable, top;
     /// Whether the balance is known: an answer that could not be read may have been booked all the same.
     Ref<BalanceDoubt> doubt;
-    Ref<UnreadAnswers> unread;
 
     /// A click on the button plays the cue and then acts, for as long as `owner` lives.
     void Bind(Button& button, const Owner& owner, std::string cue, std::function<void()> action) const;

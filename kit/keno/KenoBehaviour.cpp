@@ -183,7 +183,7 @@ Routine KenoBehaviour::PlayGameRoutine() {
     BeginDraw();
     ShowControls();
     co_await GuardRound(Draw(), [this](const RoundFailure& failure) {
-        table.popups->TellUnread(*table.doubt, *table.unread, failure);
+        table.popups->TellUnread(*table.doubt, failure);
         DrawFailed();
     });
 

@@ -19,7 +19,6 @@ Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     table.play = Group(stage, "Table", {.size = {1920, 1080}});
     table.session->RaycastBlocker = InputBlocker(stage);
     table.doubt = root.Add<BalanceDoubt>(*table.session);
-    table.unread = root.Add<UnreadAnswers>(*table.session);
     Node& holder = Group(stage, "Popups");
     table.popups = holder.Add<GamePopups>(holder, *table.session, *table.audio,
                                           GamePopupOptions{.cue = "button", .showsAnotherDevice = false});

@@ -13,7 +13,6 @@ struct Table {
     Ref<GamePopups> popups;
     /// Whether the balance is known: an answer that could not be read may have been booked all the same.
     Ref<BalanceDoubt> doubt;
-    Ref<UnreadAnswers> unread;
 
     /// The balance readout's text in that format: empty while the balance is in doubt, as no figure is the server's.
     std::string BalanceText(double amount, std::string_view format = "F2") const;

@@ -23,7 +23,7 @@ void SlotBets::ApplyInit(const Json& message) {
     }
     OfferBets();
     // An init that carries a balance is the server's word on one that was in doubt.
-    if (doubt->IsInDoubt() && BalanceDoubt::CarriesBalance(*session, message)) {
+    if (doubt->IsInDoubt() && session->BalanceIn(message)) {
         doubt->End();
         UpdateBalanceDisplay(initialData.balance);
     }

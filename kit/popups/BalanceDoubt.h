@@ -25,12 +25,8 @@ public:
     void Begin(const Json& answer = {});
     /// The server gave a balance again: `onSettled` is raised, once for the doubt, with the server's balance.
     void End();
-    /// Whether the server's message carries a balance that the session takes, as an answer's "player.balance" or
-    /// "payload.balance".
-    static bool CarriesBalance(const Session& session, const Json& message);
-
     /// Awaited in place of a round's answer: `co_await doubt.Watch(session.Request<Json>(...))`. One that came but
-    /// could not be read puts the balance in doubt, and its failure goes on as ever.
+    /// could not be read (`RoundFailure::unread`) puts the balance in doubt, and its failure goes on as ever.
     struct Watched final : Waiting {
         Watched(Answer<Json> awaited, BalanceDoubt& doubt) : answer(std::move(awaited)), doubt(&doubt) {}
         bool IsOver() override { return answer.IsSettled(); }
@@ -59,8 +55,5 @@ private:
     Ref<Session> session;
     bool inDoubt = false;
 };
-
-/// A round's failure that an answer which could not be read caused, the server's word having come.
-bool IsUnreadAnswer(const RoundFailure& failure);
 
 } // namespace Kit

@@ -79,8 +79,8 @@ void PlainPopups::ShowMessage(const std::string& title, const std::string& text,
     OpenPopup(*message.node);
 }
 
-bool PlainPopups::TellUnread(BalanceDoubt& doubt, UnreadAnswers& answers, const RoundFailure& failure) {
-    if (!answers.Take() || !IsUnreadAnswer(failure)) return false;
+bool PlainPopups::TellUnread(BalanceDoubt& doubt, const RoundFailure& failure) {
+    if (!failure.unread) return false;
     doubt.Begin();
     ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
     return doubt.IsInDoubt();

@@ -2,7 +2,6 @@
 
 #include "kit/popups/BalanceDoubt.h"
 #include "kit/popups/Dialog.h"
-#include "kit/popups/UnreadAnswers.h"
 
 namespace Kit {
 
@@ -49,7 +48,7 @@ public:
     void ShowMessage(const std::string& title, const std::string& text, bool leavesGame = false);
     /// For a failed round: an answer that came but could not be read at all is told in the message popup, and the
     /// balance is in doubt until the server gives one again. Whether it is.
-    bool TellUnread(BalanceDoubt& doubt, UnreadAnswers& answers, const RoundFailure& failure);
+    bool TellUnread(BalanceDoubt& doubt, const RoundFailure& failure);
 
     Ref<Node> QuitPopup_Object, DisconnectPopup_Object, ReconnectPopup_Object, ADPopup_Object, LBPopup_Object;
     /// Every popup that closes takes the backdrop with it, though another still shows, unless the disconnection popup

@@ -79,7 +79,7 @@ void SlotController::Start() {
         bets = std::move(list);
         // An init that carries a balance is the server's word on one that was in doubt.
         BalanceDoubt& doubt = *ui->Scene().doubt;
-        if (doubt.IsInDoubt() && BalanceDoubt::CarriesBalance(*session, init)) {
+        if (doubt.IsInDoubt() && session->BalanceIn(init)) {
             doubt.End();
             if (!IsSpinning) ui->wins.UpdateBalance(init["player"]["balance"].AsDouble());
         }
@@ -478,7 +478,7 @@ void SlotController::AccumulateBonus(const std::string& type) {
                        awaitingBonusResult = false;
                        OfferShown();
                        // A decision that the server may have booked, whose answer could not be read, is told.
-                       if (IsUnreadAnswer(failure)) ui->Scene().doubt->Begin(failure.message);
+                       if (failure.unread) ui->Scene().doubt->Begin(failure.message);
                    }));
 }
 

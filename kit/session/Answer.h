@@ -14,6 +14,10 @@ struct RoundFailure : std::runtime_error {
         : std::runtime_error(why), kind(kind), message(std::move(message)) {}
 
     Kind kind;
+    /// The answer came but did not read as a record (cut off, or no object): the server may have booked the round
+    /// that asked, and the session took no balance from it. A readable answer that fails later, as the game reads
+    /// what it holds, is `Unusable` without this.
+    bool unread = false;
     /// What the server sent, when that was JSON. For a refusal `what()` is the server's own text, possibly empty.
     Json message;
 };

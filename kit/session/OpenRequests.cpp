@@ -54,9 +54,10 @@ std::shared_ptr<OpenRequest> OpenRequests::Deliver(const Arrival& arrival) {
 
 void OpenRequests::Settle(OpenRequest& request, const Result<Json>& message) {
     if (request.IsSettled()) return;
-    if (!message) request.failure.emplace(RoundFailure::Kind::Unusable, message.Error());
-    else if (!message->IsObject()) request.failure.emplace(RoundFailure::Kind::Unusable, "the answer is no object");
-    else if (IsRefusal(*message) && !request.options.acceptsRefusal)
+    if (!message || !message->IsObject()) {
+        request.failure.emplace(RoundFailure::Kind::Unusable, message ? "the answer is no object" : message.Error());
+        request.failure->unread = true;
+    } else if (IsRefusal(*message) && !request.options.acceptsRefusal)
         request.failure.emplace(RoundFailure::Kind::Refused, ReasonOf(*message), *message);
     else request.answer = *message;
 }

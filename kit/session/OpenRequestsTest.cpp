@@ -19,7 +19,8 @@ struct OpenRequestsTest : SceneTest {
         try {
             return answer.IsSettled() ? std::to_string(answer.Take().amount) : "open";
         } catch (const RoundFailure& failure) {
-            return failure.kind == RoundFailure::Kind::Refused ? fmt::format("refused: {}", failure.what()) : "failed";
+            if (failure.kind == RoundFailure::Kind::Refused) return fmt::format("refused: {}", failure.what());
+            return failure.unread ? "unread" : "failed";
         }
     }
 
@@ -34,8 +35,9 @@ TEST_F(OpenRequestsTest, AMessageSettlesARequestByItsId) {
         {R"({"id":"Other","success":false})", false, "open"},
         {R"({"success":false,"payload":{"message":"No"}})", false, "refused: No"},
         {R"({"id":"Prize","amount":[]})", false, "failed"},
-        {R"({"id":"Pri)", false, "failed"},
-        {R"({"id":"Pri)", true, "failed"},
+        {R"({"id":"Pri)", false, "unread"},
+        {R"({"id":"Pri)", true, "unread"},
+        {"[3]", false, "unread"},
     };
     for (const auto& [text, rawIdFilter, state] : cases) {
         const Answer<Prize> answer = Ask({.ids = {"Prize"}});

@@ -142,6 +142,9 @@ public:
     /// answer or a push): the server may have booked the round that asked, and `ServerBalance()` is only the one from
     /// before it, no figure to show as the server's.
     bool IsBalanceUnknown() const { return isBalanceUnknown; }
+    /// The balance that the session takes from a message: an answer's or an init's "player.balance", else its
+    /// "payload.balance", when its id is one of `SessionOptions::balanceIds` (any id, with none).
+    std::optional<double> BalanceIn(const Json& message) const;
     const SessionOptions& Options() const { return options; }
 
     // Sending. Without an open link it is dropped with a warning.

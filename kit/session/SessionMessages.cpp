@@ -164,10 +164,15 @@ void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
     else if (options.everyInitLiftsBlocker) SetRaycastBlocker(false);
 }
 
+std::optional<double> Session::BalanceIn(const Json& message) const {
+    if (!options.balanceIds.empty() && std::ranges::count(options.balanceIds, message["id"].AsString()) == 0)
+        return std::nullopt;
+    const std::optional<double> balance = message["player"]["balance"].ToDouble();
+    return balance ? balance : message["payload"]["balance"].ToDouble();
+}
+
 void Session::NoteBalance(const Json& message) {
-    if (!options.balanceIds.empty() && std::ranges::count(options.balanceIds, message["id"].AsString()) == 0) return;
-    std::optional<double> balance = message["player"]["balance"].ToDouble();
-    if (!balance) balance = message["payload"]["balance"].ToDouble();
+    const std::optional<double> balance = BalanceIn(message);
     if (!balance) return;
     serverBalance = answerBalance = *balance;
     isBalanceUnknown = false;

@@ -19,7 +19,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, SpinOpti
         const InitData data = ReadMessage<InitData>(message);
         initMessage = message;
         // An init that carries a balance is the server's word on one that was in doubt.
-        if (BalanceDoubt::CarriesBalance(*session, message)) doubt->End();
+        if (session->BalanceIn(message)) doubt->End();
         TakeInit(data);
     });
 }

@@ -30,7 +30,7 @@ SlotManager::SlotManager(const Client& parts, Reels& strips, WinLines& wins, Rou
 
 void SlotManager::ApplyInit(const Json& message) {
     // An init that carries a balance is the server's word on one that was in doubt.
-    if (BalanceDoubt::CarriesBalance(*client.session, message)) client.doubt->End();
+    if (client.session->BalanceIn(message)) client.doubt->End();
     if (std::exchange(hasTakenInit, true)) TakeLaterInit(message);
     else TakeInit(message);
 }

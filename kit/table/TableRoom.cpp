@@ -39,7 +39,6 @@ TableRoom::TableRoom(Node& root, const TableOptions& options)
     overlay = Group(stage, "Overlay");
     session->RaycastBlocker = InputBlocker(stage);
     doubt = root.Add<BalanceDoubt>(*session);
-    unread = root.Add<UnreadAnswers>(*session);
 
     Node& wayOut = Group(stage, "WayOut");
     menu = Row(wayOut, "Menu", {.anchor = Anchor::TopLeft, .at = {44, -28}, .size = {400, 76}, .align = Anchor::Left});

@@ -28,7 +28,7 @@ public:
     Node& AddMenuPopup(const std::string& name, std::string icon, std::string title, Vec2 size);
     /// For a failed round: an answer that came but could not be read is told in a message, and the balance is in doubt
     /// until the server gives one again. Whether it is.
-    bool TellUnread(const RoundFailure& failure) { return popups->TellUnread(*doubt, *unread, failure); }
+    bool TellUnread(const RoundFailure& failure) { return popups->TellUnread(*doubt, failure); }
     /// The host's message: "1" for focus.
     void OnFocusChanged(std::string value);
 
@@ -37,7 +37,6 @@ public:
     Ref<PlainPopups> popups;
     /// Whether the balance is known: an answer that could not be read may have been booked all the same.
     Ref<BalanceDoubt> doubt;
-    Ref<UnreadAnswers> unread;
     /// The design's rectangle in the middle of the window; then two layers that fill the window.
     Ref<Node> table, hud, overlay;
 

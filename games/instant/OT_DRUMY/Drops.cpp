@@ -48,7 +48,7 @@ void GameManager::FailDrop(const RoundFailure& failure) {
     StopAutoplay();
     // The stake counts as not taken, as the server's last balance has it, unless an answer came that could not be read:
     // the server may have booked the drop, and the balance is unknown until it gives one again.
-    if (unread->Take() && IsUnreadAnswer(failure)) doubt->Begin();
+    if (failure.unread) doubt->Begin();
     ShowServerBalance();
     if (failure.kind != RoundFailure::Kind::LinkLost) popups->ShowErrorPopup(unreadableResponse);
 }

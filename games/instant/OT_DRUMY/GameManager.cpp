@@ -7,8 +7,8 @@
 namespace Platform::Games::OT_DRUMY {
 
 GameManager::GameManager(SocketIOManager& link, UIManager& controls, Popups& shared, GameAudio& audio,
-                         BalanceDoubt& unsure, UnreadAnswers& unreadable)
-    : session(link), ui(controls), popups(shared), doubt(unsure), unread(unreadable) {
+                         BalanceDoubt& unsure)
+    : session(link), ui(controls), popups(shared), doubt(unsure) {
     session->OnInit<InitMessage<PegDropGameData>>(this, [this](const InitMessage<PegDropGameData>& init) {
         Log::Info("[INIT] Processing data");
         doubt->End();

@@ -11,8 +11,7 @@ namespace Platform::Games::OT_DRUMY {
 /// outcome, whichever ball it was.
 class GameManager : public Component {
 public:
-    GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio, BalanceDoubt& doubt,
-                UnreadAnswers& unread);
+    GameManager(SocketIOManager& session, UIManager& ui, Popups& popups, GameAudio& audio, BalanceDoubt& doubt);
 
     void LockSettingsDuringOrientationChange(bool locked);
     /// Puts the choices back to those under which the balls in flight were dropped.
@@ -67,7 +66,6 @@ private:
     Ref<UIManager> ui;
     Ref<Popups> popups;
     Ref<BalanceDoubt> doubt;
-    Ref<UnreadAnswers> unread;
     PegDropGameData data;
     MultiplierService multiplierService;
     Ladder bets;

@@ -2,7 +2,6 @@
 
 #include "kit/arcade/Messages.h"
 #include "kit/popups/BalanceDoubt.h"
-#include "kit/popups/UnreadAnswers.h"
 
 namespace Platform::Games::OT_DRUMY {
 

@@ -19,7 +19,7 @@ void BuildScene(Node& root) {
 
     UIManager& ui = root.Add<UIManager>(horizontal, vertical, popups, audio);
     BalanceDoubt& doubt = root.Add<BalanceDoubt>(session);
-    GameManager& game = root.Add<GameManager>(session, ui, popups, audio, doubt, root.Add<UnreadAnswers>(session));
+    GameManager& game = root.Add<GameManager>(session, ui, popups, audio, doubt);
     canvas.Add<LayoutChange>(canvas.Require<CanvasScaler>(), ui, game);
 }
 

@@ -28,8 +28,7 @@ Session& BuildController(Node& root, const Game& game) {
         return session;
     }
     Session& session = root.Add<Session>(SocketBackendService::Options());
-    root.Add<GameController>(game, session,
-                             root.Add<SocketBackendService>(session, *game.events, root.Add<UnreadAnswers>(session)));
+    root.Add<GameController>(game, session, root.Add<SocketBackendService>(session, *game.events));
     return session;
 }
 

@@ -37,8 +37,7 @@ SessionOptions SocketBackendService::Options() {
                     .handOff = "[SocketIOManager] ReceiveAuthToken called - URL: {0}, NameSpace: {1}"}};
 }
 
-SocketBackendService::SocketBackendService(Session& link, GameEvents& bus, UnreadAnswers& unreadable)
-    : session(link), unread(unreadable), events(bus) {
+SocketBackendService::SocketBackendService(Session& link, GameEvents& bus) : session(link), events(bus) {
     link.OnInit<std::string>(this, [this](const std::string& text) {
         const std::optional<GameInitData> init = ParseInitData(text);
         if (!init) throw std::runtime_error("no init data");
@@ -150,8 +149,7 @@ Task<GameResultData> SocketBackendService::SendDrawRequest(double bet, std::vect
         if (failure.kind == RoundFailure::Kind::LinkLost)
             co_return GameResultData{.balance = session->ServerBalance(), .told = true};
         Log::Error("[Round] Failed: Invalid result data: {}", failure.what());
-        if (unread->Take() && IsUnreadAnswer(failure))
-            co_return GameResultData{.balance = session->ServerBalance(), .isUnread = true};
+        if (failure.unread) co_return GameResultData{.balance = session->ServerBalance(), .isUnread = true};
     }
     co_return GameResultData{.balance = session->ServerBalance()};
 }

@@ -2,7 +2,6 @@
 
 #include "GameEvents.h"
 #include "IBackendService.h"
-#include "kit/popups/UnreadAnswers.h"
 #include "kit/session/Session.h"
 
 namespace Platform::Games::KN_MUVO {
@@ -12,7 +11,7 @@ class SocketBackendService : public IBackendService {
 public:
     static SessionOptions Options();
 
-    SocketBackendService(Session& session, GameEvents& events, UnreadAnswers& unread);
+    SocketBackendService(Session& session, GameEvents& events);
 
     bool IsConnected() const override { return session->IsConnected(); }
     Task<GameResultData> SendDrawRequest(double bet, std::vector<int> picks) override;
@@ -27,7 +26,6 @@ private:
     int GetBetIndex(double betAmount) const;
 
     Ref<Session> session;
-    Ref<UnreadAnswers> unread;
     Ref<GameEvents> events;
     std::vector<double> availableBets;
 };

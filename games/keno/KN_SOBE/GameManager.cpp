@@ -107,7 +107,7 @@ void GameManager::OnoptionClicked(int number) {
 
 void GameManager::Ask(std::string kind) {
     StartRoutine(GuardRound(TakeAnswer(std::move(kind), selectedOptions.at(0)), [this](const RoundFailure& failure) {
-        table.popups->TellUnread(*table.doubt, *table.unread, failure);
+        table.popups->TellUnread(*table.doubt, failure);
         EndManualRound();
     }));
 }
@@ -170,7 +170,7 @@ Routine GameManager::Autobet() {
     RaycastBlocker->SetActive(true);
     ui->SetStartButtonText("STOP  0.00");
     co_await GuardRound(AutoRounds(), [this](const RoundFailure& failure) {
-        table.popups->TellUnread(*table.doubt, *table.unread, failure);
+        table.popups->TellUnread(*table.doubt, failure);
         ui->UpdateBalanceDisplay();
     });
 
