@@ -1,8 +1,7 @@
 // A draw or a pick whose answer comes cut in half: the server may have booked it (taken the stake, paid the win), so
 // the player is told that its outcome could not be read, and the balance shows no figure until the server gives one.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-
-const unread = "The outcome of the round could not be read. Your balance shows again once the server sends it.";
+import { unreadUntilPushed } from "../../kit/popups/scenarios.mjs";
 
 const dig = async (game) => {
   await game.tap("Start");
@@ -44,18 +43,8 @@ for (const { code, what, outcome, play } of [
     server.force(outcome);
     server.fault("DRAW", { malformed: true, times: 1 });
     const start = server.balance;
-    const before = (await play(game)) ?? start;
-    await game.untilTappable("ErrorPopup/Ok");
-    assert.equal(await game.text("ErrorPopup/Message"), unread);
-    assert.notEqual(server.balance, before, "the server booked it");
-    assert.equal(await game.balanceText(), "", "no figure stands for the server's");
-    await game.tap("ErrorPopup/Ok");
-    await game.step(4);
-    assert.equal(await game.balanceText(), "");
-
-    server.syncBalance();
-    await game.step(0.2);
-    await game.checkBalance();
+    const booked = (await play(game)) ?? start;
+    await unreadUntilPushed(game, { booked });
   });
 }
 

@@ -1,8 +1,7 @@
 // A round or an action whose answer comes cut in half: the server may have booked it (taken the stakes, paid the win),
 // so the player is told that its outcome could not be read, and the balance shows no figure until the server gives one.
 import { assert, launch, test } from "../../tests/support/game.mjs";
-
-const unread = "The outcome of the round could not be read. Your balance shows again once the server sends it.";
+import { unreadUntilPushed } from "../../kit/popups/scenarios.mjs";
 
 for (const { code, what, request, outcome, play } of [
   { code: "OT_SOVIK", what: "a spin", request: "SPIN", play: (game) => game.player.playRound(game) },
@@ -26,19 +25,9 @@ for (const { code, what, request, outcome, play } of [
     const { server } = game;
     if (outcome) server.force(outcome);
     server.fault(request, { malformed: true, times: 1 });
-    const before = server.balance;
+    const booked = server.balance;
     await play(game);
-    await game.untilTappable("ErrorPopup/Ok", { within: 20 });
-    assert.equal(await game.text("ErrorPopup/Message"), unread);
-    assert.notEqual(server.balance, before, "the server booked it");
-    assert.equal(await game.balanceText(), "", "no figure stands for the server's");
-    await game.tap("ErrorPopup/Ok");
-    await game.step(4);
-    assert.equal(await game.balanceText(), "");
-
-    server.syncBalance();
-    await game.step(0.5);
-    await game.checkBalance();
+    await unreadUntilPushed(game, { booked });
   });
 }
 

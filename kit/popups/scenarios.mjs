@@ -97,6 +97,19 @@ export async function checkUnreadTold(game, { booked, popup = "ErrorPopup" }) {
 }
 
 /**
+ * Told of a round whose answer could not be read, the balance stays without a figure after the popup closes, and the one
+ * that the server then pushes shows. `booked` is the server's balance before the round.
+ */
+export async function unreadUntilPushed(game, { booked, popup } = {}) {
+  await checkUnreadTold(game, { booked, popup });
+  await game.step(4);
+  assert.equal(await game.balanceText(), "", "no figure stands for the server's");
+  game.server.syncBalance();
+  await game.step(0.5);
+  await game.checkBalance();
+}
+
+/**
  * A spin that the server books but whose answer comes cut in half, twice: the balance is the server's once the next
  * spin's answer tells it, and the second time once the server pushes it (`hearsPushes` off for a game that shows no
  * pushed balance). `outcome` is a round that moves the balance.
