@@ -123,6 +123,8 @@ Slot::ClientOptions Options() {
                    .reconnectionReplaces = true,
                    .disconnectedButton = "EXIT GAME",
                    .serverErrorTitle = "SERVER ERROR",
+                   // A server's error only closes; the disconnection and another device's login leave.
+                   .serverErrorLeaves = false,
                    .anotherDeviceTitle = "WARNING",
                    .leaveButton = "EXIT GAME",
                    .loadingTitle = "LOADING",

@@ -1670,3 +1670,16 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     fromStake: false,
   });
 });
+
+test("a server's error says so over OKAY, which only closes: the game plays on", async (t) => {
+  const game = await open(t);
+  game.server.socketError("Out of order");
+  await game.step(0.5);
+  assert.equal(await game.text("ErrorPopup"), "SERVER ERROR Out of order OKAY");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  await game.step(1);
+  assert.equal(game.server.world.host.sessions.size, 1);
+  await game.play("loss");
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
