@@ -100,6 +100,7 @@ Slot::ClientOptions Options() {
                .captionsLineCount = true,
                .usesSpaceKey = false,
                .readsFullscreen = false,
+               .fullscreenRefusal = "[Fullscreen] Ignored invalid browser state '{0}'. Expected '1' or '0'.",
                .autoPlayPanelClearsControls = true,
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
