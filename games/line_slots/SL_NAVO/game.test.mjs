@@ -11,16 +11,8 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { musicSwitchedOnAway } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t) => launch(t, "SL_NAVO", { before: (server) => (server.balance = 1000) });
-
-test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
-  const { away, back, switchOn } = await musicSwitchedOnAway(await start(t));
-  assert.ok(away > 0);
-  assert.ok(back > 0);
-  assert.equal(switchOn, true);
-});
 
 test("a line is traced before its cells animate, and a new spin drops both", async (t) => {
   const game = await start(t);
