@@ -30,7 +30,6 @@ void BuildScene(Node& root) {
                                      {"spinstop", "stops", false, 0.7f},
                                      {"smallwin", "wins"},
                                      {"bigwin", "wins", false, 1, 1.2f},
-                                     {"megawin", "wins"},
                                      {"bytheorder", "winning"},
                                      {"blade", "blade", false, 0.8f}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
