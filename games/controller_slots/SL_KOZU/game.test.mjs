@@ -226,6 +226,19 @@ test("a minute of running game time out of focus closes the link", async (t) => 
   assert.ok(await game.visible("DisconnectPopup"));
 });
 
+test("focus back within the minute, the next loss of it counts its minute afresh", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(50);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(1);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(50);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(11);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
 test("a suspension of the process does not count toward the minute out of focus", async (t) => {
   await outOfFocusAcrossSuspension(await open(t, "SL_KOZU"));
 });
