@@ -1109,3 +1109,29 @@ describe("the first layout", () => {
     }
   });
 });
+
+describe("the balance and the win's timing", () => {
+  test("auto spin that the balance runs out on opens the low-balance popup, asks nothing more and ends", async (t) => {
+    const game = await open(t, "SL_YOTR", { before: (server) => (server.balance = 2.5) });
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Start");
+    await game.untilVisible("LowBalancePopup", { within: 30 });
+    await game.step(3);
+    assert.equal(game.server.requests.length, 2);
+    assert.equal(await game.visible("AutoStop"), false);
+    await game.tap("LowBalancePopup/text=OK");
+    await game.rest();
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("a win bursts for 0.7 s once the reels rest, and then its popup opens", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const before = played(game, "reelstop").length;
+    await spin(game, "line win");
+    await game.untilVisible("WinPopup", { within: 20, every: 0 });
+    // The last reel lands in 0.25 s.
+    near(game.time - played(game, "reelstop").slice(before).at(-1), 0.25 + 0.6 + 0.1, 0.05);
+    await game.rest();
+  });
+});
