@@ -71,10 +71,7 @@ void GameManager::ResetWinAnimation() {
     slotManager->disableIconsPanel->SetActive(false);
 }
 
-Routine GameManager::BeforeLanding() {
-    slotManager->watchAnimation->StartAnimation();
-    co_await Wait(state->immediateStop || state->turboMode ? 0.15 : 0.45);
-}
+Routine GameManager::BeforeLanding() { co_await Wait(state->immediateStop || state->turboMode ? 0.15 : 0.45); }
 
 Routine GameManager::ChangeLevel(int level) {
     audio->Play("sidebar");
