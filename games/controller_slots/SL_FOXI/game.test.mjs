@@ -467,3 +467,27 @@ describe("a celebration cut short, a text-only win's time and a retrigger's coun
     near(await game.timeUntil(async () => (await game.text("FreeSpinPanel/Count")) === "2/10"), 0.63 + 1, 0.1);
   });
 });
+
+describe("when a spin asks, and the pause of auto spin", () => {
+  test("the spin asks once every reel has fallen into its loop, and turbo stays as it is until the reels rest", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    // A fall from the rest to the bottom of the strip at the reels' speed.
+    near(await game.timeUntil(() => game.server.requests.length > 0, { every: 0 }), 0.716, 0.05);
+    assert.equal(await game.tappable("TurboOff"), false);
+    await game.rest();
+    assert.ok(await game.tappable("TurboOff"));
+  });
+
+  test("auto spin pauses 1.5 s after a spin has landed before it starts the next", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.until(() => game.server.requests.length === 2, { within: 30, every: 0 });
+    // The last reel's landing of 0.614 s, the pause, and the next spin's fall into its loop.
+    near(game.time - played(game, "reelstop").at(-1), 0.614 + 1.5 + 0.716, 0.06);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+});
