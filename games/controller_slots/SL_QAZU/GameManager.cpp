@@ -149,6 +149,13 @@ void Slot_Manager::RemoveAllLine(const std::vector<Winning>& winnings) {
         }
 }
 
+Routine Slot_Manager::LandReels() {
+    co_await reel_Controller->StopSpin();
+    // The stop button goes once the symbols are in; after a stop press they rest a moment more before the cascades.
+    ShowStopButton(false);
+    if (state->immediateStop) co_await Wait(0.5);
+}
+
 Routine Slot_Manager::OnSpinEnd2() {
     audio->Stop("spin");
     if (!hasResult) {

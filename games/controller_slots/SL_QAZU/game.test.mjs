@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   linkLogScenario,
   logged,
@@ -682,4 +683,50 @@ test("entered in an upright window, the stage turns upright over 0.5 s, as every
   const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
   assert.ok(first > -80, `the first frame shows the stage at ${first}`);
   near(turned, 0.5, 0.05);
+});
+
+describe("the stop, the quit popup's click, and the sound out of focus", () => {
+  test("a stopped spin's button goes once the symbols are in, and the cascades wait half a second more", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.until(async () => !(await game.visible("Stop")), { within: 10, every: 0 });
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5, 0.05);
+    await game.rest();
+  });
+
+  test("the quit popup opens with one click, from its button or the back key", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    for (const open of [() => game.back(), () => game.tap("Exit")]) {
+      const clicks = played(game, "button").length;
+      await open();
+      await game.untilVisible("QuitPopup");
+      assert.equal(played(game, "button").length, clicks + 1);
+      await game.tap("QuitPopup/No");
+      await game.untilHidden("QuitPopup");
+    }
+  });
+
+  test("with the sounds switched off, the return of focus leaves the music silent too", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tapThrough("Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+    const heard = async () => (await game.send("playing")).some(({ clip, volume }) => clip === "bg" && volume > 0);
+    assert.ok(await heard(), "the music goes on with the sounds off");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.frames(2);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.frames(2);
+    assert.equal(await heard(), false);
+  });
+
+  test("the free plays' music plays on after them", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "free spins");
+    for (let play = 0; play < 10; play++) game.server.force("loss");
+    await game.rest();
+    const playing = (await game.send("playing")).map(({ clip }) => clip);
+    assert.ok(playing.includes("fp") && !playing.includes("bg"), playing.join(", "));
+  });
 });
