@@ -491,3 +491,28 @@ describe("when a spin asks, and the pause of auto spin", () => {
     await game.rest();
   });
 });
+
+describe("a pushed balance below the bet, and auto spin's stop", () => {
+  test("a balance pushed below the bet at rest locks the controls behind the low-balance popup until its OK", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    game.server.syncBalance(0.5);
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"));
+    assert.equal((await game.node("Spin")).interactable, false);
+    await game.tap("LowBalancePopup/text=OK");
+    await game.frames(2);
+    assert.ok((await game.node("Spin")).interactable);
+  });
+
+  test("auto spin's stop goes off as it is pressed, and the spin under way is the last", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.until(() => game.server.requests.length === 1, { within: 10, every: 0 });
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.equal((await game.node("AutoStop")).interactable, false);
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+  });
+});
