@@ -58,6 +58,7 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .debitSeconds = 0.4f,
                                .moneyDecimals = 3,
                                .takesLaterInit = false,
+                               .requestsBeforeReels = true,
                                // Turbo stays at hand while the symbols fall: the next move takes its speed.
                                .spinLocksTurbo = false,
                                .stopPressHides = false}),
