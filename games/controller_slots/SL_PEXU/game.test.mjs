@@ -521,6 +521,28 @@ describe("a second look at the auto-spin panel under a mouse", () => {
 });
 
 describe("the bet's ends and the spin's times", () => {
+  test("turbo's button names what a tap selects, and sounds", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    assert.deepEqual([await game.visible("TurboOn"), await game.visible("TurboOff")], [true, false]);
+    const before = played(game, "turbo").length;
+    await game.tap("TurboOn");
+    assert.deepEqual([await game.visible("TurboOn"), await game.visible("TurboOff")], [false, true]);
+    assert.equal(played(game, "turbo").length, before + 1);
+  });
+
+  test("auto spin's stop leaves the auto-spin button shown but off until the spin under way ends", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (let spin = 0; spin < 6; spin++) game.server.force("loss");
+    await startAutoSpin(game, "Auto5");
+    await game.until(() => game.server.requests.length === 1, { within: 10, every: 0 });
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Auto"), (await game.node("Auto")).interactable], [true, false]);
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+    assert.ok((await game.node("Auto")).interactable);
+  });
+
   test("the bet stops at both ends, each step with its sound", async (t) => {
     const game = await open(t, "SL_PEXU");
     assert.equal(await game.tappable("BetMinus"), false);
