@@ -22,7 +22,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .takesLaterInit = false,
                                .requestsBeforeReels = true,
                                .spinLocksPaytable = false,
-                               .spinLocksTurbo = false}),
+                               .spinLocksTurbo = false,
+                               // A pressed stop stays in place, off, until the reels have landed.
+                               .stopPressHides = false}),
       slotManager(reels), uIManager(ui) {}
 
 void GameManager::BindSpinButtons() {

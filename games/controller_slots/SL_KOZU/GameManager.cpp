@@ -20,7 +20,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .moneyDecimals = 3,
                                .takesLaterInit = false,
                                .requestsBeforeReels = true,
-                               .spinLocksTurbo = false}),
+                               .spinLocksTurbo = false,
+                               // A pressed stop stays in place, off, until the reels have landed.
+                               .stopPressHides = false}),
       slotManager(reels), payLineController(paylines), flags(flags), bets(std::move(bets)),
       jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(autoSpin),
       Settings_Button(settingsButton), paytable(*ui), thunderFP(*this, reels.GetNode()),

@@ -21,7 +21,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .requestsBeforeReels = true,
                                // A spin leaves the paytable and turbo at hand.
                                .spinLocksPaytable = false,
-                               .spinLocksTurbo = false}),
+                               .spinLocksTurbo = false,
+                               // A pressed stop stays in place, off, until the reels have landed.
+                               .stopPressHides = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(autoSpin) {
     UpdatePlayerInfo(0);

@@ -1135,3 +1135,17 @@ describe("the balance and the win's timing", () => {
     await game.rest();
   });
 });
+
+describe("the stop button", () => {
+  test("a pressed stop stays in place, off, until the reels have landed", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Stop"), (await game.node("Stop")).interactable], [true, false]);
+    await game.rest();
+    assert.equal(await game.visible("Stop"), false);
+  });
+});
