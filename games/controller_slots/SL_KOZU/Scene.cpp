@@ -35,7 +35,9 @@ void BuildScene(Node& root) {
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
                // Sound and music are switched in the settings popup.
-               .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false}, .backKeySounds = true},
+               .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
+                             .lossHidesReconnection = true,
+                             .backKeySounds = true},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The tree, the storm cloud and the blackbird stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -824,3 +824,11 @@ describe("the stop button", () => {
     assert.equal(await game.visible("Stop"), false);
   });
 });
+
+test("the fifth missed ping puts the reconnecting popup away as the disconnection popup opens", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+});
