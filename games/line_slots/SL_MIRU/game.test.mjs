@@ -1260,3 +1260,30 @@ describe("a look from the middle", () => {
     assert.deepEqual(await counts(), ["1", "0", "3"]);
   });
 });
+
+test("the pick's caption fades in over 1 s as its panel grows, the clock fades out 0.3 s after the pick, and the picked caption fades in over 0.4 s", async (t) => {
+  const game = await start(t);
+  const alpha = async (name) => (await game.node(`PickJackpot/${name}`)).alpha;
+  await spin(game, "jackpot pick");
+  await game.untilVisible("PickJackpot/Picking", { within: 15, every: 0 });
+  near(await alpha("Picking"), 0, 0.1);
+  // Out-quad, the fades' own curve: three quarters of the way at half the time.
+  await game.step(0.5);
+  near(await alpha("Picking"), 0.75, 0.05);
+  await game.step(0.6);
+  near(await alpha("Picking"), 1, 0.01);
+  await game.tap("PickJackpot/Pinata2");
+  await game.step(0.15);
+  const clockAlpha = parseInt((await game.node("PickJackpot/Timer/Clock")).color.slice(7), 16) / 255;
+  near(clockAlpha, 0.25, 0.07);
+  await game.untilVisible("PickJackpot/Picked", { within: 10, every: 0 });
+  near(await alpha("Picked"), 0, 0.1);
+  await game.step(0.2);
+  near(await alpha("Picked"), 0.75, 0.05);
+  near(await alpha("Picking"), 0.25, 0.05);
+  await game.step(0.25);
+  near(await alpha("Picked"), 1, 0.01);
+  near(await alpha("Picking"), 0, 0.01);
+  await game.rest();
+  await game.checkBalance();
+});
