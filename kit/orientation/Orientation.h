@@ -43,6 +43,9 @@ struct OrientationOptions {
     /// so that a size from the platform other than the window's own gives way to it on the next frame. Without it only
     /// the start, `SwitchDisplay` and `DeviceCheck` apply a size.
     bool watchesWindow = true;
+    /// For `OrientationChange`: the platform's device code is heard, logged and the last size applied again for it.
+    /// Without it the code finds no receiver and changes nothing.
+    bool hearsDevice = true;
     /// For `OrientationChange`: the line logged at each application; "{0}" and "{1}" the size, "{2}" the mode's name,
     /// "{3}" whether the size is wider than tall and "{4}" whether the device is mobile. Empty for none.
     std::string_view modeLog = "[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}";

@@ -12,6 +12,7 @@ const auto info = Reflect<OrientationChange, Orientation>("Kit", "OrientationCha
 } // namespace
 
 void OrientationChange::DeviceCheck(std::string device) {
+    if (!options.hearsDevice) return;
     Log::Info("[OrientationChange] Device detected: {}", device);
     currentDevice = ToLower(device);
     ApplyMatch(lastWidth < 1 ? Screen::Width() : lastWidth, lastHeight < 1 ? Screen::Height() : lastHeight);

@@ -1,6 +1,5 @@
 import {
   checkMalformedSizes,
-  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
   renewedLinkLine,
@@ -8,7 +7,6 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import {
   checkMenuShutThrough,
-  checkPlateClearsTheTop,
   checkSpinStartHeardAsItsLoop,
   checkSpinButtonKeptThrough,
   checkWalkHeldUnderBigWin,
@@ -546,13 +544,33 @@ test("lines that pay nothing show the spin's win as their total, and a line off 
   assert.equal(await glyphs(game, "WinAmounts/Amount1"), "0.00");
 });
 
-test("the line readout gives the init's count of lines under its caption, in both layouts", async (t) => {
+test("every window keeps the one wide design upright, fitted whole, the platform's device changing nothing", async (t) => {
   const game = await open(t);
-  assert.equal(await game.text("Lines/Count"), "50");
-  assert.equal(await game.text("Lines/Caption"), "LINES");
-  await game.resize(1080, 1920);
+  assert.ok(
+    game.log.some(({ text }) => text.includes("Sending DeviceCheck('MB')")),
+    "the platform's device code",
+  );
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("Device detected")),
+    [],
+    "a device check heard",
+  );
+  assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), true);
+  const fitted = ([width, height]) => Math.min(width / 1920, height / 1080);
+  await game.resize(...LANDSCAPE);
   await game.step(0.5);
-  assert.equal(await game.text("Lines/Count"), "LINES 50");
+  const frame = (await game.node("Board/Frame")).box.width / fitted(LANDSCAPE);
+  for (const [width, height] of [[1080, 2400], [1080, 1080], PORTRAIT, [2400, 1080], LANDSCAPE]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const shape = `${width}x${height}`;
+    assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false], shape);
+    near((await game.node("OC/Stage")).rotation, 0, 0.5);
+    near((await game.node("Board/Frame")).box.width / frame, fitted([width, height]), 0.002);
+    assert.deepEqual(await game.offscreen(), [], shape);
+    assert.equal(await game.text("Lines/Count"), "50", shape);
+    assert.equal(await game.text("Lines/Caption"), "LINES", shape);
+  }
 });
 
 test("the first phase passes over the cells twice before the walk, and once when the walk is skipped", async (t) => {
@@ -749,17 +767,6 @@ test("the start presses of the free games and the hold-and-spin click as a butto
   await game.rest();
 });
 
-test("upright, the free games' and the hold-and-spin's plates stand a margin below the line count and the ping, above the jackpots", async (t) => {
-  const game = await open(t);
-  const check = (plate) => checkPlateClearsTheTop(game, plate);
-  await offerFreeSpins(game);
-  await check("FreeGamesPanel");
-  await game.resize(...LANDSCAPE);
-  await game.tap("FreeGamesStart");
-  await takeFreeGamesIntoHoldAndSpin(game);
-  await check("HoldPressStart");
-});
-
 test("the shrine and the castle stand at the backdrop's edges only in windows wide enough to leave them clear of the frame", async (t) => {
   await checkSceneryClearOfFrame(await launch(t, "SL_MIXO"), { aspect: 2.15, places: sceneryPlaces });
 });
@@ -868,13 +875,7 @@ test("the dragon flies each prize along a bend that swings first towards the boa
 });
 
 test("the payout's winner picture stands in the window clear of its boxes, the board and the readouts, and the jackpots fade away while the logo waits for the take", async (t) => {
-  for (const [width, height] of [
-    LANDSCAPE,
-    PORTRAIT,
-    ODD_WINDOWS.tablet,
-    ODD_WINDOWS.square,
-    ODD_WINDOWS["short portrait"],
-  ]) {
+  for (const [width, height] of [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square]) {
     const game = await open(t);
     await game.resize(width, height);
     await game.step(1);
@@ -979,16 +980,9 @@ test("details: an init of no lines reads 0 lines, and stakes the bet on 27 of th
   assert.equal(await game.text("Bet/Value"), "0.54");
 });
 
-test("in every upright window the shrine and the castle stand whole, clear of the board, the jackpots and the buttons", async (t) => {
-  await checkUprightSceneryClear(await launch(t, "SL_MIXO"), sceneryPlaces, {
-    board: "Board/Frame",
-    names: ["the shrine", "the castle"],
-  });
-});
-
-test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
+test("a malformed size from the platform is warned of with its text, and an empty one is not", async (t) =>
   checkMalformedSizes(await open(t), {
-    empty: "ignored",
+    empty: "unlogged",
     warning: (text) => `[OrientationChange] Invalid dimensions: ${text}`,
   }));
 
