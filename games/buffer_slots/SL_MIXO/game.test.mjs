@@ -997,3 +997,68 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     fromStake: false,
   });
 });
+
+test("details: the jackpots get a dollar sign only where they lack one, and read $0.00 when empty", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", {
+    values: { grandJackpot: "1234.50", majorJackpot: "$88.00", minorJackpot: "", miniJackpot: "7" },
+  });
+  await game.frames(2);
+  assert.deepEqual(
+    await Promise.all(["grand", "major", "minor", "mini"].map((tier) => game.text(`Jackpots/${tier}`))),
+    ["GRAND $1234.50", "MAJOR $88.00", "MINOR $0.00", "MINI $7"],
+  );
+});
+
+test("details: a win just short of 500 stakes opens no big win; the big win closes by itself after 5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 499.99), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations", { within: 10 });
+  await game.step(3);
+  assert.equal(await game.visible("BigWin"), false);
+  await game.rest();
+
+  game.server.force("500x");
+  await game.tap("Spin");
+  await game.untilVisible("BigWin", { within: 10, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("BigWin")), { every: 0 }), 5.5, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: the reels turn 3.5 s at normal speed and 2 s at turbo however soon the answer comes, and land to their sound", async (t) => {
+  const game = await open(t);
+  for (const [speed, least] of [
+    [null, 3.5],
+    ["NormalSpeed", 2],
+  ]) {
+    if (speed) await game.tap(speed);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const from = game.sounds.length;
+    // The first sound after the start is the first reel's landing.
+    const landed = await game.timeUntil(() => game.sounds.slice(from).length > 0, { every: 0 });
+    assert.ok(landed > least - 0.02 && landed < least + 0.6, `the reels land ${landed} s after the spin at ${least}`);
+    await game.rest();
+  }
+});
+
+test("details: the first phase logs its cells and lines", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  let lineWins;
+  game.server.fault("SPIN", { edit: ({ payload }) => (lineWins = payload.lineWins), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations", { within: 10 });
+  const cells = new Set(lineWins.flatMap(({ positions }) => positions ?? []));
+  assert.ok(lineWins.length >= 2 && cells.size > 0);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines] Phase 1")).map(({ text }) => text),
+    [
+      `[PlayTwoPhaseWinLines] Phase 1: Showing all ${cells.size} winning icons at once for ${lineWins.length} win lines`,
+    ],
+  );
+  await game.rest();
+});
