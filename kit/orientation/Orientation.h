@@ -17,6 +17,8 @@ enum class TallWindow {
     Turned,
     /// The landscape layout upright, at its own design size, scaled so that all of it shows.
     Fitted,
+    /// The portrait layout on any device; a square window counts as tall.
+    Portrait,
 };
 
 struct OrientationOptions {

@@ -30,6 +30,7 @@ void OrientationChange::ApplyMatch(int width, int height) {
     else if (width > height || (options.portraitWhenTall && width == height)) currentMode = OrientationMode::Landscape;
     else if (options.portraitWhenTall) currentMode = OrientationMode::MobilePortrait;
     else if (options.tallWindow == TallWindow::Fitted) currentMode = OrientationMode::Landscape;
+    else if (options.tallWindow == TallWindow::Portrait) currentMode = OrientationMode::MobilePortrait;
     else if (options.tallWindow == TallWindow::Turned || !IsMobileDevice())
         currentMode = OrientationMode::DesktopPortrait;
     else currentMode = OrientationMode::MobilePortrait;

@@ -32,8 +32,11 @@ Slot::ClientOptions Options() {
     // A malformed size is warned of with its text; an empty one changes nothing, and leaves one still waiting.
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     options.orientation.emptyTextKeepsPending = true;
-    // A size applied is not logged.
+    // A size applied is not logged. A window no wider than tall gets the portrait layout on any device, and the
+    // platform's device code is not heard.
     options.orientation.modeLog = "";
+    options.orientation.tallWindow = TallWindow::Portrait;
+    options.orientation.hearsDevice = false;
     return options;
 }
 
