@@ -144,7 +144,7 @@ const jadeGate = (size) =>
   );
 
 /** Where the shrine and the castle stand: clear of the spin button, in the one view that the game has. */
-export const sceneryPlaces = art.clearOfSlotButtons.map((place) => ({ ...place, spots: place.spots.slice(0, 1) }));
+export const sceneryPlaces = art.inLandscapeAlone(art.clearOfSlotButtons);
 
 export default {
   title: "Jade Dragon Gate",
