@@ -1565,3 +1565,22 @@ describe("a second look at the link and the balance's pushes", () => {
     other.takeFaults();
   });
 });
+
+test("details: three golden cats without a server count give 7 free spins, and the stop never shows through them", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins", ({ payload }) => {
+    delete payload.scatter;
+    delete payload.freeSpinsRemaining;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "7");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilHidden("CatTransitionBlackScreen", { within: 10 });
+  const seen = [];
+  while (spins(game).length < 4) {
+    if (await game.visible("Stop")) seen.push(game.time);
+    await game.step(0.1);
+  }
+  assert.deepEqual(seen, [], "the stop shows in the free spins");
+  assert.equal(await game.tappable("Spin"), false);
+});
