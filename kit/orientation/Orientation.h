@@ -48,6 +48,9 @@ struct OrientationOptions {
     /// For `OrientationChange`: the platform's device code is heard, logged and the last size applied again for it.
     /// Without it the code finds no receiver and changes nothing.
     bool hearsDevice = true;
+    /// For `OrientationChange`: a change between the landscape and the portrait layout applies the scaler's match at
+    /// once; only a size within one layout moves it over `transitionDuration`.
+    bool snapsLayoutChange = false;
     /// For `OrientationChange`: the line logged at each application; "{0}" and "{1}" the size, "{2}" the mode's name,
     /// "{3}" whether the size is wider than tall and "{4}" whether the device is mobile. Empty for none.
     std::string_view modeLog = "[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}";
@@ -93,8 +96,8 @@ protected:
     virtual void ApplyMatch(int width, int height) = 0;
     virtual void WarnOfInvalidSize(const std::string& dimensions) const;
     /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once,
-    /// unless the options animate it.
-    void TweenTo(bool turned, float match);
+    /// unless the options animate it, and so whenever `instant` is set.
+    void TweenTo(bool turned, float match, bool instant = false);
     /// The options' `appliedLog` of a size applied with that match.
     void LogApplied(int width, int height, float match) const;
 

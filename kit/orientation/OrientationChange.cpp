@@ -26,6 +26,7 @@ bool OrientationChange::IsMobileDevice() const {
 void OrientationChange::ApplyMatch(int width, int height) {
     lastWidth = width;
     lastHeight = height;
+    const OrientationMode before = currentMode;
     if (options.alwaysPortrait) currentMode = OrientationMode::MobilePortrait;
     else if (width > height || (options.portraitWhenTall && width == height)) currentMode = OrientationMode::Landscape;
     else if (options.portraitWhenTall) currentMode = OrientationMode::MobilePortrait;
@@ -53,7 +54,7 @@ void OrientationChange::ApplyMatch(int width, int height) {
         // Of a window of the design's own shape either side is the measure.
         match = 0.5f;
     }
-    TweenTo(turned, match);
+    TweenTo(turned, match, options.snapsLayoutChange && currentMode != before);
     LogApplied(width, height, match);
     if (!options.modeLog.empty()) {
         constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};

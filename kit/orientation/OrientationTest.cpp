@@ -85,6 +85,29 @@ TEST_F(OrientationTest, AGameCanGiveEveryWindowNoWiderThanTallItsPortraitLayoutW
     }
 }
 
+TEST_F(OrientationTest, AGameCanFitAChangeOfLayoutAtOnceAndGlideOnlyWithinOne) {
+    for (const bool snaps : {false, true}) {
+        Screen::SetSize(2400, 1080);
+        Node& holder = root.AddChild("Holder");
+        auto& orientation = BuildStage<OrientationChange>(
+            holder, OrientationOptions{.tallWindow = TallWindow::Portrait, .snapsLayoutChange = snaps});
+        const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+        Frames(2);
+        EXPECT_FLOAT_EQ(scaler.Match(), 1);
+        // To portrait: the change of layout.
+        Screen::SetSize(1080, 2400);
+        Frames(2);
+        EXPECT_EQ(scaler.Match() == 0, snaps) << snaps;
+        // Within portrait, from matching the width to matching the height: always a glide.
+        Screen::SetSize(1080, 1500);
+        Frames(2);
+        EXPECT_GT(scaler.Match(), 0.0f) << snaps;
+        EXPECT_LT(scaler.Match(), 1.0f) << snaps;
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(OrientationTest, AGameWithoutAPortraitLayoutTurnsOrFitsItsDesignInATallWindowOnAnyDevice) {
     Screen::SetSize(1080, 2400);
     for (const auto& [tall, window, mode, rotation, match, scale] :
