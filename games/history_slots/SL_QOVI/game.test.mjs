@@ -747,3 +747,18 @@ describe("a second look", () => {
     await game.rest();
   });
 });
+
+test("details: a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      delete answer.player.balance;
+      answer.payload.winAmount = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance"), "BALANCE 101.00");
+});
