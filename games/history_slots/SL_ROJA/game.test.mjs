@@ -1204,3 +1204,16 @@ describe("the free spins' counter, at its edges", () => {
     assert.deepEqual(await shown(), [false, false, true]);
   });
 });
+
+test("details: a balance a cent short of the stake refuses the spin with its notice and asks nothing", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("BetControls/Bet/Value"), "4.00");
+  game.server.syncBalance(3.99);
+  await game.step(0.5);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(sent(game, "SPIN").length, 0);
+  assert.equal(await game.shownBalance(), 3.99);
+});
