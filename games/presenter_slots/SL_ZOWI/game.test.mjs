@@ -116,6 +116,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
     [1],
   );
   // One tap of its skip button ends the count and the wait, with the button's click as a popup closes.
+  await game.untilTappable("WinTypePopup/Skip", { within: 1, every: 0 });
   const tapped = game.sounds.length;
   await game.tap("WinTypePopup/Skip");
   assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30");
@@ -1277,9 +1278,9 @@ test("a win is told a second after the reels have landed: its lines' sound, the 
     await game.until(async () => game.sounds.some(({ clip }) => clip === "win"), { within: 20, every: 0 });
     return game.sounds.find(({ clip }) => clip === "win").time - lastThud();
   };
-  // The last reel settles for half a second after its thud.
+  // The last reel lands over 0.665 s after its thud.
   const lines = await heardAfterLanding();
-  near(lines, 0.5 + 1, 0.05);
+  near(lines, 0.665 + 1, 0.05);
   near(await heardAfterLanding(({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 0.5 })), lines, 0.05);
   await game.rest();
   game.sounds.length = 0;
