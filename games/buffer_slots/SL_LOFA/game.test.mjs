@@ -947,3 +947,40 @@ test("a window no wider than tall gets the portrait layout at once whatever the 
     assert.deepEqual((await game.node("Board")).position, board, `${shape}: the board glides`);
   }
 });
+
+test("details: at quick speed the respun reel turns 0.3 s before it lands", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.frames(2);
+  await game.tap("TurboSpeed");
+  await game.frames(2);
+  assert.equal(await game.visible("QuickSpeed"), true);
+  const respin = forceRespin(game);
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilHidden("FeaturePopup", { within: 5 });
+  await game.tap("Spin");
+  near(await game.timeUntil(() => respunOnto(game, respin), { every: 0 }), 0.3, 0.1);
+  await game.rest();
+});
+
+test("details: at turbo speed the drums hold each later reel 1 s instead of 2", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.frames(2);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix, payload }) => {
+      for (const row of matrix) row.fill("3");
+      matrix[0][0] = matrix[1][2] = "7";
+      payload.lineWins = [];
+      payload.winAmount = payload.grandTotalWin = 0;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Reel3/Anticipation", { within: 6, every: 0 });
+  const third = await game.timeUntil(() => game.visible("Reel4/Anticipation"), { every: 0 });
+  near(third, 2.12 - 1, 0.2);
+  await game.rest();
+});
