@@ -718,3 +718,25 @@ test("details: the bet wraps at both ends, the last with the max-bet cue, and a 
   assert.equal(await game.text("Bet/Value"), "2.50");
   assert.equal(game.entered.length, entered + 1);
 });
+
+test("details: an init without a credit divisor stakes fifty times the bet with one error, and ways of -1 count none unlogged", async (t) => {
+  for (const creditDivisor of [0, -5]) {
+    const game = await launch(t, "SL_ZEKU", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => Object.assign(init.gameData, { creditDivisor, totalLines: -1 }),
+          times: 1,
+        });
+      },
+    });
+    assert.equal(await game.text("Bet/Value"), "2.50");
+    const line = "[InitDataConverter] Init carried no creditDivisor — total bet assumed to be bet x 50.";
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("[InitDataConverter]")).map(({ level, text }) => [level, text]),
+      [["error", line]],
+    );
+    assert.equal(await game.text("Lines/Count"), "");
+    await game.takeFaults();
+  }
+});
