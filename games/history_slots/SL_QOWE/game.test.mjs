@@ -1031,3 +1031,25 @@ test("details: effects switched off stay off through a loss of focus and its ret
   assert.equal(await musicVolume(game), heard);
   assert.deepEqual(await heardWhile(game, () => spin(game, "one line").then(() => game.rest())), []);
 });
+
+test("details: a wheel's credits within a hundredth of a segment's land on it; further off, the wheel says so, stands still and still pays", async (t) => {
+  for (const [value, matches] of [
+    [50.004, true],
+    [50.02, false],
+  ]) {
+    const game = await open(t);
+    game.server.force("unmatched wheel");
+    game.server.fault("SPIN", { edit: ({ features }) => (features.wheelBonus.result.value = value), times: 1 });
+    await game.tap("Spin");
+    await game.untilVisible("SwipeArea", { within: 15 });
+    const before = (await game.node("Stand/Wheel")).rotation;
+    await game.drag("SwipeArea", { y: 200 });
+    await game.step(2);
+    const turned = (await game.node("Stand/Wheel")).rotation !== before;
+    const told = game.log.some(({ text }) => text === "Could not find matching segment on main wheel!");
+    assert.deepEqual([turned, told], [matches, !matches], `${value}`);
+    await game.takeFaults();
+    await game.rest();
+    await game.checkBalance();
+  }
+});
