@@ -667,3 +667,11 @@ test("details: the bet wraps at both ends, each way with its own cue, and a bala
   await exact.rest();
   await exact.checkBalance();
 });
+
+test("details: the games awarded pop in over 0.4 s, rest 5 s, swell in 0.12 s and shrink away in 0.25 s", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilVisible("GamesAwarded", { within: 30, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("GamesAwarded")), { every: 0 }), 0.4 + 5 + 0.12 + 0.25, 0.05);
+});
