@@ -673,5 +673,9 @@ test("details: the games awarded pop in over 0.4 s, rest 5 s, swell in 0.12 s an
   game.server.force("trigger");
   await game.tap("Spin");
   await game.untilVisible("GamesAwarded", { within: 30, every: 0 });
-  near(await game.timeUntil(async () => !(await game.visible("GamesAwarded")), { every: 0 }), 0.4 + 5 + 0.12 + 0.25, 0.05);
+  near(
+    await game.timeUntil(async () => !(await game.visible("GamesAwarded")), { every: 0 }),
+    0.4 + 5 + 0.12 + 0.25,
+    0.05,
+  );
 });
