@@ -1266,3 +1266,23 @@ test("details: the history numbers a later page's rows on from the pages before,
   assert.equal((await game.node("TotalWinLoss/Value")).color, "#ff5a52ff");
   assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, false]);
 });
+
+test("details: an init without features stakes a hundred times the bet and sells nothing, and a multiplier of 1 or less stakes the bet alone", async (t) => {
+  for (const [edit, stake, buys] of [
+    [(init) => delete init.features, "5.00", false],
+    [(init) => (init.features.betMultiplier = 0), "0.05", true],
+    [(init) => (init.features.betMultiplier = 3), "0.15", true],
+  ]) {
+    const game = await launch(t, "SL_ROJA", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+    assert.equal(await game.text("BetControls/Bet/Value"), stake);
+    // The button stands either way once loading is over; without the feature it only sounds.
+    await game.tap("BuyOpen");
+    await game.step(0.5);
+    assert.equal(await game.visible("BuyFreeSpinPanel"), buys, stake);
+  }
+});

@@ -1478,3 +1478,23 @@ test("details: a landing takes 0.665 s at every speed, and a trigger's scatters 
     near(await untilShown(game, "FreeGamesCard"), 0.665 + (turbo ? 1.5 : 2), 0.05);
   }
 });
+
+test("details: the free games' card shows the init's multiplier of 1 as it stands, and 3 for one of 0", async (t) => {
+  for (const [winMultiplier, shown] of [
+    [1, "1"],
+    [0, "3"],
+  ]) {
+    const game = await launch(t, "SL_JOZA", {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", {
+          edit: (init) => (init.features.freeGames.winMultiplier = winMultiplier),
+          times: 1,
+        });
+      },
+    });
+    await spin(game, "free spins");
+    await game.untilVisible("FreeGamesCard", { within: 30 });
+    assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), shown, `${winMultiplier}`);
+  }
+});

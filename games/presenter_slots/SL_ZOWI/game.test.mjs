@@ -1585,3 +1585,15 @@ test("details: three golden cats without a server count give 7 free spins, and t
   assert.deepEqual(seen, [], "the stop shows in the free spins");
   assert.equal(await game.tappable("Spin"), false);
 });
+
+test("details: a wild that lands in the base game leaves no copy over its cell", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => (payload.matrix[0][0] = "0"));
+  let copied = false;
+  await game.until(async () => {
+    copied ||= await game.visible("StickyWild0");
+    return game.tappable("Spin");
+  });
+  await game.step(1);
+  assert.equal(copied || (await game.visible("StickyWild0")), false);
+});

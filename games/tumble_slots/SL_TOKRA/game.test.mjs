@@ -1087,3 +1087,15 @@ test("details: with the ante on, a win's tier is counted against the bet the ant
   await celebratesFor(game, [[5, 3]]);
   assert.equal(await game.shownBalance(), game.server.balance);
 });
+
+test("details: the mute button pressed on a sounding game mutes it and leaves the slider where it stands", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Sound");
+  const heard = async () => (await game.playing()).some(({ volume }) => volume > 0);
+  await game.drag("SoundPanel/Volume", { x: -600 });
+  await game.tap("SoundPanel/Mute");
+  const level = await game.text("SoundPanel/Level");
+  assert.notEqual(level, "0");
+  await game.tap("SoundPanel/Mute");
+  assert.deepEqual([await game.text("SoundPanel/Level"), await heard()], [level, false]);
+});
