@@ -12,7 +12,7 @@ const auto info = Reflect<OrientationChange, Orientation>("Kit", "OrientationCha
 } // namespace
 
 void OrientationChange::DeviceCheck(std::string device) {
-    Log::Info("[OrientationChange] Device detected: {}", device);
+    if (!options.deviceLog.empty()) Log::Info(fmt::runtime(options.deviceLog), device);
     currentDevice = ToLower(device);
     ApplyMatch(lastWidth < 1 ? Screen::Width() : lastWidth, lastHeight < 1 ? Screen::Height() : lastHeight);
 }
