@@ -659,3 +659,19 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     fromStake: false,
   });
 });
+
+test("a link lost over the free spins' total closes it, unread, and lets the balance go to the server's; a free spin's win of nothing wishes no luck", async (t) => {
+  const game = await open(t);
+  game.server.force("bonus only");
+  await game.tap("Spin");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.session.state.free.remaining = 1;
+  game.server.force("loss");
+  await game.tap("SpinControls/Start");
+  await game.untilVisible(TOTAL, { within: 30 });
+  assert.equal(await game.visible("WinReadout/GoodLuck"), false);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.visible(TOTAL), false);
+  await game.checkBalance();
+});
