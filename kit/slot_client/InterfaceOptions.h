@@ -87,6 +87,10 @@ struct InterfaceOptions {
     bool usesSpaceKey = true;
     /// The full-screen indicator starts from the window's state instead of "not expanded".
     bool readsFullscreen = false;
+    /// Each report of full screen, the launcher's or the host's, is logged as "[UI] OnFullscreenChanged callback:
+    /// isFullscreen=1, newState=True", and the change it makes as "[UI] Button states synced to fullscreen: EXPANDED"
+    /// (or SHRINK); a report of the state shown changes nothing.
+    bool logsFullscreen = false;
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};

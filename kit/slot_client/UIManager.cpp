@@ -41,8 +41,20 @@ void UIManager::Attach(GameManager& game) {
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
     hud.FollowLatency(session, *this);
 
-    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
+    if (options.logsFullscreen)
+        FollowFullscreen(this, [this](bool expanded) { OnFullscreenChanged(expanded ? "1" : "0"); });
+    else FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
+}
+
+void UIManager::OnFullscreenChanged(std::string isFullscreen) {
+    const bool expanded = isFullscreen == "1";
+    if (!options.logsFullscreen) return SetExpandShrinkButtons(expanded);
+    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", isFullscreen,
+              expanded ? "True" : "False");
+    if (expanded == isExpanded) return;
+    SetExpandShrinkButtons(expanded);
+    Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
 }
 
 void UIManager::BindSpinButtons() {

@@ -46,7 +46,7 @@ public:
 
     // Messages that a host may send by name; "1" is yes.
     void OnFocusChanged(std::string value);
-    void OnFullscreenChanged(std::string isFullscreen) { SetExpandShrinkButtons(isFullscreen == "1"); }
+    void OnFullscreenChanged(std::string isFullscreen);
     void OpenQuitPopup();
 
     const Hud hud;
@@ -89,7 +89,10 @@ private:
     void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
-    void SetExpandShrinkButtons(bool isExpanded) { hud.ShowFullscreen(isExpanded); }
+    void SetExpandShrinkButtons(bool expanded) {
+        isExpanded = expanded;
+        hud.ShowFullscreen(expanded);
+    }
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
     bool HoldsBalance() const;
@@ -101,6 +104,8 @@ private:
     float autoPlayIconTurn = 0;
     /// A hold of the spin button that opened nothing for want of a stake: its release is a plain press.
     bool heldWithoutStake = false;
+    /// What the full-screen indicator shows.
+    bool isExpanded = false;
     double currentWinDisplayValue = 0;
     Tween winCount;
     double winCountTarget = 0;

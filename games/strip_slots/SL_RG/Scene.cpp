@@ -19,6 +19,8 @@ Slot::ClientOptions Options() {
                                 .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
                                 .ui = {.usesSpaceKey = false,
                                        .readsFullscreen = true,
+                                       // Each report of full screen, the launcher's or the host's, is logged.
+                                       .logsFullscreen = true,
                                        .sounds = {.speed = "button",
                                                   .autoPlaySelect = "",
                                                   .soundPanelOpen = "button",

@@ -675,3 +675,37 @@ test("a link lost over the free spins' total closes it, unread, and lets the bal
   assert.equal(await game.visible(TOTAL), false);
   await game.checkBalance();
 });
+
+test("each report of full screen is logged with the change it makes, the first as the game starts; a balance pushed under the free spins' hold waits for their take", async (t) => {
+  const game = await open(t);
+  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
+  assert.deepEqual(lines(), ["[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False"]);
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
+  await game.frames(1);
+  assert.deepEqual(lines().slice(1), [
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+    "[UI] Button states synced to fullscreen: EXPANDED",
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
+    "[UI] Button states synced to fullscreen: SHRINK",
+  ]);
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+
+  game.server.force("bonus only");
+  await game.tap("Spin");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const held = await game.text("Balance");
+  game.server.syncBalance(555);
+  await game.frames(3);
+  assert.equal(await game.text("Balance"), held);
+  game.server.session.state.free.remaining = 1;
+  game.server.force("loss");
+  await game.tap("SpinControls/Start");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+  assert.equal(await game.text("Balance"), held);
+  await game.tap(`${TOTAL}/Take`);
+  await game.frames(2);
+  await game.checkBalance();
+});
