@@ -87,10 +87,14 @@ struct InterfaceOptions {
     bool usesSpaceKey = true;
     /// The full-screen indicator starts from the window's state instead of "not expanded".
     bool readsFullscreen = false;
-    /// Each report of full screen, the launcher's or the host's, is logged as "[UI] OnFullscreenChanged callback:
-    /// isFullscreen=1, newState=True", and the change it makes as "[UI] Button states synced to fullscreen: EXPANDED"
-    /// (or SHRINK); a report of the state shown changes nothing.
+    /// Each report of the full-screen state, the platform's or the host's message, is logged with its flag written
+    /// "True" or "False", and each change it makes to the indicator too (kit/widgets' `LoggedFullscreen`).
     bool logsFullscreen = false;
+    /// With it, the state at the start is reported and logged as any later one, rather than shown unlogged.
+    bool reportsFullscreenAtStart = false;
+    /// With it, a host's full-screen message other than "1" or "0" changes nothing and is warned of in these words,
+    /// "{0}" the message.
+    std::string fullscreenRefusal = {};
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};

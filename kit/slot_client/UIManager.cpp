@@ -42,19 +42,20 @@ void UIManager::Attach(GameManager& game) {
     hud.FollowLatency(session, *this);
 
     if (options.logsFullscreen)
-        FollowFullscreen(this, [this](bool expanded) { OnFullscreenChanged(expanded ? "1" : "0"); });
+        fullscreen.Follow(
+            this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.reportsFullscreenAtStart,
+            options.readsFullscreen);
     else FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
 }
 
 void UIManager::OnFullscreenChanged(std::string isFullscreen) {
-    const bool expanded = isFullscreen == "1";
-    if (!options.logsFullscreen) return SetExpandShrinkButtons(expanded);
-    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", isFullscreen,
-              expanded ? "True" : "False");
-    if (expanded == isExpanded) return;
-    SetExpandShrinkButtons(expanded);
-    Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
+    if (!options.fullscreenRefusal.empty() && isFullscreen != "1" && isFullscreen != "0") {
+        Log::Warning(fmt::runtime(options.fullscreenRefusal), isFullscreen);
+        return;
+    }
+    if (options.logsFullscreen) fullscreen.Report(isFullscreen);
+    else SetExpandShrinkButtons(isFullscreen == "1");
 }
 
 void UIManager::BindSpinButtons() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/widgets/FollowFullscreen.h"
+
 #include "kit/slot_client/Panels.h"
 
 namespace Kit {
@@ -89,10 +91,7 @@ private:
     void OnSpinButtonPressed();
     void OnStopButtonPressed();
     void OnAutoPlayStopPressed();
-    void SetExpandShrinkButtons(bool expanded) {
-        isExpanded = expanded;
-        hud.ShowFullscreen(expanded);
-    }
+    void SetExpandShrinkButtons(bool isExpanded) { hud.ShowFullscreen(isExpanded); }
     ControlSounds& Sounds() const;
     Routine WaitForInitialization();
     bool HoldsBalance() const;
@@ -104,8 +103,8 @@ private:
     float autoPlayIconTurn = 0;
     /// A hold of the spin button that opened nothing for want of a stake: its release is a plain press.
     bool heldWithoutStake = false;
-    /// What the full-screen indicator shows.
-    bool isExpanded = false;
+    /// With `InterfaceOptions::logsFullscreen`.
+    LoggedFullscreen fullscreen{false, true};
     double currentWinDisplayValue = 0;
     Tween winCount;
     double winCountTarget = 0;
