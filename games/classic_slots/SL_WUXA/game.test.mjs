@@ -15,7 +15,7 @@ import {
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
 import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
-import { startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import { checkFullscreenReportsLogged, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -499,19 +499,7 @@ test("the end's title grows from nothing for 1 s and shrinks back for the next, 
 
 test("full-screen reports, the host's message or the launcher's, are logged, and so is the change they make", async (t) => {
   const game = await open(t);
-  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
-  await game.frames(1);
-  assert.deepEqual(lines(), [
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] Button states synced to fullscreen: EXPANDED",
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
-    "[UI] Button states synced to fullscreen: SHRINK",
-  ]);
-  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+  await checkFullscreenReportsLogged(game);
   await game.leave();
 });
 

@@ -16,6 +16,7 @@ import {
 } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
+import { checkFullscreenReportsLogged, checkRulesOpenAtTop } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -565,31 +566,8 @@ test("the menu fades in over 0.35 s, the rules open at their top again, and each
   await game.tap("SettingsOpen");
   const alpha = async () => (await game.node("SettingsPanel")).alpha;
   near(await game.timeUntil(async () => (await alpha()) >= 0.999, { every: 0 }), 0.35, 0.04);
-  await game.tap("SettingsPanel/Rules");
+  await game.tap("SettingsClose");
   await game.step(0.5);
-  const top = async () => (await game.tree("RulesPanel/Scroll"))[0].children[0].children[0].box.y;
-  const atTop = await top();
-  await game.wheel("RulesPanel/Scroll", -10);
-  await game.step(1);
-  assert.notEqual(await top(), atTop, "the rules did not scroll");
-  await game.tap("RulesPanel/Back");
-  await game.step(0.5);
-  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-  await game.step(0.5);
-  near(await top(), atTop, 1);
-  await game.tap("RulesPanel/Back");
-
-  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
-  await game.frames(1);
-  assert.deepEqual(lines(), [
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] Button states synced to fullscreen: EXPANDED",
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
-    "[UI] Button states synced to fullscreen: SHRINK",
-  ]);
-  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+  await checkRulesOpenAtTop(game);
+  await checkFullscreenReportsLogged(game);
 });

@@ -1,4 +1,5 @@
 import {
+  checkFullscreenReportsLogged,
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
@@ -678,20 +679,7 @@ test("a link lost over the free spins' total closes it, unread, and lets the bal
 
 test("each report of full screen is logged with the change it makes, the first as the game starts; a balance pushed under the free spins' hold waits for their take", async (t) => {
   const game = await open(t);
-  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
-  assert.deepEqual(lines(), ["[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False"]);
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
-  await game.frames(1);
-  assert.deepEqual(lines().slice(1), [
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] Button states synced to fullscreen: EXPANDED",
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
-    "[UI] Button states synced to fullscreen: SHRINK",
-  ]);
-  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+  await checkFullscreenReportsLogged(game, ["[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False"]);
 
   game.server.force("bonus only");
   await game.tap("Spin");

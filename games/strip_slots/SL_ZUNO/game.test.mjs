@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import {
   checkMalformedSizes,
+  checkRulesOpenAtTop,
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   spinRequestLines,
@@ -1433,17 +1434,6 @@ describe("the free spins' way in and out, and the pace after a big win", () => {
     await game.tap("AutoStop");
     await game.rest();
 
-    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-    await game.step(0.5);
-    const top = async () => (await game.tree("RulesPanel/Scroll"))[0].children[0].children[0].box.y;
-    const atTop = await top();
-    await game.wheel("RulesPanel/Scroll", -10);
-    await game.step(1);
-    assert.notEqual(await top(), atTop, "the rules did not scroll");
-    await game.tap("RulesPanel/Back");
-    await game.step(0.5);
-    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
-    await game.step(0.5);
-    near(await top(), atTop, 1);
+    await checkRulesOpenAtTop(game);
   });
 });
