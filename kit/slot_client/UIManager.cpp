@@ -45,7 +45,10 @@ void UIManager::Attach(GameManager& game) {
         fullscreen.Follow(
             this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.reportsFullscreenAtStart,
             options.readsFullscreen);
-    else FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
+    else if (options.logsFullscreenMessages) {
+        fullscreen.Shows([this](bool expanded) { SetExpandShrinkButtons(expanded); });
+        FollowFullscreen(this, [this](bool expanded) { fullscreen.Take(expanded); }, options.readsFullscreen);
+    } else FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
 }
 
@@ -54,7 +57,7 @@ void UIManager::OnFullscreenChanged(std::string isFullscreen) {
         Log::Warning(fmt::runtime(options.fullscreenRefusal), isFullscreen);
         return;
     }
-    if (options.logsFullscreen) fullscreen.Report(isFullscreen);
+    if (options.logsFullscreen || options.logsFullscreenMessages) fullscreen.Report(isFullscreen);
     else SetExpandShrinkButtons(isFullscreen == "1");
 }
 

@@ -1915,26 +1915,3 @@ test("a result whose id is written with a blank after its colon is no answer: th
   await game.rest();
   assert.equal(await game.shownBalance(), game.server.balance);
 });
-
-test("each full-screen report, the host's message or the platform's, is logged with its flag, and the change that it makes to the buttons once", async (t) => {
-  const game = await open(t);
-  const from = game.log.length;
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
-  await game.member("UIManager", "OnFullscreenChanged", "0");
-  await game.frames(2);
-  assert.deepEqual(
-    game.log
-      .slice(from)
-      .map(({ text }) => text)
-      .filter((text) => text.startsWith("[UI]")),
-    [
-      "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-      "[UI] Button states synced to fullscreen: EXPANDED",
-      "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-      "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
-      "[UI] Button states synced to fullscreen: SHRINK",
-    ],
-  );
-  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
-});

@@ -1,4 +1,5 @@
 import {
+  checkPressShrinks,
   endlessAutoSpinScenario,
   stopThroughAutoSpinScenario,
   stopThroughManualSpinScenario,
@@ -708,21 +709,5 @@ test("the paytable opens on its first of three pages, and its arrows turn it rou
   assert.deepEqual(await game.overflows("RulesPanel"), []);
 });
 
-test("a press shrinks the bet and settings buttons to 0.8 in 0.2 s and its release brings them back; the pointer over them alone changes nothing", async (t) => {
-  const game = await open(t, "SL_ZEXA");
-  for (const target of ["BetPlus", "BetMinus", "SettingsOpen"]) {
-    const point = await game.aim(target);
-    await game.send("pointer", { action: "move", ...point });
-    await game.step(0.3);
-    assert.equal((await game.node(target)).scale.x, 1, `${target} under the pointer`);
-    await game.pointer("down", point);
-    await game.step(0.1);
-    const halfway = (await game.node(target)).scale.x;
-    assert.ok(halfway < 1 && halfway > 0.8, `${target} on its way: ${halfway}`);
-    await game.step(0.15);
-    assert.equal((await game.node(target)).scale.x, 0.8, `${target} pressed`);
-    await game.pointer("up", point);
-    await game.step(0.25);
-    assert.equal((await game.node(target)).scale.x, 1, `${target} released`);
-  }
-});
+test("a press shrinks the bet and settings buttons to 0.8 in 0.2 s and its release brings them back; the pointer over them alone changes nothing", async (t) =>
+  checkPressShrinks(await open(t, "SL_ZEXA")));
