@@ -1278,7 +1278,7 @@ test("in every upright window the ore wagon and the railway stand whole, clear o
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_YUXI", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
 
-describe("details from the middle of the rules", () => {
+describe("the rules' finer points", () => {
   /** Launches on an init that `edit` changes, with 100 in the purse. */
   const openOn = (t, edit) =>
     launch(t, "SL_YUXI", {
@@ -1699,7 +1699,7 @@ describe("details from the middle of the rules", () => {
   });
 });
 
-describe("a second look at the free games and the respins", () => {
+describe("the free games and the respins", () => {
   test("respins put a running autoplay aside as free games do, its stop gone, and give it back counted when they end", async (t) => {
     const game = await open(t);
     for (const outcome of ["loss", "cold respin", "loss"]) game.server.force(outcome);
