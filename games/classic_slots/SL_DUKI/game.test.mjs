@@ -535,7 +535,7 @@ test("the gift and the sparkles at the backdrop's edges show only in a window wi
   await checkEdgeScenery(await launch(t, "SL_DUKI"));
 });
 
-describe("a second look", () => {
+describe("the readouts, the big win, autoplay and free games, at their finer points", () => {
   test("upright, the total pay and the win read with their words, two decimals, and good luck over a win of 0", async (t) => {
     const game = await open(t);
     await game.resize(...PORTRAIT);

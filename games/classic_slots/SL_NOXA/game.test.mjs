@@ -490,7 +490,7 @@ describe("the reels' landings, at their rules' edges", () => {
   });
 });
 
-describe("a second look", () => {
+describe("the readouts, the panels and autoplay, at their finer points", () => {
   test("a balance is rounded to three decimals, and one that rounds to a whole number reads without a point", async (t) => {
     const game = await open(t);
     for (const [balance, text] of [
