@@ -1,6 +1,6 @@
 // A window that changes its shape reaches a game as the platform's size: the game's layout stands as it was through
-// the game's own wait, then turns or refits over its own transition, and only then. Meanwhile only the scaler follows
-// the window, at the match last applied.
+// the game's own wait (the peg-drop game has none), then turns or refits over its own transition, and only then.
+// Meanwhile only the scaler follows the window, at the match last applied.
 import { assert, launch, LANDSCAPE, test } from "../tests/support/game.mjs";
 import { stageTurn } from "../kit/orientation/scenarios.mjs";
 
@@ -69,3 +69,21 @@ for (const [code, { wait, transition, turns, tall = TALL }] of games) {
     }
   });
 }
+
+test("OT_DRUMY begins its change of layout as the platform's size comes, with no wait", async (t) => {
+  const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
+  await game.resize(...LANDSCAPE);
+  await game.step(2);
+  const from = game.log.length;
+  await game.resize(...TALL);
+  await game.step(STEP);
+  const lines = game.log.slice(from).map(({ text }) => text);
+  for (const line of [
+    "Applying orientation change to active game: 1080,1920",
+    "[OrientationChange] ========== NEW ORIENTATION: 1080x1920 ==========",
+  ])
+    assert.ok(
+      lines.some((text) => text.includes(line)),
+      `${line}\n${lines.join("\n")}`,
+    );
+});
