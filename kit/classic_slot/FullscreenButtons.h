@@ -1,6 +1,6 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/widgets/FollowFullscreen.h"
 
 namespace Kit::Classic {
 
@@ -19,12 +19,11 @@ public:
 private:
     /// The launcher reports full screen, or not: the expand and shrink buttons show which.
     void OnFullscreenReported(bool expanded);
-    /// A report or a message of full screen, logged as `fullscreenLog` says.
-    void FollowFullscreenLogged(const std::string& value, bool expanded);
+    bool LogsReports() const;
     void SetExpandShrinkButtons(bool expanded);
 
     Interface& ui;
-    bool isExpanded = false;
+    LoggedFullscreen state{false, true};
 };
 
 } // namespace Kit::Classic

@@ -139,8 +139,13 @@ test("winning cells are covered, whatever the shape of their positions or the re
 
 test("a respin holds the centre reel, and starts on a tap or after 2 s, for nothing", async (t) => {
   const game = await open(t);
+  const mark = game.sounds.length;
   await spin(game, "respin with a small win");
   await game.untilVisible("RespinOverlay", { every: 0 });
+  assert.ok(
+    game.sounds.slice(mark).some(({ clip }) => clip === "wild"),
+    "the held wild is heard",
+  );
   assert.equal(await game.tappable("BetPlus"), false);
   near(await game.timeUntil(() => game.visible("RespinReelsGlow/Glow")), 2);
   await game.step(1);
@@ -389,7 +394,7 @@ test("a respin's big win opens its popup once, as the respin lands, and never ov
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_QADO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
 
-describe("details from the middle of the round", () => {
+describe("the round's finer points", () => {
   test("the big win is measured on the grand total when there is one, and on the win when it is 0", async (t) => {
     const game = await open(t);
     await chooseQuick(game);
