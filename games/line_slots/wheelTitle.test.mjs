@@ -11,7 +11,8 @@ for (const code of ["SL_HOTU", "SL_ZIJO", "SL_ZIPA"])
     const game = await launch(t, code);
     for (const window of [LANDSCAPE, PORTRAIT]) {
       await game.resize(...window);
-      await game.step(1);
+      // Past the slowest of the three turns: a second's wait for the platform's size, and half a second's turn.
+      await game.step(1.6);
       await spin(game, "wheel");
       await game.untilVisible("BonusPanel", { within: 8 });
       const title = (await game.node("BonusPanel/Title")).box;

@@ -63,22 +63,7 @@ void Orientation::LogApplied(int width, int height, float match) const {
                  width > height ? "True" : "False");
 }
 
-void Orientation::LateUpdate() {
-    KeepDesignInWindow();
-    CoverWindow();
-}
-
-void Orientation::KeepDesignInWindow() {
-    const Vec2 window = Screen::Size();
-    if (!hasApplied || window == std::exchange(lastWindow, window) || matchTween.IsActive()) return;
-    // The word of a new window comes late. Meanwhile no part of the design may lie past the window's edge, out of the
-    // player's reach: a window that the design as it stands does not fit is followed at once.
-    const Vec2 reference = scaler->ReferenceResolution();
-    const Vec2 design = isTurned ? Vec2(reference.y, reference.x) : reference;
-    if (scaler->ScaleFactor() <= std::min(window.x / design.x, window.y / design.y) * 1.0001f) return;
-    pendingSwitch.Cancel();
-    ApplyMatch(int(window.x), int(window.y));
-}
+void Orientation::LateUpdate() { CoverWindow(); }
 
 void Orientation::CoverWindow() {
     const Vec2 window = GetNode().Size();

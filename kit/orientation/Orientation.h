@@ -80,7 +80,9 @@ struct OrientationOptions {
 
 /// A game's half of the platform's orientation contract; the launcher finds it as "OrientationChange". It sits on the
 /// game's canvas and keeps the stage, in which the game is built, covering the window however it is turned.
-/// `OrientationChange` and `TurningOrientation` are its two forms.
+/// A new window reaches it as the platform's `SwitchDisplay`, unless a two-layout game watches the window itself
+/// (`watchesWindow`); until then only the scaler follows the window, at the match last applied. `OrientationChange` and
+/// `TurningOrientation` are its two forms.
 class Orientation : public Component {
 public:
     /// Applies "width,height" after a wait; the newest call wins.
@@ -111,7 +113,6 @@ protected:
     Ref<CanvasScaler> scaler;
 
 private:
-    void KeepDesignInWindow();
     void CoverWindow();
 
     Ref<Node> UIWrapper;
@@ -119,7 +120,6 @@ private:
     Timer pendingSwitch;
     bool isTurned = false;
     bool hasApplied = false;
-    Vec2 lastWindow{0};
 };
 
 /// Builds a game's canvas with its orientation: `auto& orientation = BuildStage<OrientationChange>(root);`.

@@ -199,23 +199,31 @@ TEST_F(OrientationTest, ATurnedDesignFitsWhole) {
         EXPECT_NEAR(TurningOrientation::MatchFor(window, {1920, 1080}), match, 0.001) << window.x;
 }
 
-TEST_F(OrientationTest, AWindowThatTheDesignNoLongerFitsIsFollowedAtOnceOthersWaitForTheWord) {
-    Screen::SetSize(2340, 1080);
-    auto& orientation = BuildStage<TurningOrientation>(root, TurningOrientation::standard);
+TEST_F(OrientationTest, ANewWindowTurnsTheDesignOnlyOnThePlatformsWordAfterItsWait) {
+    Screen::SetSize(1560, 720);
+    auto& orientation = BuildStage<TurningOrientation>(root, OrientationOptions{});
     const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+    const Node& stage = orientation.Stage();
     Frames(2);
     const float wide = scaler.Match();
-    const auto fitsWhole = [&scaler] { return scaler.ScaleFactor() * 1920 <= float(Screen::Width()) + 0.5f; };
+    const float wideScale = scaler.ScaleFactor();
 
-    Screen::SetSize(2400, 1080);
-    Seconds(0.7);
-    EXPECT_EQ(scaler.Match(), wide) << "a window that the design still fits waits for the platform's word";
-    Screen::SetSize(1024, 768);
-    Frames(1);
-    EXPECT_FALSE(fitsWhole());
-    Seconds(0.6);
-    EXPECT_TRUE(fitsWhole());
-    EXPECT_NEAR(scaler.Match(), TurningOrientation::MatchFor({1024, 768}, {1920, 1080}), 0.001);
+    Screen::SetSize(1080, 1920);
+    Seconds(1);
+    EXPECT_EQ(scaler.Match(), wide) << "the window alone moves no layout";
+    EXPECT_NEAR(std::remainder(stage.Rotation(), 360), 0, 0.01);
+    EXPECT_NE(scaler.ScaleFactor(), wideScale) << "the scaler follows the window at the match applied";
+
+    orientation.SwitchDisplay("1080,1920");
+    Seconds(0.15);
+    EXPECT_NEAR(std::remainder(stage.Rotation(), 360), 0, 0.01) << "within the wait";
+    Seconds(0.15);
+    const float turning = std::remainder(stage.Rotation(), 360);
+    EXPECT_LT(turning, -1);
+    EXPECT_GT(turning, -89) << "under way";
+    Seconds(0.2);
+    EXPECT_NEAR(std::remainder(stage.Rotation(), 360), -90, 0.01);
+    EXPECT_NEAR(scaler.Match(), TurningOrientation::MatchFor({1080, 1920}, {1920, 1080}), 0.001);
 }
 
 } // namespace

@@ -52,7 +52,7 @@ test("amounts far from the tours' read with two decimals and the bets as they ar
   await game.frames(2);
   await game.screenshot(t.shot("tovu-wins.png"));
   await game.resize(...PORTRAIT);
-  await game.step(1);
+  await game.step(1.6);
   assert.equal(await game.text("Win/Value"), "250000.00");
   await fits("in portrait, a win");
   await game.screenshot(t.shot("tovu-portrait.png"));

@@ -153,6 +153,7 @@ test("the count panel leaves the reset button and the board clear, and stands wh
     Math.min(a.y + a.height, b.y + b.height) > Math.max(a.y, b.y);
   for (const [width, height] of [LANDSCAPE, PORTRAIT, ODD_WINDOWS.tablet]) {
     await game.resize(width, height);
+    await game.step(0.5);
     await game.tap("Random");
     await game.step(0.2);
     const { box: panel } = await game.node("RandomPanel");

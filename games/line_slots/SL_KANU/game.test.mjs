@@ -18,7 +18,6 @@ import {
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
 import { apart, edgeViews } from "../../../kit/widgets/testing.mjs";
-import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
 import { describe } from "node:test";
 import { forks, herd } from "./art.mjs";
 
@@ -149,21 +148,21 @@ test("the way out logs each press: the exit, then the quit popup's no, cross and
   await checkWayOutLog(await start(t));
 });
 
-test("a 4:3 window brings the stage to the tablet scale, and keeps the controls in reach on the way", async (t) => {
+test("a 4:3 window brings the stage to the tablet scale once the platform's size applies, a second after it", async (t) => {
   const game = await start(t);
+  let before = 1;
   for (const [width, height, scale] of [
     [1024, 768, 0.9],
     [2400, 1080, 1],
     [1024, 768, 0.9],
   ]) {
     await game.resize(width, height);
-    let cut;
-    for (let look = 0; look < 15; look++) {
-      cut = await checkReachWhileStill(game, cut);
-      await game.step(0.1);
-    }
+    await game.step(0.9);
+    assert.equal((await game.node("OC/Stage")).scale.x, before, `${width}x${height} within the wait`);
+    await game.step(0.7);
     assert.deepEqual([(await game.node("OC/Stage")).scale.x, await game.offscreen()], [scale, []]);
     assert.ok(await game.tappable("Spin"));
+    before = scale;
   }
 });
 

@@ -256,8 +256,8 @@ test("a window turned at each step of the whirl shows the same whirl, buttons an
     const { figures, ...before } = await seen();
     tall = !tall;
     await game.resize(...(tall ? PORTRAIT : [1920, 1080]));
-    // Once the design has turned.
-    await game.step(0.3);
+    // Once the design has turned, the platform's size applied after its wait.
+    await game.step(0.5);
     const { figures: after, ...now } = await seen();
     assert.deepEqual(now, before, moment);
     if (!counting) assert.deepEqual(after, figures, moment);
@@ -273,7 +273,7 @@ test("a window turned at each step of the whirl shows the same whirl, buttons an
   await game.untilVisible("BlackWheelOverlay", { within: 15 });
   near(await rotation(game, "SingleBonusWheel"), 63, 0.5);
   await game.untilVisible("WheelEndPanel", { within: 5 });
-  await game.step(4.5);
+  await game.step(4.3);
   await turn("the award panel");
   assert.deepEqual(
     await Promise.all(["WheelWin", "LineMultiplier", "TotalWin"].map((row) => game.text(`${row}/Value`))),

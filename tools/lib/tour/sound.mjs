@@ -7,6 +7,8 @@ import { checkOverflows, checkReach, checkReachWhileStill, Watcher } from "./Wat
 
 const TURN_SECONDS = 2;
 const TURN_LOOKS = 20;
+/** The longest that a game holds its layout after the platform's word of a new window, and then takes to turn. */
+const TURN_WAIT_SECONDS = 1.5;
 
 /** So that no run of losses ends the tour. */
 export const deepPockets = (server) => (server.balance = 10_000);
@@ -49,12 +51,16 @@ async function showPanels(game, prefix) {
   }
 }
 
-/** A game may take a moment to follow the window, but meanwhile it leaves no control out of reach. */
+/**
+ * A game follows the window on the platform's word, after a wait of its own, and then leaves no control out of reach
+ * while it changes.
+ */
 async function turnTo(game, size) {
   await game.resize(...size);
   let cut;
-  for (let look = 0; look < TURN_LOOKS; look++) {
+  for (let look = 1; look <= TURN_LOOKS; look++) {
     await game.step(TURN_SECONDS / TURN_LOOKS);
+    if ((look * TURN_SECONDS) / TURN_LOOKS < TURN_WAIT_SECONDS) continue;
     // A live table slides its bet controls away while the bets are closed.
     const during = `while it changes to ${size.join("x")}`;
     cut = (await game.player.isAtRest(game)) ? await checkReachWhileStill(game, cut, during) : undefined;
