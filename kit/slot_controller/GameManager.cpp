@@ -26,7 +26,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, SpinOpti
 
 void GameManager::Start() {
     BindSpinButtons();
-    SetButton(*hud.AutoSpinStop_Button, [this] { StopAutoSpinSequence(); });
+    SetButton(*hud.AutoSpinStop_Button, [this] { autoSpins->Stop(); });
     SetButton(*hud.TotalBetMinus_Button, [this] { OnBetChange(false); }, options.betMinusSound);
     SetButton(*hud.TotalBetPlus_Button, [this] { OnBetChange(true); }, options.betPlusSound);
     SetButton(*hud.TurboON_Button, [this] { ToggleTurboMode(); });
@@ -47,7 +47,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
-    SetButton(*hud.AutoSpin_Button, [this] { StartAutoSpin(-1); });
+    SetButton(*hud.AutoSpin_Button, [this] { autoSpins->Start(-1); });
 }
 
 void GameManager::SetButton(Button& button, std::function<void()> action, std::string sound) {
@@ -85,7 +85,7 @@ void GameManager::TakeInit(const InitData& data) {
 }
 
 bool GameManager::IsIdle() const {
-    return initiated && !state->isSpinning && !state->isAutoSpin && !autoSpinRoutine.IsRunning();
+    return initiated && !state->isSpinning && !state->isAutoSpin && !autoSpins->IsRunning();
 }
 
 double GameManager::CurrentTotalBet() const {
@@ -131,10 +131,7 @@ std::string GameManager::FormatMoney(double amount) const {
 void GameManager::ToggleButtonGrp(bool on) {
     for (const auto& button : {hud.SlotStart_Button, hud.AutoSpin_Button})
         if (button) button->SetInteractable(on);
-    if (autoSpinPopupObject) {
-        autoSpinPopupObject->AutoSpin_Button->SetInteractable(on);
-        for (const Ref<Button>& opener : autoSpinPopupObject->openers) opener->SetInteractable(on);
-    }
+    autoSpins->EnablePopup(on);
     if (options.spinLocksPaytable && hud.paytable_Button) hud.paytable_Button->SetInteractable(on);
     if (options.spinLocksTurbo)
         for (const auto& button : {hud.TurboON_Button, hud.TurboOFF_Button})
@@ -142,12 +139,6 @@ void GameManager::ToggleButtonGrp(bool on) {
     hud.TotalBetMinus_Button->SetInteractable(on && (options.betWraps || betCounter > 0));
     hud.TotalBetPlus_Button->SetInteractable(on &&
                                              (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));
-}
-
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    if (hud.AutoSpin_Button) hud.AutoSpin_Button->GetNode().SetActive(!autoActive);
-    hud.AutoSpinStop_Button->GetNode().SetActive(autoActive);
-    hud.AutoSpinStop_Button->SetInteractable(autoActive);
 }
 
 void GameManager::ToggleTurboMode() {
@@ -160,7 +151,7 @@ void GameManager::ToggleTurboMode() {
 void GameManager::OnLinkLost() {
     if (shownBalance.stakeOnShow) shownBalance.ShowServerBalance();
     // Nothing more is played once the link is given up: the run ends with the spin that is out, if any.
-    if (state->isAutoSpin) EndAutoSpin();
+    if (state->isAutoSpin) autoSpins->End();
 }
 
 } // namespace Kit::Controller

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/slot_controller/AutoSpinPopup.h"
+#include "kit/slot_controller/AutoSpins.h"
 #include "kit/slot_controller/Cabinet.h"
 #include "kit/slot_controller/ShownBalance.h"
 #include "kit/slot_controller/SlotController.h"
@@ -70,10 +71,8 @@ class GameManager : public Component {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, SpinOptions options = {});
 
-    /// Both are ignored unless the game is idle.
+    /// Ignored unless the game is idle.
     void ExecuteSpin();
-    /// A negative count runs until something ends it.
-    void StartAutoSpin(int count);
     bool IsIdle() const;
     /// Idle, and with nothing left to count up.
     bool IsAtRest() const { return IsIdle() && !IsCelebrating(); }
@@ -106,12 +105,6 @@ protected:
     virtual void BindSpinButtons();
     virtual bool IsPaidSpin() const { return !state->isFreeSpin; }
     virtual bool ShowsStopButton() const { return !(options.turboStopsQuickly && state->turboMode); }
-    virtual void SetAutoSpinUI(bool autoActive);
-    /// Before each automatic spin; negative without a count.
-    virtual void ShowAutoSpinsLeft(int /*remaining*/) {}
-    /// The pause after an automatic spin, before the next.
-    virtual float AutoSpinDelay() const { return options.autoSpinDelay; }
-    virtual void StopAutoSpinSequence();
     virtual Routine LandReels() { return reels->StopSpin(); }
     /// The spin request's payload: by default `{"betIndex"}` alone.
     virtual Json SpinPayload() const { return {{"betIndex", betCounter}}; }
@@ -126,20 +119,12 @@ protected:
     /// The balance test: the server's balance covers the stake.
     bool CoversBet() const;
     Routine OneSpinFlow();
-    /// The spin under way runs on.
-    void EndAutoSpin();
     /// An answer that could not be read: auto spin ends, the balance shows no figure until the server gives
     /// one, and the player is told in the message popup.
     void TellUnreadRound();
     void ToggleButtonGrp(bool on);
     void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
-    /// The bar's auto-spin button, and the popup's openers, open the popup; its steps, presets and START play as its
-    /// options say. For `BindSpinButtons`.
-    void BindAutoSpinPopup(AutoSpinPopup& popup);
-    /// The bound popup's count, and its cost at the bet that stands: on opening it, at each step and choice, and for a
-    /// control of the game's own that changes the bet. Nothing without a popup.
-    void ShowAutoSpinChoice() const;
 
     double LineBet() const { return init.gameData.bets.at(betCounter); }
     int BetIndex() const { return betCounter; }
@@ -179,12 +164,13 @@ protected:
     bool spinAsked = false;
     /// Whether the server said no to the latest spin: it did not play it, so a run of the game's own still owes it.
     bool spinRefused = false;
-    /// Auto spin was started without a count.
-    bool autoUntilFeature = false;
     ShownBalance shownBalance{*this};
+    /// Auto spin, the template's or the game's own.
+    std::unique_ptr<AutoSpins> autoSpins = std::make_unique<AutoSpins>(*this);
 
 private:
     friend class ShownBalance;
+    friend class AutoSpins;
 
     void TakeInit(const InitData& data);
     void OnBetChange(bool increase);
@@ -195,17 +181,10 @@ private:
     Routine SpinRoutine();
     Routine OnSpin();
     Routine AccumulateResult();
-    Routine AutoSpinRoutine(int count);
-    void OnAutoSpinChange(bool increase);
-    /// A count below 1 takes the popup's own.
-    void ExecuteAutoSpin(int count);
 
     const Ref<SlotController> reels;
-    /// With one, its START and its openers are off and on with the bar's auto-spin button.
-    Ref<AutoSpinPopup> autoSpinPopupObject;
     bool initiated = false;
     int betCounter = 0;
-    RoutineHandle autoSpinRoutine;
 };
 
 } // namespace Kit::Controller

@@ -54,7 +54,7 @@ Routine GameManager::OnSpinEnd() {
     const bool isEntry = triggered && !state->isFreeSpin;
     const int awarded = SpinCount(payload.freeSpins.awarded);
     if (triggered) {
-        EndAutoSpin();
+        autoSpins->End();
         if (isEntry) freeSpinController->BeginSession();
         freeSpinController->RegisterAward(awarded);
         state->isFreeSpin = true;

@@ -73,7 +73,7 @@ Routine GameManager::SpinHoldRoutine() {
     holdRing->SetFillAmount(0);
     if (!hud.SlotStart_Button->IsInteractable() || !IsIdle()) co_return;
     holdConsumed = true;
-    StartAutoSpin(-1);
+    autoSpins->Start(-1);
 }
 
 void GameManager::CancelHold() {

@@ -25,18 +25,20 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .spinLocksTurbo = false,
                                // A pressed stop stays in place, off, until the reels have landed.
                                .stopPressHides = false}),
-      slotManager(reels), uIManager(ui) {}
+      slotManager(reels), uIManager(ui) {
+    autoSpins = std::make_unique<AutoSpins>(*this);
+}
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
-    BindAutoSpinPopup(*uIManager->autoSpin);
+    autoSpins->BindPopup(*uIManager->autoSpin);
 }
 
 void GameManager::OnFocusChanged(std::string value) { ui->OnFocusChanged(std::move(value)); }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) autoSpinsLeft.Clear();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active) manager.autoSpinsLeft.Clear();
 }
 
 // The first init shows the player's display with nothing won yet.
@@ -156,7 +158,7 @@ Routine GameManager::SpecialSpin() {
     if (!CoversBet()) {
         specialSpin = false;
         ui->LowBalPopup();
-        EndAutoSpin();
+        autoSpins->End();
         co_return;
     }
     inSpecialSpin = true;

@@ -31,8 +31,13 @@ private:
     bool IsCelebrating() const override { return uIManager->IsWinPopupOpen(); }
     bool IsPaidSpin() const override { return !state->isFreeSpin && !inSpecialSpin; }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin && !inSpecialSpin; }
-    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
-    void SetAutoSpinUI(bool autoActive) override;
+
+    /// The spins left stand on the auto-stop button.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
+        void ShowActive(bool active) override;
+    };
 
     void PopulatePaytable();
     void CheckWinPopups(double amount);

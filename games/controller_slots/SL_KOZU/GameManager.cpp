@@ -27,6 +27,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
       jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(autoSpin),
       Settings_Button(settingsButton), paytable(*ui), thunderFP(*this, reels.GetNode()),
       corvinFP(*this, reels.GetNode()), fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
+    autoSpins = std::make_unique<AutoSpins>(*this);
     hud.playerCurrentWinning->SetText("0.000");
 }
 
@@ -38,7 +39,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    BindAutoSpinPopup(*autoSpin);
+    autoSpins->BindPopup(*autoSpin);
 }
 
 void GameManager::InitGame(const Json& features) {
@@ -261,7 +262,7 @@ Routine GameManager::AfterSpin() {
     if (state->isAutoSpin) {
         // Auto spin waits through the free spins, and takes up again after them.
         state->isAutoSpin = false;
-        SetAutoSpinUI(false);
+        autoSpins->ShowActive(false);
         autoSpinShouldContinue = true;
     }
     freeSpins->UpdateFreeSpinInfo(
@@ -274,7 +275,7 @@ Routine GameManager::AfterSpin() {
     // Behind the disconnection popup auto spin stays ended.
     if (std::exchange(autoSpinShouldContinue, false) && hasResult && !session->IsLost()) {
         state->isAutoSpin = true;
-        SetAutoSpinUI(true);
+        autoSpins->ShowActive(true);
     }
 }
 
@@ -318,9 +319,9 @@ Routine GameManager::SpinRoutine(SpinHooks given) {
     hooks = {};
 }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) autoSpinsLeft.Clear();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active) manager.autoSpinsLeft.Clear();
 }
 
 } // namespace Platform::Games::SL_KOZU

@@ -56,9 +56,16 @@ private:
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
-    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
-    void SetAutoSpinUI(bool autoActive) override;
-    float AutoSpinDelay() const override { return hasResult && result.payload.currentWinning > 0 ? 2.5f : 1; }
+
+    /// The spins left stand on the auto-stop button, and a win holds the next spin back longer.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
+        void ShowActive(bool active) override;
+        float Delay() const override {
+            return manager.hasResult && manager.result.payload.currentWinning > 0 ? 2.5f : 1;
+        }
+    };
     void Update() override;
 
     void SingleLoopAnimation(bool showAll);

@@ -13,6 +13,7 @@ GameManager::GameManager(const Cabinet& cabinet, const GameParts& parts)
                                .autoSpinDelay = 0.5f,
                                .sync = SyncRule::WarnWhenIdle}),
       parts(parts) {
+    autoSpins = std::make_unique<AutoSpins>(*this);
     SetPlayerCurrentWinning(0);
 }
 
@@ -32,7 +33,7 @@ void GameManager::BindSpinButtons() {
         button->onClick.Add(panel.Get(), &AutoSpinPanelController::CloseIfOpen);
     ui->onOpened.Add(panel, [panel] { panel->CloseIfOpen(); });
     panel->onChoosing.Add(this, [this] { ToggleButtonGrp(false); });
-    panel->onClosedWith.Add(this, [this](int count) { StartAutoSpin(count); });
+    panel->onClosedWith.Add(this, [this](int count) { autoSpins->Start(count); });
 }
 
 void GameManager::InitGame(const Json& features) {
@@ -68,7 +69,7 @@ void GameManager::ResetWinAnimation() {
 }
 
 Routine GameManager::BeforeLanding() {
-    if (autoUntilFeature && payload.iswheeltrigger) EndAutoSpin();
+    if (autoSpins->UntilFeature() && payload.iswheeltrigger) autoSpins->End();
     parts.reels->LayGold(payload.goldenPositions);
     if (payload.wildPositions.empty()) co_return;
     ShowStopButton(false);
@@ -143,7 +144,7 @@ Routine GameManager::AfterSpin() {
 }
 
 Routine GameManager::PlayFreeSpins() {
-    EndAutoSpin();
+    autoSpins->End();
     state->isFreeSpin = true;
     audio->Play("FP");
     co_await parts.freeSpins->RunFreeSpins(
@@ -155,9 +156,9 @@ Routine GameManager::PlayFreeSpins() {
     audio->Play("bg");
 }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive && !state->isSpinning) parts.reels->QuietBoard();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active && !manager.state->isSpinning) manager.parts.reels->QuietBoard();
 }
 
 Task<FreeSpinController::PlayedSpin> GameManager::PlayFreeSpin() {

@@ -41,9 +41,14 @@ private:
     /// The spin that a wild prize leads to costs nothing.
     bool IsPaidSpin() const override { return !state->isFreeSpin && !payload.IsWildTrigger(); }
     bool ShowsStopButton() const override { return IsPaidSpin(); }
-    void ShowAutoSpinsLeft(int remaining) override { parts.autoSpinPanel->UpdateStopCount(remaining); }
-    void StopAutoSpinSequence() override { EndAutoSpin(); }
-    void SetAutoSpinUI(bool autoActive) override;
+
+    /// Auto spin's count is on its panel, its stop ends it at once, and its end quiets a board at rest.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.parts.autoSpinPanel->UpdateStopCount(remaining); }
+        void Stop() override { End(); }
+        void ShowActive(bool active) override;
+    };
 
     Routine PlayWheelBonus();
     Routine PresentWins();

@@ -70,7 +70,7 @@ void Slot_Manager::Start() {
     Controller::GameManager::Start();
     // Auto spin's stop makes no click: the spin under way ends as it would.
     hud.AutoSpinStop_Button->onClick.RemoveAll(this);
-    hud.AutoSpinStop_Button->onClick.Add(this, [this] { StopAutoSpinSequence(); });
+    hud.AutoSpinStop_Button->onClick.Add(this, [this] { autoSpins->Stop(); });
     uFO_Controller->StartUfoVerticalMove();
 }
 
@@ -79,7 +79,7 @@ void Slot_Manager::BindSpinButtons() {
     // Auto spin has no count: it runs until it is stopped, the balance runs short or free plays are won. It makes no
     // click of its own; its first spin is heard.
     hud.AutoSpin_Button->onClick.Add(this, [this] {
-        if (!state->isFreeSpin) StartAutoSpin(-1);
+        if (!state->isFreeSpin) autoSpins->Start(-1);
     });
 }
 
@@ -265,7 +265,7 @@ Routine Slot_Manager::AfterSpin() {
     if (!hasResult || !result.payload.isFreeSpin) co_return;
     const bool entering = !state->isFreeSpin;
     if (state->isAutoSpin) wasAutoSpinOn = true;
-    if (state->isAutoSpin) EndAutoSpin();
+    if (state->isAutoSpin) autoSpins->End();
     freeSpinCount = std::max(0, result.payload.freeSpinCount);
     face->ShowFreeSpinPopup(freeSpinCount);
     co_await Wait(2);
@@ -295,7 +295,7 @@ Routine Slot_Manager::FreeSpinRoutine() {
         // Auto spin goes on once the spin that won the free plays has ended.
         StartRoutine([](Slot_Manager& self) -> Routine {
             co_await WaitUntil([&self] { return self.IsIdle(); });
-            self.StartAutoSpin(-1);
+            self.autoSpins->Start(-1);
         }(*this));
     }
 }

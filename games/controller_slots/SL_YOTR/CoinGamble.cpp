@@ -59,7 +59,7 @@ void GameManager::BindGamble() {
         // The list writes only the line bet: the total bet's readout and the paytable stay as they were.
         TakeBet(index);
         hud.LineBet_Text->SetText(FormatBet(LineBet()));
-        ShowAutoSpinChoice();
+        autoSpins->ShowChoice();
     });
     SetButton(*gamble.Double_Button, [this] { OnInitGamble(); });
     SetButton(*gamble.Head_option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("HEAD"))); });

@@ -26,6 +26,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .stopPressHides = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(autoSpin) {
+    autoSpins = std::make_unique<AutoSpins>(*this);
     UpdatePlayerInfo(0);
 }
 
@@ -42,7 +43,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    BindAutoSpinPopup(*autoSpin);
+    autoSpins->BindPopup(*autoSpin);
 }
 
 void GameManager::InitGame(const Json& given) {
@@ -297,14 +298,14 @@ Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
     slotManager->StopIconBlastAnimation();
 }
 
-void GameManager::StopAutoSpinSequence() {
-    autoSpinSuspended = false;
-    Controller::GameManager::StopAutoSpinSequence();
+void GameManager::AutoSpins::Stop() {
+    manager.autoSpinSuspended = false;
+    Controller::AutoSpins::Stop();
 }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) autoSpinsLeft.Clear();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active) manager.autoSpinsLeft.Clear();
 }
 
 } // namespace Platform::Games::SL_YOTR

@@ -44,14 +44,18 @@ private:
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
-    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
-    /// Half as long in turbo.
-    float AutoSpinDelay() const override { return state->turboMode ? 0.5f : 1; }
     /// The highest bet and the list of bets go with the bet buttons.
     void Update() override;
-    void SetAutoSpinUI(bool autoActive) override;
-    /// Also during free spins, so that auto spin does not take up again after them.
-    void StopAutoSpinSequence() override;
+
+    /// The spins left stand on the auto-stop button, and the pause between them is half as long in turbo.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
+        float Delay() const override { return manager.state->turboMode ? 0.5f : 1; }
+        void ShowActive(bool active) override;
+        /// Also during free spins, so that auto spin does not take up again after them.
+        void Stop() override;
+    };
 
     void SetGameState(const std::string& text) const { messages.gameStateText->SetText(text); }
     void UpdatePlayerInfo(double win);
