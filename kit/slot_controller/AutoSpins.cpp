@@ -76,8 +76,7 @@ void AutoSpins::BindPopup(AutoSpinPopup& bound) {
 void AutoSpins::ShowChoice() const {
     if (!popup) return;
     popup->ShowCount();
-    if (!manager.init.gameData.bets.empty())
-        popup->UpdateAutoSpinCost(manager.CurrentTotalBet() * popup->autoSpinCounter);
+    if (!manager.init.gameData.bets.empty()) popup->UpdateAutoSpinCost(manager.bets->Total() * popup->autoSpinCounter);
 }
 
 void AutoSpins::EnablePopup(bool on) const {

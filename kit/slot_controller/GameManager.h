@@ -2,6 +2,7 @@
 
 #include "kit/slot_controller/AutoSpinPopup.h"
 #include "kit/slot_controller/AutoSpins.h"
+#include "kit/slot_controller/Bets.h"
 #include "kit/slot_controller/Cabinet.h"
 #include "kit/slot_controller/ShownBalance.h"
 #include "kit/slot_controller/SlotController.h"
@@ -66,7 +67,8 @@ struct SpinOptions {
 ///     OneSpinFlow:  the reels start, the request, ReadPayload, BeforeLanding, the display time, the reels land,
 ///                   OnSpinEnd
 ///
-/// A result that cannot be used goes the same way with an empty payload, and ends auto spin.
+/// A result that cannot be used goes the same way with an empty payload, and ends auto spin. The bet (`bets`) and auto
+/// spin (`autoSpins`) are parts that it holds, which a game may replace with its own.
 class GameManager : public Component {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, SpinOptions options = {});
@@ -82,8 +84,6 @@ protected:
 
     /// `features` of the first init; throws a `RoundFailure` when it does not read.
     virtual void InitGame(const Json& features) = 0;
-    /// After the init and each change of bet: paytables follow here.
-    virtual void ShowBet();
     /// An init after the first: what a game still takes from it, such as its paytable or its wheels. With
     /// `SpinOptions::takesLaterInit` it comes once the bets are taken and shown; without, it is all that the init
     /// changes. It may throw a `RoundFailure`.
@@ -107,7 +107,7 @@ protected:
     virtual bool ShowsStopButton() const { return !(options.turboStopsQuickly && state->turboMode); }
     virtual Routine LandReels() { return reels->StopSpin(); }
     /// The spin request's payload: by default `{"betIndex"}` alone.
-    virtual Json SpinPayload() const { return {{"betIndex", betCounter}}; }
+    virtual Json SpinPayload() const { return {{"betIndex", bets->Index()}}; }
     /// Reads the answer to a spin; a game whose matrix or features come in a form of its own reads them here. It may
     /// throw a `RoundFailure`.
     virtual ResultData ReadResult(const Json& answer) { return ReadMessage<ResultData>(answer); }
@@ -116,8 +116,6 @@ protected:
 
     /// The reset and the balance test; tells whether the spin may go on.
     bool OnSpinStart();
-    /// The balance test: the server's balance covers the stake.
-    bool CoversBet() const;
     Routine OneSpinFlow();
     /// An answer that could not be read: auto spin ends, the balance shows no figure until the server gives
     /// one, and the player is told in the message popup.
@@ -126,18 +124,8 @@ protected:
     void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
 
-    double LineBet() const { return init.gameData.bets.at(betCounter); }
-    int BetIndex() const { return betCounter; }
-    /// Chooses a bet by its index, as a bet button does; with `showsBet` off only the bet's texts follow, and what the
-    /// game's `ShowBet` adds (a paytable, a list of bets) keeps the bet before.
-    void SelectBet(int index, bool showsBet = true);
-    /// Chooses a bet by its index and leaves every readout as it stands, for a control that writes its own.
-    void TakeBet(int index) { betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1); }
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
-    /// In the form of `SpinOptions::betAsMoney`.
-    std::string FormatBet(double amount) const;
-    double CurrentTotalBet() const;
     /// The first of that name, or null.
     const Symbol* FindSymbol(std::string_view name) const;
     /// Reads a part of a message that may be absent.
@@ -165,15 +153,17 @@ protected:
     /// Whether the server said no to the latest spin: it did not play it, so a run of the game's own still owes it.
     bool spinRefused = false;
     ShownBalance shownBalance{*this};
+    /// The bet, the template's or the game's own.
+    std::unique_ptr<Bets> bets = std::make_unique<Bets>(*this);
     /// Auto spin, the template's or the game's own.
     std::unique_ptr<AutoSpins> autoSpins = std::make_unique<AutoSpins>(*this);
 
 private:
     friend class ShownBalance;
     friend class AutoSpins;
+    friend class Bets;
 
     void TakeInit(const InitData& data);
-    void OnBetChange(bool increase);
     void ToggleTurboMode();
     /// A link lost for good while a stake is on show: no answer can settle it, so the server's balance goes back.
     void OnLinkLost();
@@ -184,7 +174,6 @@ private:
 
     const Ref<SlotController> reels;
     bool initiated = false;
-    int betCounter = 0;
 };
 
 } // namespace Kit::Controller

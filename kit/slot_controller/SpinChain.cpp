@@ -30,7 +30,7 @@ void GameManager::TellUnreadRound() {
 
 bool GameManager::OnSpinStart() {
     // A spin that costs nothing is not refused for want of the stake.
-    const bool covered = !IsPaidSpin() || CoversBet();
+    const bool covered = !IsPaidSpin() || bets->Covered();
     if (covered || options.resetsBeforeBalanceTest) ResetWinAnimation();
     if (covered) state->isSpinning = true;
     else ui->LowBalPopup();

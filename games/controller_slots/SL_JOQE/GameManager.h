@@ -20,7 +20,6 @@ public:
 private:
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
-    void ShowBet() override;
     void TakeLaterInit(const InitData& data) override;
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
@@ -56,6 +55,12 @@ private:
     int freeSpinCount = 0;
     bool specialSpin = false;
     bool inSpecialSpin = false;
+
+    /// The paytable follows the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_JOQE

@@ -13,6 +13,7 @@ GameManager::GameManager(const Cabinet& cabinet, const GameParts& parts)
                                .autoSpinDelay = 0.5f,
                                .sync = SyncRule::WarnWhenIdle}),
       parts(parts) {
+    bets = std::make_unique<Bets>(*this);
     autoSpins = std::make_unique<AutoSpins>(*this);
     SetPlayerCurrentWinning(0);
 }
@@ -48,10 +49,10 @@ void GameManager::TakeLaterInit(const InitData& data) {
     if (!data.gameData.lines.empty()) parts.pages->ShowLines(data.gameData);
 }
 
-void GameManager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    for (const auto& [name, labels] : parts.pages->SymbolsTexts) {
-        const Symbol* symbol = FindSymbol(name);
+void GameManager::Bets::Show() {
+    Controller::Bets::Show();
+    for (const auto& [name, labels] : manager.parts.pages->SymbolsTexts) {
+        const Symbol* symbol = manager.FindSymbol(name);
         for (std::size_t index = 0; index < labels.size(); ++index) {
             const bool pays = symbol && index < symbol->multiplier.size();
             labels[index]->SetText(pays ? FormatNumber(LineBet() * symbol->multiplier[index]) : "");
@@ -110,7 +111,7 @@ bool GameManager::AnotherSpinFollows() const {
 }
 
 Routine GameManager::PresentWins() {
-    parts.countUp->TriggerWinAnimation(payload.winAmount, CurrentTotalBet());
+    parts.countUp->TriggerWinAnimation(payload.winAmount, bets->Total());
     if (!payload.lineWins.empty()) {
         audio->Play("win");
         parts.freeSpins->SetButtonsInteractable(false, true);

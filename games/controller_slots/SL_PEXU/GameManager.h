@@ -29,7 +29,6 @@ private:
     /// Every init fills the wheels again: a segment keeps the value that an earlier one gave it, and each entry
     /// that finds no empty segment of its kind is warned of.
     void TakeLaterInit(const InitData& data) override;
-    void ShowBet() override;
     void ReadPayload(const Json& given) override { payload = ReadPart<Payload>(given); }
     void ResetWinAnimation() override;
     Routine BeforeLanding() override;
@@ -62,6 +61,12 @@ private:
     Payload payload;
     /// The spin button skips the count-up instead of spinning.
     bool autoSkipArmed = false;
+
+    /// The paytable's amounts follow the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_PEXU

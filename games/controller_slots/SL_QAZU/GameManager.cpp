@@ -63,6 +63,7 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .spinLocksTurbo = false,
                                .stopPressHides = false}),
       reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
+    bets = std::make_unique<Bets>(*this);
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
 }
 
@@ -88,16 +89,17 @@ void Slot_Manager::InitGame(const Json& given) {
     payline_Controller->SetLines(init.gameData.lines);
 }
 
-void Slot_Manager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    face->InitUI(init.uiData.paylines.symbols, features.freeSpin, LineBet());
-    face->SetLineCount(int(init.gameData.lines.size()));
-    if (!state->isSpinning) ShowLinesAndBet();
+void Slot_Manager::Bets::Show() {
+    Controller::Bets::Show();
+    const InitData& init = manager.init;
+    manager.face->InitUI(init.uiData.paylines.symbols, manager.features.freeSpin, LineBet());
+    manager.face->SetLineCount(int(init.gameData.lines.size()));
+    if (!manager.state->isSpinning) manager.ShowLinesAndBet();
 }
 
 void Slot_Manager::ShowLinesAndBet() const {
     face->SetSpinInfo(fmt::format("Total lines: {0} x Bet per line: {1} = Total bet: {2}", init.gameData.lines.size(),
-                                  FormatNumber(LineBet()), FormatNumber(CurrentTotalBet())));
+                                  FormatNumber(bets->LineBet()), FormatNumber(bets->Total())));
 }
 
 ResultData Slot_Manager::ReadResult(const Json& answer) {
@@ -242,7 +244,7 @@ Routine Slot_Manager::PlayCascade(const Cascade& cascade, int index) {
 }
 
 Routine Slot_Manager::ShowWinPopup(const Payload& payload) {
-    const double bet = CurrentTotalBet();
+    const double bet = bets->Total();
     const double win = payload.totalWin;
     int type = -1;
     double amount = win;

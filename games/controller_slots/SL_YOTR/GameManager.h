@@ -35,7 +35,6 @@ private:
     void InitGame(const Json& given) override;
     /// A later init's multipliers are read into the paytable, at the bet as it stands.
     void TakeLaterInit(const InitData& data) override;
-    void ShowBet() override;
     Json SpinPayload() const override;
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
@@ -96,6 +95,12 @@ private:
     std::string gambleOption = "ALL";
     int gambleChance = 0;
     double bankAmount = 0;
+
+    /// The paytable and the list of bets follow the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_YOTR
