@@ -1,7 +1,5 @@
 #include "kit/slot_controller/AutoSpinPopup.h"
 
-#include "kit/slot_controller/GameManager.h"
-
 namespace Kit::Controller {
 
 AutoSpinPopup& AutoSpinPopup::Build(Node& popups, AutoSpinPopupOptions options) {
@@ -62,54 +60,6 @@ void AutoSpinPopup::UpdateAutoSpinCost(double cost) const {
 int StepAutoSpinCount(int count, bool up, int max) {
     if (up) return count >= max ? 1 : count + 1;
     return count <= 1 ? max : count - 1;
-}
-
-void GameManager::BindAutoSpinPopup(AutoSpinPopup& popup) {
-    autoSpinPopupObject = popup;
-    const auto open = [this] {
-        ShowAutoSpinChoice();
-        ui->OpenPopup(autoSpinPopupObject->GetNode());
-    };
-    if (hud.AutoSpin_Button) SetButton(*hud.AutoSpin_Button, open);
-    for (const Ref<Button>& opener : popup.openers) SetButton(*opener, open);
-    SetButton(*popup.AutoSpinPopUpClose, [this] { ui->ClosePopup(autoSpinPopupObject->GetNode()); });
-    SetButton(*popup.autoSpinUp, [this] { OnAutoSpinChange(true); });
-    SetButton(*popup.autoSpinDown, [this] { OnAutoSpinChange(false); });
-    SetButton(*popup.AutoSpin_Button, [this] { ExecuteAutoSpin(0); }, popup.options.startSound);
-    for (int index = 0; index < std::ssize(popup.AutoSpinOptions_Button); ++index) {
-        const int count = popup.options.autoOptions[index];
-        if (popup.options.presetPress == PresetPress::Starts)
-            SetButton(
-                *popup.AutoSpinOptions_Button[index], [this, count] { ExecuteAutoSpin(count); },
-                popup.options.startSound);
-        else
-            SetButton(*popup.AutoSpinOptions_Button[index], [this, count] {
-                autoSpinPopupObject->Choose(count);
-                ShowAutoSpinChoice();
-            });
-    }
-    ShowAutoSpinChoice();
-}
-
-void GameManager::ShowAutoSpinChoice() const {
-    if (!autoSpinPopupObject) return;
-    autoSpinPopupObject->ShowCount();
-    if (!init.gameData.bets.empty())
-        autoSpinPopupObject->UpdateAutoSpinCost(CurrentTotalBet() * autoSpinPopupObject->autoSpinCounter);
-}
-
-void GameManager::OnAutoSpinChange(bool increase) {
-    autoSpinPopupObject->autoSpinCounter = StepAutoSpinCount(autoSpinPopupObject->autoSpinCounter, increase,
-                                                             autoSpinPopupObject->options.maxAutoSpinValue);
-    ShowAutoSpinChoice();
-}
-
-// A count below 1 starts nothing, and the popup stays; otherwise it closes, and auto spin starts if the game is idle.
-void GameManager::ExecuteAutoSpin(int count) {
-    if (count < 1) count = autoSpinPopupObject->autoSpinCounter;
-    if (count < 1) return;
-    ui->ClosePopup(autoSpinPopupObject->GetNode());
-    StartAutoSpin(count);
 }
 
 } // namespace Kit::Controller

@@ -49,7 +49,7 @@ struct AutoSpinPopupOptions {
 
 /// The popup from which a player starts auto spin: preset counts, a count of the player's own that steps by one, what
 /// the spins cost, START and CLOSE. It stands in the popups' holder and starts hidden; the game manager's
-/// `BindAutoSpinPopup` gives its buttons their work, the bar's auto-spin button opening it.
+/// `AutoSpins::BindPopup` gives its buttons their work, the bar's auto-spin button opening it.
 class AutoSpinPopup : public Component {
 public:
     static AutoSpinPopup& Build(Node& popups, AutoSpinPopupOptions options);

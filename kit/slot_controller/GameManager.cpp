@@ -1,4 +1,4 @@
-// The controls, the bet and the balance. SpinChain.cpp has the spins.
+// The controls and the init. SpinChain.cpp has the spins.
 
 #include "kit/slot_controller/GameManager.h"
 
@@ -26,9 +26,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, SpinOpti
 
 void GameManager::Start() {
     BindSpinButtons();
-    SetButton(*hud.AutoSpinStop_Button, [this] { StopAutoSpinSequence(); });
-    SetButton(*hud.TotalBetMinus_Button, [this] { OnBetChange(false); }, options.betMinusSound);
-    SetButton(*hud.TotalBetPlus_Button, [this] { OnBetChange(true); }, options.betPlusSound);
+    SetButton(*hud.AutoSpinStop_Button, [this] { autoSpins->Stop(); });
+    SetButton(*hud.TotalBetMinus_Button, [this] { bets->Step(false); }, options.betMinusSound);
+    SetButton(*hud.TotalBetPlus_Button, [this] { bets->Step(true); }, options.betPlusSound);
     SetButton(*hud.TurboON_Button, [this] { ToggleTurboMode(); });
     SetButton(*hud.TurboOFF_Button, [this] { ToggleTurboMode(); });
     SetButton(*hud.StopSpin_Button, [this] {
@@ -47,7 +47,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
-    SetButton(*hud.AutoSpin_Button, [this] { StartAutoSpin(-1); });
+    SetButton(*hud.AutoSpin_Button, [this] { autoSpins->Start(-1); });
 }
 
 void GameManager::SetButton(Button& button, std::function<void()> action, std::string sound) {
@@ -62,12 +62,12 @@ void GameManager::TakeInit(const InitData& data) {
     Expect(!data.gameData.bets.empty(), "bets");
     Expect(!options.stakeIsPerLine || !data.gameData.lines.empty(), "lines");
     init = data;
-    betCounter = std::min(betCounter, int(init.gameData.bets.size()) - 1);
+    bets->Keep();
     if (initiated) {
         Log::Warning("Received init again");
         // The stored bets and balance are the new ones now, so the bar shows what the next spin stakes and is
         // tested against.
-        ShowBet();
+        bets->Show();
         TakeLaterInit(data);
         if (!IsIdle()) return;
         shownBalance.ShowServerBalance();
@@ -78,50 +78,20 @@ void GameManager::TakeInit(const InitData& data) {
     InitGame(init.features);
     initiated = true;
     shownBalance.ShowServerBalance();
-    ShowBet();
+    bets->Show();
     ToggleButtonGrp(true);
-    if (!CoversBet()) shownBalance.WarnOfLowBalance();
+    if (!bets->Covered()) shownBalance.WarnOfLowBalance();
     if (session->Options().entering == Entering::ByGame) session->ReportEntered();
 }
 
 bool GameManager::IsIdle() const {
-    return initiated && !state->isSpinning && !state->isAutoSpin && !autoSpinRoutine.IsRunning();
+    return initiated && !state->isSpinning && !state->isAutoSpin && !autoSpins->IsRunning();
 }
-
-double GameManager::CurrentTotalBet() const {
-    // Without the rounding, a balance of 0.6 would not cover three lines at 0.2.
-    return RoundHalfAway(LineBet() * double(options.stakeIsPerLine ? init.gameData.lines.size() : 1), 6);
-}
-
-// A balance in doubt is the server's to judge.
-bool GameManager::CoversBet() const { return doubt->IsInDoubt() || session->ServerBalance() >= CurrentTotalBet(); }
 
 const Symbol* GameManager::FindSymbol(std::string_view name) const {
     const std::vector<Symbol>& symbols = init.uiData.paylines.symbols;
     const auto found = std::ranges::find(symbols, name, &Symbol::name);
     return found == symbols.end() ? nullptr : &*found;
-}
-
-void GameManager::OnBetChange(bool increase) {
-    const int count = int(init.gameData.bets.size());
-    const int next = betCounter + (increase ? 1 : -1);
-    SelectBet(options.betWraps ? Wrap(next, count) : std::clamp(next, 0, count - 1));
-}
-
-void GameManager::SelectBet(int index, bool showsBet) {
-    betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1);
-    if (showsBet) ShowBet();
-    else GameManager::ShowBet();
-    ToggleButtonGrp(true);
-}
-
-void GameManager::ShowBet() {
-    hud.totalBet_text->SetText(FormatBet(CurrentTotalBet()));
-    if (hud.LineBet_Text) hud.LineBet_Text->SetText(FormatBet(LineBet()));
-}
-
-std::string GameManager::FormatBet(double amount) const {
-    return options.betAsMoney ? FormatMoney(amount) : FormatNumber(amount);
 }
 
 std::string GameManager::FormatMoney(double amount) const {
@@ -131,23 +101,12 @@ std::string GameManager::FormatMoney(double amount) const {
 void GameManager::ToggleButtonGrp(bool on) {
     for (const auto& button : {hud.SlotStart_Button, hud.AutoSpin_Button})
         if (button) button->SetInteractable(on);
-    if (autoSpinPopupObject) {
-        autoSpinPopupObject->AutoSpin_Button->SetInteractable(on);
-        for (const Ref<Button>& opener : autoSpinPopupObject->openers) opener->SetInteractable(on);
-    }
+    autoSpins->EnablePopup(on);
     if (options.spinLocksPaytable && hud.paytable_Button) hud.paytable_Button->SetInteractable(on);
     if (options.spinLocksTurbo)
         for (const auto& button : {hud.TurboON_Button, hud.TurboOFF_Button})
             if (button) button->SetInteractable(on);
-    hud.TotalBetMinus_Button->SetInteractable(on && (options.betWraps || betCounter > 0));
-    hud.TotalBetPlus_Button->SetInteractable(on &&
-                                             (options.betWraps || betCounter + 1 < std::ssize(init.gameData.bets)));
-}
-
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    if (hud.AutoSpin_Button) hud.AutoSpin_Button->GetNode().SetActive(!autoActive);
-    hud.AutoSpinStop_Button->GetNode().SetActive(autoActive);
-    hud.AutoSpinStop_Button->SetInteractable(autoActive);
+    bets->Enable(on);
 }
 
 void GameManager::ToggleTurboMode() {
@@ -160,7 +119,7 @@ void GameManager::ToggleTurboMode() {
 void GameManager::OnLinkLost() {
     if (shownBalance.stakeOnShow) shownBalance.ShowServerBalance();
     // Nothing more is played once the link is given up: the run ends with the spin that is out, if any.
-    if (state->isAutoSpin) EndAutoSpin();
+    if (state->isAutoSpin) autoSpins->End();
 }
 
 } // namespace Kit::Controller

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kit/slot_controller/AutoSpinPopup.h"
+#include "kit/slot_controller/AutoSpins.h"
+#include "kit/slot_controller/Bets.h"
 #include "kit/slot_controller/Cabinet.h"
 #include "kit/slot_controller/ShownBalance.h"
 #include "kit/slot_controller/SlotController.h"
@@ -65,15 +67,14 @@ struct SpinOptions {
 ///     OneSpinFlow:  the reels start, the request, ReadPayload, BeforeLanding, the display time, the reels land,
 ///                   OnSpinEnd
 ///
-/// A result that cannot be used goes the same way with an empty payload, and ends auto spin.
+/// A result that cannot be used goes the same way with an empty payload, and ends auto spin. The bet (`bets`) and auto
+/// spin (`autoSpins`) are parts that it holds, which a game may replace with its own.
 class GameManager : public Component {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, SpinOptions options = {});
 
-    /// Both are ignored unless the game is idle.
+    /// Ignored unless the game is idle.
     void ExecuteSpin();
-    /// A negative count runs until something ends it.
-    void StartAutoSpin(int count);
     bool IsIdle() const;
     /// Idle, and with nothing left to count up.
     bool IsAtRest() const { return IsIdle() && !IsCelebrating(); }
@@ -83,8 +84,6 @@ protected:
 
     /// `features` of the first init; throws a `RoundFailure` when it does not read.
     virtual void InitGame(const Json& features) = 0;
-    /// After the init and each change of bet: paytables follow here.
-    virtual void ShowBet();
     /// An init after the first: what a game still takes from it, such as its paytable or its wheels. With
     /// `SpinOptions::takesLaterInit` it comes once the bets are taken and shown; without, it is all that the init
     /// changes. It may throw a `RoundFailure`.
@@ -106,15 +105,9 @@ protected:
     virtual void BindSpinButtons();
     virtual bool IsPaidSpin() const { return !state->isFreeSpin; }
     virtual bool ShowsStopButton() const { return !(options.turboStopsQuickly && state->turboMode); }
-    virtual void SetAutoSpinUI(bool autoActive);
-    /// Before each automatic spin; negative without a count.
-    virtual void ShowAutoSpinsLeft(int /*remaining*/) {}
-    /// The pause after an automatic spin, before the next.
-    virtual float AutoSpinDelay() const { return options.autoSpinDelay; }
-    virtual void StopAutoSpinSequence();
     virtual Routine LandReels() { return reels->StopSpin(); }
     /// The spin request's payload: by default `{"betIndex"}` alone.
-    virtual Json SpinPayload() const { return {{"betIndex", betCounter}}; }
+    virtual Json SpinPayload() const { return {{"betIndex", bets->Index()}}; }
     /// Reads the answer to a spin; a game whose matrix or features come in a form of its own reads them here. It may
     /// throw a `RoundFailure`.
     virtual ResultData ReadResult(const Json& answer) { return ReadMessage<ResultData>(answer); }
@@ -123,36 +116,16 @@ protected:
 
     /// The reset and the balance test; tells whether the spin may go on.
     bool OnSpinStart();
-    /// The balance test: the server's balance covers the stake.
-    bool CoversBet() const;
     Routine OneSpinFlow();
-    /// The spin under way runs on.
-    void EndAutoSpin();
     /// An answer that could not be read: auto spin ends, the balance shows no figure until the server gives
     /// one, and the player is told in the message popup.
     void TellUnreadRound();
     void ToggleButtonGrp(bool on);
     void ShowStopButton(bool shown) { hud.StopSpin_Button->GetNode().SetActive(shown); }
     void SetButton(Button& button, std::function<void()> action, std::string sound = {});
-    /// The bar's auto-spin button, and the popup's openers, open the popup; its steps, presets and START play as its
-    /// options say. For `BindSpinButtons`.
-    void BindAutoSpinPopup(AutoSpinPopup& popup);
-    /// The bound popup's count, and its cost at the bet that stands: on opening it, at each step and choice, and for a
-    /// control of the game's own that changes the bet. Nothing without a popup.
-    void ShowAutoSpinChoice() const;
 
-    double LineBet() const { return init.gameData.bets.at(betCounter); }
-    int BetIndex() const { return betCounter; }
-    /// Chooses a bet by its index, as a bet button does; with `showsBet` off only the bet's texts follow, and what the
-    /// game's `ShowBet` adds (a paytable, a list of bets) keeps the bet before.
-    void SelectBet(int index, bool showsBet = true);
-    /// Chooses a bet by its index and leaves every readout as it stands, for a control that writes its own.
-    void TakeBet(int index) { betCounter = std::clamp(index, 0, int(init.gameData.bets.size()) - 1); }
     /// In the form of `SpinOptions::moneyDecimals`.
     std::string FormatMoney(double amount) const;
-    /// In the form of `SpinOptions::betAsMoney`.
-    std::string FormatBet(double amount) const;
-    double CurrentTotalBet() const;
     /// The first of that name, or null.
     const Symbol* FindSymbol(std::string_view name) const;
     /// Reads a part of a message that may be absent.
@@ -179,15 +152,18 @@ protected:
     bool spinAsked = false;
     /// Whether the server said no to the latest spin: it did not play it, so a run of the game's own still owes it.
     bool spinRefused = false;
-    /// Auto spin was started without a count.
-    bool autoUntilFeature = false;
     ShownBalance shownBalance{*this};
+    /// The bet, the template's or the game's own.
+    std::unique_ptr<Bets> bets = std::make_unique<Bets>(*this);
+    /// Auto spin, the template's or the game's own.
+    std::unique_ptr<AutoSpins> autoSpins = std::make_unique<AutoSpins>(*this);
 
 private:
     friend class ShownBalance;
+    friend class AutoSpins;
+    friend class Bets;
 
     void TakeInit(const InitData& data);
-    void OnBetChange(bool increase);
     void ToggleTurboMode();
     /// A link lost for good while a stake is on show: no answer can settle it, so the server's balance goes back.
     void OnLinkLost();
@@ -195,17 +171,9 @@ private:
     Routine SpinRoutine();
     Routine OnSpin();
     Routine AccumulateResult();
-    Routine AutoSpinRoutine(int count);
-    void OnAutoSpinChange(bool increase);
-    /// A count below 1 takes the popup's own.
-    void ExecuteAutoSpin(int count);
 
     const Ref<SlotController> reels;
-    /// With one, its START and its openers are off and on with the bar's auto-spin button.
-    Ref<AutoSpinPopup> autoSpinPopupObject;
     bool initiated = false;
-    int betCounter = 0;
-    RoutineHandle autoSpinRoutine;
 };
 
 } // namespace Kit::Controller

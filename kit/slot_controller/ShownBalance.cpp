@@ -31,7 +31,7 @@ void ShownBalance::Debit() {
     if (round.doubt->IsInDoubt()) return ShowServerBalance();
     const SpinOptions& options = round.options;
     const double from = round.session->ServerBalance();
-    const double to = from - round.CurrentTotalBet();
+    const double to = from - round.bets->Total();
     SetPlayerBalance(options.debitSeconds > 0 ? from : to);
     stakeOnShow = true;
     if (options.debitSeconds <= 0) return;
@@ -55,7 +55,7 @@ void ShownBalance::OnSync(double balance) {
     if (!round.initiated || (options.sync == SyncRule::WarnWhenIdle && round.state->isSpinning) ||
         (options.sync == SyncRule::WarnOutsideFreeSpins && round.state->isFreeSpin))
         return;
-    if (!round.CoversBet()) WarnOfLowBalance();
+    if (!round.bets->Covered()) WarnOfLowBalance();
     else if (options.sync == SyncRule::WarnAndForgive && ui.IsLowBalPopupOpen()) ui.ClosePopup(*ui.LBPopup_Object);
 }
 

@@ -1,4 +1,4 @@
-// A spin from the tap to the next one, and auto spin.
+// A spin from the tap to its end.
 
 #include "kit/slot_controller/GameManager.h"
 
@@ -22,7 +22,7 @@ Routine GameManager::SpinRoutine() {
 }
 
 void GameManager::TellUnreadRound() {
-    if (state->isAutoSpin) EndAutoSpin();
+    if (state->isAutoSpin) autoSpins->End();
     shownBalance.ShowServerBalance();
     // A lost link leads out as it is, and the relaunch reads the server's balance.
     if (!session->IsLost()) ui->ShowMessage(std::string(unreadRoundTitle), std::string(unreadRoundText));
@@ -30,7 +30,7 @@ void GameManager::TellUnreadRound() {
 
 bool GameManager::OnSpinStart() {
     // A spin that costs nothing is not refused for want of the stake.
-    const bool covered = !IsPaidSpin() || CoversBet();
+    const bool covered = !IsPaidSpin() || bets->Covered();
     if (covered || options.resetsBeforeBalanceTest) ResetWinAnimation();
     if (covered) state->isSpinning = true;
     else ui->LowBalPopup();
@@ -62,7 +62,7 @@ Routine GameManager::OnSpin() {
         return GuardRound(AccumulateResult(), [this](const RoundFailure& failure) {
             spinRefused = failure.kind == RoundFailure::Kind::Refused;
             ReadPayload({});
-            EndAutoSpin();
+            autoSpins->End();
         });
     };
     if (options.requestsBeforeReels) {
@@ -107,36 +107,6 @@ Routine GameManager::AccumulateResult() {
     });
     reels->PopulateSlotMatrix(result.matrix);
     hasResult = true;
-}
-
-void GameManager::StartAutoSpin(int count) {
-    if (!IsIdle() || session->IsLost()) return;
-    autoUntilFeature = count < 0;
-    state->isAutoSpin = true;
-    SetAutoSpinUI(true);
-    autoSpinRoutine = StartRoutine(AutoSpinRoutine(count));
-}
-
-Routine GameManager::AutoSpinRoutine(int remaining) {
-    // A game that took auto spin up again after a run of its own finds it ended once the link is lost.
-    while (state->isAutoSpin && !session->IsLost()) {
-        ShowAutoSpinsLeft(remaining);
-        co_await SpinRoutine();
-        if (!autoUntilFeature && --remaining <= 0) break;
-        co_await WaitUntil([this] { return !state->isAutoSpin; }, AutoSpinDelay());
-    }
-    EndAutoSpin();
-    if (!ui->IsLowBalPopupOpen() && !session->IsLost()) ToggleButtonGrp(true);
-}
-
-void GameManager::EndAutoSpin() {
-    state->isAutoSpin = false;
-    SetAutoSpinUI(false);
-}
-
-void GameManager::StopAutoSpinSequence() {
-    state->isAutoSpin = false;
-    hud.AutoSpinStop_Button->SetInteractable(false);
 }
 
 } // namespace Kit::Controller

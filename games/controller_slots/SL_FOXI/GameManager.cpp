@@ -8,6 +8,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, DiamondT
                          WinAnimController& winAnim, FreeSpinController& freeSpins)
     : Controller::GameManager(cabinet, reels), slotManager(reels), diamondTable(std::move(diamondTable)),
       winAnim(winAnim), freeSpinController(freeSpins), paytable(*ui) {
+    bets = std::make_unique<Bets>(*this);
     hud.playerCurrentWinning->SetGlyphSheet(Assets::GetGlyphSheet("counter"));
     SetPlayerCurrentWinning(0);
 }
@@ -22,14 +23,14 @@ void GameManager::TakeLaterInit(const InitData& data) {
     if (data.features.IsNull()) return;
     features = ReadMessage<Features>(data.features);
     paytable.ShowDiamondPayouts(features);
-    diamondTable.RefreshDiamondPayoutTexts(features, CurrentTotalBet());
+    diamondTable.RefreshDiamondPayoutTexts(features, bets->Total());
 }
 
-void GameManager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    diamondTable.RefreshDiamondPayoutTexts(features, CurrentTotalBet());
-    for (const auto& [name, label] : paytable.SymbolsTexts) {
-        const Symbol* symbol = FindSymbol(name);
+void GameManager::Bets::Show() {
+    Controller::Bets::Show();
+    manager.diamondTable.RefreshDiamondPayoutTexts(manager.features, Total());
+    for (const auto& [name, label] : manager.paytable.SymbolsTexts) {
+        const Symbol* symbol = manager.FindSymbol(name);
         label->SetText(symbol && symbol->payout > 0 ? FormatNumber(LineBet() * symbol->payout, "0.##") : "");
     }
 }
@@ -54,12 +55,12 @@ Routine GameManager::OnSpinEnd() {
     const bool isEntry = triggered && !state->isFreeSpin;
     const int awarded = SpinCount(payload.freeSpins.awarded);
     if (triggered) {
-        EndAutoSpin();
+        autoSpins->End();
         if (isEntry) freeSpinController->BeginSession();
         freeSpinController->RegisterAward(awarded);
         state->isFreeSpin = true;
     }
-    winAnim->Trigger(payload.winAmount, CurrentTotalBet());
+    winAnim->Trigger(payload.winAmount, bets->Total());
     co_await PresentDiamondsAndLines();
     if (state->isAutoSpin || state->isFreeSpin) co_await winAnim->WaitUntilDone();
     if (triggered) co_await PresentFreeSpinAward(awarded, isEntry);

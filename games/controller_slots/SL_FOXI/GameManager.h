@@ -16,7 +16,6 @@ public:
 
 private:
     void InitGame(const Json& given) override;
-    void ShowBet() override;
     void TakeLaterInit(const InitData& data) override;
     void ReadPayload(const Json& given) override { payload = ReadPart<Payload>(given); }
     void ResetWinAnimation() override;
@@ -35,6 +34,12 @@ private:
     Paytable paytable;
     Features features;
     Payload payload;
+
+    /// The paytable's and the diamonds' amounts follow the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_FOXI

@@ -16,6 +16,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, WinPanel
                                .betPlusSound = "betplus"}),
       winPanel(winPanel), tournament(tournament), paytable(*ui),
       totalBetDigits(*hud.totalBet_text->GetNode().Parent(), {0, -16}, 6, {31, 58}) {
+    bets = std::make_unique<Bets>(*this);
     hud.totalBet_text->GetNode().SetActive(false);
     Node& spin = hud.SlotStart_Button->GetNode();
     Node& ring = hud.centre->AddChild("HoldRing", {.at = spin.Position(), .size = spin.Size() + 32.0f});
@@ -45,7 +46,7 @@ Routine GameManager::LandReels() {
 
 Routine GameManager::OnSpinEnd() {
     shownBalance.ShowServerBalance();
-    winPanel->PlayWinCelebration(payload.currentWinning, CurrentTotalBet());
+    winPanel->PlayWinCelebration(payload.currentWinning, bets->Total());
     co_await NextFrame();
     if (state->isAutoSpin) co_await WaitWhile([this] { return IsCelebrating(); });
 }
@@ -73,7 +74,7 @@ Routine GameManager::SpinHoldRoutine() {
     holdRing->SetFillAmount(0);
     if (!hud.SlotStart_Button->IsInteractable() || !IsIdle()) co_return;
     holdConsumed = true;
-    StartAutoSpin(-1);
+    autoSpins->Start(-1);
 }
 
 void GameManager::CancelHold() {

@@ -16,7 +16,6 @@ public:
 private:
     void InitGame(const Json& features) override;
     ResultData ReadResult(const Json& answer) override;
-    void ShowBet() override { totalBetDigits.Show(CurrentTotalBet()); }
     void ReadPayload(const Json& given) override;
     void ResetWinAnimation() override { winPanel->ResetWinForNewSpin(); }
     Routine LandReels() override;
@@ -40,6 +39,12 @@ private:
     Ref<Image> holdRing;
     /// This press has started auto spin, so its release does not spin.
     bool holdConsumed = false;
+
+    /// The total bet is shown in digit slots alone.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override { manager.totalBetDigits.Show(Total()); }
+    };
 };
 
 } // namespace Platform::Games::SL_GAVO

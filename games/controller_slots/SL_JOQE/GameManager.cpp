@@ -25,26 +25,29 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .spinLocksTurbo = false,
                                // A pressed stop stays in place, off, until the reels have landed.
                                .stopPressHides = false}),
-      slotManager(reels), uIManager(ui) {}
+      slotManager(reels), uIManager(ui) {
+    bets = std::make_unique<Bets>(*this);
+    autoSpins = std::make_unique<AutoSpins>(*this);
+}
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); });
-    BindAutoSpinPopup(*uIManager->autoSpin);
+    autoSpins->BindPopup(*uIManager->autoSpin);
 }
 
 void GameManager::OnFocusChanged(std::string value) { ui->OnFocusChanged(std::move(value)); }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) autoSpinsLeft.Clear();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active) manager.autoSpinsLeft.Clear();
 }
 
 // The first init shows the player's display with nothing won yet.
 void GameManager::InitGame(const Json&) { uIManager->UpdatePlayerInfo(nullptr); }
 
-void GameManager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    PopulatePaytable();
+void GameManager::Bets::Show() {
+    Controller::Bets::Show();
+    manager.PopulatePaytable();
 }
 
 // A later init changes nothing of the play: the bet and the balance shown stay.
@@ -117,7 +120,7 @@ Routine GameManager::OnSpinEnd() {
 
 void GameManager::CheckWinPopups(double amount) {
     if (amount <= 0) return;
-    const int kind = WinKind(amount, CurrentTotalBet());
+    const int kind = WinKind(amount, bets->Total());
     uIManager->EnableWinPopUp(kind, amount);
     if (kind >= 1) audio->Play("big");
 }
@@ -153,10 +156,10 @@ Routine GameManager::AwardFreeSpins(int added, bool first) {
 Routine GameManager::SpecialSpin() {
     uIManager->FreeSpinTextAnim();
     // A balance below the stake refuses it as it refuses any spin outside free spins.
-    if (!CoversBet()) {
+    if (!bets->Covered()) {
         specialSpin = false;
         ui->LowBalPopup();
-        EndAutoSpin();
+        autoSpins->End();
         co_return;
     }
     inSpecialSpin = true;

@@ -20,7 +20,6 @@ public:
 private:
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
-    void ShowBet() override;
     void TakeLaterInit(const InitData& data) override;
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
@@ -31,8 +30,13 @@ private:
     bool IsCelebrating() const override { return uIManager->IsWinPopupOpen(); }
     bool IsPaidSpin() const override { return !state->isFreeSpin && !inSpecialSpin; }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin && !inSpecialSpin; }
-    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
-    void SetAutoSpinUI(bool autoActive) override;
+
+    /// The spins left stand on the auto-stop button.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
+        void ShowActive(bool active) override;
+    };
 
     void PopulatePaytable();
     void CheckWinPopups(double amount);
@@ -51,6 +55,12 @@ private:
     int freeSpinCount = 0;
     bool specialSpin = false;
     bool inSpecialSpin = false;
+
+    /// The paytable follows the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_JOQE

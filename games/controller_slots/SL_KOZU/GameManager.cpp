@@ -7,7 +7,7 @@ namespace Platform::Games::SL_KOZU {
 constexpr std::array<double, 3> tierFactors{10, 15, 20};
 
 GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
-                         BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
+                         BetPopup betPopup, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
                          Controller::AutoSpinPopup& autoSpin, Button& settingsButton)
     : Controller::GameManager(cabinet, reels,
                               {.displayTicks = 0,
@@ -23,10 +23,12 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .spinLocksTurbo = false,
                                // A pressed stop stays in place, off, until the reels have landed.
                                .stopPressHides = false}),
-      slotManager(reels), payLineController(paylines), flags(flags), bets(std::move(bets)),
+      slotManager(reels), payLineController(paylines), flags(flags), betPopup(std::move(betPopup)),
       jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(autoSpin),
       Settings_Button(settingsButton), paytable(*ui), thunderFP(*this, reels.GetNode()),
       corvinFP(*this, reels.GetNode()), fennickFP(*this, reels.GetNode()), maeveFP(*this, reels.GetNode()) {
+    bets = std::make_unique<Bets>(*this);
+    autoSpins = std::make_unique<AutoSpins>(*this);
     hud.playerCurrentWinning->SetText("0.000");
 }
 
@@ -38,20 +40,20 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    BindAutoSpinPopup(*autoSpin);
+    autoSpins->BindPopup(*autoSpin);
 }
 
 void GameManager::InitGame(const Json& features) {
     initFeatures = ReadPart<Features>(features);
     paytableData = init.uiData;
     payLineController->paylines = init.gameData.lines;
-    bets.PopulateBets(*ui, this, init.gameData.bets, int(init.gameData.lines.size()),
-                      [this](int index) { SelectBet(index); });
+    betPopup.PopulateBets(*ui, this, init.gameData.bets, int(init.gameData.lines.size()),
+                          [this](int index) { bets->Select(index); });
 }
 
-void GameManager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    ShowPaytable();
+void GameManager::Bets::Show() {
+    Controller::Bets::Show();
+    manager.ShowPaytable();
 }
 
 void GameManager::TakeLaterInit(const InitData& data) {
@@ -62,14 +64,14 @@ void GameManager::TakeLaterInit(const InitData& data) {
 }
 
 void GameManager::ShowPaytable() {
-    paytable.PopulateSymbolsPayout(paytableData, LineBet());
+    paytable.PopulateSymbolsPayout(paytableData, bets->LineBet());
     jackpots.SetMajorMiniText(initFeatures);
 }
 
 void GameManager::Update() {
     // The bet and the settings go with the bet's own buttons: off while the reels turn.
     const bool on = hud.TotalBetPlus_Button->IsInteractable();
-    bets.betButton->SetInteractable(on);
+    betPopup.betButton->SetInteractable(on);
     Settings_Button->SetInteractable(on);
 }
 
@@ -90,7 +92,7 @@ void GameManager::ResetWinAnimation() {
     StopAllWinAnimation();
     slotManager->StopIconAnimation();
     // The win's amount stays in its readout through a spin that the balance refuses.
-    if (!state->isFreeSpin && !CoversBet()) return;
+    if (!state->isFreeSpin && !bets->Covered()) return;
     hud.playerCurrentWinning->SetText("0");
 }
 
@@ -190,7 +192,7 @@ Routine GameManager::PayLineSymbolRoutine() {
 void GameManager::CheckWinPopups(double amount) {
     winAnim.Stop();
     winPopup->Close();
-    const double totalBet = CurrentTotalBet();
+    const double totalBet = bets->Total();
     const int level = int(
         std::ranges::count_if(tierFactors, [&](double factor) { return ReachesMultiple(amount, factor, totalBet); }));
     if (level == 0) {
@@ -211,8 +213,8 @@ void GameManager::ThunderWinPopups(double amount) {
     winPopup->EnableWinPopUp(4);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
     After(this, 2.5, [this] { StopWinAnimImmediate(); });
-    const double bets = MultipleOf(amount, CurrentTotalBet());
-    PlayWLAudio(bets >= 20 ? "mega" : bets >= 10 ? "big" : "default");
+    const double multiple = MultipleOf(amount, bets->Total());
+    PlayWLAudio(multiple >= 20 ? "mega" : multiple >= 10 ? "big" : "default");
 }
 
 void GameManager::StopWinAnimImmediate() {
@@ -261,7 +263,7 @@ Routine GameManager::AfterSpin() {
     if (state->isAutoSpin) {
         // Auto spin waits through the free spins, and takes up again after them.
         state->isAutoSpin = false;
-        SetAutoSpinUI(false);
+        autoSpins->ShowActive(false);
         autoSpinShouldContinue = true;
     }
     freeSpins->UpdateFreeSpinInfo(
@@ -274,7 +276,7 @@ Routine GameManager::AfterSpin() {
     // Behind the disconnection popup auto spin stays ended.
     if (std::exchange(autoSpinShouldContinue, false) && hasResult && !session->IsLost()) {
         state->isAutoSpin = true;
-        SetAutoSpinUI(true);
+        autoSpins->ShowActive(true);
     }
 }
 
@@ -318,9 +320,9 @@ Routine GameManager::SpinRoutine(SpinHooks given) {
     hooks = {};
 }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) autoSpinsLeft.Clear();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active) manager.autoSpinsLeft.Clear();
 }
 
 } // namespace Platform::Games::SL_KOZU

@@ -14,7 +14,7 @@ namespace Platform::Games::SL_KOZU {
 class GameManager : public Controller::GameManager {
 public:
     GameManager(const Cabinet& cabinet, SlotController& reels, PaylineController& paylines, KozuFlags& flags,
-                BetPopup bets, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
+                BetPopup betPopup, Jackpots jackpots, WinPopup& winPopup, FreeSpinUi& freeSpins,
                 Controller::AutoSpinPopup& autoSpin, Button& settingsButton);
 
     // For the modes
@@ -43,10 +43,9 @@ private:
     void Start() override;
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
-    void ShowBet() override;
     void TakeLaterInit(const InitData& data) override;
     void ShowPaytable();
-    Json SpinPayload() const override { return LineSlot::WriteSentDeta({.betIndex = BetIndex()}); }
+    Json SpinPayload() const override { return LineSlot::WriteSentDeta({.betIndex = bets->Index()}); }
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;
@@ -56,9 +55,16 @@ private:
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
-    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
-    void SetAutoSpinUI(bool autoActive) override;
-    float AutoSpinDelay() const override { return hasResult && result.payload.currentWinning > 0 ? 2.5f : 1; }
+
+    /// The spins left stand on the auto-stop button, and a win holds the next spin back longer.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
+        void ShowActive(bool active) override;
+        float Delay() const override {
+            return manager.hasResult && manager.result.payload.currentWinning > 0 ? 2.5f : 1;
+        }
+    };
     void Update() override;
 
     void SingleLoopAnimation(bool showAll);
@@ -76,7 +82,7 @@ private:
     Ref<SlotController> slotManager;
     Ref<PaylineController> payLineController;
     Ref<KozuFlags> flags;
-    BetPopup bets;
+    BetPopup betPopup;
     Jackpots jackpots;
     Ref<WinPopup> winPopup;
     Ref<FreeSpinUi> freeSpins;
@@ -98,6 +104,12 @@ private:
     Tween normalWinTween;
     Ack::AutoSpinsLeft autoSpinsLeft{hud};
     bool autoSpinShouldContinue = false;
+
+    /// The paytable follows the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_KOZU

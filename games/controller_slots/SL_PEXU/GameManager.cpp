@@ -13,6 +13,8 @@ GameManager::GameManager(const Cabinet& cabinet, const GameParts& parts)
                                .autoSpinDelay = 0.5f,
                                .sync = SyncRule::WarnWhenIdle}),
       parts(parts) {
+    bets = std::make_unique<Bets>(*this);
+    autoSpins = std::make_unique<AutoSpins>(*this);
     SetPlayerCurrentWinning(0);
 }
 
@@ -32,7 +34,7 @@ void GameManager::BindSpinButtons() {
         button->onClick.Add(panel.Get(), &AutoSpinPanelController::CloseIfOpen);
     ui->onOpened.Add(panel, [panel] { panel->CloseIfOpen(); });
     panel->onChoosing.Add(this, [this] { ToggleButtonGrp(false); });
-    panel->onClosedWith.Add(this, [this](int count) { StartAutoSpin(count); });
+    panel->onClosedWith.Add(this, [this](int count) { autoSpins->Start(count); });
 }
 
 void GameManager::InitGame(const Json& features) {
@@ -47,10 +49,10 @@ void GameManager::TakeLaterInit(const InitData& data) {
     if (!data.gameData.lines.empty()) parts.pages->ShowLines(data.gameData);
 }
 
-void GameManager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    for (const auto& [name, labels] : parts.pages->SymbolsTexts) {
-        const Symbol* symbol = FindSymbol(name);
+void GameManager::Bets::Show() {
+    Controller::Bets::Show();
+    for (const auto& [name, labels] : manager.parts.pages->SymbolsTexts) {
+        const Symbol* symbol = manager.FindSymbol(name);
         for (std::size_t index = 0; index < labels.size(); ++index) {
             const bool pays = symbol && index < symbol->multiplier.size();
             labels[index]->SetText(pays ? FormatNumber(LineBet() * symbol->multiplier[index]) : "");
@@ -68,7 +70,7 @@ void GameManager::ResetWinAnimation() {
 }
 
 Routine GameManager::BeforeLanding() {
-    if (autoUntilFeature && payload.iswheeltrigger) EndAutoSpin();
+    if (autoSpins->UntilFeature() && payload.iswheeltrigger) autoSpins->End();
     parts.reels->LayGold(payload.goldenPositions);
     if (payload.wildPositions.empty()) co_return;
     ShowStopButton(false);
@@ -109,7 +111,7 @@ bool GameManager::AnotherSpinFollows() const {
 }
 
 Routine GameManager::PresentWins() {
-    parts.countUp->TriggerWinAnimation(payload.winAmount, CurrentTotalBet());
+    parts.countUp->TriggerWinAnimation(payload.winAmount, bets->Total());
     if (!payload.lineWins.empty()) {
         audio->Play("win");
         parts.freeSpins->SetButtonsInteractable(false, true);
@@ -143,7 +145,7 @@ Routine GameManager::AfterSpin() {
 }
 
 Routine GameManager::PlayFreeSpins() {
-    EndAutoSpin();
+    autoSpins->End();
     state->isFreeSpin = true;
     audio->Play("FP");
     co_await parts.freeSpins->RunFreeSpins(
@@ -155,9 +157,9 @@ Routine GameManager::PlayFreeSpins() {
     audio->Play("bg");
 }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive && !state->isSpinning) parts.reels->QuietBoard();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active && !manager.state->isSpinning) manager.parts.reels->QuietBoard();
 }
 
 Task<FreeSpinController::PlayedSpin> GameManager::PlayFreeSpin() {

@@ -29,7 +29,6 @@ private:
     /// Every init fills the wheels again: a segment keeps the value that an earlier one gave it, and each entry
     /// that finds no empty segment of its kind is warned of.
     void TakeLaterInit(const InitData& data) override;
-    void ShowBet() override;
     void ReadPayload(const Json& given) override { payload = ReadPart<Payload>(given); }
     void ResetWinAnimation() override;
     Routine BeforeLanding() override;
@@ -41,9 +40,14 @@ private:
     /// The spin that a wild prize leads to costs nothing.
     bool IsPaidSpin() const override { return !state->isFreeSpin && !payload.IsWildTrigger(); }
     bool ShowsStopButton() const override { return IsPaidSpin(); }
-    void ShowAutoSpinsLeft(int remaining) override { parts.autoSpinPanel->UpdateStopCount(remaining); }
-    void StopAutoSpinSequence() override { EndAutoSpin(); }
-    void SetAutoSpinUI(bool autoActive) override;
+
+    /// Auto spin's count is on its panel, its stop ends it at once, and its end quiets a board at rest.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.parts.autoSpinPanel->UpdateStopCount(remaining); }
+        void Stop() override { End(); }
+        void ShowActive(bool active) override;
+    };
 
     Routine PlayWheelBonus();
     Routine PresentWins();
@@ -57,6 +61,12 @@ private:
     Payload payload;
     /// The spin button skips the count-up instead of spinning.
     bool autoSkipArmed = false;
+
+    /// The paytable's amounts follow the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_PEXU

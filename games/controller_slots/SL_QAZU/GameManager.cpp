@@ -63,6 +63,7 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .spinLocksTurbo = false,
                                .stopPressHides = false}),
       reel_Controller(reels), uFO_Controller(saucers), payline_Controller(paylines), face(face) {
+    bets = std::make_unique<Bets>(*this);
     hud.playerCurrentWinning->SetText(FormatFixed(0, 3));
 }
 
@@ -70,7 +71,7 @@ void Slot_Manager::Start() {
     Controller::GameManager::Start();
     // Auto spin's stop makes no click: the spin under way ends as it would.
     hud.AutoSpinStop_Button->onClick.RemoveAll(this);
-    hud.AutoSpinStop_Button->onClick.Add(this, [this] { StopAutoSpinSequence(); });
+    hud.AutoSpinStop_Button->onClick.Add(this, [this] { autoSpins->Stop(); });
     uFO_Controller->StartUfoVerticalMove();
 }
 
@@ -79,7 +80,7 @@ void Slot_Manager::BindSpinButtons() {
     // Auto spin has no count: it runs until it is stopped, the balance runs short or free plays are won. It makes no
     // click of its own; its first spin is heard.
     hud.AutoSpin_Button->onClick.Add(this, [this] {
-        if (!state->isFreeSpin) StartAutoSpin(-1);
+        if (!state->isFreeSpin) autoSpins->Start(-1);
     });
 }
 
@@ -88,16 +89,17 @@ void Slot_Manager::InitGame(const Json& given) {
     payline_Controller->SetLines(init.gameData.lines);
 }
 
-void Slot_Manager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    face->InitUI(init.uiData.paylines.symbols, features.freeSpin, LineBet());
-    face->SetLineCount(int(init.gameData.lines.size()));
-    if (!state->isSpinning) ShowLinesAndBet();
+void Slot_Manager::Bets::Show() {
+    Controller::Bets::Show();
+    const InitData& init = manager.init;
+    manager.face->InitUI(init.uiData.paylines.symbols, manager.features.freeSpin, LineBet());
+    manager.face->SetLineCount(int(init.gameData.lines.size()));
+    if (!manager.state->isSpinning) manager.ShowLinesAndBet();
 }
 
 void Slot_Manager::ShowLinesAndBet() const {
     face->SetSpinInfo(fmt::format("Total lines: {0} x Bet per line: {1} = Total bet: {2}", init.gameData.lines.size(),
-                                  FormatNumber(LineBet()), FormatNumber(CurrentTotalBet())));
+                                  FormatNumber(bets->LineBet()), FormatNumber(bets->Total())));
 }
 
 ResultData Slot_Manager::ReadResult(const Json& answer) {
@@ -242,7 +244,7 @@ Routine Slot_Manager::PlayCascade(const Cascade& cascade, int index) {
 }
 
 Routine Slot_Manager::ShowWinPopup(const Payload& payload) {
-    const double bet = CurrentTotalBet();
+    const double bet = bets->Total();
     const double win = payload.totalWin;
     int type = -1;
     double amount = win;
@@ -265,7 +267,7 @@ Routine Slot_Manager::AfterSpin() {
     if (!hasResult || !result.payload.isFreeSpin) co_return;
     const bool entering = !state->isFreeSpin;
     if (state->isAutoSpin) wasAutoSpinOn = true;
-    if (state->isAutoSpin) EndAutoSpin();
+    if (state->isAutoSpin) autoSpins->End();
     freeSpinCount = std::max(0, result.payload.freeSpinCount);
     face->ShowFreeSpinPopup(freeSpinCount);
     co_await Wait(2);
@@ -295,7 +297,7 @@ Routine Slot_Manager::FreeSpinRoutine() {
         // Auto spin goes on once the spin that won the free plays has ended.
         StartRoutine([](Slot_Manager& self) -> Routine {
             co_await WaitUntil([&self] { return self.IsIdle(); });
-            self.StartAutoSpin(-1);
+            self.autoSpins->Start(-1);
         }(*this));
     }
 }

@@ -31,10 +31,9 @@ private:
     void Start() override;
     void BindSpinButtons() override;
     void InitGame(const Json& features) override;
-    void ShowBet() override;
     /// The info line between rounds: the lines, the bet on each and the total bet.
     void ShowLinesAndBet() const;
-    Json SpinPayload() const override { return LineSlot::WriteSentDeta({.betIndex = BetIndex()}); }
+    Json SpinPayload() const override { return LineSlot::WriteSentDeta({.betIndex = bets->Index()}); }
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;
@@ -67,6 +66,12 @@ private:
     int freeSpinCount = 0;
     bool wasAutoSpinOn = false;
     Tween winHighlight;
+
+    /// The paytable, the line count and the line of the bet follow the bet.
+    struct Bets : Controller::BetsOf<Slot_Manager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_QAZU

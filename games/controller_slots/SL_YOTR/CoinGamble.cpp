@@ -53,13 +53,13 @@ GamblePanel GamblePanel::Build(Node& layer, Node& board) {
 
 void GameManager::BindGamble() {
     // Max bet writes the bet's texts alone: the paytable and the list of bets keep the bet before.
-    SetButton(*gamble.Maxbet_button, [this] { SelectBet(int(init.gameData.bets.size()) - 1, false); });
+    SetButton(*gamble.Maxbet_button, [this] { bets->Select(int(init.gameData.bets.size()) - 1, false); });
     gamble.betPerLineDropDown->onValueChanged.Add(this, [this](int index) {
         audio->Play("button");
         // The list writes only the line bet: the total bet's readout and the paytable stay as they were.
-        TakeBet(index);
-        hud.LineBet_Text->SetText(FormatBet(LineBet()));
-        ShowAutoSpinChoice();
+        bets->Take(index);
+        hud.LineBet_Text->SetText(bets->Format(bets->LineBet()));
+        autoSpins->ShowChoice();
     });
     SetButton(*gamble.Double_Button, [this] { OnInitGamble(); });
     SetButton(*gamble.Head_option, [this] { StartRoutine(RoundOrFail(OnSelectGamble("HEAD"))); });

@@ -26,6 +26,8 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .stopPressHides = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(autoSpin) {
+    bets = std::make_unique<Bets>(*this);
+    autoSpins = std::make_unique<AutoSpins>(*this);
     UpdatePlayerInfo(0);
 }
 
@@ -42,7 +44,7 @@ void GameManager::Start() {
 
 void GameManager::BindSpinButtons() {
     SetButton(*hud.SlotStart_Button, [this] { ExecuteSpin(); }, "spin");
-    BindAutoSpinPopup(*autoSpin);
+    autoSpins->BindPopup(*autoSpin);
 }
 
 void GameManager::InitGame(const Json& given) {
@@ -52,17 +54,18 @@ void GameManager::InitGame(const Json& given) {
 
 void GameManager::TakeLaterInit(const InitData& data) {
     multipliers = ReadPart<InitFeatures>(data.features);
-    paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
+    paytable.PopulateSymbolsPayout(init.uiData, multipliers, bets->LineBet());
 }
 
-void GameManager::ShowBet() {
-    Controller::GameManager::ShowBet();
-    paytable.PopulateSymbolsPayout(init.uiData, multipliers, LineBet());
+void GameManager::Bets::Show() {
+    Controller::Bets::Show();
+    const InitData& init = manager.init;
+    manager.paytable.PopulateSymbolsPayout(init.uiData, manager.multipliers, LineBet());
     // Each bet is listed as what a spin stakes on all the lines.
     std::vector<std::string> totals;
-    for (const double bet : init.gameData.bets) totals.push_back(FormatBet(bet * double(init.gameData.lines.size())));
-    gamble.betPerLineDropDown->SetOptions(std::move(totals));
-    gamble.betPerLineDropDown->SetValueWithoutNotify(BetIndex());
+    for (const double bet : init.gameData.bets) totals.push_back(Format(bet * double(init.gameData.lines.size())));
+    manager.gamble.betPerLineDropDown->SetOptions(std::move(totals));
+    manager.gamble.betPerLineDropDown->SetValueWithoutNotify(Index());
 }
 
 void GameManager::Update() {
@@ -72,7 +75,7 @@ void GameManager::Update() {
     if (!betsOpen) gamble.betPerLineDropDown->Close();
 }
 
-Json GameManager::SpinPayload() const { return Json(SentDeta{.betIndex = BetIndex()}); }
+Json GameManager::SpinPayload() const { return Json(SentDeta{.betIndex = bets->Index()}); }
 
 ResultData GameManager::ReadResult(const Json& answer) {
     result = ReadMessage<SpinAnswer>(answer);
@@ -102,7 +105,7 @@ void GameManager::ResetWinAnimation() {
     hud.playerCurrentWinning->SetText("0.000");
     // The gamble's offer and the last win's words go only with a spin that goes on: one that the balance refuses
     // leaves both.
-    if (!state->isFreeSpin && !CoversBet()) return;
+    if (!state->isFreeSpin && !bets->Covered()) return;
     OfferGamble(false);
     SetGameState(state->isFreeSpin ? fmt::format("Free Spins Remaining: {0}", freeSpinCount) : "Press Spin to Play");
 }
@@ -168,8 +171,8 @@ Routine GameManager::OnSpinEnd() {
         co_return;
     }
 
-    const RoutineHandle popup = StartRoutine(winPopup->WinPopupRoutine(
-        ReachesMultiple(payload.winAmount, bigWinFactor, CurrentTotalBet()), payload.winAmount));
+    const RoutineHandle popup = StartRoutine(
+        winPopup->WinPopupRoutine(ReachesMultiple(payload.winAmount, bigWinFactor, bets->Total()), payload.winAmount));
     SetGameState(fmt::format("you Won: {} ", FormatFixed(payload.winAmount, 3)));
     ShowAllWinLinesAtOnce();
     // The line show of a round that awards free spins goes on through their opening, until the first of them starts.
@@ -297,14 +300,14 @@ Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
     slotManager->StopIconBlastAnimation();
 }
 
-void GameManager::StopAutoSpinSequence() {
-    autoSpinSuspended = false;
-    Controller::GameManager::StopAutoSpinSequence();
+void GameManager::AutoSpins::Stop() {
+    manager.autoSpinSuspended = false;
+    Controller::AutoSpins::Stop();
 }
 
-void GameManager::SetAutoSpinUI(bool autoActive) {
-    Controller::GameManager::SetAutoSpinUI(autoActive);
-    if (!autoActive) autoSpinsLeft.Clear();
+void GameManager::AutoSpins::ShowActive(bool active) {
+    Controller::AutoSpins::ShowActive(active);
+    if (!active) manager.autoSpinsLeft.Clear();
 }
 
 } // namespace Platform::Games::SL_YOTR

@@ -35,7 +35,6 @@ private:
     void InitGame(const Json& given) override;
     /// A later init's multipliers are read into the paytable, at the bet as it stands.
     void TakeLaterInit(const InitData& data) override;
-    void ShowBet() override;
     Json SpinPayload() const override;
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
@@ -44,14 +43,18 @@ private:
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
-    void ShowAutoSpinsLeft(int remaining) override { autoSpinsLeft.Show(remaining); }
-    /// Half as long in turbo.
-    float AutoSpinDelay() const override { return state->turboMode ? 0.5f : 1; }
     /// The highest bet and the list of bets go with the bet buttons.
     void Update() override;
-    void SetAutoSpinUI(bool autoActive) override;
-    /// Also during free spins, so that auto spin does not take up again after them.
-    void StopAutoSpinSequence() override;
+
+    /// The spins left stand on the auto-stop button, and the pause between them is half as long in turbo.
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+        using AutoSpinsOf::AutoSpinsOf;
+        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
+        float Delay() const override { return manager.state->turboMode ? 0.5f : 1; }
+        void ShowActive(bool active) override;
+        /// Also during free spins, so that auto spin does not take up again after them.
+        void Stop() override;
+    };
 
     void SetGameState(const std::string& text) const { messages.gameStateText->SetText(text); }
     void UpdatePlayerInfo(double win);
@@ -94,6 +97,12 @@ private:
     std::string gambleOption = "ALL";
     int gambleChance = 0;
     double bankAmount = 0;
+
+    /// The paytable and the list of bets follow the bet.
+    struct Bets : Controller::BetsOf<GameManager> {
+        using BetsOf::BetsOf;
+        void Show() override;
+    };
 };
 
 } // namespace Platform::Games::SL_YOTR
