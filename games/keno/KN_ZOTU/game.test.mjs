@@ -3,6 +3,7 @@ import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.15, `${value} for ${wanted}`);
 const untilRevealed = (game) => game.timeUntil(() => game.visible("Reset"), { every: 0.05 });
@@ -402,4 +403,21 @@ describe("what the player meets around a draw", () => {
     await game.step(1);
     assert.equal(game.server.requests.length, 0);
   });
+});
+
+test("a size from the platform turns the table after its wait; one written another way changes nothing", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const size = (text) => game.member("OrientationChange", "SwitchDisplay", text);
+  await size("1080,1920");
+  await game.step(0.1);
+  assert.equal(await stageTurn(game), 0, "applied before its wait");
+  await game.step(0.4);
+  assert.equal(await stageTurn(game), -90);
+  const from = game.log.length;
+  for (const text of ["1920x1080", "0,1920", "1920,1080,0"]) {
+    await size(text);
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), -90, text);
+  }
+  assert.equal(game.log.slice(from).filter(({ level }) => level === "warning").length, 3);
 });
