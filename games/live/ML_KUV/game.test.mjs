@@ -220,3 +220,32 @@ describe("the side menu and the rules", () => {
     assert.equal(await game.text("MenuPanel/Sound"), "Sound: On");
   });
 });
+
+test("the limits panel marks the level chosen in yellow, and warns only of another level than the table's", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await join(game);
+  await game.tap("BetLimitBtn");
+  await game.untilVisible("BetLimitPanel");
+  const marks = async () =>
+    Promise.all(
+      ["casual", "novice", "expert", "high_roller"].map(
+        async (level) => (await game.node(`BetLimitPanel/${level}/Label`)).color,
+      ),
+    );
+  assert.deepEqual(await marks(), ["#ffeb04ff", "#ffffffff", "#ffffffff", "#ffffffff"]);
+  assert.equal(await game.visible("BetLimitPanel/Disclamer"), false);
+  await game.tap("BetLimitPanel/expert");
+  assert.deepEqual(await marks(), ["#ffffffff", "#ffffffff", "#ffeb04ff", "#ffffffff"]);
+  assert.equal(await game.visible("BetLimitPanel/Disclamer"), true);
+  await game.tap("BetLimitPanel/casual");
+  assert.equal(await game.visible("BetLimitPanel/Disclamer"), false);
+});
+
+test("the menu's full-screen mark reads Expand in a window and cannot be pressed", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await join(game);
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.equal(await game.text("MenuPanel/Fullscreen"), "Expand");
+  assert.equal(await game.tappable("MenuPanel/Fullscreen"), false);
+});
