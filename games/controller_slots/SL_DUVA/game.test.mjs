@@ -722,3 +722,40 @@ describe("a win's landings and the auto-spin panel's slide", () => {
     near(await game.timeUntil(on, { every: 0 }), 0.5, 0.06);
   });
 });
+
+describe("what the player meets around a red respin and the menu", () => {
+  test("the red heading blinks every half second and stands after two", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    game.server.force("green then red");
+    await game.tap("Spin");
+    await game.untilVisible("RedSpin", { within: 30, every: 1 / 60 });
+    const seen = [];
+    for (let step = 0; step < 5; step++) {
+      seen.push(await game.visible("RedSpin"));
+      await game.step(0.5);
+    }
+    assert.deepEqual(seen.slice(0, 4), [true, false, true, false]);
+    await game.step(0.1);
+    assert.equal(await game.visible("RedSpin"), true);
+    await game.rest();
+  });
+});
+
+test("the rules and the settings, opened from the menu, put the menu away", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  const menuOut = async () => (await game.node("Rules")).box.y;
+  const away = await menuOut();
+  for (const [entry, popup] of [
+    ["Rules", "RulesPopup"],
+    ["Settings", "AutoSpinPopup"],
+  ]) {
+    await game.tap("Menu");
+    await game.step(0.6);
+    assert.notEqual(await menuOut(), away, "the menu came out");
+    await game.tap(entry);
+    await game.step(0.6);
+    assert.deepEqual([await game.visible(popup), await menuOut()], [true, away], entry);
+    await game.tap(`${popup}/Close`);
+    await game.step(0.3);
+  }
+});

@@ -516,3 +516,36 @@ describe("a pushed balance below the bet, and auto spin's stop", () => {
     assert.equal(game.server.requests.length, 1);
   });
 });
+
+describe("the twinkling backdrop", () => {
+  test("at most twenty dots twinkle at once, each gold, and the field rests through free spins", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    // A dot's own alpha is its colour's.
+    const lit = async () =>
+      (await game.nodes("Dots/Dot"))
+        .map((dot) => ({ ...dot, alpha: parseInt(dot.color.slice(7, 9), 16) }))
+        .filter((dot) => dot.alpha > 0);
+    let most = 0;
+    for (let sample = 0; sample < 30; sample++) {
+      await game.step(0.1);
+      const dots = await lit();
+      most = Math.max(most, dots.length);
+      for (const dot of dots) assert.equal(dot.color.slice(0, 7), "#ffeb04");
+    }
+    assert.ok(most > 5 && most <= 20, `${most} dots at once`);
+
+    game.server.force("free spins");
+    await game.tapThrough("TurboOff", "Spin");
+    await game.untilTappable("StartPanel/Ok", { within: 30 });
+    await game.tap("StartPanel/Ok");
+    await game.step(2);
+    assert.equal((await game.node("Dots")).alpha, 0);
+    const resting = (await lit()).map((dot) => dot.alpha);
+    await game.step(1);
+    assert.deepEqual(
+      (await lit()).map((dot) => dot.alpha),
+      resting,
+      "the dots stand still while the field rests",
+    );
+  });
+});

@@ -487,3 +487,45 @@ describe("the reels' wait and the link's popups", () => {
     assert.equal(await game.visible("ReconnectPopup"), false);
   });
 });
+
+describe("the tournament's finer points", () => {
+  test("the player's row alone has the red rank, the mark and the overlay; the pool grows in two decimals and stands at the end", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await stepInto(game, 30);
+    const rows = (await game.nodes("Tournament/Row")).length;
+    const marks = [];
+    for (let index = 0; index < rows; index++) {
+      const row = `Tournament/Row[${index}]`;
+      marks.push([
+        (await game.node(`${row}/Rank`)).color,
+        await game.visible(`${row}/You`),
+        await game.visible(`${row}/Overlay`),
+      ]);
+    }
+    const white = "#ffffffff";
+    assert.deepEqual(marks.slice(0, -1), Array(rows - 1).fill([white, false, false]));
+    // The scene's own red.
+    assert.deepEqual(marks.at(-1), ["#ff5a64ff", true, true]);
+
+    const pool = async () => game.text("Tournament/Pool/Value");
+    const early = await pool();
+    assert.match(early, /^\d+\.\d\d$/);
+    await stepInto(game, 150);
+    const middle = await pool();
+    await stepInto(game, 270);
+    const late = await pool();
+    // Linear over the 300 s: the same growth for each 120 s.
+    assert.ok(Math.abs(late - middle - (middle - early)) <= 0.011, `${early}, ${middle}, ${late}`);
+    await stepInto(game, 305);
+    const end = await pool();
+    await stepInto(game, 325);
+    assert.equal(await pool(), end, "the pool stands through the pause");
+    assert.ok(Number(end) - Number(late) >= 0 && Number(end) - Number(late) < Number(late) - Number(middle));
+  });
+
+  test("the game opens silent: no sound starts before the first spin", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    await game.step(2);
+    assert.deepEqual(await game.playing(), []);
+  });
+});

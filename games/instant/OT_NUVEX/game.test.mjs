@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import {
   anotherDevice,
   backdropAfterQuestion,
@@ -402,5 +403,87 @@ describe("a run's stop", () => {
     assert.deepEqual([await game.tappable("Bet"), await game.visible("StopAuto")], [true, false]);
     await game.step(5);
     assert.equal(game.server.requests.length, 1);
+  });
+});
+
+describe("the window, the focus and the back key", () => {
+  test("a size from the platform waits, the newest one wins, and one that does not read changes nothing", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const size = (text) => game.member("OrientationChange", "SwitchDisplay", text);
+    await size("1080,2340");
+    await game.step(0.1);
+    await size("2340,1080");
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), 0, "the first size was applied");
+    // Blanks round the numbers and a sign before them still read.
+    await size(" 1080 , +2340 ");
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), -90);
+    const from = game.log.length;
+    for (const text of ["2340,1080,1", "0,1080", "2340;1080", "2340,-1080"]) {
+      await size(text);
+      await game.step(0.5);
+      assert.equal(await stageTurn(game), -90, text);
+    }
+    assert.equal(game.log.slice(from).filter(({ level }) => level === "warning").length, 4);
+    await game.resize(1000, 1000);
+    await game.step(1);
+    assert.equal(await stageTurn(game), -90, "a square window is a tall one");
+  });
+
+  test("any word of the host but 1 silences the game, and a music switch turned before stays as it was", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    const heard = async (clip) => (await game.playing()).some((sound) => sound.clip === clip && sound.volume > 0);
+    await game.step(1);
+    await game.member("UIManager", "OnFocusChanged", "true");
+    await game.step(0.2);
+    assert.equal(await heard("music"), false);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.2);
+    assert.equal(await heard("music"), true);
+
+    await openSettings(game);
+    await game.tap("Settings/Music");
+    await game.tap("Settings/Close");
+    await game.minimize(true);
+    await game.step(0.5);
+    await game.minimize(false);
+    await game.step(0.5);
+    await game.tap("Stake/Plus");
+    assert.deepEqual([await heard("music"), await heard("plusminus")], [false, true]);
+  });
+
+  test("the back key asks whether to leave, and asked again closes the question; once leaving, No is out of reach", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    await game.back();
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true);
+    await game.back();
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.back();
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    assert.equal(await game.tappable("QuitPopup/No"), false);
+    await game.untilLeft();
+  });
+});
+
+describe("a run as the player sees it", () => {
+  test("in a run's pause the table is out of reach, Bet is away and Stop stands", async (t) => {
+    const game = await launch(t, "OT_NUVEX");
+    game.server.force("loss");
+    await game.tapThrough("Auto", "AutoPanel/10", "Bet");
+    await game.until(async () => (await game.text("StopAuto")) === "Stop Auto Bet 9", { every: 0.05 });
+    await game.step(0.5);
+    const reach = ["Stake/Plus", "Low", "High", "Manual", "StopAuto"];
+    assert.deepEqual(await Promise.all(reach.map((control) => game.tappable(control))), [
+      false,
+      false,
+      false,
+      false,
+      true,
+    ]);
+    assert.equal(await game.visible("Bet"), false);
   });
 });

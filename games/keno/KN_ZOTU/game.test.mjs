@@ -3,6 +3,7 @@ import { pick, showing } from "../../../kit/keno/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const near = (value, wanted) => assert.ok(Math.abs(value - wanted) <= 0.15, `${value} for ${wanted}`);
 const untilRevealed = (game) => game.timeUntil(() => game.visible("Reset"), { every: 0.05 });
@@ -314,4 +315,110 @@ describe("the ball flights", () => {
     near(await launched(6), 0.5);
     near(await launched(7), 0.5);
   });
+});
+
+describe("what the player meets around a draw", () => {
+  test("a sixteenth pick leaves the board at fifteen, and its notice closes itself two seconds on", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, ...Array.from({ length: 15 }, (_, index) => index + 1));
+    await game.tap("Board/Number16");
+    assert.equal(await game.visible("MaxPopup"), true);
+    await game.step(1.9);
+    assert.equal(await game.visible("MaxPopup"), true);
+    await game.step(0.2);
+    assert.equal(await game.visible("MaxPopup"), false);
+    assert.equal((await showing(game, "picked")).length, 15);
+    await game.tap("Board/Number3");
+    assert.equal((await showing(game, "picked")).length, 14);
+  });
+
+  test("a draw sounds its start, each ball, each hit and the win", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7, 23, 38, 42);
+    game.server.force("three hits");
+    const from = game.sounds.length;
+    await game.tap("Play");
+    await game.untilVisible("WinPopup", { within: 30 });
+    const count = (clip) => game.sounds.slice(from).filter((sound) => sound.clip === clip).length;
+    assert.deepEqual(["play", "ball", "hit", "win"].map(count), [1, 20, 3, 1]);
+  });
+
+  test("while the numbers are drawn only turbo is offered, and the count panel is put away", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    await game.tap("Random");
+    assert.equal(await game.visible("RandomPanel"), true);
+    assert.equal((await game.node("Clear")).interactable, false, "the panel leaves Clear out of reach");
+    game.server.force("no hit");
+    await game.tap("Play");
+    await game.step(0.2);
+    const shown = async () =>
+      Promise.all(
+        ["RandomPanel", "Random", "Clear", "StakePlus", "StakeMinus", "Turbo"].map((name) => game.visible(name)),
+      );
+    assert.deepEqual(await shown(), [false, false, false, false, false, true]);
+    await game.untilVisible("Reset", { within: 30 });
+    await game.rest();
+    assert.deepEqual(await shown(), [false, true, true, true, true, false]);
+  });
+
+  test("a twenty-first number drawn is told on the board and in the count, but no ball flies for it", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 7);
+    game.server.force("no hit");
+    game.server.fault("DRAW", {
+      edit: (answer) =>
+        answer.payload.drawn.push(
+          [...Array(80).keys()].map((n) => n + 1).find((n) => n !== 7 && !answer.payload.drawn.includes(n)),
+        ),
+      times: 1,
+    });
+    await game.tap("Play");
+    near(await untilRevealed(game), 1 + 21 * 1.1);
+    await game.rest();
+    assert.equal(await game.text("MainNumber/Value"), "21");
+    assert.equal((await showing(game, "drawn")).length, 21);
+    assert.equal((await game.nodes("Machine/Ball")).length, 20);
+  });
+
+  test("the last pick taken back puts Play and Clear out of reach and the prompt back", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 9);
+    assert.deepEqual([await game.tappable("Play"), await game.tappable("Clear")], [true, true]);
+    await pick(game, 9);
+    assert.deepEqual(
+      [await game.tappable("Play"), await game.tappable("Clear"), await game.visible("Prompt")],
+      [false, false, true],
+    );
+  });
+
+  test("a balance pushed below the bet is told at once while idle, and Play on it sends nothing", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    await pick(game, 9);
+    game.server.syncBalance(0.2);
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    assert.equal(await game.balanceText(), "0.20");
+    await game.tap("LowBalancePopup/Ok");
+    await game.tap("Play");
+    await game.untilVisible("LowBalancePopup", { within: 2 });
+    await game.step(1);
+    assert.equal(game.server.requests.length, 0);
+  });
+});
+
+test("a size from the platform turns the table after its wait; one written another way changes nothing", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const size = (text) => game.member("OrientationChange", "SwitchDisplay", text);
+  await size("1080,1920");
+  await game.step(0.1);
+  assert.equal(await stageTurn(game), 0, "applied before its wait");
+  await game.step(0.4);
+  assert.equal(await stageTurn(game), -90);
+  const from = game.log.length;
+  for (const text of ["1920x1080", "0,1920", "1920,1080,0"]) {
+    await size(text);
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), -90, text);
+  }
+  assert.equal(game.log.slice(from).filter(({ level }) => level === "warning").length, 3);
 });

@@ -170,3 +170,82 @@ describe("the bet limits", () => {
     assert.ok(!(await game.visible("QuitPopup")));
   });
 });
+
+describe("the side menu and the rules", () => {
+  const atTable = async (t) => {
+    const { game, room } = await atLevelPage(t, "ML_KUV");
+    await join(game);
+    return { game, room };
+  };
+  // The last page is the one of the winnings for a stake of 1.
+  const onLastPage = (game) => game.visible("InfoPopup/text=WINNINGS FOR A STAKE OF 1");
+
+  test("the rules turn round at both ends", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("Menu", "MenuPanel/Info");
+    await game.untilVisible("InfoPopup");
+    await game.step(0.5);
+    assert.equal(await onLastPage(game), false);
+    await game.tap("InfoLeft");
+    assert.equal(await onLastPage(game), true);
+    await game.tap("InfoRight");
+    assert.equal(await onLastPage(game), false);
+    await game.tapThrough("InfoRight", "InfoRight");
+    assert.equal(await onLastPage(game), true);
+  });
+
+  test("two taps on the menu open and close it", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("Menu");
+    await game.step(0.6);
+    assert.equal(await game.visible("MenuPanel"), true);
+    await game.tap("Menu");
+    await game.step(0.6);
+    assert.equal(await game.visible("MenuPanel"), false);
+  });
+
+  test("turning the sound off clicks once before the mute, and turning it on clicks not", async (t) => {
+    const { game } = await atTable(t);
+    await game.tap("Menu");
+    await game.step(0.6);
+    const clicks = async (tap) => {
+      const from = game.sounds.length;
+      await game.tap(tap);
+      await game.step(0.6);
+      return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+    };
+    assert.equal(await clicks("MenuPanel/Sound"), 1);
+    assert.equal(await game.text("MenuPanel/Sound"), "Sound: Off");
+    assert.equal(await clicks("MenuPanel/Sound"), 0);
+    assert.equal(await game.text("MenuPanel/Sound"), "Sound: On");
+  });
+});
+
+test("the limits panel marks the level chosen in yellow, and warns only of another level than the table's", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await join(game);
+  await game.tap("BetLimitBtn");
+  await game.untilVisible("BetLimitPanel");
+  const marks = async () =>
+    Promise.all(
+      ["casual", "novice", "expert", "high_roller"].map(
+        async (level) => (await game.node(`BetLimitPanel/${level}/Label`)).color,
+      ),
+    );
+  assert.deepEqual(await marks(), ["#ffeb04ff", "#ffffffff", "#ffffffff", "#ffffffff"]);
+  assert.equal(await game.visible("BetLimitPanel/Disclamer"), false);
+  await game.tap("BetLimitPanel/expert");
+  assert.deepEqual(await marks(), ["#ffffffff", "#ffffffff", "#ffeb04ff", "#ffffffff"]);
+  assert.equal(await game.visible("BetLimitPanel/Disclamer"), true);
+  await game.tap("BetLimitPanel/casual");
+  assert.equal(await game.visible("BetLimitPanel/Disclamer"), false);
+});
+
+test("the menu's full-screen mark reads Expand in a window and cannot be pressed", async (t) => {
+  const { game } = await atLevelPage(t, "ML_KUV");
+  await join(game);
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.equal(await game.text("MenuPanel/Fullscreen"), "Expand");
+  assert.equal(await game.tappable("MenuPanel/Fullscreen"), false);
+});
