@@ -50,6 +50,11 @@ private:
     Routine Tail() override;
     void AwardFreeSpins() override;
     void UpdateGambleResult(double newBalance, double newWinAmount) override;
+    /// Pressed while a round turns, the stop stays where it is, unusable, until that round is over.
+    void OnAutoSpinStopPressed() override {
+        if (IsSpinning()) return StopAutoSpinAfterRound();
+        SlotBehaviour::OnAutoSpinStopPressed();
+    }
 
     void UpdateSpinSpeedButtons() const;
     bool IsHeld(int reel) const;

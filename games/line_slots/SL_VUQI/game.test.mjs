@@ -5,13 +5,14 @@ import {
   clipsOf,
   checkQuietLinkLog,
   near,
+  timeToHide,
   openWinPopup,
   paytableOfLaterInit,
   sentTexts,
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkOnStrip, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 import { templeColumns } from "../../../content/draw/interiors.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -255,7 +256,7 @@ test("in free spins a big win opens no popup, a jackpot does, and the bonus tota
   await game.checkBalance();
 });
 
-test("once the bonus is over, the win reads what the round paid: its line and the bonus's total", async (t) => {
+test("once the bonus is over, the win still reads nothing, as its free spins left it; the next spin writes its own", async (t) => {
   const game = await start(t);
   let paid;
   shape(game, (answer) => (paid = answer.payload.winAmount));
@@ -269,10 +270,8 @@ test("once the bonus is over, the win reads what the round paid: its line and th
   const total = Number(await game.text("BonusClosing/Message"));
   assert.ok(paid > 0 && total > 0, `${paid} on the line and ${total} in the bonus`);
   await game.untilHidden("BonusGame", { within: 20 });
-  assert.equal(await game.text("Win/Value"), (paid + total).toFixed(3));
   await game.rest({ within: 10 });
-  assert.equal(await game.text("Win/Value"), (paid + total).toFixed(3));
-  // The next spin starts from nothing.
+  assert.equal(await game.text("Win/Value"), "0.000");
   await game.tap("Spin");
   await game.step(0.1);
   assert.equal(await game.text("Win/Value"), "0.000");
@@ -499,7 +498,7 @@ test("a tap on the screen beside the open menu closes it, and the controls still
   assert.deepEqual([await game.visible("Menu/Items"), await game.text("TotalBet/Value")], [false, "2"]);
 });
 
-describe("a second look", () => {
+describe("the bets, the stake, a later init, the paytable's ends and the link", () => {
   test("the bet wraps at both ends of the server's list, each written in its plain form", async (t) => {
     const game = await start(t);
     const bar = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
@@ -636,5 +635,26 @@ describe("a second look", () => {
     await game.untilVisible("DisconnectPopup", { within: 1 });
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
+  });
+});
+
+describe("the bonus's opening and closing messages", () => {
+  test("the opening counts its spins in 0.8 s under a title that swells for 4.5 s; the first free spin asks 1 s after the sequence", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins", { spins: 6 });
+    await game.untilVisible("BonusOpening", { within: 10, every: FRAME });
+    assert.equal(await game.text("BonusGame/BonusWin/Value"), "0.00");
+    const message = () => game.text("BonusOpening/Message");
+    await game.step(0.2);
+    assert.match(await message(), /^[0-5] FREE SPINS\.$/);
+    await game.step(0.6);
+    assert.equal(await message(), "6 FREE SPINS.");
+    near(await timeToHide(game, "BonusOpening"), 4.5 - 0.8, 0.05);
+    const before = spins(game).length;
+    game.server.force("loss");
+    await game.untilHidden("BonusSequences", { within: 5, every: FRAME });
+    near(await game.timeUntil(() => spins(game).length > before, { within: 3 }), 1, 0.05);
+    await game.rest({ within: 60 });
+    await game.checkBalance();
   });
 });

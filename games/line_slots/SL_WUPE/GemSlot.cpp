@@ -24,7 +24,6 @@ void GemSlot::Awake() {
                              .idle = "gem",
                              // A broken gem is gone; only its prize rises from where it was.
                              .opensAway = true,
-                             // Low enough that a prize rising from the top row has faded by the heading.
                              .itemSize = {200, 200},
                              .spacing = {400, 215},
                              .itemsAt = {0, -40},
@@ -32,10 +31,9 @@ void GemSlot::Awake() {
                              .shake = PickShake::Sideways,
                              // Any payout above 0 is a prize.
                              .paysFrom = std::numeric_limits<double>::min(),
+                             // The prize rises whole, over the heading from the top row, and goes at its top.
                              .riseHeight = 300,
                              .riseSeconds = 0.65f,
-                             // Past the heading, the prize has faded away.
-                             .riseFades = true,
                              .prizeFormat = "",
                              .overText = "Game Over",
                              .totalFormat = "",
@@ -104,7 +102,9 @@ void GemSlot::UpdateBalanceAndTotalWin() {
     WinTween.Kill();
     const auto balance = [this](double amount) { ShowBalance(amount); };
     const auto win = [this](double amount) { ShowWin(amount); };
-    BalanceTween = Tweens::Number(this, Shown(*controls.Balance_text), session->ServerBalance(), 0.5f, balance);
+    // A balance in doubt has no figure to count to.
+    if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    else BalanceTween = Tweens::Number(this, Shown(*controls.Balance_text), session->ServerBalance(), 0.5f, balance);
     WinTween = Tweens::Number(this, Shown(*controls.TotalWin_text), result.winAmount, 0.5f, win);
 }
 
