@@ -124,12 +124,49 @@ export async function makeAtlas(pictures, format, groups = []) {
   }
 
   for (const [name, picture] of entries.filter(([, { views }]) => views)) {
-    for (const [suffix, view] of Object.entries(picture.views)) {
-      const rect = view.map((length) => Math.round(length * picture.scale));
-      sprites[name + suffix] = { page: pages.length, rect, size: view.slice(2) };
+    const rects = Object.values(picture.views).map((view) => view.map((length) => Math.round(length * picture.scale)));
+    for (const [index, [suffix, view]] of Object.entries(picture.views).entries()) {
+      sprites[name + suffix] = { page: pages.length, rect: rects[index], size: view.slice(2) };
     }
     const [width, height] = pixelSize(picture);
-    pages.push({ format: "jpg", data: await encodePicture(picture, "jpg"), width, height });
+    const data = await encodeViewed(picture, viewedPart(rects, [width, height]));
+    pages.push({ format: "jpg", data, width, height });
   }
   return { pages, sprites };
+}
+
+// A JPEG is coded in blocks of 8 pixels a side (its colour is not subsampled), each on its own.
+const block = 8;
+
+/** The part of a painting that its views show, widened to whole blocks. */
+function viewedPart(rects, [width, height]) {
+  const down = (length) => Math.floor(length / block) * block;
+  const up = (length, limit) => Math.min(limit, Math.ceil(length / block) * block);
+  const x = down(Math.min(...rects.map(([left]) => left)));
+  const y = down(Math.min(...rects.map(([, top]) => top)));
+  const right = up(Math.max(...rects.map(([left, , across]) => left + across)), width);
+  const bottom = up(Math.max(...rects.map(([, top, , tall]) => top + tall)), height);
+  return { x, y, right, bottom, whole: x === 0 && y === 0 && right === width && bottom === height };
+}
+
+/**
+ * The page of a painting: where its views show only a part of it (a backdrop without its portrait view), the rest is
+ * left black, which costs next to nothing in the file. The page keeps its size and each block of that part is as in
+ * the whole painting, so that the views are drawn exactly as from the whole.
+ */
+async function encodeViewed(picture, part) {
+  if (part.whole) return encodePicture(picture, "jpg");
+  const { x, y, right, bottom } = part;
+  return cached(keyOf(pictureKey(picture), "jpg", [x, y, right, bottom]), async () => {
+    const pixels = Buffer.from(await cachedPixels(picture));
+    const [width, height] = pixelSize(picture);
+    for (let row = 0; row < height; row++) {
+      const inside = row >= y && row < bottom;
+      for (let column = 0; column < width; column++) {
+        if (inside && column >= x && column < right) continue;
+        pixels.writeUInt32BE(0x000000ff, (row * width + column) * 4);
+      }
+    }
+    return encodePixels(pixels, [width, height], "jpg");
+  });
 }

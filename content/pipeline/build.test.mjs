@@ -171,3 +171,34 @@ test("a picture is made at the size that the reference window draws it, and neve
     [256, 256],
   ]);
 });
+
+test("a game without a portrait layout gets its backdrops without their portrait views, drawn the same", async (t) => {
+  const pictures = `pictures: { backdrop: art.backdrop("rays", { scenery: ["cactus"] }), gem: art.gem("red") }`;
+  // The same game, with its portrait layout and without it.
+  const [both, wide] = await Promise.all(
+    ["", "portraitLayout: false, "].map(async (option) => {
+      const { put, build, read } = project(t);
+      put("games/a/SL_A/art.mjs", game(`${option}${pictures}`));
+      assert.deepEqual((await build("SL_A")).failures, []);
+      return read("games/SL_A/game.bundle");
+    }),
+  );
+  const pixelsOf = async (bundle, name) => {
+    const { entries, manifest } = open(bundle);
+    const sprite = manifest.sprites[name];
+    if (!sprite) return undefined;
+    const [left, top, width, height] = sprite.rect;
+    const page = sharp(Buffer.from(entries[manifest.pages[sprite.page].file]));
+    return { sprite, pixels: await page.extract({ left, top, width, height }).raw().toBuffer() };
+  };
+
+  assert.ok(await pixelsOf(both, "backdrop-portrait"));
+  assert.equal(await pixelsOf(wide, "backdrop-portrait"), undefined);
+  for (const name of ["backdrop", "gem"]) {
+    const [withPortrait, without] = [await pixelsOf(both, name), await pixelsOf(wide, name)];
+    assert.deepEqual(without.sprite, withPortrait.sprite, name);
+    assert.ok(without.pixels.equals(withPortrait.pixels), `${name} is drawn otherwise`);
+  }
+  // The page keeps its size, and what only the portrait view showed costs next to nothing.
+  assert.ok(wide.length < both.length * 0.9, `${wide.length} bytes against ${both.length}`);
+});

@@ -6,6 +6,17 @@ import { gameCanvas } from "./drawn.mjs";
 const sections = ["pictures", "sequences", "rigs", "sounds", "films"];
 const themeKeys = ["title", "description", "category", "type", "tag", "hero", "cast", "palette", "tune", "scenes"];
 
+/** A picture without the portrait form that a backdrop has beside its landscape one. */
+function withoutPortrait(made) {
+  const landscape = { ...made };
+  delete landscape.portrait;
+  if (made.views) {
+    landscape.views = { ...made.views };
+    delete landscape.views["-portrait"];
+  }
+  return landscape;
+}
+
 /** The assets of one bundle by kind and name, described but not yet rendered. */
 export class Collection {
   scenes = [];
@@ -20,6 +31,8 @@ export class Collection {
   screenPages = [];
   /** The largest sizes at which pictures are drawn, each `{canvas, sizes}`. */
   drawn = [];
+  /** Off for a game whose design never takes the portrait layout: its backdrops come without their portrait views. */
+  portraitLayout = true;
 
   addPalette(palette) {
     for (const [name, color] of Object.entries(palette)) this.#put("palette", name, withAlphaDigits(color));
@@ -29,6 +42,7 @@ export class Collection {
     for (const [key, value] of Object.entries(art)) {
       if (key === "screenPages") this.screenPages.push(...Object.values(value));
       else if (key === "drawn") this.drawn.push({ canvas: value.canvas ?? gameCanvas, sizes: value.sizes ?? {} });
+      else if (key === "portraitLayout") this.portraitLayout = value;
       else if (sections.includes(key)) this.#addTree(value, "", theme);
       else if (!themeKeys.includes(key)) throw new Error(`unknown key "${key}"; assets go in ${sections.join(", ")}`);
     }
@@ -69,6 +83,7 @@ export class Collection {
       error.message = `"${name}": ${error.message}`;
       throw error;
     }
+    if (!this.portraitLayout && asset.kind === "picture") made = withoutPortrait(made);
     if (made.portrait) this.#put("picture", `${name}-portrait`, made.portrait);
     if (asset.kind !== "glyphs") return this.#put(asset.kind, name, made);
 

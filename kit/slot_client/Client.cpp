@@ -75,7 +75,13 @@ AudioOptions StandardAudio(std::vector<Cue> own) {
     return SlotAudio(std::move(own));
 }
 
-void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop) {
+bool TakesPortraitLayout(const OrientationOptions& orientation) {
+    const bool tallWindowKeepsLandscape =
+        orientation.tallWindow == TallWindow::Turned || orientation.tallWindow == TallWindow::Fitted;
+    return orientation.alwaysPortrait || orientation.portraitWhenTall || !tallWindowKeepsLandscape;
+}
+
+void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop, bool portrait) {
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     const auto backdrop = [&](LayoutKind kind, const char* sprite) -> Image& {
         Image& picture = Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = sprite, .fit = Fit::Cover});
@@ -84,7 +90,7 @@ void DressStage(Node& stage, OCController& layout, const std::string& bareBackdr
     };
     Image& landscape = backdrop(LayoutKind::Landscape, "backdrop");
     if (!bareBackdrop.empty()) EdgeScenery::Build(landscape, bareBackdrop);
-    backdrop(LayoutKind::Portrait, "backdrop-portrait");
+    if (portrait) backdrop(LayoutKind::Portrait, "backdrop-portrait");
 }
 
 namespace {
@@ -96,6 +102,7 @@ void RaiseOverFeatures(Node& stage, OCController& layout, const Hud& hud) {
     const std::array layers{std::tuple{LayoutKind::Landscape, hud.landscape, "LandscapeMenus"},
                             std::tuple{LayoutKind::Portrait, hud.portrait, "PortraitMenus"}};
     for (const auto& [kind, controls, name] : layers) {
+        if (!controls) continue;
         Node& over = layout.ShowIn(kind, Group(stage, name));
         for (const Ref<Node>& menu : hud.settingsPanel)
             if (Node& spot = *menu->Parent(); spot.IsInside(*controls))
@@ -126,14 +133,15 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Node& stage = client.orientation->Stage();
     OCController& layout = stage.Add<OCController>(*client.orientation);
     client.layout = layout;
-    DressStage(stage, layout);
+    const bool portrait = TakesPortraitLayout(options.orientation);
+    DressStage(stage, layout, {}, portrait);
     client.scenery = Group(stage, "Scenery");
     client.board = layout.Arrange(stage.AddChild("Board"), options.layout.landscapeBoard, options.layout.portraitBoard);
     client.logo = layout.Arrange(Picture(stage, "Logo", {.size = {760, 140}, .sprite = "title"}).GetNode(),
                                  options.layout.landscapeLogo, options.layout.portraitLogo);
     client.card = SymbolInfoCard::Build(stage, options.card);
 
-    const Hud hud = BuildHud(stage, layout, options.ui);
+    const Hud hud = BuildHud(stage, layout, options.ui, portrait);
     client.features = Group(stage, "Features");
     RaiseOverFeatures(stage, layout, hud);
     Node& panelLayer = Group(stage, "Panels");

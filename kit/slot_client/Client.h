@@ -34,6 +34,12 @@ InterfaceOptions BetHistoryInterface();
 /// `own` come first, and so replace any of the same name.
 AudioOptions StandardAudio(std::vector<Cue> own = {});
 
+/// Whether an orientation of two layouts built with these options can ever show the portrait layout: not where a
+/// tall window turns the landscape one or fits it upright (`tallWindow`), unless the portrait layout is asked for
+/// first (`alwaysPortrait`, `portraitWhenTall`). A client whose design never takes it builds no portrait controls
+/// and shows no portrait backdrop, and its bundle needs none.
+bool TakesPortraitLayout(const OrientationOptions& orientation);
+
 /// Where the play area and the logo are, from the stage's centre. In landscape the bars leave y from -390 to 420 free
 /// (of 1920x1080); in portrait the logo and jackpots end at 330 and the controls begin at -480 (of 1080x1920).
 struct LayoutOptions {
@@ -105,8 +111,9 @@ template <class T> auto PanelsOf() {
 }
 
 /// The start of a stage that a game lays out itself: the theme from the bundle's palette, and under everything the
-/// backdrop of each layout, "backdrop" and "backdrop-portrait". With `bareBackdrop`, the landscape backdrop without the
-/// pictures at its edges, a window narrower than the backdrop, which would cut them, shows that one (`EdgeScenery`).
-void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop = {});
+/// backdrop of each layout, "backdrop" and "backdrop-portrait" (the landscape one alone with `portrait` off). With
+/// `bareBackdrop`, the landscape backdrop without the pictures at its edges, a window narrower than the backdrop, which
+/// would cut them, shows that one (`EdgeScenery`).
+void DressStage(Node& stage, OCController& layout, const std::string& bareBackdrop = {}, bool portrait = true);
 
 } // namespace Kit::Slot

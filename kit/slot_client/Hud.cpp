@@ -362,12 +362,12 @@ void Hud::FollowLatency(Session& session, Component& owner) const {
     session.onLost.Add(&owner, [ping = pingText] { ping.SetText("-- ms"); });
 }
 
-Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options) {
+Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options, bool portrait) {
     Hud hud;
     hud.landscape = layout.ShowIn(LayoutKind::Landscape, Group(stage, "LandscapePanel"));
-    hud.portrait = layout.ShowIn(LayoutKind::Portrait, Group(stage, "PortraitPanel"));
+    if (portrait) hud.portrait = layout.ShowIn(LayoutKind::Portrait, Group(stage, "PortraitPanel"));
     HudBuilder(hud, *hud.landscape, false, options).Build();
-    HudBuilder(hud, *hud.portrait, true, options).Build();
+    if (portrait) HudBuilder(hud, *hud.portrait, true, options).Build();
     return hud;
 }
 

@@ -11,7 +11,8 @@ struct JackpotValues;
 
 namespace Kit::Slot {
 
-/// The readouts and buttons around the reels, each in a landscape and a portrait copy, in that order.
+/// The readouts and buttons around the reels, each in a landscape and a portrait copy, in that order; without a
+/// portrait layout, the landscape copy alone (`portrait` and the portrait readouts are then empty).
 struct Hud {
     /// The two layouts' roots, which fill the stage: a game adds controls of its own here.
     Ref<Node> landscape, portrait;
@@ -62,6 +63,7 @@ struct Hud {
     }
 };
 
-Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options);
+/// With `portrait` off, for a design whose window never takes the portrait layout, the landscape copy alone.
+Hud BuildHud(Node& stage, OCController& layout, const InterfaceOptions& options, bool portrait = true);
 
 } // namespace Kit::Slot

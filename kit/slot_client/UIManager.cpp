@@ -230,7 +230,7 @@ void UIManager::UpdateBalanceDisplay(double balance, bool force) {
 void UIManager::UpdateBetDisplay(double totalPay) {
     const std::string stake = options.formatBet ? options.formatBet(totalPay) : FormatAmount(totalPay);
     hud.betAmountText->SetText(stake);
-    hud.betAmountTextPortrait->SetText(Fill(options.portraitBetText, stake));
+    if (hud.betAmountTextPortrait) hud.betAmountTextPortrait->SetText(Fill(options.portraitBetText, stake));
 }
 
 void UIManager::UpdateWinDisplay(double amount, bool forceWinVisible) {
@@ -255,7 +255,7 @@ void UIManager::CountWinDisplay(double amount, float seconds, Ease ease) {
 void UIManager::WriteWinDisplay(double amount, const std::string& shown, bool forceWinVisible) {
     currentWinDisplayValue = amount;
     hud.winAmountText->SetText(shown);
-    hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, shown));
+    if (hud.winAmountTextPortrait) hud.winAmountTextPortrait->SetText(Fill(options.portraitWinText, shown));
     hud.ShowWinCaption(forceWinVisible || ShowsWinCaption(amount));
 }
 

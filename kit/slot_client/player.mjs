@@ -165,6 +165,30 @@ export async function checkBoardBetweenJackpotsAndWin(game, part) {
 }
 
 /**
+ * A design that never takes the portrait layout (its tall windows fit or turn the landscape one): in a wide, a tall and
+ * a square window the landscape controls show, and no portrait panel or menus are built, nor, with `backdrop`, a
+ * portrait backdrop. Ends on the usual landscape window.
+ */
+export async function checkNoPortraitLayout(game, { backdrop = true } = {}) {
+  for (const size of [LANDSCAPE, PORTRAIT, [1000, 1000], LANDSCAPE]) {
+    await game.resize(...size);
+    await game.rest();
+    assert.equal(await game.visible("LandscapePanel"), true, `${size}`);
+    for (const name of ["PortraitPanel", "PortraitMenus"])
+      await assert.rejects(game.node(name), /there is no/, `${name} in ${size}`);
+  }
+  if (!backdrop) return;
+  const sprites = [];
+  const walk = (nodes) => nodes.forEach(({ sprite, children = [] }) => (sprites.push(sprite), walk(children)));
+  walk(await game.tree("", { inactive: true }));
+  assert.deepEqual(
+    sprites.filter((sprite) => sprite?.endsWith("backdrop-portrait")),
+    [],
+  );
+  assert.ok(sprites.includes("backdrop"));
+}
+
+/**
  * In every upright shape of window, the two ground pieces that the backdrop's `places` give the upright view (as a
  * game's art passes them to `art.backdrop`) stand whole inside the window and clear of the `board` (a selector), the
  * jackpots and the buttons that the portrait panel shows, and the game's `others` (selectors of what it shows there

@@ -1,6 +1,7 @@
 #include "kit/slot_manager/Client.h"
 
 #include "kit/orientation/TurningOrientation.h"
+#include "kit/slot_client/Client.h"
 #include "kit/slot_manager/UIManager.h"
 #include "kit/widgets/EdgeScenery.h"
 
@@ -135,7 +136,9 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.features = Group(stage, "Features");
 
     const Slot::InterfaceOptions controlOptions = ControlOptions(options.ui, options.hasGuide);
-    const Slot::Hud hud = Slot::BuildHud(stage, layout, controlOptions);
+    // A turned design, or one whose tall windows keep the landscape layout, builds no portrait controls.
+    const bool portrait = !options.turnsDesign && Slot::TakesPortraitLayout(options.orientation);
+    const Slot::Hud hud = Slot::BuildHud(stage, layout, controlOptions, portrait);
     client.overlays = Group(stage, "Overlays");
     Node& celebrations = Group(stage, "Celebrations");
     client.winPopup = celebrations.Add<UniversalWinPopup>(celebrations, audio, options.winPopup);

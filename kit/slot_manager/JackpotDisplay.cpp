@@ -10,7 +10,7 @@ JackpotDisplay::JackpotDisplay(const Slot::Hud& hud, Session& session, Orientati
     Slot::OpenJackpotsOnPress(hud.jackpotButtons, session);
     for (const Ref<Button>& button : hud.jackpotButtons) {
         Node& plate = button->GetNode();
-        if (plate.IsInside(*hud.portrait)) portraitPlates.push_back({plate, plate.Position().y});
+        if (hud.portrait && plate.IsInside(*hud.portrait)) portraitPlates.push_back({plate, plate.Position().y});
     }
     session.onJackpotSync.Add(this, &JackpotDisplay::UpdateJackpotDisplay);
     if (orientation)

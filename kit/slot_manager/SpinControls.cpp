@@ -12,9 +12,10 @@ SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& 
     : hud(std::move(controls)), panels(panels), audio(audio), rapidStopCooldown(options.rapidStopCooldown),
       autoPlayPanel(options.autoPlayPanel) {
     BuildButtons(*hud.landscape, {-292, -54}, {0, 186}, 84);
-    BuildButtons(*hud.portrait, {410, 136}, {-410, 150}, 108);
+    if (hud.portrait) BuildButtons(*hud.portrait, {410, 136}, {-410, 150}, 108);
     if (!autoPlayPanel)
-        for (Node* layout : {hud.landscape.Get(), hud.portrait.Get()}) DropHoldHint(*layout);
+        for (Node* layout : {hud.landscape.Get(), hud.portrait.Get()})
+            if (layout) DropHoldHint(*layout);
     std::vector<Ref<Button>> hovered;
     for (const Twin<Button>& buttons : {hud.betPlusButton, hud.betMinusButton, hud.settingsOpenButton})
         for (const Ref<Button>& button : buttons) hovered.push_back(button);
@@ -106,6 +107,7 @@ void SpinControls::OnAutoSpinButtonPressed() {
 void SpinControls::StandAutoSpinStopInPlace() {
     autoSpinStopInPlace = true;
     for (Node* layout : {hud.landscape.Get(), hud.portrait.Get()}) {
+        if (!layout) continue;
         Node& place = (*layout)["SpinControls"];
         const Node& toggle = place["AutoSpin"];
         Node& stop = place["AutoStop"];

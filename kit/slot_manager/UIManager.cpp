@@ -54,10 +54,10 @@ void UIManager::InitialiseUIData(InitData init) {
 
     const std::size_t lineCount = initialData.gameData.lines.size();
     hud.totalLineCountText->SetText(fmt::format("{} LINES", lineCount));
-    hud.totalLineCountTextPortrait->SetText(std::to_string(lineCount));
+    if (hud.totalLineCountTextPortrait) hud.totalLineCountTextPortrait->SetText(std::to_string(lineCount));
     // A bet that is the whole stake has no lines to count.
     for (const Ref<Label>& count : {hud.totalLineCountText, hud.totalLineCountTextPortrait})
-        if (Node* spot = count->GetNode().Parent()) spot->SetActive(options.betTimesLines);
+        if (Node* spot = count ? count->GetNode().Parent() : nullptr) spot->SetActive(options.betTimesLines);
     paytable.UpdateGameRulesDynamicTexts(initialData);
     if (initialData.jackpotData.values) jackpots->UpdateJackpotDisplay(*initialData.jackpotData.values);
 }
@@ -79,7 +79,7 @@ void UIManager::UpdateBetDisplay() {
     currentTotalBet = game.bets.empty() ? 0 : RoundHalfAway(game.bets.at(betCounter) * lineCount * betFactor, 6);
     const std::string text = FormatNumber(currentTotalBet, options.betFormat);
     hud.betAmountText->SetText(text);
-    hud.betAmountTextPortrait->SetText(text);
+    if (hud.betAmountTextPortrait) hud.betAmountTextPortrait->SetText(text);
 }
 
 void UIManager::UpdateBalanceDisplay(double balance) {
@@ -119,7 +119,7 @@ void UIManager::UpdateWin(double amount, bool animate) {
     const auto write = [this](double shown) {
         currentWinDisplayAmount = shown;
         hud.winAmountText->SetText(FormatNumber(shown, options.amountFormat));
-        hud.winAmountTextPortrait->SetText(FormatNumber(shown, options.amountFormat));
+        if (hud.winAmountTextPortrait) hud.winAmountTextPortrait->SetText(FormatNumber(shown, options.amountFormat));
     };
     winTween.Kill();
     if (animate) winTween = Tweens::Number(this, currentWinDisplayAmount, amount, options.countSeconds, write);

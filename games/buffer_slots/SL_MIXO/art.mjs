@@ -155,6 +155,8 @@ export default {
   cast: ["ninja", "scroll"],
   palette: { primary: "#047857", secondary: "#b91c1c", accent: "#fcd34d" },
   tune: { key: "D", scale: "pentatonic", tempo: 110, timbre: "pluck", groove: "tribal" },
+  // A tall window fits or turns the landscape design; no backdrop is seen upright.
+  portraitLayout: false,
   pictures: {
     backdrop: art.backdrop(moonGate, {
       scenery: ["shinto-shrine", "japanese-castle"],

@@ -4,6 +4,7 @@ import {
   checkHandOffAndSpinLog,
   renewedLinkLine,
   startAutoPlay,
+  checkNoPortraitLayout,
 } from "../../../kit/slot_client/player.mjs";
 import {
   checkMenuShutThrough,
@@ -1061,4 +1062,9 @@ test("details: the first phase logs its cells and lines", async (t) => {
     ],
   );
   await game.rest();
+});
+
+test("a tall window fits the landscape design, and no portrait controls or backdrop are built", async (t) => {
+  const game = await launch(t, "SL_MIXO");
+  await checkNoPortraitLayout(game);
 });

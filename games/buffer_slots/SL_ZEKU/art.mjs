@@ -159,6 +159,8 @@ export default {
   cast: ["diya-lamp", "two-hump-camel"],
   palette: { primary: "#5b21b6", secondary: "#b45309", accent: "#fcd34d" },
   tune: { key: "D", scale: "arabic", tempo: 104, timbre: "pluck", groove: "tribal" },
+  // A tall window fits or turns the landscape design; no backdrop is seen upright.
+  portraitLayout: false,
   pictures: {
     backdrop: art.backdrop(duskDunes, {
       scenery: ["mosque", datePalm],

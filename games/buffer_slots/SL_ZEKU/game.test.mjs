@@ -6,7 +6,11 @@ import {
   checkSpinButtonKeptThrough,
   heardAtPress,
 } from "../../../kit/buffer_reels/scenarios.mjs";
-import { checkSoundPanelClosesThrough, startAutoPlay } from "../../../kit/slot_client/player.mjs";
+import {
+  checkSoundPanelClosesThrough,
+  startAutoPlay,
+  checkNoPortraitLayout,
+} from "../../../kit/slot_client/player.mjs";
 import {
   answerOverPushes,
   goesOnAfterARefusedFreeSpin,
@@ -739,4 +743,9 @@ test("details: an init without a credit divisor stakes fifty times the bet with 
     assert.equal(await game.text("Lines/Count"), "");
     await game.takeFaults();
   }
+});
+
+test("a tall window fits the landscape design, and no portrait controls or backdrop are built", async (t) => {
+  const game = await launch(t, "SL_ZEKU");
+  await checkNoPortraitLayout(game);
 });

@@ -132,6 +132,8 @@ export default {
   cast: ["slot-machine", "dizzy"],
   palette: { primary: "#6d28d9", secondary: "#db2777" },
   tune: { key: "G", scale: "major", tempo: 120, timbre: "synth", groove: "dance" },
+  // A tall window fits or turns the landscape design; no backdrop is seen upright.
+  portraitLayout: false,
   pictures: {
     backdrop: art.backdrop(slotHall, {
       scenery: ["slot-machine", "game-die"],

@@ -6,6 +6,7 @@ import {
   rulesPanelMotion,
   winReadoutOverALoss,
   winReadoutTurned,
+  checkNoPortraitLayout,
 } from "../../../kit/slot_client/player.mjs";
 import {
   answerOverPushes,
@@ -783,4 +784,9 @@ test("details: an init without lines or a bet multiplier stakes the bet on the l
   await game.frames(1);
   assert.equal(await game.text("Balance"), "BALANCE 98.50");
   await game.rest();
+});
+
+test("a tall window turns the landscape design, and no portrait controls or backdrop are built", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  await checkNoPortraitLayout(game);
 });

@@ -156,6 +156,8 @@ export default {
   cast: ["mirror-ball", "drum"],
   palette: { primary: "#7c3aed", secondary: "#0ea5e9" },
   tune: { key: "A", scale: "dorian", tempo: 118, timbre: "synth", groove: "dance" },
+  // A tall window fits or turns the landscape design; no backdrop is seen upright.
+  portraitLayout: false,
   pictures: {
     backdrop: art.backdrop(danceFloor, {
       scenery: ["man-dancing", "woman-dancing", "mirror-ball"],

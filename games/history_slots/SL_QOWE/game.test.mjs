@@ -7,6 +7,7 @@ import {
   soundToggles,
   winReadoutOverALoss,
   winReadoutTurned,
+  checkNoPortraitLayout,
 } from "../../../kit/slot_client/player.mjs";
 import {
   answerOverPushes,
@@ -1052,4 +1053,9 @@ test("details: a wheel's credits within a hundredth of a segment's land on it; f
     await game.rest();
     await game.checkBalance();
   }
+});
+
+test("a tall window turns the landscape design, and no portrait controls or backdrop are built", async (t) => {
+  const game = await launch(t, "SL_QOWE");
+  await checkNoPortraitLayout(game);
 });

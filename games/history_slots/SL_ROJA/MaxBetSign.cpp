@@ -11,6 +11,7 @@ constexpr float maxBetDisplayDuration = 1;
 
 MaxBetSign::MaxBetSign(const Slot::Client& client, GameManager& game) : game(game), audio(*client.audio) {
     for (const Ref<Label>& bet : {client.ui->hud.betAmountText, client.ui->hud.betAmountTextPortrait}) {
+        if (!bet) continue;
         Node& sign =
             Panel(bet->GetNode(), "MaxBet", {.at = {0, 84}, .size = {200, 52}, .fill = Rgb(0xe0342c), .radius = 26});
         Title(sign, "Text", {.size = {180, 44}, .text = "MAX BET", .fontSize = 34});

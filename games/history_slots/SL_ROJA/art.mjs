@@ -49,6 +49,8 @@ export default {
   cast: ["cactus", "water-pistol"],
   palette: { primary: "#b45309", secondary: "#9a3412" },
   tune: { key: "E", scale: "mixolydian", tempo: 112, timbre: "steel", groove: "swing" },
+  // A tall window fits or turns the landscape design; no backdrop is seen upright.
+  portraitLayout: false,
   pictures: {
     backdrop: art.backdrop("desert", { scenery: ["cactus", "horse-face"], places: sceneryPlaces }),
     // For a window narrower than the backdrop, which would cut the pictures at its edges.

@@ -12,6 +12,7 @@ import {
   soundToggles,
   winReadoutOverALoss,
   winReadoutTurned,
+  checkNoPortraitLayout,
 } from "../../../kit/slot_client/player.mjs";
 import {
   answerOverPushes,
@@ -1285,4 +1286,9 @@ test("details: an init without features stakes a hundred times the bet and sells
     await game.step(0.5);
     assert.equal(await game.visible("BuyFreeSpinPanel"), buys, stake);
   }
+});
+
+test("a tall window turns the landscape design, and no portrait controls or backdrop are built", async (t) => {
+  const game = await launch(t, "SL_ROJA");
+  await checkNoPortraitLayout(game);
 });

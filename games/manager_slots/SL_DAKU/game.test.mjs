@@ -1,3 +1,4 @@
+import { checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import {
   endlessAutoSpinScenario,
   linkScenarios,
@@ -590,4 +591,9 @@ test("a balance pushed below the bet during a spin opens the low-balance popup a
   assert.deepEqual([await game.visible("LowBalancePopup"), await game.balanceText()], [true, "0.200"]);
   await game.tap("LowBalancePopup/Ok");
   await game.rest();
+});
+
+test("the design is turned in a tall window, and no portrait controls or backdrop are built", async (t) => {
+  const game = await open(t, "SL_DAKU");
+  await checkNoPortraitLayout(game, { backdrop: false });
 });

@@ -16,7 +16,7 @@ import {
   stopGaps,
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { winReadout } from "../../../kit/slot_client/player.mjs";
+import { winReadout, checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import { checkRaysWithinWindow } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -787,4 +787,9 @@ describe("the coin whirl's details", () => {
     assert.equal(await game.balanceText(), "95.00");
     await game.checkBalance();
   });
+});
+
+test("the design is turned in a tall window, and no portrait controls or backdrop are built", async (t) => {
+  const game = await open(t, "SL_WERN");
+  await checkNoPortraitLayout(game, { backdrop: false });
 });

@@ -17,7 +17,7 @@ import {
   spins,
   stopGaps,
 } from "../../../kit/slot_manager/scenarios.mjs";
-import { winReadout } from "../../../kit/slot_client/player.mjs";
+import { winReadout, checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { howlSpot } from "./art.mjs";
@@ -711,3 +711,8 @@ test("the paytable opens on its first of three pages, and its arrows turn it rou
 
 test("a press shrinks the bet and settings buttons to 0.8 in 0.2 s and its release brings them back; the pointer over them alone changes nothing", async (t) =>
   checkPressShrinks(await open(t, "SL_ZEXA")));
+
+test("the design is turned in a tall window, and no portrait controls or backdrop are built", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await checkNoPortraitLayout(game, { backdrop: false });
+});
