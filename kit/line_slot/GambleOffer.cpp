@@ -7,8 +7,14 @@ namespace Kit::LineSlot {
 void SlotBehaviour::HearGambleResults() {
     session->TextEvent("gamble:result").Add(this, [this](const std::string& text) {
         Log::Info("Gamble Result Event: {}", text);
+        const bool answersOffer = std::exchange(offerOut, false);
         const Result<GambleResultPayload> answer = ParseRecord<GambleResultPayload>(text);
-        if (!answer) return;
+        if (!answer) {
+            // The server may have doubled or taken the win that it was offered: the balance is in doubt, and the
+            // player is told, until the server gives one again.
+            if (answersOffer) doubt->Begin();
+            return;
+        }
         if (answer->success) UpdateGambleResult(answer->balance, answer->winAmount);
         else Log::Error("Gamble result failed: {}", text);
     });
@@ -16,7 +22,9 @@ void SlotBehaviour::HearGambleResults() {
 
 // No win is offered for the gamble behind the disconnection popup.
 void SlotBehaviour::SendGambleOffer(double win) {
-    if (!session->IsLost()) session->Send("GAMBLE_OFFER", GamblePayload{win});
+    if (session->IsLost()) return;
+    session->Send("GAMBLE_OFFER", GamblePayload{win});
+    offerOut = true;
 }
 
 void SlotBehaviour::UpdateGambleResult(double newBalance, double newWinAmount) {

@@ -47,6 +47,8 @@ protected:
     bool ShowGambleInRound(double newBalance);
 
 private:
+    /// An offer that the server has not answered yet.
+    bool offerOut = false;
     void WireButtons();
     /// A link lost for good while a stake is out, or while a round that has shown its answer waits on a feature: the
     /// readout goes to the last balance that the server gave.

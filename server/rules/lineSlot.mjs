@@ -187,9 +187,10 @@ export function wheelSlot({ symbols, ids, lineCount, bets, spinBonus, tiers, sca
 }
 
 /**
- * The double-up of a win that the client offers unasked: "GAMBLE_OFFER" {winning}, answered by "gamble:result"
- * {success, balance, winAmount}. Only the round's last win, `session.state.lastWin`, may be offered, and only once.
- * Its fate is `session.state.fate` when a rig set one, else drawn by `weights`; "refused" fails it.
+ * The double-up of a win that the client offers unasked: "GAMBLE_OFFER" {winning}, whose answer {success, balance,
+ * winAmount} goes out on "gamble:result" (the game's `answerEvents`). Only the round's last win,
+ * `session.state.lastWin`, may be offered, and only once. Its fate is `session.state.fate` when a rig set one, else
+ * drawn by `weights`; "refused" fails it.
  */
 export function answerGambleOffer(session, { winning }, { weights, factors }) {
   const { state, random } = session;
@@ -201,5 +202,5 @@ export function answerGambleOffer(session, { winning }, { weights, factors }) {
     session.raise(winning);
     session.pay(winAmount);
   }
-  session.send("gamble:result", { success, balance: session.balance, winAmount });
+  return { success, balance: session.balance, winAmount };
 }

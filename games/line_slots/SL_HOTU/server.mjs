@@ -52,4 +52,5 @@ export default {
     },
     GAMBLE_OFFER: gamble,
   },
+  answerEvents: { GAMBLE_OFFER: "gamble:result" },
 };

@@ -150,4 +150,5 @@ export default {
         factors: { kept: 1, won: 2, lost: 0 },
       }),
   },
+  answerEvents: { GAMBLE_OFFER: "gamble:result" },
 };
