@@ -101,7 +101,8 @@ bool FrameDamage::Shows(const DrawList& list, glm::ivec2 newSize, Color newClear
         });
         if (!same) return false;
     }
-    return std::memcmp(list.Quads().data(), quads.data(), list.Quads().size_bytes()) == 0;
+    // Two empty lists are the same, and hold no pointer that the comparison may be given.
+    return list.Quads().empty() || std::memcmp(list.Quads().data(), quads.data(), list.Quads().size_bytes()) == 0;
 }
 
 int FrameDamage::KeysOf(const DrawList& list, std::vector<Key>& found) {
