@@ -1,29 +1,62 @@
-// With the sound switched off, a return to the front silences the music too; a switch of the settings brings it back.
-import { heardNow } from "../../kit/line_slot/player.mjs";
+// With the sound switched off, a return to the front silences the music too. A switch of the settings then ends that
+// silence for every sound ("lifts"), or is heard for its own sounds alone ("own"): the sound switch brings back the
+// effects and leaves the music silent, and only the music switch, off and on again, brings the music back.
+import { heardNow, spin } from "../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../tests/support/game.mjs";
 
-for (const { code, settings, music = "music" } of [
-  { code: "SL_TRUV", settings: ["MenuOpen", "Menu/Settings"] },
-  { code: "SL_OKRU", settings: ["Settings_Button"] },
-  { code: "SL_ZOKY", settings: ["MenuOpen", "Menu/Settings"] },
-]) {
-  test(`${code}: with the sound off, a return keeps the music silent, until a switch of the settings is turned`, async (t) => {
+const menu = ["MenuOpen", "Menu/Settings"];
+const GAMES = [
+  { code: "SL_TRUV", rule: "own", settings: menu },
+  { code: "SL_OKRU", rule: "own", settings: ["Settings_Button"], reels: "reel-roll" },
+  { code: "SL_ZOKY", rule: "lifts", settings: menu },
+];
+
+for (const { code, rule, settings, music = "music", reels = "spin-loop" } of GAMES) {
+  const start = async (t) => {
     const game = await launch(t, code);
     const heard = async () => (await heardNow(game))[music] ?? 0;
-    await game.tapThrough(...settings);
-    for (const turn of [["SettingsPopup/Sound"], ["SettingsPopup/Music", "SettingsPopup/Music"]]) {
-      await game.tap("SettingsPopup/Sound");
+    await game.tapThrough(...settings, "SettingsPopup/Sound");
+    await game.step(0.3);
+    assert.ok((await heard()) > 0, "the music after the sound went off");
+    await game.focus(false);
+    await game.step(0.3);
+    await game.focus(true);
+    await game.step(0.3);
+    assert.equal(await heard(), 0, "the music after a return with the sound off");
+    return { game, heard };
+  };
+
+  if (rule === "lifts")
+    test(`${code}: with the sound off, a return keeps the music silent, until a switch of the settings is turned`, async (t) => {
+      const { game, heard } = await start(t);
+      for (const turn of [["SettingsPopup/Sound"], ["SettingsPopup/Music", "SettingsPopup/Music"]]) {
+        if (turn.length > 1) {
+          await game.tap("SettingsPopup/Sound");
+          await game.step(0.3);
+          assert.ok((await heard()) > 0, "the music after the sound went off");
+          await game.focus(false);
+          await game.step(0.3);
+          await game.focus(true);
+          await game.step(0.3);
+          assert.equal(await heard(), 0, "the music after a return with the sound off");
+        }
+        await game.tapThrough(...turn);
+        await game.step(0.3);
+        assert.ok((await heard()) > 0, `the music after ${turn.join(", ")}`);
+      }
+      assert.equal((await game.node("SettingsPopup/Sound")).on, false);
+    });
+  else
+    test(`${code}: with the sound off, a return keeps the music silent; the sound switch brings back the effects alone`, async (t) => {
+      const { game, heard } = await start(t);
+      await game.tapThrough("SettingsPopup/Sound", "SettingsPopup/Close");
+      await spin(game, "loss");
       await game.step(0.3);
-      assert.ok((await heard()) > 0, "the music after the sound went off");
-      await game.focus(false);
+      assert.ok(((await heardNow(game))[reels] ?? 0) > 0, "the reels with the sound back on");
+      assert.equal(await heard(), 0, "the music with the sound back on");
+      await game.rest();
+      await game.tapThrough(...settings, "SettingsPopup/Music", "SettingsPopup/Music");
       await game.step(0.3);
-      await game.focus(true);
-      await game.step(0.3);
-      assert.equal(await heard(), 0, "the music after a return with the sound off");
-      await game.tapThrough(...turn);
-      await game.step(0.3);
-      assert.ok((await heard()) > 0, `the music after ${turn.join(", ")}`);
-    }
-    assert.equal((await game.node("SettingsPopup/Sound")).on, false);
-  });
+      assert.ok((await heard()) > 0, "the music switched off and on again");
+    });
 }

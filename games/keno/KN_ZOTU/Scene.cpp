@@ -119,9 +119,12 @@ Node& BuildInfo(GamePopups& popups) {
 void BuildScene(Node& root) {
     SessionLog log = Keno::QuietLog();
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
-    const Keno::Table table =
-        Keno::BuildTable(root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log},
-                         Keno::KenoCues(/*switchesLiftMute=*/true));
+    // A switch used out of focus is heard at once for its own sounds and stands after the return; the other sounds
+    // stay silent until then.
+    AudioOptions audio = Keno::KenoCues(/*switchesLiftMute=*/false);
+    audio.switchesHeardUnderMute = true;
+    const Keno::Table table = Keno::BuildTable(
+        root, {.auth = {{"gameId", "KN-ZOTU"}}, .entering = Entering::EveryInit, .log = log}, std::move(audio));
     Node& play = *table.play;
     Keno::KenoView view;
     Controls controls;

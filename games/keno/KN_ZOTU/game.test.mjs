@@ -82,6 +82,24 @@ test("a music switch used out of focus is heard at once, and the return of focus
   assert.equal(await music(), false);
 });
 
+test("a music switch used out of focus sets the music alone: the board stays silent until focus returns", async (t) => {
+  const game = await launch(t, "KN_ZOTU");
+  const heardPick = async (number) => {
+    const before = game.sounds.length;
+    await pick(game, number);
+    return game.sounds.slice(before).some(({ volume }) => volume > 0);
+  };
+  const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+  game.focus(false);
+  await game.step(0.1);
+  await game.tap("Music");
+  await game.step(0.1);
+  assert.deepEqual({ pick: await heardPick(5), music: await music() }, { pick: false, music: false });
+  game.focus(true);
+  await game.step(0.1);
+  assert.deepEqual({ pick: await heardPick(6), music: await music() }, { pick: true, music: false });
+});
+
 test("the bet stays inside a short list, and a missing pay row or number is skipped", async (t) => {
   const edit = ({ gameData }) => Object.assign(gameData, { bets: [0.25], paytable: [[3.8]] });
   const game = await launch(t, "KN_ZOTU", { before: (server) => server.fault("game:init", { edit }) });

@@ -54,7 +54,9 @@ CabinetOptions Study(SessionOptions session) {
             .session = std::move(session),
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1, .ignoresEmptyText = true},
             .cues = Cues(),
-            .settingsLiftMute = true,
+            // A switch turned while the game is in the background is heard at once for its own sounds, and stands
+            // after the return; the other sounds stay silent until then.
+            .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           .quitGuardedAfterExit = true,
                           .about =

@@ -745,20 +745,20 @@ test("the banner's tier at its edges of 5, 10 and 15 total bets, and none under 
   }
 });
 
-test("a switch pressed while the game is silenced out of focus ends the silence at once, and every sound comes back", async (t) => {
+test("a switch pressed while the game is silenced out of focus is heard at once, and every sound comes back with focus", async (t) => {
   const game = await start(t);
   const music = async () => (await heardNow(game)).music ?? 0;
   const focus = (value) => game.member("UIManager", "OnFocusChanged", value);
   await focus("0");
   await game.step(0.5);
   assert.equal(await music(), 0);
-  // The music switched off and on again out of focus is heard at once; the sounds it did not touch come back too,
-  // rather than staying silent under a switch that reads on.
+  // The music switched off and on again out of focus is heard at once; the sounds it did not touch stay silent until
+  // focus returns, and then come back rather than staying silent under a switch that reads on.
   await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Music");
   await game.step(0.2);
   assert.ok((await music()) > 0);
   await game.tapThrough("SettingsPopup/Close", "MenuClose");
-  assert.ok((await heardSpinLoop(game)) > 0);
+  assert.equal(await heardSpinLoop(game), 0);
   await focus("1");
   await game.step(0.5);
   assert.ok((await music()) > 0);

@@ -53,8 +53,9 @@ CabinetOptions Parlour() {
                                 .waitingToClose = "Waiting for socket to close",
                                 .closed = "Socket Closed"}},
             .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1},
-            // A level that the player sets is heard at once, even while the sound is silenced for the background.
-            .settingsLiftMute = true,
+            // A level that the player sets is heard at once for its own group, even while the sound is silenced for
+            // the background, and stands after the return; the other groups stay silent until then.
+            .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           // Levels for sound and music; only a level of nothing silences its group.
                           .volumeSliders = true,

@@ -63,8 +63,9 @@ CabinetOptions Festival() {
                         .entering = Entering::ByGame,
                         .exitUser = ExitUser::LeaveGame,
                         .log = FestivalLog()},
-            // A slider moved while the game is in the background is heard at once.
-            .settingsLiftMute = true,
+            // A slider moved while the game is in the background is heard at once for its own group, and stands after
+            // the return; the other groups stay silent until then.
+            .switchesHeardUnderMute = true,
             // Popups open over each other: nothing gives way.
             .interface = {.conflicts = PopupConflicts::None,
                           .volumeSliders = true,

@@ -4,8 +4,9 @@ namespace Platform::Games::SL_OKRU {
 
 // By the kinds of the win and line source, in the order of the clip list: the turning reels, a win, a loss, a stop,
 // the big and mega win, and a drawn line.
-// The interface joins the window's focus to the host's message, so the sound has no focus handling of its own; a
-// switch of the settings lifts the mute that a return with the sound off kept.
+// The interface joins the window's focus to the host's message, so the sound has no focus handling of its own. A
+// switch turned while the game is silenced sets only its own sounds, heard at once, and the return gives every sound
+// back what it had when the silence began.
 LineSlot::AudioTable RallySound() {
     using enum Cue::Kind;
     using Sound = Sources;
@@ -22,8 +23,9 @@ LineSlot::AudioTable RallySound() {
                      cut("button", "click", Sound::audioPlayer_button),
                      cut("spinButton", "spin", Sound::audioSpin_button),
                      {.name = "music", .clips = {"music"}, .kind = Music, .source = Sound::bg_adudio}},
-            .settingsLiftMute = true,
-            .mutesWithoutFocus = false};
+            .mutesWithoutFocus = false,
+            .muteRestoresSwitches = true,
+            .switchesHeardUnderMute = true};
 }
 
 } // namespace Platform::Games::SL_OKRU

@@ -87,8 +87,10 @@ CabinetOptions TraxCabinet() {
             .session = Link(),
             .orientation = {.supports = Supports::LandscapeOnly, .transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = Cues(),
-            // A return with the sound switched off silences the music too, until a switch is turned again.
-            .settingsLiftMute = true,
+            // A switch turned while the game is away sets only its own sounds, heard at once through the silence,
+            // and the return gives every sound back what it had when focus went.
+            .muteRestoresSwitches = true,
+            .switchesHeardUnderMute = true,
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
                           // Each switch's knob slides 95 across.

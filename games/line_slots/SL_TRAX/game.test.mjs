@@ -7,6 +7,7 @@ import {
   checkSwitchTravel,
   clipsOf,
   heardNow,
+  heardSpinLoop,
   near,
   sentTexts,
   spin,
@@ -44,25 +45,26 @@ test("each switch of the settings slides its knob 95 off and back on", async (t)
   await checkSwitchTravel(await start(t), 95);
 });
 
-test("with the sound off, a return keeps the game silent, until a switch of the settings is turned", async (t) => {
+test("with the sound off, a return keeps the game silent; a switch then turned is heard for its own sounds alone", async (t) => {
   const game = await start(t);
   const away = awayByHost(game);
   const music = async () => (await heardNow(game)).music ?? 0;
-  await game.tapThrough("MenuOpen", "Menu/Settings");
-  for (const turn of [["SettingsPopup/Sound"], ["SettingsPopup/Music", "SettingsPopup/Music"]]) {
-    await game.tap("SettingsPopup/Sound");
-    await game.step(0.3);
-    assert.ok((await music()) > 0, "the music after the sound went off");
-    await away(true);
-    await game.step(0.3);
-    await away(false);
-    await game.step(0.3);
-    assert.equal(await music(), 0, "the music after a return with the sound off");
-    await game.tapThrough(...turn);
-    await game.step(0.3);
-    assert.ok((await music()) > 0, `the music after ${turn.join(", ")}`);
-  }
-  assert.equal((await game.node("SettingsPopup/Sound")).on, false);
+  const settings = ["MenuOpen", "Menu/Settings"];
+  const close = ["SettingsPopup/Close", "MenuClose"];
+  await game.tapThrough(...settings, "SettingsPopup/Sound");
+  await game.step(0.3);
+  assert.ok((await music()) > 0, "the music after the sound went off");
+  await away(true);
+  await game.step(0.3);
+  await away(false);
+  await game.step(0.3);
+  assert.equal(await music(), 0, "the music after a return with the sound off");
+  await game.tapThrough("SettingsPopup/Sound", ...close);
+  assert.ok((await heardSpinLoop(game)) > 0, "the reels with the sound back on");
+  assert.equal(await music(), 0, "the music with the sound back on");
+  await game.tapThrough(...settings, "SettingsPopup/Music", "SettingsPopup/Music");
+  await game.step(0.3);
+  assert.ok((await music()) > 0, "the music switched off and on again");
 });
 
 test("a spin leaves after the wind-up; a win of 12.3456 at bet 2 counts to 12.340 in the popup, then the balance counts up", async (t) => {

@@ -61,8 +61,10 @@ CabinetOptions BarqueCabinet() {
             .orientation = sizeLoggedQuickTurn,
             // The reels' sound plays once, not in a loop.
             .cues = {{"spin", {"spin-loop"}, Cue::Kind::Cut, "wl", 0.7f}},
-            // A switch of the settings brings back what a return with the sound off silenced.
-            .settingsLiftMute = true,
+            // A switch turned while the game is silenced sets only its own sounds, heard at once, and the return
+            // gives every sound back what it had when the silence began.
+            .muteRestoresSwitches = true,
+            .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::None,
                           // The window's focus and pause mute the game and count towards the background limit;
                           // while the sound is off, a return to the front leaves the music silent too.

@@ -83,9 +83,11 @@ CabinetOptions HotlineCabinet() {
                       .about = "Five lines across three reels on the night switchboard. Jackpot symbols leading the "
                                "top row light the lamps, and a ringing line can win respins, which play free."},
         // The switchboard hums no tune of its own: music is the bonus's alone, which the music switch mutes. A switch
-        // turned while the host still has the game muted ends that mute, so that the player hears what they chose.
+        // turned while the host still has the game muted is heard at once for its own sounds and stands after the
+        // return; the other sounds stay silent until then.
         .audio = [](Node& root) -> AudioController& {
-            return root.Add<AudioController>(Cues(), /*settingsLiftMute=*/true, false, false);
+            return root.Add<AudioController>(AudioTable{
+                .cues = Cues(), .mutesWithoutFocus = false, .switchesHeardUnderMute = true, .startsMusic = false});
         }};
 }
 

@@ -74,8 +74,9 @@ CabinetOptions Cove() {
             .session = {.entering = Entering::ByGame, .exitUser = ExitUser::OrdinaryMessage, .log = CoveLog()},
             .orientation = sizeLoggedQuickTurn,
             .cues = {{"drum", {"tension"}, Cut, "wl"}},
-            // A switch pressed while the game is muted in the background is heard at once.
-            .settingsLiftMute = true,
+            // A switch pressed while the game is muted in the background is heard at once for its own sounds, and
+            // stands after the return; the other sounds stay silent until then.
+            .switchesHeardUnderMute = true,
             // A popup that opens closes the one that was up.
             .interface = {.conflicts = PopupConflicts::Current,
                           .logsWake = true,
