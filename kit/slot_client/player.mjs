@@ -587,13 +587,15 @@ export async function checkAmounts(
   }
   await shots?.(game, "wins");
   server.syncBalance(balances.at(-1)[0]);
+  // A game turns or takes its other layout once the platform has passed the size on, after its own wait and tween:
+  // 1.5 s at the longest.
   await game.resize(...PORTRAIT);
-  await game.step(1);
+  await game.step(1.6);
   assert.equal(await game.text(winReadout), portraitWin + wins.at(-1)[1]);
   await fits("in portrait, a win");
   await shots?.(game, "portrait");
   await game.resize(...LANDSCAPE);
-  await game.step(1);
+  await game.step(1.6);
 }
 
 /**
