@@ -35,7 +35,7 @@ Routine FeatureSlot::Tail() {
     if (!feature.settlesBeforePopups) Settle(false);
     const double rest = feature.leastAfterWin - (Clock::Time(TimeBase::Game) - shownAt);
     if (result.winAmount > 0 && rest > 0) co_await Wait(rest);
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 Routine FeatureSlot::PresentWin() {

@@ -96,6 +96,7 @@ protected:
 
 private:
     friend class SlotRound;
+    friend class SlotRuns;
     friend class SlotBehaviour;
 
     void SetBet(int index, bool refreshesPays = true);

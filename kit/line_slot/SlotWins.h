@@ -49,6 +49,7 @@ protected:
 
 private:
     friend class SlotRound;
+    friend class SlotRuns;
 
     void StopShownWinSound();
 

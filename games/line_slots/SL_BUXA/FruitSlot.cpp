@@ -17,7 +17,9 @@ constexpr int innerValues = 7;
 FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
                      AudioController& sounds, const LineSteppers& lineButtons)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), m_GameManager(manager), bonusManager(bonus),
-      sounds(sounds), LinePlus_Button(lineButtons.plus), LineMinus_Button(lineButtons.minus) {}
+      sounds(sounds), LinePlus_Button(lineButtons.plus), LineMinus_Button(lineButtons.minus) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void FruitSlot::Awake() {
     SlotBehaviour::Awake();
@@ -36,7 +38,7 @@ void FruitSlot::Awake() {
     stop.onClick.Add(this, [this] {
         if (!autoRunAnswered) return;
         sounds->Play(Sources::m_Click_Audio);
-        StopAutoSpin();
+        runs->StopAutoSpin();
     });
 }
 
@@ -71,9 +73,9 @@ double FruitSlot::TotalBet() const {
     return LineBet() * double(initialData.gameData.lines.size());
 }
 
-void FruitSlot::AutoSpin() {
-    if (!IsAutoSpin()) autoRunAnswered = false;
-    SlotBehaviour::AutoSpin();
+void FruitSlot::Runs::AutoSpin() {
+    if (!slot.IsAutoSpin()) slot.autoRunAnswered = false;
+    RunsOf::AutoSpin();
 }
 
 // Wins name known lines; a ring that is opened has a stop, three inner symbols and a win for each of its spins.

@@ -9,7 +9,9 @@ const auto info = Reflect<AlmanacSlot, SlotBehaviour>("Platform.Games.SL_FAXU", 
 } // namespace
 
 AlmanacSlot::AlmanacSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, Label& betText)
-    : SlotBehaviour(cabinet, std::move(options)), offerButton(offer), Bet_text(betText) {}
+    : SlotBehaviour(cabinet, std::move(options)), offerButton(offer), Bet_text(betText) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void AlmanacSlot::Awake() {
     SlotBehaviour::Awake();
@@ -41,7 +43,7 @@ void AlmanacSlot::StartBonus() {
     controls.ToggleButtonGrp(false);
     StartRoutine(AsRoutine([this]() -> Routine {
         co_await tomes->StartBonus(BetCounter);
-        if (result.freeSpin.isFreeSpin && IsAutoSpin()) StopAutoSpin();
+        if (result.freeSpin.isFreeSpin && IsAutoSpin()) runs->StopAutoSpin();
         Settle();
         controls.ToggleButtonGrp(true);
     }));
@@ -89,7 +91,7 @@ Routine AlmanacSlot::Tail() {
     CheckForFeaturesAnimation();
     Settle();
     co_await CheckWinPopups();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
     if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
 }
 

@@ -5,7 +5,9 @@
 namespace Platform::Games::SL_FIRO {
 
 LodestarSlot::LodestarSlot(const Cabinet& cabinet, SlotOptions options, LodestarControls extra, PayLines& payLines)
-    : SlotBehaviour(cabinet, std::move(options)), extra(std::move(extra)), payLines(payLines) {}
+    : SlotBehaviour(cabinet, std::move(options)), extra(std::move(extra)), payLines(payLines) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void LodestarSlot::Awake() {
     SlotBehaviour::Awake();
@@ -79,16 +81,16 @@ void LodestarSlot::ChangeSpinAmount(bool up) {
 
 void LodestarSlot::ShowSpinCounter() { extra.SpinCounter_text->SetText(std::to_string(SpinCounter)); }
 
-void LodestarSlot::AutoSpin() {
-    if (SpinCounter < 1 || IsAutoSpin() || IsSpinning()) return;
-    audio->PlayButtonAudio();
-    SlotBehaviour::AutoSpin();
+void LodestarSlot::Runs::AutoSpin() {
+    if (slot.SpinCounter < 1 || slot.IsAutoSpin() || slot.IsSpinning()) return;
+    slot.audio->PlayButtonAudio();
+    RunsOf::AutoSpin();
 }
 
-void LodestarSlot::StopAutoSpin() {
-    SlotBehaviour::StopAutoSpin();
-    SpinCounter = 0;
-    ShowSpinCounter();
+void LodestarSlot::Runs::StopAutoSpin() {
+    RunsOf::StopAutoSpin();
+    slot.SpinCounter = 0;
+    slot.ShowSpinCounter();
 }
 
 // Each round of auto spin takes one from the count; auto spin ends after the last one's pause.
@@ -99,8 +101,6 @@ Routine LodestarSlot::Round() {
     }
     co_await SlotBehaviour::Round();
 }
-
-bool LodestarSlot::AutoSpinGoesOn() const { return SpinCounter > 0; }
 
 void LodestarSlot::ClearWins() {
     WinAnimRoutine.Stop();

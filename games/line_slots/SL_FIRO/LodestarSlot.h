@@ -22,11 +22,6 @@ public:
     enum SymbolId { bonus = 10, wild, scatter };
     static constexpr int maxAutoSpins = 50;
 
-    /// Only with a count of at least one.
-    void AutoSpin() override;
-    /// The count goes back to 0.
-    void StopAutoSpin() override;
-
 private:
     void Awake() override;
     void Update() override;
@@ -41,7 +36,6 @@ private:
     double TotalBet() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
-    bool AutoSpinGoesOn() const override;
     void ClearWins() override;
     Routine Tail() override;
     Routine PlayBonus() override;
@@ -53,6 +47,16 @@ private:
     void ChangeSpinAmount(bool up);
     void ShowSpinCounter();
     Routine WinLineShow(std::vector<Win> wins);
+
+    /// Auto spin plays the count that the player chose.
+    struct Runs : RunsOf<LodestarSlot> {
+        using RunsOf::RunsOf;
+        /// Only with a count of at least one.
+        void AutoSpin() override;
+        /// The count goes back to 0.
+        void StopAutoSpin() override;
+        bool AutoSpinGoesOn() const override { return slot.SpinCounter > 0; }
+    };
 
     LodestarControls extra;
     Ref<PayLines> payLines;

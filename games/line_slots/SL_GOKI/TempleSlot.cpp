@@ -197,11 +197,11 @@ Routine TempleSlot::Tail() {
     if (features_.freeSpin.isTriggered) {
         // The controls stay locked from here to the end of the run, so no paid spin runs beside the opening. A
         // trigger inside a run only costs this pause.
-        const bool running = BeginFreeSpinRun();
+        const bool running = runs->BeginFreeSpinRun();
         co_await Wait(1);
         if (!running) {
             SkipSymbolsEmitedAniamiton();
-            RestartRoutine(FreeSpinRoutine, FreeSpinSequence());
+            RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence());
         }
     }
     // A win's balance counts on into the pause after the round; a spin started meanwhile completes it.
@@ -266,15 +266,15 @@ Routine TempleSlot::FreeSpinSequence() {
     parts.FreeSpinPanel->SetActive(true);
     parts.TotalSpinsText->SetText(std::to_string(spins));
     for (int left = spins; left > 0;) {
-        co_await StandWhileLost();
+        co_await runs->StandWhileLost();
         parts.LeftSpinsText->SetText(std::to_string(--left));
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
     }
     co_await bonus->BonusGameEndRoutine(true, 0);
     ShowBalance(session->ServerBalance());
     parts.FreeSpinPanel->SetActive(false);
     bonus->selectedOption = standardWild;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_GOKI

@@ -25,7 +25,7 @@ Routine GambleSlot::Tail() {
     co_await ShowBonus();
     co_await CheckWinPopups();
     if (result.winAmount > 0 && !IsFreeSpin() && !IsAutoSpin()) SendGambleOffer(result.winAmount);
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 } // namespace Platform::Games::SL_HOTU

@@ -158,30 +158,30 @@ Routine AlleySlot::PresentTier() {
 // Auto spin stops for the run; the vault opens with the award, and the run starts once this round has ended.
 Routine AlleySlot::AwardVaultSpins() {
     FreeSpinCounter = features.freeSpin.count;
-    const bool running = BeginFreeSpinRun();
+    const bool running = runs->BeginFreeSpinRun();
     // Auto spin that the run pauses shows neither of its buttons until it comes back.
-    if (ResumesAutoSpin()) controls.AutoSpin_Button->GetNode().SetActive(false);
+    if (runs->ResumesAutoSpin()) controls.AutoSpin_Button->GetNode().SetActive(false);
     shuffleInitialMatrixKTR();
     audio->SwitchBGSound(true);
     ClearWins();
     co_await uiManager->FreeSpinProcessStart(FreeSpinCounter, TotalBet());
     co_await Wait(afterAward);
     Log::Info("spin chances {}", FreeSpinCounter);
-    if (!running) RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+    if (!running) RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
 }
 
 Routine AlleySlot::FreeSpinRun() {
     freeSpinRunning = true;
     co_await RoundEnd();
     uiManager->BonusWin = 0;
-    while (FreeSpinCounter > 0) co_await SpinAndPause();
+    while (FreeSpinCounter > 0) co_await runs->SpinAndPause();
     FreeSpinCounter = 0;
     uiManager->FreeSpins = 0;
     co_await uiManager->FreeSpinProcessStop();
     UseReelSet(false);
     co_await Wait(afterSummary);
     freeSpinRunning = false;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 void AlleySlot::FreeButtonsAfterRun() {

@@ -91,7 +91,7 @@ Routine PrairieSlot::Tail() {
     if (flags.HasWheel()) co_await PlayBonus();
     // Line wins alone never open a popup.
     if (flags.HasWheel() || result.wins.empty()) co_await CheckWinPopups();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 void PrairieSlot::CheckForFeaturesAnimation() {

@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_KAPI {
 
 FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOverlays& rings)
-    : SlotBehaviour(cabinet, std::move(options)), ringAnim(rings) {}
+    : SlotBehaviour(cabinet, std::move(options)), ringAnim(rings) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 SpinResult FestivalSlot::ReadResult(const Json& message) {
     FestivalResult read = ReadFestivalResult(message, reels->Shape(), initialData.gameData.lines);
@@ -42,7 +44,7 @@ Routine FestivalSlot::Tail() {
     if (result.winAmount > 0) co_await LineByLine();
     CheckForFeaturesAnimation();
     co_await CheckWinPopups();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 void FestivalSlot::ShowWinLabel() {
@@ -77,11 +79,11 @@ Routine FestivalSlot::LineByLine() {
 
 float FestivalSlot::PauseAfterRound(bool failed) const { return !failed && currentWining > 0 ? 2 : 1; }
 
-bool FestivalSlot::BeginFreeSpinRun() {
-    const bool running = SlotBehaviour::BeginFreeSpinRun();
+bool FestivalSlot::Runs::BeginFreeSpinRun() {
+    const bool running = RunsOf::BeginFreeSpinRun();
     if (ResumesAutoSpin()) {
-        controls.ShowAutoSpin(true);
-        controls.AutoSpinStop_Button->SetInteractable(false);
+        slot.controls.ShowAutoSpin(true);
+        slot.controls.AutoSpinStop_Button->SetInteractable(false);
     }
     return running;
 }

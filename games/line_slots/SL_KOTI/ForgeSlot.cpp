@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_KOTI {
 
 ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options, LineCounter& lines)
-    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {}
+    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void ForgeSlot::Awake() {
     SlotBehaviour::Awake();
@@ -30,7 +32,7 @@ Routine ForgeSlot::Tail() {
     if (result.jackpot.isTriggered) co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
     else co_await CheckWinPopups();
     Settle();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 std::optional<WinTier> ForgeSlot::WinTierOfResult() const {
@@ -43,23 +45,24 @@ float ForgeSlot::PauseAfterRound(bool failed) const {
 }
 
 // A result that wins spins during a run ends that run, and a new one of the new count follows the announcement.
-void ForgeSlot::AwardFreeSpins() {
-    if (!result.freeSpin.isFreeSpin) return;
+void ForgeSlot::Runs::AwardFreeSpins() {
+    const FreeSpins& award = slot.result.freeSpin;
+    if (!award.isFreeSpin) return;
     BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(std::max(result.freeSpin.count, 0)));
+    slot.RestartRoutine(FreeSpinRoutine, FreeSpinRun(std::max(award.count, 0)));
 }
 
-Routine ForgeSlot::FreeSpinRun(int count) {
-    co_await ui->freeSpinPopup->Announce(count);
-    co_await RoundEnd();
-    controls.FSBoard_Object->SetActive(true);
-    bar->StartFreeSpins(count);
+Routine ForgeSlot::Runs::FreeSpinRun(int count) {
+    co_await slot.ui->freeSpinPopup->Announce(count);
+    co_await slot.RoundEnd();
+    slot.controls.FSBoard_Object->SetActive(true);
+    slot.bar->StartFreeSpins(count);
     co_await Wait(freeSpinGap);
     for (int played = 1; played <= count; ++played) {
         co_await SpinAndPause();
-        bar->UpdateFreeSpinData(1 - float(played) / float(count), count - played);
+        slot.bar->UpdateFreeSpinData(1 - float(played) / float(count), count - played);
     }
-    controls.FSBoard_Object->SetActive(false);
+    slot.controls.FSBoard_Object->SetActive(false);
     EndFreeSpinRun();
 }
 

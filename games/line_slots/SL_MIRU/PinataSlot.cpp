@@ -189,7 +189,7 @@ Routine PinataSlot::Tail() {
     }
     if (std::exchange(restoreAutoSpin, false))
         // Once this round has ended and left the controls.
-        After(this, 0, [this] { AutoSpin(); });
+        After(this, 0, [this] { runs->AutoSpin(); });
 }
 
 float PinataSlot::PauseAfterRound(bool failed) const {
@@ -212,13 +212,13 @@ void PinataSlot::ShowServerBalance() {
 // popup to tell why. A spin pressed short opens the popup as the template's does.
 void PinataSlot::CompareGivenBalance() {
     if (!IsAutoSpin() || !IsBalanceShort()) return;
-    StopAutoSpin();
+    runs->StopAutoSpin();
     ui->LowBalPopup();
 }
 
 Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
     const bool wasAuto = IsAutoSpin();
-    StopAutoSpin();
+    runs->StopAutoSpin();
     LockFeatureUI(true);
     try {
         for (const PendingFeature& feature : pending) {

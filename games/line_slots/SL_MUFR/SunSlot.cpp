@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_MUFR {
 
 SunSlot::SunSlot(const Cabinet& cabinet, SlotOptions options, CryptControls crypt)
-    : SlotBehaviour(cabinet, std::move(options)), crypt(std::move(crypt)) {}
+    : SlotBehaviour(cabinet, std::move(options)), crypt(std::move(crypt)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void SunSlot::Awake() {
     SlotBehaviour::Awake();
@@ -109,21 +111,21 @@ void SunSlot::ForgetAutoSpinCount() {
     crypt.AutoSpin_Text->SetText("0");
 }
 
-void SunSlot::AutoSpin() {
-    if (AutoSpinNum < 1) return;
-    SlotBehaviour::AutoSpin();
+void SunSlot::Runs::AutoSpin() {
+    if (slot.AutoSpinNum < 1) return;
+    RunsOf::AutoSpin();
 }
 
 // However auto spin ends, the chosen count is forgotten.
-void SunSlot::StopAutoSpin() {
-    SlotBehaviour::StopAutoSpin();
-    ForgetAutoSpinCount();
+void SunSlot::Runs::StopAutoSpin() {
+    RunsOf::StopAutoSpin();
+    slot.ForgetAutoSpinCount();
 }
 
 void SunSlot::ForceStopForLowBalance() {
     Log::Warning("Low balance error detected — stopping spin loop instead of exiting");
     LiftWinSoundGuard();
-    StopAutoSpin();
+    runs->StopAutoSpin();
     // A spin that waits for its answer ends as a failed round: the reels land and the server's balance shows.
     session->FailRequests("low balance");
     ui->LowBalPopup();
@@ -141,9 +143,6 @@ Routine SunSlot::Round() {
     crypt.Sun_Anim->StartAnimation();
     co_await SlotBehaviour::Round();
 }
-
-// Auto spin ends after the pause that follows the count's last round.
-bool SunSlot::AutoSpinGoesOn() const { return AutoSpinNum > 0; }
 
 SpinResult SunSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());

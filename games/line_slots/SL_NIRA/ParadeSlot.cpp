@@ -12,7 +12,9 @@ constexpr float freeSpinGap = 0.4f;
 } // namespace
 
 ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void ParadeSlot::TurboToggle() {
     Log::Info("IS TOGGLE 1");
@@ -70,7 +72,7 @@ Routine ParadeSlot::Tail() {
     }
     CheckForFeaturesAnimation();
     co_await CheckWinPopups();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 // The matrix, not the pictures: a gold column may cover a scatter.
@@ -117,16 +119,16 @@ float ParadeSlot::PauseAfterRound(bool failed) const {
 
 // Spins won during a run end it; a run of the new count follows the announcement, which names that count, and the
 // night falls once the round that won them has ended.
-Routine ParadeSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
-    audio->PlayWLAudio("freeSpin");
-    co_await ui->freeSpinPopup->Announce(spins);
-    co_await RoundEnd();
-    festivalNight->Fall();
+Routine ParadeSlot::Runs::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
+    slot.audio->PlayWLAudio("freeSpin");
+    co_await slot.ui->freeSpinPopup->Announce(spins);
+    co_await slot.RoundEnd();
+    slot.festivalNight->Fall();
 }
 
-void ParadeSlot::EndFreeSpinRun() {
-    festivalNight->Lift();
-    SlotBehaviour::EndFreeSpinRun();
+void ParadeSlot::Runs::EndFreeSpinRun() {
+    slot.festivalNight->Lift();
+    RunsOf::EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_NIRA

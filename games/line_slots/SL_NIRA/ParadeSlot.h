@@ -39,9 +39,14 @@ private:
     void CheckForFeaturesAnimation() override;
     void CheckPayoutLineBackend() override;
     Routine ShowLinesInTurn();
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    void EndFreeSpinRun() override;
     float PauseAfterRound(bool failed) const override;
+
+    /// A free-spin run on the festival's night.
+    struct Runs : RunsOf<ParadeSlot> {
+        using RunsOf::RunsOf;
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+        void EndFreeSpinRun() override;
+    };
 
     ParadeParts parts;
     ParadeInit init;

@@ -6,17 +6,19 @@ namespace Platform::Games::SL_OKRU {
 
 CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
                            WinCaptions captions)
-    : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {}
+    : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
 
-void CampaignSlot::AutoSpin() {
-    if (!IsAutoSpin()) Log::Info("Auto Spin Started");
-    SlotBehaviour::AutoSpin();
+void CampaignSlot::Runs::AutoSpin() {
+    if (!slot.IsAutoSpin()) Log::Info("Auto Spin Started");
+    RunsOf::AutoSpin();
 }
 
 void CampaignSlot::ChangeBet(bool IncDec) {
-    if (ResumesAutoSpin()) return;
+    if (runs->ResumesAutoSpin()) return;
     SlotBehaviour::ChangeBet(IncDec);
 }
 

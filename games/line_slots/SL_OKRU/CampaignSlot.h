@@ -24,7 +24,6 @@ public:
 
 private:
     void ShowFirstTexts() override;
-    void AutoSpin() override;
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
@@ -33,10 +32,6 @@ private:
     void CheckPayoutLineBackend() override;
     std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
-    void AwardFreeSpins() override {}
-    /// The refused spin has cleared the result that stopping auto spin waits on: auto spin ends, and the buttons come
-    /// back with the refusal's lock alone.
-    void StopAutoSpinOnRefusal() override { EndAutoSpin(); }
 
     /// "win" in small type over the amount.
     void ShowWinText(double amount) const;
@@ -44,6 +39,14 @@ private:
     /// After the popups: an award, or ORVEL spins during a run, starts a new run in place of one under way.
     Routine AwardStep();
     Routine FreeSpinRun(int count, float delay);
+
+    struct Runs : RunsOf<CampaignSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+        /// The refused spin has cleared the result that stopping auto spin waits on: auto spin ends, and the buttons
+        /// come back with the refusal's lock alone.
+        void StopAutoSpinOnRefusal() override { EndAutoSpin(); }
+    };
 
     Ref<UIManager> uiManager;
     Ref<OverlayCells> Tempimages;

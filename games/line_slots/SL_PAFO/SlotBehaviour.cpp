@@ -306,8 +306,8 @@ Routine SlotBehaviour::Tail() {
     const struct FreeSpin& free = moon.features.freeSpin;
     const ResultBonus& bonus = moon.features.bonus;
     if (!IsFreeSpin() && free.useFreeSpin) {
-        BeginFreeSpinRun();
-        RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+        runs->BeginFreeSpinRun();
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
         co_return;
     }
     if (IsFreeSpin() && !free.freeSpinsAdded && (bonus.isMoonJackpot || bonus.isGrandPrize)) {
@@ -336,10 +336,10 @@ Routine SlotBehaviour::FreeSpinRun() {
         controls.FSnum_text->SetText(std::to_string(moon.features.freeSpin.freeSpinCount));
         co_await WaitUntil([this] { return !parts.uiManager->IsFreeSpinPopupActive(); });
         co_await Wait(0.5f);
-        co_await StandWhileLost();
+        co_await runs->StandWhileLost();
         // The spin counts itself off the board as it starts.
         controls.FSnum_text->SetText(std::to_string(std::max(moon.features.freeSpin.freeSpinCount - 1, 0)));
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
         count = moon.features.freeSpin.freeSpinCount;
     }
     controls.FSBoard_Object->SetActive(false);
@@ -359,7 +359,7 @@ Routine SlotBehaviour::FreeSpinRun() {
     parts.m_AnimationController->ResetAnimation();
     BalanceUpdate();
     freeSpinsStarted = false;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 float SlotBehaviour::PauseAfterRound(bool failed) const {

@@ -16,7 +16,9 @@ constexpr float autoSparkleSeconds = 0.7f;
 } // namespace
 
 CarnivalSlot::CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene parts)
-    : SlotBehaviour(cabinet, std::move(options)), scene(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), scene(std::move(parts)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void CarnivalSlot::Awake() {
     SlotBehaviour::Awake();
@@ -124,7 +126,7 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     Expect(fresh.freeSpinsLeft >= 0 && fresh.bonusSpinsLeft >= 0, "the counts of the state");
     for (const LineWin& win : wins) read.wins.push_back({.line = win.line});
     // Spins are won when the server holds more than the run still counts; a run won again starts on its count.
-    read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > FreeSpinsLeft()};
+    read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > runs->FreeSpinsLeft()};
     lineWins = std::move(wins);
     state = fresh;
     bonusWonBefore = payload["totalBonusWin"].IsString() ? payload["totalBonusWin"].AsString() : std::string();
@@ -151,11 +153,11 @@ Routine CarnivalSlot::Tail() {
     if (!result.freeSpin.isFreeSpin) co_return;
     // Auto spin stops at once, to come back after the run, and the run follows a moment later.
     if (IsAutoSpin()) {
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
         co_await Wait(0.1f);
     }
     audioController->PlayKey("PlayWLAudio", "freespins");
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 void CarnivalSlot::CheckPayoutLineBackend() {
@@ -235,14 +237,15 @@ Routine CarnivalSlot::StartBonus() {
     currentBalance = session->ServerBalance();
 }
 
-void CarnivalSlot::AutoSpin() {
-    if (IsAutoSpin() || IsSpinning() || IsFreeSpin()) return;
+void CarnivalSlot::Runs::AutoSpin() {
+    if (slot.IsAutoSpin() || slot.IsSpinning() || slot.IsFreeSpin()) return;
+    const CarnivalScene& scene = slot.scene;
     Node& sparkle = scene.Auto_Animation->GetNode();
     sparkle.SetActive(true);
     scene.Auto_Animation->Stop();
     scene.Auto_Animation->Play(false);
-    autoSparkle = After(this, autoSparkleSeconds, [&sparkle] { sparkle.SetActive(false); });
-    SlotBehaviour::AutoSpin();
+    slot.autoSparkle = After(&slot, autoSparkleSeconds, [&sparkle] { sparkle.SetActive(false); });
+    RunsOf::AutoSpin();
 }
 
 void CarnivalSlot::ShowFreeSpinObjects(bool shown) {
@@ -252,15 +255,15 @@ void CarnivalSlot::ShowFreeSpinObjects(bool shown) {
 }
 
 // The award shows once the round that won it has ended.
-Routine CarnivalSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
-    co_await RoundEnd();
-    co_await uiManager->FreeSpinProcess(spins);
-    ShowFreeSpinObjects(false);
+Routine CarnivalSlot::Runs::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
+    co_await slot.RoundEnd();
+    co_await slot.uiManager->FreeSpinProcess(spins);
+    slot.ShowFreeSpinObjects(false);
 }
 
-void CarnivalSlot::EndFreeSpinRun() {
-    ShowFreeSpinObjects(true);
-    SlotBehaviour::EndFreeSpinRun();
+void CarnivalSlot::Runs::EndFreeSpinRun() {
+    slot.ShowFreeSpinObjects(true);
+    RunsOf::EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_PINWE

@@ -24,9 +24,6 @@ public:
 
     CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene scene);
 
-    /// Plays the opening motion of auto spin, then starts it.
-    void AutoSpin() override;
-
 private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
@@ -52,9 +49,16 @@ private:
     void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
     void ToggleBox(Cell cell, bool on);
     Routine slotLineAnim();
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    void EndFreeSpinRun() override;
     void ShowFreeSpinObjects(bool shown);
+
+    struct Runs : RunsOf<CarnivalSlot> {
+        using RunsOf::RunsOf;
+        /// Plays the opening motion of auto spin, then starts it.
+        void AutoSpin() override;
+        /// The bet's buttons are away through a free-spin run.
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+        void EndFreeSpinRun() override;
+    };
 
     CarnivalScene scene;
     Ref<AudioController> audioController;

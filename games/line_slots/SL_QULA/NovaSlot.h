@@ -48,7 +48,6 @@ private:
     Routine StopReel(int reel) override;
     void ClearWins() override;
     Routine Tail() override;
-    void AwardFreeSpins() override;
     void UpdateGambleResult(double newBalance, double newWinAmount) override;
 
     void UpdateSpinSpeedButtons() const;
@@ -56,6 +55,12 @@ private:
     /// The board that this spin shows: the result's, or the flare's next.
     void TakeBoard();
     Routine FreeSpinSequence(int spins);
+
+    /// The flare's boards, after its first, are the run.
+    struct Runs : RunsOf<NovaSlot> {
+        using RunsOf::RunsOf;
+        void AwardFreeSpins() override;
+    };
     /// Every half second at rest, a cell at random: a Seven or a Bar there shines once.
     Routine AnimationLoop();
     Routine BaseAnimation(Cell cell);

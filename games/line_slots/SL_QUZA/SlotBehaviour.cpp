@@ -42,7 +42,7 @@ void SlotBehaviour::Awake() {
         {.Respin = [this](ResultFeatures& into) { return Respin(into); },
          .JackpotTier = [this](double value) { return GetJackpotTier(value); },
          .IsTurboOn = [this] { return IsTurboOn; },
-         .IsAutoSpin = [this] { return IsAutoSpin() || ResumesAutoSpin(); },
+         .IsAutoSpin = [this] { return IsAutoSpin() || runs->ResumesAutoSpin(); },
          .ShowWin = [this](double amount) { controls.TotalWin_text->SetText(FormatNumber(amount)); },
          .ShowBalance =
              [this] {
@@ -278,11 +278,11 @@ Routine SlotBehaviour::Tail() {
         co_await CheckWinPopups();
     }
     if (!features_.freeSpin.isFreeSpin) co_return;
-    if (BeginFreeSpinRun()) {
+    if (runs->BeginFreeSpinRun()) {
         // Spins won during a run: the start screen again, and the run goes on with the server's count.
         co_await Wait(2);
         co_await ShowFreeSpinStartScreen(features_.freeSpin.count);
-    } else RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+    } else RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
     co_await Wait(0.6f);
 }
 
@@ -317,7 +317,7 @@ Routine SlotBehaviour::FreeSpinRun() {
     controls.FSBoard_Object->SetActive(true);
     controls.FSnum_text->SetText(std::to_string(parts.FreeSpinOptionButton.at(priviousButtonIndex)->SpinNumber));
     while (features_.freeSpin.count > 0) {
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
         controls.FSnum_text->SetText(std::to_string(std::max(features_.freeSpin.count, 0)));
     }
     if (FreespinWinAmount > 0) {
@@ -331,7 +331,7 @@ Routine SlotBehaviour::FreeSpinRun() {
         controls.FSBoard_Object->SetActive(false);
     });
     ShowBalance(session->ServerBalance());
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 // The card fades in, then its words open out from the middle to 0.8 of their width.
@@ -359,7 +359,7 @@ Routine SlotBehaviour::ChooseOption() {
     parts.FreeSpinOptionsPanel->SetActive(true);
     ui->RaiseAwards();
     // Auto spin picks the mystery at once.
-    if (ResumesAutoSpin()) {
+    if (runs->ResumesAutoSpin()) {
         parts.FreeSpinOptionButton.at(mysteryIndex)->OnButtonClicked();
         FreeSpinOptionSelected(mysteryIndex);
     }
@@ -391,7 +391,7 @@ Routine SlotBehaviour::ShowFreeSpinStartScreen(int count) {
     startPressed = false;
     parts.FreeSpinStartScreen->SetActive(true);
     ui->RaiseAwards();
-    if (ResumesAutoSpin()) co_await WaitUntil([this] { return startPressed; }, 1.5);
+    if (runs->ResumesAutoSpin()) co_await WaitUntil([this] { return startPressed; }, 1.5);
     else co_await WaitUntil([this] { return startPressed; });
     parts.FreeSpinStartScreen->SetActive(false);
 }

@@ -129,7 +129,7 @@ Routine RomixSlot::StartReels() {
 Routine RomixSlot::HoldReels() {
     co_await SlotBehaviour::HoldReels();
     // Auto spin ends with a trigger, so that the controls come back once the bonus is over.
-    if (spin.features.pinball.triggered) StopAutoSpin();
+    if (spin.features.pinball.triggered) runs->StopAutoSpin();
 }
 
 Routine RomixSlot::StopReel(int reel) {

@@ -112,9 +112,9 @@ Routine TraxSlot::Tail() {
     const int id = result.matrix.at(0).at(0);
     if (payload.overallFreeSpins > 0) {
         // The run plays after this round, with the controls locked and auto spin paused until it ends.
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
         co_await Wait(1.5);
-        RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
         co_return;
     }
     if (payload.jokerResponse.isTriggered) {

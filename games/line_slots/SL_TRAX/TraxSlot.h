@@ -63,7 +63,6 @@ private:
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
-    void AwardFreeSpins() override {}
 
     void WinningsTextAnimation(double amount);
     void FreeSpinWinningsTextAnimation(double amount);

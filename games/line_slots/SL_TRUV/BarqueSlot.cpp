@@ -35,7 +35,7 @@ Routine BarqueSlot::Tail() {
     Settle();
     co_await ShowJackpot();
     co_await CheckWinPopups();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 std::optional<WinTier> BarqueSlot::WinTierOfResult() const {

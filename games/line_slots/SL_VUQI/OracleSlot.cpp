@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_VUQI {
 
 OracleSlot::OracleSlot(const Cabinet& cabinet, SlotOptions options, OracleParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void OracleSlot::Awake() {
     SlotBehaviour::Awake();
@@ -193,13 +195,13 @@ Routine OracleSlot::FreeSpinTrigger() {
     const int count = std::max(result.freeSpin.count, 0);
     if (IsFreeSpin()) {
         co_await bonus->BonusInBonus(count);
-        RestartRoutine(FreeSpinRoutine, FreeSpinSequence(count, false));
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence(count, false));
         co_return;
     }
     // The controls stay locked from here to the end of the run, so no paid spin runs beside the opening.
     paidRoundWin = result.winAmount;
-    BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(count, true));
+    runs->BeginFreeSpinRun();
+    RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence(count, true));
 }
 
 // The client counts the spins; each is an ordinary spin, which the server knows to be free.
@@ -208,14 +210,14 @@ Routine OracleSlot::FreeSpinSequence(int count, bool opens) {
     if (opens) co_await bonus->StartBonus(count);
     for (int left = count; left > 0;) {
         bonus->FSnum_Text->SetText(std::to_string(--left));
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
     }
     co_await WaitRealtime(1);
     const double bonusWin = BonusController::ShownNumber(*bonus->BonusWinningsText);
     co_await bonus->BonusGameEndRoutine();
     // Once the bonus is over, the win reads what the paid round won: its own lines and the bonus's total.
     ShowWin(paidRoundWin + bonusWin);
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_VUQI

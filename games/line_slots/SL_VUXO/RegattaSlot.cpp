@@ -231,7 +231,7 @@ Routine RegattaSlot::TakeFreeSpinAward() {
         co_await WaitRealtime(1);
         parts.PayCalculator->ResetLines();
         playsStorm = true;
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
         parts.flip->FreeSpinProcessStart(FreeSpinCounter, TotalBet());
         EnableFreespins();
         Shuffle(*parts.storm);
@@ -276,20 +276,20 @@ void RegattaSlot::StartFreeSpinRoutine() { RestartRoutine(Freespintweenroutine, 
 Routine RegattaSlot::FreeSpinRoutine() {
     while (FreeSpinCounter >= 1) {
         co_await WaitWhile([this] { return IsSpinning(); });
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
         co_await WaitRealtime(0.5);
     }
     // The last spins may have failed before their end could turn the slot back.
     if (playsStorm) LeaveStorm();
     // Auto spin comes back 6 s later; without it the controls come back once the slot has turned back from the end
     // popup.
-    if (ResumesAutoSpin()) {
+    if (runs->ResumesAutoSpin()) {
         co_await Wait(6);
     } else {
         co_await WaitWhile([this] { return parts.flip->IsFlip() || parts.flip->IsTurning(); });
     }
     reels = parts.normal;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_VUXO

@@ -10,7 +10,9 @@ double Shown(const Label& text) { return ParseDouble(text.GetText()).value_or(0)
 } // namespace
 
 GemSlot::GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void GemSlot::Awake() {
     SlotBehaviour::Awake();
@@ -62,21 +64,21 @@ Json GemSlot::GamblePayload(std::string_view event) const {
 }
 
 // A stop that ends auto spin lets the round finish, and then offers that round's win.
-void GemSlot::AutoSpin() {
-    audio->PlaySpinButtonAudio();
-    SlotBehaviour::AutoSpin();
+void GemSlot::Runs::AutoSpin() {
+    slot.audio->PlaySpinButtonAudio();
+    RunsOf::AutoSpin();
 }
 
-void GemSlot::StopAutoSpin() {
-    audio->PlaySpinButtonAudio();
-    const bool wasOn = IsAutoSpin();
-    SlotBehaviour::StopAutoSpin();
+void GemSlot::Runs::StopAutoSpin() {
+    slot.audio->PlaySpinButtonAudio();
+    const bool wasOn = slot.IsAutoSpin();
+    RunsOf::StopAutoSpin();
     if (!wasOn) return;
-    StartRoutine([](GemSlot& slot) -> Routine {
+    slot.StartRoutine([](GemSlot& slot) -> Routine {
         co_await slot.RoundEnd();
         if (!slot.IsAutoSpin() && !slot.IsSpinning() && slot.result.winAmount > 0)
             slot.gamble->ToggleGambleButton(true);
-    }(*this));
+    }(slot));
 }
 
 void GemSlot::ClearWins() {

@@ -18,11 +18,14 @@ class GemSlot : public SlotBehaviour {
 public:
     GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
 
-    /// Starting and stopping auto spin each sound the spin button, as a spin does.
-    void AutoSpin() override;
-    void StopAutoSpin() override;
-
 private:
+    /// Starting and stopping auto spin each sound the spin button, as a spin does.
+    struct Runs : RunsOf<GemSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+        void StopAutoSpin() override;
+    };
+
     void Awake() override;
     /// A win that still counts up lands on the server's figures, from which the next stake counts down.
     void ClearWins() override;

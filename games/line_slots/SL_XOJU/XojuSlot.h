@@ -25,8 +25,6 @@ public:
 
     static constexpr float respinLead = 1.5f;
 
-    void StopAutoSpin() override;
-
 private:
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
@@ -38,9 +36,15 @@ private:
     void CheckPayoutLineBackend() override;
     void ClearWins() override;
     Routine PresentTier(WinTier tier, double amount) override;
-    void AwardFreeSpins() override;
-    Routine RespinRun();
     void ShowRespinsLeft(int left);
+
+    /// Respins are the game's free-spin run.
+    struct Runs : RunsOf<XojuSlot> {
+        using RunsOf::RunsOf;
+        void StopAutoSpin() override;
+        void AwardFreeSpins() override;
+        Routine RespinRun();
+    };
 
     XojuParts parts;
     Features features;

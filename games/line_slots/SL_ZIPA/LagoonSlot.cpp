@@ -28,11 +28,12 @@ LagoonSlot::LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytab
     spinButtonAnimation->SetSequence("spin-arrow");
     spinButtonAnimation->doLoopAnimation = false;
     ui->winPopup->onOpening.Add(&coins, &CoinAnimator::StopCoinAnimation);
+    runs = std::make_unique<Runs>(*this);
 }
 
-void LagoonSlot::AutoSpin() {
-    WheelSlot::AutoSpin();
-    spinButtonAnimation->StartAnimation();
+void LagoonSlot::Runs::AutoSpin() {
+    RunsOf::AutoSpin();
+    slot.spinButtonAnimation->StartAnimation();
 }
 
 void LagoonSlot::RefreshPays() {

@@ -11,9 +11,13 @@ class LagoonSlot : public WheelSlot {
 public:
     LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytable& pages);
 
-    void AutoSpin() override;
-
 private:
+    /// Auto spin turns the spin button's arrow once as it starts.
+    struct Runs : RunsOf<LagoonSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+    };
+
     void RefreshPays() override;
     void ClearWins() override;
     FreeSpins ReadFreeSpins(const Json& /*message*/) const override { return {}; }

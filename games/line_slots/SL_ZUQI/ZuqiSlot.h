@@ -58,7 +58,6 @@ private:
     void PlaceResult() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
-    void AwardFreeSpins() override {}
     std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     float PauseAfterRound(bool failed) const override;
     Routine EndFailedRound() override;

@@ -1,4 +1,6 @@
 // A game against a sound server: every named outcome, every panel, both orientations, and the way out.
+import { writeFileSync } from "node:fs";
+import path from "node:path";
 import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { Album } from "./Album.mjs";
 import { checkGrowth } from "./growth.mjs";
@@ -156,6 +158,11 @@ export async function soundTour(report, options) {
         afterLaunch[launches + 1] = await game.statistics();
       }
       if (repeat > 3) report.rssGrowth = checkGrowth(afterLaunch[3], afterLaunch[repeat], report);
+      // Beside the contact sheet, the clips that the tour heard, in their order.
+      if (options.shots) {
+        const heard = game.sounds.map(({ clip, volume, loop, time }) => ({ clip, volume, loop, time }));
+        writeFileSync(path.join(options.shots, `${report.game}.sounds.json`), `${JSON.stringify(heard, null, 1)}\n`);
+      }
       checkSecrets(game);
       checkLog(game);
       assert.equal(game.server.world.host.sessions.size, 0, "the game's link is still open");
