@@ -39,7 +39,7 @@ Routine FeatureSlot::Tail() {
 }
 
 Routine FeatureSlot::PresentWin() {
-    const std::optional<WinTier> tier = WinTierOfResult();
+    const std::optional<WinTier> tier = awards->WinTierOfResult();
     if (result.winAmount > 0 || feature.count.countsLosses) CountUp(result.winAmount, CountSeconds(tier));
     if (tier) co_await PresentTier(*tier, result.winAmount);
 }

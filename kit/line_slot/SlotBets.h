@@ -95,6 +95,7 @@ protected:
     bool IsTurboOn = false;
 
 private:
+    friend class SlotAwards;
     friend class SlotRound;
     friend class SlotRuns;
     friend class SlotBehaviour;

@@ -76,9 +76,9 @@ Routine SlotRound::Tail() {
     CheckForFeaturesAnimation();
     CheckPayoutLineBackend();
     Settle();
-    co_await ShowJackpot();
+    co_await awards->ShowJackpot();
     co_await ShowBonus();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
 }
 

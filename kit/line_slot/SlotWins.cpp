@@ -1,24 +1,8 @@
-// What a result shows on the reels until the next spin, and its popups.
+// What a result shows on the reels until the next spin.
 
 #include "kit/line_slot/SlotWins.h"
 
 namespace Kit::LineSlot {
-
-Routine SlotWins::ShowJackpot() {
-    if (!result.jackpot.isTriggered) co_return;
-    if (options.jackpotDelay > 0) co_await WaitRealtime(options.jackpotDelay);
-    co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
-}
-
-std::optional<WinTier> SlotWins::WinTierOfResult() const {
-    if (options.jackpotSkipsTiers && result.jackpot.isTriggered) return std::nullopt;
-    return TierOf(result.winAmount, TotalBet(), options.tiers);
-}
-
-Routine SlotWins::CheckWinPopups() {
-    if (const std::optional<WinTier> tier = WinTierOfResult())
-        co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
-}
 
 void SlotWins::CheckForFeaturesAnimation() {
     const FeatureSymbols& symbols = options.featureSymbols;

@@ -1,12 +1,13 @@
 #pragma once
 
 #include "kit/card_gamble/GambleOffer.h"
+#include "kit/line_slot/SlotAwards.h"
 #include "kit/line_slot/SlotBets.h"
 
 namespace Kit::LineSlot {
 
-/// What a result shows until the next spin: its feature symbols, its win lines and their sound, its jackpot and win
-/// popups, and the gamble offered after it. A layer of `SlotBehaviour`.
+/// What a result shows until the next spin: its feature symbols, its win lines and their sound, and the gamble offered
+/// after it; it holds the jackpot and win popups (`awards`). A layer of `SlotBehaviour`.
 class SlotWins : public SlotBets {
 public:
     using SlotBets::SlotBets;
@@ -34,10 +35,6 @@ protected:
     void AnimateSymbol(int id);
     virtual void StartGameAnimation(Cell cell) { reels->At(cell).StartAnimation(); }
 
-    Routine ShowJackpot();
-    virtual std::optional<WinTier> WinTierOfResult() const;
-    Routine CheckWinPopups();
-
     /// The gamble that this slot offers after its wins, which the next spin takes away as it clears them.
     template <class Gamble> Gamble& Offering(Gamble& gamble) {
         offeredGamble = gamble;
@@ -46,8 +43,11 @@ protected:
 
     /// Of the round that is running, or the last.
     SpinResult result;
+    /// The jackpot and win popups of a result; a game whose tiers or popups differ sets its own here as it is made.
+    std::unique_ptr<SlotAwards> awards;
 
 private:
+    friend class SlotAwards;
     friend class SlotRound;
     friend class SlotRuns;
 

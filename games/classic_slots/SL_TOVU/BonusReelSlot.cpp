@@ -26,6 +26,7 @@ Json ToIntList(const Json& matrix) {
 
 BonusReelSlot::BonusReelSlot(const Cabinet& cabinet, SlotOptions options, GameManager& manager, WinParts parts)
     : SlotBehaviour(cabinet, std::move(options)), manager(manager), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 

@@ -58,7 +58,11 @@ private:
     Routine Tail() override;
     void ClearWins() override;
     float PauseAfterRound(bool failed) const override;
-    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+
+    struct Awards : AwardsOf<BonusReelSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    };
 
     // The wins of the centre row
     void CheckWin();

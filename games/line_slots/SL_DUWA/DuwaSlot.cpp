@@ -118,7 +118,7 @@ Routine DuwaSlot::PlayFeature() {
 Routine DuwaSlot::PresentWin() {
     const double won = result.winAmount;
     WinCelebrationController& celebration = *parts.winCelebration;
-    const std::optional<WinTier> tier = WinTierOfResult();
+    const std::optional<WinTier> tier = awards->WinTierOfResult();
     if (!tier) {
         if (won > 0) {
             CountUp(won, feature.count.seconds);

@@ -32,7 +32,7 @@ void AlmanacSlot::Awake() {
                                           .openedEmpty = "over/0",
                                           .keys = options.sentDetaKeys}),
                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
+    wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(awards->CheckWinPopups()); });
     gamble = Offering(GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
                                               [this](const SentDeta& payload) { return Payload(payload); }));
     ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
@@ -90,7 +90,7 @@ Routine AlmanacSlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
     Settle();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
     if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
 }

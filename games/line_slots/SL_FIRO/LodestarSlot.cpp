@@ -114,7 +114,7 @@ Routine LodestarSlot::Tail() {
     CheckForFeaturesAnimation();
     Settle();
     if (IsBonusTriggered()) co_await ShowBonus();
-    else co_await CheckWinPopups();
+    else co_await awards->CheckWinPopups();
     if (result.winAmount > 0) WinningsAnim(true);
 }
 

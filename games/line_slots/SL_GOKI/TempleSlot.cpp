@@ -6,7 +6,9 @@
 namespace Platform::Games::SL_GOKI {
 
 TempleSlot::TempleSlot(const Cabinet& cabinet, SlotOptions options, TempleParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void TempleSlot::Awake() {
     SlotBehaviour::Awake();
@@ -160,9 +162,9 @@ void TempleSlot::ClearWins() {
 }
 
 // Big, huge and mega from 5, 10 and 15 bets, and the jackpot's picture from 20.
-std::optional<WinTier> TempleSlot::WinTierOfResult() const {
-    if (ReachesMultiple(result.winAmount, 20, TotalBet())) return WinTier::Jackpot;
-    return TierOf(result.winAmount, TotalBet(), options.tiers);
+std::optional<WinTier> TempleSlot::Awards::WinTierOfResult() const {
+    if (ReachesMultiple(slot.result.winAmount, 20, slot.TotalBet())) return WinTier::Jackpot;
+    return TierOf(slot.result.winAmount, slot.TotalBet(), slot.options.tiers);
 }
 
 Routine TempleSlot::Tail() {
@@ -172,7 +174,7 @@ Routine TempleSlot::Tail() {
     ShowBalance(shownBalance);
     if (result.winAmount > 0) WinningsTextAnimation(shownWin, shownBalance);
     if (features_.goldenReels.size() >= 3) co_await CheckforJackpot();
-    else co_await CheckWinPopups();
+    else co_await awards->CheckWinPopups();
     if (!combinations.empty()) {
         IsSymbolsEmited = false;
         CheckPopups = true;

@@ -21,9 +21,9 @@ Routine GambleSlot::PlayBonus() {
 Routine GambleSlot::Tail() {
     CheckPayoutLineBackend();
     Settle();
-    co_await ShowJackpot();
+    co_await awards->ShowJackpot();
     co_await ShowBonus();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     if (result.winAmount > 0 && !IsFreeSpin() && !IsAutoSpin()) SendGambleOffer(result.winAmount);
     runs->AwardFreeSpins();
 }

@@ -114,7 +114,7 @@ Routine GiftSlot::Tail() {
         co_await gifts->StartBonus(BetCounter);
     }
     // The popup judges the spin's own win.
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();
 }
 

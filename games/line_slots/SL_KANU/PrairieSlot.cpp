@@ -90,7 +90,7 @@ Routine PrairieSlot::Tail() {
     co_await WaitWhile([this] { return CheckAnimation; });
     if (flags.HasWheel()) co_await PlayBonus();
     // Line wins alone never open a popup.
-    if (flags.HasWheel() || result.wins.empty()) co_await CheckWinPopups();
+    if (flags.HasWheel() || result.wins.empty()) co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
 }
 

@@ -43,7 +43,7 @@ Routine FestivalSlot::Tail() {
     ShowWinLabel();
     if (result.winAmount > 0) co_await LineByLine();
     CheckForFeaturesAnimation();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
 }
 

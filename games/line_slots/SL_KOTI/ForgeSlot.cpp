@@ -4,6 +4,7 @@ namespace Platform::Games::SL_KOTI {
 
 ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options, LineCounter& lines)
     : SlotBehaviour(cabinet, std::move(options)), lines(lines) {
+    awards = std::make_unique<Awards>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -30,14 +31,14 @@ Routine ForgeSlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
-    else co_await CheckWinPopups();
+    else co_await awards->CheckWinPopups();
     Settle();
     runs->AwardFreeSpins();
 }
 
-std::optional<WinTier> ForgeSlot::WinTierOfResult() const {
-    if (result.jackpot.amount != 0) return std::nullopt;
-    return SlotBehaviour::WinTierOfResult();
+std::optional<WinTier> ForgeSlot::Awards::WinTierOfResult() const {
+    if (slot.result.jackpot.amount != 0) return std::nullopt;
+    return AwardsOf::WinTierOfResult();
 }
 
 float ForgeSlot::PauseAfterRound(bool failed) const {

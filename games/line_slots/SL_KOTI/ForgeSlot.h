@@ -21,8 +21,12 @@ private:
     void ShowFirstTexts() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
-    std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
+
+    struct Awards : AwardsOf<ForgeSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     /// A free-spin run on the forge's bar.
     struct Runs : RunsOf<ForgeSlot> {

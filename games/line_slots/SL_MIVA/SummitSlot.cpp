@@ -167,8 +167,8 @@ Routine SummitSlot::Tail() {
     co_await ShowRows();
     TotalWinAnim->SetActive(result.winAmount > 0);
     Settle();
-    co_await ShowJackpot();
-    co_await CheckWinPopups();
+    co_await awards->ShowJackpot();
+    co_await awards->CheckWinPopups();
     if (result.freeSpin.isFreeSpin) {
         co_await Wait(awardLead);
         runs->AwardFreeSpins();

@@ -178,7 +178,7 @@ Routine SunSlot::Tail() {
         co_await graves->StartBonus(BetCounter);
         Settle();
     } else if (!result.jackpot.isTriggered) {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     if (IsAutoSpin()) co_await Wait(IsTurboOn ? 0.2f : 1);
     else if (result.winAmount > 0) gamble->Offer();

@@ -54,7 +54,7 @@ SpinResult TracedSlot::ReadResult(const Json& message) {
 Routine TracedSlot::Tail() {
     CheckPayoutLineBackend();
     Settle();
-    co_await ShowJackpot();
+    co_await awards->ShowJackpot();
     if (IsAutoSpin()) co_await Wait(1);
 }
 

@@ -71,7 +71,7 @@ Routine ParadeSlot::Tail() {
         if (IsFreeSpin() || IsAutoSpin()) co_await Wait(linesGlance);
     }
     CheckForFeaturesAnimation();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
 }
 

@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_NUXO {
 
 CoconutSlot::CoconutSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void CoconutSlot::Awake() {
     SlotBehaviour::Awake();

@@ -7,6 +7,7 @@ namespace Platform::Games::SL_OKRU {
 CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
                            WinCaptions captions)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {
+    awards = std::make_unique<Awards>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -60,7 +61,7 @@ Routine CampaignSlot::Tail() {
     PlayFeatureAnimation();
     Settle();
     ShowWinText(result.winAmount);
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     co_await AwardStep();
 }
 
@@ -85,8 +86,8 @@ void CampaignSlot::CheckPayoutLineBackend() {
     captions.Win_Object->SetActive(true);
 }
 
-std::optional<WinTier> CampaignSlot::WinTierOfResult() const {
-    const double win = result.winAmount, bet = TotalBet();
+std::optional<WinTier> CampaignSlot::Awards::WinTierOfResult() const {
+    const double win = slot.result.winAmount, bet = slot.TotalBet();
     if (ReachesMultiple(win, 10, bet)) return WinTier::Mega;
     if (ReachesMultiple(win, 5, bet)) return WinTier::Big;
     return std::nullopt;

@@ -30,8 +30,12 @@ private:
     void PlaceResult() override;
     Routine Tail() override;
     void CheckPayoutLineBackend() override;
-    std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
+
+    struct Awards : AwardsOf<CampaignSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     /// "win" in small type over the amount.
     void ShowWinText(double amount) const;

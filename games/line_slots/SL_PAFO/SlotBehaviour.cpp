@@ -14,7 +14,9 @@ float StripSeconds(SpinSpeed mode) {
 } // namespace
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, MoonParts parts)
-    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void SlotBehaviour::Awake() {
     LineSlot::SlotBehaviour::Awake();
@@ -284,9 +286,9 @@ void SlotBehaviour::BalanceUpdate() {
 Routine SlotBehaviour::MoonSpin() { co_await RequestResult("SPIN", SpinRequest()); }
 
 // Every win gets the popup, unless a jackpot was won.
-std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
-    const ResultBonus& bonus = moon.features.bonus;
-    if (bonus.isGrandPrize || bonus.isMoonJackpot || moon.currentWinning <= 0) return std::nullopt;
+std::optional<LineSlot::WinTier> SlotBehaviour::Awards::WinTierOfResult() const {
+    const ResultBonus& bonus = slot.moon.features.bonus;
+    if (bonus.isGrandPrize || bonus.isMoonJackpot || slot.moon.currentWinning <= 0) return std::nullopt;
     return LineSlot::WinTier::Big;
 }
 
@@ -295,10 +297,10 @@ Routine SlotBehaviour::Tail() {
     SpinDelay = moon.currentWinning > 0 ? 1.2f : 0.2f;
     if (IsFreeSpin()) PlayFeatureAnimation();
     Settle();
-    if (WinTierOfResult()) {
+    if (awards->WinTierOfResult()) {
         audio->PlayWLAudio("gold");
         parts.m_AnimationController->StartAnimation(moon);
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     co_await WaitUntil([this] { return !_bonusManager->isMysteryRunning; });
     // In free spins the board holds a second before what the result starts or ends.

@@ -217,7 +217,7 @@ Routine CarnivalSlot::slotLineAnim() {
 Routine CarnivalSlot::CheckWinPopups() {
     const double amount = result.winAmount;
     if (amount <= 0) co_return;
-    const std::optional<WinTier> tier = WinTierOfResult();
+    const std::optional<WinTier> tier = awards->WinTierOfResult();
     if (!tier) {
         audioController->PlayKey("PlayWLAudio", "smallwin");
         co_return uiManager->NormalWin(amount);

@@ -202,7 +202,7 @@ Routine VaultSlot::CheckWinPopups() {
         doubled += win.amount;
     }
     if (anyDoubled) co_await ui->winPopup->PopulateWin(WinTier::Scatter, doubled);
-    else co_await SlotBehaviour::CheckWinPopups();
+    else co_await awards->CheckWinPopups();
 }
 
 // Free spins and diamonds

@@ -25,7 +25,7 @@ void PondSlot::CheckPayoutLineBackend() {
 Routine PondSlot::Tail() {
     CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     Settle();
 }
 

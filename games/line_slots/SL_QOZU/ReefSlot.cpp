@@ -108,7 +108,7 @@ Routine ReefSlot::Tail() {
         co_await Wait(0.5f);
         co_await chests->StartBonus(0);
     } else {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     Settle();
     if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();

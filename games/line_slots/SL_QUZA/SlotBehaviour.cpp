@@ -33,7 +33,9 @@ Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> cha
 }
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, EmberParts parts)
-    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void SlotBehaviour::Awake() {
     LineSlot::SlotBehaviour::Awake();
@@ -253,8 +255,8 @@ void SlotBehaviour::ClearWins() {
 }
 
 // A big win from ten total bets; free spins show none.
-std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
-    if (IsFreeSpin() || !ReachesMultiple(result.winAmount, 10, TotalBet()) || result.winAmount <= 0)
+std::optional<LineSlot::WinTier> SlotBehaviour::Awards::WinTierOfResult() const {
+    if (slot.IsFreeSpin() || !ReachesMultiple(slot.result.winAmount, 10, slot.TotalBet()) || slot.result.winAmount <= 0)
         return std::nullopt;
     return LineSlot::WinTier::Big;
 }
@@ -275,7 +277,7 @@ Routine SlotBehaviour::Tail() {
         co_await Wait(1);
         co_await PlayEmberChain();
     } else {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     if (!features_.freeSpin.isFreeSpin) co_return;
     if (runs->BeginFreeSpinRun()) {

@@ -35,7 +35,9 @@ int FlashHalfCycles() {
 } // namespace
 
 RomixSlot::RomixSlot(const Cabinet& cabinet, SlotOptions options, RomixParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void RomixSlot::Awake() {
     SlotBehaviour::Awake();

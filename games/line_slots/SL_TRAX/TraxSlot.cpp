@@ -14,7 +14,9 @@ std::optional<double> ReadShown(const Label& text) {
 } // namespace
 
 TraxSlot::TraxSlot(const Cabinet& cabinet, SlotOptions options, TraxParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void TraxSlot::Awake() {
     SlotBehaviour::Awake();

@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_TRUV {
 
 BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects)
-    : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {}
+    : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 // The win opens at two decimals; each round clears it to three.
 void BarqueSlot::ShowFirstTexts() { ShowWin(0, "F2"); }
@@ -33,15 +35,15 @@ Routine BarqueSlot::Tail() {
     if (result.winAmount > 0) CheckPayoutLineBackend();
     CheckForFeaturesAnimation();
     Settle();
-    co_await ShowJackpot();
-    co_await CheckWinPopups();
+    co_await awards->ShowJackpot();
+    co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
 }
 
-std::optional<WinTier> BarqueSlot::WinTierOfResult() const {
-    if (const std::optional<WinTier> tier = SlotBehaviour::WinTierOfResult()) return tier;
-    if (result.jackpot.isTriggered) return WinTier::Jackpot;
-    if (result.scatter.amount > 0) return WinTier::Mega;
+std::optional<WinTier> BarqueSlot::Awards::WinTierOfResult() const {
+    if (const std::optional<WinTier> tier = AwardsOf::WinTierOfResult()) return tier;
+    if (slot.result.jackpot.isTriggered) return WinTier::Jackpot;
+    if (slot.result.scatter.amount > 0) return WinTier::Mega;
     return std::nullopt;
 }
 

@@ -13,7 +13,7 @@ Routine QuarrySlot::Tail() {
     CheckForFeaturesAnimation();
     if (!result.wins.empty()) co_await Wait(IsTurboOn || IsFreeSpin() ? hurriedLineHold : lineHold);
     Log::Info("Scatter amount before if: {}", result.scatter.amount);
-    std::optional<WinTier> tier = WinTierOfResult();
+    std::optional<WinTier> tier = awards->WinTierOfResult();
     double amount = result.winAmount;
     if (result.scatter.amount > 0) {
         Log::Info("Scatter amount: {}", result.scatter.amount);

@@ -68,7 +68,7 @@ Routine OracleSlot::Tail() {
         PlaySpecialSymbolAnimation(oracle);
         co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.winAmount);
     } else if (!IsFreeSpin()) {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     if (result.winAmount <= 0 && result.jackpot.amount <= 0 && !result.freeSpin.isFreeSpin) audio->Play("lose");
     // Rounds that follow by themselves show every won line once first.

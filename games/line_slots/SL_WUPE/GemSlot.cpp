@@ -119,7 +119,7 @@ Routine GemSlot::Tail() {
         co_await Wait(1);
         co_await gems->StartBonus(BetCounter);
     }
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     currentBalance = session->ServerBalance();
     // A loss ends on the server's balance: the lowered one, unless a balance pushed before the result stands there.
     if (!(result.winAmount > 0)) Settle(false);

@@ -22,7 +22,11 @@ private:
     void ClearWins() override;
     FreeSpins ReadFreeSpins(const Json& /*message*/) const override { return {}; }
     Routine Tail() override;
-    std::optional<WinTier> WinTierOfResult() const override;
+
+    struct Awards : AwardsOf<LagoonSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     Ref<CoinAnimator> coins;
     Ref<TabbedPaytable> pages;

@@ -5,7 +5,9 @@ namespace Platform::Games::SL_ZOKY {
 LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager,
                        AudioController& audioController, SceneLines& lines, CompanionOverlays& overlays)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(uiManager), audioController(audioController), lines(lines),
-      overlays(overlays) {}
+      overlays(overlays) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
@@ -55,7 +57,7 @@ Routine LoungeSlot::Tail() {
         // suitcases' total.
         Settle(false);
         ShowWin(result.winAmount + _bonusManager->totalWin);
-    } else if (const std::optional<WinTier> tier = WinTierOfResult())
+    } else if (const std::optional<WinTier> tier = awards->WinTierOfResult())
         co_await uiManager->PopulateWin(int(*tier), result.winAmount);
 }
 
@@ -63,10 +65,10 @@ Routine LoungeSlot::PlayBonus() { co_await _bonusManager->GetSuitCaseList(); }
 
 // Big, huge and mega from 10, 15 and 20 total bets, which a jackpot leaves out; any scatter amount opens mega when no
 // lower tier applies, also after a jackpot.
-std::optional<WinTier> LoungeSlot::WinTierOfResult() const {
-    if (!result.jackpot.isTriggered)
-        if (auto tier = TierOf(result.winAmount, TotalBet(), options.tiers)) return tier;
-    if (result.scatter.amount > 0) return WinTier::Mega;
+std::optional<WinTier> LoungeSlot::Awards::WinTierOfResult() const {
+    if (!slot.result.jackpot.isTriggered)
+        if (auto tier = TierOf(slot.result.winAmount, slot.TotalBet(), slot.options.tiers)) return tier;
+    if (slot.result.scatter.amount > 0) return WinTier::Mega;
     return std::nullopt;
 }
 

@@ -28,8 +28,12 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
-    std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
+
+    struct Awards : AwardsOf<LoungeSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     Ref<UIManager> uiManager;
     Ref<AudioController> audioController;

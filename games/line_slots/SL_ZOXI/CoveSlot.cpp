@@ -38,8 +38,8 @@ void CoveSlot::PlaceResult() {
 Routine CoveSlot::Tail() {
     CheckPayoutLineBackend();
     co_await ShowBonus();
-    co_await ShowJackpot();
-    co_await CheckWinPopups();
+    co_await awards->ShowJackpot();
+    co_await awards->CheckWinPopups();
     Settle();
     runs->AwardFreeSpins();
 }

@@ -25,7 +25,9 @@ void SpinWinPlace::Follow() const {
 }
 
 ZuqiSlot::ZuqiSlot(const Cabinet& cabinet, SlotOptions options, ZuqiParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void ZuqiSlot::Awake() {
     SlotBehaviour::Awake();
