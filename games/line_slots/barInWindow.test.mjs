@@ -4,55 +4,10 @@
 import { gameFolders } from "../../tools/lib/repository.mjs";
 import { BAR_CONTROLS, barMargin } from "../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, launch, test } from "../../tests/support/game.mjs";
+import { LINE_SLOTS } from "../../tests/support/lineSlots.mjs";
 
 const WINDOWS = EDGE_WINDOWS;
 const BAR = BAR_CONTROLS;
-const LINE_SLOTS = [
-  "SL_BIRQ",
-  "SL_BUXA",
-  "SL_DOXU",
-  "SL_DUWA",
-  "SL_FAXU",
-  "SL_FIRO",
-  "SL_GOKI",
-  "SL_HOTU",
-  "SL_JEZU",
-  "SL_JOVU",
-  "SL_JOXU",
-  "SL_KANU",
-  "SL_KAPI",
-  "SL_KOTI",
-  "SL_MIRU",
-  "SL_MIVA",
-  "SL_MUFR",
-  "SL_NAVO",
-  "SL_NIRA",
-  "SL_NUXO",
-  "SL_OKRU",
-  "SL_PAFO",
-  "SL_PAVU",
-  "SL_PINWE",
-  "SL_QOJE",
-  "SL_QOXE",
-  "SL_QOZU",
-  "SL_QULA",
-  "SL_QUZA",
-  "SL_ROMIX",
-  "SL_TRAX",
-  "SL_TRUV",
-  "SL_VUKO",
-  "SL_VUQI",
-  "SL_VUXO",
-  "SL_WIXO",
-  "SL_WUPE",
-  "SL_XOJU",
-  "SL_ZIJO",
-  "SL_ZIPA",
-  "SL_ZOKE",
-  "SL_ZOKY",
-  "SL_ZOXI",
-  "SL_ZUQI",
-];
 
 test("the table holds every line slot", () => {
   const folders = [...gameFolders()].filter(([, folder]) => folder.startsWith("games/line_slots/"));

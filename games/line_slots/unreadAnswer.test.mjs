@@ -3,55 +3,9 @@
 import { launch, test } from "../../tests/support/game.mjs";
 import { spin } from "../../kit/line_slot/player.mjs";
 import { unreadPickAnswer, unreadSpinAnswer } from "../../kit/popups/scenarios.mjs";
+import { LINE_SLOTS } from "../../tests/support/lineSlots.mjs";
 
-const lineSlots = [
-  "SL_BIRQ",
-  "SL_BUXA",
-  "SL_DOXU",
-  "SL_DUWA",
-  "SL_FAXU",
-  "SL_FIRO",
-  "SL_GOKI",
-  "SL_HOTU",
-  "SL_JEZU",
-  "SL_JOVU",
-  "SL_JOXU",
-  "SL_KANU",
-  "SL_KAPI",
-  "SL_KOTI",
-  "SL_MIRU",
-  "SL_MIVA",
-  "SL_MUFR",
-  "SL_NAVO",
-  "SL_NIRA",
-  "SL_NUXO",
-  "SL_OKRU",
-  "SL_PAFO",
-  "SL_PAVU",
-  "SL_PINWE",
-  "SL_QOJE",
-  "SL_QOXE",
-  "SL_QOZU",
-  "SL_QULA",
-  "SL_QUZA",
-  "SL_ROMIX",
-  "SL_TRAX",
-  "SL_TRUV",
-  "SL_VUKO",
-  "SL_VUQI",
-  "SL_VUXO",
-  "SL_WIXO",
-  "SL_WUPE",
-  "SL_XOJU",
-  "SL_ZIJO",
-  "SL_ZIPA",
-  "SL_ZOKE",
-  "SL_ZOKY",
-  "SL_ZOXI",
-  "SL_ZUQI",
-];
-
-for (const code of lineSlots) {
+for (const code of LINE_SLOTS) {
   test(`${code}: a booked spin whose answer cannot be read is told, and the server's balance shows once it is given`, async (t) => {
     // SL_WIXO shows no pushed balance.
     await unreadSpinAnswer(await launch(t, code), { hearsPushes: code !== "SL_WIXO" });

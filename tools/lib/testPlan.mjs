@@ -122,9 +122,11 @@ export function planTests(filters, { name, preset = "check" } = {}) {
   const size = (file) => statSync(path.join(root, file)).size;
   const isWanted = (file) =>
     filters.length === 0 || filters.some((filter) => file.includes(filter.replace(/^\.\//, "")));
-  // A game's code also picks the tests in its family's folder that name it, such as a template's shared scenarios.
+  // A game's code also picks the tests in its family's folder that name it, such as a template's shared scenarios,
+  // there or in a table of tests/support that they walk.
   const namesGame = (file, code) =>
-    path.dirname(file) === path.dirname(games.get(code)) && new RegExp(`\\b${code}\\b`).test(read(file));
+    path.dirname(file) === path.dirname(games.get(code)) &&
+    new RegExp(`\\b${code}\\b`).test(read(file) + supportTablesOf(file, read(file)));
   const isWantedTest = (file) =>
     isWanted(file) || filters.some((filter) => games.has(filter) && namesGame(file, filter));
   const tours = [tourJob("lobby", "core"), ...playableGames().map((code) => tourJob(code, games.get(code)))].filter(

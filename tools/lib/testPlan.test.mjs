@@ -23,6 +23,16 @@ test("a game's code builds every game that the family's shared scenarios play, n
   assert.ok(!targets.includes("all"));
 });
 
+test("a game's code picks its family's scenarios that walk it from a table of the support code", () => {
+  const { jobs } = planTests(["SL_ZOXI"]);
+  for (const file of ["games/line_slots/barInWindow.test.mjs", "games/line_slots/unreadAnswer.test.mjs"])
+    assert.ok(
+      jobs.some((job) => job.file === file),
+      file,
+    );
+  assert.ok(!jobs.some(({ file }) => file === "games/classic_slots/refusedRound.test.mjs"));
+});
+
 test("the tests run the build that was built for them", () => {
   for (const [build, preset, tourFlags] of [
     [undefined, "check", ["--check"]],

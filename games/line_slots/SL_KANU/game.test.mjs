@@ -6,7 +6,6 @@ import {
   checkWayOutLog,
   clipsOf,
   handOffLine,
-  heardNow,
   near,
   numbersAndRequestsLogged,
   paytableText,
@@ -16,7 +15,7 @@ import {
   timeToShow,
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
-import { drawnLines, musicSwitchedOnAway } from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
 import { apart, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { checkReachWhileStill } from "../../../tools/lib/tour/Watcher.mjs";
@@ -318,34 +317,6 @@ describe("details from the middle of the round", () => {
     ).payload;
     assert.equal(await game.text("Win/Value"), winAmount.toFixed(3));
     await game.checkBalance();
-  });
-
-  test("away from the window the game is silent, and the music switched off meanwhile stays off on the return", async (t) => {
-    const game = await start(t);
-    const music = async () => (await heardNow(game)).music ?? 0;
-    await game.tapThrough("MenuOpen", "Menu/Settings");
-    await game.step(0.3);
-    assert.ok((await music()) > 0);
-    await game.focus(false);
-    await game.step(0.3);
-    assert.deepEqual(
-      Object.values(await heardNow(game)).filter((volume) => volume > 0),
-      [],
-    );
-    await game.tap("SettingsPopup/Music");
-    await game.focus(true);
-    await game.step(0.3);
-    assert.equal(await music(), 0);
-    await game.tap("SettingsPopup/Music");
-    await game.step(0.3);
-    assert.ok((await music()) > 0);
-  });
-
-  test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
-    const { away, back, switchOn } = await musicSwitchedOnAway(await start(t));
-    assert.ok(away > 0);
-    assert.ok(back > 0);
-    assert.equal(switchOn, true);
   });
 
   test("a press let go in the margin that the button's shrink uncovered still counts, once", async (t) => {

@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import {
   awayByHost,
+  sentOf,
   checkLinkLog,
   clipsOf,
   checkNoticesLog,
@@ -10,16 +11,8 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
-import { musicSwitchedOnAway } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t) => launch(t, "SL_NAVO", { before: (server) => (server.balance = 1000) });
-
-test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
-  const { away, back, switchOn } = await musicSwitchedOnAway(await start(t));
-  assert.ok(away > 0);
-  assert.ok(back > 0);
-  assert.equal(switchOn, true);
-});
 
 test("a line is traced before its cells animate, and a new spin drops both", async (t) => {
   const game = await start(t);
@@ -314,4 +307,36 @@ describe("a second look at the pay table and the traced lines", () => {
     assert.ok(await game.tappable("Game/Spin"));
     assert.equal(await game.text("Win/Value"), "0.050");
   });
+});
+
+test("a win of five hundred total bets opens no popup: only a jackpot has one", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", { edit: (answer) => Object.assign(answer.payload, { winAmount: 450 }), times: 1 });
+  await spin(game, "one line");
+  await game.until(async () => (await game.text("Win/Value")) !== "0.000", { within: 10 });
+  await game.step(6);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  assert.equal(sentOf(game, "SPIN").length, 1);
+});
+
+test("the menu opens downwards with its way out and settings alone, 125 and 250 below", async (t) => {
+  const game = await start(t);
+  await game.tap("MenuOpen");
+  await game.step(0.3);
+  assert.deepEqual((await game.node("Menu/Exit")).position, { x: 0, y: -125 });
+  assert.deepEqual((await game.node("Menu/Settings")).position, { x: 0, y: -250 });
+  await assert.rejects(game.node("Menu/Paytable"));
+});
+
+test("a winning cell's position without a comma or an integer row is passed over; the line's cells still play", async (t) => {
+  const game = await start(t);
+  game.server.fault("SPIN", {
+    edit: (answer) => (answer.payload.lineWins[0].positions = ["0,0", "x,1", "2"]),
+    times: 1,
+  });
+  await spin(game, "one line");
+  await game.step(3);
+  assert.deepEqual(await litCells(game, { reels: 3 }), ["0,0", "1,1", "2,2"]);
+  await game.rest();
 });

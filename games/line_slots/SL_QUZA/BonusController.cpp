@@ -40,12 +40,16 @@ FireResultSlot& FireResultSlot::Build(Node& parent, std::string name, Vec2 at, V
 FireResultSlot::FireResultSlot(Image& ShowImage, Label& NumText, Image& JackpotImage, Node& Filter)
     : ShowImage(ShowImage), JackpotImage(JackpotImage), NumText(NumText), Filter(Filter) {}
 
+// A sun locked as the chain starts settles in the middle of its cell, its disc as tall as the cell; one that a respin
+// brings turns with its cell until the cell stops.
 void FireResultSlot::isSlotFixed(bool fixed, double shown, const std::string& jackpotSprite, float jackpotScale) {
-    turning.Stop();
-    // A sun caught in its cell's turn settles in the middle, its disc as tall as the cell.
     Node& symbol = ShowImage->GetNode();
-    Tweens::Kill(symbol);
-    symbol.SetPosition({0, 0});
+    if (fixed) {
+        turning.Kill();
+        Tweens::Kill(symbol);
+        symbol.SetPosition({0, 0});
+    }
+    showsSun = true;
     if (!isFixed) symbol.SetScale(FixedSymbolScale);
     ShowImage->SetSprite(SymbolPicture(sun));
     value = shown;
@@ -61,8 +65,9 @@ void FireResultSlot::isSlotFixed(bool fixed, double shown, const std::string& ja
 }
 
 void FireResultSlot::Release() {
-    turning.Stop();
+    turning.Kill();
     isFixed = false;
+    showsSun = false;
     value = 0;
     ShowImage->GetNode().SetScale(1);
     ShowImage->SetSprite(SymbolPicture(Random::Range(0, turningSymbols)));
@@ -71,24 +76,23 @@ void FireResultSlot::Release() {
     ApplyFilter(true);
 }
 
+// A cell's little strip: a new symbol every twentieth of a second, sliding down through the cell. It is a tween, so
+// that a cell set turning while the grid is still hidden behind the slide turns as the grid comes into sight.
 void FireResultSlot::InitializeTweening() {
     if (isFixed) return;
-    turning = StartRoutine(Turn());
-}
-
-// A cell's little strip: a new symbol every twentieth of a second, sliding down through the cell.
-Routine FireResultSlot::Turn() {
+    const auto next = [this] {
+        ShowImage->SetSprite(SymbolPicture(showsSun ? sun : Random::Range(0, turningSymbols)));
+    };
+    next();
     Node& symbol = ShowImage->GetNode();
-    while (true) {
-        ShowImage->SetSprite(SymbolPicture(Random::Range(0, turningSymbols)));
-        symbol.SetPosition({0, 40});
-        co_await Tweens::Move(symbol, {0, -40}, 0.05f).SetEase(Ease::Linear);
-    }
+    Tweens::Kill(symbol);
+    symbol.SetPosition({0, 40});
+    turning = Tweens::Move(symbol, {0, -40}, 0.05f).SetEase(Ease::Linear).SetLoops(Tween::endless).OnLoop(next);
 }
 
 void FireResultSlot::StopTweening() {
     if (isFixed) return ApplyFilter(false);
-    turning.Stop();
+    turning.Kill();
     Node& symbol = ShowImage->GetNode();
     symbol.SetPosition({0, 30});
     Tweens::Move(symbol, {0, 0}, 0.2f).SetEase(Ease::OutBack);
@@ -346,23 +350,24 @@ Routine BonusController::BonusTweenRoutine() {
     co_await StopTweening(std::max(1, int(latest.matrix.size())));
 }
 
-// The server's rows are the grid's bottom R rows. Each new sun takes its look in its turn and lands as the cells that
-// stop around it; the locks hold from then on.
+// The server's rows are the grid's bottom R rows. Every new sun takes its look as the answer comes, on its cell that
+// still turns, and lands in its turn as the cells around it stop; the locks hold from then on.
 Routine BonusController::StopTweening(int rows) {
-    std::vector<std::pair<FireResultSlot*, double>> named;
-    for (const ScatterValue& sun : latest.scatterValues)
-        named.emplace_back(fireslot.at(sun.index.at(0) - rows + gridRows).at(sun.index.at(1)).Get(), sun.value);
+    std::vector<FireResultSlot*> named;
+    for (const ScatterValue& sun : latest.scatterValues) {
+        FireResultSlot& cell = *fireslot.at(sun.index.at(0) - rows + gridRows).at(sun.index.at(1));
+        named.push_back(&cell);
+        if (!cell.isFixed) Lock(cell, sun.value, false);
+    }
     for (const auto& row : fireslot) {
         for (const Ref<FireResultSlot>& cell : row) {
-            const auto sun = std::ranges::find(named, cell.Get(), [](const auto& entry) { return entry.first; });
-            if (sun != named.end() && !cell->isFixed) Lock(*cell, sun->second, false);
             const bool stops = !cell->isFixed;
             cell->StopTweening();
             if (stops) co_await Wait(cellGap);
         }
         co_await Wait(cellGap);
     }
-    for (const auto& [cell, value] : named) cell->isFixed = true;
+    for (FireResultSlot* cell : named) cell->isFixed = true;
     audio->StopWLAaudio();
 }
 

@@ -32,8 +32,8 @@ public:
     static constexpr float FixedSymbolScale = 1.8f;
 
 private:
-    Routine Turn();
-    RoutineHandle turning;
+    Tween turning;
+    bool showsSun = false;
 };
 
 /// What the Ember Chain asks of the slot.

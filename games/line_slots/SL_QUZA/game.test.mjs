@@ -701,26 +701,37 @@ test("a run's total fades its card in over 0.3 s, then opens its words out to 0.
   await game.checkBalance();
 });
 
-test("a sun that locks in a respin drops into its cell in its turn, as the cells that stop around it", async (t) => {
+test("the first respin turns every open cell, also those set off behind the slide; a new sun turns with its cell until it lands", async (t) => {
   const game = await start(t, 1000);
   await spin(game, "ember chain");
   await game.untilTappable("EmberChainFeatureStartButton", { within: 10 });
-  const trigger = game.server.session.state.chain.locked.length;
   game.server.force("respin with a sun");
   for (let respins = 0; respins < 3; respins++) game.server.force("respin without a sun");
   await game.tap("EmberChainFeatureStartButton");
+  const cells = [...Array(8).keys()].flatMap((row) => [...Array(5).keys()].map((reel) => `Fire${row}_${reel}/Symbol`));
+  const looks = () => Promise.all(cells.map(async (cell) => await game.node(cell)));
   await game.until(() => sentOf(game, "SPIN").length === 2, { within: 20, every: 0 });
-  const [row, reel] = game.server.session.state.chain.locked[trigger].at;
-  const symbol = `Fire${row}_${reel}/Symbol`;
-  // Until its turn the new sun's cell goes on turning; then it drops from above and settles.
-  const heights = [];
-  while ((await game.node(symbol)).sprite !== "symbol/11") await game.frames(1);
-  for (let frame = 0; frame < 20; frame++) {
-    heights.push((await game.node(symbol)).position.y);
+  const before = await looks();
+  await game.frames(1);
+  const after = await looks();
+  const locked = cells.filter((cell, index) => before[index].sprite === "symbol/11");
+  const still = cells.filter(
+    (cell, index) => !locked.includes(cell) && before[index].position.y === after[index].position.y,
+  );
+  assert.deepEqual(still, [], "every cell that is not locked turns as the answer is asked for");
+  // The answer came with that frame: the new sun shows at once, on its cell that still turns.
+  const [symbol] = cells.filter((cell, index) => !locked.includes(cell) && after[index].sprite === "symbol/11");
+  assert.ok(symbol, "a new sun shows as the answer comes");
+  const turning = [];
+  for (let frame = 0; frame < 3; frame++) {
     await game.frames(1);
+    const { sprite, position } = await game.node(symbol);
+    assert.equal(sprite, "symbol/11");
+    turning.push(position.y);
   }
-  assert.ok(heights[0] > 10, `it starts above its place: ${heights.join(" ")}`);
-  near(heights.at(-1), 0, 0.5);
+  assert.ok(new Set(turning).size > 1, `its cell turns: ${turning.join(" ")}`);
+  await game.step(3);
+  near((await game.node(symbol)).position.y, 0, 0.5);
   await game.rest({ within: 60 });
   await game.checkBalance();
 });
@@ -996,4 +1007,61 @@ test("a link lost once free spins have paused auto spin sends no choice of fire 
 
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, 0.01));
+});
+
+test("a stop pressed before the answer lands the reels 0.1 s after it, a frame apart", async (t) => {
+  const game = await start(t);
+  const rest = await cellY(game, 4);
+  const landing = async (reel) => Math.abs((await cellY(game, reel)) - rest) < 400;
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(game, "loss");
+  await game.untilTappable("Stop", { within: 2 });
+  await game.tap("Stop");
+  await game.until(() => game.server.requests.length === 1);
+  near(await game.timeUntil(() => landing(0), { within: 3 }), 1.1, 0.05);
+  // The other four follow a frame after one another.
+  near(await game.timeUntil(() => landing(4), { within: 1 }), 4 / 60, 0.02);
+  await game.rest();
+});
+
+test("a hold of exactly 1.5 s starts auto spin, and its release adds no spin of its own", async (t) => {
+  const game = await start(t, 1000);
+  for (let spins = 0; spins < 5; spins++) game.server.force("loss");
+  await game.hold("Spin", 1.5);
+  assert.equal(await game.visible("AutoSpinStop"), true);
+  await game.until(() => sentOf(game, "SPIN").length === 1, { within: 3 });
+  await game.step(0.3);
+  assert.equal(sentOf(game, "SPIN").length, 1);
+  await game.tap("AutoSpinStop");
+  await game.rest({ within: 30 });
+});
+
+test("a symbol that pays nothing for five starts its pays with a line break", async (t) => {
+  const game = await launch(t, "SL_QUZA", {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) => (init.uiData.paylines.symbols[0].multiplier = [0, 15, 5]),
+        times: 1,
+      }),
+  });
+  assert.equal((await game.node("PaytablePopup/SymbolsText0")).text, "\n4x - 15x\n3x - 5x");
+});
+
+test("a pong that comes back after the reconnection popup closes it at the next step; a player who chose to leave sees no link lost", async (t) => {
+  const game = await start(t);
+  const lift = game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 10 });
+  lift();
+  // The next ping is answered at once; the step after it finds no miss and closes the popup.
+  near(await game.timeUntil(async () => !(await game.visible("ReconnectPopup")), { within: 10 }), 4, 0.1);
+  await game.step(12);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+
+  await game.tap("GameExit_Button");
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/Yes");
+  game.server.drop();
+  await game.step(0.2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.untilLeft();
 });

@@ -5,12 +5,7 @@ import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkHighOrbClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { jadeDisc } from "./art.mjs";
-import {
-  drawnLines,
-  lowBalanceOverPanels,
-  musicSwitchedOffAway,
-  musicSwitchedOnAway,
-} from "../../../kit/line_slot/scenarios.mjs";
+import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 
 const { clipsOf, litCells, near, sentTexts, sliceAtPointer, spin, timeToHide, timeToShow, topRow } = slot;
 const start = (t, balance = 1000) => launch(t, "SL_ZIJO", { before: (server) => (server.balance = balance) });
@@ -79,19 +74,6 @@ test("a round, a press and the wheel each sound; the sound switch and a loss of 
   const before = game.sounds.length;
   await game.play("one line");
   assert.deepEqual([...new Set(game.sounds.slice(before).map(({ volume }) => volume))], [0]);
-});
-
-test("the music switched off while the game is away from the window plays again on its return", async (t) => {
-  const { music, switchOn } = await musicSwitchedOffAway(await start(t));
-  assert.ok(music > 0);
-  assert.equal(switchOn, false);
-});
-
-test("the music switched back on while the game is away is heard at once, and is off again on its return", async (t) => {
-  const { away, back, switchOn } = await musicSwitchedOnAway(await start(t));
-  assert.ok(away > 0);
-  assert.equal(back, 0);
-  assert.equal(switchOn, true);
 });
 
 test("a short balance opens its popup and sends nothing", async (t) => {

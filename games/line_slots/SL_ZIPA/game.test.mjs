@@ -3,24 +3,10 @@ import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../..
 import { describe } from "node:test";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { clamSpot } from "./art.mjs";
-import { musicSwitchedOffAway, musicSwitchedOnAway } from "../../../kit/line_slot/scenarios.mjs";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
 const start = (t) => launch(t, "SL_ZIPA", { before: (server) => (server.balance = 1000) });
-
-test("the music switched off while the game is away from the window plays again on its return", async (t) => {
-  const { music, switchOn } = await musicSwitchedOffAway(await start(t));
-  assert.ok(music > 0);
-  assert.equal(switchOn, false);
-});
-
-test("the music switched back on while the game is away is heard at once, and is off again on its return", async (t) => {
-  const { away, back, switchOn } = await musicSwitchedOnAway(await start(t));
-  assert.ok(away > 0);
-  assert.equal(back, 0);
-  assert.equal(switchOn, true);
-});
 
 test("a win showers coins, and a small scatter pay opens the mega popup", async (t) => {
   const game = await start(t);

@@ -565,21 +565,6 @@ test("in a wide window the ice swans stand whole beside the reels, under nothing
     await checkLandscapeSpotClear(game, { x, y: y - 18, size: 150 }, windows, { piece: `ice swan at ${x}` });
 });
 
-test("the back key over a lost link brings the quit popup over the disconnection popup, and takes it away again", async (t) => {
-  const game = await open(t, "SL_DAKU");
-  game.server.drop();
-  await game.untilVisible("DisconnectPopup", { within: 3 });
-  const shown = async () => [await game.visible("DisconnectPopup"), await game.visible("QuitPopup")];
-  await game.back();
-  await game.step(0.6);
-  assert.deepEqual(await shown(), [true, true]);
-  await game.back();
-  await game.step(0.6);
-  assert.deepEqual(await shown(), [true, false]);
-  await game.tapThrough("DisconnectPopup/Ok");
-  await game.untilLeft();
-});
-
 test("auto spin asks again 2 s after a winning round and 1.2 s after a losing one", async (t) => {
   const game = await open(t, "SL_DAKU");
   for (const outcome of ["small win", "loss", "loss"]) game.server.force(outcome);

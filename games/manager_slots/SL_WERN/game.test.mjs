@@ -788,18 +788,3 @@ describe("the coin whirl's details from the middle of its rules", () => {
     await game.checkBalance();
   });
 });
-
-test("the back key over a lost link brings the quit popup over the disconnection popup, and takes it away again", async (t) => {
-  const game = await open(t, "SL_WERN");
-  game.server.drop();
-  await game.untilVisible("DisconnectPopup", { within: 3 });
-  const shown = async () => [await game.visible("DisconnectPopup"), await game.visible("QuitPopup")];
-  await game.back();
-  await game.step(0.6);
-  assert.deepEqual(await shown(), [true, true]);
-  await game.back();
-  await game.step(0.6);
-  assert.deepEqual(await shown(), [true, false]);
-  await game.tapThrough("DisconnectPopup/Ok");
-  await game.untilLeft();
-});

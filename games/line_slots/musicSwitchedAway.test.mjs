@@ -1,0 +1,30 @@
+// The music switched in the settings while the game is away from the window and silenced: what is heard away, and
+// after the return. Each game keeps its own rule: the restore brings back what was recorded at silencing (so that the
+// switch is lost), or records the switch too, or the switch ends the silencing at once.
+import { assert, launch, test } from "../../tests/support/game.mjs";
+import { musicSwitchedOffAway, musicSwitchedOnAway } from "../../kit/line_slot/scenarios.mjs";
+
+const lost = {
+  offAway: { music: "heard", switchOn: false },
+  onAway: { away: "heard", back: "silent", switchOn: true },
+};
+const kept = {
+  offAway: { music: "silent", switchOn: false },
+  onAway: { away: "heard", back: "heard", switchOn: true },
+};
+const RULES = { SL_ZIJO: lost, SL_ZIPA: lost, SL_KANU: kept, SL_NAVO: kept, SL_HOTU: kept };
+
+const start = (t, code) => launch(t, code, { before: (server) => (server.balance = 1000) });
+const loudness = (volume) => (volume > 0 ? "heard" : "silent");
+
+for (const [code, { offAway, onAway }] of Object.entries(RULES)) {
+  test(`${code}: the music switched off while the game is away is ${offAway.music} on its return`, async (t) => {
+    const { music, switchOn } = await musicSwitchedOffAway(await start(t, code));
+    assert.deepEqual({ music: loudness(music), switchOn }, offAway);
+  });
+
+  test(`${code}: the music switched back on while the game is away is ${onAway.away} at once, ${onAway.back} on its return`, async (t) => {
+    const { away, back, switchOn } = await musicSwitchedOnAway(await start(t, code));
+    assert.deepEqual({ away: loudness(away), back: loudness(back), switchOn }, onAway);
+  });
+}
