@@ -90,8 +90,8 @@ void GameManager::SetBetTimer(const Root& tick) {
     dealer->ClearCount();
     dealer->animHand->HideSides();
 
-    // The last second is counted too, while the lock waits for its end.
-    if (left >= 1) roundInfo->ShowBetting(left, left < 5);
+    // The tick of the last second shows nothing of its own: the count stays on 2 until the lock a second later.
+    if (left >= 2) roundInfo->ShowBetting(left, left < 5);
     if (left >= 2 && left <= 25) board->ShowWinRatioTexts(true);
     if (left == 25) {
         audioManager->PlayGirlAudio("placeyourbet");
@@ -188,8 +188,9 @@ void GameManager::ShowOwnPayout(const Payout& payout, double stake) {
     // The own row writes a payout's balance in the amount format ("12.5k"); a bet or a sync writes it in full.
     players->UpdatePlayerbalance(FormatAmount(playerdata.balance));
 
-    // Whole units towards nought: a loss of 40.5 reads -40, never more than was lost.
-    const double currentWin = payoutHabits.Pays(payout.win) ? std::trunc(payout.win - stake) : 0;
+    // Rounded down to whole units, in single precision: a loss of 40.5 reads -41, a win of 150.7 +150, and one of
+    // less than a unit none.
+    const double currentWin = payoutHabits.Pays(payout.win) ? std::floor(float(payout.win - stake)) : 0;
     if (currentWin == 0) return;
     players->playtheCoin((currentWin > 0 ? "+" : "") + FormatNumber(currentWin));
     chips->ResetAllChips();

@@ -182,8 +182,8 @@ export function tableScenarios(code, interfaceClass) {
     await stepUntil(game, room, () => room.timeRemaining === 5);
     assert.ok(heard(game, "timeisrunning"));
     await stepUntil(game, room, () => room.timeRemaining === 1);
-    // The count's last second reads 1, not the 2 before it.
-    assert.match(await game.text("RoundInfo"), /^Place Bet Now\s+1$/);
+    // The tick of the last second changes nothing at once: the count stays on 2 until the lock.
+    assert.match(await game.text("RoundInfo"), /^Place Bet Now\s+2$/);
     near(await game.timeUntil(async () => (await game.text("RoundInfo")) === "BET LOCKED!"), 0.98);
     assert.ok(heard(game, "nomorebets"));
 
@@ -426,11 +426,12 @@ export function tableScenarios(code, interfaceClass) {
     assert.deepEqual([await game.texts("Chips"), await game.nodes("TotalBet")], [[], []]);
   });
 
-  test("a net result in part of a unit is written in whole units towards nought, so a loss is never shown larger", async (t) => {
+  test("a net result in part of a unit is written rounded down to whole units, a loss too", async (t) => {
     const outcome = "black middle card, andar wins";
     const { game, room, server } = await atTable(t, code, outcome);
     await chooseChip(game, 50);
-    // A stake of 100 that brings back 59.5 loses 40.5; one that brings back 250.7 wins 150.7. Each is its round's payout.
+    // A stake of 100 that brings back 59.5 loses 40.5, one that brings back 250.7 wins 150.7, and one that brings back
+    // 99.5 loses half a unit. Each is its round's payout.
     const floats = [];
     for (const [win, balance] of [
       [59.5, 959.5],
@@ -447,7 +448,7 @@ export function tableScenarios(code, interfaceClass) {
       await stepUntil(game, room, () => room.isOpen);
       await game.step(0.5);
     }
-    assert.deepEqual(floats, ["-40", "+150", null]);
+    assert.deepEqual(floats, ["-41", "+150", "-1"]);
   });
 
   test("a round's end and its payout told twice are each taken once", async (t) => {

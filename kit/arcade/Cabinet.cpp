@@ -30,7 +30,8 @@ SessionLog CabinetLog() {
 
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     AudioOptions sounds{.cues = {{.name = "click", .kind = Cue::Kind::Cut, .source = "button"}},
-                        .muteRestoresSwitches = options.muteRestoresSwitches};
+                        .muteRestoresSwitches = options.muteRestoresSwitches,
+                        .switchesHeardUnderMute = options.switchesHeardUnderMute};
     for (const std::string& effect : options.effects) sounds.cues.push_back({.name = effect, .kind = Cue::Kind::Cut});
 
     Cabinet cabinet{.session = root.Add<Session>(options.session), .audio = root.Add<GameAudio>(sounds)};

@@ -17,6 +17,9 @@ struct CabinetOptions {
     /// The end of the mute that the window's focus and a pause bring gives the music and sound switches back as they
     /// stood when it began: a switch turned meanwhile is lost to the sound, though the settings still show it.
     bool muteRestoresSwitches = false;
+    /// A music or sound switch turned under that mute is heard at once, and kept when it ends; what the player did not
+    /// switch comes back with the focus.
+    bool switchesHeardUnderMute = false;
 };
 
 /// What an arcade game stands in: its session, sound and popups, and a landscape stage that is turned in a tall window.

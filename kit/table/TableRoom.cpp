@@ -29,7 +29,7 @@ TableRoom& TableRoom::Build(Node& root, const TableOptions& options) { return ro
 
 TableRoom::TableRoom(Node& root, const TableOptions& options)
     : session(root.Add<Session>(options.session)), audio(root.Add<GameAudio>(options.audio)) {
-    Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
+    Node& stage = BuildStage<TurningOrientation>(root, options.orientation).Stage();
     Theme theme(Assets::GetColor("secondary"), Assets::GetColor("dark"));
     theme.caption.color = TableGold;
     SetTheme(stage, theme);

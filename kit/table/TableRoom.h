@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
+#include "kit/orientation/Orientation.h"
 #include "kit/popups/PlainPopups.h"
 #include "kit/session/Session.h"
 
@@ -14,6 +15,8 @@ struct TableOptions {
     /// The tables hear no jackpot.
     SessionOptions session = {.hearsJackpotSync = false, .log = TableLog()};
     AudioOptions audio = {};
+    /// The design turned a quarter in a tall window; a game may log what it applies.
+    OrientationOptions orientation = {};
 };
 
 /// What a game for one player at a table starts from: its session and sound, the cloth (the bundle's "backdrop"), a

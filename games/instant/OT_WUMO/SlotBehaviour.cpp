@@ -193,8 +193,10 @@ void SlotBehaviour::ResetGame() {
     lastStep.reset();
     endingStep.reset();
     playAwaited = stepAwaited = cashoutAwaited = isJumping = false;
+    // The win popup is put away as it is shown, with its sound, and with nothing won on it.
     cabinet.audio->Play("cashout");
     controls.WinPopup->SetActive(false);
+    controls.WinPopupText->SetText("0");
     Enter(Phase::BetweenRounds);
     if (!heldBalance.TakePushed()) return;
     ShowBalance();

@@ -673,7 +673,7 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
     assert.equal(await game.text("Balance/Value"), "98");
   });
 
-  test("a cash-out is heard at its answer and again at the reset two seconds on", async (t) => {
+  test("a cash-out is heard at its answer and again at the reset two seconds on, which puts the win back to 0", async (t) => {
     const game = await launch(t, "OT_WUMO");
     game.server.force("cash out");
     await game.tapThrough("Play");
@@ -688,6 +688,7 @@ describe("the crossing's link, its requests, its popups and its lanes, from the 
     near(heard[0], shown);
     near(heard[1] - heard[0], 2);
     assert.equal(await game.visible("WinPopup"), false);
+    assert.equal((await game.node("WinPopup/Amount")).text, "0");
   });
 
   test("the avatar picker opens with the saved choice marked, and a tap moves the mark", async (t) => {

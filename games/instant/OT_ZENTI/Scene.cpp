@@ -73,7 +73,9 @@ void BuildScene(Node& root) {
                                                             .entering = Entering::ByGame,
                                                             .exitUser = ExitUser::LeaveGame,
                                                             .log = log},
-                                                .effects = {"car", "numberchange"}});
+                                                .effects = {"car", "numberchange"},
+                                                // A switch ends the mute of a lost focus for what it switches.
+                                                .switchesHeardUnderMute = true});
     Node& play = *cabinet.play;
     Picture(play, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     View view{.car = Car::Build(play)};

@@ -240,6 +240,33 @@ describe("a closer look at the round's edges", () => {
     await game.untilLeft();
   });
 
+  test("a switch turned while the window is away is heard at once, and what it did not switch comes back with the focus", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume ?? 0;
+    const click = async () => {
+      const from = game.sounds.length;
+      await game.tap("Turbo");
+      await game.step(0.2);
+      return game.sounds.slice(from).map(({ clip, volume }) => [clip, volume]);
+    };
+    await game.step(1);
+    for (const [name, away] of [
+      ["Sound", [0, [["click", 1]]]],
+      ["Music", [0.5, [["click", 0]]]],
+    ]) {
+      await game.tap("SettingsButton");
+      await game.step(0.3);
+      await game.focus(false);
+      await game.step(0.5);
+      await game.tapThrough(`Settings/${name}`, `Settings/${name}`, "Settings/Close");
+      await game.step(0.2);
+      assert.deepEqual([await music(), await click()], away, `${name} turned away`);
+      await game.focus(true);
+      await game.step(0.5);
+      assert.deepEqual([await music(), await click()], [0.5, [["click", 1]]], `back from ${name}`);
+    }
+  });
+
   test("the sound switch silences the clicks, the count, the car and the win, and leaves the music", async (t) => {
     const game = await launch(t, "OT_ZENTI");
     await game.tapThrough("SettingsButton", "Settings/Sound", "Settings/Close");

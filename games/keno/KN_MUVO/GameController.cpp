@@ -19,8 +19,7 @@ GameController::GameController(const Game& game, Session& link, IBackendService&
 void GameController::HearPicks() {
     events->OnNumberSelected.Add(this, [this](int number) {
         if (!TakesChanges()) return;
-        if (!model->CanSelectNumber(number))
-            return events->OnError.Raise(fmt::format(ErrorMessages::TOO_MANY_NUMBERS, model->initData.maximumPicks));
+        if (!model->CanSelectNumber(number)) return events->OnError.Raise(ErrorMessages::TOO_MANY_NUMBERS);
         model->SelectNumber(number);
         events->OnNumberVisualUpdate.Raise(number, true);
         events->OnPaytableUpdate.Raise();

@@ -43,8 +43,8 @@ struct Game {
 namespace ErrorMessages {
 inline constexpr auto NO_NUMBERS_SELECTED = "Please select at least one number to play";
 inline constexpr auto INSUFFICIENT_BALANCE = "Insufficient balance to place bet";
-/// Names the server's own limit of picks.
-inline constexpr auto TOO_MANY_NUMBERS = "Maximum {} numbers can be selected";
+/// Fifteen, whatever the server's own limit of picks.
+inline constexpr auto TOO_MANY_NUMBERS = "Maximum 15 numbers can be selected";
 inline constexpr auto GAME_IN_PROGRESS = "Please wait for current game to finish";
 inline constexpr auto CONNECTION_LOST = "Connection lost. Attempting to reconnect...";
 inline constexpr auto SERVER_ERROR = "Server error occurred. Please try again";

@@ -165,7 +165,8 @@ test("the screen shows only picks and bets that were accepted", async (t) => {
   const picks = await showing(game, "picked");
   assert.equal(picks.length, 4);
   await pick(game, (await showing(game, "idle"))[0]);
-  await dismiss(game, "Maximum 4 numbers can be selected");
+  // The words name fifteen whatever the server's own limit.
+  await dismiss(game, "Maximum 15 numbers can be selected");
 
   game.server.force("no hit");
   await startAuto(game, 3);
@@ -392,6 +393,26 @@ test("out of focus no effect starts, so that none is heard half-way once focus r
     await back();
     assert.deepEqual(await started("Number9", "Number9"), ["click", "click"]);
   }
+});
+
+test("the effects switched off and on out of focus leave the music and the clicks heard once focus returns", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  await game.step(1);
+  await game.tapThrough("Menu", "SettingsTab");
+  await game.focus(false);
+  await game.step(0.5);
+  assert.equal(await music(), 0);
+  await game.tapThrough("Settings/Effects", "Settings/Effects");
+  await game.focus(true);
+  await game.step(0.5);
+  const from = game.sounds.length;
+  await game.tap("MainMenu/Close");
+  await game.step(0.3);
+  assert.deepEqual(
+    [await music(), game.sounds.slice(from).map(({ clip, volume }) => [clip, volume])],
+    [0.5, [["click", 1]]],
+  );
 });
 
 test("the scarab and the amphora stand at the backdrop's edges only in windows wide enough to show them whole", async (t) => {

@@ -29,7 +29,7 @@ test("a hand-off as one text leaves the earlier link open", async (t) => {
 test("a payout row that wins less than 1 pays no chips and shows no float, and still brings the balance", async (t) => {
   for (const [win, chips, float] of [
     [0.5, ["10"], false],
-    [1.5, ["10", "1.50"], "-8"],
+    [1.5, ["10", "1.50"], "-9"],
   ]) {
     const { game, room, server } = await atLevelPage(t, "ML_KUV", { before: (server) => (server.balance = 1000) });
     await join(game);

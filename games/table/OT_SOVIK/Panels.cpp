@@ -27,6 +27,7 @@ void Panels::TogglePopup(Node& popup) {
         toggled == SettingsPopup_Object || toggled == AutoSpinPopup_Object || toggled == InfoPopup_Object) {
         Closepopups();
         VolumePopup_Object->SetActive(false);
+        if (toggled != AutoSpinPopup_Object && AutoStopPopup_Object) AutoStopPopup_Object->SetActive(false);
     }
     popup.SetActive(opens);
     // Over those that share the screen with it.

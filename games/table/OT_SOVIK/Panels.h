@@ -18,6 +18,8 @@ public:
     void LockFavourites(bool locked);
 
     Ref<Node> PaytablePopup_Object, FavouriteBetPopup_Object, AutoSpinPopup_Object;
+    /// The spins left and the stop button: the settings and the rules put it away, the automatic-spin popup not.
+    Ref<Node> AutoStopPopup_Object;
     Event<int> onAutoSpins;
     Event<bool> onQuickSpin;
     /// With the pockets to put a chip on.

@@ -79,6 +79,7 @@ Routine RouletteController::Spins() {
         if (isLast) break;
         audio.Play("uiButton");
         ui.betManager.Rebet();
+        ui.AutoStopPopup_Object->SetActive(true);
     }
     ui.ToggleButtons(true);
     if (ui.AutoStopPopup_Object->IsActiveSelf()) ui.panels.AutoSpinPopup_Object->SetActive(true);

@@ -150,6 +150,7 @@ void UIManager::BuildSpinButtons() {
         stop, "Stop",
         {.at = {84, 0}, .size = {132, 132}, .text = "STOP", .icon = "square-filled", .color = Rgb(0xdc2f3c)});
     stop.SetActive(false);
+    panels.AutoStopPopup_Object = AutoStopPopup_Object;
 }
 
 void UIManager::InitializeUIData(const GameData& data) {

@@ -162,19 +162,20 @@ test("a racetrack press places the chips that fit under the maximum", async (t) 
   );
 });
 
-test("settings opened during automatic spins leave the stop button in reach, and it still stops them", async (t) => {
+test("settings opened during automatic spins put the stop button away until the next spin, which brings it back", async (t) => {
   const game = await start(t);
   const { requests } = game.server;
   await tapEach(game, "red", "Controls/Auto", "Counts/10");
   await game.until(() => requests.length === 1, { within: 5 });
   await game.tap("Menu/Settings");
   await game.step(0.5);
-  assert.ok(await game.visible("SettingsPopup"));
-  assert.ok(await game.visible("AutoStopPopup"), "the spins left and the stop button stay");
+  assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("AutoStopPopup")], [true, false]);
+  await game.until(() => requests.length === 2, { within: 25 });
+  assert.ok(await game.visible("AutoStopPopup"), "each next spin shows the spins left and the stop button");
   await game.tap("Stop");
   assert.ok(!(await game.visible("AutoStopPopup")));
   await game.step(15);
-  assert.equal(requests.length, 1, "no spin after the stop");
+  assert.equal(requests.length, 2, "no spin after the stop");
 });
 
 test("the favourites stay open beside the settings, the rules and a spin, and their bets wait for the spin's end", async (t) => {

@@ -95,6 +95,8 @@ void BetManager::DoubleBet() {
 }
 
 bool BetManager::Rebet() {
+    // Its own click, and the clearing's after it.
+    Play("click");
     if (betsLocked) return false;
     ClearAllBets();
     std::int64_t total = 0;

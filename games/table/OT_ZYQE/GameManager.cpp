@@ -33,6 +33,7 @@ void GameManager::InitializeUIData(const Init& init) {
     ui->RebetButton->onClick.Add(bets, &BetManager::Rebet);
     ui->DealButton->onClick.Add(this, &GameManager::OnDeal);
     ui->RebeDealButton->onClick.Add(this, [this] {
+        ui->room->audio->Play("click");
         if (betManager->Rebet()) OnDeal();
     });
 }

@@ -12,7 +12,10 @@ void BuildScene(Node& root) {
     const AudioOptions audio{.cues = {{.name = "playerWins", .kind = Cue::Kind::Cut},
                                       {.name = "bankerWins", .kind = Cue::Kind::Cut},
                                       {.name = "gameTie", .kind = Cue::Kind::Cut}}};
-    TableRoom& room = TableRoom::Build(root, {.session = session, .audio = audio});
+    // Each size that the platform gives is logged, and the match that the table's fit moves to.
+    const OrientationOptions orientation{.receivedLog = "Received width: {0}, height: {1}",
+                                         .matchLog = "Match value set to: {0}"};
+    TableRoom& room = TableRoom::Build(root, {.session = session, .audio = audio, .orientation = orientation});
     root.Add<GameManager>(root.Add<UIManager>(room));
 }
 

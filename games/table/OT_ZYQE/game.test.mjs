@@ -548,3 +548,33 @@ describe("a second look at the popups' backdrop", () => {
     assert.deepEqual([await game.text("PlayerHand/Total"), await game.text("BankerHand/Total")], ["6", "7"]);
   });
 });
+
+describe("the repeat's clicks and the fit's log", () => {
+  test("the repeat clicks for itself and for the table it clears; repeat-and-deal once more", async (t) => {
+    const game = await start(t);
+    const heard = async (name) => {
+      const from = game.sounds.length;
+      await game.tap(name);
+      await game.step(0.3);
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.untilTappable("Rebet", { within: 30 });
+    assert.deepEqual(await heard("Rebet"), ["click", "click", "chip"]);
+    await game.tap("Clear");
+    await game.untilTappable("RebetDeal");
+    game.server.force("player natural");
+    assert.deepEqual((await heard("RebetDeal")).slice(0, 4), ["click", "click", "click", "chip"]);
+  });
+
+  test("each size from the platform is logged as it is applied, with the match that the fit moves to", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.5);
+    const told = game.log.slice(from).map(({ text }) => text);
+    assert.deepEqual(told.slice(0, 2), ["Received width: 1080, height: 1920", "Match value set to: 0.5"]);
+  });
+});
