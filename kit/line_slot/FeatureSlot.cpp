@@ -21,13 +21,13 @@ Routine FeatureSlot::StopReel(int reel) {
 
 void FeatureSlot::PlaceResult() {
     SlotBehaviour::PlaceResult();
-    if (feature.featuresLightOnResult) CheckForFeaturesAnimation();
+    if (feature.featuresLightOnResult) winLines->CheckForFeaturesAnimation();
 }
 
 Routine FeatureSlot::Tail() {
     OnReelsRested();
-    if (!feature.featuresLightOnResult) CheckForFeaturesAnimation();
-    CheckPayoutLineBackend();
+    if (!feature.featuresLightOnResult) winLines->CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
     if (feature.settlesBeforePopups) Settle(false);
     co_await PlayFeature();
     const double shownAt = Clock::Time(TimeBase::Game);

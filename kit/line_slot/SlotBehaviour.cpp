@@ -14,6 +14,7 @@ const auto info = Reflect<SlotBehaviour>("Kit.LineSlot", "SlotBehaviour")
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, SlotOptions options) : SlotRound(cabinet, std::move(options)) {
     runs = std::make_unique<SlotRuns>(*this);
+    winLines = std::make_unique<SlotLines>(*this);
     awards = std::make_unique<SlotAwards>(*this);
 }
 

@@ -96,6 +96,7 @@ protected:
 
 private:
     friend class SlotAwards;
+    friend class SlotLines;
     friend class SlotRound;
     friend class SlotRuns;
     friend class SlotBehaviour;

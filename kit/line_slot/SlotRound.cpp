@@ -73,8 +73,8 @@ Routine SlotRound::Round() {
 }
 
 Routine SlotRound::Tail() {
-    CheckForFeaturesAnimation();
-    CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
     Settle();
     co_await awards->ShowJackpot();
     co_await ShowBonus();

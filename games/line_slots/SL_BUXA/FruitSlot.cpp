@@ -18,6 +18,7 @@ FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui,
                      AudioController& sounds, const LineSteppers& lineButtons)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), m_GameManager(manager), bonusManager(bonus),
       sounds(sounds), LinePlus_Button(lineButtons.plus), LineMinus_Button(lineButtons.minus) {
+    winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -117,15 +118,15 @@ Routine FruitSlot::StartReels() {
     co_await SlotBehaviour::StartReels();
 }
 
-void FruitSlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return sounds->Play(Sources::m_LooseAudio);
-    SlotBehaviour::CheckPayoutLineBackend();
+void FruitSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.wins.empty()) return slot.sounds->Play(Sources::m_LooseAudio);
+    LinesOf::CheckPayoutLineBackend();
 }
 
 Routine FruitSlot::Tail() {
     sounds->StopSource(Sources::m_Spin_Audio);
-    if (result.winAmount > 0) CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     Settle();
     if (result.scatter.amount > 0) {
         StartRoutine(uiManager->PopulateScatterWin(result.scatter.amount));

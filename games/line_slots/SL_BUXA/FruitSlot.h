@@ -35,7 +35,12 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine StartReels() override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<FruitSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     float PauseAfterRound(bool failed) const override;
     /// The ring, when the result opens it: its start panel at once, its sound after 1 s, and its play after 2 s or at
     /// the panel's button. Ends with the ring.

@@ -87,8 +87,8 @@ Routine AlmanacSlot::StopReel(int reel) {
 
 Routine AlmanacSlot::Tail() {
     if (IsFreeSpin()) co_await FreeSpinFillAnim();
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     Settle();
     co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();

@@ -40,7 +40,11 @@ private:
     Routine Tail() override;
     Routine PlayBonus() override;
     float PauseAfterRound(bool failed) const override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<LodestarSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
 
     /// One step up, wrapping to the first bet, then the low-balance check.
     void ChangeBetCycle();

@@ -10,7 +10,7 @@ void GambleSlot::Awake() {
 // Feature symbols are alive as they land.
 void GambleSlot::PlaceResult() {
     WheelSlot::PlaceResult();
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
 }
 
 Routine GambleSlot::PlayBonus() {
@@ -19,7 +19,7 @@ Routine GambleSlot::PlayBonus() {
 }
 
 Routine GambleSlot::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     Settle();
     co_await awards->ShowJackpot();
     co_await ShowBonus();

@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_JOVU {
 
 GiftSlot::GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    winLines = std::make_unique<Lines>(*this);
+}
 
 void GiftSlot::Awake() {
     SlotBehaviour::Awake();
@@ -101,13 +103,13 @@ SpinResult GiftSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void GiftSlot::CheckForFeaturesAnimation() {
-    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+void GiftSlot::Lines::CheckForFeaturesAnimation() {
+    if (slot.IsBonusTriggered()) AnimateSymbol(bonusSymbol);
 }
 
 Routine GiftSlot::Tail() {
-    CheckForFeaturesAnimation();
-    CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
     Settle();
     if (IsBonusTriggered()) {
         lastGiftWin = 0;

@@ -42,7 +42,7 @@ Routine FestivalSlot::Tail() {
     ShowBalance(currentBalance, "F3");
     ShowWinLabel();
     if (result.winAmount > 0) co_await LineByLine();
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
     co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
 }
@@ -66,14 +66,14 @@ Routine FestivalSlot::LineByLine() {
             const int reel = position.AsInt();
             cells.push_back({.row = lines.at(win.line).at(reel), .reel = reel});
         }
-        for (const Cell cell : cells) StartGameAnimation(cell);
+        for (const Cell cell : cells) winLines->StartGameAnimation(cell);
         shown.insert(shown.end(), cells.begin(), cells.end());
         co_await Wait(step);
         for (const Cell cell : cells) reels->At(cell).StopAnimation();
         PayCalculator->ResetLines();
     }
     for (const Win& win : result.wins) PayCalculator->DrawLine(win.line);
-    for (const Cell cell : shown) StartGameAnimation(cell);
+    for (const Cell cell : shown) winLines->StartGameAnimation(cell);
     WinningsAnim(true);
 }
 

@@ -28,8 +28,8 @@ SpinResult ForgeSlot::ReadResult(const Json& message) {
 
 Routine ForgeSlot::Tail() {
     Settle();
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
     else co_await awards->CheckWinPopups();
     Settle();

@@ -194,7 +194,7 @@ Routine SummitSlot::ShowRows() {
     for (int reel = 0; reel < 3; ++reel)
         for (int row = 0; row < 3; ++row) {
             const bool wins = std::ranges::any_of(winnings, [row](const Winning& win) { return win.lineIndex == row; });
-            if (wins || result.jackpot.isTriggered) StartGameAnimation({row, reel});
+            if (wins || result.jackpot.isTriggered) winLines->StartGameAnimation({row, reel});
         }
     if (result.winAmount > 0) {
         WinningsAnim(true);

@@ -4,6 +4,7 @@ namespace Platform::Games::SL_MUFR {
 
 SunSlot::SunSlot(const Cabinet& cabinet, SlotOptions options, CryptControls crypt)
     : SlotBehaviour(cabinet, std::move(options)), crypt(std::move(crypt)) {
+    winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -153,21 +154,21 @@ SpinResult SunSlot::ReadResult(const Json& message) {
 }
 
 // Each winning cell is boxed in its line's colour; a cell on several lines takes the last one's.
-void SunSlot::CheckPayoutLineBackend() {
-    SlotBehaviour::CheckPayoutLineBackend();
-    if (result.winAmount <= 0) return;
-    for (const Win& win : result.wins) {
-        const Color color = crypt.lineColors.at(Wrap(win.line, int(crypt.lineColors.size())));
-        for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size()))
-            reels->At(cell).SetBoxColor(color);
+void SunSlot::Lines::CheckPayoutLineBackend() {
+    LinesOf::CheckPayoutLineBackend();
+    if (slot.result.winAmount <= 0) return;
+    for (const Win& win : slot.result.wins) {
+        const Color color = slot.crypt.lineColors.at(Wrap(win.line, int(slot.crypt.lineColors.size())));
+        for (const Cell cell : slot.PayCalculator->CellsOf(win.line, win.positions.size()))
+            slot.reels->At(cell).SetBoxColor(color);
     }
 }
 
 Routine SunSlot::Tail() {
     crypt.Sun_Anim->StopAnimation();
-    CheckPayoutLineBackend();
-    if (result.jackpot.isTriggered) AnimateSymbol(jackpotSymbol);
-    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+    winLines->CheckPayoutLineBackend();
+    if (result.jackpot.isTriggered) winLines->AnimateSymbol(jackpotSymbol);
+    if (IsBonusTriggered()) winLines->AnimateSymbol(bonusSymbol);
     Settle();
     // The win of a bonus spin shows as the graves open.
     if (IsBonusTriggered()) ShowWin(0, options.clearedWinFormat);

@@ -45,7 +45,12 @@ private:
     void RefreshPays() override;
     Routine Round() override;
     SpinResult ReadResult(const Json& message) override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<SunSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

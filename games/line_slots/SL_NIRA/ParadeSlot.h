@@ -36,8 +36,13 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
     Routine Tail() override;
-    void CheckForFeaturesAnimation() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<ParadeSlot> {
+        using LinesOf::LinesOf;
+        void CheckForFeaturesAnimation() override;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine ShowLinesInTurn();
     float PauseAfterRound(bool failed) const override;
 

@@ -76,11 +76,11 @@ Routine CoconutSlot::Tail() {
     audio->StopWLAaudio();
     Settle();
     if (result.winAmount > 0) {
-        co_await ShowWinsOnReels();
+        co_await winLines->ShowWinsOnReels();
         co_await Wait(1.2f);
     }
     if (IsBonusTriggered()) {
-        AnimateSymbol(bonusSymbol);
+        winLines->AnimateSymbol(bonusSymbol);
         co_await Wait(0.6f);
         co_await OpenCoconuts();
     }

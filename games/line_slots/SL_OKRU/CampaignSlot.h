@@ -29,7 +29,12 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<CampaignSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     float PauseAfterRound(bool failed) const override;
 
     struct Awards : AwardsOf<CampaignSlot> {

@@ -15,6 +15,7 @@ float StripSeconds(SpinSpeed mode) {
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, MoonParts parts)
     : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -219,11 +220,11 @@ void SlotBehaviour::ResetSlotsSymbolSize() {
         }
 }
 
-void SlotBehaviour::StartGameAnimation(Cell place) {
-    BoardCell& cell = CellAt(place);
+void SlotBehaviour::Lines::StartGameAnimation(Cell place) {
+    BoardCell& cell = slot.CellAt(place);
     if (cell.frames->textureArray.empty() || cell.frames->State() == ImageState::PLAYING) return;
     cell.frames->StartAnimation();
-    TempList.push_back(cell.frames);
+    slot.TempList.push_back(cell.frames);
 }
 
 void SlotBehaviour::StopGameAnimation() {
@@ -237,7 +238,7 @@ void SlotBehaviour::PlayFeatureAnimation() {
         for (int reel = 0; reel < boardReels; ++reel)
             if (IsJackpotSymbol(moon.bonusMatrix[row][reel])) {
                 CellAt({row, reel}).symbol->GetNode().SetScale(2);
-                StartGameAnimation({row, reel});
+                winLines->StartGameAnimation({row, reel});
             }
 }
 

@@ -81,7 +81,12 @@ private:
     void PopulateResult();
     void ResetAllAnimations();
     void PlayFeatureAnimation();
-    void StartGameAnimation(Cell cell) override;
+
+    struct Lines : LineSlot::LinesOf<SlotBehaviour> {
+        using LinesOf::LinesOf;
+        void StartGameAnimation(Cell cell) override;
+    };
+
     void StopGameAnimation();
     Routine FreeSpinRun();
     void ShowCellsAsTheyWere();

@@ -28,8 +28,8 @@ SpinResult ForgeSlot::ReadResult(const Json& message) {
 // The lines, then the feature symbols; the jackpot's popup; the vault, which shows no win popup after it, or else the
 // ladder's popup over the settled texts.
 Routine ForgeSlot::Tail() {
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     co_await awards->ShowJackpot();
     if (IsBonusTriggered()) {
         co_await PlayBonus();

@@ -17,6 +17,7 @@ constexpr float autoSparkleSeconds = 0.7f;
 
 CarnivalSlot::CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene parts)
     : SlotBehaviour(cabinet, std::move(options)), scene(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -64,7 +65,7 @@ void CarnivalSlot::shuffleInitialMatrix() {
         for (int row = 0; row < 3; ++row) grid[row][reel] = initialGrid[reel][row];
     reels->Show(grid);
     for (int reel = 0; reel < 5; ++reel)
-        for (int row = 0; row < 3; ++row) StartGameAnimation({row, reel});
+        for (int row = 0; row < 3; ++row) winLines->StartGameAnimation({row, reel});
 }
 
 void CarnivalSlot::ReadFeatures(const Json& init) {
@@ -144,7 +145,7 @@ Routine CarnivalSlot::HoldReels() {
 
 Routine CarnivalSlot::Tail() {
     scene.Jackpot_Text->SetText(FormatNumber(state.jackpotTotal));
-    if (result.winAmount > 0) CheckPayoutLineBackend();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
     else audio->StopWLAaudio();
     Settle();
     if (state.bonusTriggered) co_await StartBonus();
@@ -160,23 +161,23 @@ Routine CarnivalSlot::Tail() {
     runs->AwardFreeSpins();
 }
 
-void CarnivalSlot::CheckPayoutLineBackend() {
-    if (lineWins.empty()) return audio->StopWLAaudio();
-    if (state.jackpotHit) {
-        audioController->PlayKey("PlayWLAudio", "greatwin");
-        for (int reel = 0; reel < reels->Options().reels; ++reel)
-            for (int row = 0; row < reels->Options().rows; ++row) StartGameAnimation({row, reel});
+void CarnivalSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.lineWins.empty()) return slot.audio->StopWLAaudio();
+    if (slot.state.jackpotHit) {
+        slot.audioController->PlayKey("PlayWLAudio", "greatwin");
+        for (int reel = 0; reel < slot.reels->Options().reels; ++reel)
+            for (int row = 0; row < slot.reels->Options().rows; ++row) StartGameAnimation({row, reel});
         return;
     }
-    if (lineWins.size() == 1) return ToggleBoxes(lineWins.front().positions, true);
-    RestartRoutine(lineCycle, slotLineAnim());
+    if (slot.lineWins.size() == 1) return slot.ToggleBoxes(slot.lineWins.front().positions, true);
+    slot.RestartRoutine(slot.lineCycle, slot.slotLineAnim());
 }
 
-void CarnivalSlot::StartGameAnimation(Cell cell) {
-    SkeletalAnimController& light = *highlights.at(cell.reel).at(cell.row);
+void CarnivalSlot::Lines::StartGameAnimation(Cell cell) {
+    SkeletalAnimController& light = *slot.highlights.at(cell.reel).at(cell.row);
     light.GetNode().SetActive(true);
     light.Play(true);
-    TempList.emplace_back(light);
+    slot.TempList.emplace_back(light);
 }
 
 void CarnivalSlot::StopGameAnimation() {

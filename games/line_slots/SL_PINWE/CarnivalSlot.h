@@ -37,8 +37,13 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine HoldReels() override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
-    void StartGameAnimation(Cell cell) override;
+
+    struct Lines : LinesOf<CarnivalSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+        void StartGameAnimation(Cell cell) override;
+    };
+
     void StopGameAnimation();
     Routine CheckWinPopups();
     Routine StartBonus();

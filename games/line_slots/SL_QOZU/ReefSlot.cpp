@@ -100,8 +100,8 @@ SpinResult ReefSlot::ReadResult(const Json& message) {
 }
 
 Routine ReefSlot::Tail() {
-    if (result.winAmount > 0) co_await ShowWinsOnReels();
-    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+    if (result.winAmount > 0) co_await winLines->ShowWinsOnReels();
+    if (IsBonusTriggered()) winLines->AnimateSymbol(bonusSymbol);
     sound->StopKeys("PlaySpinBonusAudio");
     Settle();
     if (IsBonusTriggered()) {

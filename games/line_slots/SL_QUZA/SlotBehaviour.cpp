@@ -34,6 +34,7 @@ Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> cha
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, EmberParts parts)
     : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -207,11 +208,11 @@ void SlotBehaviour::ResetSlotText() {
     }
 }
 
-void SlotBehaviour::CheckPayoutLineBackend() {
-    LogoAnim.Stop();
-    if (result.wins.empty()) return audio->StopWLAaudio();
-    for (std::size_t win = 0; win < result.wins.size(); ++win) parts.sound->PlayKey("PlayWLAudio", "win");
-    WinningsAnim(true);
+void SlotBehaviour::Lines::CheckPayoutLineBackend() {
+    slot.LogoAnim.Stop();
+    if (slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    for (std::size_t win = 0; win < slot.result.wins.size(); ++win) slot.parts.sound->PlayKey("PlayWLAudio", "win");
+    slot.WinningsAnim(true);
 }
 
 Routine SlotBehaviour::ShowLines(bool together) {
@@ -262,7 +263,7 @@ std::optional<LineSlot::WinTier> SlotBehaviour::Awards::WinTierOfResult() const 
 }
 
 Routine SlotBehaviour::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     Settle();
     // Auto spin waits for its lines; a free spin shows them all at once, as it does, but goes on meanwhile.
     if (!result.wins.empty()) {

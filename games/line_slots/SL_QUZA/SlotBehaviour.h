@@ -64,7 +64,12 @@ private:
     LineSlot::SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     void ClearWins() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LineSlot::LinesOf<SlotBehaviour> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     /// Each winning line's cells from the left, alone in manual play; all together in auto spin and free spins.
     Routine ShowLines(bool together);
     void StopLineCells();

@@ -4,6 +4,7 @@ namespace Platform::Games::SL_TRUV {
 
 BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects)
     : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {
+    winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -32,8 +33,8 @@ Routine BarqueSlot::StopReel(int reel) {
 }
 
 Routine BarqueSlot::Tail() {
-    if (result.winAmount > 0) CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     Settle();
     co_await awards->ShowJackpot();
     co_await awards->CheckWinPopups();
@@ -47,9 +48,9 @@ std::optional<WinTier> BarqueSlot::Awards::WinTierOfResult() const {
     return std::nullopt;
 }
 
-void BarqueSlot::CheckPayoutLineBackend() {
-    SlotBehaviour::CheckPayoutLineBackend();
-    ShowFires(result.winAmount > 0 && !result.wins.empty());
+void BarqueSlot::Lines::CheckPayoutLineBackend() {
+    LinesOf::CheckPayoutLineBackend();
+    slot.ShowFires(slot.result.winAmount > 0 && !slot.result.wins.empty());
 }
 
 void BarqueSlot::ClearWins() {

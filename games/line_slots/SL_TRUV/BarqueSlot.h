@@ -20,7 +20,12 @@ private:
     /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
     bool ShowsStopButton() const override { return !IsTurboOn && !IsAutoSpin(); }
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<BarqueSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     void ClearWins() override;
     void ShowFires(bool shown) const;
 

@@ -11,6 +11,7 @@ double Shown(const Label& text) { return ParseDouble(text.GetText()).value_or(0)
 
 GemSlot::GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
     : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -95,10 +96,10 @@ SpinResult GemSlot::ReadResult(const Json& message) {
 }
 
 // The winning cells light up; no line is drawn.
-void GemSlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return;
-    audio->PlayWLAudio("win");
-    for (const Win& win : result.wins) AnimateWin(win);
+void GemSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.wins.empty()) return;
+    slot.audio->PlayWLAudio("win");
+    for (const Win& win : slot.result.wins) AnimateWin(win);
 }
 
 void GemSlot::UpdateBalanceAndTotalWin() {
@@ -114,7 +115,7 @@ Routine GemSlot::Tail() {
     co_await Wait(0.1f);
     // After a loss the lowered balance stays on screen; a win counts up under what follows.
     if (result.winAmount > 0) UpdateBalanceAndTotalWin();
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     if (IsBonusTriggered()) {
         co_await Wait(1);
         co_await gems->StartBonus(BetCounter);

@@ -30,7 +30,12 @@ private:
     /// A win that still counts up lands on the server's figures, from which the next stake counts down.
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<GemSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine Tail() override;
     Json GamblePayload(std::string_view event) const;
     /// Counts the balance and the win texts from what they show to the server's balance and the round's win.

@@ -6,6 +6,7 @@ XojuSlot::XojuSlot(const Cabinet& cabinet, SlotOptions options, XojuParts parts)
     : FeatureSlot(cabinet, std::move(options),
                   {.count = {.seconds = 1.5f, .format = "0.##"}, .settlesBeforePopups = true, .leastAfterWin = 2}),
       parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -47,19 +48,19 @@ Routine XojuSlot::AfterReelStop(int reel) {
     if (reel == 1) co_await parts.teaser->Tease(JackpotTeaser::CheckHackRowMatches(result.matrix.at(0)));
 }
 
-void XojuSlot::CheckPayoutLineBackend() {
-    if (result.winAmount <= 0) {
+void XojuSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.winAmount <= 0) {
         const auto isJackpotSymbol = [](int id) { return id >= 1 && id <= 4; };
         const bool rings = std::ranges::any_of(
-            result.matrix, [&](const std::vector<int>& row) { return std::ranges::any_of(row, isJackpotSymbol); });
-        return audio->PlayWLAudio(rings ? "phone" : "lose");
+            slot.result.matrix, [&](const std::vector<int>& row) { return std::ranges::any_of(row, isJackpotSymbol); });
+        return slot.audio->PlayWLAudio(rings ? "phone" : "lose");
     }
-    if (result.wins.empty()) return audio->StopWLAaudio();
-    if (!payload.jackpotTriggered) audio->PlayWLAudio("win");
-    for (const Win& win : result.wins) parts.lines->GeneratePayoutLinesBackend(win.line, false);
-    if (payload.jackpotTriggered) audio->PlayWLAudio("megaWin");
-    for (const Win& win : result.wins)
-        for (const Cell cell : parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
+    if (slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    if (!slot.payload.jackpotTriggered) slot.audio->PlayWLAudio("win");
+    for (const Win& win : slot.result.wins) slot.parts.lines->GeneratePayoutLinesBackend(win.line, false);
+    if (slot.payload.jackpotTriggered) slot.audio->PlayWLAudio("megaWin");
+    for (const Win& win : slot.result.wins)
+        for (const Cell cell : slot.parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
 }
 
 void XojuSlot::ClearWins() {

@@ -33,7 +33,12 @@ private:
     void PlaySpinPress() override;
     void OnReelsStarting() override;
     Routine AfterReelStop(int reel) override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<XojuSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     void ClearWins() override;
     Routine PresentTier(WinTier tier, double amount) override;
     void ShowRespinsLeft(int left);

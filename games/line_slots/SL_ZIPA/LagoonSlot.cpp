@@ -49,8 +49,8 @@ void LagoonSlot::ClearWins() {
 }
 
 Routine LagoonSlot::Tail() {
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     const bool hasWheel = result.bonus.amount > 0;
     if (result.winAmount > 0 && !hasWheel) {
         coins->StartCoinAnimation(result.winAmount);

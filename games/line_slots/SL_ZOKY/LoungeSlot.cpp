@@ -6,6 +6,7 @@ LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& u
                        AudioController& audioController, SceneLines& lines, CompanionOverlays& overlays)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(uiManager), audioController(audioController), lines(lines),
       overlays(overlays) {
+    winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -24,18 +25,18 @@ void LoungeSlot::ClearWins() {
 }
 
 // The winning lines switch on and their cells animate, as far along each line as the win reaches.
-void LoungeSlot::CheckPayoutLineBackend() {
-    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
-    audio->PlayWLAudio("win");
-    for (const Win& win : result.wins) {
-        lines->GeneratePayoutLinesBackend(win.line);
+void LoungeSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.winAmount <= 0 || slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    slot.audio->PlayWLAudio("win");
+    for (const Win& win : slot.result.wins) {
+        slot.lines->GeneratePayoutLinesBackend(win.line);
         AnimateWin(win);
     }
 }
 
-void LoungeSlot::StartGameAnimation(Cell cell) {
-    overlays->Show(cell);
-    SlotBehaviour::StartGameAnimation(cell);
+void LoungeSlot::Lines::StartGameAnimation(Cell cell) {
+    slot.overlays->Show(cell);
+    LinesOf::StartGameAnimation(cell);
 }
 
 SpinResult LoungeSlot::ReadResult(const Json& message) {
@@ -46,9 +47,9 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 // The lines with their win and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then
 // the suitcases, after which the balance is their last answer's and the win adds their total, or the win's popup.
 Routine LoungeSlot::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     if (result.winAmount > 0) ShowWin(result.winAmount);
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
     Settle();
     if (IsBonusTriggered()) {

@@ -23,8 +23,13 @@ private:
     void Awake() override;
     void ShowFirstTexts() override;
     void ClearWins() override;
-    void CheckPayoutLineBackend() override;
-    void StartGameAnimation(Cell cell) override;
+
+    struct Lines : LinesOf<LoungeSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+        void StartGameAnimation(Cell cell) override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;

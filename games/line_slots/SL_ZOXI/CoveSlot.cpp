@@ -31,12 +31,12 @@ SpinResult CoveSlot::ReadResult(const Json& message) {
 // The feature symbols move from the moment the result is on the reels, before they stop.
 void CoveSlot::PlaceResult() {
     SlotBehaviour::PlaceResult();
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
 }
 
 // The chests come before the popups, which then tell the bonus's win; the balance and win show once they are done.
 Routine CoveSlot::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     co_await ShowBonus();
     co_await awards->ShowJackpot();
     co_await awards->CheckWinPopups();
