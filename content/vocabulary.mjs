@@ -5,6 +5,7 @@ export {
   besideSlotWinReadout,
   clearOfSlotButtons,
   highOverReadouts,
+  inLandscapeAlone,
   sceneryPlaces,
 } from "./draw/backdrops.mjs";
 export { card, cardBack, deck, suit } from "./draw/cards.mjs";

@@ -82,6 +82,9 @@ export const besideSlotWinReadout = (places = sceneryPlaces, { rightCornerTaken 
     return { ...place, spots: [place.spots[0], upright] };
   });
 
+/** `places` with each piece at its landscape spot alone, for a game whose one view is the landscape one. */
+export const inLandscapeAlone = (places) => places.map((place) => ({ ...place, spots: place.spots.slice(0, 1) }));
+
 // The two ground pieces raised clear of the portrait controls, one each side of the line of text over them: where
 // a slot client's win readout stands, and as far below the landscape view's rows.
 const raisedInPortraitPlaces = besideSlotWinReadout();

@@ -23,7 +23,7 @@ const glyphs = async (game, selector) =>
 const games = {
   SL_KOMZ: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"], bigWin: true },
   SL_LOFA: { divisor: 20, outcome: "lines", fields: ["winAmount", "grandTotalWin"] },
-  SL_MIXO: { divisor: 50, outcome: "lines", fields: ["currentWinning"], bigWin: true },
+  SL_MIXO: { divisor: 50, outcome: "lines", fields: ["currentWinning"], bigWin: true, oneDesign: true },
   SL_ZEKU: { divisor: 50, outcome: "ways", fields: ["winAmount", "grandTotalWin"], bigWin: true, oneDesign: true },
 };
 

@@ -41,18 +41,4 @@ void PopAnimation::OnEnable() {
     tween.SetRealTime();
 }
 
-void LoggedFullscreen::Follow(Owner owner, std::function<void(bool)> turn) {
-    show = std::move(turn);
-    FollowFullscreen(std::move(owner), [this](bool fullscreen) { Report(fullscreen ? "1" : "0"); });
-}
-
-void LoggedFullscreen::Report(const std::string& value) {
-    const bool expanded = value == "1";
-    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={}, newState={}", value, expanded);
-    if (shown == expanded) return;
-    shown = expanded;
-    if (show) show(expanded);
-    Log::Info("[UI] Button states synced to fullscreen: {}", expanded ? "EXPANDED" : "SHRINK");
-}
-
 } // namespace Kit::Live

@@ -67,23 +67,7 @@ private:
     Tween tween;
 };
 
-/// What a room's full-screen indicators show, with each report of the state logged as
-/// "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true" and each change it makes to them as
-/// "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK).
-class LoggedFullscreen {
-public:
-    /// `shown`: what the indicators show before the first report; without it the first report is a change.
-    explicit LoggedFullscreen(std::optional<bool> shown = std::nullopt) : shown(shown) {}
-
-    /// Reports the platform's state now and whenever it changes while `owner` lives; `show` turns the indicators.
-    void Follow(Owner owner, std::function<void(bool)> show);
-    /// A report of the state, "1" when the window fills the screen.
-    void Report(const std::string& value);
-    bool Expanded() const { return shown.value_or(false); }
-
-private:
-    std::optional<bool> shown;
-    std::function<void(bool)> show;
-};
+/// The full-screen indicators' state, logged: kit/widgets' `LoggedFullscreen`.
+using Kit::LoggedFullscreen;
 
 } // namespace Kit::Live

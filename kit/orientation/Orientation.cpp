@@ -41,7 +41,7 @@ void Orientation::WarnOfInvalidSize(const std::string& dimensions) const {
     Log::Warning("{}", fmt::format(fmt::runtime(options.invalidFormatWarning), dimensions));
 }
 
-void Orientation::TweenTo(bool turned, float match) {
+void Orientation::TweenTo(bool turned, float match, bool instant) {
     isTurned = turned;
     rotationTween.Kill();
     matchTween.Kill();
@@ -50,7 +50,7 @@ void Orientation::TweenTo(bool turned, float match) {
     rotationTween = Tweens::Rotate(*UIWrapper, turned ? -90 : 0, seconds).SetEase(Ease::OutCubic);
     matchTween = Tweens::Number(this, scaler->Match(), match, seconds, setMatch).SetEase(Ease::InOutQuad);
     if (!options.matchLog.empty()) Log::Write(Log::Level::Info, fmt::format(fmt::runtime(options.matchLog), match));
-    if (!std::exchange(hasApplied, true) && !options.animatesFirstLayout) {
+    if ((!std::exchange(hasApplied, true) && !options.animatesFirstLayout) || instant) {
         rotationTween.Kill(true);
         matchTween.Kill(true);
     }

@@ -17,6 +17,8 @@ enum class TallWindow {
     Turned,
     /// The landscape layout upright, at its own design size, scaled so that all of it shows.
     Fitted,
+    /// The portrait layout on any device; a square window counts as tall.
+    Portrait,
 };
 
 struct OrientationOptions {
@@ -43,6 +45,12 @@ struct OrientationOptions {
     /// so that a size from the platform other than the window's own gives way to it on the next frame. Without it only
     /// the start, `SwitchDisplay` and `DeviceCheck` apply a size.
     bool watchesWindow = true;
+    /// For `OrientationChange`: the platform's device code is heard, logged and the last size applied again for it.
+    /// Without it the code finds no receiver and changes nothing.
+    bool hearsDevice = true;
+    /// For `OrientationChange`: a change between the landscape and the portrait layout applies the scaler's match at
+    /// once; only a size within one layout moves it over `transitionDuration`.
+    bool snapsLayoutChange = false;
     /// For `OrientationChange`: the line logged at each application; "{0}" and "{1}" the size, "{2}" the mode's name,
     /// "{3}" whether the size is wider than tall and "{4}" whether the device is mobile. Empty for none.
     std::string_view modeLog = "[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}";
@@ -88,8 +96,8 @@ protected:
     virtual void ApplyMatch(int width, int height) = 0;
     virtual void WarnOfInvalidSize(const std::string& dimensions) const;
     /// Turns the stage a quarter clockwise or back, and moves the scaler's match. The first time it does so at once,
-    /// unless the options animate it.
-    void TweenTo(bool turned, float match);
+    /// unless the options animate it, and so whenever `instant` is set.
+    void TweenTo(bool turned, float match, bool instant = false);
     /// The options' `appliedLog` of a size applied with that match.
     void LogApplied(int width, int height, float match) const;
 

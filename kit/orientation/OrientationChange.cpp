@@ -12,6 +12,7 @@ const auto info = Reflect<OrientationChange, Orientation>("Kit", "OrientationCha
 } // namespace
 
 void OrientationChange::DeviceCheck(std::string device) {
+    if (!options.hearsDevice) return;
     Log::Info("[OrientationChange] Device detected: {}", device);
     currentDevice = ToLower(device);
     ApplyMatch(lastWidth < 1 ? Screen::Width() : lastWidth, lastHeight < 1 ? Screen::Height() : lastHeight);
@@ -25,10 +26,12 @@ bool OrientationChange::IsMobileDevice() const {
 void OrientationChange::ApplyMatch(int width, int height) {
     lastWidth = width;
     lastHeight = height;
+    const OrientationMode before = currentMode;
     if (options.alwaysPortrait) currentMode = OrientationMode::MobilePortrait;
     else if (width > height || (options.portraitWhenTall && width == height)) currentMode = OrientationMode::Landscape;
     else if (options.portraitWhenTall) currentMode = OrientationMode::MobilePortrait;
     else if (options.tallWindow == TallWindow::Fitted) currentMode = OrientationMode::Landscape;
+    else if (options.tallWindow == TallWindow::Portrait) currentMode = OrientationMode::MobilePortrait;
     else if (options.tallWindow == TallWindow::Turned || !IsMobileDevice())
         currentMode = OrientationMode::DesktopPortrait;
     else currentMode = OrientationMode::MobilePortrait;
@@ -51,7 +54,7 @@ void OrientationChange::ApplyMatch(int width, int height) {
         // Of a window of the design's own shape either side is the measure.
         match = 0.5f;
     }
-    TweenTo(turned, match);
+    TweenTo(turned, match, options.snapsLayoutChange && currentMode != before);
     LogApplied(width, height, match);
     if (!options.modeLog.empty()) {
         constexpr std::array modeNames{"Landscape", "DesktopPortrait", "MobilePortrait"};

@@ -63,6 +63,51 @@ TEST_F(OrientationTest, AGameCanGiveAnyTallWindowItsPortraitLayoutOfItsOwnSize) 
     }
 }
 
+TEST_F(OrientationTest, AGameCanGiveEveryWindowNoWiderThanTallItsPortraitLayoutWithoutHearingTheDevice) {
+    Screen::SetSize(1560, 720);
+    auto& orientation = BuildStage<OrientationChange>(
+        root, OrientationOptions{.tallWindow = TallWindow::Portrait, .hearsDevice = false});
+    const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+    orientation.DeviceCheck("MB");
+    EXPECT_EQ(orientation.Device(), "");
+    for (const auto& [window, mode, reference, match] :
+         {std::tuple{glm::ivec2(1080, 1920), OrientationMode::MobilePortrait, Vec2(1080, 1920), 0.5f},
+          {{1080, 1080}, OrientationMode::MobilePortrait, Vec2(1080, 1920), 1.0f},
+          {{1920, 1080}, OrientationMode::Landscape, Vec2(1920, 1080), 0.5f},
+          {{720, 1560}, OrientationMode::MobilePortrait, Vec2(1080, 1920), 0.0f}}) {
+        Screen::SetSize(window.x, window.y);
+        Frames(20);
+        const std::string shape = fmt::format("{}x{}", window.x, window.y);
+        EXPECT_EQ(orientation.CurrentMode(), mode) << shape;
+        EXPECT_EQ(scaler.ReferenceResolution(), reference) << shape;
+        EXPECT_NEAR(std::remainder(orientation.Stage().Rotation(), 360), 0, 0.01) << shape;
+        EXPECT_NEAR(scaler.Match(), match, 0.001) << shape;
+    }
+}
+
+TEST_F(OrientationTest, AGameCanFitAChangeOfLayoutAtOnceAndGlideOnlyWithinOne) {
+    for (const bool snaps : {false, true}) {
+        Screen::SetSize(2400, 1080);
+        Node& holder = root.AddChild("Holder");
+        auto& orientation = BuildStage<OrientationChange>(
+            holder, OrientationOptions{.tallWindow = TallWindow::Portrait, .snapsLayoutChange = snaps});
+        const CanvasScaler& scaler = orientation.GetNode().Require<CanvasScaler>();
+        Frames(2);
+        EXPECT_FLOAT_EQ(scaler.Match(), 1);
+        // To portrait: the change of layout.
+        Screen::SetSize(1080, 2400);
+        Frames(2);
+        EXPECT_EQ(scaler.Match() == 0, snaps) << snaps;
+        // Within portrait, from matching the width to matching the height: always a glide.
+        Screen::SetSize(1080, 1500);
+        Frames(2);
+        EXPECT_GT(scaler.Match(), 0.0f) << snaps;
+        EXPECT_LT(scaler.Match(), 1.0f) << snaps;
+        holder.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(OrientationTest, AGameWithoutAPortraitLayoutTurnsOrFitsItsDesignInATallWindowOnAnyDevice) {
     Screen::SetSize(1080, 2400);
     for (const auto& [tall, window, mode, rotation, match, scale] :

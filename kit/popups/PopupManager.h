@@ -28,6 +28,8 @@ struct PopupOptions {
     std::string exitQuestion = "Do you want to leave the game and return to the lobby?";
     std::string disconnectedButton = "OK";
     std::string serverErrorTitle = "Server Error";
+    /// A server's error is critical: its button leaves the game. Off, it only closes.
+    bool serverErrorLeaves = true;
     std::string anotherDeviceTitle = "Warning";
     /// The button of an error popup that ends the game.
     std::string leaveButton = "Exit Game";
@@ -76,7 +78,9 @@ public:
     void ShowDisconnectionPopup(const std::string& message);
     /// A critical error's button leaves the game.
     void ShowErrorPopup(const std::string& title, const std::string& message, bool isCritical);
-    void ShowServerError(const std::string& message) { ShowErrorPopup(options.serverErrorTitle, message, true); }
+    void ShowServerError(const std::string& message) {
+        ShowErrorPopup(options.serverErrorTitle, message, options.serverErrorLeaves);
+    }
     void ShowAnotherDeviceError() { ShowErrorPopup(options.anotherDeviceTitle, options.anotherDevice, true); }
     void ShowInsufficientFundsError();
 

@@ -51,10 +51,15 @@ void DrawJackpotsInGlyphs(const Slot::Client& client, std::string_view sheetName
 }
 
 StripOptions StandardReelLook() {
-    // A quick or stopped spin lands every column in one frame.
+    // A quick or stopped spin lands every column in one frame. A column's landing drops in past its rest and settles
+    // back over 0.665 s whatever the speed, a quick one's too.
     return {.fillerCount = 9,
             .reelStopStagger = 0.6f,
+            .stopOvershootDuration = 0.45f,
+            .stopSettleDuration = 0.215f,
             .quickStopStagger = 0,
+            .quickStopOvershoot = 50,
+            .quickStopDuration = 0.665f,
             .turboStopStagger = 0.2f,
             .wins = {.amountCell = AmountCell::First}};
 }

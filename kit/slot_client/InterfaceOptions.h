@@ -87,6 +87,12 @@ struct InterfaceOptions {
     bool usesSpaceKey = true;
     /// The full-screen indicator starts from the window's state instead of "not expanded".
     bool readsFullscreen = false;
+    /// Each report of the full-screen state, the platform's or the host's message, is logged with its flag written
+    /// "True" or "False", and each change it makes to the indicator too (kit/widgets' `LoggedFullscreen`).
+    bool logsFullscreen = false;
+    /// With it, a host's full-screen message other than "1" or "0" changes nothing and is warned of in these words,
+    /// "{0}" the message.
+    std::string fullscreenRefusal = {};
     /// The rules and the guide open at their top.
     bool pagesRewind = true;
     std::vector<int> autoPlayRounds = {10, 50, 100, 200, 500, -1};

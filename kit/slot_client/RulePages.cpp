@@ -108,8 +108,10 @@ void RulePages::PrevRulesPage() {
 
 void RulePages::TurnToPage(int to, int direction) {
     if (isPageAnimating) return;
-    if (turns.cue) audio->Play(*turns.cue);
-    else sounds->PlayButton();
+    if (turns.heard) {
+        if (turns.cue) audio->Play(*turns.cue);
+        else sounds->PlayButton();
+    }
     if (pageNumber) pageNumber->SetText(std::to_string(to + 1));
     if (!turns.slides) {
         currentRulesPage = to;

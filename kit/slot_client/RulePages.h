@@ -29,6 +29,8 @@ struct PageTurns {
     bool slides = true;
     /// The cue of a turn; none: the controls' button sound.
     std::optional<std::string> cue = "page-swipe";
+    /// Off, a turn is silent, whatever `cue` says.
+    bool heard = true;
     /// "PageNumber" between the arrows in place of the dots, written with the page shown by each turn, and left as it
     /// stands by the panel's opening.
     bool pageNumber = false;

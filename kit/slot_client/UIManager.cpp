@@ -41,8 +41,20 @@ void UIManager::Attach(GameManager& game) {
     session.onJackpotSync.Add(this, &UIManager::UpdateJackpotDisplay);
     hud.FollowLatency(session, *this);
 
-    FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
+    if (options.logsFullscreen)
+        fullscreen.Follow(
+            this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, false, options.readsFullscreen);
+    else FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
+}
+
+void UIManager::OnFullscreenChanged(std::string isFullscreen) {
+    if (!options.fullscreenRefusal.empty() && isFullscreen != "1" && isFullscreen != "0") {
+        Log::Warning(fmt::runtime(options.fullscreenRefusal), isFullscreen);
+        return;
+    }
+    if (options.logsFullscreen) fullscreen.Report(isFullscreen);
+    else SetExpandShrinkButtons(isFullscreen == "1");
 }
 
 void UIManager::BindSpinButtons() {

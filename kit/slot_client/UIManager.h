@@ -1,5 +1,7 @@
 #pragma once
 
+#include "kit/widgets/FollowFullscreen.h"
+
 #include "kit/slot_client/Panels.h"
 
 namespace Kit {
@@ -46,7 +48,7 @@ public:
 
     // Messages that a host may send by name; "1" is yes.
     void OnFocusChanged(std::string value);
-    void OnFullscreenChanged(std::string isFullscreen) { SetExpandShrinkButtons(isFullscreen == "1"); }
+    void OnFullscreenChanged(std::string isFullscreen);
     void OpenQuitPopup();
 
     const Hud hud;
@@ -101,6 +103,8 @@ private:
     float autoPlayIconTurn = 0;
     /// A hold of the spin button that opened nothing for want of a stake: its release is a plain press.
     bool heldWithoutStake = false;
+    /// With `InterfaceOptions::logsFullscreen`.
+    LoggedFullscreen fullscreen{false, true};
     double currentWinDisplayValue = 0;
     Tween winCount;
     double winCountTarget = 0;

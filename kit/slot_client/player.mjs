@@ -577,7 +577,8 @@ export async function checkAmounts(
  * over, with the line that `warning` gives for the text, and changes nothing; with `wait`, the game's wait before it
  * reads a size, the warning comes no sooner than that. An empty text, sent while a portrait size still waits to come,
  * is as `empty` says: "warned" of in the same way and that size dropped; "dropped" with that size, unlogged; or
- * "ignored" as it comes, unlogged, and that size applied.
+ * "ignored" as it comes, unlogged, and that size applied; or "unlogged" alone, for a game whose one design follows the
+ * window's own size again within the frame that applied the platform's, so that no application shows.
  */
 export async function checkMalformedSizes(
   game,
@@ -633,6 +634,7 @@ export async function checkMalformedSizes(
     layoutChanged ||= (await game.visible("PortraitPanel")) !== upright;
   }
   assert.deepEqual(warned(from), empty === "warned" ? [warning("")] : []);
-  assert.equal(await applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
+  if (empty !== "unlogged")
+    assert.equal(await applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
   if (empty !== "ignored") assert.equal(await rotation(), turned);
 }

@@ -15,7 +15,8 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
     : PlainPopups(holder, {}), session(session), audio(audio), hud(hud), options(std::move(options)) {}
 
 void UIManager::Start() {
-    SetButton(*hud.GameExit_Button, this, [this] { OpenQuitPopup(); });
+    if (options.quitPopupSounds) hud.GameExit_Button->onClick.Add(this, [this] { OpenQuitPopup(); });
+    else SetButton(*hud.GameExit_Button, this, [this] { OpenQuitPopup(); });
     if (hud.SoundON_Button)
         MuteButtons(hud.Speaker(), this, [this](bool muted) {
             audio->Play(options.buttonSound);
@@ -77,7 +78,9 @@ void UIManager::ClosePopupByName(Node& popup) {
 }
 
 void UIManager::OpenQuitPopup() {
-    if (!isExit) OpenPopup(*QuitPopup_Object);
+    if (isExit) return;
+    if (options.quitPopupSounds) audio->Play(options.buttonSound);
+    OpenPopup(*QuitPopup_Object);
 }
 
 void UIManager::CallOnExitFunction() {
@@ -90,7 +93,8 @@ void UIManager::CallOnExitFunction() {
 void UIManager::OnFocusChanged(std::string value) {
     const bool focused = value == "1";
     Log::Info("[UIManager] Focus message '{}': focused is {}", value, focused);
-    audio->SetMuteAll(!focused);
+    // The settings' sound switch mutes the channel of every sound but the music.
+    audio->SetMuteAll(!focused || (options.soundsOffHoldFocusMute && audio->IsChannelMuted("")));
     hud.ShowSound(!audio->IsUserMuted());
     session->HandleFocusChange(focused);
 }

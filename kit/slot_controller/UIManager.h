@@ -18,6 +18,11 @@ struct InterfaceOptions {
     bool backKeySounds = false;
     /// A tap on the backdrop that closes the paytable plays the button's sound.
     bool backdropSounds = false;
+    /// The quit popup's opening plays the button's sound itself, also when the back key opens it; the exit button
+    /// adds none of its own.
+    bool quitPopupSounds = false;
+    /// The return of focus leaves every sound silent while the player has the sounds switched off.
+    bool soundsOffHoldFocusMute = false;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".

@@ -156,6 +156,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     client.controls = stage.Add<SpinControls>(hud, panels, audio,
                                               SpinControlOptions{.rapidStopCooldown = options.ui.rapidStopCooldown,
                                                                  .hoverOnly = options.ui.hoverOnly,
+                                                                 .buttonScaling = options.ui.buttonScaling,
                                                                  .autoPlayPanel = options.ui.autoPlayPanel});
     client.winPopups = Group(stage, "WinPopups");
 

@@ -56,6 +56,8 @@ struct InterfaceOptions {
     /// The bet and settings buttons grow under the pointer and a press leaves them so (`ButtonHoverScaler`); otherwise
     /// a press takes them back to their size.
     bool hoverOnly = false;
+    /// How the bet and settings buttons answer the pointer, unless `hoverOnly`.
+    PressScaling buttonScaling = {.pressed = 1, .hovered = 1.1f};
     /// For a game that levels its own sources from the music and sound sliders (see `Slot::InterfaceOptions`).
     std::function<void(GameAudio&, float)> musicLevel = {}, soundLevel = {};
     /// How the total bet reads.

@@ -23,8 +23,7 @@ SpinControls::SpinControls(Slot::Hud controls, Slot::Panels& panels, GameAudio& 
         hoverScaled = std::move(hovered);
         return;
     }
-    for (const Ref<Button>& button : hovered)
-        button->GetNode().Add<ButtonAnimator>(PressScaling{.pressed = 1, .hovered = 1.1f});
+    for (const Ref<Button>& button : hovered) button->GetNode().Add<ButtonAnimator>(options.buttonScaling);
 }
 
 void SpinControls::BuildButtons(Node& layout, Vec2 autoSpinAt, Vec2 counterAt, float size) {

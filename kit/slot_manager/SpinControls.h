@@ -2,6 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/slot_client/Panels.h"
+#include "kit/widgets/ButtonAnimator.h"
 
 namespace Kit::Managed {
 
@@ -13,6 +14,9 @@ struct SpinControlOptions {
     /// The bet and settings buttons grow under the pointer by a `ButtonHoverScaler`, which a press leaves alone;
     /// otherwise a press takes them back to their size.
     bool hoverOnly = false;
+    /// How the bet and settings buttons answer the pointer otherwise: by default they grow under it, and a press takes
+    /// them back to their size.
+    PressScaling buttonScaling = {.pressed = 1, .hovered = 1.1f};
     /// Holding the spin button opens the autoplay panel; without it a hold does nothing and the spin button reads no
     /// hint of one.
     bool autoPlayPanel = true;

@@ -65,6 +65,25 @@ export async function checkBetTurnsRound(game, [least, most]) {
 }
 
 /** From the normal speed, turbo stops the reels of a loss a frame apart, with no stop button on the way. */
+/** A press shrinks each of `targets` to 0.8 in 0.2 s and its release brings it back; the pointer over it alone does not. */
+export async function checkPressShrinks(game, targets = ["BetPlus", "BetMinus", "SettingsOpen"]) {
+  for (const target of targets) {
+    const point = await game.aim(target);
+    await game.send("pointer", { action: "move", ...point });
+    await game.step(0.3);
+    assert.equal((await game.node(target)).scale.x, 1, `${target} under the pointer`);
+    await game.pointer("down", point);
+    await game.step(0.1);
+    const halfway = (await game.node(target)).scale.x;
+    assert.ok(halfway < 1 && halfway > 0.8, `${target} on its way: ${halfway}`);
+    await game.step(0.15);
+    assert.equal((await game.node(target)).scale.x, 0.8, `${target} pressed`);
+    await game.pointer("up", point);
+    await game.step(0.25);
+    assert.equal((await game.node(target)).scale.x, 1, `${target} released`);
+  }
+}
+
 export async function checkTurboStops(game, reelCount = 5) {
   await game.tapThrough("NormalSpeed");
   await spin(game, "loss");

@@ -9,4 +9,26 @@ void FollowFullscreen(Owner owner, std::function<void(bool)> show, bool readsNow
     Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(std::move(owner), std::move(show));
 }
 
+void LoggedFullscreen::Follow(Owner owner, std::function<void(bool)> turn, bool reportsNow, bool readsNow) {
+    show = std::move(turn);
+    if (reportsNow) {
+        FollowFullscreen(std::move(owner), [this](bool fullscreen) { Report(fullscreen ? "1" : "0"); });
+        return;
+    }
+    shown = readsNow && Screen::IsFullscreen();
+    if (show) show(*shown);
+    Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(
+        std::move(owner), [this](bool fullscreen) { Report(fullscreen ? "1" : "0"); });
+}
+
+void LoggedFullscreen::Report(const std::string& value) {
+    const bool expanded = value == "1";
+    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={}, newState={}", value,
+              capitalFlags ? (expanded ? "True" : "False") : (expanded ? "true" : "false"));
+    if (shown == expanded) return;
+    shown = expanded;
+    if (show) show(expanded);
+    Log::Info("[UI] Button states synced to fullscreen: {}", expanded ? "EXPANDED" : "SHRINK");
+}
+
 } // namespace Kit

@@ -8,4 +8,28 @@ namespace Kit {
 /// `readsNow` the first call takes the window as not full screen, whatever it is, until the platform reports it.
 void FollowFullscreen(Owner owner, std::function<void(bool)> show, bool readsNow = true);
 
+/// What a game's full-screen indicators show, with each report of the state logged as
+/// "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=true" and each change it makes to them as
+/// "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK).
+class LoggedFullscreen {
+public:
+    /// `shown`: what the indicators show before the first report; without it the first report is a change.
+    /// `capitalFlags` writes the state "True" or "False".
+    explicit LoggedFullscreen(std::optional<bool> shown = std::nullopt, bool capitalFlags = false)
+        : shown(shown), capitalFlags(capitalFlags) {}
+
+    /// Reports the platform's state now and whenever it changes while `owner` lives; `show` turns the indicators.
+    /// Without `reportsNow` the state now is shown unlogged, as the window has it when `readsNow`, else as not full
+    /// screen, and only the platform's later reports are logged.
+    void Follow(Owner owner, std::function<void(bool)> show, bool reportsNow = true, bool readsNow = true);
+    /// A report of the state, "1" when the window fills the screen.
+    void Report(const std::string& value);
+    bool Expanded() const { return shown.value_or(false); }
+
+private:
+    std::optional<bool> shown;
+    bool capitalFlags;
+    std::function<void(bool)> show;
+};
+
 } // namespace Kit

@@ -3,6 +3,8 @@
 #include "engine/render/TextureStorage.h"
 
 #include <algorithm>
+#include <bit>
+#include <climits>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
@@ -255,36 +257,77 @@ void FrameDamage::Footprint::Add(PixelRect rect) {
     rects[std::size_t(count++)] = rect;
 }
 
-FrameDamage::Footprint FrameDamage::FootprintOf(const Quad& quad, const Key& key, Vec2 units, glm::ivec2 size) {
+FrameDamage::Footprint FrameDamage::FootprintOf(const Quad& quad, const Key& key, Vec2 units, glm::ivec2 size,
+                                                const Texture* texture) {
     Footprint footprint;
     const PixelRect whole = PixelsOf(quad, units, size);
     // A mask's quads change the stencil where they cover, whatever their colour.
     if (key.stencil.use != Stencil::Use::Test) footprint.Add(whole);
     else if (IsClear(quad, key.features)) return footprint;
-    else if (!key.texture || key.changing || (key.features & ~pictureFeatures) || !(key.features & Textured))
+    else if (!texture || key.changing || (key.features & ~pictureFeatures) || !(key.features & Textured))
         footprint.Add(whole);
-    else NearTexels(quad, *key.texture, units, size, whole, footprint);
+    else NearTexels(quad, *texture, units, size, whole, footprint);
     return footprint;
 }
 
 std::uint64_t FrameDamage::Hash(const Quad& quad, const Key& key) {
+    // Where two corners lie, and what the first samples in which colour: quads that differ elsewhere alone are told
+    // apart when they are compared.
+    std::uint64_t words[5];
+    std::memcpy(&words[0], &quad[0], 24);
+    std::memcpy(&words[3], &quad[2], 8);
+    words[4] = std::uint64_t(reinterpret_cast<std::uintptr_t>(key.texture)) ^ key.textureVersion << 40 ^ key.features;
     std::uint64_t hash = 0x9e3779b97f4a7c15ull;
-    const auto mix = [&hash](std::uint64_t word) {
-        hash ^= word;
-        hash *= 0xff51afd7ed558ccdull;
-        hash ^= hash >> 32;
-    };
-    for (const Vertex& vertex : quad) {
-        std::uint64_t words[sizeof(Vertex) / 8];
-        std::memcpy(words, &vertex, sizeof(Vertex));
-        // The last word ends with the two texture units.
-        words[9] &= 0x0000ffffffffffffull;
-        for (const std::uint64_t word : words) mix(word);
+    for (const std::uint64_t word : words) hash = (hash ^ word) * 0xff51afd7ed558ccdull;
+    return hash ^ (hash >> 29);
+}
+
+int FrameDamage::Find(const Quad& quad, const Key& key, int after) const {
+    if (!indexed) {
+        indexed = true;
+        slots.assign(std::max<std::size_t>(16, std::bit_ceil(keys.size() * 2)), Slot{});
+        nextOfHash.resize(keys.size());
+        const std::size_t mask = slots.size() - 1;
+        // From the last, so that each hash's quads are listed in their order.
+        for (std::size_t index = keys.size(); index-- > 0;) {
+            const std::uint64_t hash = Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]);
+            for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
+                Slot& slot = slots[at];
+                if (slot.first >= 0 && slot.hash != hash) continue;
+                nextOfHash[index] = slot.first;
+                slot = {hash, int(index)};
+                break;
+            }
+        }
     }
-    mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.texture)) ^ key.textureVersion * 31);
-    mix(std::uint64_t(reinterpret_cast<std::uintptr_t>(key.paintedMask)) ^ key.maskVersion * 31);
-    mix(key.features | std::uint64_t(key.stencil.use) << 16 | std::uint64_t(key.stencil.depth) << 24);
-    return hash;
+    const std::uint64_t hash = Hash(quad, key);
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t at = std::size_t(hash) & mask;; at = (at + 1) & mask) {
+        const Slot& slot = slots[at];
+        if (slot.first < 0) return -1;
+        if (slot.hash != hash) continue;
+        for (int index = slot.first; index >= 0; index = nextOfHash[std::size_t(index)])
+            if (index > after && keys[std::size_t(index)] == key &&
+                SameQuad(quads[std::size_t(firstScreenQuad + index)], quad))
+                return index;
+        return -1;
+    }
+}
+
+FrameDamage::Footprint FrameDamage::KeptFootprint(std::size_t index) const {
+    Footprint footprint;
+    if (footprintFound[index]) {
+        for (std::uint32_t rect = footprintStarts[index]; rect < footprintStarts[index + 1]; ++rect)
+            footprint.rects[std::size_t(footprint.count++)] = footprintRects[rect];
+        return footprint;
+    }
+    std::shared_ptr<Texture> texture;
+    if (const int kept = textureOf[index]; kept >= 0) {
+        const KeptTexture& what = keptTextures[std::size_t(kept)];
+        texture = what.texture.lock();
+        if (texture && (texture->Width() != what.width || texture->Height() != what.height)) texture.reset();
+    }
+    return FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size, texture.get());
 }
 
 namespace {
@@ -319,9 +362,48 @@ public:
         return area;
     }
 
+    /// Whether the rectangles, however they are merged from now on, are sure to cover more than `most` pixels: their
+    /// union already does, and they only ever grow. Looked at less often each time it is not so, since the union
+    /// costs a sweep over them.
+    bool SurelyBeyond(double most) {
+        if (double(Area()) <= most || --addsUntilLook > 0) return false;
+        if (double(UnionArea()) > most) return true;
+        addsUntilLook = lookInterval;
+        lookInterval *= 2;
+        return false;
+    }
+
     std::vector<PixelRect> rects;
 
 private:
+    long long UnionArea() const {
+        std::vector<int> edges;
+        for (const PixelRect& rect : rects) edges.insert(edges.end(), {rect.x0, rect.x1});
+        std::ranges::sort(edges);
+        std::vector<std::pair<int, int>> spans;
+        long long area = 0;
+        for (std::size_t edge = 0; edge + 1 < edges.size(); ++edge) {
+            const int from = edges[edge], to = edges[edge + 1];
+            if (from == to) continue;
+            spans.clear();
+            for (const PixelRect& rect : rects)
+                if (rect.x0 <= from && rect.x1 >= to) spans.emplace_back(rect.y0, rect.y1);
+            std::ranges::sort(spans);
+            int reached = INT_MIN;
+            long long height = 0;
+            for (const auto& [y0, y1] : spans) {
+                if (y1 <= reached) continue;
+                height += y1 - std::max(y0, reached);
+                reached = y1;
+            }
+            area += height * (to - from);
+        }
+        return area;
+    }
+
+    int addsUntilLook = 1;
+    int lookInterval = 8;
+
     void MergeCheapestPair() {
         std::size_t best[2] = {0, 1};
         long long least = -1;
@@ -344,46 +426,74 @@ private:
 
 std::optional<std::vector<PixelRect>> FrameDamage::Changes(const DrawList& list, glm::ivec2 newSize,
                                                            Color newClearColor) const {
+    matchedFrom.clear();
+    looked = 0;
     if (!holds || size != newSize || clearColor != newClearColor || units != list.ScreenSize()) return std::nullopt;
     std::vector<Key>& newKeys = nextKeys;
     const int first = KeysOf(list, newKeys);
     if (first < 0) return std::nullopt;
 
     Regions regions(size);
+    const double most = wholeShare * double(size.x) * double(size.y);
     const auto newQuads = list.Quads().subspan(std::size_t(first));
-    std::vector<bool> matched(keys.size(), false);
+    keptMatched.assign(keys.size(), 0);
     matchedFrom.assign(newQuads.size(), -1);
+    lookedRects.clear();
+    lookedStarts.clear();
+    lookedFound.clear();
     // The quads that both lists have form a sequence in the same order in each, found greedily; every other quad's
-    // pixels, before or after, are drawn again.
+    // pixels, before or after, are drawn again. Once most of the surface surely changes, the rest is not looked at.
     int last = -1;
     for (std::size_t index = 0; index < newQuads.size(); ++index) {
         const Key& key = newKeys[index];
-        const std::uint64_t hash = Hash(newQuads[index], key);
-        const auto then = std::ranges::upper_bound(hashes, std::pair(hash, last));
-        if (!key.changing && then != hashes.end() && then->first == hash && keys[std::size_t(then->second)] == key &&
-            SameQuad(quads[std::size_t(firstScreenQuad + then->second)], newQuads[index])) {
-            last = then->second;
-            matched[std::size_t(last)] = true;
+        const Quad& quad = newQuads[index];
+        lookedStarts.push_back(std::uint32_t(lookedRects.size()));
+        lookedFound.push_back(!key.changing);
+        looked = index + 1;
+        int then = -1;
+        if (!key.changing) {
+            // Most often the next kept quad, and the first after the last match that is the same.
+            const std::size_t next = std::size_t(last + 1);
+            if (next < keys.size() && keys[next] == key && SameQuad(quads[std::size_t(firstScreenQuad) + next], quad))
+                then = int(next);
+            else then = Find(quad, key, last);
+        }
+        if (then >= 0) {
+            last = then;
+            keptMatched[std::size_t(last)] = 1;
             matchedFrom[index] = last;
-        } else {
-            const Footprint footprint = FootprintOf(newQuads[index], key, units, size);
-            for (int rect = 0; rect < footprint.count; ++rect) regions.Add(footprint.rects[std::size_t(rect)]);
+            continue;
+        }
+        const Footprint footprint = FootprintOf(quad, key, units, size, key.texture);
+        for (int rect = 0; rect < footprint.count; ++rect) {
+            lookedRects.push_back(footprint.rects[std::size_t(rect)]);
+            regions.Add(footprint.rects[std::size_t(rect)]);
+        }
+        if (regions.SurelyBeyond(most)) {
+            lookedStarts.push_back(std::uint32_t(lookedRects.size()));
+            return std::nullopt;
         }
     }
-    for (std::size_t index = 0; index < keys.size(); ++index)
-        if (!matched[index])
-            for (std::uint32_t rect = footprintStarts[index]; rect < footprintStarts[index + 1]; ++rect)
-                regions.Add(footprintRects[rect]);
+    lookedStarts.push_back(std::uint32_t(lookedRects.size()));
+    for (std::size_t index = 0; index < keys.size(); ++index) {
+        if (keptMatched[index]) continue;
+        const Footprint footprint = KeptFootprint(index);
+        for (int rect = 0; rect < footprint.count; ++rect) regions.Add(footprint.rects[std::size_t(rect)]);
+        if (regions.SurelyBeyond(most)) return std::nullopt;
+    }
 
-    if (double(regions.Area()) > wholeShare * double(size.x) * double(size.y)) return std::nullopt;
+    if (double(regions.Area()) > most) return std::nullopt;
     return std::move(regions.rects);
 }
 
 void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearColor) {
+    const int newFirst = KeysOf(list, nextKeys);
+    // What `Changes` found of this list, if it looked at this one: how far it looked, and what each quad matched.
+    const std::size_t known = newFirst >= 0 && matchedFrom.size() == nextKeys.size() ? looked : 0;
     size = newSize;
     units = list.ScreenSize();
     clearColor = newClearColor;
-    quads.assign(list.Quads().begin(), list.Quads().end());
+    indexed = false;
     runs.clear();
     batches.clear();
     versions.clear();
@@ -393,38 +503,60 @@ void FrameDamage::Keep(const DrawList& list, glm::ivec2 newSize, Color newClearC
         runs.insert(runs.end(), batchRuns.begin(), batchRuns.end());
         ForEachTexture(batch, [&](const Texture& texture) { versions.push_back(texture.GetStorage().version); });
     }
-    firstScreenQuad = KeysOf(list, keys);
-    holds = firstScreenQuad >= 0;
-    hashes.clear();
-    if (!holds) return;
-    // Drawn now, a target reads the same until it is drawn into again.
-    for (Key& key : keys) {
-        key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));
-    }
     std::vector<PixelRect>& rects = spareRects;
     std::vector<std::uint32_t>& starts = spareStarts;
+    std::vector<std::uint8_t>& found = spareFound;
     rects.clear();
     starts.clear();
-    const bool matchesThisList = matchedFrom.size() == keys.size();
-    for (std::size_t index = 0; index < keys.size(); ++index) {
-        starts.push_back(std::uint32_t(rects.size()));
-        if (const int from = matchesThisList ? matchedFrom[index] : -1; from >= 0) {
-            rects.insert(rects.end(), footprintRects.begin() + footprintStarts[std::size_t(from)],
-                         footprintRects.begin() + footprintStarts[std::size_t(from) + 1]);
-        } else {
-            const Footprint footprint =
-                FootprintOf(quads[std::size_t(firstScreenQuad) + index], keys[index], units, size);
-            rects.insert(rects.end(), footprint.rects.begin(), footprint.rects.begin() + footprint.count);
+    found.clear();
+    if (newFirst >= 0) {
+        for (std::size_t index = 0; index < nextKeys.size(); ++index) {
+            starts.push_back(std::uint32_t(rects.size()));
+            const int from = index < known ? matchedFrom[index] : -1;
+            if (from >= 0) {
+                // The same quad reading the same texels keeps its footprint, found or not.
+                found.push_back(footprintFound[std::size_t(from)]);
+                rects.insert(rects.end(), footprintRects.begin() + footprintStarts[std::size_t(from)],
+                             footprintRects.begin() + footprintStarts[std::size_t(from) + 1]);
+            } else if (index < known && lookedFound[index]) {
+                // Found by `Changes` from textures that the frame did not change.
+                found.push_back(1);
+                rects.insert(rects.end(), lookedRects.begin() + lookedStarts[index],
+                             lookedRects.begin() + lookedStarts[index + 1]);
+            } else {
+                found.push_back(0);
+            }
         }
     }
     starts.push_back(std::uint32_t(rects.size()));
     std::swap(footprintRects, rects);
     std::swap(footprintStarts, starts);
+    std::swap(footprintFound, found);
     matchedFrom.clear();
-    hashes.reserve(keys.size());
-    for (std::size_t index = 0; index < keys.size(); ++index)
-        hashes.emplace_back(Hash(quads[std::size_t(firstScreenQuad) + index], keys[index]), int(index));
-    std::ranges::sort(hashes);
+    looked = 0;
+
+    quads.assign(list.Quads().begin(), list.Quads().end());
+    std::swap(keys, nextKeys);
+    firstScreenQuad = newFirst;
+    holds = firstScreenQuad >= 0;
+    keptTextures.clear();
+    textureOf.clear();
+    if (!holds) return;
+    // Drawn now, a target reads the same until it is drawn into again.
+    for (Key& key : keys) {
+        key.changing = (key.texture && !IsSettled(*key.texture)) || (key.paintedMask && !IsSettled(*key.paintedMask));
+    }
+    for (const Batch& batch : list.Batches()) {
+        if (batch.target) continue;
+        const int base = int(keptTextures.size());
+        for (int unit = 0; unit < batch.textureCount; ++unit) {
+            const std::shared_ptr<Texture>& texture = batch.textures[std::size_t(unit)];
+            keptTextures.push_back({texture, texture->Width(), texture->Height()});
+        }
+        for (const Run& run : list.RunsOf(batch))
+            textureOf.insert(textureOf.end(), std::size_t(run.quadCount),
+                             run.features & Textured ? base + run.unit : -1);
+    }
 }
 
 } // namespace Engine::Render

@@ -5,6 +5,7 @@
 
 #include <glm/vec2.hpp>
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -94,9 +95,15 @@ private:
     /// Each screen quad's key, in the list's order, and the index of its first quad.
     static int KeysOf(const DrawList& list, std::vector<Key>& keys);
     static bool SameQuad(const Quad& a, const Quad& b);
-    /// None of its pixels for a wholly clear quad, and for a picture only those near the texels that are not clear.
-    static Footprint FootprintOf(const Quad& quad, const Key& key, Vec2 units, glm::ivec2 size);
+    /// None of its pixels for a wholly clear quad, and for a picture only those near the texels that are not clear;
+    /// `texture` is the key's, alive, or null when it is gone, which leaves the quad's whole box.
+    static Footprint FootprintOf(const Quad& quad, const Key& key, Vec2 units, glm::ivec2 size, const Texture* texture);
+    /// Of a few of the words that tell quads apart: equal quads have equal hashes, and most others not.
     static std::uint64_t Hash(const Quad& quad, const Key& key);
+    /// The first kept quad after `after` that is `quad` with `key`, or -1.
+    int Find(const Quad& quad, const Key& key, int after) const;
+    /// Where kept quad `index` could change what lies under it, as it was drawn.
+    Footprint KeptFootprint(std::size_t index) const;
 
     bool holds = false;
     glm::ivec2 size{0, 0};
@@ -110,20 +117,49 @@ private:
     /// Of the screen's quads, from `firstScreenQuad` on.
     int firstScreenQuad = 0;
     std::vector<Key> keys;
+
+    /// A texture that the screen's quads read, held without keeping it alive, with its size when it was drawn.
+    struct KeptTexture {
+        std::weak_ptr<Texture> texture;
+        int width = 0, height = 0;
+    };
+    std::vector<KeptTexture> keptTextures;
+    /// Of each screen quad, its picture among `keptTextures`, or -1.
+    std::vector<int> textureOf;
     /// The footprints of the screen's quads as they were drawn, one after another: quad i's are `footprintRects` from
-    /// `footprintStarts[i]` to `footprintStarts[i + 1]`. Most quads have one rectangle.
+    /// `footprintStarts[i]` to `footprintStarts[i + 1]`, once found. Most quads have one rectangle. A footprint is
+    /// found when it is first needed, which a frame drawn whole never does: a picture's texels only ever gain cells,
+    /// so found later from its texture it holds what was drawn, unless the texture is gone or has another size.
     std::vector<PixelRect> footprintRects;
     std::vector<std::uint32_t> footprintStarts;
+    std::vector<std::uint8_t> footprintFound;
     /// The last frame's, whose room the next one takes.
     std::vector<PixelRect> spareRects;
     std::vector<std::uint32_t> spareStarts;
-    /// Each screen quad's hash with its index among them, in order.
-    std::vector<std::pair<std::uint64_t, int>> hashes;
-    /// Of the list that `Changes` last looked at, for each screen quad the kept one that it matched, or -1: a matched
-    /// quad, being the same quad reading the same texels, keeps its footprint when that list is kept.
+    std::vector<std::uint8_t> spareFound;
+
+    /// The kept quads by hash, made when a quad of the next list is first looked for: open addressing, each slot the
+    /// first quad of a hash, and each quad the next of its hash.
+    struct Slot {
+        std::uint64_t hash = 0;
+        int first = -1;
+    };
+    mutable std::vector<Slot> slots;
+    mutable std::vector<int> nextOfHash;
+    mutable bool indexed = false;
+
+    /// Of the list that `Changes` last looked at, up to `looked` of its screen quads: the kept quad that each matched,
+    /// or -1, whose footprint it takes when that list is kept, and the footprint found of each that did not.
     mutable std::vector<int> matchedFrom;
-    /// The room of the keys of the list that `Changes` looks at.
+    mutable std::size_t looked = 0;
+    mutable std::vector<PixelRect> lookedRects;
+    mutable std::vector<std::uint32_t> lookedStarts;
+    /// Whether a quad's footprint was found from textures that its frame does not change, and so holds once it is
+    /// drawn.
+    mutable std::vector<std::uint8_t> lookedFound;
+    /// The room of the keys of the list that `Changes` looks at, and of which kept quads it matched.
     mutable std::vector<Key> nextKeys;
+    mutable std::vector<std::uint8_t> keptMatched;
 };
 
 } // namespace Engine::Render

@@ -377,6 +377,34 @@ TEST_F(Footprint, ARingThatFadesDrawsAboutItsRimNotItsHole) {
     EXPECT_LT(Drawn(), 512 * 512 * 8 / 10) << "not its hole";
 }
 
+TEST_F(Footprint, AfterFramesDrawnWholeAPictureIsDrawnAgainWhereItWasEvenWhenItsTextureIsGone) {
+    // Tiles that all move draw the frame whole, and are known to before the ring that lies over them is looked at.
+    std::vector<Node*> tiles;
+    for (int tile = 0; tile < 40; ++tile)
+        tiles.push_back(&AddImage(root, {-560.0f + float(tile % 8) * 160, -280.0f + float(tile / 8) * 140}, {150, 130},
+                                  Shape{.fill = blue})
+                             .GetNode());
+    Bitmap ring(128, 128, Color::Clear);
+    for (int y = 0; y < 128; ++y)
+        for (int x = 0; x < 128; ++x)
+            if (std::max(std::abs(x - 64), std::abs(y - 64)) > 57) ring.Set(x, y, gold);
+    Image& picture = AddImage(root, {0, 0}, {512, 512}, Sprite(Texture::Create(std::move(ring))));
+    const auto moveTiles = [&](float by) {
+        for (Node* tile : tiles) tile->SetX(tile->Position().x + by);
+    };
+    Drawn();
+    moveTiles(3);
+    EXPECT_EQ(Drawn(), 1280LL * 720);
+    picture.tint = Color::White.WithAlpha(0.5f);
+    EXPECT_LT(Drawn(), 512 * 512 * 8 / 10) << "about its rim, found from its texture";
+
+    moveTiles(-3);
+    EXPECT_EQ(Drawn(), 1280LL * 720);
+    picture.GetNode().Destroy();
+    Frames(1);
+    EXPECT_GE(Drawn(), 512 * 512) << "its texture gone, its whole box";
+}
+
 TEST_F(Footprint, SmallChangesFarApartAreDrawnEachOnItsOwn) {
     const auto page = DiscAndSquare();
     std::vector<Image*> twinkles;

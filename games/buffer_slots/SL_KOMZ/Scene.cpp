@@ -25,6 +25,11 @@ Slot::ClientOptions Options() {
     options.audio.musicCrossfade = 0.25f;
     options.audio.musicFadesOutFirst = true;
     options.layout = {.landscapeBoard = {.at = {0, 12}}, .portraitBoard = {.at = {0, -70}, .scale = 0.76f}};
+    // A window no wider than tall, a square one too, gets the portrait layout on any device, which the platform's
+    // device code does not change; a change of layout is applied at once.
+    options.orientation.tallWindow = TallWindow::Portrait;
+    options.orientation.hearsDevice = false;
+    options.orientation.snapsLayoutChange = true;
     options.card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 240}};
     return options;
 }
@@ -45,6 +50,7 @@ constexpr float sceneryAspect = 2.15f;
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
+    client.layout->transitionDuration = 0;
     // The mushroom and the owl stand at the backdrop's edges, the dandelion and its seeds at the free games', in a
     // window as wide as 1548x720; a narrower one, whose frame would cover their inner edges, shows the glade without
     // them.

@@ -32,8 +32,13 @@ Slot::ClientOptions Options() {
     // A malformed size is warned of with its text; an empty one changes nothing, and leaves one still waiting.
     options.orientation.invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}";
     options.orientation.emptyTextKeepsPending = true;
-    // A size applied is not logged.
+    // A size applied is not logged. A window no wider than tall gets the portrait layout on any device, and the
+    // platform's device code is not heard.
     options.orientation.modeLog = "";
+    options.orientation.tallWindow = TallWindow::Portrait;
+    options.orientation.hearsDevice = false;
+    // A change of layout is applied at once; only a size within one layout glides.
+    options.orientation.snapsLayoutChange = true;
     return options;
 }
 
@@ -59,6 +64,7 @@ BufferReelOptions ReelOptions() {
 void BuildScene(Node& root) {
     const Slot::ClientOptions options = Options();
     const Slot::Client client = BuildBufferRowClient(root, options);
+    client.layout->transitionDuration = 0;
     // The buoy, the ship and the seal stand at the backdrop's edges in a window as wide as 1548x720; a narrower one,
     // whose frame would meet the buoy, shows the harbour without them.
     EdgeScenery::OnStage(client.orientation->Stage(), 2.15f);

@@ -860,3 +860,127 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     fromStake: false,
   });
 });
+
+test("details: an init without totalLines stakes the bet on the lines it sends, and one at odds with them on totalLines, each logged", async (t) => {
+  for (const [totalLines, stake, line, logged] of [
+    [0, "1.00", "20", "[InitDataConverter] Init carried no totalLines — total bet assumed to be bet x 20."],
+    [25, "1.25", "25", "[InitDataConverter] Init says totalLines 25 but sends 20 lines — total bet uses totalLines."],
+  ]) {
+    const game = await launch(t, "SL_LOFA", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.gameData.totalLines = totalLines), times: 1 });
+      },
+    });
+    assert.equal(await game.text("Bet/Value"), stake);
+    assert.equal(await game.text("Lines/Count"), line);
+    assert.equal(game.log.filter(({ text }) => text === logged).length, 1, logged);
+  }
+});
+
+test("details: endless autoplay counts ∞, and a win of a thousand stakes opens no big win", async (t) => {
+  const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 1000), times: 1 });
+  await startAutoPlay(game, "Endless");
+  await game.untilVisible("WinAnimations", { within: 10 });
+  assert.equal(await game.text("AutoStop/Remaining"), "∞");
+  for (let step = 0; step < 30; step++) {
+    assert.equal(await game.visible("BigWin"), false);
+    await game.step(0.2);
+  }
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
+test("details: a stop pressed 0.2 s into a spin starts the quick stop 0.5 s later, its first reel down 0.2 s after that", async (t) => {
+  const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.2);
+  await game.tap("Stop");
+  // The first reel's strip stands once it has landed.
+  const y = async () => (await game.node("Reel0/Row0")).box.y;
+  const moving = async () => {
+    const before = await y();
+    await game.frames(1);
+    return (await y()) !== before;
+  };
+  let landing = 0;
+  while (await moving()) landing += 1 / 60;
+  assert.ok(landing > 0.68 && landing < 0.74, `the first reel lands ${landing} s after the stop`);
+  await game.rest();
+});
+
+test("details: a spin that wins nothing shows good luck in place of the win", async (t) => {
+  const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual([await game.visible("GoodLuck"), await game.visible("Won")], [true, false]);
+});
+
+test("a window no wider than tall gets the portrait layout at once whatever the device, a square one too, and no device code is heard", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("Device detected")),
+    [],
+    "a device check heard",
+  );
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  for (const [width, height, portrait, board] of [
+    [1080, 1920, true, { x: 0, y: -70 }],
+    [1920, 1080, false, { x: 0, y: 12 }],
+    [1080, 1080, true, { x: 0, y: -70 }],
+    [2400, 1080, false, { x: 0, y: 12 }],
+    [720, 1560, true, { x: 0, y: -70 }],
+  ]) {
+    await game.resize(width, height);
+    await game.frames(2);
+    const shape = `${width}x${height}`;
+    assert.deepEqual(
+      [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
+      [!portrait, portrait],
+      shape,
+    );
+    assert.ok(Math.abs((await game.node("OC/Stage")).rotation) < 0.5, `${shape}: the interface turns`);
+    assert.deepEqual((await game.node("Board")).position, board, `${shape}: the board glides`);
+  }
+});
+
+test("details: at quick speed the respun reel turns 0.3 s before it lands", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.frames(2);
+  await game.tap("TurboSpeed");
+  await game.frames(2);
+  assert.equal(await game.visible("QuickSpeed"), true);
+  const respin = forceRespin(game);
+  await game.tap("Spin");
+  await game.untilVisible("FeaturePopup/text=MYSTERY RESPIN", { within: 20 });
+  await game.untilHidden("FeaturePopup", { within: 5 });
+  await game.tap("Spin");
+  near(await game.timeUntil(() => respunOnto(game, respin), { every: 0 }), 0.3, 0.1);
+  await game.rest();
+});
+
+test("details: at turbo speed the drums hold each later reel 1 s instead of 2", async (t) => {
+  const game = await open(t);
+  await game.tap("NormalSpeed");
+  await game.frames(2);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix, payload }) => {
+      for (const row of matrix) row.fill("3");
+      matrix[0][0] = matrix[1][2] = "7";
+      payload.lineWins = [];
+      payload.winAmount = payload.grandTotalWin = 0;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.untilVisible("Reel3/Anticipation", { within: 6, every: 0 });
+  const third = await game.timeUntil(() => game.visible("Reel4/Anticipation"), { every: 0 });
+  near(third, 2.12 - 1, 0.2);
+  await game.rest();
+});

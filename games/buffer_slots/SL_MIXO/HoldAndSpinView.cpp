@@ -207,10 +207,9 @@ HoldAndSpinView::HoldAndSpinView(const Slot::Client& client, MixoReels& reels)
     winnerRedWinGroup = Group(*redBox, "RoundWin", {.size = {820, 130}});
     winnerRedText = Title(*winnerRedWinGroup, "Amount", {.size = {700, 100}, .fontSize = 88});
 
-    // The winner picture stands apart from the boxes, where the board leaves room in each layout: beside the reels in
-    // landscape, over the place of the jackpots, which the feature fades away, in portrait.
-    winnerGraphic = client.layout->Arrange(client.logo->Parent()->AddChild("WinnerGraphic", {.size = {260, 260}}),
-                                           {.at = {-822, 150}, .scale = 0.9f}, {.at = {0, 420}, .scale = 1.4f});
+    // The winner picture stands apart from the boxes, beside the reels, where the board leaves room.
+    winnerGraphic = client.logo->Parent()->AddChild("WinnerGraphic", {.at = {-822, 150}, .size = {260, 260}});
+    winnerGraphic->SetScale(0.9f);
     // Under the blackout, with the boxes.
     winnerGraphic->SetSiblingIndex(place.SiblingIndex() + 1);
     Image& winnerPicture = Picture(*winnerGraphic, "Picture", {.size = {260, 260}, .sprite = "winner"});

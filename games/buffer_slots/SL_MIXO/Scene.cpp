@@ -28,13 +28,15 @@ Slot::ClientOptions Options() {
                                       {"winner", {"fanfare"}},
                                       {"free-spins-music", {}, Cue::Kind::Music},
                                       {"feature-music", {}, Cue::Kind::Music}}),
-        // An empty size changes nothing, and leaves one still waiting to come.
-        // A size applied is not logged.
+        // One design in every window, upright and only ever fitted to it whole, whatever the device. An empty size
+        // changes nothing, and leaves one still waiting to come. A size applied is not logged.
         .orientation = {.supports = Supports::PortraitOnly,
+                        .tallWindow = TallWindow::Fitted,
+                        .hearsDevice = false,
                         .modeLog = "",
                         .invalidFormatWarning = "[OrientationChange] Invalid dimensions: {}",
                         .emptyTextKeepsPending = true},
-        .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}, .portraitBoard = {.at = {0, -70}, .scale = 1.0f}},
+        .layout = {.landscapeBoard = {.at = {0, 14}, .scale = 1.36f}},
         .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                .linesCaption = "LINES",
                .captionsLineCount = true,

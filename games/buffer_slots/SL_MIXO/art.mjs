@@ -143,8 +143,8 @@ const jadeGate = (size) =>
     pen.rect(-94, 76, 188, 12, { rx: 3, fill: pen.metal("#fcd34d") }),
   );
 
-/** Where the shrine and the castle stand: in landscape clear of the spin button, upright beside the win. */
-export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+/** Where the shrine and the castle stand: clear of the spin button, in the one view that the game has. */
+export const sceneryPlaces = art.inLandscapeAlone(art.clearOfSlotButtons);
 
 export default {
   title: "Jade Dragon Gate",

@@ -1,6 +1,5 @@
 import {
   checkMalformedSizes,
-  checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
   renewedLinkLine,
@@ -8,7 +7,6 @@ import {
 } from "../../../kit/slot_client/player.mjs";
 import {
   checkMenuShutThrough,
-  checkPlateClearsTheTop,
   checkSpinStartHeardAsItsLoop,
   checkSpinButtonKeptThrough,
   checkWalkHeldUnderBigWin,
@@ -546,13 +544,33 @@ test("lines that pay nothing show the spin's win as their total, and a line off 
   assert.equal(await glyphs(game, "WinAmounts/Amount1"), "0.00");
 });
 
-test("the line readout gives the init's count of lines under its caption, in both layouts", async (t) => {
+test("every window keeps the one wide design upright, fitted whole, the platform's device changing nothing", async (t) => {
   const game = await open(t);
-  assert.equal(await game.text("Lines/Count"), "50");
-  assert.equal(await game.text("Lines/Caption"), "LINES");
-  await game.resize(1080, 1920);
+  assert.ok(
+    game.log.some(({ text }) => text.includes("Sending DeviceCheck('MB')")),
+    "the platform's device code",
+  );
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("Device detected")),
+    [],
+    "a device check heard",
+  );
+  assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), true);
+  const fitted = ([width, height]) => Math.min(width / 1920, height / 1080);
+  await game.resize(...LANDSCAPE);
   await game.step(0.5);
-  assert.equal(await game.text("Lines/Count"), "LINES 50");
+  const frame = (await game.node("Board/Frame")).box.width / fitted(LANDSCAPE);
+  for (const [width, height] of [[1080, 2400], [1080, 1080], PORTRAIT, [2400, 1080], LANDSCAPE]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    const shape = `${width}x${height}`;
+    assert.deepEqual([await game.visible("LandscapePanel"), await game.visible("PortraitPanel")], [true, false], shape);
+    near((await game.node("OC/Stage")).rotation, 0, 0.5);
+    near((await game.node("Board/Frame")).box.width / frame, fitted([width, height]), 0.002);
+    assert.deepEqual(await game.offscreen(), [], shape);
+    assert.equal(await game.text("Lines/Count"), "50", shape);
+    assert.equal(await game.text("Lines/Caption"), "LINES", shape);
+  }
 });
 
 test("the first phase passes over the cells twice before the walk, and once when the walk is skipped", async (t) => {
@@ -749,17 +767,6 @@ test("the start presses of the free games and the hold-and-spin click as a butto
   await game.rest();
 });
 
-test("upright, the free games' and the hold-and-spin's plates stand a margin below the line count and the ping, above the jackpots", async (t) => {
-  const game = await open(t);
-  const check = (plate) => checkPlateClearsTheTop(game, plate);
-  await offerFreeSpins(game);
-  await check("FreeGamesPanel");
-  await game.resize(...LANDSCAPE);
-  await game.tap("FreeGamesStart");
-  await takeFreeGamesIntoHoldAndSpin(game);
-  await check("HoldPressStart");
-});
-
 test("the shrine and the castle stand at the backdrop's edges only in windows wide enough to leave them clear of the frame", async (t) => {
   await checkSceneryClearOfFrame(await launch(t, "SL_MIXO"), { aspect: 2.15, places: sceneryPlaces });
 });
@@ -868,13 +875,7 @@ test("the dragon flies each prize along a bend that swings first towards the boa
 });
 
 test("the payout's winner picture stands in the window clear of its boxes, the board and the readouts, and the jackpots fade away while the logo waits for the take", async (t) => {
-  for (const [width, height] of [
-    LANDSCAPE,
-    PORTRAIT,
-    ODD_WINDOWS.tablet,
-    ODD_WINDOWS.square,
-    ODD_WINDOWS["short portrait"],
-  ]) {
+  for (const [width, height] of [LANDSCAPE, ODD_WINDOWS.tablet, ODD_WINDOWS.square]) {
     const game = await open(t);
     await game.resize(width, height);
     await game.step(1);
@@ -979,16 +980,9 @@ test("details: an init of no lines reads 0 lines, and stakes the bet on 27 of th
   assert.equal(await game.text("Bet/Value"), "0.54");
 });
 
-test("in every upright window the shrine and the castle stand whole, clear of the board, the jackpots and the buttons", async (t) => {
-  await checkUprightSceneryClear(await launch(t, "SL_MIXO"), sceneryPlaces, {
-    board: "Board/Frame",
-    names: ["the shrine", "the castle"],
-  });
-});
-
-test("a malformed size from the platform is warned of with its text, and an empty one leaves the size still waiting", async (t) =>
+test("a malformed size from the platform is warned of with its text, and an empty one is not", async (t) =>
   checkMalformedSizes(await open(t), {
-    empty: "ignored",
+    empty: "unlogged",
     warning: (text) => `[OrientationChange] Invalid dimensions: ${text}`,
   }));
 
@@ -1002,4 +996,69 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     isTurning: () => game.visible("Stop"),
     fromStake: false,
   });
+});
+
+test("details: the jackpots get a dollar sign only where they lack one, and read $0.00 when empty", async (t) => {
+  const game = await open(t);
+  game.server.push("jackpot:sync", {
+    values: { grandJackpot: "1234.50", majorJackpot: "$88.00", minorJackpot: "", miniJackpot: "7" },
+  });
+  await game.frames(2);
+  assert.deepEqual(
+    await Promise.all(["grand", "major", "minor", "mini"].map((tier) => game.text(`Jackpots/${tier}`))),
+    ["GRAND $1234.50", "MAJOR $88.00", "MINOR $0.00", "MINI $7"],
+  );
+});
+
+test("details: a win just short of 500 stakes opens no big win; the big win closes by itself after 5 s", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.currentWinning = 499.99), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations", { within: 10 });
+  await game.step(3);
+  assert.equal(await game.visible("BigWin"), false);
+  await game.rest();
+
+  game.server.force("500x");
+  await game.tap("Spin");
+  await game.untilVisible("BigWin", { within: 10, every: 0 });
+  near(await game.timeUntil(async () => !(await game.visible("BigWin")), { every: 0 }), 5.5, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("details: the reels turn 3.5 s at normal speed and 2 s at turbo however soon the answer comes, and land to their sound", async (t) => {
+  const game = await open(t);
+  for (const [speed, least] of [
+    [null, 3.5],
+    ["NormalSpeed", 2],
+  ]) {
+    if (speed) await game.tap(speed);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const from = game.sounds.length;
+    // The first sound after the start is the first reel's landing.
+    const landed = await game.timeUntil(() => game.sounds.slice(from).length > 0, { every: 0 });
+    assert.ok(landed > least - 0.02 && landed < least + 0.6, `the reels land ${landed} s after the spin at ${least}`);
+    await game.rest();
+  }
+});
+
+test("details: the first phase logs its cells and lines", async (t) => {
+  const game = await open(t);
+  game.server.force("lines");
+  let lineWins;
+  game.server.fault("SPIN", { edit: ({ payload }) => (lineWins = payload.lineWins), times: 1 });
+  await game.tap("Spin");
+  await game.untilVisible("WinAnimations", { within: 10 });
+  const cells = new Set(lineWins.flatMap(({ positions }) => positions ?? []));
+  assert.ok(lineWins.length >= 2 && cells.size > 0);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[PlayTwoPhaseWinLines] Phase 1")).map(({ text }) => text),
+    [
+      `[PlayTwoPhaseWinLines] Phase 1: Showing all ${cells.size} winning icons at once for ${lineWins.length} win lines`,
+    ],
+  );
+  await game.rest();
 });

@@ -28,8 +28,10 @@ Slot::ClientOptions Options() {
     options.card = {.xSpacing = 230, .autoCloseDuration = 1.5f, .size = {340, 240}};
     // An empty size is as malformed as any other.
     options.orientation.emptyTextKeepsPending = false;
-    // One layout at its own design size in every window, only ever fitted to it.
+    // One layout at its own design size in every window, only ever fitted to it, whatever the device: the platform's
+    // device code is not heard.
     options.orientation.tallWindow = TallWindow::Fitted;
+    options.orientation.hearsDevice = false;
     return options;
 }
 

@@ -38,12 +38,6 @@ const duskDunes = ({ main, second, accent }, random) => {
     dune(1060, 40, 0, 0),
     dune(1180, 60, 2, 0.05),
     dune(1340, 70, 4, 0.1),
-    // The oasis pool, under the reels of a wide window and below them in an upright one.
-    pen.ellipse(960, 1640, 520, 90, {
-      fill: pen.linear([pen.mix(pen.tone(main, 0.4), accent, 0.3), pen.tone(main, 0.2)]),
-    }),
-    pen.ellipse(960, 1640, 520, 90, pen.stroke(pen.fade("#2f7d3a", 0.8), 18)),
-    dune(1760, 50, 1, 0.12),
   ];
 };
 
@@ -153,8 +147,8 @@ const symbols = [
   art.symbol("diya-lamp", { plate: "glow", plateColor: "gold", ribbon: "BONUS", ribbonColor: "red" }),
 ];
 
-/** Where the desert's and the wheel's pieces stand: in landscape clear of the spin button, upright beside the win. */
-export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+/** Where the desert's and the wheel's pieces stand: clear of the spin button, in the one view that the game has. */
+export const sceneryPlaces = art.inLandscapeAlone(art.clearOfSlotButtons);
 
 export default {
   title: "Genie's Fortune Wheel",

@@ -316,8 +316,13 @@ test("lamps that hold the reels start the tension, and start it again only once 
   }
 });
 
-test("every window keeps the one wide design, fitted whole: a tall one scales it to its width", async (t) => {
+test("every window keeps the one wide design, fitted whole: a tall one scales it to its width, and no device code is heard", async (t) => {
   const game = await open(t);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("Device detected")),
+    [],
+    "a device check heard",
+  );
   assert.equal(await game.member("OrientationChange", "IsPortraitOnly"), false);
   const frame = (await game.node("Slot/Frame")).size.x;
   for (const [width, height] of [LANDSCAPE, [1080, 2400], PORTRAIT, [2400, 1080], [3840, 2160]]) {
@@ -688,4 +693,50 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     isTurning: () => game.visible("Stop"),
     fromStake: false,
   });
+});
+
+test("details: the bet wraps at both ends, the last with the max-bet cue, and a second init starts again from the first", async (t) => {
+  const game = await open(t);
+  const press = async (button) => {
+    const from = game.sounds.length;
+    await game.tap(button);
+    await game.frames(2);
+    return [await game.text("Bet/Value"), game.sounds.slice(from).map(({ clip }) => clip)];
+  };
+  assert.equal(await game.text("Bet/Value"), "2.50");
+  const [last, maxBet] = await press("BetMinus");
+  assert.equal(last, "25.00");
+  const [first, bet] = await press("BetPlus");
+  assert.equal(first, "2.50");
+  assert.notDeepEqual(maxBet, bet, "the highest bet has a cue of its own");
+  await press("BetPlus");
+  assert.equal(await game.text("Bet/Value"), "5.00");
+  const entered = game.entered.length;
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  assert.equal(await game.text("Bet/Value"), "2.50");
+  assert.equal(game.entered.length, entered + 1);
+});
+
+test("details: an init without a credit divisor stakes fifty times the bet with one error, and ways of -1 count none unlogged", async (t) => {
+  for (const creditDivisor of [0, -5]) {
+    const game = await launch(t, "SL_ZEKU", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => Object.assign(init.gameData, { creditDivisor, totalLines: -1 }),
+          times: 1,
+        });
+      },
+    });
+    assert.equal(await game.text("Bet/Value"), "2.50");
+    const line = "[InitDataConverter] Init carried no creditDivisor — total bet assumed to be bet x 50.";
+    assert.deepEqual(
+      game.log.filter(({ text }) => text.startsWith("[InitDataConverter]")).map(({ level, text }) => [level, text]),
+      [["error", line]],
+    );
+    assert.equal(await game.text("Lines/Count"), "");
+    await game.takeFaults();
+  }
 });

@@ -703,3 +703,22 @@ describe("a second look", () => {
     await game.rest();
   });
 });
+
+describe("a win's landings and the auto-spin panel's slide", () => {
+  test("each reel of a winning spin lands with the win sound, not the dot", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    const [win, dot] = [played(game, "win").length, played(game, "dot").length];
+    await game.play("three planets");
+    assert.equal(played(game, "win").length - win, 3);
+    assert.equal(played(game, "dot").length - dot, 0);
+  });
+
+  test("the auto-spin panel's button is off for the 0.5 s of the panel's slide", async (t) => {
+    const game = await open(t, "SL_DUVA");
+    await game.tap("Auto");
+    await game.frames(2);
+    const on = async () => (await game.node("Auto")).interactable;
+    assert.equal(await on(), false);
+    near(await game.timeUntil(on, { every: 0 }), 0.5, 0.06);
+  });
+});

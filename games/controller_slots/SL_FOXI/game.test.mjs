@@ -467,3 +467,52 @@ describe("a celebration cut short, a text-only win's time and a retrigger's coun
     near(await game.timeUntil(async () => (await game.text("FreeSpinPanel/Count")) === "2/10"), 0.63 + 1, 0.1);
   });
 });
+
+describe("when a spin asks, and the pause of auto spin", () => {
+  test("the spin asks once every reel has fallen into its loop, and turbo stays as it is until the reels rest", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    // A fall from the rest to the bottom of the strip at the reels' speed.
+    near(await game.timeUntil(() => game.server.requests.length > 0, { every: 0 }), 0.716, 0.05);
+    assert.equal(await game.tappable("TurboOff"), false);
+    await game.rest();
+    assert.ok(await game.tappable("TurboOff"));
+  });
+
+  test("auto spin pauses 1.5 s after a spin has landed before it starts the next", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.until(() => game.server.requests.length === 2, { within: 30, every: 0 });
+    // The last reel's landing of 0.614 s, the pause, and the next spin's fall into its loop.
+    near(game.time - played(game, "reelstop").at(-1), 0.614 + 1.5 + 0.716, 0.06);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+});
+
+describe("a pushed balance below the bet, and auto spin's stop", () => {
+  test("a balance pushed below the bet at rest locks the controls behind the low-balance popup until its OK", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    game.server.syncBalance(0.5);
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"));
+    assert.equal((await game.node("Spin")).interactable, false);
+    await game.tap("LowBalancePopup/text=OK");
+    await game.frames(2);
+    assert.ok((await game.node("Spin")).interactable);
+  });
+
+  test("auto spin's stop goes off as it is pressed, and the spin under way is the last", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.until(() => game.server.requests.length === 1, { within: 10, every: 0 });
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.equal((await game.node("AutoStop")).interactable, false);
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+  });
+});

@@ -464,3 +464,26 @@ describe("a second look at the reels' pictures", () => {
     near(await game.timeUntil(async () => (await game.shownBalance()) !== before, { every: 0 }), 1.8 + 0.614, 0.05);
   });
 });
+
+describe("the reels' wait and the link's popups", () => {
+  test("the reels begin to land a full second after the answer", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    const before = played(game, "reelstop").length;
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length > 0, { within: 5, every: 0 });
+    const asked = game.time;
+    await game.until(() => played(game, "reelstop").length > before, { within: 5, every: 0 });
+    // The answer comes a second after the request.
+    near(played(game, "reelstop")[before] - asked, 1 + 1, 0.06);
+    await game.rest();
+  });
+
+  test("the fifth missed ping puts the reconnecting popup away for the disconnection popup", async (t) => {
+    const game = await open(t, "SL_GAVO");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 20 });
+    await game.untilVisible("DisconnectPopup", { within: 20 });
+    assert.equal(await game.visible("ReconnectPopup"), false);
+  });
+});

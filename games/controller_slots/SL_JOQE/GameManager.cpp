@@ -22,7 +22,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .takesLaterInit = false,
                                .requestsBeforeReels = true,
                                .spinLocksPaytable = false,
-                               .spinLocksTurbo = false}),
+                               .spinLocksTurbo = false,
+                               // A pressed stop stays in place, off, until the reels have landed.
+                               .stopPressHides = false}),
       slotManager(reels), uIManager(ui) {}
 
 void GameManager::BindSpinButtons() {
@@ -71,10 +73,7 @@ void GameManager::ResetWinAnimation() {
     slotManager->disableIconsPanel->SetActive(false);
 }
 
-Routine GameManager::BeforeLanding() {
-    slotManager->watchAnimation->StartAnimation();
-    co_await Wait(state->immediateStop || state->turboMode ? 0.15 : 0.45);
-}
+Routine GameManager::BeforeLanding() { co_await Wait(state->immediateStop || state->turboMode ? 0.15 : 0.45); }
 
 Routine GameManager::ChangeLevel(int level) {
     audio->Play("sidebar");

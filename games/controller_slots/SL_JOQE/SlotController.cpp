@@ -225,6 +225,8 @@ Tween SlotController::InitializeTweening(int reel) {
 
 Routine SlotController::StartSpin() {
     KillAllTweens();
+    // The watch runs from the spin's start until its end.
+    watchAnimation->StartAnimation();
     audio->Play(options.startSound);
     for (int reel = 0; reel < reelCount; ++reel) {
         for (const Ref<SlotIconView>& view : slotMatrix[reel].allImages) view->Reset();

@@ -641,3 +641,86 @@ describe("the first layout", () => {
     near(turned, 0.2, 0.05);
   });
 });
+
+describe("the reels' times and the watch", () => {
+  test("the watch runs from the spin's start, before its answer comes", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.ok((await game.node("Watch")).frame >= 0);
+    await game.rest();
+    assert.equal((await game.node("Watch")).frame, -1, "and rests with the spin");
+  });
+
+  test("the first reel lands 0.45 s after the last has started and its tenth passed, 0.15 s in turbo", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    for (const [turbo, wait] of [
+      [false, 0.45],
+      [true, 0.15],
+    ]) {
+      if (turbo) await game.tap("TurboOff");
+      const before = played(game, "reelstop").length;
+      await spin(game, "loss");
+      const at = game.time;
+      await game.until(() => played(game, "reelstop").length > before, { within: 5, every: 0 });
+      near(played(game, "reelstop")[before] - at, 5 * 0.1 + wait, 0.05);
+      await game.rest();
+    }
+  });
+
+  test("in turbo a strip turns every 0.15 s at the first level, every 0.5 s without", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
+    const turns = async () => {
+      game.server.fault("SPIN", { delay: 2000, times: 1 });
+      await spin(game, "loss");
+      await game.step(0.7);
+      let [count, last] = [0, (await game.node("Reels/Window/Reel0")).position.y];
+      for (let frame = 0; frame < 60; frame++) {
+        await game.frames(1);
+        const y = (await game.node("Reels/Window/Reel0")).position.y;
+        if (y > last + 100) count++;
+        last = y;
+      }
+      await game.rest();
+      return count;
+    };
+    near(await turns(), 1 / 0.5, 0.7);
+    await game.tap("TurboOff");
+    near(await turns(), 1 / 0.15, 0.8);
+  });
+
+  test("a win position past the grid's rows is skipped with its warning", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => answer.payload.wins[0].positions.push([5, 1]) });
+    await spin(game, "win of 5 bets");
+    await game.rest();
+    assert.ok(
+      logged(game, "Invalid row index 9 (calculated from level=0, pos[1]=5) for position 1,5. Skipping animation."),
+    );
+    await game.checkBalance();
+  });
+});
+
+describe("the stop button", () => {
+  test("a pressed stop stays in place, off, until the reels have landed", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Stop"), (await game.node("Stop")).interactable], [true, false]);
+    await game.rest();
+    assert.equal(await game.visible("Stop"), false);
+  });
+});
+
+test("the fifth missed ping puts the reconnecting popup away as the disconnection popup opens", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+});

@@ -20,7 +20,9 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .moneyDecimals = 3,
                                .takesLaterInit = false,
                                .requestsBeforeReels = true,
-                               .spinLocksTurbo = false}),
+                               .spinLocksTurbo = false,
+                               // A pressed stop stays in place, off, until the reels have landed.
+                               .stopPressHides = false}),
       slotManager(reels), payLineController(paylines), flags(flags), bets(std::move(bets)),
       jackpots(std::move(jackpots)), winPopup(winPopup), freeSpins(freeSpins), autoSpin(autoSpin),
       Settings_Button(settingsButton), paytable(*ui), thunderFP(*this, reels.GetNode()),
@@ -199,9 +201,8 @@ void GameManager::CheckWinPopups(double amount) {
     winPopup->EnableWinPopUp(level);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
     PlayWLAudio(level < 3 ? "big" : "mega");
-    // The close of a popup that the player skipped is still pending: it is not this one's.
-    winAnimStop.Cancel();
-    winAnimStop = After(this, 3, [this] { StopWinAnimImmediate(); });
+    // A popup that the player skipped still has its close pending, and it closes whichever popup shows by then.
+    After(this, 3, [this] { StopWinAnimImmediate(); });
 }
 
 void GameManager::ThunderWinPopups(double amount) {
@@ -209,8 +210,7 @@ void GameManager::ThunderWinPopups(double amount) {
     winPopup->Close();
     winPopup->EnableWinPopUp(4);
     winAnim = StartRoutine(winPopup->WinTextAnim(result.payload.currentWinning));
-    winAnimStop.Cancel();
-    winAnimStop = After(this, 2.5, [this] { StopWinAnimImmediate(); });
+    After(this, 2.5, [this] { StopWinAnimImmediate(); });
     const double bets = MultipleOf(amount, CurrentTotalBet());
     PlayWLAudio(bets >= 20 ? "mega" : bets >= 10 ? "big" : "default");
 }
@@ -242,13 +242,13 @@ void GameManager::StopNormalWinAnimation() {
 
 void GameManager::PlayWLAudio(std::string_view type) {
     StopWLAaudio();
-    audio->Play(type == "big" ? "bigwin" : type == "mega" ? "megawin" : "smallwin");
+    // Only "maega" names the mega win's own clip, and no tier asks for it: "mega" plays the small win.
+    audio->Play(type == "big" ? "bigwin" : "smallwin");
 }
 
 void GameManager::StopWLAaudio() {
     audio->Stop("smallwin");
     audio->Stop("bigwin");
-    audio->Stop("megawin");
 }
 
 Routine GameManager::AfterSpin() {

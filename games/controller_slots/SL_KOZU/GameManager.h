@@ -95,7 +95,6 @@ private:
     Root result;
     SpinHooks hooks;
     RoutineHandle winAnim, symbolAnim;
-    Timer winAnimStop;
     Tween normalWinTween;
     Ack::AutoSpinsLeft autoSpinsLeft{hud};
     bool autoSpinShouldContinue = false;

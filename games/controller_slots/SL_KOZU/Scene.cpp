@@ -30,13 +30,14 @@ void BuildScene(Node& root) {
                                      {"spinstop", "stops", false, 0.7f},
                                      {"smallwin", "wins"},
                                      {"bigwin", "wins", false, 1, 1.2f},
-                                     {"megawin", "wins"},
                                      {"bytheorder", "winning"},
                                      {"blade", "blade", false, 0.8f}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
                // Sound and music are switched in the settings popup.
-               .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false}, .backKeySounds = true},
+               .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
+                             .lossHidesReconnection = true,
+                             .backKeySounds = true},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The tree, the storm cloud and the blackbird stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -226,6 +226,19 @@ test("a minute of running game time out of focus closes the link", async (t) => 
   assert.ok(await game.visible("DisconnectPopup"));
 });
 
+test("focus back within the minute, the next loss of it counts its minute afresh", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(50);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(1);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(50);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.step(11);
+  assert.ok(await game.visible("DisconnectPopup"));
+});
+
 test("a suspension of the process does not count toward the minute out of focus", async (t) => {
   await outOfFocusAcrossSuspension(await open(t, "SL_KOZU"));
 });
@@ -288,7 +301,8 @@ test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3
   for (const [outcome, title, clip] of [
     ["big win", "title-big", "bigwin"],
     ["huge win", "title-huge", "bigwin"],
-    ["mega win", "title-mega", "megawin"],
+    // The mega win asks for "mega", which names no clip of its own.
+    ["mega win", "title-mega", "smallwin"],
   ]) {
     const before = heard();
     await spin(game, outcome);
@@ -342,7 +356,7 @@ test("after a win of several lines they take turns alone, 0.75 s each and 1 s in
   await game.rest();
 });
 
-test("a win popup that follows a skipped one within its 3 seconds still stays its own 3 seconds", async (t) => {
+test("a skipped win popup's close still comes 3 s after it opened, and closes the popup that followed it", async (t) => {
   const game = await open(t, "SL_KOZU");
   await game.tap("TurboOff");
   game.server.force("big win");
@@ -354,8 +368,10 @@ test("a win popup that follows a skipped one within its 3 seconds still stays it
   await game.untilTappable("Spin", { within: 20, every: 0 });
   await game.tap("Spin");
   await game.untilVisible("WinPopup", { within: 20, every: 0 });
-  assert.ok(game.time - first < 3, `the second opens ${game.time - first} s after the first`);
-  near(await game.timeUntil(async () => !(await game.visible("WinPopup")), { every: 0 }), 3, 0.1);
+  const second = game.time;
+  assert.ok(second - first < 3, `the second opens ${second - first} s after the first`);
+  await game.untilHidden("WinPopup", { within: 5, every: 0 });
+  near(game.time - first, 3, 0.05);
   await game.rest();
   await game.checkBalance();
 });
@@ -645,13 +661,13 @@ describe("thunder spins' coins, landings and pauses", () => {
     near(won - plain, 2, 0.05);
     await game.rest();
   });
-  test("the thunder win sounds small below ten total bets, big from ten and mega from twenty", async (t) => {
+  test("the thunder win sounds small below ten total bets and from twenty, big from ten", async (t) => {
     const game = await open(t, "SL_KOZU");
     for (const [win, clip] of [
       [19.99, "smallwin"],
       [20, "bigwin"],
       [39.99, "bigwin"],
-      [40, "megawin"],
+      [40, "smallwin"],
     ]) {
       game.server.force("thunder spins", thunderRig);
       game.server.force("grand prize");
@@ -660,7 +676,7 @@ describe("thunder spins' coins, landings and pauses", () => {
       game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.currentWinning = win) });
       await game.untilVisible("WinPopup", { within: 60 });
       const heard = game.sounds.filter(({ time }) => time >= game.time - 0.05).map(({ clip }) => clip);
-      assert.ok(heard.includes(clip), `${win}: ${heard}`);
+      assert.ok(heard.includes(clip) && !heard.includes("megawin"), `${win}: ${heard}`);
       await game.rest();
     }
   });
@@ -726,4 +742,93 @@ describe("the first layout", () => {
     assert.ok(first > -80, `the first frame shows the stage at ${first}`);
     near(turned, 0.5, 0.05);
   });
+});
+
+describe("the pauses and the reels' rules that a kit default could change", () => {
+  test("auto spin waits 2.5 s after a spin that won and 1 s after one that lost", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    for (const outcome of ["line win", "loss", "loss", "loss"]) game.server.force(outcome);
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Preset15");
+    const asked = [];
+    for (let count = 1; count <= 3; count++) {
+      await game.until(() => game.server.requests.length === count, { within: 60, every: 0 });
+      asked.push({ time: game.time, lastStop: played(game, "spinstop").at(-1) });
+    }
+    // The line win shows for a second before the pause.
+    near(asked[1].time - asked[1].lastStop, 1 + 2.5, 0.06);
+    near(asked[2].time - asked[2].lastStop, 1, 0.06);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("in turbo a coin holds back no reel and shows no frame", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    await game.tap("TurboOff");
+    const before = played(game, "spinstop").length;
+    await spin(game, "coin tease");
+    let framed = false;
+    await game.until(
+      async () => {
+        framed ||= await game.visible("NextReel2");
+        return !(await game.visible("Stop"));
+      },
+      { every: 0, within: 20 },
+    );
+    await game.rest();
+    assert.equal(framed, false);
+    const stops = played(game, "spinstop").slice(before);
+    near(stops[2] - stops[1], 0.1, 0.04);
+  });
+
+  test("free spins begin a second after the spin that won them, half a second in turbo", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    for (const [turbo, wait] of [
+      [false, 1 + 1],
+      [true, 1 + 0.5],
+    ]) {
+      if (turbo) await game.tap("TurboOff");
+      await spin(game, "maeve spins");
+      await game.untilVisible("FreeSpinOverlay", { within: 20, every: 0 });
+      // The winning spin's own second, then the pause before the mode.
+      near(game.time - played(game, "spinstop").at(-1), wait, 0.05);
+      await game.rest();
+    }
+  });
+
+  test("free spins go on with a balance below the bet, and a pushed balance below it still warns", async (t) => {
+    const game = await open(t, "SL_KOZU", { before: (server) => (server.balance = 2) });
+    await spin(game, "corvin spins");
+    await game.untilVisible("CorvinReel", { within: 30 });
+    const asked = game.server.requests.length;
+    game.server.syncBalance(1);
+    await game.frames(3);
+    assert.ok(await game.visible("LowBalancePopup"));
+    await game.until(() => game.server.requests.length > asked, { within: 30 });
+    await game.tap("LowBalancePopup/text=OK");
+    await game.rest();
+    assert.equal(game.server.requests.length, asked + 10);
+  });
+});
+
+describe("the stop button", () => {
+  test("a pressed stop stays in place, off, until the reels have landed", async (t) => {
+    const game = await open(t, "SL_KOZU");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Stop"), (await game.node("Stop")).interactable], [true, false]);
+    await game.rest();
+    assert.equal(await game.visible("Stop"), false);
+  });
+});
+
+test("the fifth missed ping puts the reconnecting popup away as the disconnection popup opens", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
 });

@@ -519,3 +519,81 @@ describe("a second look at the auto-spin panel under a mouse", () => {
     );
   });
 });
+
+describe("the bet's ends and the spin's times", () => {
+  test("turbo's button names what a tap selects, and sounds", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    assert.deepEqual([await game.visible("TurboOn"), await game.visible("TurboOff")], [true, false]);
+    const before = played(game, "turbo").length;
+    await game.tap("TurboOn");
+    assert.deepEqual([await game.visible("TurboOn"), await game.visible("TurboOff")], [false, true]);
+    assert.equal(played(game, "turbo").length, before + 1);
+  });
+
+  test("auto spin's stop leaves the auto-spin button shown but off until the spin under way ends", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (let spin = 0; spin < 6; spin++) game.server.force("loss");
+    await startAutoSpin(game, "Auto5");
+    await game.until(() => game.server.requests.length === 1, { within: 10, every: 0 });
+    await game.tap("AutoStop");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Auto"), (await game.node("Auto")).interactable], [true, false]);
+    await game.rest();
+    assert.equal(game.server.requests.length, 1);
+    assert.ok((await game.node("Auto")).interactable);
+  });
+
+  test("the bet stops at both ends, each step with its sound", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    assert.equal(await game.tappable("BetMinus"), false);
+    const before = played(game, "bet_change").length;
+    let steps = 0;
+    while ((await game.tappable("BetPlus")) && steps < 20) {
+      await game.tap("BetPlus");
+      steps++;
+    }
+    assert.equal(played(game, "bet_change").length - before, steps);
+    assert.equal(steps, rules.init({ player: {} }).gameData.bets.length - 1);
+    assert.ok(await game.tappable("BetMinus"));
+  });
+
+  test("the spin asks once every reel runs its loop, 1.05 s after the tap", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    await spin(game, "loss");
+    near(await game.timeUntil(() => game.server.requests.length > 0, { every: 0 }), 1.05, 0.05);
+    await game.rest();
+  });
+
+  test("the first reel lands 0.4 s after the answer and the others 0.6 s apart, turbo shortening only the gaps", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    for (const [turbo, gap] of [
+      [false, 0.6],
+      [true, 0.2],
+    ]) {
+      if (turbo) await game.tap("TurboOn");
+      const before = played(game, "spin_stop").length;
+      await spin(game, "loss");
+      const tapped = game.time;
+      await game.until(() => played(game, "spin_stop").length >= before + 5, { within: 10, every: 0 });
+      const stops = played(game, "spin_stop").slice(before);
+      near(stops[0] - tapped, 1.05 + 0.4, 0.08);
+      nearEach(
+        stops.slice(1).map((time, index) => time - stops[index]),
+        [gap, gap, gap, gap],
+        0.04,
+      );
+      await game.rest();
+    }
+  });
+
+  test("a streak's banner shows a second after the landing ends, and its wheel 2.3 s after that", async (t) => {
+    const game = await open(t, "SL_PEXU");
+    const before = played(game, "spin_stop").length;
+    await spin(game, "wild prize");
+    await game.untilVisible("InARow", { within: 20, every: 0 });
+    // The last reel's landing takes 0.7 s.
+    near(game.time - played(game, "spin_stop").slice(before).at(-1), 0.7 + 1, 0.05);
+    near(await game.timeUntil(() => game.visible("SmallWheel"), { every: 0 }), 0.5 + 1.8, 0.06);
+    await game.rest();
+  });
+});

@@ -58,6 +58,7 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                                .debitSeconds = 0.4f,
                                .moneyDecimals = 3,
                                .takesLaterInit = false,
+                               .requestsBeforeReels = true,
                                // Turbo stays at hand while the symbols fall: the next move takes its speed.
                                .spinLocksTurbo = false,
                                .stopPressHides = false}),
@@ -147,6 +148,13 @@ void Slot_Manager::RemoveAllLine(const std::vector<Winning>& winnings) {
             reel_Controller->StopHighlightIcon(*line);
             payline_Controller->DestroyPayline(winning.lineIndex - 1);
         }
+}
+
+Routine Slot_Manager::LandReels() {
+    co_await reel_Controller->StopSpin();
+    // The stop button goes once the symbols are in; after a stop press they rest a moment more before the cascades.
+    ShowStopButton(false);
+    if (state->immediateStop) co_await Wait(0.5);
 }
 
 Routine Slot_Manager::OnSpinEnd2() {

@@ -38,6 +38,7 @@ private:
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;
+    Routine LandReels() override;
     Routine OnSpinEnd() override { return OnSpinEnd2(); }
     /// The result's cascades, the total and its popup.
     Routine OnSpinEnd2();

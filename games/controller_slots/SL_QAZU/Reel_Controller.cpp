@@ -131,8 +131,6 @@ Routine Reel_Controller::FillReelv1(std::function<void()> playFallAudio) {
         playFallAudio();
     }
     co_await Wait(std::abs(longest - d) + 0.1f);
-    // A stopped fill rests a moment before the cascades.
-    if (state->immediateStop) co_await Wait(0.5);
 }
 
 Routine Reel_Controller::ReArrangeMatrix(const std::vector<std::vector<int>>& iconsToFill) {

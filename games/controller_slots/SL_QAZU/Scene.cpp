@@ -35,7 +35,7 @@ void BuildScene(Node& root) {
                    .channelsHeardUnderMute = true,
                    .muteRestoresChannels = true},
          // Sound and music are switched in the settings popup.
-         .interface = {.hud = {.hasSoundButton = false}},
+         .interface = {.hud = {.hasSoundButton = false}, .quitPopupSounds = true, .soundsOffHoldFocusMute = true},
          .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The planet and the satellite stand at the backdrop's edges, and the saucer, the alien and the comet at the free
     // plays'.

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   linkLogScenario,
   logged,
@@ -9,7 +10,6 @@ import {
   played,
   spin,
   timesOf,
-  untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
@@ -25,6 +25,12 @@ import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const info = (game) => game.text("SpinInfo");
+/** Steps until every spin asked has its answer heard: the request leaves as the reels begin to turn. */
+async function untilResult(game) {
+  const answers = () => game.log.filter(({ text }) => text.includes('"ResultData"') && text.includes("{")).length;
+  await game.until(() => answers() >= game.server.requests.length, { every: 0 });
+  await game.frames(1);
+}
 const lampsLit = async (game) => {
   const lit = [];
   for (let lamp = 0; lamp < 5; lamp++) if (await game.visible(`Lamp${lamp}/On`)) lit.push(lamp);
@@ -283,10 +289,10 @@ test("ten free plays: the award shows for 2 s, the free-spin look, no stake, and
   await spin(game, "free spins");
   await game.untilVisible("FreeSpinPopup");
   assert.equal(await game.text("FreeSpinPopup/Text"), "You are awarded 10 free plays.");
+  const requests = game.server.requests.length;
   near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup"))), 2, 0.1);
   assert.equal((await game.node("Background")).sprite, "backdrop-free");
   assert.equal(await game.visible("Lamps"), false);
-  const requests = game.server.requests.length;
   for (let play = 0; play < 9; play++) game.server.force("loss");
   await game.rest();
   assert.equal(game.server.requests.length, requests + 10);
@@ -682,4 +688,59 @@ test("entered in an upright window, the stage turns upright over 0.5 s, as every
   const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
   assert.ok(first > -80, `the first frame shows the stage at ${first}`);
   near(turned, 0.5, 0.05);
+});
+
+describe("the stop, the quit popup's click, and the sound out of focus", () => {
+  test("the spin is asked as the old symbols begin to fall out", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.equal(game.server.requests.length, 1);
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a stopped spin's button goes once the symbols are in, and the cascades wait half a second more", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.until(async () => !(await game.visible("Stop")), { within: 10, every: 0 });
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5, 0.05);
+    await game.rest();
+  });
+
+  test("the quit popup opens with one click, from its button or the back key", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    for (const open of [() => game.back(), () => game.tap("Exit")]) {
+      const clicks = played(game, "button").length;
+      await open();
+      await game.untilVisible("QuitPopup");
+      assert.equal(played(game, "button").length, clicks + 1);
+      await game.tap("QuitPopup/No");
+      await game.untilHidden("QuitPopup");
+    }
+  });
+
+  test("with the sounds switched off, the return of focus leaves the music silent too", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.tapThrough("Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+    const heard = async () => (await game.send("playing")).some(({ clip, volume }) => clip === "bg" && volume > 0);
+    assert.ok(await heard(), "the music goes on with the sounds off");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.frames(2);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.frames(2);
+    assert.equal(await heard(), false);
+  });
+
+  test("the free plays' music plays on after them", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "free spins");
+    for (let play = 0; play < 10; play++) game.server.force("loss");
+    await game.rest();
+    const playing = (await game.send("playing")).map(({ clip }) => clip);
+    assert.ok(playing.includes("fp") && !playing.includes("bg"), playing.join(", "));
+  });
 });

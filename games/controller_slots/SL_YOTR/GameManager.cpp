@@ -18,9 +18,12 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                                .betAsMoney = false,
                                .debitSeconds = 0.8f,
                                .moneyDecimals = 3,
+                               .requestsBeforeReels = true,
                                // A spin leaves the paytable and turbo at hand.
                                .spinLocksPaytable = false,
-                               .spinLocksTurbo = false}),
+                               .spinLocksTurbo = false,
+                               // A pressed stop stays in place, off, until the reels have landed.
+                               .stopPressHides = false}),
       slotManager(reels), PayLineCOntroller(paylines), messages(std::move(messages)), winPopup(winPopup), paytable(*ui),
       gamble(std::move(gamble)), autoSpin(autoSpin) {
     UpdatePlayerInfo(0);
@@ -29,6 +32,12 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
 void GameManager::Start() {
     Controller::GameManager::Start();
     BindGamble();
+    // Once every reel runs the state says nothing more, except how many free spins are left, and the spin is heard.
+    slotManager->whenRunning = [this] {
+        if (!state->isFreeSpin) SetGameState("");
+        slotManager->StopIconAnimation();
+        audio->Play("reelspin");
+    };
 }
 
 void GameManager::BindSpinButtons() {
@@ -108,12 +117,6 @@ void GameManager::StopLineShow() {
     iterativeRoutine = {};
 }
 
-Routine GameManager::BeforeLanding() {
-    // Once every reel runs the state says nothing more, except how many free spins are left.
-    if (!state->isFreeSpin) SetGameState("");
-    co_return;
-}
-
 Routine GameManager::OnSpinEnd() {
     audio->Stop("reelspin");
     if (!hasResult) {
@@ -157,8 +160,7 @@ Routine GameManager::OnSpinEnd() {
     }
 
     if (payload.winAmount <= 0) {
-        // A round that awards free spins is no loss, even when it pays nothing.
-        if (!freeSpin.isTriggered) SetGameState("better luck next time");
+        SetGameState("better luck next time");
         ShowAllWinLinesAtOnce();
         UpdatePlayerInfo(payload.winAmount);
         audio->Stop("win");
@@ -170,7 +172,8 @@ Routine GameManager::OnSpinEnd() {
         ReachesMultiple(payload.winAmount, bigWinFactor, CurrentTotalBet()), payload.winAmount));
     SetGameState(fmt::format("you Won: {} ", FormatFixed(payload.winAmount, 3)));
     ShowAllWinLinesAtOnce();
-    if (!state->isAutoSpin && !state->isFreeSpin && !state->turboMode && !freeSpin.isTriggered) {
+    // The line show of a round that awards free spins goes on through their opening, until the first of them starts.
+    if (!state->isAutoSpin && !state->isFreeSpin && !state->turboMode) {
         co_await Wait(0.8);
         slotManager->StopIconAnimation();
         PayLineCOntroller->ResetLines(true);

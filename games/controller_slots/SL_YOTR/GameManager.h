@@ -40,7 +40,6 @@ private:
     ResultData ReadResult(const Json& answer) override;
     void ReadPayload(const Json&) override {}
     void ResetWinAnimation() override;
-    Routine BeforeLanding() override;
     Routine OnSpinEnd() override;
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }

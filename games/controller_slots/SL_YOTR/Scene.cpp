@@ -33,7 +33,7 @@ void BuildScene(Node& root) {
                                      {"gamblewin", "wins"}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
-               .interface = {.hud = {.labelsSoundButton = true}},
+               .interface = {.hud = {.labelsSoundButton = true}, .lossHidesReconnection = true},
                .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The castle, the bat and the moon stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -25,7 +25,8 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
     Node& board = cabinet.board->AddChild("Reels", {.at = {0, 10}});
     SlotController& reels = board.Add<SlotController>(
         *cabinet.state, *cabinet.audio,
-        Controller::ReelOptions{.startSound = "", .stagger = 0.25f, .turboStagger = 0.125f, .startStagger = 0.1f});
+        Controller::ReelOptions{
+            .startSound = "", .stagger = 0.25f, .turboStagger = 0.125f, .startStagger = 0.1f, .turboPace = 0.5f});
     Picture(board, "Frame", {.size = {cell.x * reelCount + 96, cell.y * 3 + 84}, .sprite = "frame"});
     Node& strips = board.AddChild("Strips");
     const StripMotion motion{
@@ -72,7 +73,9 @@ SlotController& SlotController::Build(const Cabinet& cabinet) {
 
 int SlotController::RandomId(int) const { return Random::Range(0, 9); }
 
-void SlotController::PopulateSlotMatrix(const Matrix& matrix) {
+void SlotController::PopulateSlotMatrix(const Matrix& matrix) { answered = matrix; }
+
+void SlotController::LayResult(const Matrix& matrix) {
     Controller::SlotController::PopulateSlotMatrix(matrix);
     anticipation = CalculateDelay(matrix);
     if (state->turboMode) anticipation = {anticipation.beforeThird / 2, anticipation.beforeFifth / 2};
@@ -82,11 +85,18 @@ void SlotController::PopulateSlotMatrix(const Matrix& matrix) {
 }
 
 Routine SlotController::StartSpin() {
-    co_await Controller::SlotController::StartSpin();
-    audio->Play("reelspin");
+    answered.reset();
+    for (const Ref<Strip>& strip : strips) {
+        for (const Ref<SlotCell>& cell : strip->allImages) cell->Reset();
+        strip->InitializeTweening(state->turboMode ? options.turboPace : 1);
+        if (!state->immediateStop) co_await WaitUntil([this] { return state->immediateStop; }, options.startStagger);
+    }
+    if (state->immediateStop) co_await Wait(0.35);
+    if (whenRunning) whenRunning();
 }
 
 Routine SlotController::StopSpin() {
+    if (answered) LayResult(*std::exchange(answered, std::nullopt));
     const Anticipation waits = std::exchange(anticipation, {});
     DeActivateReelBorder();
     for (int reel = 0; reel < ReelCount(); ++reel) {

@@ -19,9 +19,12 @@ public:
     static SlotController& Build(const Cabinet& cabinet);
     using Controller::SlotController::SlotController;
 
+    /// Keeps the server's matrix, which the reels take as they begin to stop, once every reel runs.
     void PopulateSlotMatrix(const Matrix& matrix) override;
-    /// The spin is heard once every reel runs.
+    /// Starts the reels 0.1 s apart and ends 0.1 s after the last, without waiting for their first pass; a stop asked
+    /// meanwhile starts the rest at once, and the spin goes on 0.35 s later. `whenRunning` is told at its end.
     Routine StartSpin() override;
+    std::function<void()> whenRunning;
     /// Lands the reels 0.25 s apart (half that in turbo), and waits on the vampire and the human.
     Routine StopSpin() override;
 
@@ -47,12 +50,14 @@ public:
 
 private:
     int RandomId(int reel) const override;
+    void LayResult(const Matrix& matrix);
 
     Ref<Node> disableIconsPanel, lifted;
     std::array<Ref<Image>, 2> reel_border;
     std::array<Ref<Image>, 3> VHObjectsRed, VHObjectsBlue;
     std::vector<Ref<SlotIconView>> animatedIcons;
     Anticipation anticipation;
+    std::optional<Matrix> answered;
 };
 
 } // namespace Platform::Games::SL_YOTR

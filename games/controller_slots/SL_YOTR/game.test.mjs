@@ -9,7 +9,6 @@ import {
   open,
   played,
   spin,
-  untilResult,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
@@ -24,6 +23,12 @@ import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
+/** Steps until every request sent has its answer heard. */
+const untilResult = (game) =>
+  game.until(
+    () => game.log.filter(({ text }) => text.startsWith("result data")).length >= game.server.requests.length,
+    { every: 0 },
+  );
 
 test("the music switched back on while the game is away is heard at once, and stays on after its return", async (t) => {
   assert.deepEqual(await musicSwitchedOnAway(await open(t, "SL_YOTR")), { away: true, back: true });
@@ -116,18 +121,20 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
   await game.tap("BetPlus");
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "5", "the bet wraps to the first");
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
   await spin(game, "loss");
+  const tapped = game.time;
   assert.equal(await state(game), "Press Spin to Play");
+  await game.frames(1);
+  assert.equal(game.server.requests.length, 1, "the request leaves as the reels begin to turn");
   await game.step(0.4);
   assert.equal(played(game, "reelspin").length, 0, "the spin is heard once every reel runs");
-  // The reels start a tenth of a second apart, and the request leaves once the last one runs.
-  assert.equal(game.server.requests.length, 0);
   const halfway = await game.shownBalance();
   assert.ok(halfway < 100 && halfway > 95, `${halfway} counts down`);
   assert.match(await game.text("Balance/Value"), /^\d+\.\d{3}$/);
-  near(await game.timeUntil(() => game.server.requests.length > 0), 0.45, 0.08);
-  near(played(game, "reelspin")[0], game.time, 0.05);
-  await game.frames(2);
+  // The reels start a tenth of a second apart, and the spin goes on a tenth after the last, its answer still out.
+  await game.until(() => played(game, "reelspin").length > 0, { within: 2, every: 0 });
+  near(played(game, "reelspin")[0] - tapped, 0.5, 0.04);
   assert.equal(await state(game), "", "the state clears once every reel runs");
   await game.rest();
   assert.ok(
@@ -350,7 +357,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   const [{ children: popups }] = await game.tree("Popups");
   const shown = popups.map(({ name }) => name);
   assert.ok(shown.indexOf("FreeSpinPopup") > shown.indexOf("Backdrop"), shown.join(", "));
-  assert.equal(await state(game), "", "a round that awards free spins wishes no better luck");
+  assert.equal(await state(game), "better luck next time", "a round that pays nothing, free spins or not");
   assert.ok(await game.visible("Markers/Red2"), "red marks the vampire's row");
   assert.ok(await game.visible("Markers/Blue1"), "blue marks the human's row");
   near(await game.timeUntil(async () => !(await game.visible("FreeSpinPopup"))), 1.5, 0.1);
@@ -362,7 +369,7 @@ test("free spins: the pairs are marked and kept, the spins cost nothing, and a r
   await game.until(() => game.server.requests.length === paid + 5);
   await game.untilVisible("FreeSpinPopup");
   assert.equal(await game.text("FreeSpinPopup/Count"), "5");
-  assert.match(await state(game), /^Free Spins Remaining: \d$/, "a retrigger keeps the count of the spins left");
+  assert.equal(await state(game), "better luck next time", "a retrigger that pays nothing wishes it too");
   assert.equal(game.server.balance, balance, "free spins are not staked, and these win nothing");
   assert.ok(await game.visible("Markers/Red2"));
   assert.ok(await game.visible("Blood"), "the cell beside a pair splashes");
@@ -505,6 +512,48 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
     game.sounds.some(({ clip }) => clip === "reelstop"),
     "and the other sounds play",
   );
+});
+
+test("the reels turn twice as fast in turbo", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
+  const turns = async () => {
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.8);
+    let [count, last] = [0, (await game.node("Reels/Strips/Reel0/Strip")).position.y];
+    for (let frame = 0; frame < 60; frame++) {
+      await game.frames(1);
+      const y = (await game.node("Reels/Strips/Reel0/Strip")).position.y;
+      if (y > last + 200) count++;
+      last = y;
+    }
+    await game.rest();
+    return count;
+  };
+  near(await turns(), 1 / 0.3, 0.7);
+  await game.tap("TurboOff");
+  near(await turns(), 1 / 0.15, 0.7);
+});
+
+test("the lines of a round that wins free spins take turns through their opening", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  const lines = payLines(20);
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      answer.payload.winAmount = 0.5;
+      answer.payload.lineWins = [{ lineIndex: 0, positions: [0, 1, 2], lineWin: 0.5 }];
+    },
+  });
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 30 });
+  const row = `LineWin${lines[0][2]}`;
+  await game.until(async () => (await game.visible(row)) && (await game.text(`${row}/Value`)) === "0.500", {
+    within: 2,
+    every: 0,
+  });
+  await game.rest();
 });
 
 test("in turbo a win shows all its lines at once, and the anticipation waits half as long", async (t) => {
@@ -695,6 +744,7 @@ test("free spins tell how many are left, show no stop button and tease with no b
     stop ||= await game.visible("Stop");
     await game.step(0.1);
   }
+  seen.add(await state(game));
   await game.rest();
   for (let left = 7; left >= 0; left--) assert.ok(seen.has(`Free Spins Remaining: ${left}`), `${left} left`);
   assert.equal(border, false, "the vampire held on the second reel holds up no reel");
@@ -1058,4 +1108,52 @@ describe("the first layout", () => {
       near(turned, 0.5, 0.05);
     }
   });
+});
+
+describe("the balance and the win's timing", () => {
+  test("auto spin that the balance runs out on opens the low-balance popup, asks nothing more and ends", async (t) => {
+    const game = await open(t, "SL_YOTR", { before: (server) => (server.balance = 2.5) });
+    for (let spin = 0; spin < 5; spin++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.tap("AutoSpinPopup/Start");
+    await game.untilVisible("LowBalancePopup", { within: 30 });
+    await game.step(3);
+    assert.equal(game.server.requests.length, 2);
+    assert.equal(await game.visible("AutoStop"), false);
+    await game.tap("LowBalancePopup/text=OK");
+    await game.rest();
+    assert.ok(await game.tappable("Spin"));
+  });
+
+  test("a win bursts for 0.7 s once the reels rest, and then its popup opens", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const before = played(game, "reelstop").length;
+    await spin(game, "line win");
+    await game.untilVisible("WinPopup", { within: 20, every: 0 });
+    // The last reel lands in 0.25 s.
+    near(game.time - played(game, "reelstop").slice(before).at(-1), 0.25 + 0.6 + 0.1, 0.05);
+    await game.rest();
+  });
+});
+
+describe("the stop button", () => {
+  test("a pressed stop stays in place, off, until the reels have landed", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    game.server.fault("SPIN", { delay: 1000, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Stop"), (await game.node("Stop")).interactable], [true, false]);
+    await game.rest();
+    assert.equal(await game.visible("Stop"), false);
+  });
+});
+
+test("the fifth missed ping puts the reconnecting popup away as the disconnection popup opens", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup", { within: 20 });
+  await game.untilVisible("DisconnectPopup", { within: 20 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
 });

@@ -42,6 +42,7 @@ Slot::ClientOptions Options() {
         // The server's count of lines is told in the rules alone.
         .ui = {.showsLineCount = false,
                .readsFullscreen = true,
+               .logsFullscreen = true,
                .sounds = {.speed = "button",
                           .quit = "button",
                           .soundPanelOpen = "button",

@@ -1871,3 +1871,70 @@ describe("a second look at the free games and the respins", () => {
     await game.checkBalance();
   });
 });
+
+test("popups replace one another: the back key opens and closes the exit question, a drop or a server error takes over", async (t) => {
+  const game = await open(t);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), true);
+  await game.back();
+  await game.step(0.5);
+  assert.equal(await game.visible("QuitPopup"), false);
+  await game.back();
+  await game.step(0.5);
+  game.server.drop();
+  await game.frames(3);
+  assert.deepEqual([await game.visible("QuitPopup"), await game.visible("DisconnectPopup")], [false, true]);
+  await game.tap("DisconnectPopup/Ok");
+  await game.untilLeft();
+
+  const short = await launch(t, "SL_YUXI", { before: (server) => (server.balance = 0.5) });
+  await short.tap("Spin");
+  await short.untilTappable("ErrorPopup/Ok");
+  assert.equal(await short.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  short.server.socketError("Out of order");
+  await short.frames(3);
+  assert.equal(await short.text("ErrorPopup"), "Server Error Out of order Exit Game");
+  await short.tap("ErrorPopup/Ok");
+  await short.untilLeft();
+});
+
+test("a result whose id is written with a blank after its colon is no answer: the reels turn on until the real one", async (t) => {
+  const game = await open(t);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.5);
+  const rows = [1, 2, 3].map((id) => Array(5).fill(String(id)));
+  game.server.push(
+    "result",
+    `{"id": "ResultData","success":true,"matrix":${JSON.stringify(rows)},"player":{"balance":5},"payload":{"winAmount":0}}`,
+  );
+  await game.step(2);
+  assert.equal(await game.visible("SpinControls/Stop"), true);
+  assert.equal(await game.shownBalance(), 99);
+  await game.rest();
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("each full-screen report, the host's message or the platform's, is logged with its flag, and the change that it makes to the buttons once", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
+  await game.member("UIManager", "OnFullscreenChanged", "0");
+  await game.frames(2);
+  assert.deepEqual(
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("[UI]")),
+    [
+      "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+      "[UI] Button states synced to fullscreen: EXPANDED",
+      "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+      "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
+      "[UI] Button states synced to fullscreen: SHRINK",
+    ],
+  );
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+});

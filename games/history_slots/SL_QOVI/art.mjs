@@ -103,7 +103,7 @@ function slotHall({ main, second, accent, bare }, random) {
     bare
       ? []
       : [
-          // Beside the play area in landscape, and outside the portrait view's columns (420 to 1500).
+          // Beside the play area.
           seven(130, 705, 170, neon[0]),
           seven(250, 735, 140, neon[2]),
           bar(90, 905, 240, 88, neon[1]),
@@ -120,8 +120,8 @@ function slotHall({ main, second, accent, bare }, random) {
   ];
 }
 
-// Upright the slot machine stands beside the win readout and the die is left out, for the autoplay toggle.
-export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons, { rightCornerTaken: true });
+// The slot machine and the die stand in the one view that the game has, which a tall window turns.
+export const sceneryPlaces = art.inLandscapeAlone(art.clearOfSlotButtons);
 
 export default {
   title: "Neon Triple Seven",

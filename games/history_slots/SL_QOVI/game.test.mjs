@@ -747,3 +747,40 @@ describe("a second look", () => {
     await game.rest();
   });
 });
+
+test("details: a result without a balance takes its win on the balance shown, from which the stake is gone", async (t) => {
+  const game = await open(t);
+  game.server.force("one line");
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      delete answer.player.balance;
+      answer.payload.winAmount = 3;
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await game.text("Balance"), "BALANCE 101.00");
+});
+
+test("details: an init without lines or a bet multiplier stakes the bet on the lines that totalLines counts", async (t) => {
+  const game = await launch(t, "SL_QOVI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          delete init.gameData.lines;
+          init.gameData.totalLines = 30;
+          delete init.features.betMultiplier;
+        },
+        times: 1,
+      });
+    },
+  });
+  assert.equal(await game.text("BetControls/Bet/Value"), "1.50");
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.frames(1);
+  assert.equal(await game.text("Balance"), "BALANCE 98.50");
+  await game.rest();
+});

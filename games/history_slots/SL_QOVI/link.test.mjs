@@ -120,3 +120,11 @@ test("a pushed balance that does not read is told in the game's own words, and t
   );
   assert.equal(await game.text("Purse/Balance"), shown);
 });
+
+test("details: the disconnection notice takes the reconnection notice's place at once", async (t) => {
+  const game = await launch(t, "SL_QOVI");
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=4 / 5", { within: 15 });
+  await game.untilVisible("DisconnectPopup", { within: 5, every: 0 });
+  assert.equal(await game.visible("ReconnectPopup"), false);
+});

@@ -113,15 +113,11 @@ const velvetMoves = [
   ["bounce", 48],
 ].map(([motion, count]) => art.sequence("zeph", motion, { frames: count }));
 
-// Where the dancers and the mirror ball stand; in portrait one dancer beside the win readout, the other left out for
-// the autoplay toggle, and the ball a little further in and smaller, whole at the top left of the narrowest windows,
-// under the lines' readout and over the title where the window is tall enough.
-export const danceFloorPlaces = art
-  .besideSlotWinReadout(art.clearOfSlotButtons, { rightCornerTaken: true })
-  .map((place, index) => (index === 2 ? { ...place, spots: [place.spots[0], { x: 625, y: 170, size: 130 }] } : place));
+// Where the dancers and the mirror ball stand, in the one view that the game has, which a tall window turns.
+export const danceFloorPlaces = art.inLandscapeAlone(art.clearOfSlotButtons);
 
-// The free games' drum and dancer: in portrait the drum alone, beside the win readout.
-export const stagePlaces = art.besideSlotWinReadout(art.clearOfSlotButtons, { rightCornerTaken: true });
+// The free games' drum and dancer.
+export const stagePlaces = danceFloorPlaces;
 
 /** The free games' light tunnel: rings of neon that drift away into the dark over a mirrored floor. */
 function lightTunnel({ main, second, accent }, random) {

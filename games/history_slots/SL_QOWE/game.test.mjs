@@ -979,3 +979,77 @@ test("a landing bonus plays its frames a little larger than a cell, and its cell
   assert.ok(seen.frames > 0, "the bonuses play their frames as they land");
   await game.rest();
 });
+
+test("details: a win just short of thirty stakes is not celebrated", async (t) => {
+  const game = await open(t);
+  await spin(game, "one line", ({ payload }) => {
+    payload.currentWinning = 7.49;
+  });
+  await untilLanded(game);
+  for (let step = 0; step < 30; step++) {
+    assert.equal(await game.visible("WinPopup"), false);
+    await game.step(0.2);
+  }
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), "7.490");
+  await game.checkBalance();
+});
+
+test("details: the bet wraps from the first to the last and back, and a second init starts again from the first", async (t) => {
+  const game = await open(t);
+  const bet = () => game.text("Bet/Value");
+  assert.equal(await bet(), "0.25");
+  await game.tap("BetMinus");
+  await game.frames(2);
+  assert.equal(await bet(), "12.5");
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.equal(await bet(), "0.25");
+  await game.tap("BetPlus");
+  await game.frames(2);
+  assert.equal(await bet(), "0.5");
+  const entered = game.entered.length;
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  assert.equal(await bet(), "0.25");
+  assert.equal(game.entered.length, entered + 1);
+});
+
+test("details: effects switched off stay off through a loss of focus and its return, and the music comes back", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  await game.tap("SettingsPanel/Effects");
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  const heard = await musicVolume(game);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.2);
+  assert.equal(await musicVolume(game), 0);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.2);
+  assert.equal(await musicVolume(game), heard);
+  assert.deepEqual(await heardWhile(game, () => spin(game, "one line").then(() => game.rest())), []);
+});
+
+test("details: a wheel's credits within a hundredth of a segment's land on it; further off, the wheel says so, stands still and still pays", async (t) => {
+  for (const [value, matches] of [
+    [50.004, true],
+    [50.02, false],
+  ]) {
+    const game = await open(t);
+    game.server.force("unmatched wheel");
+    game.server.fault("SPIN", { edit: ({ features }) => (features.wheelBonus.result.value = value), times: 1 });
+    await game.tap("Spin");
+    await game.untilVisible("SwipeArea", { within: 15 });
+    const before = (await game.node("Stand/Wheel")).rotation;
+    await game.drag("SwipeArea", { y: 200 });
+    await game.step(2);
+    const turned = (await game.node("Stand/Wheel")).rotation !== before;
+    const told = game.log.some(({ text }) => text === "Could not find matching segment on main wheel!");
+    assert.deepEqual([turned, told], [matches, !matches], `${value}`);
+    await game.takeFaults();
+    await game.rest();
+    await game.checkBalance();
+  }
+});

@@ -37,8 +37,8 @@ const symbols = [
 /** A title card for a tier of big wins. */
 const tier = (text) => art.title({ text, size: [960, 270] });
 
-/** Where the desert's ground pieces stand: in landscape clear of the spin button, upright beside the win. */
-export const sceneryPlaces = art.besideSlotWinReadout(art.clearOfSlotButtons);
+/** Where the desert's ground pieces stand: clear of the spin button, in the one view that the game has. */
+export const sceneryPlaces = art.inLandscapeAlone(art.clearOfSlotButtons);
 
 export default {
   title: "Tumbleweed Bounty",

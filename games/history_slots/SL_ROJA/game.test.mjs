@@ -1204,3 +1204,85 @@ describe("the free spins' counter, at its edges", () => {
     assert.deepEqual(await shown(), [false, false, true]);
   });
 });
+
+test("details: a balance a cent short of the stake refuses the spin with its notice and asks nothing", async (t) => {
+  const game = await open(t);
+  await game.tap("BetPlus");
+  assert.equal(await game.text("BetControls/Bet/Value"), "4.00");
+  game.server.syncBalance(3.99);
+  await game.step(0.5);
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(sent(game, "SPIN").length, 0);
+  assert.equal(await game.shownBalance(), 3.99);
+});
+
+test("details: the history numbers a later page's rows on from the pages before, shortens ids and colours the results", async (t) => {
+  const game = await open(t);
+  const item = (betSlipNumber, winLoss, date = "2024-12-31T21:15:00Z") => ({
+    betSlipNumber,
+    gameMode: "BASE",
+    startingBalance: 10,
+    bet: 1,
+    winLoss,
+    balance: 10 + winLoss,
+    date,
+  });
+  const page = (number, items, totalWinLoss) => ({
+    id: "BetHistory",
+    success: true,
+    payload: {
+      betHistory: items,
+      pagination: { page: number, limit: 10, total: 12, totalBetAmount: 12, totalWinLoss, totalPages: 2 },
+    },
+  });
+  const lift = game.server.fault("BET_HISTORY", { body: page(1, [item("A_1", 1)], 0), times: 1 });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+  await game.untilTappable("HistoryPanel/BackToGame");
+  await game.step(0.4);
+  assert.equal((await game.node("TotalWinLoss/Value")).color, "#ffffffff");
+  lift();
+  game.server.fault("BET_HISTORY", {
+    body: page(2, [item("ABC_", 0), item("", -1, ""), item("ABCDEFGHIJKLM", 2)], -3),
+    delay: 500,
+    times: 1,
+  });
+  await game.tap("NextPage");
+  await game.tap("NextPage");
+  await game.step(1);
+  assert.equal(sent(game, "BET_HISTORY").length, 2, "a second press while the page comes asks again");
+  assert.deepEqual(await Promise.all([0, 1, 2].map(async (index) => (await row(game, index)).slice(0, 3))), [
+    ["11", "ABC_", "31/12/2024 21:15"],
+    ["12", "-", "-"],
+    ["13", "ABCDEFGHIJKL...", "31/12/2024 21:15"],
+  ]);
+  const [even, lost, won] = await Promise.all(
+    [0, 1, 2].map(async (index) => (await game.node(`HistoryRow${index}/WinLoss`)).color),
+  );
+  assert.deepEqual([even, lost], ["#ffffffff", "#ff5a52ff"]);
+  assert.ok(![even, lost].includes(won), `a win in ${won}`);
+  assert.deepEqual([await game.text("TotalWinLoss/Value"), await game.text("PageInfo")], ["-3.00", "2/2"]);
+  assert.equal((await game.node("TotalWinLoss/Value")).color, "#ff5a52ff");
+  assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [true, false]);
+});
+
+test("details: an init without features stakes a hundred times the bet and sells nothing, and a multiplier of 1 or less stakes the bet alone", async (t) => {
+  for (const [edit, stake, buys] of [
+    [(init) => delete init.features, "5.00", false],
+    [(init) => (init.features.betMultiplier = 0), "0.05", true],
+    [(init) => (init.features.betMultiplier = 3), "0.15", true],
+  ]) {
+    const game = await launch(t, "SL_ROJA", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+    assert.equal(await game.text("BetControls/Bet/Value"), stake);
+    // The button stands either way once loading is over; without the feature it only sounds.
+    await game.tap("BuyOpen");
+    await game.step(0.5);
+    assert.equal(await game.visible("BuyFreeSpinPanel"), buys, stake);
+  }
+});

@@ -100,6 +100,7 @@ Slot::ClientOptions Options() {
                .captionsLineCount = true,
                .usesSpaceKey = false,
                .readsFullscreen = false,
+               .fullscreenRefusal = "[Fullscreen] Ignored invalid browser state '{0}'. Expected '1' or '0'.",
                .autoPlayPanelClearsControls = true,
                .autoPlaySlideDuration = 0.6075f,
                .autoPlaySlideEase = Ease::InOutCubic,
@@ -123,6 +124,8 @@ Slot::ClientOptions Options() {
                    .reconnectionReplaces = true,
                    .disconnectedButton = "EXIT GAME",
                    .serverErrorTitle = "SERVER ERROR",
+                   // A server's error only closes; the disconnection and another device's login leave.
+                   .serverErrorLeaves = false,
                    .anotherDeviceTitle = "WARNING",
                    .leaveButton = "EXIT GAME",
                    .loadingTitle = "LOADING",

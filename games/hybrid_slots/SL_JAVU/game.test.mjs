@@ -1670,3 +1670,34 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     fromStake: false,
   });
 });
+
+test("a server's error says so over OKAY, which only closes: the game plays on", async (t) => {
+  const game = await open(t);
+  game.server.socketError("Out of order");
+  await game.step(0.5);
+  assert.equal(await game.text("ErrorPopup"), "SERVER ERROR Out of order OKAY");
+  await game.tap("ErrorPopup/Ok");
+  await game.untilHidden("ErrorPopup");
+  await game.step(1);
+  assert.equal(game.server.world.host.sessions.size, 1);
+  await game.play("loss");
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("a full-screen message other than 1 or 0 is warned of and changes nothing", async (t) => {
+  const game = await open(t);
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.frames(2);
+  const from = game.log.length;
+  await game.member("UIManager", "OnFullscreenChanged", "true");
+  await game.frames(2);
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [false, true]);
+  assert.deepEqual(
+    game.log.slice(from).map(({ level, text }) => [level, text]),
+    [["warning", "[Fullscreen] Ignored invalid browser state 'true'. Expected '1' or '0'."]],
+  );
+  game.takeFaults();
+  await game.member("UIManager", "OnFullscreenChanged", "0");
+  await game.frames(2);
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+});

@@ -817,3 +817,25 @@ describe("a second look at the link's liveness", () => {
     assert.ok((await heardNow(again)).music > 0);
   });
 });
+
+test("the wheel idles a turn in 8 s, spins a turn a second from 7 s, and idles again a second after its banner leaves", async (t) => {
+  const game = await start(t);
+  const turnedIn = async (seconds) => {
+    const before = (await game.node("Bonus/Wheel")).rotation;
+    await game.step(seconds);
+    return (await game.node("Bonus/Wheel")).rotation - before;
+  };
+  near(await turnedIn(2), -90, 1);
+  await spin(game, "wheel prize");
+  await game.untilVisible("BonusBanner", { within: 8, every: 0 });
+  // The idle turn goes on through the opening.
+  near(await turnedIn(1), -45, 1);
+  await game.until(() => heard(game, "wheel-turn"), { within: 7, every: 0 });
+  near(await turnedIn(0.5), -180, 2);
+  await game.untilHidden("BonusBanner", { within: 10, every: 0 });
+  assert.equal(await turnedIn(0.9), 0);
+  await game.step(0.2);
+  near(await turnedIn(1), -45, 1);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -18,7 +18,7 @@ JackpotPick::JackpotPick(Node& node, GameAudio& audio) : audio(audio), screen(no
     picked =
         Title(panel, "Picked", {.at = {0, 300}, .size = {1100, 90}, .text = "YOUR JACKPOT!", .fontSize = 70}).GetNode();
     Node& clock = panel.AddChild("Timer", {.at = {0, -300}, .size = {220, 90}});
-    Icon(clock, "Clock", {.at = {-50, 0}, .size = {70, 70}, .icon = "alarm-clock"});
+    this->clock = Icon(clock, "Clock", {.at = {-50, 0}, .size = {70, 70}, .icon = "alarm-clock"});
     timerText = Title(clock, "Seconds", {.at = {40, 0}, .size = {100, 80}, .text = "10", .fontSize = 70});
     for (int index = 0; index < 5; ++index) {
         const Vec2 at{float(index - 2) * 270, 10};
@@ -45,7 +45,11 @@ void JackpotPick::ShowPickJackpotScreen() {
     Tweens::Kill(*card);
     card->SetScale(0.9f);
     Tweens::Scale(*card, 1, 1).SetEase(Ease::OutQuad);
+    // The caption fades in as the panel grows.
     picking->SetActive(true);
+    Tweens::Kill(*picking);
+    picking->GetOrAdd<CanvasGroup>().alpha = 0;
+    Tweens::Fade(*picking, 1, 1);
     picked->SetActive(false);
     freeSpinsUntil->GetNode().SetActive(false);
     for (int index = 0; index < int(pinatas.size()); ++index) {
@@ -58,6 +62,8 @@ void JackpotPick::ShowPickJackpotScreen() {
         Tweens::PunchRotation(pinatas[index]->GetNode(), 6, 1.5f).SetLoops(-1).SetDelay(0.1f * float(index));
     }
     timerText->GetNode().Parent()->SetActive(true);
+    Tweens::Kill(*clock);
+    clock->SetColor(Color::White);
     audio->Play("insideJackpot");
     timer.Stop();
     timer = StartRoutine(PickTimer());
@@ -86,12 +92,12 @@ void JackpotPick::OnPinataSelected(int index) {
         pinata->GetNode().SetRotation(0);
     }
     Tweens::PunchScale(pinatas.at(index)->GetNode(), 0.2f, 0.4f);
+    Tweens::Fade(*clock, 0, 0.3f);
     audio->Play("choosedJackpot");
     PickJackpotSelected = true;
 }
 
 Routine JackpotPick::RevealJackpot(std::optional<std::string> goal, std::function<void()> launched) {
-    timerText->GetNode().Parent()->SetActive(false);
     std::vector<std::string_view> others(jackpotOrder.begin(), jackpotOrder.end());
     if (goal)
         if (const auto found = std::ranges::find(others, *goal); found != others.end()) others.erase(found);
@@ -120,9 +126,13 @@ Routine JackpotPick::RevealJackpot(std::optional<std::string> goal, std::functio
     co_await Tweens::Move(chosen, {0, -90}, 0.5f).SetEase(Ease::InOutCubic);
     for (int index = 0; index < int(reveals.size()); ++index)
         if (index != selected) reveals[index]->GetNode().SetActive(false);
+    // The captions cross-fade, and the free spins' words take the place of the timer.
+    timerText->GetNode().Parent()->SetActive(false);
     freeSpinsUntil->GetNode().SetActive(true);
-    picking->SetActive(false);
+    Tweens::Fade(*picking, 0, jackpotTextFadeDuration);
     picked->SetActive(true);
+    picked->GetOrAdd<CanvasGroup>().alpha = 0;
+    Tweens::Fade(*picked, 1, jackpotTextFadeDuration);
     co_await Wait(2);
     // The token takes the place of the picked tier, which leaves with the screen.
     Node& flying = token->GetNode();

@@ -27,6 +27,7 @@ public:
     static constexpr float pickJackpotTimerDuration = 10;
     static constexpr float jackpotLaunchHeight = 500;
     static constexpr float offscreenOffset = 1200;
+    static constexpr float jackpotTextFadeDuration = 0.4f;
     /// Where the token stays: in the red pinata's place, beside its meter.
     static constexpr Vec2 jackpotLanding = {-60, 446};
 
@@ -38,7 +39,7 @@ private:
     std::vector<Ref<Button>> pinatas;
     std::vector<Ref<Image>> reveals;
     Ref<Label> timerText;
-    Ref<Image> token, freeSpinsUntil;
+    Ref<Image> token, freeSpinsUntil, clock;
     RoutineHandle timer;
     int selected = -1;
 };

@@ -1260,3 +1260,124 @@ describe("a look from the middle", () => {
     assert.deepEqual(await counts(), ["1", "0", "3"]);
   });
 });
+
+test("the pick's caption fades in over 1 s as its panel grows, the clock fades out 0.3 s after the pick, and the picked caption fades in over 0.4 s", async (t) => {
+  const game = await start(t);
+  const alpha = async (name) => (await game.node(`PickJackpot/${name}`)).alpha;
+  await spin(game, "jackpot pick");
+  await game.untilVisible("PickJackpot/Picking", { within: 15, every: 0 });
+  near(await alpha("Picking"), 0, 0.1);
+  // Out-quad, the fades' own curve: three quarters of the way at half the time.
+  await game.step(0.5);
+  near(await alpha("Picking"), 0.75, 0.05);
+  await game.step(0.6);
+  near(await alpha("Picking"), 1, 0.01);
+  await game.tap("PickJackpot/Pinata2");
+  await game.step(0.15);
+  const clockAlpha = parseInt((await game.node("PickJackpot/Timer/Clock")).color.slice(7), 16) / 255;
+  near(clockAlpha, 0.25, 0.07);
+  await game.untilVisible("PickJackpot/Picked", { within: 10, every: 0 });
+  near(await alpha("Picked"), 0, 0.1);
+  await game.step(0.2);
+  near(await alpha("Picked"), 0.75, 0.05);
+  near(await alpha("Picking"), 0.25, 0.05);
+  await game.step(0.25);
+  near(await alpha("Picked"), 1, 0.01);
+  near(await alpha("Picking"), 0, 0.01);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the link bonus reveals its zones one by one, each with its multiplier, and asks its first respin 4.7 s after the grid shows", async (t) => {
+  const game = await start(t);
+  let zones;
+  shape(game, "SPIN", (answer) => {
+    answer.payload.winAmount = 0;
+    zones = answer.payload.linkBonusTargetZones;
+  });
+  await spin(game, "link bonus");
+  await game.untilVisible("LinkBonus", { within: 15, every: 0 });
+  const shown = game.time;
+  const asked = game.server.requests.length;
+  // The flicker takes 0.8 s; each zone 0.6 s of the circle and 0.3 s after it.
+  for (const [index, { position, zoneMultiplier }] of zones.entries()) {
+    const path = `LinkBonus/Cell${position[0]}_${position[1]}/Multiplier`;
+    await game.untilVisible(path, { within: 5, every: 0 });
+    near(game.time - shown, 1.4 + index * 0.9, 0.1);
+    assert.equal(await game.text(path), `${zoneMultiplier}x`);
+  }
+  // Then the glow for 0.5 s, the losing spin's pause of 0.2 s and the respin's own glow of 0.5 s.
+  await game.until(() => game.server.requests.length > asked, { within: 10, every: 0 });
+  near(game.time - shown, 4.7, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the wheel's popup shows its award in three decimals, and the spin that brought it counts the wheel answer's win", async (t) => {
+  const game = await start(t);
+  let award;
+  shape(game, "SPIN", (answer) => (answer.payload.winAmount = 0));
+  shape(game, "WHEELBONUS", (answer) => {
+    award = answer.payload.triggeredFeatures[0].awardValue;
+    answer.payload.winAmount = 3.25;
+  });
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame");
+  await spin(game, "wheel bonus");
+  await game.untilVisible("WheelBonus/WheelWin", { within: 40 });
+  assert.equal(await game.text("WheelBonus/WheelWin/Amount"), award.toFixed(3));
+  // The wheel leaves the reels' frame as it is.
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame");
+  await game.untilVisible("SpinWin", { within: 20 });
+  let last;
+  for (; await game.visible("SpinWin"); await game.frames(1)) last = await game.text("SpinWin/Amount");
+  assert.equal(last, "3.250");
+  await game.rest();
+});
+
+test("the pick frames the reels in red, shows the others' tiers dim beside the grown pick, and celebrates the award", async (t) => {
+  const game = await start(t);
+  let goal;
+  shape(game, "PICKJACKPOT", (answer) => {
+    goal = answer.payload.triggeredFeatures[0].goalJackpot;
+    answer.payload.triggeredFeatures[0].awardValue = 12.5;
+  });
+  await spin(game, "jackpot pick");
+  await game.untilTappable("PickJackpot/Pinata4", { within: 15 });
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame-red");
+  await game.tap("PickJackpot/Pinata1");
+  await game.untilVisible("PickJackpot/Reveal1", { within: 5, every: 0 });
+  // The fades take 0.5 s and the pick grows for 0.3 s.
+  await game.step(0.9);
+  const reveals = [];
+  for (let index = 0; index < 5; index++) reveals.push(await game.node(`PickJackpot/Reveal${index}`));
+  assert.deepEqual(
+    reveals.map(({ sprite }) => sprite).sort(),
+    ["grand", "major", "mega", "mini", "minor"].map((tier) => `jackpot/${tier}`),
+  );
+  assert.equal(reveals[1].sprite, `jackpot/${goal}`);
+  assert.deepEqual(
+    reveals.map(({ color }) => color.slice(7)),
+    ["66", "ff", "66", "66", "66"],
+  );
+  near(reveals[1].scale.x, 1.3, 0.01);
+  // The jackpot's celebration counts the pick's award, not what the free spins won.
+  await game.untilVisible("JackpotWin", { within: 60 });
+  let last;
+  for (; await game.visible("JackpotWin"); await game.frames(1)) last = await game.text("JackpotWin/Amount");
+  assert.equal(last, "12.500");
+  await game.rest();
+  assert.equal((await game.node("Reels/Frame")).sprite, "frame");
+  await game.checkBalance();
+});
+
+test("59 s out of focus keeps the link; 60 s loses it", async (t) => {
+  const game = await start(t);
+  await game.focus(false);
+  await game.step(59);
+  await game.focus(true);
+  await game.step(1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await game.focus(false);
+  await game.step(61);
+  assert.equal(await game.visible("DisconnectPopup"), true);
+});

@@ -641,3 +641,26 @@ describe("a second look", () => {
     assert.equal(await reels(), undefined);
   });
 });
+
+test("the trigger's title shows the run's logo 2.8 s on; the run's big win draws the content back to 0.7 from 1.7 s and restores it as it ends", async (t) => {
+  const game = await start(t);
+  game.server.force("free spins ending at 3 times the bet");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinTrigger", { within: 15, every: 0 });
+  // The split in 0.4 s, the count for 1 s, the flight in 0.6 s, a hold of 0.5 s and the fade in 0.3 s.
+  near(await game.timeUntil(() => game.visible("FreeSpinsLogo")), 2.8, 0.05);
+  // The celebration opens 1 s after it starts; the content shrinks from 0.7 s after that, for 0.5 s.
+  await game.untilVisible("BonusWinSequence", { within: 60, every: 0 });
+  const contentScale = async () => (await game.node("GameContent")).scale.x;
+  await game.step(0.65);
+  near(await contentScale(), 1, 0.001);
+  await game.step(0.6);
+  near(await contentScale(), 0.7, 0.001);
+  // It counts for 1.5 s and holds 1.5 s, then the content grows back over its last 0.5 s.
+  await game.step(1.7);
+  near(await contentScale(), 0.7, 0.001);
+  await game.untilHidden("BonusWinSequence", { within: 1, every: 0 });
+  near(await contentScale(), 1, 0.001);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -612,3 +612,20 @@ describe("the board bonus, from its record's edges", () => {
     assert.equal(await game.text("UniversalWinPopup/Amount"), "2.3");
   });
 });
+
+for (const [rollsCount, shown] of [
+  [5, "+5"],
+  [0, "+3"],
+]) {
+  test(`a board bonus starts with the init's ${rollsCount} rolls, or three when it gives none`, async (t) => {
+    const game = await open(t, CODE, {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: (init) => (init.features.checkersBonus.rollsCount = rollsCount) });
+      },
+    });
+    await spin(game, "board no win");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    assert.equal(await game.text("RollsLeft"), shown);
+  });
+}

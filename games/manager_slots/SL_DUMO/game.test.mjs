@@ -1136,3 +1136,42 @@ test("each layout applied is warned of with its size, its orientation and the ma
     [{ level: "warning", text: "[OrientationChange] Dimensions 720x1560, isLandscape: false, match: 0.4267" }],
   );
 });
+
+test("free spins whose answers carry no feature win end on the sum of their wins", async (t) => {
+  const game = await open(t);
+  const wins = [];
+  game.server.fault("SPIN", {
+    edit: (answer) => {
+      if (wins.length > 0 || answer.payload.isFreeSpinTriggered) wins.push(answer.payload.winAmount);
+      delete answer.features;
+    },
+  });
+  await startFeature(game, "free-spin trigger");
+  await game.untilVisible("FeatureWinFace", { within: 300 });
+  const sum = Math.round(wins.slice(1).reduce((total, win) => total + win, 0) * 1000) / 1000;
+  assert.ok(sum > 0, `the free spins won ${wins}`);
+  assert.equal(await game.text("FeatureWinFace/Amount"), String(sum));
+  await playOut(game, 300);
+});
+
+test("a win of 25 bets counts for 3.34 s: its big-win art at 5 bets, the dollars at 10, the huge art at its end", async (t) => {
+  const game = await open(t);
+  game.server.force("25x");
+  await game.tap("Spin");
+  await game.untilVisible("WinTypePopup", { within: 60 });
+  const opened = game.time;
+  const art = async () =>
+    (await game.visible("WinTypePopup/Tier"))
+      ? (await game.node("WinTypePopup/Tier/Art")).sprite.split("/")[0]
+      : "none";
+  const moments = {};
+  while (await game.visible("WinTypePopup")) {
+    const now = `${await art()} ${await game.visible("WinTypePopup/Dollar")}`;
+    moments[now] ??= game.time - opened;
+    await game.step(1 / 60);
+  }
+  near(moments["big-win-art false"], 0.67, 0.05);
+  near(moments["big-win-art true"], 1.34, 0.05);
+  near(moments["huge-win-art true"], 3.34, 0.05);
+  await playOut(game);
+});

@@ -313,3 +313,20 @@ describe("a second look at the explosions", () => {
     near(await game.timeUntil(() => game.visible("LineAmount1")), 2.4);
   });
 });
+
+test("a tall window of a desktop turns the interface by -90 degrees in its landscape layout; a phone's takes the portrait one", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(1080, 1920);
+  await game.step(0.5);
+  assert.deepEqual(
+    [(await game.node("OC/Stage")).rotation, await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
+    [-90, true, false],
+  );
+  await game.member("OrientationChange", "DeviceCheck", "some-MB-phone");
+  await game.step(0.5);
+  assert.deepEqual(
+    [(await game.node("OC/Stage")).rotation, await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
+    [0, false, true],
+  );
+});

@@ -566,3 +566,44 @@ test("in windows narrower than 16:9 the bare backdrop's moon stands whole betwee
   await checkHighOrbClear(await open(t, CODE), { high: bareMoon, selector: "Background" });
 });
 serverBalanceScenario("SL_KOJY", { win: "one line" });
+
+test("the speed button turns normal, turbo, quick and back, heard as the turbo's cue and then the plain click", async (t) => {
+  const game = await open(t, CODE);
+  const shown = async () => {
+    const speeds = [];
+    for (const speed of ["NormalSpeed", "TurboSpeed", "QuickSpeed"]) if (await game.visible(speed)) speeds.push(speed);
+    return speeds;
+  };
+  const turns = [];
+  for (let press = 0; press < 3; press++) {
+    const [speed] = await shown();
+    const mark = game.sounds.length;
+    await game.tap(speed);
+    await game.frames(2);
+    turns.push([speed, ...(await shown()), ...game.sounds.slice(mark).map(({ clip }) => clip)]);
+  }
+  assert.deepEqual(turns, [
+    ["NormalSpeed", "TurboSpeed", "turboActivate"],
+    ["TurboSpeed", "QuickSpeed", "turboActivate"],
+    ["QuickSpeed", "NormalSpeed", "uiButton"],
+  ]);
+});
+
+test("a symbol's pays in the rules are read from the most matching down to the first 0, at most in two decimals", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => {
+          init.uiData.paylines.symbols[0].multiplier = [0, 2, 0, 5.555, 10];
+          init.uiData.paylines.symbols[1].multiplier = [0, 0, 2, 5, 0];
+        },
+      });
+    },
+  });
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  assert.deepEqual(
+    [await game.text("RulesPanel/Pays0/Pays"), await game.text("RulesPanel/Pays1/Pays")],
+    ["5 10\n4 5.56", ""],
+  );
+});

@@ -45,6 +45,9 @@ Managed::ClientOptions GameOptions() {
                .amountFormat = "",
                .betFormat = "",
                // Auto play runs until it is stopped, from its own button; a hold of the spin button opens nothing.
+               // A press shrinks the bet and settings buttons to 0.8 in 0.2 s, and the pointer over them alone
+               // leaves them as they are.
+               .buttonScaling = {.pressed = 0.8f},
                .autoPlayPanel = false,
                // The music and the sound are switched on and off, and start on at every launch.
                .soundSwitches = true,

@@ -1,4 +1,5 @@
 import {
+  checkPressShrinks,
   endlessAutoSpinScenario,
   soundSwitchScenario,
   handOffLogScenario,
@@ -865,3 +866,6 @@ describe("a look from the middle", () => {
     await game.checkBalance();
   });
 });
+
+test("a press shrinks the bet and settings buttons to 0.8 in 0.2 s and its release brings them back; the pointer over them alone changes nothing", async (t) =>
+  checkPressShrinks(await open(t, "SL_QEJU")));

@@ -451,3 +451,19 @@ test("a pick of free games that the server books but whose answer cannot be read
     paid: false,
   });
 });
+
+test("a pushed balance of just the bet opens no low-balance popup, a cent less does, and a spin then refused opens it 0.2 s after the press", async (t) => {
+  const game = await open(t, "SL_QERN");
+  const bet = Number(await game.text("Bet/Value"));
+  game.server.syncBalance(bet);
+  await game.frames(3);
+  assert.equal(await game.visible("LowBalancePopup"), false);
+  game.server.syncBalance(bet - 0.01);
+  await game.frames(3);
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(0.5);
+  await game.tap("Spin");
+  near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0.2, 0.05);
+  assert.equal(spins(game), 0);
+});

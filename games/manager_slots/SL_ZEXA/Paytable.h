@@ -4,11 +4,11 @@
 
 namespace Platform::Games::SL_ZEXA {
 
-/// The rules page: each symbol's pays at the bet chosen now, each the server's factor times the bet per line, and
-/// the features; a tapped symbol's card says the same.
+/// The rules, on three pages: each symbol's pays at the bet chosen now, each the server's factor times the bet per
+/// line; the moons; and the features. A tapped symbol's card says the same.
 class Paytable : public Component {
 public:
-    Paytable(Node& page, const Managed::Client& client, SlotManager& slotManager);
+    Paytable(const Slot::RulePages& pages, const Managed::Client& client, SlotManager& slotManager);
 
     /// The symbols of the rows, from the top.
     static constexpr std::array rowSymbols{12, 8, 7, 5, 6, 4, 0, 1, 2, 3};

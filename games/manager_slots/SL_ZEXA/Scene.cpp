@@ -35,11 +35,17 @@ Managed::ClientOptions GameOptions() {
             .ui = {.rapidStopCooldown = 0,
                    .showsSpeedButton = false,
                    .countSeconds = 0.7f,
+                   // A press shrinks the bet and settings buttons to 0.8 in 0.2 s, and the pointer over them alone
+                   // leaves them as they are.
+                   .buttonScaling = {.pressed = 0.8f},
                    .betFormat = "F2",
                    .autoPlayPanel = false,
                    // The music and the sound are switched on and off, and start on at every launch.
                    .soundSwitches = true},
             .paytable = {.lastSymbolId = -1},
+            // Three pages, which the arrows turn round at once and without a sound.
+            .rulePages = 3,
+            .pageTurns = {.slides = false, .heard = false},
             .card = {.xSpacing = 300, .autoCloseDuration = 1.5f, .size = {340, 220}},
             // Its menu offers the paytable, the sound switches and the way out, and no guide.
             .hasGuide = false,
@@ -165,7 +171,7 @@ void BuildScene(Node& root) {
                                                                         .animationSlots = std::move(animationSlots)});
     bonus.BindRound([slot = Ref(&slotManager)] { return slot->Respin(); },
                     [slot = Ref(&slotManager)] { slot->ToggleFreeSpinUI(false, 0); });
-    root.Add<Paytable>(*client.rules, client, slotManager);
+    root.Add<Paytable>(*client.rulePages, client, slotManager);
 }
 
 } // namespace Platform::Games::SL_ZEXA

@@ -1,4 +1,5 @@
 import {
+  checkPressShrinks,
   endlessAutoSpinScenario,
   stopThroughAutoSpinScenario,
   stopThroughManualSpinScenario,
@@ -674,3 +675,39 @@ test("the moon and the howling wolf stand whole in the sky beside the reels, und
   const windows = [LANDSCAPE, ODD_WINDOWS["wide phone"], [1280, 800], ODD_WINDOWS.tablet, ODD_WINDOWS.square];
   await checkLandscapeSpotClear(game, howlSpot, windows, { selector: "MainBG", piece: "moon and wolf" });
 });
+
+test("the paytable opens on its first of three pages, and its arrows turn it round at once and silently", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const shown = async () => {
+    const pages = [];
+    for (const [page, text] of [
+      [1, "PAYS AT THE CURRENT BET"],
+      [2, "MOONS"],
+      [3, "HOLD AND WIN"],
+    ])
+      if (await game.visible(`RulesPanel/text=${text}`)) pages.push(page);
+    return pages;
+  };
+  const turn = async (arrow) => {
+    const mark = game.sounds.length;
+    await game.tap(`RulesPanel/${arrow}`);
+    await game.frames(1);
+    assert.deepEqual(game.sounds.slice(mark), []);
+    return shown();
+  };
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), [1]);
+  assert.deepEqual(await turn("PrevPage"), [3]);
+  assert.deepEqual(await turn("NextPage"), [1]);
+  assert.deepEqual(await turn("NextPage"), [2]);
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  assert.deepEqual(await shown(), [1]);
+  assert.deepEqual(await game.overflows("RulesPanel"), []);
+});
+
+test("a press shrinks the bet and settings buttons to 0.8 in 0.2 s and its release brings them back; the pointer over them alone changes nothing", async (t) =>
+  checkPressShrinks(await open(t, "SL_ZEXA")));

@@ -292,8 +292,8 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
     payload.scatter.winInCredits = 0;
   });
   await game.until(async () => stops(game).length === 5, { within: 30, every: 0 });
-  // The last reel settles, 2 s of scatters, then the card fades in for 0.5 s and holds for 3.
-  near(await untilShown(game, "FreeGamesCard"), 0.5 + 2, 0.15);
+  // The last reel lands over 0.665 s, 2 s of scatters, then the card fades in for 0.5 s and holds for 3.
+  near(await untilShown(game, "FreeGamesCard"), 0.665 + 2, 0.15);
   assert.equal(await game.text("FreeGamesCard/Card/FreeGamesCount"), "10");
   assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), "3");
   // Nothing turns until Start: the spin button stands, blocked, and no stop button.
@@ -313,9 +313,12 @@ test("three scatters: the card after 2 s, Start, free spins without a stake, and
   await game.until(() => game.server.requests.length === 2);
   assert.deepEqual(game.server.requests.at(-1).payload, { betIndex: 0, isFreeSpin: true });
   assert.equal(await game.shownBalance(), balance);
-  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 10 / 10");
+  // Each free game's start counts itself off.
+  const countedTo = (text) =>
+    game.until(async () => (await game.text("FreeGamesCounter")) === `FREE GAMES ${text}`, { within: 0.2, every: 0 });
+  await countedTo("9 / 10");
   await game.until(() => game.server.requests.length === 3, { within: 10 });
-  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 9 / 10");
+  await countedTo("8 / 10");
   // The free games' answers carry the balance, which waits for their end screen.
   await game.until(() => game.server.requests.length === 5, { within: 20 });
   assert.equal(await game.shownBalance(), balance);
@@ -439,8 +442,9 @@ test("a free game that retriggers adds five games and plays its scatters 2 s bef
   const landed = stops(game).length;
   await game.until(() => stops(game).length === landed + 5, { within: 30, every: 0 });
   const last = stops(game).at(-1);
+  // Once landed, the server's count of games left against the new total.
+  await game.until(async () => (await game.text("FreeGamesCounter")) === "FREE GAMES 14 / 15", { within: 3, every: 0 });
   await game.until(() => game.server.requests.length === 3, { within: 30 });
-  assert.equal(await game.text("FreeGamesCounter"), "FREE GAMES 14 / 15");
   const rings = game.sounds.filter(({ clip, time }) => clip === "scatter" && time >= last);
   assert.equal(rings.length, 1);
   assert.ok(game.time - rings[0].time >= 2, `the next free game came ${game.time - rings[0].time} s after the ring`);
@@ -1020,8 +1024,8 @@ test("winning wilds play their rigs in their pictures' place, started in the fra
   const rig = (cell) => `WinAnimations/Cell${cell}/WinRig`;
   const alpha = async (selector) => parseInt((await game.node(selector)).color.slice(7), 16) / 255;
   await game.until(async () => stops(game).length === 5, { within: 15, every: 0 });
-  // The wins wait a second once the reels have settled, about half a second after the last one's thud.
-  near(await game.timeUntil(() => game.visible(rig(0)), { every: 0 }), 1 + 0.5, 0.15);
+  // The wins wait a second once the reels have settled, 0.665 s after the last one's thud.
+  near(await game.timeUntil(() => game.visible(rig(0)), { every: 0 }), 1 + 0.665, 0.15);
   // In that same frame both wilds play, and the tree's frames have begun.
   for (const cell of [0, 1]) assert.equal((await game.node(rig(cell))).animation, "Jump");
   assert.equal(await game.visible(rig(2)), false);
@@ -1122,7 +1126,7 @@ test("the free games' backdrop fades in over half a second once their card stand
     return backdrop.visible === false ? 0 : parseInt(backdrop.color.slice(7, 9) || "ff", 16) / 255;
   };
   await awardOneEmptyFreeGame(game);
-  await game.untilVisible("FreeGamesCard", { within: 30 });
+  await game.untilVisible("FreeGamesCard", { within: 30, every: 0 });
   assert.equal(await game.visible("Scenery/FreeBackdrop"), false);
   // The card's own fade, then the backdrop's, easing in and out.
   await game.step(0.5 + 0.25);
@@ -1131,7 +1135,7 @@ test("the free games' backdrop fades in over half a second once their card stand
   assert.equal(await alpha(), 1);
   await game.untilTappable("SpinControls/Start", { within: 5 });
   await game.tap("SpinControls/Start");
-  await game.untilVisible("FreeGamesEnd", { within: 30 });
+  await game.untilVisible("FreeGamesEnd", { within: 30, every: 0 });
   assert.equal(await alpha(), 1);
   // A free game that won nothing still shows its win, not the wish of luck.
   assert.equal(await game.text("Win"), "0");
@@ -1458,4 +1462,39 @@ test("a pick's answer with a balance below zero leaves the balance at the last g
   await game.untilHidden("GiftPick");
   assert.equal(picks, 3);
   assert.equal(await game.shownBalance(), good);
+});
+
+test("details: a landing takes 0.665 s at every speed, and a trigger's scatters then play 2 s, or 1.5 s at turbo, before the free games' card", async (t) => {
+  for (const turbo of [false, true]) {
+    const game = await open(t, 1000);
+    if (turbo) await game.tapThrough("NormalSpeed");
+    await game.step(0.5);
+    await spin(game, "free spins", ({ payload }) => {
+      payload.winAmount = payload.totalWin = payload.totalWin - payload.scatter.winInCredits;
+      payload.scatter.winInCredits = 0;
+    });
+    // The last column's thud comes as its landing starts.
+    await game.until(async () => stops(game).length === 5, { within: 30, every: 0 });
+    near(await untilShown(game, "FreeGamesCard"), 0.665 + (turbo ? 1.5 : 2), 0.05);
+  }
+});
+
+test("details: the free games' card shows the init's multiplier of 1 as it stands, and 3 for one of 0", async (t) => {
+  for (const [winMultiplier, shown] of [
+    [1, "1"],
+    [0, "3"],
+  ]) {
+    const game = await launch(t, "SL_JOZA", {
+      before: (server) => {
+        server.balance = 1000;
+        server.fault("game:init", {
+          edit: (init) => (init.features.freeGames.winMultiplier = winMultiplier),
+          times: 1,
+        });
+      },
+    });
+    await spin(game, "free spins");
+    await game.untilVisible("FreeGamesCard", { within: 30 });
+    assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), shown, `${winMultiplier}`);
+  }
 });

@@ -116,6 +116,7 @@ test("the win sound fades out over 0.25 s as the big-win popup closes and as a s
     [1],
   );
   // One tap of its skip button ends the count and the wait, with the button's click as a popup closes.
+  await game.untilTappable("WinTypePopup/Skip", { within: 1, every: 0 });
   const tapped = game.sounds.length;
   await game.tap("WinTypePopup/Skip");
   assert.equal((await game.node("WinTypePopup/Plate/Amount")).text, "30");
@@ -1277,9 +1278,9 @@ test("a win is told a second after the reels have landed: its lines' sound, the 
     await game.until(async () => game.sounds.some(({ clip }) => clip === "win"), { within: 20, every: 0 });
     return game.sounds.find(({ clip }) => clip === "win").time - lastThud();
   };
-  // The last reel settles for half a second after its thud.
+  // The last reel lands over 0.665 s after its thud.
   const lines = await heardAfterLanding();
-  near(lines, 0.5 + 1, 0.05);
+  near(lines, 0.665 + 1, 0.05);
   near(await heardAfterLanding(({ payload }) => Object.assign(payload, { lineWins: [], winAmount: 0.5 })), lines, 0.05);
   await game.rest();
   game.sounds.length = 0;
@@ -1564,4 +1565,35 @@ describe("a second look at the link and the balance's pushes", () => {
     assert.equal(await other.visible("DisconnectPopup"), false);
     other.takeFaults();
   });
+});
+
+test("details: three golden cats without a server count give 7 free spins, and the stop never shows through them", async (t) => {
+  const game = await open(t);
+  await spin(game, "free spins", ({ payload }) => {
+    delete payload.scatter;
+    delete payload.freeSpinsRemaining;
+  });
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  assert.equal(await game.text("FreeSpinsPopup/Card/Count"), "7");
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.untilHidden("CatTransitionBlackScreen", { within: 10 });
+  const seen = [];
+  while (spins(game).length < 4) {
+    if (await game.visible("Stop")) seen.push(game.time);
+    await game.step(0.1);
+  }
+  assert.deepEqual(seen, [], "the stop shows in the free spins");
+  assert.equal(await game.tappable("Spin"), false);
+});
+
+test("details: a wild that lands in the base game leaves no copy over its cell", async (t) => {
+  const game = await open(t);
+  await spin(game, "loss", ({ payload }) => (payload.matrix[0][0] = "0"));
+  let copied = false;
+  await game.until(async () => {
+    copied ||= await game.visible("StickyWild0");
+    return game.tappable("Spin");
+  });
+  await game.step(1);
+  assert.equal(copied || (await game.visible("StickyWild0")), false);
 });

@@ -236,8 +236,8 @@ test("bombs go off only with a tumble win, each number flying into the banner", 
     return game.tappable("Spin");
   });
   assert.equal(revealed, false);
-  // The last round's multipliers went with it: this one has nothing to tell.
-  assert.equal(await status(game), "");
+  // This round tells nothing of its own, so the last round's word stands.
+  assert.equal(await status(game), `💣 MULTIPLIERS ACTIVATED: ${totalMultiplier}X!`);
 });
 
 test("a capped win leaves every figure at what the server paid: the top banner, the bar and a mega celebration", async (t) => {
@@ -1070,3 +1070,32 @@ test("the logo's shine loops through its 24 frames, a fifth of a second each", a
 
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_TOKRA", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bar/Bet/Value" }));
+
+test("details: with the ante on, a win's tier is counted against the bet the ante makes", async (t) => {
+  const game = await open(t, { balance: 300, betIndex: 9 });
+  await game.tap("AnteBet");
+  assert.equal(await game.text("Bar/Bet/Value"), "2.50");
+  // Twice the bet, but short of twice what the ante makes of it.
+  forceKept(game, "loss", (answer) => (answer.payload.grandTotalWin = 4.9));
+  await game.tap("Spin");
+  let celebrated = false;
+  await game.until(async () => {
+    celebrated ||= await game.visible("WinCelebration");
+    return game.tappable("Spin");
+  });
+  assert.equal(celebrated, false);
+  await celebratesFor(game, [[5, 3]]);
+  assert.equal(await game.shownBalance(), game.server.balance);
+});
+
+test("details: the mute button pressed on a sounding game mutes it and leaves the slider where it stands", async (t) => {
+  const game = await open(t);
+  await game.tap("Menu/Sound");
+  const heard = async () => (await game.playing()).some(({ volume }) => volume > 0);
+  await game.drag("SoundPanel/Volume", { x: -600 });
+  await game.tap("SoundPanel/Mute");
+  const level = await game.text("SoundPanel/Level");
+  assert.notEqual(level, "0");
+  await game.tap("SoundPanel/Mute");
+  assert.deepEqual([await game.text("SoundPanel/Level"), await heard()], [level, false]);
+});

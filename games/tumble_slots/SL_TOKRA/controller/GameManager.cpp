@@ -70,7 +70,7 @@ void GameManager::AttachControls() {
     ui.OnSoundFxChanged.Add(this, [](bool on) { WithAudio([on](AudioManager& audio) { audio.SetSfxEnabled(on); }); });
     ui.OnIntroScreenChanged.Add(this, [](bool on) { Preferences::SetInt("settings_intro_screen", on ? 1 : 0); });
     gridView->OnScatterAnticipationTriggered.Add(this, [this](int) {
-        ShowRoundStatus("🍭 3 SCATTERS! LOOKING FOR 4TH... 🍭");
+        uiManager->SetStatusMessage("🍭 3 SCATTERS! LOOKING FOR 4TH... 🍭");
         WithAudio([](AudioManager& audio) { audio.PlayTensionBuilder(); });
     });
 }
@@ -152,7 +152,7 @@ void GameManager::HandleErrorOccurred(const std::string& text) {
     UpdateHUD(false);
     // Free spins stand still after an error until the player asks for the next one.
     if (session.IsInFreeSpins && session.RemainingFreeSpins > 0) mainView->SetFreeSpinsIdle(true);
-    uiManager->SetStatusMessage(text);
+    ShowReason(text);
 }
 
 void GameManager::HandleRoundResultReceived(const RoundResult& result) {
@@ -178,7 +178,7 @@ void GameManager::HandleSpinClicked() {
     if (session.Balance < cost && !session.IsInFreeSpins) {
         // Autoplay ends first, so that its own empty status does not wipe the reason it ended.
         if (session.IsAutoplaying) StopAutoplay();
-        uiManager->SetStatusMessage("INSUFFICIENT BALANCE");
+        ShowReason("INSUFFICIENT BALANCE");
         mainView->UpdateSpinButtonVisuals();
         return;
     }
@@ -228,7 +228,7 @@ void GameManager::HandleBuyBonusRequested() {
 void GameManager::HandleBuyBonusConfirmed() {
     if (!session.IsIdle()) return;
     if (session.Balance < RoundHalfAway(session.BuyFeatureCost(), 6))
-        return uiManager->SetStatusMessage("INSUFFICIENT BALANCE FOR BUY FEATURE");
+        return ShowReason("INSUFFICIENT BALANCE FOR BUY FEATURE");
     session.State = GameState::Spinning;
     SendSpinRequest(session.BetAmount, false, true);
 }
@@ -250,17 +250,17 @@ void GameManager::HandleAutoplayStopped() {
 
 void GameManager::StopAutoplay() { HandleAutoplayStopped(); }
 
-void GameManager::ShowRoundStatus(const std::string& text) {
-    roundStatus = text;
+void GameManager::ShowReason(const std::string& text) {
+    reason = text;
     uiManager->SetStatusMessage(text);
 }
 
 void GameManager::SendSpinRequest(double bet, bool ante, bool bonusBuy) {
     gridView->ResetSlamStop();
-    // The last round's tumbles, scatters and multipliers are not this one's, nor the reason an earlier spin was refused
-    // or failed: a new spin starts without them. Autoplay's count of the rounds left, just set, stays.
-    if (!session.IsAutoplaying || uiManager->StatusMessage() == roundStatus) uiManager->SetStatusMessage("");
-    roundStatus.clear();
+    // The reason an earlier spin was refused or failed does not stand over this one, which may well succeed. What the
+    // last round told of its tumbles, scatters and multipliers stands until this one tells its own.
+    if (!reason.empty() && uiManager->StatusMessage() == reason) uiManager->SetStatusMessage("");
+    reason.clear();
     const double cost = RoundHalfAway(session.GetSpinCost(bet, ante, bonusBuy), 6);
     int counter = 0;
     if (session.IsInFreeSpins) {
@@ -303,7 +303,7 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
         audio.StopTensionBuilder();
     });
     if (result.ScatterCount >= 4) {
-        ShowRoundStatus(fmt::format("⭐ {} SCATTERS HIT! ⭐", result.ScatterCount));
+        uiManager->SetStatusMessage(fmt::format("⭐ {} SCATTERS HIT! ⭐", result.ScatterCount));
         co_await Wait(Wait04);
     }
 
@@ -325,7 +325,7 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
             count = first.Count;
             detail = fmt::format("{}X {} PAYS {}", count, ToUpper(SymbolName(symbol)), FormatFixed(payout, 2));
         }
-        ShowRoundStatus(fmt::format("TUMBLE #{} WIN: {}", index + 1, FormatFixed(step.StepWinAmount, 2)));
+        uiManager->SetStatusMessage(fmt::format("TUMBLE #{} WIN: {}", index + 1, FormatFixed(step.StepWinAmount, 2)));
         if (session.IsInFreeSpins && runningWin > 0) view.ShowTopTumbleWinBanner(paid(runningWin));
         view.SetTumbleStepWin(paid(runningWin), count >= 1 ? grid.GetSymbolSprite(symbol) : nullptr, count, payout,
                               detail);
@@ -334,7 +334,7 @@ Routine GameManager::PlayRoundSequence(RoundResult result) {
 
     if (!result.MultiplierBombs.empty() && runningWin > 0) {
         session.State = GameState::EvaluatingMultipliers;
-        ShowRoundStatus(fmt::format("💣 MULTIPLIERS ACTIVATED: {}X!", result.TotalMultiplier));
+        uiManager->SetStatusMessage(fmt::format("💣 MULTIPLIERS ACTIVATED: {}X!", result.TotalMultiplier));
         view.ShowTopTumbleWinBanner(paid(runningWin));
         co_await grid.PlayMultiplierBombRevealSequence(
             result.MultiplierBombs, [this, runningWin](int multiplier, Vec2 where, int running) {

@@ -45,8 +45,8 @@ private:
     void HandleAutoplayStopped();
 
     void SendSpinRequest(double bet, bool ante, bool bonusBuy);
-    /// A status of the round's own, which the next spin takes down unless another has replaced it.
-    void ShowRoundStatus(const std::string& text);
+    /// The reason a spin was refused or failed, which the next spin takes down unless another status has replaced it.
+    void ShowReason(const std::string& text);
     void RequestStop();
     void StopAutoplay();
     Routine PlayRoundSequence(RoundResult result);
@@ -62,7 +62,7 @@ private:
     Ref<BackendService> backendService;
     GameSession session;
     double lastDeductedSpinCost = 0;
-    std::string roundStatus;
+    std::string reason;
     int targetFrameRate = 60;
     RoutineHandle roundSequence;
 };
