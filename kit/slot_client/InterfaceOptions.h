@@ -90,6 +90,9 @@ struct InterfaceOptions {
     /// Each report of the full-screen state, the platform's or the host's message, is logged with its flag written
     /// "True" or "False", and each change it makes to the indicator too (kit/widgets' `LoggedFullscreen`).
     bool logsFullscreen = false;
+    /// The host's full-screen messages alone are logged so, and change the indicator only when they change the state;
+    /// the platform's reports set it, unlogged, each time.
+    bool logsFullscreenMessages = false;
     /// With it, a host's full-screen message other than "1" or "0" changes nothing and is warned of in these words,
     /// "{0}" the message.
     std::string fullscreenRefusal = {};

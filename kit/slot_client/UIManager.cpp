@@ -44,7 +44,10 @@ void UIManager::Attach(GameManager& game) {
     if (options.logsFullscreen)
         fullscreen.Follow(
             this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, false, options.readsFullscreen);
-    else FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
+    else if (options.logsFullscreenMessages) {
+        fullscreen.Shows([this](bool expanded) { SetExpandShrinkButtons(expanded); });
+        FollowFullscreen(this, [this](bool expanded) { fullscreen.Take(expanded); }, options.readsFullscreen);
+    } else FollowFullscreen(this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.readsFullscreen);
     UpdateWinDisplay(0);
 }
 
@@ -53,7 +56,7 @@ void UIManager::OnFullscreenChanged(std::string isFullscreen) {
         Log::Warning(fmt::runtime(options.fullscreenRefusal), isFullscreen);
         return;
     }
-    if (options.logsFullscreen) fullscreen.Report(isFullscreen);
+    if (options.logsFullscreen || options.logsFullscreenMessages) fullscreen.Report(isFullscreen);
     else SetExpandShrinkButtons(isFullscreen == "1");
 }
 

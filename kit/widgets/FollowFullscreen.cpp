@@ -31,4 +31,9 @@ void LoggedFullscreen::Report(const std::string& value) {
     Log::Info("[UI] Button states synced to fullscreen: {}", expanded ? "EXPANDED" : "SHRINK");
 }
 
+void LoggedFullscreen::Take(bool expanded) {
+    shown = expanded;
+    if (show) show(expanded);
+}
+
 } // namespace Kit

@@ -24,6 +24,10 @@ public:
     void Follow(Owner owner, std::function<void(bool)> show, bool reportsNow = true, bool readsNow = true);
     /// A report of the state, "1" when the window fills the screen.
     void Report(const std::string& value);
+    /// For a game that follows the platform itself and logs only the host's reports: `show` turns the indicators,
+    /// and `Take` shows a state as it is, unlogged and whatever was shown before.
+    void Shows(std::function<void(bool)> turn) { show = std::move(turn); }
+    void Take(bool expanded);
     bool Expanded() const { return shown.value_or(false); }
 
 private:

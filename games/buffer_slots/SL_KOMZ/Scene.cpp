@@ -28,6 +28,8 @@ Slot::ClientOptions Options() {
     // A window no wider than tall, a square one too, gets the portrait layout on any device, which the platform's
     // device code does not change; a change of layout is applied at once.
     options.orientation.tallWindow = TallWindow::Portrait;
+    // Each full-screen report, the platform's or the host's, is logged.
+    options.ui.logsFullscreen = true;
     options.orientation.hearsDevice = false;
     options.orientation.snapsLayoutChange = true;
     options.card = {.xSpacing = 290, .autoCloseDuration = 1.5f, .size = {340, 240}};

@@ -31,6 +31,8 @@ Slot::ClientOptions Options() {
     // One layout at its own design size in every window, only ever fitted to it, whatever the device: the platform's
     // device code is not heard.
     options.orientation.tallWindow = TallWindow::Fitted;
+    // Each full-screen report, the platform's or the host's, is logged.
+    options.ui.logsFullscreen = true;
     options.orientation.hearsDevice = false;
     return options;
 }

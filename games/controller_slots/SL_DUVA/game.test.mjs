@@ -621,7 +621,7 @@ test("details: a hand-off with an empty namespace plays on the default one", asy
   await game.checkBalance();
 });
 
-describe("a second look", () => {
+describe("the round's finer points", () => {
   test("a large win and balance keep two decimals without grouping, and the pay message the bare number", async (t) => {
     const game = await open(t, "SL_DUVA", { before: (server) => (server.balance = 12345.5) });
     assert.equal(await game.text("Balance/Value"), "12345.50");

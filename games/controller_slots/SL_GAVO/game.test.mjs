@@ -304,7 +304,7 @@ test("details: unhurried, the four reels land 0.6 s apart, each with its sound, 
   await game.checkBalance();
 });
 
-describe("details from the middle of the round", () => {
+describe("the round's finer points", () => {
   test("a press that slides off the spin button starts no auto spin, and its release still spins once", async (t) => {
     const game = await open(t, "SL_GAVO");
     game.server.force("loss");
@@ -422,7 +422,7 @@ describe("details of the amounts and auto spin's pace", () => {
   });
 });
 
-describe("a second look at the reels' pictures", () => {
+describe("the reels' pictures", () => {
   /** The symbol ids that the cells of each reel show, visible or not. */
   async function shown(game) {
     const ids = [];

@@ -468,7 +468,7 @@ test("details: the free spins' count says games while two or more are left, and 
   for (const [count, caption] of seen) assert.equal(caption, Number(count) < 2 ? "GAME LEFT" : "GAMES LEFT", count);
 });
 
-describe("a second look at the auto-spin panel under a mouse", () => {
+describe("the auto-spin panel under a mouse", () => {
   test("the panel stays open while the pointer goes from the button onto it, and one left while opening shuts once open", async (t) => {
     const game = await open(t, "SL_PEXU");
     await openAutoSpinPanel(game);

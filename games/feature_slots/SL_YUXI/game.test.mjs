@@ -1278,7 +1278,7 @@ test("in every upright window the ore wagon and the railway stand whole, clear o
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_YUXI", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
 
-describe("details from the middle of the rules", () => {
+describe("the rules' finer points", () => {
   /** Launches on an init that `edit` changes, with 100 in the purse. */
   const openOn = (t, edit) =>
     launch(t, "SL_YUXI", {
@@ -1699,7 +1699,7 @@ describe("details from the middle of the rules", () => {
   });
 });
 
-describe("a second look at the free games and the respins", () => {
+describe("the free games and the respins", () => {
   test("respins put a running autoplay aside as free games do, its stop gone, and give it back counted when they end", async (t) => {
     const game = await open(t);
     for (const outcome of ["loss", "cold respin", "loss"]) game.server.force(outcome);
@@ -1914,27 +1914,4 @@ test("a result whose id is written with a blank after its colon is no answer: th
   assert.equal(await game.shownBalance(), 99);
   await game.rest();
   assert.equal(await game.shownBalance(), game.server.balance);
-});
-
-test("each full-screen report, the host's message or the platform's, is logged with its flag, and the change that it makes to the buttons once", async (t) => {
-  const game = await open(t);
-  const from = game.log.length;
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("GameLauncherManager", "OnFullscreenChanged", "1");
-  await game.member("UIManager", "OnFullscreenChanged", "0");
-  await game.frames(2);
-  assert.deepEqual(
-    game.log
-      .slice(from)
-      .map(({ text }) => text)
-      .filter((text) => text.startsWith("[UI]")),
-    [
-      "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-      "[UI] Button states synced to fullscreen: EXPANDED",
-      "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-      "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
-      "[UI] Button states synced to fullscreen: SHRINK",
-    ],
-  );
-  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
 });

@@ -580,7 +580,7 @@ test("the slot machine and the die stand at the backdrop's edges only in windows
 test("a malformed size from the platform is warned of once its wait is over; an empty one drops the size still waiting, unlogged", async (t) =>
   checkMalformedSizes(await open(t), { empty: "dropped" }));
 
-describe("a second look", () => {
+describe("the round's finer points", () => {
   test("amounts are written with two decimals and no grouping: the stake, a pushed balance and a win", async (t) => {
     const game = await launch(t, "SL_QOVI", {
       before: (server) => {

@@ -698,7 +698,7 @@ describe("the peg board at the edges of its rules", () => {
   });
 });
 
-describe("the peg-drop link, its balls in the air and its controls, from the middle of their rules", () => {
+describe("the peg-drop link, its balls in the air and its controls", () => {
   test("pongs that stop: the reconnecting popup at the second miss, the link lost at the fifth; a late pong sends no ping", async (t) => {
     const game = await launch(t, "OT_DRUMY");
     game.server.fault("game:ping", { silence: true });

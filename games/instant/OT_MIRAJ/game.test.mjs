@@ -221,7 +221,7 @@ test("a later init sets the split back to the middle, and keeps the player's sta
   assert.equal(await game.text("BlueSide/Preview"), `WIN ${(Number(stake) * 2).toFixed(2)}`);
 });
 
-describe("details from the middle of the round", () => {
+describe("the round's finer points", () => {
   test("a loss leaves the win panel hidden and the win at 0.00, with the result's balance", async (t) => {
     const game = await launch(t, "OT_MIRAJ");
     game.server.force({ randomValue: 80 });

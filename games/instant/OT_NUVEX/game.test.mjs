@@ -389,7 +389,7 @@ test("the exit question closed over the settings takes the backdrop with it, but
   assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });
 
-describe("a second look at a run's stop", () => {
+describe("a run's stop", () => {
   test("Stop pressed in the pause between a run's rounds brings Bet back at once and asks for no more", async (t) => {
     const game = await launch(t, "OT_NUVEX");
     game.server.force("loss");

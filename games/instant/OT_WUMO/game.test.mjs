@@ -598,7 +598,7 @@ describe("the levels' roads, a step's timings, the barriers, the covers and the 
   });
 });
 
-describe("the crossing's link, its requests, its popups and its lanes, from the middle of their rules", () => {
+describe("the crossing's link, its requests, its popups and its lanes", () => {
   const played = (game, clip) => game.sounds.filter((sound) => sound.clip === clip).map(({ time }) => time);
   /** The lanes shown, each with the parts of it that show. */
   const lanes = async (game) => (await game.tree("MovableRoad"))[0].children.filter(({ name }) => name === "Lane");

@@ -168,7 +168,7 @@ test("the count's extra time takes each band's upper edge into that band", async
   }
 });
 
-describe("a closer look at the round's edges", () => {
+describe("the round's edges", () => {
   const played = (game, since) => game.sounds.slice(since).map(({ clip }) => clip);
 
   test("a win pulses its label, sounds once, and the car shrinks to the horizon", async (t) => {
@@ -294,7 +294,7 @@ test("the exit question closed over the settings takes the backdrop with it, but
   assert.deepEqual(await backdropAfterQuestion(game, loseLink), [true, true]);
 });
 
-describe("a second look at the messages and the win label", () => {
+describe("the messages and the win label", () => {
   test("an init without its game data enters nothing, one without a player is warned of, and so is an unknown id", async (t) => {
     const game = await launch(t, "OT_ZENTI");
     const gameData = { bets: [0.5, 1], houseEdge: 0.01, multipliers: [1.5, 3] };

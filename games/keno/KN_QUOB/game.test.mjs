@@ -178,7 +178,7 @@ test("auto-play rests 1.5 s after each draw's balance and offers no reset until 
   assert.ok(await game.visible("Reset"));
 });
 
-describe("a closer look at the draw and its sounds", () => {
+describe("the draw and its sounds", () => {
   const heard = async (game) =>
     (await game.playing())
       .filter(({ clip, volume }) => volume > 0 && ["music", "draw"].includes(clip))
@@ -311,7 +311,7 @@ describe("a closer look at the draw and its sounds", () => {
   });
 });
 
-describe("a second look at the draw's sounds and its close", () => {
+describe("the draw's sounds and its close", () => {
   const clips = (game, from, name) => game.sounds.slice(from).filter(({ clip }) => clip === name).length;
   const mainOn = async (game, name) => (await game.playing()).some(({ clip }) => clip === name);
 

@@ -285,7 +285,7 @@ describe("details of the mines round", () => {
   });
 });
 
-describe("a second look at the auto-bet run", () => {
+describe("the auto-bet run", () => {
   test("a stop press frees the settings and the grid while the last round finishes, a stop limit the grid", async (t) => {
     for (const stop of ["press", "limit"]) {
       const game = await start(t);

@@ -271,7 +271,7 @@ describe("details of the keno draw", () => {
   });
 });
 
-describe("a second look at the ball flights", () => {
+describe("the ball flights", () => {
   test("the first ball flies the long track in 1.75 s, the thirteenth the short one in 0.9 s", async (t) => {
     const game = await launch(t, "KN_ZOTU");
     await pick(game, 7);

@@ -576,7 +576,7 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
 test("a malformed size from the platform is warned of 0.2 s later and changes nothing; an empty one drops the size still waiting, unwarned", async (t) =>
   checkMalformedSizes(await start(t), { empty: "dropped", wait: 0.2 }));
 
-describe("the middle of the rules: the balance at the bet, a second init, the wheel's empty index and the celebration's taps", () => {
+describe("the balance at the bet, a second init, the wheel's empty index and the celebration's taps", () => {
   test("a balance equal to the total bet spins; a thousandth under opens the low-balance popup and asks nothing", async (t) => {
     for (const [balance, spun] of [
       [0.5, true],
@@ -748,7 +748,7 @@ describe("the middle of the rules: the balance at the bet, a second init, the wh
   });
 });
 
-describe("a second look at the wheel's set-up", () => {
+describe("the wheel's set-up", () => {
   test("a later init's wheel shows from the next bonus or bet change, not at once", async (t) => {
     const prizes = async (game) => {
       const shown = [];
@@ -773,7 +773,7 @@ describe("a second look at the wheel's set-up", () => {
   });
 });
 
-describe("a second look at the link's liveness", () => {
+describe("the link's liveness", () => {
   test("unanswered pings open the reconnection popup at the third, 6 s on, and lose the link at the fifth, 10 s on", async (t) => {
     const game = await start(t);
     const pings = () => game.server.received("ping").length;

@@ -1010,7 +1010,7 @@ test("the low balance and the link's popups open over what is open and put nothi
   await checkNothingGivesWay(await start(t), await start(t, 0.01), { lostWithin: 40 });
 });
 
-describe("a second look", () => {
+describe("the round's finer points", () => {
   test("the link bonus's total counts the payload's prizes when its feature names no cells, and ends on the server's award", async (t) => {
     const game = await start(t);
     // The last respin locks two cells that no respin locked before, and these alone.
@@ -1153,7 +1153,7 @@ describe("a second look", () => {
   });
 });
 
-describe("a closer look at the link bonus's respins", () => {
+describe("the link bonus's respins", () => {
   test("a respin's symbol that is no symbol of the game shows the empty look with its prize, and the bonus plays on", async (t) => {
     const game = await start(t);
     let planted = false;
@@ -1183,7 +1183,7 @@ describe("a closer look at the link bonus's respins", () => {
   });
 });
 
-describe("a look from the middle", () => {
+describe("the features' finer points", () => {
   test("a jackpot symbol without a multiplier shows 0.00 on both boards, and a later one of the same id counts", async (t) => {
     const game = await launch(t, "SL_MIRU", {
       before: (server) =>

@@ -173,7 +173,7 @@ test("each spin logs its bet index alone, before the request that carries it", a
   ]);
 });
 
-describe("a closer look at the figures, the sound and the rounds", () => {
+describe("the figures, the sound and the rounds", () => {
   test("the balance and the win have three decimals, the bets as they stand, and the stake leaves at once", async (t) => {
     const game = await start(t);
     const readouts = async () =>
@@ -271,7 +271,7 @@ describe("a closer look at the figures, the sound and the rounds", () => {
   });
 });
 
-describe("a second look at the pay table and the traced lines", () => {
+describe("the pay table and the traced lines", () => {
   test("the pay table's amounts are the plain products at the smallest bet, and follow a bet step", async (t) => {
     const game = await start(t);
     const pays = async () => {

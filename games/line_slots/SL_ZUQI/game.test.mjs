@@ -542,7 +542,7 @@ test("the low balance and the link's popups open over what is open and put nothi
   await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });
 
-describe("a second look", () => {
+describe("the round's finer points", () => {
   test("a pushed balance is written in three decimals without grouping; one below the total bet opens the low-balance popup", async (t) => {
     await pushedBalanceInThreeDecimals(await start(t));
   });

@@ -806,7 +806,7 @@ test("the balance drops trailing zeros, chips and stacks are short from 10k on, 
   await game.screenshot(t.shot("win.png"));
 });
 
-describe("the room's small rules, from the middle of its screens", () => {
+describe("the room's small rules", () => {
   /** On the home screen, with the four rooms' buttons. */
   async function atHome(t, before = () => {}) {
     const game = await launch(t, "ML_JEVO", { ready: false, before });

@@ -108,7 +108,7 @@ describe("details of the table", () => {
   });
 });
 
-describe("a second look at the dealt cards", () => {
+describe("the dealt cards", () => {
   const card = (rank, suit) => ({ rank, suit, color: /HEARTS|DIAMONDS/.test(suit) ? "red" : "black" });
   const ranks = ["A", "2", "3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K"];
 
@@ -147,7 +147,7 @@ describe("a second look at the dealt cards", () => {
   });
 });
 
-describe("a look at the bet limits", () => {
+describe("the bet limits", () => {
   test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
     assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUV"), {
       casual: ["Andar 10 - 4000", "Bahar 10 - 5000", "1 - 5 Cards 10 - 1234", "41 or more 10 - 0"],

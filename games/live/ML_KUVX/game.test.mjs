@@ -46,7 +46,7 @@ test("in windows narrower than 16:9 the bare backdrop's moon stands whole betwee
   await checkHighOrbClear(await launch(t, "ML_KUVX"), { high: bareMoon, selector: "Background" });
 });
 
-describe("a closer look at the betting time and the chips", () => {
+describe("the betting time and the chips", () => {
   const seated = async (t, balance = 1000, level = "casual") => {
     const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = balance) });
     table.room = table.server.session.shared.room(level);
@@ -185,7 +185,7 @@ describe("a closer look at the betting time and the chips", () => {
   });
 });
 
-describe("a second look at the table", () => {
+describe("the table", () => {
   test("an andar win on the second card pays onto first-card andar first, and shows the player's payout there", async (t) => {
     assert.deepEqual(await firstCardWinStakes(t, "ML_KUVX"), { andar: ["10", "100"], first_1_andar: ["300", "200"] });
   });
@@ -215,7 +215,7 @@ describe("a second look at the table", () => {
   });
 });
 
-describe("a look at the bet limits", () => {
+describe("the bet limits", () => {
   test("the limit rows follow the server's option order, whole, and a minimum in thousands leaves the maxima in digits", async (t) => {
     assert.deepEqual(await limitRowsOutOfOrder(t, "ML_KUVX"), {
       casual: ["Andar 10 - 4000", "Bahar 10 - 5000", "1 - 5 Cards 10 - 1234", "41 or more 10 - 0"],

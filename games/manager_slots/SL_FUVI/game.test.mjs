@@ -280,7 +280,7 @@ test("the zombie and the virus beside the reels stand whole in the window and cl
   assert.deepEqual(faults, []);
 });
 
-describe("a second look at the explosions", () => {
+describe("the explosions", () => {
   test("a virus and a medical kit in one round blast together with one sound, each turning its own neighbours", async (t) => {
     const game = await open(t, "SL_FUVI");
     await spin(game, "both explosions");

@@ -822,7 +822,7 @@ describe("the bonus's end, at its rules' edges", () => {
   });
 });
 
-describe("a look from the middle", () => {
+describe("the round's finer points", () => {
   test("a balance of exactly the bet spins, and shows 0 until the answer", async (t) => {
     const game = await open(t, "SL_QEJU", { before: (server) => (server.balance = 1) });
     assert.equal(await game.text("Bet/Value"), "1");

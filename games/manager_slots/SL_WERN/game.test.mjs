@@ -563,7 +563,7 @@ test("a large win's rays end before the window's edges in every shape of window"
 });
 serverBalanceScenario("SL_WERN", { win: "one line" });
 
-describe("the coin whirl's details from the middle of its rules", () => {
+describe("the coin whirl's details", () => {
   test("the popup's tiers at their edges: 5 bets sound big unshaded, 10 shade without a picture, past 20 and at 30 huge", async (t) => {
     const game = await open(t, "SL_WERN");
     const shown = async () => [

@@ -31,6 +31,8 @@ Slot::ClientOptions Options() {
     };
     // Free games' wins reach the balance readout as their end screen is taken, and the gift pick's answers at the take.
     options.ui.balanceWaits = Slot::BalanceWait::Features;
+    // Each full-screen report, the platform's or the host's, is logged.
+    options.ui.logsFullscreen = true;
     options.orientation.capitalisedFlags = true;
     return options;
 }

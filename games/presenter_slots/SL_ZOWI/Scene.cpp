@@ -58,6 +58,8 @@ Slot::ClientOptions Options() {
     };
     // Free games' wins reach the balance readout as they end.
     options.ui.balanceWaits = Slot::BalanceWait::FreeSpins;
+    // Each full-screen report, the platform's or the host's, is logged.
+    options.ui.logsFullscreen = true;
     return options;
 }
 

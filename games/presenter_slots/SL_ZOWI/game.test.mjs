@@ -1455,7 +1455,7 @@ test("a roll's answer with a balance below zero leaves the balance at the last g
   assert.equal(await game.text("Balance"), `BALANCE : ${good}`);
 });
 
-describe("a second look at the link and the balance's pushes", () => {
+describe("the link and the balance's pushes", () => {
   test("the ping readout tells a pong's round trip in whole milliseconds, and -- ms once the link is lost", async (t) => {
     const game = await open(t);
     game.server.fault("game:ping", { delay: 250 });

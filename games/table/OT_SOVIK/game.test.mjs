@@ -444,7 +444,7 @@ test("the balance and the win are written with two decimals, the chips short, th
   }
 });
 
-describe("a second look at the table", () => {
+describe("the table", () => {
   test("each tool's hover text is its own, and a popup's follows its state once pressed", async (t) => {
     const game = await start(t);
     const hint = () => game.text("HoverText/Value");

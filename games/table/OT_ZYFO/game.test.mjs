@@ -398,7 +398,7 @@ test("amounts are written with two decimals and grouped, the chips as the number
   }
 });
 
-describe("a second look at the settlement", () => {
+describe("the settlement", () => {
   test("a final deal that pays is shown as a win whatever its word, and a missing multiplier reads x0", async (t) => {
     const game = await start(t);
     let paid;

@@ -517,7 +517,7 @@ describe("the result's chips and the bet buttons, at their edges", () => {
   });
 });
 
-describe("a second look at the popups' backdrop", () => {
+describe("the popups' backdrop", () => {
   test("the quit popup closed over the disconnection notice leaves the backdrop with the notice", async (t) => {
     const game = await start(t);
     game.server.fault("game:ping", { silence: true });

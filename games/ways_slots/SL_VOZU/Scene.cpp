@@ -16,6 +16,8 @@ Slot::ClientOptions Options() {
         .ui = {.linesCaption = "WAYS",
                .usesSpaceKey = false,
                .readsFullscreen = true,
+               // The host's full-screen messages are logged; the platform's reports set the buttons unlogged.
+               .logsFullscreenMessages = true,
                .pagesRewind = false,
                .sounds = {.speed = "button",
                           .quit = "button",
