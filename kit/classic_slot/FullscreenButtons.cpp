@@ -7,6 +7,10 @@
 
 namespace Kit::Classic {
 
+void LogFullscreenCallback(const std::string& value, bool expanded) {
+    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", value, expanded ? "True" : "False");
+}
+
 void FullscreenButtons::Start(Component& owner) {
     SetExpandShrinkButtons(Screen::IsFullscreen());
     Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(

@@ -6,6 +6,10 @@ namespace Kit::Classic {
 
 class Interface;
 
+/// The `InterfaceOptions::fullscreenLog` of the five-reel classics: "[UI] OnFullscreenChanged callback:
+/// isFullscreen=1, newState=True", with the value received and the state as "True" or "False".
+void LogFullscreenCallback(const std::string& value, bool expanded);
+
 /// The expand and shrink buttons, which only show whether the host is full screen, and the log of its reports.
 class FullscreenButtons {
 public:

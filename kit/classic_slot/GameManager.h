@@ -167,8 +167,8 @@ protected:
         /// For a win that is not big, once the readouts show it.
         std::function<void()> onWin = {};
         /// Where given, a win that is not big keeps the round `ShowingWin` until the reels' first phase has shown, and
-        /// the controls come back after it, or at once without a win, when this says so; otherwise they come back as
-        /// the win shows.
+        /// the controls come back after it (the spin button shows meanwhile, unusable but in autoplay), or at once
+        /// without a win, when this says so; otherwise they come back as the win shows.
         std::function<bool()> controlsAfterWins = {};
     };
     /// Shows the pending result and its wins, then `SpecialFeatures`.

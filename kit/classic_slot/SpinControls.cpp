@@ -66,6 +66,9 @@ void SpinControls::Bind() {
 }
 
 void SpinControls::SetSpinStopButtonStates(bool spinning, bool interactable) {
+    // While a win holds the round (`RoundOptions::controlsAfterWins`), the button shows but takes no press, unless
+    // autoplay makes it the way to end the run.
+    if (ui.game->State() == GameState::ShowingWin && !ui.game->autoPlay.IsAutoPlaying()) interactable = false;
     if (ui.options.oneSpinButton) {
         // A mode that the game set stays until it sets another.
         if (IsExplicitMode(spinButtonMode)) return ui.spinButton.SetInteractable(interactable);

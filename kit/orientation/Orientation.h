@@ -56,6 +56,8 @@ struct OrientationOptions {
     std::string_view modeLog = "[OrientationChange] Dimensions: {0}x{1}, Mode: {2}, isLandscape: {3}, isMobile: {4}";
     /// The flags of `modeLog` written "True" and "False" instead of "true" and "false".
     bool capitalisedFlags = false;
+    /// For `OrientationChange`: the line logged at each `DeviceCheck`; "{}" stands for the code. Empty for none.
+    std::string_view deviceLog = "[OrientationChange] Device detected: {}";
     /// Logged when `SwitchDisplay` gets something other than "width,height"; "{}" stands for the text it got.
     std::string_view invalidFormatWarning = "[OrientationChange] Invalid format received in SwitchDisplay";
     /// An empty text changes nothing and is not logged as invalid.

@@ -13,7 +13,7 @@ const auto info = Reflect<OrientationChange, Orientation>("Kit", "OrientationCha
 
 void OrientationChange::DeviceCheck(std::string device) {
     if (!options.hearsDevice) return;
-    Log::Info("[OrientationChange] Device detected: {}", device);
+    if (!options.deviceLog.empty()) Log::Info(fmt::runtime(options.deviceLog), device);
     currentDevice = ToLower(device);
     ApplyMatch(lastWidth < 1 ? Screen::Width() : lastWidth, lastHeight < 1 ? Screen::Height() : lastHeight);
 }

@@ -90,6 +90,8 @@ struct InterfaceOptions {
     /// Each report of the full-screen state, the platform's or the host's message, is logged with its flag written
     /// "True" or "False", and each change it makes to the indicator too (kit/widgets' `LoggedFullscreen`).
     bool logsFullscreen = false;
+    /// With it, the state at the start is reported and logged as any later one, rather than shown unlogged.
+    bool reportsFullscreenAtStart = false;
     /// The host's full-screen messages alone are logged so, and change the indicator only when they change the state;
     /// the platform's reports set it, unlogged, each time.
     bool logsFullscreenMessages = false;

@@ -43,7 +43,8 @@ void UIManager::Attach(GameManager& game) {
 
     if (options.logsFullscreen)
         fullscreen.Follow(
-            this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, false, options.readsFullscreen);
+            this, [this](bool expanded) { SetExpandShrinkButtons(expanded); }, options.reportsFullscreenAtStart,
+            options.readsFullscreen);
     else if (options.logsFullscreenMessages) {
         fullscreen.Shows([this](bool expanded) { SetExpandShrinkButtons(expanded); });
         FollowFullscreen(this, [this](bool expanded) { fullscreen.Take(expanded); }, options.readsFullscreen);

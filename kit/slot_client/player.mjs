@@ -638,3 +638,44 @@ export async function checkMalformedSizes(
     assert.equal(await applied(from), empty === "ignored", `the size still waiting, with an empty text ${empty}`);
   if (empty !== "ignored") assert.equal(await rotation(), turned);
 }
+
+/**
+ * The host's message of full screen twice and the launcher's report of a window again, each logged as the callback
+ * of full screen with its state written "True" or "False", and the changes they make; `earlier` the lines of the
+ * kind logged before (as the game started). The indicator ends showing the window.
+ */
+export async function checkFullscreenReportsLogged(game, earlier = []) {
+  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
+  assert.deepEqual(lines(), earlier);
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("UIManager", "OnFullscreenChanged", "1");
+  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
+  await game.frames(1);
+  assert.deepEqual(lines().slice(earlier.length), [
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+    "[UI] Button states synced to fullscreen: EXPANDED",
+    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
+    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
+    "[UI] Button states synced to fullscreen: SHRINK",
+  ]);
+  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+}
+
+/** The rules, opened from the menu and left scrolled down, open at their top again; they are left closed. */
+export async function checkRulesOpenAtTop(game) {
+  const near = (actual, expected) => assert.ok(Math.abs(actual - expected) <= 1, `${actual} is not about ${expected}`);
+  const top = async () => (await game.tree("RulesPanel/Scroll"))[0].children[0].children[0].box.y;
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  const atTop = await top();
+  await game.wheel("RulesPanel/Scroll", -10);
+  await game.step(1);
+  assert.notEqual(await top(), atTop, "the rules did not scroll");
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+  await game.step(0.5);
+  near(await top(), atTop);
+  await game.tap("RulesPanel/Back");
+  await game.step(0.5);
+}

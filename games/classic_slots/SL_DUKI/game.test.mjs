@@ -6,8 +6,8 @@ import {
   settingsSounds,
   stopTimes,
 } from "../../../kit/classic_slot/player.mjs";
-import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
-import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
+import { incidentPopups, winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
+import { checkMalformedSizes, checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -535,7 +535,7 @@ test("the gift and the sparkles at the backdrop's edges show only in a window wi
   await checkEdgeScenery(await launch(t, "SL_DUKI"));
 });
 
-describe("a second look", () => {
+describe("the readouts, the big win, autoplay and free games, at their finer points", () => {
   test("upright, the total pay and the win read with their words, two decimals, and good luck over a win of 0", async (t) => {
     const game = await open(t);
     await game.resize(...PORTRAIT);
@@ -748,5 +748,87 @@ describe("a second look", () => {
     assert.equal(game.server.requests.length, 11);
     assert.equal(await game.visible("Spin/Count"), false);
     assert.equal(await game.tappable("Spin"), true);
+  });
+});
+
+describe("the award's pace and cues, the big win's card and loop, the sound panel, the link's incidents and a stalled background", () => {
+  const reelStops = (game) => game.sounds.filter(({ clip }) => clip === "stop").length;
+
+  test("the frame opens 3.5 s after the trigger's reels settle, its boxes take a pick as the invitation fades in, and it goes 2.9 s after one; the take fades through black in 1 s", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    game.server.fault("SPIN", {
+      edit: ({ payload }) => payload.isFreeSpin && Object.assign(payload, { freeSpinsRemaining: 0 }),
+    });
+    const mark = game.sounds.length;
+    await game.tap("Spin");
+    // The last reel's stop sounds as it begins its 0.5 s landing.
+    await stopTimes(game, 3);
+    near(await game.timeUntil(() => game.visible("FreeGameFrame"), { every: 0 }), 0.5 + 3.5, 0.05);
+    near(await game.timeUntil(() => game.tappable("Boxes/Box1/Back"), { every: 0 }), 1.25 + 2 + 0.4, 0.1);
+    await game.step(0.5);
+    await game.tap("Boxes/Box1/Back");
+    near(await game.timeUntil(async () => !(await game.visible("FreeGameFrame")), { every: 0 }), 0.4 + 1.5 + 1, 0.1);
+    const clips = game.sounds.slice(mark).map(({ clip }) => clip);
+    for (const clip of ["bonus", "fanfare", "select", "reveal"])
+      assert.ok(clips.includes(clip), `no ${clip} in ${clips}`);
+
+    await game.untilTappable("Spin");
+    await game.tap("Spin");
+    await game.untilVisible("Summary", { within: 12 });
+    await game.untilTappable("Spin", { within: 5 });
+    await game.tap("Spin");
+    await game.step(0.5);
+    near((await game.node("FadeToBlack")).alpha, 1, 0.05);
+    near(await game.timeUntil(async () => !(await game.visible("FadeToBlack")), { every: 0 }), 0.5, 0.06);
+  });
+
+  test("a big win's card grows on to 1.5 by 4.5 s over its loop, which the take stops; a speed change under a spin keeps its least time", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", paying(25));
+    game.server.force("two ways");
+    await game.tap("Spin");
+    await game.untilVisible("UniversalWinPopup/Card", { every: 0, within: 8 });
+    await game.frames(1);
+    assert.ok(
+      (await game.playing()).some(({ clip, loop }) => clip === "win-loop" && loop),
+      "no loop under the card",
+    );
+    await game.step(4.45);
+    near((await game.node("UniversalWinPopup/Card")).scale.x, 1.5, 0.02);
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.ok(!(await game.playing()).some(({ clip }) => clip === "win-loop"), "the loop goes on after the take");
+    await game.rest();
+
+    game.server.force("loss");
+    const before = reelStops(game);
+    await game.tap("Spin");
+    const start = game.time;
+    await game.step(0.5);
+    await game.tapThrough("Speed", "Speed");
+    await game.until(() => reelStops(game) > before, { every: 0 });
+    near(game.time - start, 3.5, 0.02);
+    await game.rest();
+  });
+
+  test("the sound panel closes through 1.5, and each incident of the link tells its words", async (t) => {
+    const game = await open(t);
+    await checkSoundPanelClosesThrough(game, 1.5);
+    await game.tap("SettingsClose");
+    await incidentPopups(game, "Game disconnected due to network error. Please relaunch the game.");
+  });
+
+  test("a time away that the game's clock does not see keeps the link; a minute of it does not", async (t) => {
+    const game = await open(t);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.suspend(70);
+    await game.step(2);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(61);
+    assert.ok(await game.visible("DisconnectPopup"));
   });
 });

@@ -461,3 +461,36 @@ describe("the watchdog, the big win's amount, the speeds, the jackpots and the r
     assert.equal(await game.visible("AutoStop"), false);
   });
 });
+
+test("the link: a second init enters nothing again, the same hand-off again is let be while another namespace links anew, and leaving waits 0.5 s", async (t) => {
+  const game = await open(t);
+  const entered = game.entered.length;
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.5);
+  assert.equal(game.entered.length, entered);
+
+  const connects = (nameSpace) => game.server.received(`connect /${nameSpace}`).length;
+  const handOff = {
+    cookie: await game.server.launchToken("SL_KIRO"),
+    socketURL: game.server.url,
+    nameSpace: "playground",
+  };
+  const before = connects("playground");
+  for (let times = 0; times < 2; times++) {
+    await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify(handOff));
+    await game.step(0.5);
+  }
+  assert.equal(connects("playground"), before + 1);
+  await game.member("SocketIOManager", "ReceiveAuthToken", JSON.stringify({ ...handOff, nameSpace: "elsewhere" }));
+  await game.step(0.5);
+  assert.equal(connects("elsewhere"), 1);
+
+  await game.back();
+  await game.step(0.5);
+  await game.tap("QuitPopup/Yes");
+  await game.until(() => game.server.world.host.sessions.size === 0, { every: 0 });
+  const closed = game.time;
+  await game.until(async () => !(await game.isInGame()), { every: 0 });
+  assert.ok(game.time - closed >= 0.5, `left ${game.time - closed} s after the link closed`);
+});

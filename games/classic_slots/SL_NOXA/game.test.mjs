@@ -11,7 +11,7 @@ import {
   spinBelowAPushedBalance,
 } from "../../../kit/slot_client/scenarios.mjs";
 import { checkMalformedSizes } from "../../../kit/slot_client/player.mjs";
-import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { describe } from "node:test";
@@ -490,7 +490,7 @@ describe("the reels' landings, at their rules' edges", () => {
   });
 });
 
-describe("a second look", () => {
+describe("the readouts, the panels and autoplay, at their finer points", () => {
   test("a balance is rounded to three decimals, and one that rounds to a whole number reads without a point", async (t) => {
     const game = await open(t);
     for (const [balance, text] of [
@@ -647,5 +647,36 @@ describe("a second look", () => {
     await game.step(2);
     assert.equal(game.server.requests.length, 2);
     assert.equal(await game.text("Balance"), "BALANCE : 0");
+  });
+});
+
+describe("the least time under a change of speed, and an init that comes after the start has been given up", () => {
+  test("turbo chosen a second into a normal spin makes it turn its own 2 s", async (t) => {
+    const game = await open(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(1);
+    await speedTo(game, "Turbo");
+    const [first] = await stopTimes(game, 1);
+    near(first, 2 - 1, 0.1);
+    await game.rest();
+  });
+
+  test("an init that comes after the connection error still writes the readouts, and starts no music", async (t) => {
+    const game = await prepare(t, "SL_NOXA", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { delay: 22000, times: 1 });
+      },
+    });
+    await game.enter({ ready: false });
+    await game.untilVisible("ErrorPopup", { within: 25 });
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "Connection Error Initialization timed out. Please check your connection. Exit Game",
+    );
+    await game.step(3);
+    assert.equal(await game.text("Balance"), "BALANCE : 100");
+    assert.deepEqual(await game.playing(), []);
   });
 });

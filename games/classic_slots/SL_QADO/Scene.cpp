@@ -12,6 +12,9 @@ void BuildScene(Node& root) {
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";
     options.session.log.backgroundTimeout = "";
+    // A size, and a device's code, are taken without a line of their own.
+    options.orientation.modeLog = "";
+    options.orientation.deviceLog = "";
     const Slot::Client client = Slot::BuildClient(root, std::move(options));
     // The fire and the pepper stand at the backdrop's edges.
     EdgeScenery::OnStage(client.orientation->Stage());

@@ -139,8 +139,13 @@ test("winning cells are covered, whatever the shape of their positions or the re
 
 test("a respin holds the centre reel, and starts on a tap or after 2 s, for nothing", async (t) => {
   const game = await open(t);
+  const mark = game.sounds.length;
   await spin(game, "respin with a small win");
   await game.untilVisible("RespinOverlay", { every: 0 });
+  assert.ok(
+    game.sounds.slice(mark).some(({ clip }) => clip === "wild"),
+    "the held wild is heard",
+  );
   assert.equal(await game.tappable("BetPlus"), false);
   near(await game.timeUntil(() => game.visible("RespinReelsGlow/Glow")), 2);
   await game.step(1);

@@ -98,3 +98,14 @@ test("the link tells of its spins in the game's words, and of a lost link nothin
   assert.deepEqual(await spinRequestLines(game), ["[SocketIO] Spin request: betIndex=0"]);
   await checkUnloggedLosses(game);
 });
+
+test("sizes and a device are taken without a line of their own", async (t) => {
+  const game = await launch(t, "SL_QADO");
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(1080, 1920);
+  await game.step(1);
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.startsWith("[OrientationChange]")).map(({ text }) => text),
+    [],
+  );
+});

@@ -9,12 +9,14 @@ import {
 import { checkLinkLog, handOffLine } from "../../../kit/line_slot/player.mjs";
 import {
   answerOverPushes,
+  incidentPopups,
   initWhileCashIsHeld,
+  pressJackpotPlates,
   pushedWhileCashIsHeld,
   spinBelowAPushedBalance,
   turnsAgainAfterARefusedRound,
 } from "../../../kit/slot_client/scenarios.mjs";
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { drawnOver } from "../../../tests/support/drawOrder.mjs";
 
@@ -609,5 +611,97 @@ describe("the bet ladder", () => {
     const back = await heardWhile(game, () => game.tap("BetPlus"));
     assert.equal(await game.text("Bet/Value"), "0.5");
     assert.ok(back.includes("bet") && !back.includes("max-bet"), `heard ${back}`);
+  });
+});
+
+describe("the win-type popup's tiers, a stop press, autoplay at the wheels and the link's incidents", () => {
+  test("the popup's title changes at exactly 5, 10 and 20 bets, and a stop press lands half a second later", async (t) => {
+    const game = await open(t, 1000);
+    for (const [win, title] of [
+      [10, "legendary-win"],
+      [9.99, "mega-win"],
+      [5, "mega-win"],
+      [2.5, "big-win"],
+      [2.49, ""],
+    ]) {
+      game.server.force("big");
+      game.server.fault("SPIN", {
+        edit: ({ payload }) => {
+          payload.winAmount = payload.grandTotalWin = payload.totalWin = payload.winningLines[0].payout = win;
+        },
+        times: 1,
+      });
+      await game.tap("Spin");
+      await game.until(async () => !(await game.visible("Stop")), { every: 0 });
+      await game.step(0.5);
+      for (const name of ["big-win", "mega-win", "legendary-win"])
+        assert.equal(await game.visible(`WinTypePopup/${name}`), name === title, `a win of ${win}: ${name}`);
+      await game.rest();
+    }
+    // Pressed 0.2 s into the least time, the stop waits 0.5 s and lands the reels by the quick stop.
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.2);
+    await game.tap("Stop");
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 0.5 + 0.32);
+  });
+
+  test("autoplay leaves the wheels' spin to the player and counts on after them, and stops on a balance short of the stake", async (t) => {
+    const game = await open(t, 100);
+    game.server.force("red dial");
+    await startAutoPlay(game, 10);
+    await game.untilTappable("WheelSpin", { within: 30 });
+    const sent = game.server.requests.length;
+    await game.step(20);
+    assert.equal(game.server.requests.length, sent);
+    await game.tap("WheelSpin");
+    await game.untilTappable("ResultBG/Take", { within: 30 });
+    await game.tap("ResultBG/Take");
+    await game.until(() => game.server.requests.length > sent, { within: 10 });
+    assert.deepEqual([await game.visible("AutoStop"), await game.text("Remaining")], [true, "9"]);
+    await game.tap("AutoStop");
+    await game.rest();
+
+    // A round that leaves less than the stake ends the run with the notice.
+    game.server.syncBalance(1);
+    await game.frames(2);
+    for (const outcome of ["loss", "loss"]) game.server.force(outcome);
+    const before = game.server.requests.length;
+    await startAutoPlay(game, 10);
+    await game.untilVisible("ErrorPopup", { within: 20 });
+    assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+    assert.equal(game.server.requests.length - before, 2);
+    assert.equal(await game.visible("AutoStop"), false);
+  });
+
+  test("without an init for 20 s the game offers only to leave", async (t) => {
+    const game = await prepare(t, "SL_TIKO", { before: (server) => server.fault("game:init", { silence: true }) });
+    await game.enter({ ready: false });
+    await game.untilVisible("ErrorPopup", { within: 30 });
+    near(game.time, 20.07, 0.1);
+    assert.equal(
+      await game.text("ErrorPopup"),
+      "Connection Error Initialization timed out. Please check your connection. Exit Game",
+    );
+  });
+
+  test("the plates ask one pool a second, the back key takes a reconnection popup off the exit question, and each incident tells its words", async (t) => {
+    const game = await open(t, 100);
+    assert.deepEqual(
+      (await pressJackpotPlates(game)).map(({ payload }) => payload.tier),
+      ["grand", "minor"],
+    );
+    await game.back();
+    await game.step(0.5);
+    const lift = game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup", { within: 8 });
+    assert.ok(await game.visible("QuitPopup"), "the question stays under it");
+    await game.back();
+    await game.frames(1);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("QuitPopup")], [false, true]);
+    lift();
+    await game.tap("QuitPopup/No");
+    await game.step(0.5);
+    await incidentPopups(game, "Please restart the game.");
   });
 });

@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/classic_slot/FullscreenButtons.h"
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_WUXA {
@@ -29,11 +30,7 @@ void BuildScene(Node& root) {
                       .lobbyDuringFreeGames = true,
                       .freeGamesShowSpin = true,
                       // The launcher's reports come as the host's message would, "1" or "0".
-                      .fullscreenLog =
-                          [](const std::string& value, bool expanded) {
-                              Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", value,
-                                        expanded ? "True" : "False");
-                          },
+                      .fullscreenLog = Classic::LogFullscreenCallback,
                       .logsFullscreenMessages = true},
                .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},

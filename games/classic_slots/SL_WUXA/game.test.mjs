@@ -1,5 +1,5 @@
 import { describe } from "node:test";
-import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
+import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, drawnOver, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { ghostPlace } from "./art.mjs";
 import {
@@ -15,6 +15,7 @@ import {
   untilFreeGamesEnd,
 } from "../../../kit/classic_slot/player.mjs";
 import { pressJackpotPlates } from "../../../kit/slot_client/scenarios.mjs";
+import { checkFullscreenReportsLogged, startAutoPlay } from "../../../kit/slot_client/player.mjs";
 import sharp from "sharp";
 import { join } from "node:path";
 
@@ -498,19 +499,7 @@ test("the end's title grows from nothing for 1 s and shrinks back for the next, 
 
 test("full-screen reports, the host's message or the launcher's, are logged, and so is the change they make", async (t) => {
   const game = await open(t);
-  const lines = () => game.log.map(({ text }) => text).filter((text) => text.startsWith("[UI] "));
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("UIManager", "OnFullscreenChanged", "1");
-  await game.member("GameLauncherManager", "OnFullscreenChanged", "0");
-  await game.frames(1);
-  assert.deepEqual(lines(), [
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] Button states synced to fullscreen: EXPANDED",
-    "[UI] OnFullscreenChanged callback: isFullscreen=1, newState=True",
-    "[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False",
-    "[UI] Button states synced to fullscreen: SHRINK",
-  ]);
-  assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
+  await checkFullscreenReportsLogged(game);
   await game.leave();
 });
 
@@ -615,5 +604,107 @@ describe("details of the free games, the controls and the link", () => {
     await game.until(() => game.server.requests.length > 1, { within: 10 });
     await game.frames(3);
     assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "12");
+  });
+});
+
+describe("the spin button through a win, the pace of free games, the card's side and a start that fails", () => {
+  const fifthStop = (game) => {
+    const first = reelStops(game);
+    return game.until(() => reelStops(game) === first + 5, { every: 0 });
+  };
+
+  test("through a line win's first phase the spin button shows unusable; in autoplay that phase alone plays, and the next round follows 0.5 s later", async (t) => {
+    const game = await open(t);
+    game.server.force("one line");
+    await game.tap("Spin");
+    await fifthStop(game);
+    await game.frames(1);
+    assert.deepEqual([await game.visible("Spin"), await game.tappable("Spin")], [true, false]);
+    near(await game.timeUntil(() => game.tappable("Spin"), { every: 0 }), 3, 0.1);
+    await game.rest();
+
+    for (let round = 0; round < 2; round++) game.server.force("one line");
+    await startAutoPlay(game, "Endless");
+    assert.equal(await game.text("Remaining"), "∞");
+    await fifthStop(game);
+    const sent = game.server.requests.length;
+    near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 3 + 0.5, 0.1);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("free games: Start 3.5 s after the trigger lands, the first game 0.5 s after START, each next 0.8 s after a loss lands", async (t) => {
+    const game = await open(t);
+    game.server.force("free games");
+    for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await fifthStop(game);
+    // The trigger's cells loop once (1.5 s), then its scatters for 2 s.
+    near(await game.timeUntil(() => game.visible("FreeGames/Start"), { every: 0 }), 1.5 + 2, 0.1);
+    await game.untilTappable("FreeGames/Mid/StartButton", { within: 5 });
+    const sent = game.server.requests.length;
+    await game.tap("FreeGames/Mid/StartButton");
+    near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.5, 0.05);
+    await fifthStop(game);
+    near(await game.timeUntil(() => game.server.requests.length > sent + 1, { every: 0 }), 0.5 + 0.3);
+  });
+
+  test("a card opens to the left from the middle reel on, and tells the wild's and the scatter's words", async (t) => {
+    const game = await open(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.matrix = [
+          ["0", "1", "2", "3", "4"],
+          ["5", "6", "7", "8", "9"],
+          ["10", "11", "2", "3", "4"],
+          ["5", "6", "7", "8", "9"],
+        ];
+        answer.payload.lineWins = [];
+        answer.payload.winAmount = 0;
+      },
+      times: 1,
+    });
+    await game.tap("Spin");
+    await game.rest();
+    const card = "SymbolInfoCard";
+    const centre = ({ x, width }) => x + width / 2;
+    for (const [reel, text, side] of [
+      [0, "SUBSTITUTES FOR ALL SYMBOLS EXCEPT SCATTER", 1],
+      [1, "3 or more Scatter Symbols Activate Free Games", 1],
+      [2, undefined, -1],
+      [4, undefined, -1],
+    ]) {
+      const cell = `Reels/Reel${reel}/Strip/Cell0`;
+      await game.tap(cell);
+      if (text) assert.equal(await game.text(card), text, cell);
+      const [{ box: shown }, { box: at }] = [await game.node(card), await game.node(cell)];
+      assert.ok(side * (centre(shown) - centre(at)) > 0, `${cell}: the card stands on the wrong side`);
+    }
+    near(await game.timeUntil(async () => !(await game.visible(card))), 1.5);
+  });
+
+  test("a slider moved while the game is silenced out of focus leaves it silent", async (t) => {
+    const game = await open(t);
+    await game.until(async () => (await game.playing()).some(({ clip }) => clip === "music"));
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    const level = async () => (await game.node("SoundPanel/Music")).value;
+    const before = await level();
+    await game.drag("SoundPanel/Music", { x: 200, y: 0 });
+    await game.frames(2);
+    assert.ok((await level()) > before, "the slider moved");
+    const playing = await game.playing();
+    assert.ok(playing.length > 0 && playing.every(({ volume }) => volume === 0), JSON.stringify(playing));
+  });
+
+  test("an init without its symbols shows the server's error, and then the failed start that offers only to leave", async (t) => {
+    const game = await prepare(t, "SL_WUXA", {
+      before: (server) => server.fault("game:init", { edit: (init) => delete init.uiData, times: 1 }),
+    });
+    await game.enter({ ready: false });
+    await game.untilVisible("ErrorPopup", { within: 5 });
+    await game.frames(3);
+    assert.equal(await game.text("ErrorPopup"), "Connection Error Game failed to initialize. Exit Game");
+    assert.ok(game.log.some(({ text }) => text.includes("Initialization payload is missing gameData")));
   });
 });

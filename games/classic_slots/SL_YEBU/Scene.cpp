@@ -3,6 +3,7 @@
 #include "GameManager.h"
 #include "kit/classic_slot/Audio.h"
 #include "kit/classic_slot/Cabinet.h"
+#include "kit/classic_slot/FullscreenButtons.h"
 #include "kit/widgets/EdgeScenery.h"
 
 namespace Platform::Games::SL_YEBU {
@@ -24,7 +25,10 @@ void BuildScene(Node& root) {
                       .soundPanelCloseSwell = 1.1f,
                       // The way out stays usable during free games: a lobby button stands in for the locked menu.
                       .lobbyDuringFreeGames = true,
-                      .freeGamesShowSpin = true},
+                      .freeGamesShowSpin = true,
+                      // Each report of full screen, the host's message or the launcher's, is logged.
+                      .fullscreenLog = Classic::LogFullscreenCallback,
+                      .logsFullscreenMessages = true},
                .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},
                .portraitBoard = {.at = {0, 40}, .scale = 0.74f},

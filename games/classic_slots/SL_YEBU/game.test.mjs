@@ -16,6 +16,7 @@ import {
 } from "../../../kit/classic_slot/player.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import { winReadoutWaitsForTheCard } from "../../../kit/slot_client/scenarios.mjs";
+import { checkFullscreenReportsLogged, checkRulesOpenAtTop } from "../../../kit/slot_client/player.mjs";
 
 const near = (actual, expected, slack = 0.06) =>
   assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
@@ -529,4 +530,44 @@ describe("details of the free games and the readouts", () => {
     await game.until(() => game.server.requests.length > 2, { within: 10 });
     assert.equal((await game.node("FreeGames/Mid/Remaining")).text, "12");
   });
+});
+
+test("a trigger that wins thousands of stakes is no big win and has no win sound; START shows its win and plays 0.5 s later, each next game 0.8 s after a loss lands", async (t) => {
+  const game = await open(t, 10000);
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.winAmount = 3000;
+      for (const line of payload.lineWins) line.payout = 3000 / payload.lineWins.length;
+    },
+    times: 1,
+  });
+  game.server.force("free games with a win");
+  for (let spin = 0; spin < 10; spin++) game.server.force("loss");
+  const mark = game.sounds.length;
+  await game.tap("Spin");
+  await stopTimes(game, 5);
+  // The trigger's cells loop once (1.5 s), then its scatters for 2 s.
+  near(await game.timeUntil(() => game.visible("FreeGames/Start"), { every: 0 }), 1.5 + 2, 0.1);
+  assert.equal(await game.visible("BigWin/bigWinObject"), false);
+  assert.ok(!game.sounds.slice(mark).some(({ clip }) => clip === "win" || clip === "big-win"), "a win was heard");
+  await game.untilTappable("FreeGames/Mid/StartButton", { within: 5 });
+  const sent = game.server.requests.length;
+  await game.tap("FreeGames/Mid/StartButton");
+  // Mid and the bar show the trigger's win.
+  assert.deepEqual((await game.text("Win")).split(" "), ["3000.00", "3000"]);
+  near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 0.5, 0.05);
+  const first = reelStops(game);
+  await game.until(() => reelStops(game) === first + 5, { every: 0 });
+  near(await game.timeUntil(() => game.server.requests.length > sent + 1, { every: 0 }), 0.5 + 0.3);
+});
+
+test("the menu fades in over 0.35 s, the rules open at their top again, and each report of full screen is logged with the change it makes", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  const alpha = async () => (await game.node("SettingsPanel")).alpha;
+  near(await game.timeUntil(async () => (await alpha()) >= 0.999, { every: 0 }), 0.35, 0.04);
+  await game.tap("SettingsClose");
+  await game.step(0.5);
+  await checkRulesOpenAtTop(game);
+  await checkFullscreenReportsLogged(game);
 });

@@ -107,6 +107,9 @@ void BuildScene(Node& root) {
                                  {.count = 20, .size = {64, 52}, .radius = 8});
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
+    // The quit popup's yes says so as the game is left; the exit button, its no and its cross say nothing.
+    cabinet.ui->QuitPopup_Object->Find("Yes")->Get<Button>()->onClick.Add(
+        cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
     BuildPaytable(*cabinet.ui->paytable);
     root.Add<GambleSlot>(cabinet, Rules(), wheel);
     cabinet.AnimateButtons({.hovered = 1.1f});

@@ -181,6 +181,24 @@ test("the link logs its hand-off, set-up and namespace, its notices in its words
   });
 });
 
+test("of the way out only the quit popup's yes is logged, not the exit button, its no or its cross", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  await game.tap("MenuOpen");
+  for (const press of ["QuitPopup/No", "QuitPopup/Close", "QuitPopup/Yes"]) {
+    await game.tap("GameExit_Button");
+    await game.untilVisible("QuitPopup");
+    await game.tap(press);
+    await game.step(0.2);
+  }
+  await game.untilLeft();
+  const quitLines = game.log
+    .slice(from)
+    .map(({ text }) => text)
+    .filter((text) => /quit event/i.test(text));
+  assert.deepEqual(quitLines, ["quit event: pressed YES Button "]);
+});
+
 test("the free-spin board keeps as far in from the window's sides as the bar in every shape of window", async (t) => {
   await checkFreeSpinBoardInWindow(await start(t));
 });

@@ -1124,3 +1124,27 @@ describe("the middle of the rules: the edges of the popups, the counts and the s
     await game.rest();
   });
 });
+
+test("a draw's answer that comes on the result event plays as one on the gamble's, its suit in any case", async (t) => {
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.untilTappable("Gamble", { within: 15 });
+  await game.tap("Gamble");
+  await game.untilTappable("GamblePanel/Table/Red", { within: 3 });
+  game.server.fault("GAMBLE", { silence: true, times: 1 });
+  await game.tap("GamblePanel/Table/Red");
+  await game.step(0.5);
+  const payload = { playerWon: false, winAmount: 0, card: { suit: "spades" } };
+  game.server.push("result", JSON.stringify({ id: "gambleDraw", success: true, payload, player: { balance: 777.25 } }));
+  await game.untilVisible("GamblePanel/Table/ResultCard", { within: 5 });
+  assert.deepEqual(
+    [
+      (await game.node("GamblePanel/Table/ResultCard")).sprite,
+      (await game.node("GamblePanel/Table/History/Suit0")).sprite,
+      await game.text("Win/Value"),
+      await game.text("Balance/Value"),
+    ],
+    ["suit-card/2", "suit-mini/2", "0", "777.250"],
+  );
+  await game.untilHidden("GamblePanel", { within: 4 });
+});

@@ -93,8 +93,8 @@ Routine ShuffledWheel::StartBonus(int stop, WheelSize size, std::vector<int> val
 
 void ShuffledWheel::HandleResult(const std::string& prize) {
     Win_Text->SetText("You Win " + prize + (Contains(prize, "Spins") ? "" : " Multiplier"));
+    // Every slice holds a prize, and a prize's text stands at once, at its full size.
     PopupPanel->SetActive(true);
-    PopIn(*PopupPanel);
     audio->PlayBonusAudio("win");
 }
 

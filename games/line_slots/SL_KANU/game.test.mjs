@@ -74,6 +74,17 @@ test("the shuffled wheel lands on the server's value, and logs it as it stops", 
   assert.equal(await game.text("FreeSpinPopup/Message"), "8 Free spins awarded.");
 });
 
+test("the wheel's win stands whole as it shows, and the slot's own music comes back 3 s after it", async (t) => {
+  const game = await start(t);
+  await spin(game, "large wheel", { index: 7 });
+  await game.until(() => game.visible("WheelWin"), { within: 20, every: 0 });
+  assert.equal((await game.node("WheelWin")).scale.x, 1);
+  const from = game.sounds.length;
+  const back = await game.timeUntil(() => game.sounds.slice(from).some(({ clip }) => clip === "music"), { every: 0 });
+  near(back, 3, 0.05);
+  await game.rest({ within: 60 });
+});
+
 test("a hold starts nothing in free spins; auto spin comes back after them and can be stopped", async (t) => {
   const game = await start(t);
   const { server } = game;

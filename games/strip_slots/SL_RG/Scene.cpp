@@ -19,6 +19,10 @@ Slot::ClientOptions Options() {
                                 .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
                                 .ui = {.usesSpaceKey = false,
                                        .readsFullscreen = true,
+                                       // Each report of full screen, the launcher's or the host's, is logged,
+                                       // the window's own as the game starts too.
+                                       .logsFullscreen = true,
+                                       .reportsFullscreenAtStart = true,
                                        .sounds = {.speed = "button",
                                                   .autoPlaySelect = "",
                                                   .soundPanelOpen = "button",

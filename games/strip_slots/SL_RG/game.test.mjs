@@ -1,4 +1,5 @@
 import {
+  checkFullscreenReportsLogged,
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   checkHandOffAndSpinLog,
@@ -658,4 +659,41 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     isTurning: () => game.visible("Stop"),
     fromStake: false,
   });
+});
+
+test("a link lost over the free spins' total closes it, unread, and lets the balance go to the server's; a free spin's win of nothing wishes no luck", async (t) => {
+  const game = await open(t);
+  game.server.force("bonus only");
+  await game.tap("Spin");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.session.state.free.remaining = 1;
+  game.server.force("loss");
+  await game.tap("SpinControls/Start");
+  await game.untilVisible(TOTAL, { within: 30 });
+  assert.equal(await game.visible("WinReadout/GoodLuck"), false);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.visible(TOTAL), false);
+  await game.checkBalance();
+});
+
+test("each report of full screen is logged with the change it makes, the first as the game starts; a balance pushed under the free spins' hold waits for their take", async (t) => {
+  const game = await open(t);
+  await checkFullscreenReportsLogged(game, ["[UI] OnFullscreenChanged callback: isFullscreen=0, newState=False"]);
+
+  game.server.force("bonus only");
+  await game.tap("Spin");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  const held = await game.text("Balance");
+  game.server.syncBalance(555);
+  await game.frames(3);
+  assert.equal(await game.text("Balance"), held);
+  game.server.session.state.free.remaining = 1;
+  game.server.force("loss");
+  await game.tap("SpinControls/Start");
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+  assert.equal(await game.text("Balance"), held);
+  await game.tap(`${TOTAL}/Take`);
+  await game.frames(2);
+  await game.checkBalance();
 });

@@ -428,17 +428,18 @@ Routine GameManager::PlayFreeSpinsTrigger(int spins) {
 }
 
 Routine GameManager::PlayFreeSpinsEnd(double total) {
-    co_await popups->ShowFreeSpinsTotal(total);
-    showsFreeSpinsTotal = false;
-    ResetWinDisplay();
-    if (total > 0) AnimateWinUpdate(total);
+    // The base game's music is back as the free spins end, under their total.
     client.audio->Stop("free-spins-music");
     client.audio->Play("music");
-    zunoReels->ShowFullBoard(false);
-    client.logo->SetActive(true);
-    client.audio->Play("grid-close");
+    co_await popups->ShowFreeSpinsTotal(total);
+    showsFreeSpinsTotal = false;
     frozenBalance.reset();
     wallet.SetBalance(wallet.Balance());
+    zunoReels->ShowFullBoard(false);
+    client.audio->Play("grid-close");
+    client.logo->SetActive(true);
+    ResetWinDisplay();
+    if (total > 0) AnimateWinUpdate(total);
 }
 
 FreeSpinScreens::FreeSpinScreens(GameManager& game, Node& board) : game(game) {

@@ -1,5 +1,7 @@
+import { describe } from "node:test";
 import {
   checkMalformedSizes,
+  checkRulesOpenAtTop,
   checkUprightSceneryClear,
   checkSoundPanelClosesThrough,
   spinRequestLines,
@@ -681,7 +683,8 @@ test("a game left in its free spins comes back to them under their own music, wi
   await game.checkBalance();
   await game.tap("FreeSpinsStart");
   await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
-  assert.deepEqual(await music(), ["free-spins-music"]);
+  // Their end brings the base game's music back, under their total.
+  assert.deepEqual(await music(), ["music"]);
   await game.step(2.5);
   assert.equal(Number(await glyphs(game, "WinPopup/Amount")), lastFreeSpin().totalFreeSpinsWin);
   await game.tap("WinPopup/Take");
@@ -1392,5 +1395,45 @@ test("a balance pushed during a spin shows at once, and the spin ends on its ans
     },
     isTurning: () => game.visible("Stop"),
     fromStake: false,
+  });
+});
+
+describe("the free spins' way in and out, and the pace after a big win", () => {
+  test("a pushed balance leaves the frozen one; the award goes by itself after 3 s; their end brings the base game's music back under their total, and the take closes the board before the win counts", async (t) => {
+    const game = await open(t);
+    await land(game, "free spins");
+    await game.untilVisible("WinPopup");
+    const balance = await game.text("Balance");
+    // Untouched, the award closes after 3 s and fades for 0.3 s, and the free spins begin.
+    near(await game.timeUntil(async () => !(await game.visible("WinPopup"))), 3 + 0.3, 0.1);
+    await game.until(() => game.server.requests.at(-1)?.payload?.isFreeSpin === true, { within: 5 });
+    game.server.syncBalance(555);
+    await game.frames(3);
+    assert.equal(await game.text("Balance"), balance);
+    await game.until(() => game.visible("WinPopup/text=CONGRATULATIONS"), { within: 300 });
+    const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => /music/.test(clip));
+    assert.deepEqual(await music(), ["music"]);
+    await game.step(2.2);
+    const mark = game.sounds.length;
+    await game.tap("WinPopup/Take");
+    await game.untilTappable("Spin");
+    const heard = game.sounds.slice(mark).map(({ clip }) => clip);
+    assert.ok(heard.indexOf("close") >= 0 && heard.indexOf("close") < heard.indexOf("count"), heard.join(" "));
+    await game.checkBalance();
+  });
+
+  test("autoplay's next round comes 0.5 s after a big win's popup has closed by itself; the rules open at their top again", async (t) => {
+    const game = await open(t, 10000);
+    game.server.force("big win");
+    game.server.force("losing");
+    await startAutoPlay(game, 10);
+    await game.until(async () => (await game.node("WinPopup")).active, { every: 0, within: 20 });
+    const sent = game.server.requests.length;
+    // It closes itself after 5 s and fades for 0.55 s.
+    near(await game.timeUntil(() => game.server.requests.length > sent, { every: 0 }), 5 + 0.55 + 0.5, 0.08);
+    await game.tap("AutoStop");
+    await game.rest();
+
+    await checkRulesOpenAtTop(game);
   });
 });
