@@ -7,37 +7,28 @@
 
 namespace Kit::Classic {
 
-void LogFullscreenCallback(const std::string& value, bool expanded) {
-    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={0}, newState={1}", value, expanded ? "True" : "False");
-}
-
 void FullscreenButtons::Start(Component& owner) {
-    SetExpandShrinkButtons(Screen::IsFullscreen());
+    state.Shows([this](bool expanded) { SetExpandShrinkButtons(expanded); });
+    if (ui.options.fullscreenLine) state.LogsReportsAs(ui.options.fullscreenLine);
+    state.Take(Screen::IsFullscreen());
     Platform::Api::GameLauncherManager::OnFullscreenStateChanged.Add(
         &owner, [this](bool expanded) { OnFullscreenReported(expanded); });
 }
 
+bool FullscreenButtons::LogsReports() const { return ui.options.logsFullscreen || ui.options.fullscreenLine; }
+
+// A message changes the buttons only when it changes the state.
 void FullscreenButtons::OnFullscreenChanged(const std::string& value) {
-    const bool expanded = value == "1";
-    if (ui.options.logsFullscreenMessages && ui.options.fullscreenLog) return FollowFullscreenLogged(value, expanded);
-    if (expanded == isExpanded) return;
-    SetExpandShrinkButtons(expanded);
+    if (ui.options.logsFullscreenMessages && LogsReports()) return state.Report(value);
+    if ((value == "1") != state.Expanded()) state.Take(value == "1");
 }
 
 void FullscreenButtons::OnFullscreenReported(bool expanded) {
-    if (!ui.options.fullscreenLog) return SetExpandShrinkButtons(expanded);
-    FollowFullscreenLogged(expanded ? "1" : "0", expanded);
-}
-
-void FullscreenButtons::FollowFullscreenLogged(const std::string& value, bool expanded) {
-    ui.options.fullscreenLog(value, expanded);
-    if (expanded == isExpanded) return;
-    SetExpandShrinkButtons(expanded);
-    Log::Info("[UI] Button states synced to fullscreen: {0}", expanded ? "EXPANDED" : "SHRINK");
+    if (LogsReports()) return state.Report(expanded ? "1" : "0");
+    state.Take(expanded);
 }
 
 void FullscreenButtons::SetExpandShrinkButtons(bool expanded) {
-    isExpanded = expanded;
     ui.expandButton.SetActive(!expanded);
     ui.shrinkButton.SetActive(expanded);
     ui.expandButton.SetInteractable(false);

@@ -1,14 +1,10 @@
 #pragma once
 
-#include "kit/Kit.h"
+#include "kit/widgets/FollowFullscreen.h"
 
 namespace Kit::Classic {
 
 class Interface;
-
-/// The `InterfaceOptions::fullscreenLog` of the five-reel classics: "[UI] OnFullscreenChanged callback:
-/// isFullscreen=1, newState=True", with the value received and the state as "True" or "False".
-void LogFullscreenCallback(const std::string& value, bool expanded);
 
 /// The expand and shrink buttons, which only show whether the host is full screen, and the log of its reports.
 class FullscreenButtons {
@@ -23,12 +19,11 @@ public:
 private:
     /// The launcher reports full screen, or not: the expand and shrink buttons show which.
     void OnFullscreenReported(bool expanded);
-    /// A report or a message of full screen, logged as `fullscreenLog` says.
-    void FollowFullscreenLogged(const std::string& value, bool expanded);
+    bool LogsReports() const;
     void SetExpandShrinkButtons(bool expanded);
 
     Interface& ui;
-    bool isExpanded = false;
+    LoggedFullscreen state{false, true};
 };
 
 } // namespace Kit::Classic

@@ -64,10 +64,11 @@ struct InterfaceOptions {
     bool lobbyDuringFreeGames = false;
     /// Free games show the spin button, never usable, in place of the stop, also while their spins run.
     bool freeGamesShowSpin = false;
-    /// Logs a report of full screen: its value, "1" or "0", and whether it is full screen. With it, the change that a
-    /// report makes to the buttons is logged as "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK). The
-    /// launcher's reports are logged, and with `logsFullscreenMessages` the host's messages too.
-    std::function<void(const std::string& value, bool expanded)> fullscreenLog = {};
+    /// The launcher's reports of full screen are logged, as kit/widgets' `LoggedFullscreen` writes them with the state
+    /// "True" or "False", or in `fullscreenLine`, a game's own words; and with `logsFullscreenMessages` the host's
+    /// messages too. Each change that a logged report makes to the buttons is logged as well.
+    bool logsFullscreen = false;
+    LoggedFullscreen::Line fullscreenLine = {};
     bool logsFullscreenMessages = false;
     /// One button "Speed" shows the speed chosen in its icon and colour, in place of one for each speed.
     bool oneSpeedButton = false;

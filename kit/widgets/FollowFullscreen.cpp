@@ -23,8 +23,10 @@ void LoggedFullscreen::Follow(Owner owner, std::function<void(bool)> turn, bool 
 
 void LoggedFullscreen::Report(const std::string& value) {
     const bool expanded = value == "1";
-    Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={}, newState={}", value,
-              capitalFlags ? (expanded ? "True" : "False") : (expanded ? "true" : "false"));
+    if (line) line(value, expanded);
+    else
+        Log::Info("[UI] OnFullscreenChanged callback: isFullscreen={}, newState={}", value,
+                  capitalFlags ? (expanded ? "True" : "False") : (expanded ? "true" : "false"));
     if (shown == expanded) return;
     shown = expanded;
     if (show) show(expanded);

@@ -13,10 +13,16 @@ void FollowFullscreen(Owner owner, std::function<void(bool)> show, bool readsNow
 /// "[UI] Button states synced to fullscreen: EXPANDED" (or SHRINK).
 class LoggedFullscreen {
 public:
+    /// A report's line in a game's own words: the value, "1" or "0", and whether it is full screen.
+    using Line = std::function<void(const std::string& value, bool expanded)>;
+
     /// `shown`: what the indicators show before the first report; without it the first report is a change.
     /// `capitalFlags` writes the state "True" or "False".
     explicit LoggedFullscreen(std::optional<bool> shown = std::nullopt, bool capitalFlags = false)
         : shown(shown), capitalFlags(capitalFlags) {}
+
+    /// Each report is logged in `line` in place of the callback line; the change that it makes keeps its own.
+    void LogsReportsAs(Line reportLine) { line = std::move(reportLine); }
 
     /// Reports the platform's state now and whenever it changes while `owner` lives; `show` turns the indicators.
     /// Without `reportsNow` the state now is shown unlogged, as the window has it when `readsNow`, else as not full
@@ -34,6 +40,7 @@ private:
     std::optional<bool> shown;
     bool capitalFlags;
     std::function<void(bool)> show;
+    Line line;
 };
 
 } // namespace Kit

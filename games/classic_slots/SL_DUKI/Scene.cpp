@@ -84,7 +84,7 @@ void BuildScene(Node& root) {
                       .exitPressCue = "button",
                       // The menu locks during free games; a lobby button takes its place.
                       .lobbyDuringFreeGames = true,
-                      .fullscreenLog =
+                      .fullscreenLine =
                           [](const std::string&, bool expanded) {
                               Log::Info("[UI] Fullscreen state changed: newState={0}", expanded ? "True" : "False");
                           },

@@ -394,7 +394,7 @@ test("a respin's big win opens its popup once, as the respin lands, and never ov
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_QADO", { start: "Spin", bets: ["BetPlus", "BetMinus"], bet: "Bet/Value" }));
 
-describe("details from the middle of the round", () => {
+describe("the round's finer points", () => {
   test("the big win is measured on the grand total when there is one, and on the win when it is 0", async (t) => {
     const game = await open(t);
     await chooseQuick(game);

@@ -30,7 +30,7 @@ void BuildScene(Node& root) {
                       .lobbyDuringFreeGames = true,
                       .freeGamesShowSpin = true,
                       // The launcher's reports come as the host's message would, "1" or "0".
-                      .fullscreenLog = Classic::LogFullscreenCallback,
+                      .logsFullscreen = true,
                       .logsFullscreenMessages = true},
                .card = {.xSpacing = 200, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.8f},

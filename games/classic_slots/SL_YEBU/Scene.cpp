@@ -27,7 +27,7 @@ void BuildScene(Node& root) {
                       .lobbyDuringFreeGames = true,
                       .freeGamesShowSpin = true,
                       // Each report of full screen, the host's message or the launcher's, is logged.
-                      .fullscreenLog = Classic::LogFullscreenCallback,
+                      .logsFullscreen = true,
                       .logsFullscreenMessages = true},
                .card = {.xSpacing = 210, .autoCloseDuration = 1.5f},
                .landscapeBoard = {.at = {0, 14}, .scale = 0.95f},

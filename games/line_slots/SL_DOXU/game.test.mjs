@@ -1,4 +1,5 @@
 import {
+  autoSpinGoesOnAfterFreeSpins,
   checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
@@ -694,5 +695,96 @@ describe("what the spin logs of turbo and of each reel's stop", () => {
       ["IS TURBO ON True"],
     );
     assert.equal(lines().filter((text) => text === "playing stop sound").length, 5);
+  });
+});
+
+describe("free spins and the wild reel, in their time", () => {
+  test("in free spins a line shows for 0.75 s, the next grid is asked for at 1.5 s, and the shake lasts 0.75 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    game.server.force("one fall");
+    await game.untilVisible("Cascades/LineWin", { within: 20, every: 0 });
+    const asked = spins(game).length;
+    near(await timeToHide(game, "Cascades/LineWin"), 0.75, 0.05);
+    near(await game.timeUntil(() => spins(game).length === asked + 1), 0.75, 0.05);
+    near(await timeToShow(game, "Cascades/Blasts"), 0.5 + 0.75, 0.06);
+  });
+
+  test("free spins follow each other 0.2 s after a loss and 1.2 s after a win", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    game.server.force("loss");
+    await game.untilVisible("FreeSpinBoard", { within: 10 });
+    const asked = spins(game).length;
+    await game.until(() => spins(game).length === asked + 1, { within: 10, every: 0 });
+    // A losing free spin ends as its last reel settles.
+    await game.until(async () => !(await isTurning(game, 0)), { within: 5, every: 0 });
+    await game.until(async () => !(await isTurning(game, 4)), { within: 5, every: 0 });
+    game.server.force("one fall");
+    // The next one asks once its five reels have started, 0.1 s apart.
+    near(await game.timeUntil(() => spins(game).length === asked + 2), 0.5 + 0.2 + 0.5, 0.08);
+    // A winning one ends as its fall has had its second.
+    const ended = () => game.log.some(({ text }) => text === "#### check popup false 1");
+    await game.until(ended, { within: 30, every: 0 });
+    assert.equal(spins(game).length, asked + 3, "the fall's own grid");
+    game.server.force("loss");
+    near(await game.timeUntil(() => spins(game).length === asked + 4), 1.2 + 0.5, 0.08);
+  });
+
+  test("free spins won again in free spins: the run stops, and the popup opens 0.25 s after the spin ends", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    const seen = answers(game);
+    game.server.force("free spins");
+    await game.untilHidden("FreeSpinPopup", { within: 10 });
+    await game.until(() => seen.some((answer) => answer.features.freeSpin.isTriggered), { within: 30, every: 0 });
+    if (seen.length === 1) {
+      // No fall: the spin ends as its last reel settles, half a second after its stop begins.
+      await game.until(async () => !(await isTurning(game, 4)), { within: 5, every: 0 });
+      near(await timeToShow(game, "FreeSpinPopup"), 0.5 + 0.25, 0.08);
+    } else {
+      // After a fall: a second and a frame after the fall's total shows.
+      const total = seen.at(-1).features.totalCascadeWin.toFixed(3);
+      await game.until(async () => (await game.text("Win/Value")) === total, { within: 20, every: 0 });
+      near(await timeToShow(game, "FreeSpinPopup"), 1 + 0.25, 0.08);
+    }
+  });
+
+  test("the wild reel sounds as its banner rises, and the spin goes on 0.75 s after the banner comes to rest", async (t) => {
+    const game = await start(t);
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "column wild");
+      await game.untilVisible("FullReelWild", { within: 6, every: 0 });
+    });
+    assert.ok(clips.includes("wild"), `${clips}`);
+    await game.untilVisible("FullReelWildRest", { within: 3, every: 0 });
+    near(
+      await game.timeUntil(async () => (await game.visible("Cascades/LineWin")) || (await game.tappable("Spin"))),
+      0.75,
+      0.05,
+    );
+    await game.rest({ within: 90 });
+    await game.checkBalance();
+  });
+
+  test("auto spin stops for free spins won on its way and goes on by itself after them", async (t) => {
+    const game = await start(t);
+    const sent = () => spins(game).length;
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => sent() >= 1, { within: 5 });
+    game.server.force("free spins");
+    await game.untilVisible("FreeSpinPopup", { within: 30 });
+    assert.equal(await game.visible("AutoSpinStop"), false, "auto spin waits out the run");
+    for (let left = 10; left > 0; left--) {
+      const before = sent();
+      game.server.force("loss");
+      await game.until(() => sent() > before, { within: 20 });
+    }
+    await autoSpinGoesOnAfterFreeSpins(game);
+    await game.checkBalance();
   });
 });

@@ -917,3 +917,61 @@ describe("what a returning pong closes", () => {
     assert.equal(await game.visible("LowBalancePopup"), false);
   });
 });
+
+describe("the dragons' board and the coins' end", () => {
+  test("the mystery reads its own words until pressed, rolls 1.5 s with nothing sent, then reads FREE SPINS with the drawn count", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilTappable("GreenWild_Button", { within: 15 });
+    const words = async () =>
+      Promise.all(["Choice", "Number", "MysteryMultiplier"].map((name) => game.text(`GreenWild_Button/${name}`)));
+    assert.deepEqual(await words(), ["Mystry Choice", "", "Mystry Multiplier"]);
+    await game.tap("GreenWild_Button");
+    await game.step(0.1);
+    assert.deepEqual(await words(), ["", "", ""]);
+    near(await game.timeUntil(() => sentOf(game, "FREESPIN").length > 0, { within: 3 }), 1.4, 0.05);
+    const { option } = JSON.parse(sentOf(game, "FREESPIN")[0]).payload;
+    const { count, multiplier } = server.init({ player: {} }).features.freespinOptions[option];
+    assert.deepEqual(await words(), ["FREE SPINS", String(count), multiplier.join(", ")]);
+    await game.rest({ within: 300 });
+  });
+
+  test("a pick calls the dragon, whose flight stands 2.8 s; a run that won counts its total in 1.3 s, in its spins' words, for 3 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilTappable("YellowWild_Button", { within: 15 });
+    const from = game.sounds.length;
+    await game.tap("YellowWild_Button");
+    // Each of the five free spins wins 0.2, in no combination.
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0.2, wins: [] }),
+      times: 5,
+    });
+    await game.frames(2);
+    assert.ok(game.sounds.slice(from).some(({ clip }) => clip === "fanfare"));
+    assert.equal(await game.visible("BigBullAnimation"), true);
+    near(await timeToHide(game, "BigBullAnimation"), 2.8, 0.05);
+    await game.untilVisible("BonusWinPopup", { within: 120, every: FRAME });
+    assert.equal(await game.text("BonusWinPopup/Amount"), "0.000");
+    assert.equal(await game.text("BonusWinPopup/Spins"), "In 5 Spins ");
+    near(await game.timeUntil(async () => (await game.text("BonusWinPopup/Amount")) === "1.000"), 1.3, 0.05);
+    near(await timeToHide(game, "BonusWinPopup"), 3 - 1.3, 0.05);
+    await game.rest({ within: 30 });
+  });
+
+  test("a won coin game opens its popup 1 s after the last answer; the balance is the server's as the popup closes, the board gone 0.5 s later", async (t) => {
+    const game = await start(t);
+    await spin(game, "coin game");
+    await game.untilTappable("Row1Column1_Button", { within: 15 });
+    editPick(game, { selectedIndex: [0, 0], jackpotType: "MAJOR", isOver: true, winAmount: 4 });
+    await game.tap("Row1Column1_Button");
+    near(await game.timeUntil(() => game.visible("BonusWinPopup"), { within: 5 }), 1, 0.05);
+    near(await timeToHide(game, "BonusWinPopup"), 3, 0.05);
+    await game.frames(2);
+    assert.equal(await game.visible("MiniBonus_Game"), true);
+    assert.equal(await game.balanceText(), game.server.balance.toFixed(3));
+    near(await timeToHide(game, "MiniBonus_Game"), 0.5, 0.05);
+    await game.rest();
+    await game.checkBalance();
+  });
+});

@@ -283,7 +283,7 @@ test("the wild's card takes the description of a symbol named wild in any letter
   assert.equal(await game.text("AboutWild/Text"), "The sunrise, named in another case.");
 });
 
-describe("details from the middle of the round", () => {
+describe("the round's finer points", () => {
   test("a win without lines of 10, 15 and 20 total bets opens big, huge and mega win, and 9.99 none", async (t) => {
     const game = await start(t);
     for (const [winAmount, tier] of [

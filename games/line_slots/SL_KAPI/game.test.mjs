@@ -21,6 +21,7 @@ import {
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
+import { describe } from "node:test";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -527,4 +528,37 @@ test("the music slider silences the music below a tenth and sets its level from 
     ],
     { slack: 0.03 },
   );
+});
+
+describe("turbo in the middle of a spin and in the lines' show", () => {
+  test("turbo switched on after the answer still spares the ring and shortens its hold to 0.2 s", async (t) => {
+    const game = await start(t);
+    game.server.force("drum on reel 2");
+    await game.tap("Spin");
+    await game.until(() => spins(game).length === 1);
+    await game.tap("Turbo");
+    const before = await stoppedAt(game, 1);
+    assert.equal(await game.visible("ReelOverlays/Overlay2"), false, "no ring");
+    near((await stoppedAt(game, 2)) - before, 0.2, 0.06);
+    await game.rest();
+  });
+
+  test("with turbo each won line shows alone for 0.3 s", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    let wins;
+    shape(game, (answer) => (wins = answer.payload.wins));
+    await spin(game, "three lines");
+    await game.until(async () => (await winText(game)).startsWith(" Win\n"), { within: 10, every: 0 });
+    const [first, second] = wins;
+    assert.deepEqual((await litCells(game)).sort(), cellsOf(first));
+    near(
+      await game.timeUntil(
+        async () => JSON.stringify((await litCells(game)).sort()) === JSON.stringify(cellsOf(second)),
+      ),
+      0.3,
+      0.05,
+    );
+    await game.rest();
+  });
 });

@@ -639,3 +639,52 @@ test("a low balance or the link's popup takes the place of the quit popup; the d
   await game.step(1);
   assert.ok(await game.visible("DisconnectPopup"));
 });
+
+test("free spins: the award waits 1 s, each spin of the run asks 2 s after a loss's request, and counts down from one less", async (t) => {
+  const game = await start(t);
+  const { server } = game;
+  const spins = () => server.requests.filter(({ type }) => type === "SPIN").length;
+  // An award on a board that pays nothing.
+  server.fault("SPIN", {
+    edit: (answer) => Object.assign(answer.payload, { currentWinning: 0, winnings: [] }),
+    times: 1,
+  });
+  server.force("free spins");
+  await game.tap("Spin");
+  await game.until(() => spins() === 1, { every: 0 });
+  // The hold of 0.5 s, two stops 0.2 s apart and the last landing in 0.3 s, then a second before the award.
+  near(await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 10 }), 0.5 + 0.7 + 1, 0.05);
+  server.force("loss");
+  await game.until(() => spins() === 2, { within: 10, every: 0 });
+  assert.equal(await game.text("FreeSpinBoard/Value"), "9", "the spin under way is off the count of ten");
+  server.force("loss");
+  // No hold in free spins: 0.1 s, then the stops and the last landing, then the pause of 1.2 s after a loss.
+  near(await game.timeUntil(() => spins() === 3, { within: 10 }), 0.1 + 0.7 + 1.2, 0.05);
+});
+
+test("a bet stepped above the balance opens no low-balance popup", async (t) => {
+  const game = await launch(t, "SL_MIVA", { before: (server) => (server.balance = 2) });
+  await game.rest();
+  for (let step = 0; step < 6; step++) {
+    await game.tap("BetPlus");
+    assert.equal(await game.visible("LowBalancePopup"), false, `step ${step}`);
+  }
+});
+
+test("the free spins play their own music, and the usual music comes back after the run", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).filter(({ loop }) => loop).map(({ clip }) => clip);
+  const before = await music();
+  assert.equal(before.length, 1, `${before}`);
+  game.server.force("free spins");
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  for (let spin = 0; spin < 12; spin++) game.server.force("loss");
+  await game.step(0.5);
+  const during = await music();
+  assert.equal(during.length, 1, `${during}`);
+  assert.notEqual(during[0], before[0]);
+  await game.untilHidden("FreeSpinBoard", { within: 120 });
+  await game.rest();
+  assert.deepEqual(await music(), before);
+});

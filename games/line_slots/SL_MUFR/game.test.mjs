@@ -581,7 +581,7 @@ test("the low balance and the link's popups open over what is open and put nothi
   await checkNothingGivesWay(await start(t), await start(t, 1));
 });
 
-describe("a second look", () => {
+describe("the gamble's draws, a pushed balance, a big win's hide, the quit and the stake", () => {
   const outcome = (game) => game.text("GambleGame/Table/Outcome");
   const loading = "GambleGame/Table/Cards/Loading";
 
@@ -708,7 +708,7 @@ test("a collect gives the controls back with its answer: a spin pressed before i
   await game.checkBalance();
 });
 
-describe("a look from the middle", () => {
+describe("the tiers' edges, a later init, the bets' forms, the swell and a draw's answer", () => {
   test("the tiers open at exactly 10, 15 and 20 times the bet, none just under 10; a bonus spin's win shows as the graves open", async (t) => {
     const game = await start(t);
     await checkWinTiers(
@@ -802,5 +802,39 @@ describe("a look from the middle", () => {
     await game.minimize(false);
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
+  });
+});
+
+describe("turbo, a bet above the balance and the pause before a win's popup", () => {
+  test("turbo shows no stop button and lands the five reels a frame apart 0.1 s after the answer", async (t) => {
+    const game = await start(t);
+    // A turning strip scrolls far above its place; a landing one comes in from less than 300 above.
+    const landing = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y < 300;
+    await game.tap("Turbo");
+    await spin(game, "loss");
+    assert.equal(await game.visible("Stop"), false);
+    await game.until(() => spinsAsked(game) === 1, { every: 0 });
+    near(await game.timeUntil(() => landing(0)), 0.1, 0.04);
+    // One frame apart, as the stop button has them.
+    near(await game.timeUntil(() => landing(4)), 4 / 60, 0.02);
+    await game.rest();
+  });
+
+  test("a bet stepped above the balance opens no low-balance popup", async (t) => {
+    // Enough for the first bet's twenty lines, not for the second's.
+    const game = await start(t, 3);
+    await game.rest();
+    for (let step = 0; step < 4; step++) {
+      await game.tap("BetPlus");
+      assert.equal(await game.visible("LowBalancePopup"), false, `step ${step}`);
+    }
+  });
+
+  test("a big win's popup opens half a second after the win and the balance show", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 20), times: 1 });
+    await spin(game, "loss");
+    await game.until(async () => (await game.text("Win/Value")) === "20.000", { within: 10, every: 0 });
+    near(await game.timeUntil(() => game.visible("WinPopup"), { within: 3 }), 0.5, 0.05);
   });
 });

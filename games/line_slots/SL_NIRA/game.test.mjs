@@ -418,7 +418,7 @@ test("the firecracker, the fireworks, the lion and the tangerine stand at the ba
   assert.equal((await game.node("Scenery")).sprite, "backdrop-night");
 });
 
-describe("a second look at the rules", () => {
+describe("the rules' pages, a size from the platform, and music across the window's focus", () => {
   test("the rules' arrows turn past either end, and a closed paytable opens again on its first page", async (t) => {
     const game = await start(t);
     // Each page is told by what it alone holds: the symbols' pays, the scatter's words, the all-of-a-kind plates.
@@ -567,5 +567,62 @@ describe("the balance around a spin, a skipped count-up and a second award", () 
     assert.deepEqual(awards().slice(2), ["ExtraSpins: 10", "Total Spins: 18"]);
     for (let spin = 0; spin < 18; spin++) game.server.force("loss");
     await game.rest({ within: 60 });
+  });
+});
+
+describe("auto spin's pace, its stop and free spins won on its way", () => {
+  test("auto spin goes on 0.7 s and then 1.2 s after a win lands, 0.2 s after a loss", async (t) => {
+    const game = await start(t);
+    const sent = () => spins(game).length;
+    shape(game, (answer) =>
+      Object.assign(answer.payload, { winAmount: 0.5, wins: [{ line: 1, positions: [0, 1, 2] }] }),
+    );
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => sent() === 1, { every: 0 });
+    await game.until(async () => !(await isTurning(game, 4)), { within: 5, every: 0 });
+    // The last reel settles, and the lines start as it does.
+    const settle = await game.timeUntil(() => game.visible("PayoutLine2"));
+    game.server.force("loss");
+    near(await game.timeUntil(() => sent() === 2), 0.7 + 1.2, 0.05);
+    await game.until(async () => !(await isTurning(game, 4)), { within: 5, every: 0 });
+    game.server.force("loss");
+    near(await game.timeUntil(() => sent() === 3), settle + 0.2, 0.05);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("turbo logs each press, and stopping auto spin clicks", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Turbo", "Turbo");
+    assert.equal(game.log.filter(({ text }) => text === "IS TOGGLE 1").length, 2);
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.2);
+    const clips = await clipsOf(game, () => game.tap("AutoSpinStop"), { frames: 2 });
+    assert.ok(clips.includes("click"), `${clips}`);
+    await game.rest();
+  });
+
+  test("free spins won in auto spin stop it for the run, and it goes on by itself after", async (t) => {
+    const game = await start(t);
+    const sent = () => spins(game).length;
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => sent() >= 1, { within: 5 });
+    game.server.force("free spins");
+    await game.untilVisible("FreeSpinBoard", { within: 30 });
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    while (await game.visible("FreeSpinBoard")) {
+      const before = sent();
+      game.server.force("loss");
+      await game.until(async () => sent() > before || !(await game.visible("FreeSpinBoard")), { within: 20 });
+    }
+    const after = sent();
+    await game.until(() => sent() > after, { within: 5 });
+    assert.equal(await game.visible("AutoSpinStop"), true);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    await game.checkBalance();
   });
 });

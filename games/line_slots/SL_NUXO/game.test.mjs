@@ -374,7 +374,7 @@ test("the gamble's table hides the whole reel frame", async (t) => {
   await checkGambleTableOverFrame(await launch(t, "SL_NUXO"));
 });
 
-describe("a second look", () => {
+describe("the stake, the balance, turbo, the grove, the gamble and the link, at their edges", () => {
   test("the stake counts down in three decimals over 0.8 s, once the five reels have started", async (t) => {
     const game = await start(t);
     await spin(game, "loss");
@@ -637,5 +637,59 @@ describe("a second look", () => {
 
   test("a hand-off text that holds no record is let be, and the link plays on", async (t) => {
     await checkHandOffWithoutRecord(await start(t), ["[SocketIOManager] Received authentication data."]);
+  });
+});
+
+describe("the opening grid, two lines' hold and the grove's wait", () => {
+  test("the opening grid animates all fifteen cells, and the first spin stills them", async (t) => {
+    const game = await start(t);
+    await game.rest();
+    const moving = async () => {
+      const frames = [];
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++) frames.push((await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).frame);
+      return frames;
+    };
+    const first = await moving();
+    await game.step(0.3);
+    const later = await moving();
+    assert.ok(
+      later.every((frame, index) => frame >= 0 && frame !== first[index]),
+      `${first} / ${later}`,
+    );
+    await spin(game, "loss");
+    const stilled = await moving();
+    await game.step(0.3);
+    assert.deepEqual(await moving(), stilled, "no cell moves on");
+    await game.rest();
+  });
+
+  test("two winning lines end the round 1.2 s after the second shows", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) =>
+        (answer.payload.wins = [
+          { line: 0, positions: [0, 1, 2] },
+          { line: 1, positions: [0, 1, 2] },
+        ]),
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.until(async () => (await drawnLines(game, 9)).length === 2, { within: 10, every: 0 });
+    near(await game.timeUntil(() => game.tappable("Spin")), 1.2, 0.05);
+  });
+
+  test("the grove opens 0.6 s after the last reel has settled, when no line won", async (t) => {
+    const game = await start(t);
+    const isTurning = async (reel) => (await game.node(`Window/Reel${reel}`)).position.y > 500;
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "coconuts, then nothing");
+    await game.until(() => sentOf(game, "SPIN").length === 1);
+    await game.until(async () => !(await isTurning(4)), { within: 5, every: 0 });
+    // Its landing takes 0.5 s.
+    near(await game.timeUntil(() => game.visible("CoconutBonus/BonusGame"), { within: 5 }), 0.5 + 0.6, 0.05);
   });
 });

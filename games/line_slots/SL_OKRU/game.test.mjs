@@ -18,6 +18,7 @@ import { checkLostLinkClicksTwice } from "../../../kit/popups/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { checkClearOf, checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
+import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_OKRU", { before: (stand) => (stand.balance = balance) });
 const lines = server.init({ player: {} }).gameData.lines;
@@ -551,4 +552,32 @@ describe("the stop button, the hold, the pushed balance and the popups of the li
 
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup opens, and no more", async (t) => {
   await checkLostLinkClicksTwice(await start(t), t);
+});
+
+describe("the line buttons and the hold", () => {
+  test("pointing at a line button draws that line alone, and a win draws the table's entry after its index", async (t) => {
+    const game = await start(t);
+    const shown = () => drawnLines(game, 25);
+    await game.hover("LineButton4");
+    assert.deepEqual(await shown(), [4]);
+    await game.hover("Spin");
+    assert.deepEqual(await shown(), []);
+    game.server.fault("SPIN", {
+      edit: (answer) => (answer.payload.wins = [{ lineIndex: 6, positions: [0, 1, 2], payout: 1 }]),
+      times: 1,
+    });
+    await spin(game, "one line");
+    await game.rest();
+    assert.deepEqual(await shown(), [7], "the win's line, from the table's entry after its index");
+  });
+
+  test("a hold of 2 s logs that auto spin has started", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.hold("Spin", 2.1);
+    await game.untilVisible("AutoSpinStop", { within: 3 });
+    assert.equal(game.log.filter(({ text }) => text === "Auto Spin Started").length, 1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
 });

@@ -187,8 +187,8 @@ void UIManager::BuildFeaturePopups() {
     FreeSpinCount_text =
         Title(FreeSpinPopup_Object->Popup(), "Count", {.at = {0, -190}, .size = {900, 120}, .fontSize = 96});
 
-    // Its motion loops, and only its button or its time takes it.
-    WinPopupOptions end = banner("FeatureEndPopup", "tier/feature", {0, 170}, featureEndSeconds, TimeBase::Game);
+    // Its motion loops, and only its button or its time takes it; like the bonus's opening, its time is real time.
+    WinPopupOptions end = banner("FeatureEndPopup", "tier/feature", {0, 170}, featureEndSeconds, TimeBase::Real);
     end.raysSize = 1100;
     end.rays = Rgb(0xf472b6);
     end.picture->size = {800, 370};

@@ -896,3 +896,23 @@ test("figures at their edges: each text in its own form, from a cent to a hundre
   assert.equal(await game.text("Ring/Prizes/Prize5/Amount"), "100000.00");
   assert.deepEqual(await game.overflows(), []);
 });
+
+test("the bonus's opening and closing popups keep real time: each closes on time across a sleep", async (t) => {
+  const game = await start(t);
+  await spin(game, "lever bonus");
+  await game.untilVisible("BonusPopup", { within: 15 });
+  await game.suspend(6);
+  await game.frames(2);
+  assert.equal(await game.visible("BonusPopup"), false);
+  for (let pull = 0; pull < 3; pull++) {
+    await game.untilTappable("LeverBonus/Lever", { within: 15 });
+    await game.tap("LeverBonus/Lever");
+  }
+  await game.untilVisible("FeatureEndPopup", { within: 15 });
+  await game.suspend(7);
+  await game.frames(2);
+  assert.equal(await game.visible("FeatureEndPopup"), false);
+  assert.equal(await game.visible("LeverBonus"), false);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -7,14 +7,15 @@ namespace Platform::Games::SL_QOJE {
 namespace {
 
 /// A lost link bars the quit popup, as leaving does: the disconnection popup's button is the way out. A link made anew
-/// by a new hand-off, which closes that popup, gives the back key its quit popup again.
-class VaultPopups final : public LineSlot::UIManager {
+/// by a new hand-off, which closes that popup, gives the back key its quit popup again. The music and sound switches
+/// click as they turn.
+class VaultPopups final : public LineSlot::ClickingSwitchesUIManager {
 public:
     VaultPopups(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
-        : UIManager(holder, session, audio, options), link(session) {}
+        : ClickingSwitchesUIManager(holder, session, audio, options), link(session) {}
 
 protected:
-    bool BarsQuit() const override { return link->IsLost() || UIManager::BarsQuit(); }
+    bool BarsQuit() const override { return link->IsLost() || ClickingSwitchesUIManager::BarsQuit(); }
 
 private:
     Ref<Session> link;
@@ -66,6 +67,9 @@ CabinetOptions VaultCabinet() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .cues = {{"megaWin", {"big-win"}, Cut, "wl"}, {"diamond", {"diamond"}, Cut, "diamond"}},
             .interface = {.conflicts = PopupConflicts::None,
+                          // The sound switch clicks before it turns: unheard as it silences, heard as the sound comes
+                          // back.
+                          .soundOnClickHeard = true,
                           // Once the player leaves, or the link is lost, the back key asks no more.
                           .quitGuardedAfterExit = true,
                           // The window's focus and pause mute the game and count towards the background limit.

@@ -1,5 +1,6 @@
 import {
   checkAutoSpinAcrossFreeSpins,
+  clipsOf,
   checkLinkLog,
   checkNoticesLog,
   near,
@@ -648,4 +649,16 @@ describe("free spins, at their rules' edges", () => {
       ["1 - 2\n", "x2\n", "3 - 4\n10 +\n", "x3\nx10\n"],
     );
   });
+});
+
+test("the music switch clicks as it turns either way, and the sound switch's click is heard as the sound comes back", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  await game.untilVisible("SettingsPopup");
+  const heard = (play) => clipsOf(game, play, { audible: true, frames: 2 });
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music off");
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
+  await game.tap("SettingsPopup/Sound");
+  await game.frames(2);
+  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound on");
 });

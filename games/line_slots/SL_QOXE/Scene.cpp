@@ -49,6 +49,8 @@ CabinetOptions Pond() {
             // Neither the background's limit nor the way out logs a line of its own.
             .session = {.entering = Entering::ByGame,
                         .background = {.clock = TimeBase::Real},
+                        // The way out waits in real time, a sleep of the machine included.
+                        .exitClock = TimeBase::Real,
                         .log = QuietLinkLog({.handOff = handOffLine,
                                              .socketNamespace = "nameSpace: {0}",
                                              .socketStateTrue = "Socket state changed: True",

@@ -497,3 +497,19 @@ describe("popups open at once", () => {
     );
   });
 });
+
+test("the way out waits its half second in real time, so that a sleep of the machine counts towards it", async (t) => {
+  const leave = async (game, sleep) => {
+    await game.back();
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/text=YES");
+    if (sleep) await game.suspend(sleep);
+    const from = game.time;
+    await game.until(async () => !(await game.isInGame()), { within: 5, every: 1 / 60 });
+    return game.time - from;
+  };
+  const awake = await leave(await start(t), 0);
+  const asleep = await leave(await start(t), 2);
+  // The lobby's own return takes the same time after either.
+  near(awake - asleep, 0.5, 0.05);
+});

@@ -662,3 +662,25 @@ describe("the chests' ends, auto spin and the pushed balance, at their edges", (
 test("a link given up clicks as the reconnection popup opens and as the disconnection popup opens, and no more", async (t) => {
   await checkLostLinkClicksTwice(await start(t), t);
 });
+
+test("the chests open 0.5 s after the bonus symbols light, and take no tap once the total panel pops in over 0.3 s", async (t) => {
+  const game = await start(t);
+  await spin(game, "chests, then nothing");
+  await game.until(async () => (await litCells(game)).length > 0, { within: 10, every: 1 / 60 });
+  near(await game.timeUntil(() => game.visible("ChestBonus/BonusGame"), { within: 5, every: 1 / 60 }), 0.5, 0.03);
+  game.server.fault("BONUS", { edit: (answer) => (answer.payload = { payout: 0, winAmount: 0 }), times: 1 });
+  await game.tap(`${chest(1)}/Pick`);
+  await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 5, every: 1 / 60 });
+  const scale = async () => (await game.node("ChestBonus/BonusGame/TotalWin/Box")).scale.x;
+  assert.ok((await scale()) < 0.05);
+  await game.step(0.15);
+  assert.ok((await scale()) > 0.5 && (await scale()) < 1);
+  await game.step(0.2);
+  assert.equal(await scale(), 1);
+  const sent = sentOf(game, "BONUS").length;
+  assert.equal(await game.tappable(`${chest(3)}/Pick`), false);
+  await game.step(1);
+  assert.equal(sentOf(game, "BONUS").length, sent);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -24,7 +24,9 @@ SlotOptions Rules() {
             .hold = {.steps = 8, .step = 0, .hurried = 0, .hurriesStops = true},
             // A reel stops as its loop comes round.
             .stopGap = 0.4f,
-            .stopCue = "spinStop"};
+            .stopCue = "spinStop",
+            // Stopping auto spin makes no sound of its own.
+            .autoStopClicks = false};
 }
 
 // Deep space and prism light: gems and sevens under a nova.

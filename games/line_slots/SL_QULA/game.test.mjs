@@ -814,3 +814,102 @@ describe("the flare's boards, read as the wilds are looked for", () => {
     await game.checkBalance();
   });
 });
+
+describe("what a win brings after its lines, and the switches around a spin", () => {
+  test("a small win on two lines brings the first combo after the third lit cell, one line none", async (t) => {
+    const game = await start(t);
+    const combos = async () => {
+      const seen = [];
+      for (let frame = 0; frame < 600; frame++) {
+        const combo = await game.node("Combo");
+        if (combo.scale.x > 0.01 && seen.at(-1)?.sprite !== combo.sprite)
+          seen.push({ sprite: combo.sprite, time: game.time });
+        if (await game.tappable("Spin")) break;
+        await game.frames(1);
+      }
+      return seen;
+    };
+    // Two lines over six cells, none of them wild.
+    threeCellWins(game, withRow(withRow(quiet, 1, [0, 0, 0, 3, 4]), 0, [1, 1, 1, 3, 4]), 0.5, [0, 1]);
+    await spin(game, "loss");
+    await game.untilVisible("Lines/Line2", { within: 5, every: 0 });
+    await game.untilHidden("Lines/Line2", { within: 2, every: 0 });
+    const ended = game.time;
+    const two = await combos();
+    assert.deepEqual(
+      two.map(({ sprite }) => sprite),
+      ["combo/0"],
+    );
+    near(two[0].time - ended, 3 * 0.2, 0.05);
+    await game.rest();
+
+    threeCellWins(game, withRow(quiet, 1, [0, 0, 0, 3, 4]), 0.5);
+    await spin(game, "loss");
+    await game.untilVisible("Lines/Line1", { within: 5, every: 0 });
+    assert.deepEqual(await combos(), []);
+    await game.rest();
+  });
+
+  test("15 times the bet shows the mega title with bigwin", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.matrix = texts(withRow(quiet, 1, [4, 4, 4, 4, 4]));
+        answer.payload = {
+          winAmount: 15,
+          wins: [{ line: 0, positions: [0, 1, 2, 3, 4], amount: 15, direction: "LTR" }],
+        };
+      },
+      times: 1,
+    });
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.until(async () => (await game.node("WinImage")).scale.x > 0.99, { within: 8 });
+      assert.equal((await game.node("WinImage")).sprite, "tier/mega");
+      await game.tap("SkipWin");
+      await game.rest();
+    });
+    assert.ok(clips.includes("big-win") && !clips.includes("fanfare"), `${clips}`);
+  });
+
+  test("a special spin without a win plays the win sound and counts nothing", async (t) => {
+    const game = await start(t);
+    shapeFlare(game, [quiet, quiet]);
+    const winSound = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.rest({ within: 30 });
+    });
+    const plain = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.rest();
+    });
+    const extra = winSound.filter((clip) => !plain.includes(clip));
+    assert.ok(extra.length > 0, `${winSound} / ${plain}`);
+    assert.equal(await game.text("Win/Value"), "0.000");
+  });
+
+  test("the speed switch clicks; stopping auto spin does not, and holds its button until the spin has ended", async (t) => {
+    const game = await start(t);
+    const clicks = (clips) => clips.filter((clip) => clip === "click").length;
+    const switched = await clipsOf(game, () => game.tap("SpeedNormal"), { frames: 2 });
+    assert.equal(clicks(switched), 1);
+    await game.tap("SpeedFast");
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.step(0.2);
+    assert.equal(await game.visible("Stop"), false, "no stop button in auto spin");
+    const stopped = await clipsOf(game, async () => {
+      await game.tap("AutoSpinStop");
+      await game.step(0.1);
+      assert.equal(await game.visible("AutoSpinStop"), true, "the stop stays while the spin turns");
+      assert.equal((await game.node("AutoSpinStop")).interactable, false);
+      assert.equal(await game.visible("AutoSpin"), false);
+      await game.untilVisible("AutoSpin", { within: 10, every: 0 });
+    });
+    assert.equal(clicks(stopped), 0, `${stopped}`);
+    assert.equal(await game.visible("AutoSpinStop"), false);
+    assert.equal(await game.tappable("Spin"), true, "auto spin's button comes back as the spin ends");
+    assert.equal(spins(game).length, 1);
+  });
+});

@@ -250,11 +250,11 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
     for (const int line : lines) parts.lines->ShowLine(line, false);
 }
 
-// The balance of the bonus's last answer, which may leave too little for the bet.
-// The win reads what the round paid: its lines and the bonus's total.
+// The balance of the bonus's last answer, which may leave too little for the bet; the win starts again from nothing,
+// the bonus's total having had its own count.
 void RomixSlot::OnBonusComplete() {
     Settle(false);
-    ShowWin(result.winAmount + parts.pinball->TotalBonusWin());
+    ShowWin(0);
     CompareBalance();
 }
 

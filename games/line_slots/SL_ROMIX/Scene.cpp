@@ -80,7 +80,9 @@ std::vector<Cue> Cues() {
             {"info", {"open"}, Cut, "button"},
             {"reelStop", {"stop"}, Effect, "overlap"},
             {"pinballIcon", {"scatter"}, Effect, "overlap"},
-            {"countLoop", {"count"}, Loop, "count"},
+            // The reels' and the count's loops start with the sound off too, unheard, at full once it is on again.
+            {"spin", {"spin-loop"}, Loop, "wl", 1, true, true},
+            {"countLoop", {"count"}, Loop, "count", 1, true, true},
             {"countStop", {"coin"}},
             {"bonusMusic", {"bonus-music"}, Music},
             {"flash", {"tension"}},

@@ -247,22 +247,15 @@ test("a bonus of no shots, or one whose shots run out before it is over, ends wi
   await game.checkBalance();
 });
 
-test("once the bonus is over, the win reads what the round paid: its lines and the bonus's total", async (t) => {
+test("once the bonus is over, the win reads 0.000 again, the bonus's total having had its own count", async (t) => {
   const game = await start(t);
   await shootStalledBonus(game);
   const total = Number(await game.text("BonusStart/Total/Amount"));
-  await game.rest();
-  const answer = game.log
-    .map(({ text }) => text)
-    .find((text) => text.startsWith('{"id":"ResultData","success":true,"payload":{"reels"'));
-  const lines = JSON.parse(answer).payload.totalWin;
-  assert.ok(total > 0 && lines > 0, `${lines} in lines and ${total} in the bonus`);
-  assert.equal(await game.text("Win/Value"), (lines + total).toFixed(3));
-  // The next spin starts from nothing.
-  await game.tap("Spin");
-  await game.step(0.1);
+  await game.untilVisible("BonusWinSequence", { within: 10 });
+  assert.ok(total > 0);
   assert.equal(await game.text("Win/Value"), "0.000");
   await game.rest();
+  assert.equal(await game.text("Win/Value"), "0.000");
 });
 
 test("a trigger in auto spin ends auto spin, and the controls come back after the bonus", async (t) => {
@@ -993,7 +986,7 @@ test("the low balance and the link's popups open over what is open and put nothi
   await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });
 
-describe("a second look", () => {
+describe("the balance, the bets, auto spin and the way out", () => {
   test("a pushed balance is written in three decimals without grouping; one below the total bet opens the low-balance popup", async (t) => {
     await pushedBalanceInThreeDecimals(await start(t));
   });
@@ -1127,7 +1120,7 @@ describe("a second look", () => {
   });
 });
 
-describe("a second look at the server's notices", () => {
+describe("the server's notices", () => {
   test("a sign-in elsewhere is logged with its text and opens its popup", async (t) => {
     const game = await start(t);
     const from = game.log.length;
@@ -1153,7 +1146,7 @@ describe("a second look at the server's notices", () => {
   });
 });
 
-describe("a second look at the link's liveness, a late init and a sync mid-spin", () => {
+describe("the link's liveness, a late init and a sync mid-spin", () => {
   test("a pong after the reconnection popup has opened closes it at the next ping", async (t) => {
     const game = await start(t);
     const lift = game.server.fault("game:ping", { silence: true });
@@ -1226,4 +1219,136 @@ describe("a second look at the link's liveness, a late init and a sync mid-spin"
       assert.deepEqual(warned(), ["Invalid format received in SwitchDisplay"], JSON.stringify(text));
     }
   });
+});
+
+describe("the pinball board's lights and sounds", () => {
+  /** The clips heard since `from`, each with its time after `since`, to a hundredth. */
+  const heardSince = (game, from, since) =>
+    game.sounds.slice(from).map(({ clip, time }) => [clip, Math.round((time - since) * 100) / 100]);
+  const lit = async (game, selector, sprite) =>
+    (await game.nodes(selector)).filter((node) => node.sprite?.endsWith(sprite) && (node.alpha ?? 1) > 0.9);
+  const lamps = async (game) => {
+    const lit = [];
+    for (let index = 0; index < 16; index++)
+      if (/-lit$/.test((await game.node(`PinballBoard/Lane${index}`)).sprite)) lit.push(index);
+    return lit;
+  };
+  const startBoard = async (game, outcome) => {
+    await spin(game, outcome);
+    await game.untilTappable("BonusStart/Start", { within: 15 });
+    // Once the start has faded in: a press during its fade counts as it ends.
+    await game.step(0.4);
+    await game.tap("BonusStart/Start");
+  };
+
+  test("the intro lights two saucers at a time for 15 steps of 0.1 s, then all; the lane runs back to its first lamp", async (t) => {
+    const game = await start(t);
+    await startBoard(game, "pinball bonus on special and unwired targets");
+    // The chase starts at the press.
+    near(await game.timeUntil(async () => (await lit(game, "PinballBoard/Saucer", "ufo-lit")).length > 0), 0, 0.05);
+    const pairs = [];
+    for (let step = 0; step < 15; step++) {
+      await game.step(0.05);
+      pairs.push((await lit(game, "PinballBoard/Saucer", "ufo-lit")).map(({ path }) => path).join());
+      await game.step(0.05);
+    }
+    assert.ok(
+      pairs.every((pair) => pair.split(",").length === 2),
+      pairs.join(" | "),
+    );
+    assert.equal(new Set(pairs).size, 9, "a new pair each step, round the nine");
+    await game.step(0.03);
+    assert.equal((await lit(game, "PinballBoard/Saucer", "ufo-lit")).length, 9);
+    // The lane's trail runs back from its far end, widest there, and narrows to the first lamp.
+    assert.deepEqual(await lamps(game), [13, 14, 15]);
+    await game.untilTappable("Pinball/Shoot", { within: 2 });
+    assert.deepEqual(await lamps(game), [0]);
+    // A shot runs it forward again, widest at the launcher.
+    await game.tap("Pinball/Shoot");
+    await game.frames(2);
+    assert.deepEqual(await lamps(game), [0, 1, 2]);
+    await game.untilTappable("Pinball/Shoot", { within: 10 });
+    await game.rest();
+  });
+
+  test("a shot at a saucer: the whoosh, the pop off the lane 0.8 s on, the bounce on its peg, the reveal and 1.2 s later the coin", async (t) => {
+    const game = await start(t);
+    await startBoard(game, "pinball bonus on special and unwired targets");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    const from = game.sounds.length;
+    const pressed = game.time;
+    await game.tap("Pinball/Shoot");
+    await game.untilTappable("Pinball/Shoot", { within: 10 });
+    const heard = heardSince(game, from, pressed);
+    assert.deepEqual(
+      heard.map(([clip]) => clip),
+      ["whoosh", "pop", "bounce", "reveal", "coin"],
+    );
+    const [, pop, bounce, reveal, coin] = heard.map(([, time]) => time);
+    near(pop, 0.8, 0.05);
+    near(bounce - pop, 0.1, 0.02);
+    near(reveal - pop, 0.3, 0.02);
+    near(coin - reveal, 1.2, 0.02);
+    await game.rest();
+  });
+
+  test("the last shot's marble flashes once it has run down the chute, and the fanfare comes 1.5 s after its hold", async (t) => {
+    const game = await start(t);
+    await startBoard(game, "pinball bonus to the chute");
+    await game.untilTappable("Pinball/Shoot", { within: 5 });
+    await game.tap("Pinball/Shoot");
+    await game.untilTappable("Pinball/Shoot", { within: 10 });
+    const from = game.sounds.length;
+    const pressed = game.time;
+    await game.tap("Pinball/Shoot");
+    await game.untilVisible("BonusStart/Total", { within: 10 });
+    const heard = heardSince(game, from, pressed);
+    assert.deepEqual(
+      heard.map(([clip]) => clip),
+      ["whoosh", "pop", "reveal", "coin", "fanfare"],
+    );
+    const [, pop, reveal, coin, fanfare] = heard.map(([, time]) => time);
+    // Two lamps into the chute, no marble above the top one.
+    near(reveal - pop, 0.2, 0.02);
+    near(coin - reveal, 1.2, 0.02);
+    near(fanfare - coin, 0.5 + 1.5, 0.05);
+    await game.rest();
+  });
+});
+
+test("out of focus the game falls silent, and a switch changed there lifts the silence; with the sound off the reels turn unheard", async (t) => {
+  const game = await start(t);
+  const loop = async () => (await game.playing()).find(({ clip }) => clip === "spin-loop")?.volume;
+  const spinning = async () => {
+    await spin(game, "loss");
+    await game.step(0.3);
+    const volume = await loop();
+    await game.rest();
+    return volume;
+  };
+  const heard = await spinning();
+  assert.ok(heard > 0);
+  await game.focus(false);
+  assert.equal(await spinning(), 0);
+  await game.tapThrough(
+    "MenuOpen",
+    "Menu/Settings",
+    "SettingsPopup/Music",
+    "SettingsPopup/Music",
+    "SettingsPopup/Close",
+  );
+  assert.equal(await spinning(), heard, "still out of focus");
+  await game.focus(true);
+  // The reels' loop runs unheard with the sound off, and is heard as soon as it is switched back on.
+  await game.tapThrough("Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.tap("Menu/Settings");
+    assert.equal(await loop(), 0);
+  });
+  assert.deepEqual(clips, ["spin-loop"], "no one-shot, not even the menu's click");
+  await game.tap("SettingsPopup/Sound");
+  await game.frames(1);
+  assert.equal(await loop(), heard);
+  await game.rest();
 });

@@ -135,6 +135,8 @@ Routine BonusController::Wheel(int wheel, const JokerResponse& response) {
                                                : response.redRound,
                                   0, 3);
     for (int collected = 1; collected <= rounds; ++collected) {
+        // The pointer comes back before each turn and stands a second while the wheel waits.
+        scenery->ShowPointer(true, 0.2f);
         co_await Wait(0.2f + 1);
         co_await scenery->SpinTo(jokerNames.at(wheel), 0, 3);
         co_await Wait(2);
@@ -148,6 +150,7 @@ Routine BonusController::Wheel(int wheel, const JokerResponse& response) {
     }
     if (rounds == 3) co_return;
     // One more stop, on an empty slot, ends the feature.
+    scenery->ShowPointer(true, 0.2f);
     co_await Wait(0.2f + 1);
     co_await scenery->SpinTo("Empty", 0, 3);
     co_await Wait(2);

@@ -533,3 +533,40 @@ test("the low balance and the link's popups open over what is open and put nothi
     panel: "SettingsPopup",
   });
 });
+
+test("between jokers the pointer comes back in 0.2 s and stands 1 s before the wheel turns again", async (t) => {
+  const game = await start(t);
+  await spin(game, "jokers 3, 1");
+  await game.until(async () => (await game.text("JokerUI/Count")) === "1 OF 3 JOKERS COLLECTED", { within: 30 });
+  const pointer = () => game.node("Pointer");
+  await game.step(1 + 0.25);
+  near((await pointer()).alpha, 1, 0.05);
+  // The wheel turns again once the pointer has stood its second.
+  const angle = async () => (await game.node("Wheel")).rotation;
+  const still = await angle();
+  await game.step(0.9);
+  assert.equal(await angle(), still);
+  await game.step(0.2);
+  assert.notEqual(await angle(), still);
+  await game.rest({ within: 120 });
+});
+
+test("the ending stands 2 s and fades in 0.3 s as the base music comes back; a joker round that won nothing brings the base music back at once", async (t) => {
+  const game = await start(t);
+  const music = async () => (await game.playing()).filter(({ clip }) => clip.includes("music")).map(({ clip }) => clip);
+  await spin(game, "jokers 3, 1");
+  await game.untilVisible("JokerEnd", { within: 60, every: 1 / 60 });
+  assert.deepEqual(await music(), ["bonus-music"]);
+  await game.step(2.05);
+  assert.deepEqual(await music(), ["music"]);
+  near(await game.timeUntil(async () => !(await game.visible("JokerEnd"))), 0.3 - 0.05, 0.05);
+  await game.rest({ within: 30 });
+
+  await spin(game, "jokers none");
+  await game.untilVisible("JokerUI", { within: 10 });
+  await game.untilHidden("JokerUI", { within: 30 });
+  await game.frames(2);
+  assert.deepEqual(await music(), ["music"]);
+  assert.equal(await game.visible("JokerEnd"), false);
+  await game.rest({ within: 30 });
+});

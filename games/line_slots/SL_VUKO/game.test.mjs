@@ -462,7 +462,7 @@ test("the rock stands whole and under nothing in every window from 16:9 to 20:9"
   await checkLandscapeSpotClear(game, { x: 1835, y: 1012, size: 150 }, windows, { selector: "Scenery", piece: "rock" });
 });
 
-describe("a second look at the quarry", () => {
+describe("the start screen, a pushed balance and the big win's count", () => {
   test("the start screen is the fixed one, cell by cell", async (t) => {
     const game = await start(t);
     const rows = [

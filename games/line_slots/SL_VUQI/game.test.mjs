@@ -5,13 +5,14 @@ import {
   clipsOf,
   checkQuietLinkLog,
   near,
+  timeToHide,
   openWinPopup,
   paytableOfLaterInit,
   sentTexts,
   spin,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
 import { apart, checkEdgeScenery, checkOnStrip, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
 import { templeColumns } from "../../../content/draw/interiors.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
@@ -499,7 +500,7 @@ test("a tap on the screen beside the open menu closes it, and the controls still
   assert.deepEqual([await game.visible("Menu/Items"), await game.text("TotalBet/Value")], [false, "2"]);
 });
 
-describe("a second look", () => {
+describe("the bets, the stake, a later init, the paytable's ends and the link", () => {
   test("the bet wraps at both ends of the server's list, each written in its plain form", async (t) => {
     const game = await start(t);
     const bar = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
@@ -636,5 +637,26 @@ describe("a second look", () => {
     await game.untilVisible("DisconnectPopup", { within: 1 });
     await game.tap("DisconnectPopup/Ok");
     await game.untilLeft();
+  });
+});
+
+describe("the bonus's opening and closing messages", () => {
+  test("the opening counts its spins in 0.8 s under a title that swells for 4.5 s; the first free spin asks 1 s after the sequence", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins", { spins: 6 });
+    await game.untilVisible("BonusOpening", { within: 10, every: FRAME });
+    assert.equal(await game.text("BonusGame/BonusWin/Value"), "0.00");
+    const message = () => game.text("BonusOpening/Message");
+    await game.step(0.2);
+    assert.match(await message(), /^[0-5] FREE SPINS\.$/);
+    await game.step(0.6);
+    assert.equal(await message(), "6 FREE SPINS.");
+    near(await timeToHide(game, "BonusOpening"), 4.5 - 0.8, 0.05);
+    const before = spins(game).length;
+    game.server.force("loss");
+    await game.untilHidden("BonusSequences", { within: 5, every: FRAME });
+    near(await game.timeUntil(() => spins(game).length > before, { within: 3 }), 1, 0.05);
+    await game.rest({ within: 60 });
+    await game.checkBalance();
   });
 });

@@ -87,16 +87,18 @@ void SlotFlip::ShowFace(bool storm) {
 }
 
 // The far half of the turn comes back to face the viewer, so that nothing on the other face reads mirrored.
-Tween SlotFlip::Turn(Node& node, std::function<void()> atEdge, float before, float after) {
+Tween SlotFlip::Turn(Node& node, std::function<void()> atEdge, float before, float after, bool growsEvenly) {
     Tween turn = Tweens::Sequence(this);
     if (before > 0) turn.Append(Tweens::Scale(node, stepBack, before).SetEase(Ease::Linear));
+    Tween grow = Tweens::Scale(node, 1, after);
+    if (growsEvenly) grow.SetEase(Ease::Linear);
     return turn.Append(Tweens::Tilt(node, {0, 90}, 0.3f).SetEase(Ease::Linear))
         .AppendCallback([&node, atEdge = std::move(atEdge)] {
             node.SetTilt({0, -90});
             atEdge();
         })
         .Append(Tweens::Tilt(node, {0, 0}, 0.5f))
-        .Append(Tweens::Scale(node, 1, after));
+        .Append(std::move(grow));
 }
 
 void SlotFlip::FlipSlot() {
@@ -114,9 +116,10 @@ void SlotFlip::FlipSlot() {
         turning.push_back(
             Tweens::MoveX(going, storm ? offLeft : offRight, 0.5f).OnComplete([&going] { going.SetActive(false); }));
     };
+    // The backdrop grows back at the tweens' own pace, the reels evenly.
     turning = {Turn(
-                   *parts.BG_Transform, [this, storm] { ShowFace(storm); }, before, 0.4f),
-               Turn(*parts.Slot_Transform, slide, before, 0.3f)};
+                   *parts.BG_Transform, [this, storm] { ShowFace(storm); }, before, 0.4f, false),
+               Turn(*parts.Slot_Transform, slide, before, 0.3f, true)};
     Image& backdrop = *parts.NormalBG_Image;
     if (!storm) backdrop.GetNode().SetActive(true);
     turning.push_back(Tweens::Fade(backdrop, storm ? 0 : 1, 1).OnComplete([&backdrop, storm] {

@@ -50,7 +50,7 @@ private:
     void BuildBar(Node& bar);
     void BuildPopups(Node& awards);
     /// A quarter turn to the edge, `atEdge`, and the quarter back.
-    Tween Turn(Node& node, std::function<void()> atEdge, float before, float after);
+    Tween Turn(Node& node, std::function<void()> atEdge, float before, float after, bool growsEvenly);
     void ShowFace(bool storm);
 
     FaceParts parts;

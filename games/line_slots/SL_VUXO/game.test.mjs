@@ -12,7 +12,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { closesAMinuteAway } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, test, FRAME } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkHighOrbClear } from "../../../kit/widgets/testing.mjs";
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import { regattaPlaces } from "./art.mjs";
@@ -560,7 +560,7 @@ describe("the reels' symbols, at their rules' edges", () => {
   });
 });
 
-describe("a second look", () => {
+describe("the bet formula, the launch's switches, a low balance and the way out", () => {
   test("the bet formula writes the base bet and the multiplier as they read back, every digit kept", async (t) => {
     const game = await start(t, {
       before: (server) => {
@@ -650,5 +650,48 @@ describe("a second look", () => {
     await game.frames(2);
     assert.equal(await game.tappable("QuitPopup/No"), false);
     await game.untilLeft();
+  });
+});
+
+describe("the big win's step back and the slot's flip", () => {
+  test("a big win flashes up in 0.3 s and away in 0.3 s while the deck steps back to 0.8, and the deck comes back in 0.3 s once it closes", async (t) => {
+    const game = await start(t);
+    const scales = async () => [(await game.node("Deck")).scale.x, (await game.node("Slot")).scale.x];
+    const flash = async () => parseInt((await game.node("BigWinPopup/Flash")).color.slice(7), 16) / 255;
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 0.5, lineWins: [] }));
+    await spin(game, "loss");
+    await game.untilVisible("BigWinPopup", { within: 5, every: FRAME });
+    await game.step(0.3);
+    near(await flash(), 1, 0.06);
+    for (const scale of await scales()) near(scale, 0.8, 0.01);
+    await game.step(0.3);
+    near(await flash(), 0, 0.06);
+    await game.untilHidden("BigWinPopup", { within: 5 });
+    await game.step(0.15);
+    for (const scale of await scales()) assert.ok(scale > 0.8 && scale < 1, `${scale} on its way back`);
+    await game.step(0.16);
+    for (const scale of await scales()) near(scale, 1, 0.01);
+    await game.rest();
+  });
+
+  test("into the storm the slot turns edge-on in 0.3 s, round in 0.5 s and grows back, its reels over 0.3 s evenly; the sky fades out in 1 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FSPanel", { within: 12 });
+    await game.untilHidden("FSPanel", { within: 3, every: FRAME });
+    const flipped = game.time;
+    // Edge-on at 0.3 s, the storm's face showing from then.
+    await game.step(0.28);
+    assert.equal(await game.visible("MainSlot"), true);
+    await game.step(0.04);
+    assert.equal(await game.visible("MainFlip"), true);
+    // Round by 0.8 s; the reels' side grows from 0.8 to 1 over the next 0.3 s at an even pace.
+    await game.step(0.8 + 0.15 - (game.time - flipped));
+    near((await game.node("Slot")).scale.x, 0.9, 0.02);
+    const sky = parseInt((await game.node("Scenery")).color.slice(7), 16) / 255;
+    assert.ok(sky < 0.2, `the sky at ${sky}`);
+    await game.step(0.2);
+    assert.equal(await game.visible("Scenery"), false);
+    await game.rest({ within: 90 });
   });
 });

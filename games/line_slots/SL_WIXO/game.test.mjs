@@ -626,3 +626,69 @@ describe("the manor at the edges of its rules", () => {
     await checkWinSwell(await start(t), 1.5);
   });
 });
+
+describe("the coffins as they open", () => {
+  test("a coffin shakes sideways until its answer, shows its text 0.3 s after it, and sounds its open, its prize and the empty one's end", async (t) => {
+    const game = await start(t);
+    const music = async () =>
+      (await game.playing()).filter(({ clip }) => clip.includes("music")).map(({ clip }) => clip);
+    await spin(game, "coffins, then nothing");
+    await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+    assert.deepEqual(await music(), ["bonus-music"]);
+    game.server.fault("BONUS", {
+      delay: 1000,
+      edit: (answer) => (answer.payload = { payout: 3, winAmount: 1.5 }),
+      times: 1,
+    });
+    let from = game.sounds.length;
+    await game.tap(`${coffin(2)}/Pick`);
+    const xs = [];
+    const ys = [];
+    for (let frame = 0; frame < 40; frame++) {
+      await game.frames(1);
+      const { x, y } = (await game.node(`${coffin(2)}/Closed`)).position;
+      xs.push(x);
+      ys.push(y);
+    }
+    assert.ok(Math.max(...xs) - Math.min(...xs) > 5, `x from ${Math.min(...xs)} to ${Math.max(...xs)}`);
+    assert.equal(Math.max(...ys) - Math.min(...ys), 0, "never up or down");
+    assert.ok(Math.max(...xs.map((x) => Math.abs(x - xs[0]))) <= 15 * 2, "within its strength");
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["whoosh"],
+    );
+    // The answer comes 1 s after the tap; the text 0.3 s after that.
+    const answered = 1 - 40 / 60;
+    near(await game.timeUntil(() => game.visible(`${coffin(2)}/Text`), { within: 3 }), answered + 0.3, 0.05);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["whoosh", "coins"],
+    );
+    answerNext(game, "BONUS", { payout: 0, winAmount: 0 });
+    from = game.sounds.length;
+    await game.tap(`${coffin(3)}/Pick`);
+    await game.untilVisible(`${coffin(3)}/Text`, { within: 3 });
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["whoosh", "lose"],
+    );
+    await game.untilHidden("CoffinBonus/BonusGame", { within: 3 });
+    await game.frames(2);
+    assert.deepEqual(await music(), ["music"]);
+    await game.rest();
+  });
+});
+
+test("the board of bonus levels: a box shows its prize 0.5 s after the tap; the sun stands 3 s, the multiplier 3.6 s over both its turns", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next", "PaytablePopup/Next", "PaytablePopup/Next");
+  const logo = (name) => `PaytablePopup/BonusLevels/Logo/${name}`;
+  await game.untilVisible(logo("Multiplier"), { within: 8 });
+  near(await timeToHide(game, logo("Multiplier")), 3.6, 0.05);
+  assert.equal(await game.visible(logo("Sun")), true, "the sun takes over as the multiplier goes");
+  near(await timeToHide(game, logo("Sun")), 3, 0.05);
+  near(await game.timeUntil(() => game.visible(logo("Multiplier"))), 0, 0.05);
+  const box = "PaytablePopup/BonusLevels/Box6";
+  await game.tap(`${box}/Open`);
+  near(await game.timeUntil(() => game.visible(`${box}/Prize`), { within: 2 }), 0.5, 0.05);
+});

@@ -27,7 +27,6 @@ void GemSlot::Awake() {
                              .idle = "gem",
                              // A broken gem is gone; only its prize rises from where it was.
                              .opensAway = true,
-                             // Low enough that a prize rising from the top row has faded by the heading.
                              .itemSize = {200, 200},
                              .spacing = {400, 215},
                              .itemsAt = {0, -40},
@@ -35,10 +34,9 @@ void GemSlot::Awake() {
                              .shake = PickShake::Sideways,
                              // Any payout above 0 is a prize.
                              .paysFrom = std::numeric_limits<double>::min(),
+                             // The prize rises whole, over the heading from the top row, and goes at its top.
                              .riseHeight = 300,
                              .riseSeconds = 0.65f,
-                             // Past the heading, the prize has faded away.
-                             .riseFades = true,
                              .prizeFormat = "",
                              .overText = "Game Over",
                              .totalFormat = "",

@@ -188,7 +188,7 @@ test("gems: each tap sends its index with option 0, a prize rises 300 in 0.65 s,
   await game.step(0.6);
   const rising = await game.node(`${gem(3)}/Text`);
   assert.ok(rising.position.y - from > 250, "the prize rises");
-  assert.ok(rising.alpha < 0.5, `and fades as it passes the heading: ${rising.alpha}`);
+  assert.equal(rising.alpha, 1, "and stays whole until it goes");
   near(await timeToHide(game, `${gem(3)}/Text`), 0.05, 0.1);
   await game.untilHidden(`${gem(3)}/Opened`, { within: 1 });
   assert.equal(await game.text("GemBonus/BonusGame/Yard/Total/Amount"), "2.5");
@@ -471,7 +471,7 @@ test("a low balance pushed over the paytable or the settings puts them away and 
   }
 });
 
-describe("a second look", () => {
+describe("the cells, the stops, the link and the gems at their edges", () => {
   const lines = server.init({ player: {} }).gameData.lines;
   const bottomRow = (game) =>
     Promise.all([0, 1, 2, 3, 4].map(async (reel) => (await game.node(`Window/Reel${reel}/Cell2/Symbol`)).sprite));
@@ -751,4 +751,25 @@ test("the link's popups put the open paytable away in silence", async (t) => {
   assert.equal(clicks(game, from), 0);
   await game.untilVisible("DisconnectPopup", { within: 6 });
   assert.equal(await game.visible("PaytablePopup"), false);
+});
+
+test("the host's focus message mutes and brings the sound back without a line in the log", async (t) => {
+  const game = await start(t);
+  const logged = game.log.length;
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.2);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip, volume }) => [clip, volume]),
+    [["music", 0]],
+  );
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.2);
+  assert.deepEqual(
+    (await game.playing()).map(({ clip, volume }) => [clip, volume]),
+    [["music", 0.3]],
+  );
+  assert.deepEqual(
+    game.log.slice(logged).filter(({ text }) => /focus/i.test(text)),
+    [],
+  );
 });

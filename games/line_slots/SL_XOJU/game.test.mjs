@@ -655,3 +655,20 @@ describe("the switchboard's details from the middle of its rules", () => {
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, 0.01));
 });
+
+test("the big win throws twelve coins at once and twelve more every 0.35 s, and closes on real time", async (t) => {
+  const game = await start(t);
+  await spin(game, "mega win");
+  await game.untilVisible("Coin", { within: 6, every: 1 / 60 });
+  const flying = async () => (await game.nodes("Coin")).filter(({ visible }) => visible).length;
+  const counts = [];
+  for (let look = 0; look < 5; look++, await game.step(0.2)) counts.push(await flying());
+  assert.deepEqual(counts, [12, 12, 24, 24, 36]);
+  // Four seconds after it opened, a sleep of the machine included, it closes with its coins.
+  await game.suspend(4);
+  await game.frames(2);
+  assert.equal(await game.visible("WinPopup"), false);
+  assert.equal(await flying(), 0);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -286,7 +286,7 @@ test("the free-spin board stands the bar's margin clear of the line buttons in e
 test("a double press stakes once, bet presses while the round is out change nothing, and leaving then reopens clean", (t) =>
   impatientPresses(t, "SL_ZIJO", { start: "Spin", bets: ["BetPlus", "BetMinus", "MaxBet"], bet: "TotalBet/Value" }));
 
-describe("a second look at the wheel", () => {
+describe("the wheel", () => {
   test("the wheel's prizes are its values times the line bet of the moment, no prize reading NO BONUS", async (t) => {
     const game = await start(t);
     for (const [presses, prizes] of [

@@ -256,7 +256,7 @@ test("the open clam stands at the backdrop's edge only in windows wide enough to
   await checkEdgeScenery(await start(t), { selector: "Scenery", aspect: 2.05 });
 });
 
-describe("a second look at the win tiers and the coin shower", () => {
+describe("the win tiers and the coin shower", () => {
   test("a scatter's win keeps the tier of its size from five times the total bet on", async (t) => {
     const game = await start(t);
     const tiers = [];

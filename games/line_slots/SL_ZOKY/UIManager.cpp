@@ -31,15 +31,26 @@ UIManager::UIManager(const Cabinet& cabinet, AudioController& audio) : popups(ca
 }
 
 // A switch lifts the forced mute that a return with the sound off kept, so that the player hears what they chose.
+// Out of the front everything stays silent: each source takes its switch's state for the return.
 void UIManager::ToggleMusic(bool on) {
-    audioController->SetMuteAll(false);
+    LiftSoundOffMute();
     audioController->MuteMusic(!on);
 }
 
 void UIManager::ToggleSound(bool on) {
-    audioController->SetMuteAll(false);
+    LiftSoundOffMute();
+    soundOn = on;
     audioController->MuteSound(!on);
 }
+
+// With the sound on, a forced mute is the host's word that the game is out of the front.
+void UIManager::LiftSoundOffMute() {
+    if (focused && !paused && !(soundOn && audioController->IsForceMuted())) audioController->SetMuteAll(false);
+}
+
+void UIManager::OnApplicationFocus(bool isFocused) { focused = isFocused; }
+
+void UIManager::OnApplicationPause(bool isPaused) { paused = isPaused; }
 
 Routine UIManager::PopulateWin(int value, double amount) const {
     if (value == 4) co_await jackpot->PopulateWin(WinTier::Jackpot, amount);

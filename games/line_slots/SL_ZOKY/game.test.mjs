@@ -500,7 +500,7 @@ test("a suitcase's request is logged as it is made, then as it is sent", async (
   await game.rest();
 });
 
-describe("a second look at the lounge", () => {
+describe("the suitcases' odd answers, pushed balances and a balance too low", () => {
   test("a paying case of 0 reads 0 and an empty one of 7 game over; an open case takes no second press; the total of 0 shows 1 s later", async (t) => {
     const game = await start(t);
     await spin(game, "belt of three suitcases");
@@ -562,7 +562,7 @@ describe("a second look at the lounge", () => {
   });
 });
 
-describe("a look from the middle", () => {
+describe("a later init, max bet, the paytable and the link's popups", () => {
   test("a later init writes the pays again and leaves the balance and the bet as they stand", async (t) => {
     const game = await start(t);
     await game.tap("BetPlus");
@@ -650,5 +650,46 @@ describe("a look from the middle", () => {
     await game.untilTappable("Spin", { within: 3 });
     await game.rest();
     await game.checkBalance();
+  });
+});
+
+describe("the suitcases' sounds and the music out of focus", () => {
+  test("a suitcase reads its answer 0.3 s after it comes, sounding the bonus's win or its lose; the lounge's music comes back as the belt closes", async (t) => {
+    const game = await start(t);
+    await spin(game, "belt of three suitcases");
+    await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+    assert.ok((await heardNow(game))["bonus-music"] > 0);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    for (const [index, payload, cue] of [
+      [1, { payout: 4, winAmount: 4 }, "fanfare"],
+      [3, { payout: 0, winAmount: 4 }, "lose"],
+    ]) {
+      game.server.fault("BONUS", { delay: 1000, edit: (answer) => (answer.payload = payload), times: 1 });
+      await game.until(() => game.tappable(`${suitcase(index)}/Pick`), { within: 3 });
+      const from = game.sounds.length;
+      await game.tap(`${suitcase(index)}/Pick`);
+      near(await game.timeUntil(() => game.visible(`${suitcase(index)}/Text`), { within: 3 }), 1.3, 0.05);
+      await game.frames(1);
+      assert.deepEqual(
+        game.sounds.slice(from).map(({ clip }) => clip),
+        [cue],
+      );
+    }
+    await game.untilHidden("SuitcaseBonus/BonusGame", { within: 6 });
+    await game.frames(2);
+    assert.ok((await heardNow(game)).music > 0);
+    assert.equal((await heardNow(game))["bonus-music"] ?? 0, 0);
+    await game.rest();
+  });
+
+  test("music switched off while the lounge is out of focus stays off when the focus comes back; the reels are heard", async (t) => {
+    const game = await start(t);
+    await game.focus(false);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    assert.equal(await heardSpinLoop(game), 0, "out of focus the reels are not heard");
+    await game.focus(true);
+    await game.step(0.2);
+    assert.equal((await heardNow(game)).music ?? 0, 0);
+    assert.ok((await heardSpinLoop(game)) > 0);
   });
 });
