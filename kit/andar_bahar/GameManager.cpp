@@ -5,7 +5,7 @@
 #include "kit/andar_bahar/Dealer.h"
 #include "kit/andar_bahar/Homepage.h"
 #include "kit/andar_bahar/Statistics.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Kit::AndarBahar {
 

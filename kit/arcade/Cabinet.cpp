@@ -42,7 +42,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     cabinet.touchDisable->SetActive(false);
     cabinet.top = Group(stage, "Top");
     cabinet.session->RaycastBlocker = InputBlocker(stage);
-    cabinet.doubt = root.Add<BalanceDoubt>(*cabinet.session);
+    cabinet.doubt = cabinet.session->Doubt();
 
     // Over both blockers, so that a player can leave a game that never starts or never answers.
     Button& exit = RoundButton(stage, "GameExit", {.anchor = Anchor::TopRight, .at = {-32, -24}, .icon = "log-out"});

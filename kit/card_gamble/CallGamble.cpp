@@ -44,7 +44,8 @@ void CallGamble::Wire(std::vector<std::pair<Ref<Button>, std::string>> calls, Bu
     }
 }
 
-// An answer that cannot be used closes the table on the server's last balance; the win is gone.
+// An answer that cannot be used closes the table on the server's last balance, or on none while the balance is in
+// doubt; the win is gone.
 Routine CallGamble::Guarded(Routine step) {
     return GuardRound(std::move(step), [this](const RoundFailure&) {
         Close();
@@ -69,7 +70,7 @@ void CallGamble::StartGamblegame(bool init) {
 }
 
 Routine CallGamble::AwaitInit() {
-    co_await socketManager->Request<Json>("GAMBLE", Request("init", {}), {.ids = {"gambleInit"}});
+    co_await Watched("init", {}, "gambleInit");
     Opened();
     toggleAllButton(true);
 }
@@ -83,8 +84,9 @@ void CallGamble::OnClickButtons(std::string call) {
 }
 
 Routine CallGamble::GetGambleResult(std::string call) {
-    const Json answer = co_await socketManager->Request<Json>("GAMBLE", Request("draw", call), {.ids = {"gambleDraw"}});
-    const CalledCard card = ReadCall(answer, options.strictDraw);
+    const Json answer = co_await Watched("draw", call, "gambleDraw");
+    const CalledCard card =
+        socketManager->Doubt().Reading(answer, [this](const Json& draw) { return ReadCall(draw, options.strictDraw); });
     stake = card.winAmount;
     Turning();
     if (options.turnSeconds > 0) co_await Wait(options.turnSeconds);
@@ -120,11 +122,16 @@ void CallGamble::Collect() {
 }
 
 Routine CallGamble::AwaitCollect() {
-    const Json answer =
-        co_await socketManager->Request<Json>("GAMBLE", Request("collect", {}), {.ids = {"gambleCollect"}});
+    const Json answer = co_await Watched("collect", {}, "gambleCollect");
     host.Settle(answer["payload"]["winAmount"].AsDouble(stake),
                 answer["player"]["balance"].AsDouble(socketManager->ServerBalance()));
     if (options.awaitsCollect) Close();
+}
+
+// The server may have booked a step whose answer came but could not be read: the balance is in doubt until it says.
+BalanceDoubt::Watched CallGamble::Watched(std::string_view event, std::string_view call, std::string id) {
+    return socketManager->Doubt().Watch(
+        socketManager->Request<Json>("GAMBLE", Request(event, call), {.ids = {std::move(id)}}));
 }
 
 void CallGamble::Close() {

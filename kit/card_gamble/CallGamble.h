@@ -24,7 +24,8 @@ struct CallHost {
     std::function<void()> AutoSpin;
     /// Shows a revealed draw's win and balance on the slot screen, and keeps the win as the slot's.
     std::function<void(double win, double balance)> Settle;
-    /// An answer that could not be used closed the table: the slot shows the server's last balance.
+    /// An answer that could not be used closed the table: the slot shows the server's last balance, or none while it
+    /// is in doubt (`BalanceDoubt`).
     std::function<void()> Failed;
 };
 
@@ -113,6 +114,8 @@ private:
     Routine AwaitInit();
     Routine GetGambleResult(std::string call);
     Routine AwaitCollect();
+    /// A GAMBLE request with this "Event" and call, answered by `id`.
+    BalanceDoubt::Watched Watched(std::string_view event, std::string_view call, std::string id);
     void Lost(double win);
     /// Adds the drawn suit to the strip.
     void SetHistory(int suit);

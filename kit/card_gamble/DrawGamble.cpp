@@ -110,8 +110,11 @@ Routine DrawGamble::FlipMainCard(int index) {
     AllCardToggle(false);
     ShakeAbout(index, 15, true);
     once.assign(once.size(), false);
-    const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
-    ReadDraw(answer);
+    BalanceDoubt& doubt = socketManager->Doubt();
+    // The server may have booked a step whose answer came but could not be read: the balance is in doubt until it says.
+    const Json answer =
+        co_await doubt.Watch(socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}}));
+    doubt.Reading(answer, [this](const Json& draw) { ReadDraw(draw); });
     drawBalance = answer["player"]["balance"].AsDouble(socketManager->ServerBalance());
     gambleStart = true;
     StopShake();
@@ -153,8 +156,8 @@ void DrawGamble::OnReset() {
 Routine DrawGamble::AwaitCollect() {
     co_await GuardRound(
         [this]() -> Routine {
-            const Json answer =
-                co_await socketManager->Request<Json>("GAMBLE", host.Payload("collect"), {.ids = {"gambleCollect"}});
+            const Json answer = co_await socketManager->Doubt().Watch(
+                socketManager->Request<Json>("GAMBLE", host.Payload("collect"), {.ids = {"gambleCollect"}}));
             host.Settle(DrawMoment::Collected, answer["payload"]["winAmount"].AsDouble(gambleWin),
                         answer["player"]["balance"].AsDouble(socketManager->ServerBalance()));
         }(),

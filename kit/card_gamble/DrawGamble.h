@@ -25,7 +25,8 @@ enum class DrawMoment {
     Reset,
     /// The answer to "collect".
     Collected,
-    /// An answer that could not be used closed the table: the server's last balance, no amount.
+    /// An answer that could not be used closed the table: the server's last balance, no amount; no figure to show while
+    /// the balance is in doubt (`BalanceDoubt`).
     Failed,
 };
 

@@ -100,7 +100,7 @@ Routine GambleController::GambleCoroutine(bool repeat) {
     // A repeat asks nothing: the last draw's answer still stands.
     if (!repeat) {
         CoverButtons(true);
-        co_await socketManager->Request<Json>("GAMBLE", host.Payload("init"), {.ids = {"gambleInit"}});
+        co_await Watched("init", "gambleInit");
         CoverButtons(false);
     }
     gambleStart = true;
@@ -117,10 +117,10 @@ Routine GambleController::FlipMainCard(int index) {
     AllCardToggle(false);
     if (options.shakePick) ShakeAbout(index, 5, false);
     CoverButtons(true);
-    const Json answer = co_await socketManager->Request<Json>("GAMBLE", host.Payload("draw"), {.ids = {"gambleDraw"}});
+    const Json answer = co_await Watched("draw", "gambleDraw");
     CoverButtons(false);
     StopShake();
-    ReadDraw(answer);
+    socketManager->Doubt().Reading(answer, [this](const Json& draw) { ReadDraw(draw); });
     // Behind the table, the slot shows the amount now at stake and the balance that came with it.
     host.SetWin(gambleWin);
     host.updateBalance();
@@ -158,12 +158,17 @@ Routine GambleController::Collect() {
     OnReset();
     co_await GuardRound(
         [this]() -> Routine {
-            const Json answer =
-                co_await socketManager->Request<Json>("GAMBLE", host.Payload("collect"), {.ids = {"gambleCollect"}});
+            const Json answer = co_await Watched("collect", "gambleCollect");
             host.SetWin(answer["payload"]["winAmount"].AsDouble(gambleWin));
         }(),
         [](const RoundFailure&) {});
     host.updateBalance();
+}
+
+// The server may have booked a step whose answer came but could not be read: the balance is in doubt until it says.
+BalanceDoubt::Watched GambleController::Watched(std::string_view event, std::string id) {
+    return socketManager->Doubt().Watch(
+        socketManager->Request<Json>("GAMBLE", host.Payload(event), {.ids = {std::move(id)}}));
 }
 
 void GambleController::CoverButtons(bool on) {
@@ -179,7 +184,8 @@ void GambleController::NormalCollectFunction() {
     doubleButton.Withdraw();
 }
 
-// An answer that cannot be used ends the gamble where it stands; the slot shows the server's last balance.
+// An answer that cannot be used ends the gamble where it stands; the slot shows the server's last balance, or none
+// while the balance is in doubt.
 void GambleController::Fail() {
     StopAllRoutines();
     StopShake();
@@ -233,10 +239,10 @@ Routine GambleController::InitGamble(bool repeat) {
 
 // Each answer is the round's from now on: its win, and the balance that it carries.
 Routine GambleController::Ask(std::string_view event, std::string id) {
-    GambleData = co_await socketManager->Request<Json>("GAMBLE", host.Payload(event), {.ids = {std::move(id)}});
+    GambleData = co_await Watched(event, std::move(id));
     const Json& payload = GambleData["payload"];
     if (payload.IsObject() && payload["winAmount"].IsNumber()) host.SetWin(payload["winAmount"].AsDouble());
-    if (event == "draw") ReadDraw(GambleData);
+    if (event == "draw") socketManager->Doubt().Reading(GambleData, [this](const Json& draw) { ReadDraw(draw); });
 }
 
 Routine GambleController::OnUserSelectCard(int index) {

@@ -96,6 +96,8 @@ private:
     Routine Collect();
     void NormalCollectFunction();
     void Fail();
+    /// A GAMBLE request with this "Event", answered by `id`.
+    BalanceDoubt::Watched Watched(std::string_view event, std::string id);
     /// Beside live buttons: the clear cover over them, while a request of the table is unanswered.
     void CoverButtons(bool on);
 

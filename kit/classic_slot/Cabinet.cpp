@@ -56,6 +56,9 @@ SessionOptions PlainSession() {
 
 Cabinet BuildCabinet(Node& root, CabinetOptions options) {
     Cabinet cabinet;
+    // The round learns of a balance in doubt from the session itself: every answer that does not read puts it there,
+    // and the init's balance ends it before the game's handler runs.
+    options.session.doubt.everyUnreadAnswer = options.session.doubt.initEndsIt = true;
     cabinet.session = root.Add<Session>(std::move(options.session));
     cabinet.audio = root.Add<GameAudio>(std::move(options.audio));
     OrientationChange& orientation = BuildStage<OrientationChange>(root, options.orientation);

@@ -18,7 +18,7 @@ Table BuildTable(Node& root, SessionOptions session, AudioOptions audio) {
     Node& stage = BuildTurningStage(root);
     table.play = Group(stage, "Table", {.size = {1920, 1080}});
     table.session->RaycastBlocker = InputBlocker(stage);
-    table.doubt = root.Add<BalanceDoubt>(*table.session);
+    table.doubt = table.session->Doubt();
     Node& holder = Group(stage, "Popups");
     table.popups = holder.Add<GamePopups>(holder, *table.session, *table.audio,
                                           GamePopupOptions{.cue = "button", .showsAnotherDevice = false});

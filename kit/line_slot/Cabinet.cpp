@@ -126,7 +126,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     audio.sources = options.sources;
     Cabinet cabinet{stage, game, features, session, audio, UIManager::Build(stage, session, audio, options.interface)};
     if (layouts) cabinet.layouts = *layouts;
-    cabinet.doubt = root.Add<BalanceDoubt>(session);
+    cabinet.doubt = session.Doubt();
     if (!options.bareBackdrop.empty()) {
         EdgeScenery& edges = EdgeScenery::Build(scenery, options.bareBackdrop, options.sceneryAspect);
         for (const EdgeSprites& other : options.otherBackdrops) edges.Also(other.full, other.bare);

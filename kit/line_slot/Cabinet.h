@@ -5,7 +5,7 @@
 #include "kit/line_slot/UIManager.h"
 #include "kit/orientation/OrientationChange.h"
 #include "kit/orientation/TurningOrientation.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 #include "kit/widgets/ButtonAnimator.h"
 
 namespace Kit::LineSlot {

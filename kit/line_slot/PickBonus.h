@@ -2,7 +2,7 @@
 
 #include "kit/audio/GameAudio.h"
 #include "kit/line_slot/Records.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 #include "kit/session/Session.h"
 #include "kit/widgets/ImageAnimation.h"
 

@@ -110,7 +110,8 @@ SlotBehaviour::DrawGambleHost(std::function<Json(std::string_view event)> payloa
 
 CardGamble::CallHost SlotBehaviour::CallGambleHost() {
     const auto showBalance = [this] {
-        UpdateBalanceDisplay(session->ServerBalance());
+        if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+        else UpdateBalanceDisplay(session->ServerBalance());
         ShowWin(result.winAmount);
     };
     return {.IsAutoSpin = [this] { return IsAutoSpin(); },

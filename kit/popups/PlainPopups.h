@@ -1,7 +1,7 @@
 #pragma once
 
-#include "kit/popups/BalanceDoubt.h"
 #include "kit/popups/Dialog.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Kit {
 

@@ -131,6 +131,26 @@ export async function unreadSpinAnswer(game, { outcome = "loss", popup, hearsPus
 }
 
 /**
+ * A spin that the server books but whose answer comes cut in half, after which the server sends a message of its own
+ * accord that carries a balance, and that the session takes no balance from, as no request waits for it: the balance
+ * stays without a figure (the session's own, from before the round, is no figure of the server's), and the next spin's
+ * answer shows the server's. `event` is the event that the message comes on.
+ */
+export async function unaskedMessageInDoubt(game, { outcome = "loss", popup, event = "result" } = {}) {
+  const booked = game.server.balance;
+  game.server.fault("SPIN", { malformed: true, times: 1 });
+  game.server.force(outcome);
+  await game.player.playRound(game, outcome);
+  await checkUnreadTold(game, { booked, popup });
+  await game.rest();
+  game.server.push(event, JSON.stringify({ id: "PlayerUpdate", player: { balance: game.server.balance } }));
+  await game.step(1);
+  assert.equal(await game.balanceText(), "", "a figure shows that the session did not take from the server");
+  await game.play("loss");
+  await game.checkBalance();
+}
+
+/**
  * A pick whose answer the server books and sends cut in half: the pick ends as the game ends one that cannot be read,
  * the player is told, and the next spin's answer shows the server's balance, or a pushed one with `pushed`. `enter`
  * plays into the pick and `pick` taps an item; `request` is the pick's; `paid` off for a pick that moves no money as

@@ -271,7 +271,7 @@ Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet;
     cabinet.root = root;
     cabinet.session = root.Add<Session>(options.session);
-    cabinet.doubt = root.Add<BalanceDoubt>(*cabinet.session);
+    cabinet.doubt = cabinet.session->Doubt();
     cabinet.audio = root.Add<AudioController>(options.audio);
 
     Node& stage = BuildStage<TurningOrientation>(root, options.orientation).Stage();

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/orientation/Orientation.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 #include "kit/row_slot/AudioController.h"
 #include "kit/row_slot/SpriteNumberText.h"
 #include "kit/session/Session.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "kit/session/BackgroundWatch.h"
+#include "kit/session/BalanceDoubt.h"
 #include "kit/session/Heartbeat.h"
 #include "kit/session/HeldBalance.h"
 #include "kit/session/Jackpots.h"
@@ -128,20 +129,20 @@ public:
     bool IsInitialized() const { return isInitialized; }
     bool IsLost() const { return isLost; }
     /// The last balance that the server gave (in the init, an answer or a sync): what a failed round goes back to,
-    /// unless `IsBalanceUnknown()`.
+    /// unless the balance is in doubt.
     double ServerBalance() const { return serverBalance; }
     /// The balance of the last init or answer, which a sync leaves as it was: for a round whose end shows its answer's
     /// balance over one pushed since.
     double AnswerBalance() const { return answerBalance; }
-    /// For a balance that came in a message of the game's own.
+    /// For a balance that came in a message of the game's own: the server's word, which ends a doubt.
     void SetServerBalance(double balance) {
         serverBalance = answerBalance = balance;
-        isBalanceUnknown = false;
+        doubt.End();
     }
-    /// From an answer to a request that could not be read at all until the server gives a balance again (an init, an
-    /// answer or a push): the server may have booked the round that asked, and `ServerBalance()` is only the one from
-    /// before it, no figure to show as the server's.
-    bool IsBalanceUnknown() const { return isBalanceUnknown; }
+    /// Whether the balance is in doubt, after an answer that could not be read: the server may have booked what asked,
+    /// and `ServerBalance()` is only the one from before it, no figure to show as the server's.
+    BalanceDoubt& Doubt() { return doubt; }
+    bool IsBalanceUnknown() const { return doubt.IsInDoubt(); }
     /// The balance that the session takes from a message: an answer's or an init's "player.balance", else its
     /// "payload.balance", when its id is one of `SessionOptions::balanceIds` (any id, with none).
     std::optional<double> BalanceIn(const Json& message) const;
@@ -209,7 +210,8 @@ private:
     void Received(const std::string& event, const std::string& text);
     void ParseResponse(const std::string& event, const std::string& text);
     void ApplyInit(const Result<Json>& message, const std::string& text);
-    void NoteBalance(const Json& message);
+    /// Takes the balance that a message carries; an init's ends a doubt only where the session ends it.
+    void NoteBalance(const Json& message, bool isInit = false);
     std::shared_ptr<OpenRequest> SendRequest(const Json& envelope, RequestOptions how);
     bool CanSend(std::string_view event) const;
     Routine Leave();
@@ -243,7 +245,7 @@ private:
     bool applicationHasFocus = true;
     bool applicationPaused = false;
     double serverBalance = 0, answerBalance = 0;
-    bool isBalanceUnknown = false;
+    BalanceDoubt doubt{*this, options.doubt};
     Timer jackpotCooldown;
 };
 

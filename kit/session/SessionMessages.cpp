@@ -35,7 +35,8 @@ void Session::HearStandardEvents() {
             return lines.Write(options.log.balanceSyncFailedLevel, options.log.balanceSyncFailed,
                                sync ? std::string_view("no balance") : std::string_view(sync.Error()));
         serverBalance = *balance;
-        isBalanceUnknown = false;
+        // Before the game shows it, so that it shows as the server's.
+        doubt.EndOnPush();
         onBalanceSync.Raise(*balance);
     });
     if (options.hearsJackpotSync)
@@ -125,7 +126,7 @@ void Session::ParseResponse(const std::string& event, const std::string& text) {
     const bool answers = requests.Deliver({"", text, message, options.rawIdFilter, options.idsInAnyCase,
                                            options.quotedIdFilter}) != nullptr;
     // Its round may have been played all the same.
-    if (answers && (!message || !message->IsObject())) isBalanceUnknown = true;
+    if (answers && (!message || !message->IsObject()) && options.doubt.everyUnreadAnswer) doubt.Begin();
     if (message && (answers || !options.rawIdFilter)) lines.WriteAnswer(text, *message);
     if (message && message->IsNull()) lines.Write(Log::Level::Info, options.log.nullRecord);
     // A round that took it fails with its own line.
@@ -145,7 +146,7 @@ void Session::ApplyInit(const Result<Json>& message, const std::string& text) {
     try {
         // A game that takes the text reads it itself, and says what it does not take.
         if (!initTakesText) Expect(message->IsObject(), "an object");
-        if (isObject) NoteBalance(*message);
+        if (isObject) NoteBalance(*message, true);
         if (initOwner) applyInit(isObject ? *message : none, text);
     } catch (const std::exception& failure) {
         if (message && message->IsNull() && !options.log.nullRecord.empty())
@@ -171,11 +172,11 @@ std::optional<double> Session::BalanceIn(const Json& message) const {
     return balance ? balance : message["payload"]["balance"].ToDouble();
 }
 
-void Session::NoteBalance(const Json& message) {
+void Session::NoteBalance(const Json& message, bool isInit) {
     const std::optional<double> balance = BalanceIn(message);
     if (!balance) return;
     serverBalance = answerBalance = *balance;
-    isBalanceUnknown = false;
+    if (!isInit || options.doubt.initEndsIt) doubt.End();
 }
 
 bool Session::CanSend(std::string_view event) const {

@@ -27,6 +27,20 @@ struct HeartbeatOptions {
     bool revivesAtPong = false;
 };
 
+/// The balance in doubt after an answer that came but could not be read (`BalanceDoubt`): what puts it there and what
+/// ends it. An answer that carries a balance that the session takes, a balance that the game hands it
+/// (`SetServerBalance`) and `BalanceDoubt::End` always end it.
+struct BalanceDoubtOptions {
+    /// Every request's answer that does not read puts the balance in doubt as it comes; otherwise only one that the
+    /// game watches (`BalanceDoubt::Watch`, `Reading`, `Begin`).
+    bool everyUnreadAnswer = false;
+    /// An init that carries a balance ends it as the session takes that balance, before the game's init handler runs;
+    /// otherwise the game's handler ends it with `BalanceDoubt::End`, on the inits that it chooses.
+    bool initEndsIt = false;
+    /// A pushed balance ends it; off for a game that shows no pushed balance.
+    bool endsOnPush = true;
+};
+
 /// Who tells the session that the game is in the background.
 enum class FocusSource {
     /// The window's own focus and pause reports.
@@ -288,6 +302,7 @@ struct SessionOptions {
     /// The ids of the messages whose "player" is the server's balance; empty is every message. A message without
     /// "player" never changes it.
     std::vector<std::string> balanceIds = {};
+    BalanceDoubtOptions doubt = {};
 
     HeartbeatOptions heartbeat = {};
     BackgroundOptions background = {};

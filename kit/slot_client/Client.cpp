@@ -114,7 +114,11 @@ void RaiseOverFeatures(Node& stage, OCController& layout, const Hud& hud) {
 
 Client BuildClient(Node& root, const ClientOptions& options) {
     Client client;
-    client.session = root.Add<Session>(options.session);
+    // The round learns of a balance in doubt from the session itself: every answer that does not read puts it there,
+    // and the init's balance ends it before the game's handler runs.
+    SessionOptions session = options.session;
+    session.doubt.everyUnreadAnswer = session.doubt.initEndsIt = true;
+    client.session = root.Add<Session>(std::move(session));
     client.audio = root.Add<GameAudio>(options.audio);
     client.sounds = options.controlSounds ? options.controlSounds(root, *client.audio, options.ui.sounds)
                                           : root.Add<ControlSounds>(*client.audio, options.ui.sounds);

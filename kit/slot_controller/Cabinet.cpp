@@ -26,7 +26,7 @@ Image& Scenery(Node& parent, std::string name, std::string_view sprite) {
 Cabinet BuildCabinet(Node& root, const CabinetOptions& options) {
     Cabinet cabinet;
     cabinet.session = root.Add<Session>(options.session);
-    cabinet.doubt = root.Add<BalanceDoubt>(*cabinet.session);
+    cabinet.doubt = cabinet.session->Doubt();
     cabinet.audio = root.Add<AudioController>(options.sound);
     cabinet.state = root.Add<SpinState>();
 

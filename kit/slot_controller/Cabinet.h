@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/orientation/Orientation.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 #include "kit/slot_controller/SpinState.h"
 #include "kit/slot_controller/UIManager.h"
 

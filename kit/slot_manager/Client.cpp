@@ -115,8 +115,6 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     Session& session =
         options.addSession ? options.addSession(root, options.session) : root.Add<Session>(options.session);
     LogNotices(session, options.socketStateAsTrueFalse);
-    // Before the interface, which shows a pushed balance that ends a doubt.
-    BalanceDoubt& doubt = session.GetNode().Add<BalanceDoubt>(session);
     GameAudio& audio = root.Add<GameAudio>(AudioOf(options));
     // A turned design keeps its landscape layout, which no orientation of two layouts switches.
     OrientationChange* changing =
@@ -125,7 +123,7 @@ Client BuildClient(Node& root, const ClientOptions& options) {
     OCController& layout = changing ? stage.Add<OCController>(*changing) : stage.Add<OCController>();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     Client client{.session = session, .audio = audio, .layout = layout};
-    client.doubt = doubt;
+    client.doubt = session.Doubt();
 
     BuildBackground(stage, "Background", "backdrop", options.bareBackdrop, options.bareWhenTall);
     client.scenery = Group(stage, "Scenery");

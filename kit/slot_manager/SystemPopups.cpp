@@ -1,7 +1,7 @@
 #include "kit/slot_manager/SystemPopups.h"
 
-#include "kit/popups/BalanceDoubt.h"
 #include "kit/popups/PlainPopups.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Kit::Managed {
 

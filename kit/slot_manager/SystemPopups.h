@@ -1,8 +1,8 @@
 #pragma once
 
 #include "kit/audio/GameAudio.h"
-#include "kit/popups/BalanceDoubt.h"
 #include "kit/popups/Dialog.h"
+#include "kit/popups/UnreadRound.h"
 #include "kit/session/Session.h"
 
 namespace Kit::Managed {

@@ -38,7 +38,7 @@ TableRoom::TableRoom(Node& root, const TableOptions& options)
     hud = Group(stage, "Hud");
     overlay = Group(stage, "Overlay");
     session->RaycastBlocker = InputBlocker(stage);
-    doubt = root.Add<BalanceDoubt>(*session);
+    doubt = session->Doubt();
 
     Node& wayOut = Group(stage, "WayOut");
     menu = Row(wayOut, "Menu", {.anchor = Anchor::TopLeft, .at = {44, -28}, .size = {400, 76}, .align = Anchor::Left});

@@ -109,8 +109,9 @@ void GameManager::LockGamble(bool locked) const {
         button->SetInteractable(!locked);
 }
 
+// The server may have booked a step whose answer came but could not be read: the balance is in doubt until it says.
 Routine GameManager::RoundOrFail(Routine step) {
-    // An answer that cannot be used ends the gamble with the balance that the server gave last.
+    // An answer that cannot be used ends the gamble with the balance that the server gave last, or none in doubt.
     co_await GuardRound(std::move(step), [this](const RoundFailure&) {
         audio->Stop("gamblespin");
         gamble.coinAnim->StopAnimation();
@@ -121,18 +122,21 @@ Routine GameManager::RoundOrFail(Routine step) {
     });
 }
 
+BalanceDoubt::Watched GameManager::AskGamble(const SentDeta& payload, std::string id) {
+    return doubt->Watch(session->Request<Json>("GAMBLE", Json(payload), {.ids = {std::move(id)}}));
+}
+
 Routine GameManager::OnSelectGamble(std::string side) {
     LockGamble(true);
     gamble.coinAnim->StartAnimation();
     audio->Play("gamblespin");
     const bool half = gambleOption == "HALF";
-    const GambleAnswer answer =
-        co_await session->Request<GambleAnswer>("GAMBLE",
-                                                Json(SentDeta{.Event = "draw",
-                                                              .lastWinning = result.payload.winAmount,
-                                                              .selectedSide = side,
-                                                              .gambleOption = gambleOption}),
-                                                {.ids = {"gambleDraw"}});
+    const Json drawn = co_await AskGamble(SentDeta{.Event = "draw",
+                                                   .lastWinning = result.payload.winAmount,
+                                                   .selectedSide = side,
+                                                   .gambleOption = gambleOption},
+                                          "gambleDraw");
+    const GambleAnswer answer = doubt->Reading(drawn, ReadMessage<GambleAnswer>);
     co_await Wait(state->turboMode ? 0.5 : 1);
 
     const std::string& coin = answer.payload.coin;
@@ -162,8 +166,8 @@ Routine GameManager::OnSelectGamble(std::string side) {
 
 Routine GameManager::OnGambleCollect() {
     LockGamble(true);
-    const GambleAnswer answer = co_await session->Request<GambleAnswer>("GAMBLE", Json(SentDeta{.Event = "collect"}),
-                                                                        {.ids = {"gambleCollect"}});
+    const Json collected = co_await AskGamble(SentDeta{.Event = "collect"}, "gambleCollect");
+    const GambleAnswer answer = doubt->Reading(collected, ReadMessage<GambleAnswer>);
     result.payload.winAmount = answer.payload.winAmount;
     gambleChance = 0;
     OfferGamble(false);

@@ -70,6 +70,8 @@ private:
     Routine OnSelectGamble(std::string side);
     Routine OnGambleCollect();
     Routine RoundOrFail(Routine step);
+    /// A GAMBLE request, answered by `id`.
+    BalanceDoubt::Watched AskGamble(const SentDeta& payload, std::string id);
 
     Ref<SlotController> slotManager;
     Ref<PaylineController> PayLineCOntroller;

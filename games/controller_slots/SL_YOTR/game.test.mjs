@@ -18,6 +18,7 @@ import {
   musicSwitchedOnAway,
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
+import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
@@ -902,7 +903,7 @@ test("a reel lands in a quarter second, in an eighth in turbo, and drops in plac
   await game.rest();
 });
 
-test("a gamble draw whose answer cannot be read closes the gamble and gives the spin back", async (t) => {
+test("a gamble draw whose answer cannot be read closes the gamble, is told, and gives the spin back", async (t) => {
   const game = await open(t, "SL_YOTR");
   await game.play("line win");
   await game.tap("Double");
@@ -912,6 +913,8 @@ test("a gamble draw whose answer cannot be read closes the gamble and gives the 
   await game.untilHidden("Gamble", { within: 10 });
   game.takeFaults();
   assert.equal(await game.playing().then((clips) => clips.some(({ clip }) => clip === "gamblespin")), false);
+  // The server may have played the draw: the balance waits for its word.
+  await checkUnreadTold(game, {});
   assert.ok(await game.tappable("Spin"));
   await game.play("loss");
   await game.checkBalance();

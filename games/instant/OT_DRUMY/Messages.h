@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/arcade/Messages.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Platform::Games::OT_DRUMY {
 

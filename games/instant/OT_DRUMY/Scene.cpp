@@ -18,7 +18,7 @@ void BuildScene(Node& root) {
     Popups& popups = holder.Add<Popups>(holder, session, audio);
 
     UIManager& ui = root.Add<UIManager>(horizontal, vertical, popups, audio);
-    BalanceDoubt& doubt = root.Add<BalanceDoubt>(session);
+    BalanceDoubt& doubt = session.Doubt();
     GameManager& game = root.Add<GameManager>(session, ui, popups, audio, doubt);
     canvas.Add<LayoutChange>(canvas.Require<CanvasScaler>(), ui, game);
 }

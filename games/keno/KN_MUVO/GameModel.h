@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/keno/Messages.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Platform::Games::KN_MUVO {
 using namespace Kit;

@@ -35,7 +35,10 @@ void WaysSlot::Awake() {
     };
     CardGamble::CallHost host = CallGambleHost();
     host.Settle = UpdateBottomUI;
-    host.Failed = [this, UpdateBottomUI] { UpdateBottomUI(0, session->ServerBalance()); };
+    host.Failed = [this, UpdateBottomUI] {
+        UpdateBottomUI(0, session->ServerBalance());
+        if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    };
     m_GambleController = GambleController::Build(*features, *jetset.m_Main_Game_Panel, *jetset.m_AutoPlayRef,
                                                  *jetset.m_GambleToggle, *session, *audioController, std::move(host),
                                                  {.ShowSlotControls = [this](bool spin, bool bets) {

@@ -114,9 +114,7 @@ function spin(session, { betIndex }) {
 // The win of the last spin is the stake; a draw on the right colour doubles it, on the wrong one takes it.
 function gamble(session, { Event, cardSelected }) {
   const { state, random } = session;
-  const answer = (id, payload) => {
-    session.send("gamble:result", JSON.stringify({ id, success: true, payload, player: session.player }));
-  };
+  const answer = (id, payload) => ({ id, success: true, payload, player: session.player });
   if (Event === "init") {
     state.stake = state.stake || state.lastWin;
     if (state.lastWin > 0) session.raise(state.lastWin);
@@ -172,6 +170,7 @@ export default {
     player,
   }),
   requests: { SPIN: spin, GAMBLE: gamble },
+  answerEvents: { GAMBLE: "gamble:result" },
   // A player who leaves with the gamble's stake on the table takes it along.
   leave: payStakeLeft,
   // A gamble is told no under the id of the answer it waits for.

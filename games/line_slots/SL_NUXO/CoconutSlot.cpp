@@ -60,7 +60,7 @@ void CoconutSlot::ShowAnswer(double balance, double win) {
 void CoconutSlot::SettleGamble(DrawMoment moment, double win, double balance) {
     if (moment == DrawMoment::Failed) {
         currentBalance = balance;
-        return ShowBalance(balance);
+        return doubt->IsInDoubt() ? ShowBalanceInDoubt() : ShowBalance(balance);
     }
     ShowAnswer(balance, win);
 }

@@ -1,6 +1,6 @@
 #include "PinballBoard.h"
 
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Platform::Games::SL_ROMIX {
 namespace {

@@ -199,7 +199,6 @@ Routine OracleSlot::FreeSpinTrigger() {
         co_return;
     }
     // The controls stay locked from here to the end of the run, so no paid spin runs beside the opening.
-    paidRoundWin = result.winAmount;
     runs->BeginFreeSpinRun();
     RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence(count, true));
 }
@@ -213,10 +212,8 @@ Routine OracleSlot::FreeSpinSequence(int count, bool opens) {
         co_await runs->SpinAndPause();
     }
     co_await WaitRealtime(1);
-    const double bonusWin = BonusController::ShownNumber(*bonus->BonusWinningsText);
+    // The free spins left the win as their first spin wrote it, at nothing; the bonus's total had its own screen.
     co_await bonus->BonusGameEndRoutine();
-    // Once the bonus is over, the win reads what the paid round won: its own lines and the bonus's total.
-    ShowWin(paidRoundWin + bonusWin);
     runs->EndFreeSpinRun();
 }
 

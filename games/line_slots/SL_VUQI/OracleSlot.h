@@ -62,8 +62,6 @@ private:
     Ref<BonusController> bonus;
     RoutineHandle BoxAnimRoutine;
     bool WinAnimationFin = true;
-    /// What the round that opened the bonus won on its lines.
-    double paidRoundWin = 0;
     std::set<std::pair<int, int>> marked;
     Tween winCount, balanceCount, bonusCount;
 };

@@ -256,7 +256,7 @@ test("in free spins a big win opens no popup, a jackpot does, and the bonus tota
   await game.checkBalance();
 });
 
-test("once the bonus is over, the win reads what the round paid: its line and the bonus's total", async (t) => {
+test("once the bonus is over, the win still reads nothing, as its free spins left it; the next spin writes its own", async (t) => {
   const game = await start(t);
   let paid;
   shape(game, (answer) => (paid = answer.payload.winAmount));
@@ -270,10 +270,8 @@ test("once the bonus is over, the win reads what the round paid: its line and th
   const total = Number(await game.text("BonusClosing/Message"));
   assert.ok(paid > 0 && total > 0, `${paid} on the line and ${total} in the bonus`);
   await game.untilHidden("BonusGame", { within: 20 });
-  assert.equal(await game.text("Win/Value"), (paid + total).toFixed(3));
   await game.rest({ within: 10 });
-  assert.equal(await game.text("Win/Value"), (paid + total).toFixed(3));
-  // The next spin starts from nothing.
+  assert.equal(await game.text("Win/Value"), "0.000");
   await game.tap("Spin");
   await game.step(0.1);
   assert.equal(await game.text("Win/Value"), "0.000");

@@ -61,6 +61,8 @@ CabinetOptions Witching() {
             .session = {.entering = Entering::ByGame,
                         .balanceIds = {"initData", "ResultData", "gambleInit", "gambleDraw", "gambleCollect",
                                        "bonusResult"},
+                        // Nor does a pushed balance end a doubt of it.
+                        .doubt = {.endsOnPush = false},
                         .log = {.setup = "Setup socket manager",
                                 .socketNamespace = "Namespace used :{0}",
                                 .waitingToClose = "Waiting for socket to close",

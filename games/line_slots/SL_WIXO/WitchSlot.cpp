@@ -9,7 +9,6 @@ void WitchSlot::Awake() {
     SlotBehaviour::Awake();
     // The manor hears no pushed balance: only answers change it.
     session->onBalanceSync.RemoveAll(this);
-    doubt->endsOnPush = false;
     manor.Lines_Button->onClick.Add(this, &WitchSlot::ToggleLine);
     manor.BetOne_button->onClick.Add(this, &WitchSlot::OnBetOne);
     coffins = BuildCoffins();

@@ -105,7 +105,9 @@ void GemSlot::UpdateBalanceAndTotalWin() {
     WinTween.Kill();
     const auto balance = [this](double amount) { ShowBalance(amount); };
     const auto win = [this](double amount) { ShowWin(amount); };
-    BalanceTween = Tweens::Number(this, Shown(*controls.Balance_text), session->ServerBalance(), 0.5f, balance);
+    // A balance in doubt has no figure to count to.
+    if (doubt->IsInDoubt()) ShowBalanceInDoubt();
+    else BalanceTween = Tweens::Number(this, Shown(*controls.Balance_text), session->ServerBalance(), 0.5f, balance);
     WinTween = Tweens::Number(this, Shown(*controls.TotalWin_text), result.winAmount, 0.5f, win);
 }
 

@@ -11,7 +11,7 @@
 #include "RoundController.h"
 #include "SocketIOManager.h"
 #include "UIManager.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Platform::Games::ML_JEVO {
 

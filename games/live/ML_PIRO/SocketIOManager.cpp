@@ -6,7 +6,7 @@
 #include "Hud.h"
 #include "InGamePopupManager.h"
 #include "Settlement.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Platform::Games::ML_PIRO {
 

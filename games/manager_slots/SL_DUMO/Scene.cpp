@@ -30,6 +30,9 @@ SessionOptions LinkOptions() {
     options.auth = {{"gameId", "SL-DUMO"}};
     options.connectTimeout = 3;
     options.rawIdFilter = true;
+    // Its rounds learn of a balance in doubt from the session itself: every answer that does not read puts it there,
+    // and the init's balance ends it before the game's handler runs.
+    options.doubt = {.everyUnreadAnswer = true, .initEndsIt = true};
     options.entering = Entering::EveryInit;
     options.exitUser = ExitUser::LeaveGame;
     options.exitUserLeavesAtOnce = true;

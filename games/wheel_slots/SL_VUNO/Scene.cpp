@@ -14,6 +14,9 @@ namespace {
 SessionOptions LinkOptions() {
     SessionOptions options = Slot::StandardSession();
     options.checksHandOff = false;
+    // Its rounds learn of a balance in doubt from the session itself: every answer that does not read puts it there,
+    // and the init's balance ends it before the game's handler runs.
+    options.doubt = {.everyUnreadAnswer = true, .initEndsIt = true};
     options.connectTimeout = 3;
     options.entering = Entering::EveryInit;
     // Errors after the start are only logged; one before it, or "Session expired", loses the link.

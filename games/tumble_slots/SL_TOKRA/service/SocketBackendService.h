@@ -2,7 +2,7 @@
 
 #include "../SocketIOManager.h"
 #include "BackendService.h"
-#include "kit/popups/BalanceDoubt.h"
+#include "kit/popups/UnreadRound.h"
 
 namespace Platform::Games::SL_TOKRA {
 
