@@ -27,7 +27,7 @@ private:
         hold.Press(this, holdSeconds, [this] {
             Write("Auto Spin Started");
             IsHoldSpin = true;
-            slotManager->AutoSpin();
+            slotManager->Runs().AutoSpin();
         });
     }
 
@@ -36,7 +36,7 @@ private:
         const bool early = hold.Release();
         if (!early && (duringRound != DuringRound::IgnoresPressTakesRelease || IsHoldSpin)) return;
         Write("auto spin stopp");
-        slotManager->StopAutoSpin();
+        slotManager->Runs().StopAutoSpin();
     }
 
     void Write(std::string_view line) const {

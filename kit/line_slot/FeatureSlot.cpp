@@ -21,13 +21,13 @@ Routine FeatureSlot::StopReel(int reel) {
 
 void FeatureSlot::PlaceResult() {
     SlotBehaviour::PlaceResult();
-    if (feature.featuresLightOnResult) CheckForFeaturesAnimation();
+    if (feature.featuresLightOnResult) winLines->CheckForFeaturesAnimation();
 }
 
 Routine FeatureSlot::Tail() {
     OnReelsRested();
-    if (!feature.featuresLightOnResult) CheckForFeaturesAnimation();
-    CheckPayoutLineBackend();
+    if (!feature.featuresLightOnResult) winLines->CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
     if (feature.settlesBeforePopups) Settle(false);
     co_await PlayFeature();
     const double shownAt = Clock::Time(TimeBase::Game);
@@ -35,11 +35,11 @@ Routine FeatureSlot::Tail() {
     if (!feature.settlesBeforePopups) Settle(false);
     const double rest = feature.leastAfterWin - (Clock::Time(TimeBase::Game) - shownAt);
     if (result.winAmount > 0 && rest > 0) co_await Wait(rest);
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 Routine FeatureSlot::PresentWin() {
-    const std::optional<WinTier> tier = WinTierOfResult();
+    const std::optional<WinTier> tier = awards->WinTierOfResult();
     if (result.winAmount > 0 || feature.count.countsLosses) CountUp(result.winAmount, CountSeconds(tier));
     if (tier) co_await PresentTier(*tier, result.winAmount);
 }

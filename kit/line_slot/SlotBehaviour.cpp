@@ -12,7 +12,11 @@ const auto info = Reflect<SlotBehaviour>("Kit.LineSlot", "SlotBehaviour")
 
 } // namespace
 
-SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, SlotOptions options) : SlotRuns(cabinet, std::move(options)) {}
+SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, SlotOptions options) : SlotRound(cabinet, std::move(options)) {
+    runs = std::make_unique<SlotRuns>(*this);
+    winLines = std::make_unique<SlotLines>(*this);
+    awards = std::make_unique<SlotAwards>(*this);
+}
 
 void SlotBehaviour::Awake() {
     WireButtons();
@@ -32,7 +36,7 @@ void SlotBehaviour::Awake() {
 // round would only have shown at the feature's end. Nothing more is played: auto spin ends with the round that is out,
 // if any.
 void SlotBehaviour::OnLinkLost() {
-    if (isAutoSpin) StopAutoSpin();
+    if (isAutoSpin) runs->StopAutoSpin();
     if (doubt->IsInDoubt()) {
         stakeOut = 0;
         return ShowBalanceInDoubt();
@@ -63,14 +67,14 @@ void SlotBehaviour::WireButtons() {
         controls.StopSpin_Button->GetNode().SetActive(false);
     });
     if (controls.AutoSpin_Button) {
-        controls.AutoSpin_Button->onClick.Add(this, &SlotBehaviour::AutoSpin);
+        controls.AutoSpin_Button->onClick.Add(this, [this] { runs->AutoSpin(); });
         // The press has the sound that its rounds then go without.
         if (options.spinSoundOnPressOnly)
             controls.AutoSpin_Button->onClick.Add(this, [this] { audio->PlaySpinButtonAudio(); });
     }
     controls.AutoSpinStop_Button->onClick.Add(this, [this] {
         if (options.autoStopClicks) audio->PlayButtonAudio();
-        OnAutoSpinStopPressed();
+        runs->OnAutoSpinStopPressed();
     });
 }
 
@@ -83,8 +87,8 @@ bool SlotBehaviour::IsSettling() const {
 
 CardGamble::GambleHost SlotBehaviour::CardGambleHost() {
     return {.IsAutoSpin = [this] { return IsAutoSpin(); },
-            .StopAutoSpin = [this] { StopAutoSpin(); },
-            .AutoSpin = [this] { AutoSpin(); },
+            .StopAutoSpin = [this] { runs->StopAutoSpin(); },
+            .AutoSpin = [this] { runs->AutoSpin(); },
             .Payload =
                 [this](std::string_view event) {
                     return Payload(
@@ -98,8 +102,8 @@ CardGamble::DrawGambleHost
 SlotBehaviour::DrawGambleHost(std::function<Json(std::string_view event)> payload,
                               std::function<void(CardGamble::DrawMoment, double, double)> settle) {
     return {.IsAutoSpin = [this] { return IsAutoSpin(); },
-            .StopAutoSpin = [this] { StopAutoSpin(); },
-            .AutoSpin = [this] { AutoSpin(); },
+            .StopAutoSpin = [this] { runs->StopAutoSpin(); },
+            .AutoSpin = [this] { runs->AutoSpin(); },
             .Payload = std::move(payload),
             .Settle = std::move(settle)};
 }
@@ -111,8 +115,8 @@ CardGamble::CallHost SlotBehaviour::CallGambleHost() {
         ShowWin(result.winAmount);
     };
     return {.IsAutoSpin = [this] { return IsAutoSpin(); },
-            .StopAutoSpin = [this] { StopAutoSpin(); },
-            .AutoSpin = [this] { AutoSpin(); },
+            .StopAutoSpin = [this] { runs->StopAutoSpin(); },
+            .AutoSpin = [this] { runs->AutoSpin(); },
             .Settle =
                 [this, showBalance](double win, double) {
                     result.winAmount = win;

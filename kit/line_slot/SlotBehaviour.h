@@ -3,15 +3,17 @@
 #include "kit/card_gamble/CallGamble.h"
 #include "kit/card_gamble/DrawGamble.h"
 #include "kit/card_gamble/GambleController.h"
-#include "kit/line_slot/SlotRuns.h"
+#include "kit/line_slot/SlotRound.h"
 
 namespace Kit::LineSlot {
 
 /// Runs a line slot. It is made of layers, each of one concern: the set-up, bets and readouts (`SlotBets`), what a
-/// result shows (`SlotWins`), a round (`SlotRound`) and the runs of rounds (`SlotRuns`); this last one ties them to the
-/// buttons and the session and hosts the gambles. A game derives from it and replaces the steps that differ, whichever
-/// layer declares them; see README.md.
-class SlotBehaviour : public SlotRuns {
+/// result leaves (`SlotWins`) and a round (`SlotRound`); it holds parts: what a result lights on the reels
+/// (`SlotLines`, in `winLines`), the jackpot and win popups (`SlotAwards`, in `awards`) and the runs of rounds
+/// (`SlotRuns`, in `runs`). This last layer ties them to the buttons and the session and hosts the gambles. A game
+/// derives from it and replaces the steps that differ, whichever layer declares them, and gives the slot parts of its
+/// own where theirs differ; see README.md.
+class SlotBehaviour : public SlotRound {
 public:
     SlotBehaviour(const Cabinet& cabinet, SlotOptions options);
 

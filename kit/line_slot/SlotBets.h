@@ -95,7 +95,10 @@ protected:
     bool IsTurboOn = false;
 
 private:
+    friend class SlotAwards;
+    friend class SlotLines;
     friend class SlotRound;
+    friend class SlotRuns;
     friend class SlotBehaviour;
 
     void SetBet(int index, bool refreshesPays = true);

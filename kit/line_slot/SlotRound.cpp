@@ -35,7 +35,7 @@ void SlotRound::StartSlots() {
 
 void SlotRound::RefuseSpin() {
     CompareBalance();
-    StopAutoSpinOnRefusal();
+    runs->StopAutoSpinOnRefusal();
     if (options.refusalLock <= 0) return ReleaseControls();
     controls.SlotStart_Button->SetInteractable(false);
     After(this, options.refusalLock, [this] { ReleaseControls(); });
@@ -73,13 +73,13 @@ Routine SlotRound::Round() {
 }
 
 Routine SlotRound::Tail() {
-    CheckForFeaturesAnimation();
-    CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
     Settle();
-    co_await ShowJackpot();
+    co_await awards->ShowJackpot();
     co_await ShowBonus();
-    co_await CheckWinPopups();
-    AwardFreeSpins();
+    co_await awards->CheckWinPopups();
+    runs->AwardFreeSpins();
 }
 
 Routine SlotRound::StartReels() {
@@ -201,7 +201,7 @@ void SlotRound::Settle(bool showsWin) {
 
 void SlotRound::TellUnreadRound() {
     WasAutoSpinOn = false;
-    StopAutoSpin();
+    runs->StopAutoSpin();
     if (doubt->IsInDoubt()) ShowBalanceInDoubt();
     // A lost link leads out as it is, and the relaunch reads the server's balance.
     if (session->IsLost()) return;
@@ -217,7 +217,7 @@ Routine SlotRound::ShowBonus() {
 // Nothing was placed, so the reels fall back onto their old symbols.
 Routine SlotRound::EndFailedRound() {
     WasAutoSpinOn = false;
-    StopAutoSpin();
+    runs->StopAutoSpin();
     StopSpinToggle = false;
     controls.StopSpin_Button->GetNode().SetActive(false);
     audio->StopWLAaudio();

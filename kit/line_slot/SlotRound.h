@@ -1,20 +1,21 @@
 #pragma once
 
+#include "kit/line_slot/SlotRuns.h"
 #include "kit/line_slot/SlotWins.h"
 
 namespace Kit::LineSlot {
 
 /// One round, from the press to the moment the controls come back, as a routine of steps, and the lock of the
-/// controls around it. A layer of `SlotBehaviour`; the runs of rounds (`SlotRuns`) stop and start through the two
-/// steps it leaves to them.
+/// controls around it. A layer of `SlotBehaviour`; it holds the runs of rounds (`runs`), which its rounds stop and
+/// start.
 class SlotRound : public SlotWins {
 public:
     using SlotWins::SlotWins;
 
     /// Ignored while a round runs.
     void StartSlots();
-    /// The round that is running is played to its end.
-    virtual void StopAutoSpin() = 0;
+    /// Auto spin and free-spin runs.
+    SlotRuns& Runs() const { return *runs; }
 
     bool IsSpinning() const { return isSpinning; }
     bool IsAutoSpin() const { return isAutoSpin; }
@@ -73,8 +74,6 @@ protected:
     /// Plays the bonus game, if the result names a slice for it.
     Routine ShowBonus();
     virtual Routine PlayBonus() { co_return; }
-    /// Starts the run that the result awards, in place of one that is running.
-    virtual void AwardFreeSpins() = 0;
     /// Between a round and the next of auto spin or free spins; the default is `pauseAfterWin` or `pauseAfterLoss`.
     virtual float PauseAfterRound(bool failed) const;
     /// A round whose answer never came or could not be used: auto spin stops, the reels land where they are and the
@@ -92,9 +91,6 @@ protected:
     /// A spin refused for the balance: the low-balance check, auto spin stopped, and the spin button locked for
     /// `SlotOptions::refusalLock`. The win stays as it was.
     virtual void RefuseSpin();
-    /// A spin refused for the balance stops auto spin; by default as `StopAutoSpin` does, which gives the buttons back
-    /// a frame later, before the refusal's lock has passed.
-    virtual void StopAutoSpinOnRefusal() { StopAutoSpin(); }
 
     /// While a screen of the game's own takes the player's input, such as its info slides: the control group is off
     /// and stays off, and auto spin waits before its next round until the lock is lifted.
@@ -103,6 +99,8 @@ protected:
 
     /// The reels are to stop a frame apart.
     bool StopSpinToggle = false;
+    /// The slot's auto spin and free-spin runs; a game with runs of its own sets its own here as it is made.
+    std::unique_ptr<SlotRuns> runs;
 
 private:
     friend class SlotRuns;

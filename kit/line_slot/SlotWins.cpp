@@ -1,43 +1,8 @@
-// What a result shows on the reels until the next spin, and its popups.
+// What a result shows on the reels until the next spin.
 
 #include "kit/line_slot/SlotWins.h"
 
 namespace Kit::LineSlot {
-
-Routine SlotWins::ShowJackpot() {
-    if (!result.jackpot.isTriggered) co_return;
-    if (options.jackpotDelay > 0) co_await WaitRealtime(options.jackpotDelay);
-    co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
-}
-
-std::optional<WinTier> SlotWins::WinTierOfResult() const {
-    if (options.jackpotSkipsTiers && result.jackpot.isTriggered) return std::nullopt;
-    return TierOf(result.winAmount, TotalBet(), options.tiers);
-}
-
-Routine SlotWins::CheckWinPopups() {
-    if (const std::optional<WinTier> tier = WinTierOfResult())
-        co_await ui->winPopup->PopulateWin(*tier, result.winAmount);
-}
-
-void SlotWins::CheckForFeaturesAnimation() {
-    const FeatureSymbols& symbols = options.featureSymbols;
-    if (result.jackpot.amount > 0) AnimateSymbol(symbols.jackpot);
-    if (result.scatter.amount > 0) AnimateSymbol(symbols.scatter);
-    if (result.bonus.amount > 0 || (symbols.bonusOnTrigger && IsBonusTriggered())) AnimateSymbol(symbols.bonus);
-    if (result.freeSpin.isFreeSpin) AnimateSymbol(symbols.freeSpin);
-}
-
-void SlotWins::CheckPayoutLineBackend() {
-    if (options.winSoundGuard != WinSoundGuard::UntilWinningLines || result.winAmount > 0) LiftWinSoundGuard();
-    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
-    audio->PlayWLAudio("win");
-    for (const Win& win : result.wins) {
-        PayCalculator->DrawLine(win.line);
-        AnimateWin(win);
-    }
-    WinningsAnim(true);
-}
 
 void SlotWins::LiftWinSoundGuard() {
     if (options.winSoundGuard != WinSoundGuard::FromFirstSpin) CheckSpinAudio = false;
@@ -59,26 +24,6 @@ void SlotWins::OnApplicationPause(bool paused) {
 
 void SlotWins::StopShownWinSound() {
     if (!CheckSpinAudio) audio->StopWLAaudio();
-}
-
-void SlotWins::AnimateWin(const Win& win) {
-    for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) StartGameAnimation(cell);
-}
-
-Routine SlotWins::ShowWinsOnReels() {
-    const std::vector<PayLine>& lines = initialData.gameData.lines;
-    for (const Win& win : result.wins) {
-        PayCalculator->DrawLine(win.line);
-        for (const Json& position : win.positions) {
-            const int reel = position.AsInt();
-            StartGameAnimation({.row = lines.at(win.line).at(reel), .reel = reel});
-        }
-        co_await NextFrame();
-    }
-}
-
-void SlotWins::AnimateSymbol(int id) {
-    for (const Cell cell : reels->CellsOf(id)) StartGameAnimation(cell);
 }
 
 void SlotWins::ClearWins() {

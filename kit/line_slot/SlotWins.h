@@ -1,12 +1,15 @@
 #pragma once
 
 #include "kit/card_gamble/GambleOffer.h"
+#include "kit/line_slot/SlotAwards.h"
 #include "kit/line_slot/SlotBets.h"
+#include "kit/line_slot/SlotLines.h"
 
 namespace Kit::LineSlot {
 
-/// What a result shows until the next spin: its feature symbols, its win lines and their sound, its jackpot and win
-/// popups, and the gamble offered after it. A layer of `SlotBehaviour`.
+/// What a result shows until the next spin, and its clearing: it holds what the result lights on the reels
+/// (`winLines`) and its jackpot and win popups (`awards`), and keeps the win sound's guard and the gamble offered after
+/// it. A layer of `SlotBehaviour`.
 class SlotWins : public SlotBets {
 public:
     using SlotBets::SlotBets;
@@ -21,22 +24,9 @@ protected:
 
     /// Removes all that the last round left on screen.
     virtual void ClearWins();
-    virtual void CheckForFeaturesAnimation();
-    /// Draws the winning lines and animates their cells.
-    virtual void CheckPayoutLineBackend();
     /// From now on a return stops the win sound (`SlotOptions::winSoundOnReturn`), unless the guard lasts from the
     /// first spin: for the step of a game's own that shows the win lines, or one that ends the round's sound.
     void LiftWinSoundGuard();
-    void AnimateWin(const Win& win);
-    /// For wins whose positions are reel indices: line after line, a frame apart, each with the cells of those reels
-    /// on its rows; the lines stay.
-    Routine ShowWinsOnReels();
-    void AnimateSymbol(int id);
-    virtual void StartGameAnimation(Cell cell) { reels->At(cell).StartAnimation(); }
-
-    Routine ShowJackpot();
-    virtual std::optional<WinTier> WinTierOfResult() const;
-    Routine CheckWinPopups();
 
     /// The gamble that this slot offers after its wins, which the next spin takes away as it clears them.
     template <class Gamble> Gamble& Offering(Gamble& gamble) {
@@ -46,9 +36,16 @@ protected:
 
     /// Of the round that is running, or the last.
     SpinResult result;
+    /// What a result lights on the reels; a game that lights it otherwise sets its own here as it is made.
+    std::unique_ptr<SlotLines> winLines;
+    /// The jackpot and win popups of a result; a game whose tiers or popups differ sets its own here as it is made.
+    std::unique_ptr<SlotAwards> awards;
 
 private:
+    friend class SlotAwards;
+    friend class SlotLines;
     friend class SlotRound;
+    friend class SlotRuns;
 
     void StopShownWinSound();
 

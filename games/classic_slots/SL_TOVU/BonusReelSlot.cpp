@@ -25,7 +25,10 @@ Json ToIntList(const Json& matrix) {
 } // namespace
 
 BonusReelSlot::BonusReelSlot(const Cabinet& cabinet, SlotOptions options, GameManager& manager, WinParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), manager(manager), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), manager(manager), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void BonusReelSlot::Awake() {
     SlotBehaviour::Awake();
@@ -212,15 +215,16 @@ Routine BonusReelSlot::Tail() {
     }
     // Auto spin's pause after a round comes before the run that the round starts.
     if (payload.isRespin && !IsFreeSpin() && IsAutoSpin()) co_await Wait(runPause);
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
-void BonusReelSlot::AwardFreeSpins() {
-    if (!payload.isRespin || IsFreeSpin()) return;
+void BonusReelSlot::Runs::AwardFreeSpins() {
+    const int count = slot.payload.respinCount;
+    if (!slot.payload.isRespin || slot.IsFreeSpin()) return;
     BeginFreeSpinRun();
-    manager->FreeSpinAction(payload.respinCount);
-    audio->PlayWLAudio("respins");
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(payload.respinCount));
+    slot.manager->FreeSpinAction(count);
+    slot.audio->PlayWLAudio("respins");
+    slot.RestartRoutine(FreeSpinRoutine, slot.FreeSpinSequence(count));
 }
 
 Routine BonusReelSlot::FreeSpinSequence(int count) {
@@ -236,7 +240,7 @@ Routine BonusReelSlot::FreeSpinSequence(int count) {
     // The shares add up to the server's balance; it is shown as it stands.
     respinUnpaid = 0;
     ShowBalance(session->ServerBalance());
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
     manager->FreeSpinStopAction();
     if (m_FreeSpinAnimation) m_FreeSpinAnimation->SetActive(false);
     m_FreeSpinAnimation = {};

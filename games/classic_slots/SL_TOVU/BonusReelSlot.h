@@ -57,9 +57,12 @@ private:
     float RestOffset(int reel) const override;
     Routine Tail() override;
     void ClearWins() override;
-    void AwardFreeSpins() override;
     float PauseAfterRound(bool failed) const override;
-    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+
+    struct Awards : AwardsOf<BonusReelSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    };
 
     // The wins of the centre row
     void CheckWin();
@@ -69,6 +72,12 @@ private:
     void Light(Node& node);
 
     Routine FreeSpinSequence(int count);
+
+    /// Respins are the game's free-spin run (`FreeSpinSequence`), won outside one.
+    struct Runs : RunsOf<BonusReelSlot> {
+        using RunsOf::RunsOf;
+        void AwardFreeSpins() override;
+    };
 
     Ref<GameManager> manager;
     WinParts parts;

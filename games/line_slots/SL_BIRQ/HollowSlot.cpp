@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_BIRQ {
 
 HollowSlot::HollowSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void HollowSlot::Awake() {
     SlotBehaviour::Awake();
@@ -36,9 +38,9 @@ Routine HollowSlot::PlayBonus() {
 }
 
 // A scatter win below the tiers still gets a popup of its own.
-std::optional<WinTier> HollowSlot::WinTierOfResult() const {
-    if (const std::optional<WinTier> tier = SlotBehaviour::WinTierOfResult()) return tier;
-    if (result.scatter.amount > 0 && result.winAmount > 0) return WinTier::Scatter;
+std::optional<WinTier> HollowSlot::Awards::WinTierOfResult() const {
+    if (const std::optional<WinTier> tier = AwardsOf::WinTierOfResult()) return tier;
+    if (slot.result.scatter.amount > 0 && slot.result.winAmount > 0) return WinTier::Scatter;
     return std::nullopt;
 }
 

@@ -21,7 +21,11 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
-    std::optional<WinTier> WinTierOfResult() const override;
+
+    struct Awards : AwardsOf<HollowSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     Ref<Button> offer;
     Ref<GambleController> gamble;

@@ -17,7 +17,10 @@ constexpr int innerValues = 7;
 FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, GameManager& manager, BonusGame& bonus,
                      AudioController& sounds, const LineSteppers& lineButtons)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), m_GameManager(manager), bonusManager(bonus),
-      sounds(sounds), LinePlus_Button(lineButtons.plus), LineMinus_Button(lineButtons.minus) {}
+      sounds(sounds), LinePlus_Button(lineButtons.plus), LineMinus_Button(lineButtons.minus) {
+    winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void FruitSlot::Awake() {
     SlotBehaviour::Awake();
@@ -36,7 +39,7 @@ void FruitSlot::Awake() {
     stop.onClick.Add(this, [this] {
         if (!autoRunAnswered) return;
         sounds->Play(Sources::m_Click_Audio);
-        StopAutoSpin();
+        runs->StopAutoSpin();
     });
 }
 
@@ -71,9 +74,9 @@ double FruitSlot::TotalBet() const {
     return LineBet() * double(initialData.gameData.lines.size());
 }
 
-void FruitSlot::AutoSpin() {
-    if (!IsAutoSpin()) autoRunAnswered = false;
-    SlotBehaviour::AutoSpin();
+void FruitSlot::Runs::AutoSpin() {
+    if (!slot.IsAutoSpin()) slot.autoRunAnswered = false;
+    RunsOf::AutoSpin();
 }
 
 // Wins name known lines; a ring that is opened has a stop, three inner symbols and a win for each of its spins.
@@ -115,15 +118,15 @@ Routine FruitSlot::StartReels() {
     co_await SlotBehaviour::StartReels();
 }
 
-void FruitSlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return sounds->Play(Sources::m_LooseAudio);
-    SlotBehaviour::CheckPayoutLineBackend();
+void FruitSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.wins.empty()) return slot.sounds->Play(Sources::m_LooseAudio);
+    LinesOf::CheckPayoutLineBackend();
 }
 
 Routine FruitSlot::Tail() {
     sounds->StopSource(Sources::m_Spin_Audio);
-    if (result.winAmount > 0) CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     Settle();
     if (result.scatter.amount > 0) {
         StartRoutine(uiManager->PopulateScatterWin(result.scatter.amount));

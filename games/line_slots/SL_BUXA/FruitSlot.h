@@ -32,15 +32,25 @@ private:
     std::string ShownTotalBet() const override { return FormatNumber(Stake(), options.moneyFormat); }
     /// What the balance counts down by: the total bet as shown.
     double Stake() const override { return SlotBehaviour::TotalBet(); }
-    void AutoSpin() override;
     SpinResult ReadResult(const Json& message) override;
     Routine StartReels() override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<FruitSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     float PauseAfterRound(bool failed) const override;
     /// The ring, when the result opens it: its start panel at once, its sound after 1 s, and its play after 2 s or at
     /// the panel's button. Ends with the ring.
     Routine CheckBonusGame();
+
+    /// A new auto spin waits for an answer before its stop button stops it.
+    struct Runs : RunsOf<FruitSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+    };
 
     Ref<UIManager> uiManager;
     Ref<GameManager> m_GameManager;

@@ -11,7 +11,9 @@ constexpr float afterStep = 1;
 } // namespace
 
 FallsSlot::FallsSlot(const Cabinet& cabinet, SlotOptions options, FallsParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void FallsSlot::Awake() {
     SlotBehaviour::Awake();
@@ -99,7 +101,7 @@ Routine FallsSlot::Tail() {
         co_await parts.wilds->RotatedWildEffect(features.wild.positions);
     if (features.isCascade) co_await CascadeRoutine();
     currentBalance = session->ServerBalance();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 Routine FallsSlot::CascadeRoutine() {
@@ -159,16 +161,16 @@ float FallsSlot::PauseAfterRound(bool failed) const {
 }
 
 // The popup names the server's new count, also for spins won during a run, which start it again on that count.
-Routine FallsSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool retriggered) {
+Routine FallsSlot::Runs::AnnounceFreeSpins(int spins, int /*extra*/, bool retriggered) {
     Log::Info("Free Spins chnaces");
     // Night falls while the popup still shows, even when it is closed early.
-    night->Fall();
-    co_await ui->freeSpinPopup->Announce(spins, retriggered);
+    slot.night->Fall();
+    co_await slot.ui->freeSpinPopup->Announce(spins, retriggered);
 }
 
-void FallsSlot::EndFreeSpinRun() {
-    night->Lift();
-    SlotBehaviour::EndFreeSpinRun();
+void FallsSlot::Runs::EndFreeSpinRun() {
+    slot.night->Lift();
+    RunsOf::EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_DOXU

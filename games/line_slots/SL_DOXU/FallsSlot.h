@@ -39,8 +39,13 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    void EndFreeSpinRun() override;
+
+    /// Night falls over a free-spin run.
+    struct Runs : RunsOf<FallsSlot> {
+        using RunsOf::RunsOf;
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+        void EndFreeSpinRun() override;
+    };
 
     /// Steps while the latest result cascades; one whose grid has no line wins ends it.
     Routine CascadeRoutine();

@@ -10,7 +10,9 @@ DuwaSlot::DuwaSlot(const Cabinet& cabinet, SlotOptions options, DuwaParts parts)
                    .quickStopGap = 0.2f,
                    .spinSoundEndsAtLastStop = true,
                    .featuresLightOnResult = true}),
-      parts(std::move(parts)) {}
+      parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+}
 
 void DuwaSlot::ReadFeatures(const Json& init) { features = ReadMessage<Features>(init["features"]); }
 
@@ -83,21 +85,21 @@ void DuwaSlot::PlayRellsLoop(bool resting) {
     border.PlaySequence(frames, resting);
 }
 
-void DuwaSlot::CheckForFeaturesAnimation() {
-    if (!bonusResult.isBonusTriggered) return;
-    for (const Cell cell : reels->CellsOf(bonusSymbol)) {
+void DuwaSlot::Lines::CheckForFeaturesAnimation() {
+    if (!slot.bonusResult.isBonusTriggered) return;
+    for (const Cell cell : slot.reels->CellsOf(bonusSymbol)) {
         StartGameAnimation(cell);
-        audio->PlayWLAudio("phone");
+        slot.audio->PlayWLAudio("phone");
     }
 }
 
 // A round that won nothing ends quietly; an amount won without a line sounds the loss, as a show without lines does.
-void DuwaSlot::CheckPayoutLineBackend() {
-    if (result.winAmount <= 0) return;
-    if (result.wins.empty()) return audio->PlayWLAudio("lose");
-    for (const Win& win : result.wins) parts.lines->GeneratePayoutLinesBackend(win.line, false);
-    for (const Win& win : result.wins)
-        for (const Cell cell : parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
+void DuwaSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.winAmount <= 0) return;
+    if (slot.result.wins.empty()) return slot.audio->PlayWLAudio("lose");
+    for (const Win& win : slot.result.wins) slot.parts.lines->GeneratePayoutLinesBackend(win.line, false);
+    for (const Win& win : slot.result.wins)
+        for (const Cell cell : slot.parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
 }
 
 void DuwaSlot::ClearWins() {
@@ -118,7 +120,7 @@ Routine DuwaSlot::PlayFeature() {
 Routine DuwaSlot::PresentWin() {
     const double won = result.winAmount;
     WinCelebrationController& celebration = *parts.winCelebration;
-    const std::optional<WinTier> tier = WinTierOfResult();
+    const std::optional<WinTier> tier = awards->WinTierOfResult();
     if (!tier) {
         if (won > 0) {
             CountUp(won, feature.count.seconds);

@@ -35,8 +35,13 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void OnReelsStarting() override;
     void OnReelsRested() override;
-    void CheckForFeaturesAnimation() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<DuwaSlot> {
+        using LinesOf::LinesOf;
+        void CheckForFeaturesAnimation() override;
+        void CheckPayoutLineBackend() override;
+    };
+
     void ClearWins() override;
     Routine PlayFeature() override;
     Routine PresentWin() override;

@@ -9,7 +9,9 @@ const auto info = Reflect<AlmanacSlot, SlotBehaviour>("Platform.Games.SL_FAXU", 
 } // namespace
 
 AlmanacSlot::AlmanacSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, Label& betText)
-    : SlotBehaviour(cabinet, std::move(options)), offerButton(offer), Bet_text(betText) {}
+    : SlotBehaviour(cabinet, std::move(options)), offerButton(offer), Bet_text(betText) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void AlmanacSlot::Awake() {
     SlotBehaviour::Awake();
@@ -30,7 +32,7 @@ void AlmanacSlot::Awake() {
                                           .openedEmpty = "over/0",
                                           .keys = options.sentDetaKeys}),
                              {.WriteBack = [this](const PickAnswer& answer) { result.winAmount = answer.winAmount; }});
-    wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(CheckWinPopups()); });
+    wheel = BonusController::Build(*features, *audio, [this] { StartRoutine(awards->CheckWinPopups()); });
     gamble = Offering(GambleController::Build(*features, *offerButton, *session, *audio, CallGambleHost(),
                                               [this](const SentDeta& payload) { return Payload(payload); }));
     ui->AddGambleExit(*features->Find("ColourGamble/GambleGame"));
@@ -41,7 +43,7 @@ void AlmanacSlot::StartBonus() {
     controls.ToggleButtonGrp(false);
     StartRoutine(AsRoutine([this]() -> Routine {
         co_await tomes->StartBonus(BetCounter);
-        if (result.freeSpin.isFreeSpin && IsAutoSpin()) StopAutoSpin();
+        if (result.freeSpin.isFreeSpin && IsAutoSpin()) runs->StopAutoSpin();
         Settle();
         controls.ToggleButtonGrp(true);
     }));
@@ -85,11 +87,11 @@ Routine AlmanacSlot::StopReel(int reel) {
 
 Routine AlmanacSlot::Tail() {
     if (IsFreeSpin()) co_await FreeSpinFillAnim();
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     Settle();
-    co_await CheckWinPopups();
-    AwardFreeSpins();
+    co_await awards->CheckWinPopups();
+    runs->AwardFreeSpins();
     if (result.winAmount > 0 && !IsAutoSpin() && !IsFreeSpin()) gamble->Offer();
 }
 

@@ -41,9 +41,14 @@ private:
     void PlaceResult() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    /// Each free spin's result names the spins left, and the run goes on from there.
-    int FreeSpinsLeftAfterResult(int) const override { return std::max(result.freeSpin.count, 0); }
+
+    /// The book opens on each award, once the round that won it has ended.
+    struct Runs : RunsOf<AlmanacSlot> {
+        using RunsOf::RunsOf;
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+        /// Each free spin's result names the spins left, and the run goes on from there.
+        int FreeSpinsLeftAfterResult(int) const override { return std::max(slot.result.freeSpin.count, 0); }
+    };
 
     void BuildFreeSpinScene();
     Routine PreFreeSpinSequence(int spins, int symbol);

@@ -52,9 +52,9 @@ void AlmanacSlot::BuildFreeSpinScene() {
 }
 
 // Also for spins won again during a run, which replay the whole book once the round that won them has ended.
-Routine AlmanacSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
-    co_await RoundEnd();
-    co_await PreFreeSpinSequence(spins, expandingSymbol);
+Routine AlmanacSlot::Runs::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
+    co_await slot.RoundEnd();
+    co_await slot.PreFreeSpinSequence(spins, slot.expandingSymbol);
 }
 
 Routine AlmanacSlot::PreFreeSpinSequence(int spins, int symbol) {

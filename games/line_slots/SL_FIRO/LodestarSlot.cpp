@@ -5,7 +5,10 @@
 namespace Platform::Games::SL_FIRO {
 
 LodestarSlot::LodestarSlot(const Cabinet& cabinet, SlotOptions options, LodestarControls extra, PayLines& payLines)
-    : SlotBehaviour(cabinet, std::move(options)), extra(std::move(extra)), payLines(payLines) {}
+    : SlotBehaviour(cabinet, std::move(options)), extra(std::move(extra)), payLines(payLines) {
+    winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void LodestarSlot::Awake() {
     SlotBehaviour::Awake();
@@ -79,16 +82,16 @@ void LodestarSlot::ChangeSpinAmount(bool up) {
 
 void LodestarSlot::ShowSpinCounter() { extra.SpinCounter_text->SetText(std::to_string(SpinCounter)); }
 
-void LodestarSlot::AutoSpin() {
-    if (SpinCounter < 1 || IsAutoSpin() || IsSpinning()) return;
-    audio->PlayButtonAudio();
-    SlotBehaviour::AutoSpin();
+void LodestarSlot::Runs::AutoSpin() {
+    if (slot.SpinCounter < 1 || slot.IsAutoSpin() || slot.IsSpinning()) return;
+    slot.audio->PlayButtonAudio();
+    RunsOf::AutoSpin();
 }
 
-void LodestarSlot::StopAutoSpin() {
-    SlotBehaviour::StopAutoSpin();
-    SpinCounter = 0;
-    ShowSpinCounter();
+void LodestarSlot::Runs::StopAutoSpin() {
+    RunsOf::StopAutoSpin();
+    slot.SpinCounter = 0;
+    slot.ShowSpinCounter();
 }
 
 // Each round of auto spin takes one from the count; auto spin ends after the last one's pause.
@@ -100,8 +103,6 @@ Routine LodestarSlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
-bool LodestarSlot::AutoSpinGoesOn() const { return SpinCounter > 0; }
-
 void LodestarSlot::ClearWins() {
     WinAnimRoutine.Stop();
     SlotBehaviour::ClearWins();
@@ -110,11 +111,11 @@ void LodestarSlot::ClearWins() {
 
 // The lines take turns behind whatever holds the round; the balance is the server's before the strongboxes open.
 Routine LodestarSlot::Tail() {
-    if (result.winAmount > 0) CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     Settle();
     if (IsBonusTriggered()) co_await ShowBonus();
-    else co_await CheckWinPopups();
+    else co_await awards->CheckWinPopups();
     if (result.winAmount > 0) WinningsAnim(true);
 }
 
@@ -129,10 +130,10 @@ float LodestarSlot::PauseAfterRound(bool failed) const {
     return !failed && result.winAmount > 0 ? float(result.wins.size()) : 0.2f;
 }
 
-void LodestarSlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return;
-    for (const Win& win : result.wins) payLines->ActivatePayLine(win.line, false);
-    RestartRoutine(WinAnimRoutine, WinLineShow(result.wins));
+void LodestarSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.wins.empty()) return;
+    for (const Win& win : slot.result.wins) slot.payLines->ActivatePayLine(win.line, false);
+    slot.RestartRoutine(slot.WinAnimRoutine, slot.WinLineShow(slot.result.wins));
 }
 
 // Five passes: each line alone with its cells, then a pause with none; then all of them together.
@@ -142,7 +143,8 @@ Routine LodestarSlot::WinLineShow(std::vector<Win> wins) {
         payLines->ResetAllPayLines();
         for (const Win& win : wins) {
             payLines->ActivatePayLine(win.line, false);
-            for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) StartGameAnimation(cell);
+            for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size()))
+                winLines->StartGameAnimation(cell);
             co_await Wait(hold());
             payLines->ResetAllPayLines();
             reels->StopAnimations();

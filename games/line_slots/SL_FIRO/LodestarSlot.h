@@ -22,11 +22,6 @@ public:
     enum SymbolId { bonus = 10, wild, scatter };
     static constexpr int maxAutoSpins = 50;
 
-    /// Only with a count of at least one.
-    void AutoSpin() override;
-    /// The count goes back to 0.
-    void StopAutoSpin() override;
-
 private:
     void Awake() override;
     void Update() override;
@@ -41,18 +36,31 @@ private:
     double TotalBet() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
-    bool AutoSpinGoesOn() const override;
     void ClearWins() override;
     Routine Tail() override;
     Routine PlayBonus() override;
     float PauseAfterRound(bool failed) const override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<LodestarSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
 
     /// One step up, wrapping to the first bet, then the low-balance check.
     void ChangeBetCycle();
     void ChangeSpinAmount(bool up);
     void ShowSpinCounter();
     Routine WinLineShow(std::vector<Win> wins);
+
+    /// Auto spin plays the count that the player chose.
+    struct Runs : RunsOf<LodestarSlot> {
+        using RunsOf::RunsOf;
+        /// Only with a count of at least one.
+        void AutoSpin() override;
+        /// The count goes back to 0.
+        void StopAutoSpin() override;
+        bool AutoSpinGoesOn() const override { return slot.SpinCounter > 0; }
+    };
 
     LodestarControls extra;
     Ref<PayLines> payLines;

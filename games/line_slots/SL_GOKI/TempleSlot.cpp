@@ -6,7 +6,9 @@
 namespace Platform::Games::SL_GOKI {
 
 TempleSlot::TempleSlot(const Cabinet& cabinet, SlotOptions options, TempleParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void TempleSlot::Awake() {
     SlotBehaviour::Awake();
@@ -160,9 +162,9 @@ void TempleSlot::ClearWins() {
 }
 
 // Big, huge and mega from 5, 10 and 15 bets, and the jackpot's picture from 20.
-std::optional<WinTier> TempleSlot::WinTierOfResult() const {
-    if (ReachesMultiple(result.winAmount, 20, TotalBet())) return WinTier::Jackpot;
-    return TierOf(result.winAmount, TotalBet(), options.tiers);
+std::optional<WinTier> TempleSlot::Awards::WinTierOfResult() const {
+    if (ReachesMultiple(slot.result.winAmount, 20, slot.TotalBet())) return WinTier::Jackpot;
+    return TierOf(slot.result.winAmount, slot.TotalBet(), slot.options.tiers);
 }
 
 Routine TempleSlot::Tail() {
@@ -172,7 +174,7 @@ Routine TempleSlot::Tail() {
     ShowBalance(shownBalance);
     if (result.winAmount > 0) WinningsTextAnimation(shownWin, shownBalance);
     if (features_.goldenReels.size() >= 3) co_await CheckforJackpot();
-    else co_await CheckWinPopups();
+    else co_await awards->CheckWinPopups();
     if (!combinations.empty()) {
         IsSymbolsEmited = false;
         CheckPopups = true;
@@ -197,11 +199,11 @@ Routine TempleSlot::Tail() {
     if (features_.freeSpin.isTriggered) {
         // The controls stay locked from here to the end of the run, so no paid spin runs beside the opening. A
         // trigger inside a run only costs this pause.
-        const bool running = BeginFreeSpinRun();
+        const bool running = runs->BeginFreeSpinRun();
         co_await Wait(1);
         if (!running) {
             SkipSymbolsEmitedAniamiton();
-            RestartRoutine(FreeSpinRoutine, FreeSpinSequence());
+            RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence());
         }
     }
     // A win's balance counts on into the pause after the round; a spin started meanwhile completes it.
@@ -266,15 +268,15 @@ Routine TempleSlot::FreeSpinSequence() {
     parts.FreeSpinPanel->SetActive(true);
     parts.TotalSpinsText->SetText(std::to_string(spins));
     for (int left = spins; left > 0;) {
-        co_await StandWhileLost();
+        co_await runs->StandWhileLost();
         parts.LeftSpinsText->SetText(std::to_string(--left));
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
     }
     co_await bonus->BonusGameEndRoutine(true, 0);
     ShowBalance(session->ServerBalance());
     parts.FreeSpinPanel->SetActive(false);
     bonus->selectedOption = standardWild;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_GOKI

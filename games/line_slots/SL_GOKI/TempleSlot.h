@@ -52,8 +52,12 @@ private:
     Routine StartReels() override;
     Routine StopReel(int reel) override;
     void ClearWins() override;
-    std::optional<WinTier> WinTierOfResult() const override;
     Routine Tail() override;
+
+    struct Awards : AwardsOf<TempleSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     void ShowOptionWild();
     void ResetSymbolsSize();

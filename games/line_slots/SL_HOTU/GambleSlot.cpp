@@ -10,7 +10,7 @@ void GambleSlot::Awake() {
 // Feature symbols are alive as they land.
 void GambleSlot::PlaceResult() {
     WheelSlot::PlaceResult();
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
 }
 
 Routine GambleSlot::PlayBonus() {
@@ -19,13 +19,13 @@ Routine GambleSlot::PlayBonus() {
 }
 
 Routine GambleSlot::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     Settle();
-    co_await ShowJackpot();
+    co_await awards->ShowJackpot();
     co_await ShowBonus();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     if (result.winAmount > 0 && !IsFreeSpin() && !IsAutoSpin()) SendGambleOffer(result.winAmount);
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 } // namespace Platform::Games::SL_HOTU

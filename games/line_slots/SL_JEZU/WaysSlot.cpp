@@ -23,6 +23,7 @@ Color BrightColour() {
 WaysSlot::WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls jetset, AudioController& audio,
                    Awards& awards)
     : SlotBehaviour(cabinet, std::move(options)), jetset(std::move(jetset)), audioController(audio), uiManager(awards) {
+    runs = std::make_unique<Runs>(*this);
 }
 
 void WaysSlot::Awake() {
@@ -229,26 +230,27 @@ Routine WaysSlot::Tail() {
 }
 
 Routine WaysSlot::StartFreeSpinFeature() {
-    const bool running = BeginFreeSpinRun();
-    FreeSpinRoutine.Stop();
+    const bool running = runs->BeginFreeSpinRun();
+    runs->FreeSpinRoutine.Stop();
     co_await Wait(0.1f);
     co_await WaitUntil([this] { return firstLoopDone; }, 1.5);
     PlayStopAnimation(false);
     if (!running || freeSpin.extraSpinsTriggered >= 1)
         co_await uiManager->ShowFreeSpinHitPopup(running ? freeSpin.extraSpinsTriggered : freeSpin.count);
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 // The run's look comes once the round that won it has ended; the board is the run's, from the template.
-Routine WaysSlot::AnnounceFreeSpins(int /*spins*/, int /*extra*/, bool /*retriggered*/) {
-    co_await RoundEnd();
-    uiManager->SwitchFreeSpinMode(true);
-    jetset.NormalImage_Object->SetActive(false);
+Routine WaysSlot::Runs::AnnounceFreeSpins(int /*spins*/, int /*extra*/, bool /*retriggered*/) {
+    co_await slot.RoundEnd();
+    slot.uiManager->SwitchFreeSpinMode(true);
+    slot.jetset.NormalImage_Object->SetActive(false);
 }
 
 // Before each spin: its multipliers, the spins left and played, and the bar drawn down to those left.
-void WaysSlot::ShowFreeSpinsLeft(int left, int total) {
-    uiManager->UpdateFreeSpinUI(freeSpin.mults);
+void WaysSlot::Runs::ShowFreeSpinsLeft(int left, int total) {
+    const JetsetControls& jetset = slot.jetset;
+    slot.uiManager->UpdateFreeSpinUI(slot.freeSpin.mults);
     jetset.TotalSpins_Text->SetText(std::to_string(total));
     jetset.SpinUtilised_Text->SetText(std::to_string(left));
     jetset.SpinLeft_Text->SetText(std::to_string(total - left));
@@ -256,10 +258,10 @@ void WaysSlot::ShowFreeSpinsLeft(int left, int total) {
     else Tweens::FillTo(*jetset.FreeSpin_Slider, float(left) / float(total), 0.2f);
 }
 
-void WaysSlot::EndFreeSpinRun() {
-    LeaveFreeSpinLook();
-    FlickerText("please place your bet", "betting on 243 win ways");
-    SlotBehaviour::EndFreeSpinRun();
+void WaysSlot::Runs::EndFreeSpinRun() {
+    slot.LeaveFreeSpinLook();
+    slot.FlickerText("please place your bet", "betting on 243 win ways");
+    RunsOf::EndFreeSpinRun();
 }
 
 void WaysSlot::LeaveFreeSpinLook() {
@@ -269,13 +271,13 @@ void WaysSlot::LeaveFreeSpinLook() {
 }
 
 void WaysSlot::StopGameOnDisconnect() {
-    StopAutoSpin();
-    FreeSpinRoutine.Stop();
+    runs->StopAutoSpin();
+    runs->FreeSpinRoutine.Stop();
     // The run is over for the game: the spins left and the multipliers are no longer shown, for a late pong to give
     // the base game back as it was.
     if (IsFreeSpin()) {
         LeaveFreeSpinLook();
-        SlotBehaviour::EndFreeSpinRun();
+        runs->SlotRuns::EndFreeSpinRun();
     }
     PlayStopAnimation(false);
     Textroutine.Stop();

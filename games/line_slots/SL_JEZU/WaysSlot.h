@@ -72,12 +72,17 @@ private:
     void PlayStopAnimation(bool start);
     SlotScript& BoxesOf(Cell cell) const;
     Routine StartFreeSpinFeature();
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    void ShowFreeSpinsLeft(int left, int total) override;
-    void EndFreeSpinRun() override;
     /// The title and the balance's plain frame back in place of the free spins' counts and multipliers.
     void LeaveFreeSpinLook();
     void StopGameOnDisconnect();
+
+    /// The free-spin run in the jet set's look, its multipliers and its slider.
+    struct Runs : RunsOf<WaysSlot> {
+        using RunsOf::RunsOf;
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+        void ShowFreeSpinsLeft(int left, int total) override;
+        void EndFreeSpinRun() override;
+    };
 
     JetsetControls jetset;
     Ref<AudioController> audioController;

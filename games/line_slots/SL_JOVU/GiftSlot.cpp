@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_JOVU {
 
 GiftSlot::GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    winLines = std::make_unique<Lines>(*this);
+}
 
 void GiftSlot::Awake() {
     SlotBehaviour::Awake();
@@ -101,20 +103,20 @@ SpinResult GiftSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void GiftSlot::CheckForFeaturesAnimation() {
-    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+void GiftSlot::Lines::CheckForFeaturesAnimation() {
+    if (slot.IsBonusTriggered()) AnimateSymbol(bonusSymbol);
 }
 
 Routine GiftSlot::Tail() {
-    CheckForFeaturesAnimation();
-    CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
     Settle();
     if (IsBonusTriggered()) {
         lastGiftWin = 0;
         co_await gifts->StartBonus(BetCounter);
     }
     // The popup judges the spin's own win.
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();
 }
 

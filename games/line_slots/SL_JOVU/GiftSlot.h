@@ -23,7 +23,12 @@ private:
     void ShowFirstTexts() override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
-    void CheckForFeaturesAnimation() override;
+
+    struct Lines : LinesOf<GiftSlot> {
+        using LinesOf::LinesOf;
+        void CheckForFeaturesAnimation() override;
+    };
+
     Routine Tail() override;
     PickBonus& BuildGifts();
     CardGamble::GambleHost GambleHost();

@@ -17,7 +17,9 @@ constexpr float buttonsAfterLastSpin = 4;
 AlleySlot::AlleySlot(const Cabinet& cabinet, SlotOptions options, ReelSets sets, UIManager& ui, BonusController& bonus,
                      LineSteppers lineBet)
     : SlotBehaviour(cabinet, std::move(options)), sets(std::move(sets)), lineBet(std::move(lineBet)), uiManager(ui),
-      _bonusManager(bonus) {}
+      _bonusManager(bonus) {
+    winLines = std::make_unique<Lines>(*this);
+}
 
 void AlleySlot::Awake() {
     SlotBehaviour::Awake();
@@ -100,11 +102,11 @@ float AlleySlot::PauseAfterRound(bool failed) const {
     return !failed && features.totalWinAmount > 0 ? options.pauseAfterWin : options.pauseAfterLoss;
 }
 
-void AlleySlot::CheckPayoutLineBackend() {
+void AlleySlot::Lines::CheckPayoutLineBackend() {
     std::vector<int> ids;
-    for (const Win& win : result.wins) ids.push_back(win.line);
+    for (const Win& win : slot.result.wins) ids.push_back(win.line);
     Log::Info("LineId: {} ", fmt::join(ids, ", "));
-    SlotBehaviour::CheckPayoutLineBackend();
+    LinesOf::CheckPayoutLineBackend();
 }
 
 // Lines, a scatter's popup, the bins or the tier, the whole win and the server's balance, then an award.
@@ -112,7 +114,7 @@ Routine AlleySlot::Tail() {
     const double total = features.totalWinAmount;
     if (result.winAmount > 0 && !result.wins.empty()) {
         ShowWin(result.winAmount);
-        CheckPayoutLineBackend();
+        winLines->CheckPayoutLineBackend();
         if (IsAutoSpin()) co_await Wait(autoSpinLineWait);
     } else {
         audio->StopWLAaudio();
@@ -158,30 +160,30 @@ Routine AlleySlot::PresentTier() {
 // Auto spin stops for the run; the vault opens with the award, and the run starts once this round has ended.
 Routine AlleySlot::AwardVaultSpins() {
     FreeSpinCounter = features.freeSpin.count;
-    const bool running = BeginFreeSpinRun();
+    const bool running = runs->BeginFreeSpinRun();
     // Auto spin that the run pauses shows neither of its buttons until it comes back.
-    if (ResumesAutoSpin()) controls.AutoSpin_Button->GetNode().SetActive(false);
+    if (runs->ResumesAutoSpin()) controls.AutoSpin_Button->GetNode().SetActive(false);
     shuffleInitialMatrixKTR();
     audio->SwitchBGSound(true);
     ClearWins();
     co_await uiManager->FreeSpinProcessStart(FreeSpinCounter, TotalBet());
     co_await Wait(afterAward);
     Log::Info("spin chances {}", FreeSpinCounter);
-    if (!running) RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+    if (!running) RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
 }
 
 Routine AlleySlot::FreeSpinRun() {
     freeSpinRunning = true;
     co_await RoundEnd();
     uiManager->BonusWin = 0;
-    while (FreeSpinCounter > 0) co_await SpinAndPause();
+    while (FreeSpinCounter > 0) co_await runs->SpinAndPause();
     FreeSpinCounter = 0;
     uiManager->FreeSpins = 0;
     co_await uiManager->FreeSpinProcessStop();
     UseReelSet(false);
     co_await Wait(afterSummary);
     freeSpinRunning = false;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 void AlleySlot::FreeButtonsAfterRun() {

@@ -42,7 +42,12 @@ private:
     void ClearWins() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<AlleySlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     /// The bins of the result's trash symbols; ends when their popup has gone.
     Routine CheckBonusGame();
     Routine PresentTier();

@@ -28,6 +28,7 @@ PrairieSlot::PrairieSlot(const Cabinet& cabinet, Node& boost, Button& skip)
     : SlotBehaviour(cabinet, Rules()), overlay(game->Add<WinOverlay>(*reels)),
       wheel(features->Add<ShuffledWheel>(cabinet)), pages(game->Add<PaytablePages>(*ui->paytable)), boost_obj(boost),
       AnimSkip_Button(skip.GetNode()) {
+    winLines = std::make_unique<Lines>(*this);
     boost_obj->SetActive(false);
     AnimSkip_Button->SetActive(false);
     skip.onClick.Add(this, [this] { AnimSkip_Button->SetActive(false); });
@@ -80,40 +81,40 @@ Routine PrairieSlot::boostAnimFunc(int reel) {
 }
 
 Routine PrairieSlot::Tail() {
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
     if (flags.HasBonus()) {
         co_await Wait(2);
         overlay->HideCells();
     }
-    if (result.winAmount > 0) CheckPayoutLineBackend();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
     Settle();
     co_await WaitWhile([this] { return CheckAnimation; });
     if (flags.HasWheel()) co_await PlayBonus();
     // Line wins alone never open a popup.
-    if (flags.HasWheel() || result.wins.empty()) co_await CheckWinPopups();
-    AwardFreeSpins();
+    if (flags.HasWheel() || result.wins.empty()) co_await awards->CheckWinPopups();
+    runs->AwardFreeSpins();
 }
 
-void PrairieSlot::CheckForFeaturesAnimation() {
-    if (flags.isGoldenBonusTriggered) AnimateSymbol(goldenSymbol);
-    if (flags.HasWheel()) AnimateSymbol(bonusSymbol);
+void PrairieSlot::Lines::CheckForFeaturesAnimation() {
+    if (slot.flags.isGoldenBonusTriggered) AnimateSymbol(goldenSymbol);
+    if (slot.flags.HasWheel()) AnimateSymbol(bonusSymbol);
 }
 
-void PrairieSlot::CheckPayoutLineBackend() {
-    controls.AutoSpinStop_Button->SetInteractable(flags.freeSpinCount < 1);
-    if (result.wins.empty()) return audio->StopWLAaudio();
-    audio->PlayWLAudio("win");
-    WinningsAnim(true);
-    AnimSkip_Button->SetActive(flags.freeSpinCount > 0);
-    CheckAnimation = true;
-    RestartRoutine(BoxAnimRoutine, WinAnimation());
+void PrairieSlot::Lines::CheckPayoutLineBackend() {
+    slot.controls.AutoSpinStop_Button->SetInteractable(slot.flags.freeSpinCount < 1);
+    if (slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    slot.audio->PlayWLAudio("win");
+    slot.WinningsAnim(true);
+    slot.AnimSkip_Button->SetActive(slot.flags.freeSpinCount > 0);
+    slot.CheckAnimation = true;
+    slot.RestartRoutine(slot.BoxAnimRoutine, slot.WinAnimation());
 }
 
 Routine PrairieSlot::WinAnimation() {
     const auto isBrisk = [this] { return IsAutoSpin() || IsTurboOn; };
     do {
         for (const Win& win : result.wins) {
-            AnimateWin(win);
+            winLines->AnimateWin(win);
             co_await Wait(isBrisk() ? 0.3 : 0.6);
             overlay->HideCells();
         }

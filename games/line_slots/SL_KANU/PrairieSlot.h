@@ -22,9 +22,14 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
-    void CheckForFeaturesAnimation() override;
-    void CheckPayoutLineBackend() override;
-    void StartGameAnimation(Cell cell) override { overlay->ShowCell(cell); }
+
+    struct Lines : LinesOf<PrairieSlot> {
+        using LinesOf::LinesOf;
+        void CheckForFeaturesAnimation() override;
+        void CheckPayoutLineBackend() override;
+        void StartGameAnimation(Cell cell) override { slot.overlay->ShowCell(cell); }
+    };
+
     Routine PlayBonus() override;
 
     Routine boostAnimFunc(int reel);

@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_KAPI {
 
 FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOverlays& rings)
-    : SlotBehaviour(cabinet, std::move(options)), ringAnim(rings) {}
+    : SlotBehaviour(cabinet, std::move(options)), ringAnim(rings) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 SpinResult FestivalSlot::ReadResult(const Json& message) {
     FestivalResult read = ReadFestivalResult(message, reels->Shape(), initialData.gameData.lines);
@@ -40,9 +42,9 @@ Routine FestivalSlot::Tail() {
     ShowBalance(currentBalance, "F3");
     ShowWinLabel();
     if (result.winAmount > 0) co_await LineByLine();
-    CheckForFeaturesAnimation();
-    co_await CheckWinPopups();
-    AwardFreeSpins();
+    winLines->CheckForFeaturesAnimation();
+    co_await awards->CheckWinPopups();
+    runs->AwardFreeSpins();
 }
 
 void FestivalSlot::ShowWinLabel() {
@@ -64,24 +66,24 @@ Routine FestivalSlot::LineByLine() {
             const int reel = position.AsInt();
             cells.push_back({.row = lines.at(win.line).at(reel), .reel = reel});
         }
-        for (const Cell cell : cells) StartGameAnimation(cell);
+        for (const Cell cell : cells) winLines->StartGameAnimation(cell);
         shown.insert(shown.end(), cells.begin(), cells.end());
         co_await Wait(step);
         for (const Cell cell : cells) reels->At(cell).StopAnimation();
         PayCalculator->ResetLines();
     }
     for (const Win& win : result.wins) PayCalculator->DrawLine(win.line);
-    for (const Cell cell : shown) StartGameAnimation(cell);
+    for (const Cell cell : shown) winLines->StartGameAnimation(cell);
     WinningsAnim(true);
 }
 
 float FestivalSlot::PauseAfterRound(bool failed) const { return !failed && currentWining > 0 ? 2 : 1; }
 
-bool FestivalSlot::BeginFreeSpinRun() {
-    const bool running = SlotBehaviour::BeginFreeSpinRun();
+bool FestivalSlot::Runs::BeginFreeSpinRun() {
+    const bool running = RunsOf::BeginFreeSpinRun();
     if (ResumesAutoSpin()) {
-        controls.ShowAutoSpin(true);
-        controls.AutoSpinStop_Button->SetInteractable(false);
+        slot.controls.ShowAutoSpin(true);
+        slot.controls.AutoSpinStop_Button->SetInteractable(false);
     }
     return running;
 }

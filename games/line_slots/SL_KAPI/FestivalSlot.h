@@ -20,12 +20,16 @@ private:
     Routine StopReel(int reel) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
-    bool BeginFreeSpinRun() override;
-    /// The board's total counts every spin awarded since the run began.
-    int FreeSpinRunTotal(int total, int spins, int extra) const override {
-        return IsFreeSpin() ? total + extra : spins;
-    }
+
+    struct Runs : RunsOf<FestivalSlot> {
+        using RunsOf::RunsOf;
+        /// Through a run that paused auto spin, its stop button stays, locked, to say that auto spin goes on after it.
+        bool BeginFreeSpinRun() override;
+        /// The board's total counts every spin awarded since the run began.
+        int FreeSpinRunTotal(int total, int spins, int extra) const override {
+            return slot.IsFreeSpin() ? total + extra : spins;
+        }
+    };
 
     /// The rings of sound over a reel held back after a drum; the first reel's is never shown, since nothing comes
     /// before it.

@@ -3,7 +3,10 @@
 namespace Platform::Games::SL_KOTI {
 
 ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options, LineCounter& lines)
-    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {}
+    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {
+    awards = std::make_unique<Awards>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void ForgeSlot::Awake() {
     SlotBehaviour::Awake();
@@ -25,17 +28,17 @@ SpinResult ForgeSlot::ReadResult(const Json& message) {
 
 Routine ForgeSlot::Tail() {
     Settle();
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.jackpot.amount);
-    else co_await CheckWinPopups();
+    else co_await awards->CheckWinPopups();
     Settle();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
-std::optional<WinTier> ForgeSlot::WinTierOfResult() const {
-    if (result.jackpot.amount != 0) return std::nullopt;
-    return SlotBehaviour::WinTierOfResult();
+std::optional<WinTier> ForgeSlot::Awards::WinTierOfResult() const {
+    if (slot.result.jackpot.amount != 0) return std::nullopt;
+    return AwardsOf::WinTierOfResult();
 }
 
 float ForgeSlot::PauseAfterRound(bool failed) const {
@@ -43,23 +46,24 @@ float ForgeSlot::PauseAfterRound(bool failed) const {
 }
 
 // A result that wins spins during a run ends that run, and a new one of the new count follows the announcement.
-void ForgeSlot::AwardFreeSpins() {
-    if (!result.freeSpin.isFreeSpin) return;
+void ForgeSlot::Runs::AwardFreeSpins() {
+    const FreeSpins& award = slot.result.freeSpin;
+    if (!award.isFreeSpin) return;
     BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(std::max(result.freeSpin.count, 0)));
+    slot.RestartRoutine(FreeSpinRoutine, FreeSpinRun(std::max(award.count, 0)));
 }
 
-Routine ForgeSlot::FreeSpinRun(int count) {
-    co_await ui->freeSpinPopup->Announce(count);
-    co_await RoundEnd();
-    controls.FSBoard_Object->SetActive(true);
-    bar->StartFreeSpins(count);
+Routine ForgeSlot::Runs::FreeSpinRun(int count) {
+    co_await slot.ui->freeSpinPopup->Announce(count);
+    co_await slot.RoundEnd();
+    slot.controls.FSBoard_Object->SetActive(true);
+    slot.bar->StartFreeSpins(count);
     co_await Wait(freeSpinGap);
     for (int played = 1; played <= count; ++played) {
         co_await SpinAndPause();
-        bar->UpdateFreeSpinData(1 - float(played) / float(count), count - played);
+        slot.bar->UpdateFreeSpinData(1 - float(played) / float(count), count - played);
     }
-    controls.FSBoard_Object->SetActive(false);
+    slot.controls.FSBoard_Object->SetActive(false);
     EndFreeSpinRun();
 }
 

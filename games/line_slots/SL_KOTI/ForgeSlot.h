@@ -21,10 +21,19 @@ private:
     void ShowFirstTexts() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
-    std::optional<WinTier> WinTierOfResult() const override;
-    void AwardFreeSpins() override;
     float PauseAfterRound(bool failed) const override;
-    Routine FreeSpinRun(int count);
+
+    struct Awards : AwardsOf<ForgeSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
+
+    /// A free-spin run on the forge's bar.
+    struct Runs : RunsOf<ForgeSlot> {
+        using RunsOf::RunsOf;
+        void AwardFreeSpins() override;
+        Routine FreeSpinRun(int count);
+    };
 
     static constexpr float freeSpinGap = 0.6f;
 

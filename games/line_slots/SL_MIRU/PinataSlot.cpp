@@ -10,7 +10,9 @@ bool HasTriggered(const std::vector<PendingFeature>& pending) {
 } // namespace
 
 PinataSlot::PinataSlot(const Cabinet& cabinet, SlotOptions options, FiestaParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+}
 
 void PinataSlot::Awake() {
     SlotBehaviour::Awake();
@@ -153,26 +155,26 @@ Routine PinataSlot::FlyPinataToMeter(int column, int row, int id) {
     flying.Destroy();
 }
 
-void PinataSlot::CheckForFeaturesAnimation() {
+void PinataSlot::Lines::CheckForFeaturesAnimation() {
     int jackpots = 0, coins = 0;
     for (int row = 0; row < gridRows; ++row) {
         for (int column = 0; column < gridColumns; ++column) {
-            const bool jackpot = IsJackpotSymbol(result.matrix.at(row).at(column));
-            const bool coin = payload.CoinAt(row, column) != nullptr;
+            const bool jackpot = IsJackpotSymbol(slot.result.matrix.at(row).at(column));
+            const bool coin = slot.payload.CoinAt(row, column) != nullptr;
             if (!jackpot && !coin) continue;
-            reels->At({row, column}).StartAnimation(false);
+            slot.reels->At({row, column}).StartAnimation(false);
             // Each jackpot sounds as its animation starts.
-            if (jackpot) audio->Play("jackpotIcon");
+            if (jackpot) slot.audio->Play("jackpotIcon");
             jackpots += jackpot;
             coins += coin;
         }
     }
-    if (jackpots == 0 && coins > 0) audio->Play("normalIcon");
+    if (jackpots == 0 && coins > 0) slot.audio->Play("normalIcon");
 }
 
 Routine PinataSlot::Tail() {
     co_await WaitUntil([this] { return activePinataAnims == 0; });
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
     if (meterState) parts.meters->UpdateMeters(meterState->counts);
     Settle();
     spinPause = SlotBehaviour::PauseAfterRound(false);
@@ -189,7 +191,7 @@ Routine PinataSlot::Tail() {
     }
     if (std::exchange(restoreAutoSpin, false))
         // Once this round has ended and left the controls.
-        After(this, 0, [this] { AutoSpin(); });
+        After(this, 0, [this] { runs->AutoSpin(); });
 }
 
 float PinataSlot::PauseAfterRound(bool failed) const {
@@ -212,13 +214,13 @@ void PinataSlot::ShowServerBalance() {
 // popup to tell why. A spin pressed short opens the popup as the template's does.
 void PinataSlot::CompareGivenBalance() {
     if (!IsAutoSpin() || !IsBalanceShort()) return;
-    StopAutoSpin();
+    runs->StopAutoSpin();
     ui->LowBalPopup();
 }
 
 Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
     const bool wasAuto = IsAutoSpin();
-    StopAutoSpin();
+    runs->StopAutoSpin();
     LockFeatureUI(true);
     try {
         for (const PendingFeature& feature : pending) {

@@ -60,7 +60,12 @@ private:
     Routine Tail() override;
     /// The pause that the last spin's own win set; the answers of a feature in it change nothing.
     float PauseAfterRound(bool failed) const override;
-    void CheckForFeaturesAnimation() override;
+
+    struct Lines : LinesOf<PinataSlot> {
+        using LinesOf::LinesOf;
+        void CheckForFeaturesAnimation() override;
+    };
+
     void CompareGivenBalance() override;
 
     void ShowCoinsOf(int column);

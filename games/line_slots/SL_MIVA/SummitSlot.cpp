@@ -34,14 +34,16 @@ const Color slotColor = Rgb(0x0c2a3a, 0.55f);
 } // namespace
 
 SummitSlot::SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows, Node& FP_startObject)
-    : SlotBehaviour(cabinet, Rules()), table(table), FP_startObject(FP_startObject), line_text(rows) {}
+    : SlotBehaviour(cabinet, Rules()), table(table), FP_startObject(FP_startObject), line_text(rows) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void SummitSlot::Awake() {
     SlotBehaviour::Awake();
     // The spin button's tap and hold are its own.
     Button& spin = *controls.SlotStart_Button;
     spin.onClick.Clear();
-    spin.GetNode().Add<CustomBtn>(spin, [this] { StartSlots(); }, [this] { AutoSpin(); });
+    spin.GetNode().Add<CustomBtn>(spin, [this] { StartSlots(); }, [this] { runs->AutoSpin(); });
     // A win popup takes the place of whichever popup is up, as every other popup does; over the disconnection popup
     // nothing gives way.
     ui->winPopup->onOpening.Add(this, [this] {
@@ -165,11 +167,11 @@ Routine SummitSlot::Tail() {
     co_await ShowRows();
     TotalWinAnim->SetActive(result.winAmount > 0);
     Settle();
-    co_await ShowJackpot();
-    co_await CheckWinPopups();
+    co_await awards->ShowJackpot();
+    co_await awards->CheckWinPopups();
     if (result.freeSpin.isFreeSpin) {
         co_await Wait(awardLead);
-        AwardFreeSpins();
+        runs->AwardFreeSpins();
     }
 }
 
@@ -192,7 +194,7 @@ Routine SummitSlot::ShowRows() {
     for (int reel = 0; reel < 3; ++reel)
         for (int row = 0; row < 3; ++row) {
             const bool wins = std::ranges::any_of(winnings, [row](const Winning& win) { return win.lineIndex == row; });
-            if (wins || result.jackpot.isTriggered) StartGameAnimation({row, reel});
+            if (wins || result.jackpot.isTriggered) winLines->StartGameAnimation({row, reel});
         }
     if (result.winAmount > 0) {
         WinningsAnim(true);
@@ -207,27 +209,27 @@ void SummitSlot::PlayCoinSounds() {
 }
 
 // The first award of a run shows the night's start picture as long as its popup; one during a run shows none.
-void SummitSlot::AwardFreeSpins() {
-    const bool first = !IsFreeSpin();
-    SlotBehaviour::AwardFreeSpins();
-    if (!first || !result.freeSpin.isFreeSpin) return;
-    FP_startObject->SetActive(true);
-    After(this, startPictureSeconds, [this] { FP_startObject->SetActive(false); });
+void SummitSlot::Runs::AwardFreeSpins() {
+    const bool first = !slot.IsFreeSpin();
+    RunsOf::AwardFreeSpins();
+    if (!first || !slot.result.freeSpin.isFreeSpin) return;
+    slot.FP_startObject->SetActive(true);
+    After(&slot, startPictureSeconds, [this] { slot.FP_startObject->SetActive(false); });
 }
 
-void SummitSlot::StopAutoSpinOnRefusal() {
-    audio->PlayButtonAudio();
+void SummitSlot::Runs::StopAutoSpinOnRefusal() {
+    slot.audio->PlayButtonAudio();
     StopAutoSpin();
 }
 
 // The run starts under the night sky, with its music, and the day comes back when it ends.
-void SummitSlot::ShowFreeSpinsLeft(int left, int total) {
-    SlotBehaviour::ShowFreeSpinsLeft(left, total);
-    if (!night->IsNight()) {
-        ShowNight(true);
-        StartRoutine([this]() -> Routine {
-            co_await WaitUntil([this] { return !IsFreeSpin(); });
-            ShowNight(false);
+void SummitSlot::Runs::ShowFreeSpinsLeft(int left, int total) {
+    RunsOf::ShowFreeSpinsLeft(left, total);
+    if (!slot.night->IsNight()) {
+        slot.ShowNight(true);
+        slot.StartRoutine([this]() -> Routine {
+            co_await WaitUntil([this] { return !slot.IsFreeSpin(); });
+            slot.ShowNight(false);
         });
     }
 }

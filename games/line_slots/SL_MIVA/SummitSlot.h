@@ -28,15 +28,20 @@ private:
     Routine StartReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
-    void AwardFreeSpins() override;
-    /// A spin refused for the balance clicks as it stops auto spin, on or off.
-    void StopAutoSpinOnRefusal() override;
-    void ShowFreeSpinsLeft(int left, int total) override;
     void BuildHighlights();
     Routine ShowRows();
     /// For a second.
     void PlayCoinSounds();
     void ShowNight(bool on);
+
+    /// A free-spin run under the night sky.
+    struct Runs : RunsOf<SummitSlot> {
+        using RunsOf::RunsOf;
+        void AwardFreeSpins() override;
+        /// A spin refused for the balance clicks as it stops auto spin, on or off.
+        void StopAutoSpinOnRefusal() override;
+        void ShowFreeSpinsLeft(int left, int total) override;
+    };
 
     Ref<SummitReels> strips;
     Ref<PayTable> table;

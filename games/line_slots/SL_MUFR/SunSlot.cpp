@@ -3,7 +3,10 @@
 namespace Platform::Games::SL_MUFR {
 
 SunSlot::SunSlot(const Cabinet& cabinet, SlotOptions options, CryptControls crypt)
-    : SlotBehaviour(cabinet, std::move(options)), crypt(std::move(crypt)) {}
+    : SlotBehaviour(cabinet, std::move(options)), crypt(std::move(crypt)) {
+    winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void SunSlot::Awake() {
     SlotBehaviour::Awake();
@@ -109,21 +112,21 @@ void SunSlot::ForgetAutoSpinCount() {
     crypt.AutoSpin_Text->SetText("0");
 }
 
-void SunSlot::AutoSpin() {
-    if (AutoSpinNum < 1) return;
-    SlotBehaviour::AutoSpin();
+void SunSlot::Runs::AutoSpin() {
+    if (slot.AutoSpinNum < 1) return;
+    RunsOf::AutoSpin();
 }
 
 // However auto spin ends, the chosen count is forgotten.
-void SunSlot::StopAutoSpin() {
-    SlotBehaviour::StopAutoSpin();
-    ForgetAutoSpinCount();
+void SunSlot::Runs::StopAutoSpin() {
+    RunsOf::StopAutoSpin();
+    slot.ForgetAutoSpinCount();
 }
 
 void SunSlot::ForceStopForLowBalance() {
     Log::Warning("Low balance error detected — stopping spin loop instead of exiting");
     LiftWinSoundGuard();
-    StopAutoSpin();
+    runs->StopAutoSpin();
     // A spin that waits for its answer ends as a failed round: the reels land and the server's balance shows.
     session->FailRequests("low balance");
     ui->LowBalPopup();
@@ -142,9 +145,6 @@ Routine SunSlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
-// Auto spin ends after the pause that follows the count's last round.
-bool SunSlot::AutoSpinGoesOn() const { return AutoSpinNum > 0; }
-
 SpinResult SunSlot::ReadResult(const Json& message) {
     SpinResult read = ReadSpin(message, reels->Shape());
     read.wins = ReadWins(message);
@@ -154,21 +154,21 @@ SpinResult SunSlot::ReadResult(const Json& message) {
 }
 
 // Each winning cell is boxed in its line's colour; a cell on several lines takes the last one's.
-void SunSlot::CheckPayoutLineBackend() {
-    SlotBehaviour::CheckPayoutLineBackend();
-    if (result.winAmount <= 0) return;
-    for (const Win& win : result.wins) {
-        const Color color = crypt.lineColors.at(Wrap(win.line, int(crypt.lineColors.size())));
-        for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size()))
-            reels->At(cell).SetBoxColor(color);
+void SunSlot::Lines::CheckPayoutLineBackend() {
+    LinesOf::CheckPayoutLineBackend();
+    if (slot.result.winAmount <= 0) return;
+    for (const Win& win : slot.result.wins) {
+        const Color color = slot.crypt.lineColors.at(Wrap(win.line, int(slot.crypt.lineColors.size())));
+        for (const Cell cell : slot.PayCalculator->CellsOf(win.line, win.positions.size()))
+            slot.reels->At(cell).SetBoxColor(color);
     }
 }
 
 Routine SunSlot::Tail() {
     crypt.Sun_Anim->StopAnimation();
-    CheckPayoutLineBackend();
-    if (result.jackpot.isTriggered) AnimateSymbol(jackpotSymbol);
-    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+    winLines->CheckPayoutLineBackend();
+    if (result.jackpot.isTriggered) winLines->AnimateSymbol(jackpotSymbol);
+    if (IsBonusTriggered()) winLines->AnimateSymbol(bonusSymbol);
     Settle();
     // The win of a bonus spin shows as the graves open.
     if (IsBonusTriggered()) ShowWin(0, options.clearedWinFormat);
@@ -179,7 +179,7 @@ Routine SunSlot::Tail() {
         co_await graves->StartBonus(BetCounter);
         Settle();
     } else if (!result.jackpot.isTriggered) {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     if (IsAutoSpin()) co_await Wait(IsTurboOn ? 0.2f : 1);
     else if (result.winAmount > 0) gamble->Offer();

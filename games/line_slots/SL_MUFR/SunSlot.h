@@ -33,8 +33,6 @@ public:
 
     SunSlot(const Cabinet& cabinet, SlotOptions options, CryptControls crypt);
 
-    void AutoSpin() override;
-    void StopAutoSpin() override;
     /// On the server's low-balance error: every spin stops, and the low-balance popup opens.
     void ForceStopForLowBalance();
 
@@ -46,9 +44,13 @@ private:
     std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), "F2"); }
     void RefreshPays() override;
     Routine Round() override;
-    bool AutoSpinGoesOn() const override;
     SpinResult ReadResult(const Json& message) override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<SunSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 
@@ -56,6 +58,15 @@ private:
     CardGamble::GambleHost CollectingHost();
     void StepAutoSpinCount(int step);
     void ForgetAutoSpinCount();
+
+    /// Auto spin plays the chosen count, and forgets it however it ends.
+    struct Runs : RunsOf<SunSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+        void StopAutoSpin() override;
+        /// Auto spin ends after the pause that follows the count's last round.
+        bool AutoSpinGoesOn() const override { return slot.AutoSpinNum > 0; }
+    };
 
     CryptControls crypt;
     Ref<GambleController> gamble;

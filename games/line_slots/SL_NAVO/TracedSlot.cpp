@@ -33,7 +33,9 @@ Color LightTint() {
 
 } // namespace
 
-TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board) : SlotBehaviour(cabinet, Rules()), board(board) {}
+TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board) : SlotBehaviour(cabinet, Rules()), board(board) {
+    winLines = std::make_unique<Lines>(*this);
+}
 
 void TracedSlot::ReadFeatures(const Json& init) {
     const Features read = Required<Features>(init, "features");
@@ -52,28 +54,28 @@ SpinResult TracedSlot::ReadResult(const Json& message) {
 }
 
 Routine TracedSlot::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     Settle();
-    co_await ShowJackpot();
+    co_await awards->ShowJackpot();
     if (IsAutoSpin()) co_await Wait(1);
 }
 
-void TracedSlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return audio->StopWLAaudio();
-    audio->PlayWLAudio("win");
-    board->ShowLights(true);
-    LinesAnimDone = false;
-    for (const Win& win : result.wins) {
-        Polyline& line = PayCalculator->AddLine("Trace", LightTint());
-        linePath.push_back(StartRoutine(linePathTrace(ExtractFirstNumbers(win.positions), line)));
+void TracedSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    slot.audio->PlayWLAudio("win");
+    slot.board->ShowLights(true);
+    slot.LinesAnimDone = false;
+    for (const Win& win : slot.result.wins) {
+        Polyline& line = slot.PayCalculator->AddLine("Trace", LightTint());
+        slot.linePath.push_back(slot.StartRoutine(slot.linePathTrace(ExtractFirstNumbers(win.positions), line)));
     }
-    linePath.push_back(StartRoutine(AnimateWhenTraced()));
+    slot.linePath.push_back(slot.StartRoutine(slot.AnimateWhenTraced()));
 }
 
 // The first trace that ends releases the symbols of all lines.
 Routine TracedSlot::AnimateWhenTraced() {
     co_await WaitUntil([this] { return LinesAnimDone; });
-    for (const Win& win : result.wins) AnimateWin(win);
+    for (const Win& win : result.wins) winLines->AnimateWin(win);
     WinningsAnim(true);
 }
 

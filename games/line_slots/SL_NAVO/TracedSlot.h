@@ -16,7 +16,12 @@ private:
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<TracedSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine AnimateWhenTraced();
     Routine linePathTrace(std::vector<int> rows, Ref<Polyline> line);
 

@@ -12,7 +12,10 @@ constexpr float freeSpinGap = 0.4f;
 } // namespace
 
 ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void ParadeSlot::TurboToggle() {
     Log::Info("IS TOGGLE 1");
@@ -65,23 +68,23 @@ Routine ParadeSlot::Tail() {
     if (features.featureAll.isFeatureAll) {
         co_await parts.allOfAKind->CheckForAllOfKind();
     } else if (result.winAmount > 0) {
-        CheckPayoutLineBackend();
+        winLines->CheckPayoutLineBackend();
         if (IsFreeSpin() || IsAutoSpin()) co_await Wait(linesGlance);
     }
-    CheckForFeaturesAnimation();
-    co_await CheckWinPopups();
-    AwardFreeSpins();
+    winLines->CheckForFeaturesAnimation();
+    co_await awards->CheckWinPopups();
+    runs->AwardFreeSpins();
 }
 
 // The matrix, not the pictures: a gold column may cover a scatter.
-void ParadeSlot::CheckForFeaturesAnimation() {
-    if (!result.freeSpin.isFreeSpin) return;
-    for (int row = 0; row < std::ssize(result.matrix); ++row)
-        for (int reel = 0; reel < std::ssize(result.matrix[row]); ++reel)
-            if (result.matrix[row][reel] == scatter) StartGameAnimation({row, reel});
+void ParadeSlot::Lines::CheckForFeaturesAnimation() {
+    if (!slot.result.freeSpin.isFreeSpin) return;
+    for (int row = 0; row < std::ssize(slot.result.matrix); ++row)
+        for (int reel = 0; reel < std::ssize(slot.result.matrix[row]); ++reel)
+            if (slot.result.matrix[row][reel] == scatter) StartGameAnimation({row, reel});
 }
 
-void ParadeSlot::CheckPayoutLineBackend() { RestartRoutine(PaylineRoutine, ShowLinesInTurn()); }
+void ParadeSlot::Lines::CheckPayoutLineBackend() { slot.RestartRoutine(slot.PaylineRoutine, slot.ShowLinesInTurn()); }
 
 // In a spin of the player's own each line shows alone for a while, then all of them together until the next spin.
 Routine ParadeSlot::ShowLinesInTurn() {
@@ -117,16 +120,16 @@ float ParadeSlot::PauseAfterRound(bool failed) const {
 
 // Spins won during a run end it; a run of the new count follows the announcement, which names that count, and the
 // night falls once the round that won them has ended.
-Routine ParadeSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
-    audio->PlayWLAudio("freeSpin");
-    co_await ui->freeSpinPopup->Announce(spins);
-    co_await RoundEnd();
-    festivalNight->Fall();
+Routine ParadeSlot::Runs::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
+    slot.audio->PlayWLAudio("freeSpin");
+    co_await slot.ui->freeSpinPopup->Announce(spins);
+    co_await slot.RoundEnd();
+    slot.festivalNight->Fall();
 }
 
-void ParadeSlot::EndFreeSpinRun() {
-    festivalNight->Lift();
-    SlotBehaviour::EndFreeSpinRun();
+void ParadeSlot::Runs::EndFreeSpinRun() {
+    slot.festivalNight->Lift();
+    RunsOf::EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_NIRA

@@ -36,12 +36,22 @@ private:
     SpinResult ReadResult(const Json& message) override;
     void ClearWins() override;
     Routine Tail() override;
-    void CheckForFeaturesAnimation() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<ParadeSlot> {
+        using LinesOf::LinesOf;
+        void CheckForFeaturesAnimation() override;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine ShowLinesInTurn();
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    void EndFreeSpinRun() override;
     float PauseAfterRound(bool failed) const override;
+
+    /// A free-spin run on the festival's night.
+    struct Runs : RunsOf<ParadeSlot> {
+        using RunsOf::RunsOf;
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+        void EndFreeSpinRun() override;
+    };
 
     ParadeParts parts;
     ParadeInit init;

@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_NUXO {
 
 CoconutSlot::CoconutSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void CoconutSlot::Awake() {
     SlotBehaviour::Awake();
@@ -74,11 +76,11 @@ Routine CoconutSlot::Tail() {
     audio->StopWLAaudio();
     Settle();
     if (result.winAmount > 0) {
-        co_await ShowWinsOnReels();
+        co_await winLines->ShowWinsOnReels();
         co_await Wait(1.2f);
     }
     if (IsBonusTriggered()) {
-        AnimateSymbol(bonusSymbol);
+        winLines->AnimateSymbol(bonusSymbol);
         co_await Wait(0.6f);
         co_await OpenCoconuts();
     }

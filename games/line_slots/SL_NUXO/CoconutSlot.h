@@ -25,11 +25,15 @@ private:
     void Awake() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
-    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     Routine OpenCoconuts();
     /// Balance and win in three decimals; the balance also becomes the one the next spin is checked against.
     void ShowAnswer(double balance, double win);
     void SettleGamble(DrawMoment moment, double win, double balance);
+
+    struct Awards : AwardsOf<CoconutSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    };
 
     Ref<Button> offer;
     Ref<DrawGamble> gamble;

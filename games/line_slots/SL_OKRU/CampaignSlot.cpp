@@ -6,17 +6,21 @@ namespace Platform::Games::SL_OKRU {
 
 CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
                            WinCaptions captions)
-    : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {}
+    : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {
+    winLines = std::make_unique<Lines>(*this);
+    awards = std::make_unique<Awards>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
 
-void CampaignSlot::AutoSpin() {
-    if (!IsAutoSpin()) Log::Info("Auto Spin Started");
-    SlotBehaviour::AutoSpin();
+void CampaignSlot::Runs::AutoSpin() {
+    if (!slot.IsAutoSpin()) Log::Info("Auto Spin Started");
+    RunsOf::AutoSpin();
 }
 
 void CampaignSlot::ChangeBet(bool IncDec) {
-    if (ResumesAutoSpin()) return;
+    if (runs->ResumesAutoSpin()) return;
     SlotBehaviour::ChangeBet(IncDec);
 }
 
@@ -51,14 +55,14 @@ Routine CampaignSlot::Tail() {
     if (result.winAmount > 0) {
         ShowWinText(result.winAmount);
         audio->PlayWLAudio("winline");
-        CheckPayoutLineBackend();
+        winLines->CheckPayoutLineBackend();
         // Auto spin goes on at once after the round, so its wins hold for a second first.
         if (IsAutoSpin()) co_await Wait(1);
     }
     PlayFeatureAnimation();
     Settle();
     ShowWinText(result.winAmount);
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     co_await AwardStep();
 }
 
@@ -66,25 +70,26 @@ void CampaignSlot::ShowWinText(double amount) const {
     controls.TotalWin_text->SetText(fmt::format("<size=35>win</size>\n{}", FormatNumber(amount, "F3")));
 }
 
-void CampaignSlot::CheckPayoutLineBackend() {
+void CampaignSlot::Lines::CheckPayoutLineBackend() {
     std::vector<int> indices;
-    for (const Win& win : result.wins) indices.push_back(win.line);
+    for (const Win& win : slot.result.wins) indices.push_back(win.line);
     Log::Info("{}", fmt::join(indices, ","));
-    if (result.wins.empty()) return;
-    const std::vector<PayLine>& lines = initialData.gameData.lines;
-    for (const Win& win : result.wins) {
-        PayCalculator->DrawLine(win.line);
+    if (slot.result.wins.empty()) return;
+    const std::vector<PayLine>& lines = slot.initialData.gameData.lines;
+    for (const Win& win : slot.result.wins) {
+        slot.PayCalculator->DrawLine(win.line);
         Log::Info("Payout Line: {0} - {1}", win.line + 1, fmt::join(lines.at(win.line), ","));
     }
-    for (const Win& win : result.wins)
-        for (const Cell cell : PayCalculator->CellsOf(win.line, win.positions.size())) Tempimages->Highlight(cell);
-    WinningsAnim(true);
-    captions.Goodluck_Object->SetActive(false);
-    captions.Win_Object->SetActive(true);
+    for (const Win& win : slot.result.wins)
+        for (const Cell cell : slot.PayCalculator->CellsOf(win.line, win.positions.size()))
+            slot.Tempimages->Highlight(cell);
+    slot.WinningsAnim(true);
+    slot.captions.Goodluck_Object->SetActive(false);
+    slot.captions.Win_Object->SetActive(true);
 }
 
-std::optional<WinTier> CampaignSlot::WinTierOfResult() const {
-    const double win = result.winAmount, bet = TotalBet();
+std::optional<WinTier> CampaignSlot::Awards::WinTierOfResult() const {
+    const double win = slot.result.winAmount, bet = slot.TotalBet();
     if (ReachesMultiple(win, 10, bet)) return WinTier::Mega;
     if (ReachesMultiple(win, 5, bet)) return WinTier::Big;
     return std::nullopt;

@@ -24,19 +24,23 @@ public:
 
 private:
     void ShowFirstTexts() override;
-    void AutoSpin() override;
     void ChangeBet(bool IncDec) override;
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
-    std::optional<WinTier> WinTierOfResult() const override;
+
+    struct Lines : LinesOf<CampaignSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     float PauseAfterRound(bool failed) const override;
-    void AwardFreeSpins() override {}
-    /// The refused spin has cleared the result that stopping auto spin waits on: auto spin ends, and the buttons come
-    /// back with the refusal's lock alone.
-    void StopAutoSpinOnRefusal() override { EndAutoSpin(); }
+
+    struct Awards : AwardsOf<CampaignSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     /// "win" in small type over the amount.
     void ShowWinText(double amount) const;
@@ -44,6 +48,14 @@ private:
     /// After the popups: an award, or ORVEL spins during a run, starts a new run in place of one under way.
     Routine AwardStep();
     Routine FreeSpinRun(int count, float delay);
+
+    struct Runs : RunsOf<CampaignSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+        /// The refused spin has cleared the result that stopping auto spin waits on: auto spin ends, and the buttons
+        /// come back with the refusal's lock alone.
+        void StopAutoSpinOnRefusal() override { EndAutoSpin(); }
+    };
 
     Ref<UIManager> uiManager;
     Ref<OverlayCells> Tempimages;

@@ -20,12 +20,12 @@ Routine CampaignSlot::AwardStep() {
     if (result.freeSpin.isFreeSpin) {
         const bool autoSpun = IsAutoSpin();
         // Ends a run under way, and stops auto spin to start it again after the new run.
-        BeginFreeSpinRun();
-        RestartRoutine(FreeSpinRoutine, FreeSpinRun(count, 1.5f));
+        runs->BeginFreeSpinRun();
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun(count, 1.5f));
         if (autoSpun) co_await Wait(0.1f);
     } else if (IsFreeSpin() && isOrvelSpin) {
-        BeginFreeSpinRun();
-        RestartRoutine(FreeSpinRoutine, FreeSpinRun(count, 1));
+        runs->BeginFreeSpinRun();
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun(count, 1));
         co_await Wait(1 + 1.5f);
     }
 }
@@ -35,17 +35,17 @@ Routine CampaignSlot::FreeSpinRun(int count, float delay) {
     co_await uiManager->FreeSpinProcess(count);
     co_await RoundEnd();
     UIManager& ui = *uiManager;
-    ShowFreeSpinsLeft(ui.localfreespin, count);
+    runs->ShowFreeSpinsLeft(ui.localfreespin, count);
     controls.FSBoard_Object->SetActive(true);
     for (int spin = 0; spin < count; ++spin) {
-        co_await StandWhileLost();
-        ShowFreeSpinsLeft(--ui.localfreespin, count);
-        co_await SpinAndPause();
+        co_await runs->StandWhileLost();
+        runs->ShowFreeSpinsLeft(--ui.localfreespin, count);
+        co_await runs->SpinAndPause();
     }
     ui.localfreespin = 0;
     controls.FSBoard_Object->SetActive(false);
     // Auto spin that the award stopped starts again, and is then the player's to stop.
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_OKRU

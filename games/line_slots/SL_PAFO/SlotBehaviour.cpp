@@ -14,7 +14,10 @@ float StripSeconds(SpinSpeed mode) {
 } // namespace
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, MoonParts parts)
-    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+    awards = std::make_unique<Awards>(*this);
+}
 
 void SlotBehaviour::Awake() {
     LineSlot::SlotBehaviour::Awake();
@@ -217,11 +220,11 @@ void SlotBehaviour::ResetSlotsSymbolSize() {
         }
 }
 
-void SlotBehaviour::StartGameAnimation(Cell place) {
-    BoardCell& cell = CellAt(place);
+void SlotBehaviour::Lines::StartGameAnimation(Cell place) {
+    BoardCell& cell = slot.CellAt(place);
     if (cell.frames->textureArray.empty() || cell.frames->State() == ImageState::PLAYING) return;
     cell.frames->StartAnimation();
-    TempList.push_back(cell.frames);
+    slot.TempList.push_back(cell.frames);
 }
 
 void SlotBehaviour::StopGameAnimation() {
@@ -235,7 +238,7 @@ void SlotBehaviour::PlayFeatureAnimation() {
         for (int reel = 0; reel < boardReels; ++reel)
             if (IsJackpotSymbol(moon.bonusMatrix[row][reel])) {
                 CellAt({row, reel}).symbol->GetNode().SetScale(2);
-                StartGameAnimation({row, reel});
+                winLines->StartGameAnimation({row, reel});
             }
 }
 
@@ -284,9 +287,9 @@ void SlotBehaviour::BalanceUpdate() {
 Routine SlotBehaviour::MoonSpin() { co_await RequestResult("SPIN", SpinRequest()); }
 
 // Every win gets the popup, unless a jackpot was won.
-std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
-    const ResultBonus& bonus = moon.features.bonus;
-    if (bonus.isGrandPrize || bonus.isMoonJackpot || moon.currentWinning <= 0) return std::nullopt;
+std::optional<LineSlot::WinTier> SlotBehaviour::Awards::WinTierOfResult() const {
+    const ResultBonus& bonus = slot.moon.features.bonus;
+    if (bonus.isGrandPrize || bonus.isMoonJackpot || slot.moon.currentWinning <= 0) return std::nullopt;
     return LineSlot::WinTier::Big;
 }
 
@@ -295,10 +298,10 @@ Routine SlotBehaviour::Tail() {
     SpinDelay = moon.currentWinning > 0 ? 1.2f : 0.2f;
     if (IsFreeSpin()) PlayFeatureAnimation();
     Settle();
-    if (WinTierOfResult()) {
+    if (awards->WinTierOfResult()) {
         audio->PlayWLAudio("gold");
         parts.m_AnimationController->StartAnimation(moon);
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     co_await WaitUntil([this] { return !_bonusManager->isMysteryRunning; });
     // In free spins the board holds a second before what the result starts or ends.
@@ -306,8 +309,8 @@ Routine SlotBehaviour::Tail() {
     const struct FreeSpin& free = moon.features.freeSpin;
     const ResultBonus& bonus = moon.features.bonus;
     if (!IsFreeSpin() && free.useFreeSpin) {
-        BeginFreeSpinRun();
-        RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+        runs->BeginFreeSpinRun();
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
         co_return;
     }
     if (IsFreeSpin() && !free.freeSpinsAdded && (bonus.isMoonJackpot || bonus.isGrandPrize)) {
@@ -336,10 +339,10 @@ Routine SlotBehaviour::FreeSpinRun() {
         controls.FSnum_text->SetText(std::to_string(moon.features.freeSpin.freeSpinCount));
         co_await WaitUntil([this] { return !parts.uiManager->IsFreeSpinPopupActive(); });
         co_await Wait(0.5f);
-        co_await StandWhileLost();
+        co_await runs->StandWhileLost();
         // The spin counts itself off the board as it starts.
         controls.FSnum_text->SetText(std::to_string(std::max(moon.features.freeSpin.freeSpinCount - 1, 0)));
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
         count = moon.features.freeSpin.freeSpinCount;
     }
     controls.FSBoard_Object->SetActive(false);
@@ -359,7 +362,7 @@ Routine SlotBehaviour::FreeSpinRun() {
     parts.m_AnimationController->ResetAnimation();
     BalanceUpdate();
     freeSpinsStarted = false;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 float SlotBehaviour::PauseAfterRound(bool failed) const {

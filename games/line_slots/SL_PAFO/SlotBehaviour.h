@@ -67,7 +67,11 @@ private:
     Routine Tail() override;
     Routine EndFailedRound() override;
     float PauseAfterRound(bool failed) const override;
-    std::optional<LineSlot::WinTier> WinTierOfResult() const override;
+
+    struct Awards : LineSlot::AwardsOf<SlotBehaviour> {
+        using AwardsOf::AwardsOf;
+        std::optional<LineSlot::WinTier> WinTierOfResult() const override;
+    };
 
     /// The spin's wait after the result, and its shortest turn, by pace.
     Routine HoldByPace();
@@ -77,7 +81,12 @@ private:
     void PopulateResult();
     void ResetAllAnimations();
     void PlayFeatureAnimation();
-    void StartGameAnimation(Cell cell) override;
+
+    struct Lines : LineSlot::LinesOf<SlotBehaviour> {
+        using LinesOf::LinesOf;
+        void StartGameAnimation(Cell cell) override;
+    };
+
     void StopGameAnimation();
     Routine FreeSpinRun();
     void ShowCellsAsTheyWere();

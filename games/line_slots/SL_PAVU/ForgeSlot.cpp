@@ -5,7 +5,9 @@
 
 namespace Platform::Games::SL_PAVU {
 
-ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {}
+ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void ForgeSlot::Awake() {
     SlotBehaviour::Awake();
@@ -26,9 +28,9 @@ SpinResult ForgeSlot::ReadResult(const Json& message) {
 // The lines, then the feature symbols; the jackpot's popup; the vault, which shows no win popup after it, or else the
 // ladder's popup over the settled texts.
 Routine ForgeSlot::Tail() {
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
-    co_await ShowJackpot();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
+    co_await awards->ShowJackpot();
     if (IsBonusTriggered()) {
         co_await PlayBonus();
         // The last pick's answer gave the balance; the label keeps the spin's own win.
@@ -36,7 +38,7 @@ Routine ForgeSlot::Tail() {
         co_return;
     }
     SettleAndSwell();
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
 }
 
 // Any win swells from the settled texts, a scatter's or the jackpot's as well as the lines'.
@@ -56,12 +58,12 @@ Routine ForgeSlot::PlayBonus() {
 
 // With the jackpot, big, huge or mega for wins of 5 to 20 total bets, and the jackpot's picture for any other; without
 // it only a scatter win gets a popup.
-std::optional<WinTier> ForgeSlot::WinTierOfResult() const {
-    if (result.jackpot.isTriggered) {
-        if (ReachesMultiple(result.winAmount, 20, TotalBet())) return WinTier::Jackpot;
-        return TierOf(result.winAmount, TotalBet(), options.tiers).value_or(WinTier::Jackpot);
+std::optional<WinTier> ForgeSlot::Awards::WinTierOfResult() const {
+    if (slot.result.jackpot.isTriggered) {
+        if (ReachesMultiple(slot.result.winAmount, 20, slot.TotalBet())) return WinTier::Jackpot;
+        return TierOf(slot.result.winAmount, slot.TotalBet(), slot.options.tiers).value_or(WinTier::Jackpot);
     }
-    if (result.scatter.amount > 0) return WinTier::Scatter;
+    if (slot.result.scatter.amount > 0) return WinTier::Scatter;
     return std::nullopt;
 }
 

@@ -22,8 +22,12 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
-    std::optional<WinTier> WinTierOfResult() const override;
     void SettleAndSwell();
+
+    struct Awards : AwardsOf<ForgeSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     Ref<PickBonus> vault;
 };

@@ -16,7 +16,10 @@ constexpr float autoSparkleSeconds = 0.7f;
 } // namespace
 
 CarnivalSlot::CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene parts)
-    : SlotBehaviour(cabinet, std::move(options)), scene(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), scene(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void CarnivalSlot::Awake() {
     SlotBehaviour::Awake();
@@ -62,7 +65,7 @@ void CarnivalSlot::shuffleInitialMatrix() {
         for (int row = 0; row < 3; ++row) grid[row][reel] = initialGrid[reel][row];
     reels->Show(grid);
     for (int reel = 0; reel < 5; ++reel)
-        for (int row = 0; row < 3; ++row) StartGameAnimation({row, reel});
+        for (int row = 0; row < 3; ++row) winLines->StartGameAnimation({row, reel});
 }
 
 void CarnivalSlot::ReadFeatures(const Json& init) {
@@ -124,7 +127,7 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
     Expect(fresh.freeSpinsLeft >= 0 && fresh.bonusSpinsLeft >= 0, "the counts of the state");
     for (const LineWin& win : wins) read.wins.push_back({.line = win.line});
     // Spins are won when the server holds more than the run still counts; a run won again starts on its count.
-    read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > FreeSpinsLeft()};
+    read.freeSpin = {.count = fresh.freeSpinsLeft, .isFreeSpin = fresh.freeSpinsLeft > runs->FreeSpinsLeft()};
     lineWins = std::move(wins);
     state = fresh;
     bonusWonBefore = payload["totalBonusWin"].IsString() ? payload["totalBonusWin"].AsString() : std::string();
@@ -142,7 +145,7 @@ Routine CarnivalSlot::HoldReels() {
 
 Routine CarnivalSlot::Tail() {
     scene.Jackpot_Text->SetText(FormatNumber(state.jackpotTotal));
-    if (result.winAmount > 0) CheckPayoutLineBackend();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
     else audio->StopWLAaudio();
     Settle();
     if (state.bonusTriggered) co_await StartBonus();
@@ -151,30 +154,30 @@ Routine CarnivalSlot::Tail() {
     if (!result.freeSpin.isFreeSpin) co_return;
     // Auto spin stops at once, to come back after the run, and the run follows a moment later.
     if (IsAutoSpin()) {
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
         co_await Wait(0.1f);
     }
     audioController->PlayKey("PlayWLAudio", "freespins");
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
-void CarnivalSlot::CheckPayoutLineBackend() {
-    if (lineWins.empty()) return audio->StopWLAaudio();
-    if (state.jackpotHit) {
-        audioController->PlayKey("PlayWLAudio", "greatwin");
-        for (int reel = 0; reel < reels->Options().reels; ++reel)
-            for (int row = 0; row < reels->Options().rows; ++row) StartGameAnimation({row, reel});
+void CarnivalSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.lineWins.empty()) return slot.audio->StopWLAaudio();
+    if (slot.state.jackpotHit) {
+        slot.audioController->PlayKey("PlayWLAudio", "greatwin");
+        for (int reel = 0; reel < slot.reels->Options().reels; ++reel)
+            for (int row = 0; row < slot.reels->Options().rows; ++row) StartGameAnimation({row, reel});
         return;
     }
-    if (lineWins.size() == 1) return ToggleBoxes(lineWins.front().positions, true);
-    RestartRoutine(lineCycle, slotLineAnim());
+    if (slot.lineWins.size() == 1) return slot.ToggleBoxes(slot.lineWins.front().positions, true);
+    slot.RestartRoutine(slot.lineCycle, slot.slotLineAnim());
 }
 
-void CarnivalSlot::StartGameAnimation(Cell cell) {
-    SkeletalAnimController& light = *highlights.at(cell.reel).at(cell.row);
+void CarnivalSlot::Lines::StartGameAnimation(Cell cell) {
+    SkeletalAnimController& light = *slot.highlights.at(cell.reel).at(cell.row);
     light.GetNode().SetActive(true);
     light.Play(true);
-    TempList.emplace_back(light);
+    slot.TempList.emplace_back(light);
 }
 
 void CarnivalSlot::StopGameAnimation() {
@@ -215,7 +218,7 @@ Routine CarnivalSlot::slotLineAnim() {
 Routine CarnivalSlot::CheckWinPopups() {
     const double amount = result.winAmount;
     if (amount <= 0) co_return;
-    const std::optional<WinTier> tier = WinTierOfResult();
+    const std::optional<WinTier> tier = awards->WinTierOfResult();
     if (!tier) {
         audioController->PlayKey("PlayWLAudio", "smallwin");
         co_return uiManager->NormalWin(amount);
@@ -235,14 +238,15 @@ Routine CarnivalSlot::StartBonus() {
     currentBalance = session->ServerBalance();
 }
 
-void CarnivalSlot::AutoSpin() {
-    if (IsAutoSpin() || IsSpinning() || IsFreeSpin()) return;
+void CarnivalSlot::Runs::AutoSpin() {
+    if (slot.IsAutoSpin() || slot.IsSpinning() || slot.IsFreeSpin()) return;
+    const CarnivalScene& scene = slot.scene;
     Node& sparkle = scene.Auto_Animation->GetNode();
     sparkle.SetActive(true);
     scene.Auto_Animation->Stop();
     scene.Auto_Animation->Play(false);
-    autoSparkle = After(this, autoSparkleSeconds, [&sparkle] { sparkle.SetActive(false); });
-    SlotBehaviour::AutoSpin();
+    slot.autoSparkle = After(&slot, autoSparkleSeconds, [&sparkle] { sparkle.SetActive(false); });
+    RunsOf::AutoSpin();
 }
 
 void CarnivalSlot::ShowFreeSpinObjects(bool shown) {
@@ -252,15 +256,15 @@ void CarnivalSlot::ShowFreeSpinObjects(bool shown) {
 }
 
 // The award shows once the round that won it has ended.
-Routine CarnivalSlot::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
-    co_await RoundEnd();
-    co_await uiManager->FreeSpinProcess(spins);
-    ShowFreeSpinObjects(false);
+Routine CarnivalSlot::Runs::AnnounceFreeSpins(int spins, int /*extra*/, bool /*retriggered*/) {
+    co_await slot.RoundEnd();
+    co_await slot.uiManager->FreeSpinProcess(spins);
+    slot.ShowFreeSpinObjects(false);
 }
 
-void CarnivalSlot::EndFreeSpinRun() {
-    ShowFreeSpinObjects(true);
-    SlotBehaviour::EndFreeSpinRun();
+void CarnivalSlot::Runs::EndFreeSpinRun() {
+    slot.ShowFreeSpinObjects(true);
+    RunsOf::EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_PINWE

@@ -24,9 +24,6 @@ public:
 
     CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene scene);
 
-    /// Plays the opening motion of auto spin, then starts it.
-    void AutoSpin() override;
-
 private:
     void Awake() override;
     void ReadFeatures(const Json& init) override;
@@ -40,8 +37,13 @@ private:
     SpinResult ReadResult(const Json& message) override;
     Routine HoldReels() override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
-    void StartGameAnimation(Cell cell) override;
+
+    struct Lines : LinesOf<CarnivalSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+        void StartGameAnimation(Cell cell) override;
+    };
+
     void StopGameAnimation();
     Routine CheckWinPopups();
     Routine StartBonus();
@@ -52,9 +54,16 @@ private:
     void ToggleBoxes(const std::vector<std::vector<int>>& positions, bool on);
     void ToggleBox(Cell cell, bool on);
     Routine slotLineAnim();
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
-    void EndFreeSpinRun() override;
     void ShowFreeSpinObjects(bool shown);
+
+    struct Runs : RunsOf<CarnivalSlot> {
+        using RunsOf::RunsOf;
+        /// Plays the opening motion of auto spin, then starts it.
+        void AutoSpin() override;
+        /// The bet's buttons are away through a free-spin run.
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+        void EndFreeSpinRun() override;
+    };
 
     CarnivalScene scene;
     Ref<AudioController> audioController;

@@ -13,7 +13,9 @@ const Color baseBlockColor = Rgb(0xfff2b0);
 } // namespace
 
 VaultSlot::VaultSlot(const Cabinet& cabinet, SlotOptions options, PayLineManager& paylines, VaultBoards boards)
-    : SlotBehaviour(cabinet, std::move(options)), paylines(paylines), boards(std::move(boards)) {}
+    : SlotBehaviour(cabinet, std::move(options)), paylines(paylines), boards(std::move(boards)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void VaultSlot::ShowFirstTexts() {
     boards.bottomBar->SetText("CLICK PLAY TO START!");
@@ -111,7 +113,7 @@ Routine VaultSlot::Tail() {
     if (!IsFreeSpin()) co_await CheckWinPopups();
     if (vault.isFreeSpinTriggered) {
         co_await FreeSpinSymbolLoop();
-        AwardFreeSpins();
+        runs->AwardFreeSpins();
     }
     const bool won = result.winAmount > 0;
     boards.bottomBar->SetText(won ? "YOU WON: " + FormatNumber(result.winAmount, options.moneyFormat)
@@ -200,7 +202,7 @@ Routine VaultSlot::CheckWinPopups() {
         doubled += win.amount;
     }
     if (anyDoubled) co_await ui->winPopup->PopulateWin(WinTier::Scatter, doubled);
-    else co_await SlotBehaviour::CheckWinPopups();
+    else co_await awards->CheckWinPopups();
 }
 
 // Free spins and diamonds
@@ -225,30 +227,32 @@ Routine VaultSlot::FreeSpinSymbolLoop() {
 
 // The trigger ends any run under way, and the new one plays the count of this result alone. From here to the end of
 // the run the controls stay locked, so that no paid spin can start beside the first free one.
-void VaultSlot::AwardFreeSpins() {
-    if (!vault.isFreeSpinTriggered) return;
+void VaultSlot::Runs::AwardFreeSpins() {
+    if (!slot.vault.isFreeSpinTriggered) return;
     const bool retriggered = BeginFreeSpinRun();
-    freeSpinMultiplier = vault.diamondMultiplier;
-    diamondCount = vault.diamondCount;
-    FSpayout = result.winAmount;
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(vault.freeSpinCount, retriggered));
+    slot.freeSpinMultiplier = slot.vault.diamondMultiplier;
+    slot.diamondCount = slot.vault.diamondCount;
+    slot.FSpayout = slot.result.winAmount;
+    slot.RestartRoutine(FreeSpinRoutine, slot.FreeSpinRun(slot.vault.freeSpinCount, retriggered));
 }
 
-void VaultSlot::ShowFreeSpinsLeft(int left, int /*total*/) { controls.FSnum_text->SetText(std::to_string(left)); }
+void VaultSlot::Runs::ShowFreeSpinsLeft(int left, int /*total*/) {
+    slot.controls.FSnum_text->SetText(std::to_string(left));
+}
 
 Routine VaultSlot::FreeSpinRun(int spins, bool retriggered) {
     co_await ui->freeSpinPopup->Announce(spins);
     co_await RoundEnd();
     audio->SwitchBGSound(true);
     totalFSwin = 0;
-    ShowFreeSpinsLeft(spins, spins);
+    runs->ShowFreeSpinsLeft(spins, spins);
     FreeSpinBoardToggle(true);
     // The diamonds of a run that goes on keep raising its wins, so the bar goes on showing them.
     if (retriggered) LightDiamonds(diamondCount, freeSpinMultiplier);
     for (int left = spins; left > 0;) {
-        co_await StandWhileLost();
-        ShowFreeSpinsLeft(--left, spins);
-        co_await SpinAndPause();
+        co_await runs->StandWhileLost();
+        runs->ShowFreeSpinsLeft(--left, spins);
+        co_await runs->SpinAndPause();
         totalFSwin = vault.freeSpinAccBalance;
         boards.FSTotalWinnnings_Text->SetText(FormatNumber(totalFSwin));
     }
@@ -260,7 +264,7 @@ Routine VaultSlot::FreeSpinRun(int spins, bool retriggered) {
         co_await Wait(0.5f);
     }
     audio->SwitchBGSound(false);
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 // Without the fanfare of the win popups.

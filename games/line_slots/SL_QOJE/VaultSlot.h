@@ -44,8 +44,13 @@ private:
     void ClearWins() override;
     Routine Tail() override;
     Routine EndFailedRound() override;
-    void AwardFreeSpins() override;
-    void ShowFreeSpinsLeft(int left, int total) override;
+
+    /// A trigger starts the vault's own run (`FreeSpinRun`), whose board shows the spins left alone.
+    struct Runs : RunsOf<VaultSlot> {
+        using RunsOf::RunsOf;
+        void AwardFreeSpins() override;
+        void ShowFreeSpinsLeft(int left, int /*total*/) override;
+    };
 
     // Wins
     void ToggleSymbolsBlack(bool on);

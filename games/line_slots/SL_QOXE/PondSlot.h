@@ -11,7 +11,7 @@ using namespace Kit::LineSlot;
 /// alone, without a line drawn over them. The win and the server's balance show once the win popup has closed.
 class PondSlot : public SlotBehaviour {
 public:
-    using SlotBehaviour::SlotBehaviour;
+    PondSlot(const Cabinet& cabinet, SlotOptions options);
 
     enum SymbolId { scatter = 10 };
 
@@ -21,7 +21,12 @@ private:
         if (!IsAutoSpin()) SlotBehaviour::PlaySpinPress();
     }
     SpinResult ReadResult(const Json& message) override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<PondSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine Tail() override;
 };
 

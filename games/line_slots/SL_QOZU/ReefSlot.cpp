@@ -100,15 +100,15 @@ SpinResult ReefSlot::ReadResult(const Json& message) {
 }
 
 Routine ReefSlot::Tail() {
-    if (result.winAmount > 0) co_await ShowWinsOnReels();
-    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+    if (result.winAmount > 0) co_await winLines->ShowWinsOnReels();
+    if (IsBonusTriggered()) winLines->AnimateSymbol(bonusSymbol);
     sound->StopKeys("PlaySpinBonusAudio");
     Settle();
     if (IsBonusTriggered()) {
         co_await Wait(0.5f);
         co_await chests->StartBonus(0);
     } else {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     Settle();
     if (result.winAmount > 0 && !IsAutoSpin()) gamble->Offer();

@@ -23,7 +23,9 @@ Board ReadBoard(const Json& matrix, const Json& payload, const GridShape& shape,
 } // namespace
 
 NovaSlot::NovaSlot(const Cabinet& cabinet, SlotOptions options, NovaParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void NovaSlot::Awake() {
     SlotBehaviour::Awake();
@@ -146,7 +148,7 @@ void NovaSlot::TakeBoard() {
         isNovaFlare = true;
         Log::Info("isNovaFlare True");
         freeSpinIndex = 0;
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
     } else if (!isNovaFlare) {
         NovaFlareColumns.clear();
     }
@@ -171,15 +173,15 @@ Routine NovaSlot::StopReel(int reel) {
 Routine NovaSlot::Tail() {
     RestartRoutine(PaylinesRoutine, PresentBoard(shown));
     co_await PaylinesRoutine;
-    if (isNovaFlare) co_return AwardFreeSpins();
+    if (isNovaFlare) co_return runs->AwardFreeSpins();
     if (WinCount.IsActive()) co_await WinCount;
     Settle();
     if (result.winAmount > 0 && isManualRound) SendGambleOffer(result.winAmount);
 }
 
-void NovaSlot::AwardFreeSpins() {
-    if (freeSpinIndex != 0) return;
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(int(novaFlareFreeSpins.size()) - 1));
+void NovaSlot::Runs::AwardFreeSpins() {
+    if (slot.freeSpinIndex != 0) return;
+    slot.RestartRoutine(FreeSpinRoutine, slot.FreeSpinSequence(int(slot.novaFlareFreeSpins.size()) - 1));
 }
 
 // The boards that follow the first, each after the pause of the one before, then the server's balance once.
@@ -188,14 +190,14 @@ Routine NovaSlot::FreeSpinSequence(int spins) {
     co_await Wait(PauseAfterRound(false));
     for (int spin = 1; spin <= spins; ++spin) {
         freeSpinIndex = spin;
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
     }
     NovaFlareColumns.clear();
     isNovaFlare = false;
     freeSpinIndex = 0;
     ForceResetReelVisuals();
     UpdateBalanceDisplay(session->ServerBalance());
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 // Between rounds, the balance as a balance without a count and the win as it stands. During a later round the win

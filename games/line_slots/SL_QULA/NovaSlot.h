@@ -48,19 +48,24 @@ private:
     Routine StopReel(int reel) override;
     void ClearWins() override;
     Routine Tail() override;
-    void AwardFreeSpins() override;
     void UpdateGambleResult(double newBalance, double newWinAmount) override;
-    /// Pressed while a round turns, the stop stays where it is, unusable, until that round is over.
-    void OnAutoSpinStopPressed() override {
-        if (IsSpinning()) return StopAutoSpinAfterRound();
-        SlotBehaviour::OnAutoSpinStopPressed();
-    }
 
     void UpdateSpinSpeedButtons() const;
     bool IsHeld(int reel) const;
     /// The board that this spin shows: the result's, or the flare's next.
     void TakeBoard();
     Routine FreeSpinSequence(int spins);
+
+    /// The flare's boards, after its first, are the run.
+    struct Runs : RunsOf<NovaSlot> {
+        using RunsOf::RunsOf;
+        void AwardFreeSpins() override;
+        /// Pressed while a round turns, the stop stays where it is, unusable, until that round is over.
+        void OnAutoSpinStopPressed() override {
+            if (slot.IsSpinning()) return StopAutoSpinAfterRound();
+            RunsOf::OnAutoSpinStopPressed();
+        }
+    };
     /// Every half second at rest, a cell at random: a Seven or a Bar there shines once.
     Routine AnimationLoop();
     Routine BaseAnimation(Cell cell);

@@ -182,7 +182,7 @@ Routine NovaSlot::PlayPayoutLine(const NovaWin& win) {
     const auto reach = [&](std::size_t index) {
         const Cell cell = cells[index];
         LightCell(cell);
-        if (reels->At(cell).Id() != wild) StartGameAnimation(cell);
+        if (reels->At(cell).Id() != wild) winLines->StartGameAnimation(cell);
     };
     const int last = int(curve.size()) - 1;
     std::size_t reached = 0;

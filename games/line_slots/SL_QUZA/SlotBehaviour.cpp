@@ -33,7 +33,10 @@ Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> cha
 }
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, EmberParts parts)
-    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+    awards = std::make_unique<Awards>(*this);
+}
 
 void SlotBehaviour::Awake() {
     LineSlot::SlotBehaviour::Awake();
@@ -42,7 +45,7 @@ void SlotBehaviour::Awake() {
         {.Respin = [this](ResultFeatures& into) { return Respin(into); },
          .JackpotTier = [this](double value) { return GetJackpotTier(value); },
          .IsTurboOn = [this] { return IsTurboOn; },
-         .IsAutoSpin = [this] { return IsAutoSpin() || ResumesAutoSpin(); },
+         .IsAutoSpin = [this] { return IsAutoSpin() || runs->ResumesAutoSpin(); },
          .ShowWin = [this](double amount) { controls.TotalWin_text->SetText(FormatNumber(amount)); },
          .ShowBalance =
              [this] {
@@ -205,11 +208,11 @@ void SlotBehaviour::ResetSlotText() {
     }
 }
 
-void SlotBehaviour::CheckPayoutLineBackend() {
-    LogoAnim.Stop();
-    if (result.wins.empty()) return audio->StopWLAaudio();
-    for (std::size_t win = 0; win < result.wins.size(); ++win) parts.sound->PlayKey("PlayWLAudio", "win");
-    WinningsAnim(true);
+void SlotBehaviour::Lines::CheckPayoutLineBackend() {
+    slot.LogoAnim.Stop();
+    if (slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    for (std::size_t win = 0; win < slot.result.wins.size(); ++win) slot.parts.sound->PlayKey("PlayWLAudio", "win");
+    slot.WinningsAnim(true);
 }
 
 Routine SlotBehaviour::ShowLines(bool together) {
@@ -253,14 +256,14 @@ void SlotBehaviour::ClearWins() {
 }
 
 // A big win from ten total bets; free spins show none.
-std::optional<LineSlot::WinTier> SlotBehaviour::WinTierOfResult() const {
-    if (IsFreeSpin() || !ReachesMultiple(result.winAmount, 10, TotalBet()) || result.winAmount <= 0)
+std::optional<LineSlot::WinTier> SlotBehaviour::Awards::WinTierOfResult() const {
+    if (slot.IsFreeSpin() || !ReachesMultiple(slot.result.winAmount, 10, slot.TotalBet()) || slot.result.winAmount <= 0)
         return std::nullopt;
     return LineSlot::WinTier::Big;
 }
 
 Routine SlotBehaviour::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     Settle();
     // Auto spin waits for its lines; a free spin shows them all at once, as it does, but goes on meanwhile.
     if (!result.wins.empty()) {
@@ -275,14 +278,14 @@ Routine SlotBehaviour::Tail() {
         co_await Wait(1);
         co_await PlayEmberChain();
     } else {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     if (!features_.freeSpin.isFreeSpin) co_return;
-    if (BeginFreeSpinRun()) {
+    if (runs->BeginFreeSpinRun()) {
         // Spins won during a run: the start screen again, and the run goes on with the server's count.
         co_await Wait(2);
         co_await ShowFreeSpinStartScreen(features_.freeSpin.count);
-    } else RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+    } else RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
     co_await Wait(0.6f);
 }
 
@@ -317,7 +320,7 @@ Routine SlotBehaviour::FreeSpinRun() {
     controls.FSBoard_Object->SetActive(true);
     controls.FSnum_text->SetText(std::to_string(parts.FreeSpinOptionButton.at(priviousButtonIndex)->SpinNumber));
     while (features_.freeSpin.count > 0) {
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
         controls.FSnum_text->SetText(std::to_string(std::max(features_.freeSpin.count, 0)));
     }
     if (FreespinWinAmount > 0) {
@@ -331,7 +334,7 @@ Routine SlotBehaviour::FreeSpinRun() {
         controls.FSBoard_Object->SetActive(false);
     });
     ShowBalance(session->ServerBalance());
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 // The card fades in, then its words open out from the middle to 0.8 of their width.
@@ -359,7 +362,7 @@ Routine SlotBehaviour::ChooseOption() {
     parts.FreeSpinOptionsPanel->SetActive(true);
     ui->RaiseAwards();
     // Auto spin picks the mystery at once.
-    if (ResumesAutoSpin()) {
+    if (runs->ResumesAutoSpin()) {
         parts.FreeSpinOptionButton.at(mysteryIndex)->OnButtonClicked();
         FreeSpinOptionSelected(mysteryIndex);
     }
@@ -391,7 +394,7 @@ Routine SlotBehaviour::ShowFreeSpinStartScreen(int count) {
     startPressed = false;
     parts.FreeSpinStartScreen->SetActive(true);
     ui->RaiseAwards();
-    if (ResumesAutoSpin()) co_await WaitUntil([this] { return startPressed; }, 1.5);
+    if (runs->ResumesAutoSpin()) co_await WaitUntil([this] { return startPressed; }, 1.5);
     else co_await WaitUntil([this] { return startPressed; });
     parts.FreeSpinStartScreen->SetActive(false);
 }

@@ -64,12 +64,21 @@ private:
     LineSlot::SpinResult ReadResult(const Json& message) override;
     void PlaceResult() override;
     void ClearWins() override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LineSlot::LinesOf<SlotBehaviour> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     /// Each winning line's cells from the left, alone in manual play; all together in auto spin and free spins.
     Routine ShowLines(bool together);
     void StopLineCells();
-    std::optional<LineSlot::WinTier> WinTierOfResult() const override;
     Routine Tail() override;
+
+    struct Awards : LineSlot::AwardsOf<SlotBehaviour> {
+        using AwardsOf::AwardsOf;
+        std::optional<LineSlot::WinTier> WinTierOfResult() const override;
+    };
 
     void ShowJackpotTexts();
     void PopulateSymbolsPayout();

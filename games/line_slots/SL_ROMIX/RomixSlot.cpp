@@ -35,7 +35,9 @@ int FlashHalfCycles() {
 } // namespace
 
 RomixSlot::RomixSlot(const Cabinet& cabinet, SlotOptions options, RomixParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void RomixSlot::Awake() {
     SlotBehaviour::Awake();
@@ -129,7 +131,7 @@ Routine RomixSlot::StartReels() {
 Routine RomixSlot::HoldReels() {
     co_await SlotBehaviour::HoldReels();
     // Auto spin ends with a trigger, so that the controls come back once the bonus is over.
-    if (spin.features.pinball.triggered) StopAutoSpin();
+    if (spin.features.pinball.triggered) runs->StopAutoSpin();
 }
 
 Routine RomixSlot::StopReel(int reel) {

@@ -41,13 +41,17 @@ private:
     Routine HoldReels() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
-    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     std::vector<int> FindPinballLines() const;
     /// The picture of a line, or nothing past the init's lines.
     Node* LineGraphic(int line) const;
     Routine FlashPinballTrigger(std::vector<int> lines);
     void OnBonusComplete();
     void ShowLineWin(const Win& win, bool shown);
+
+    struct Awards : AwardsOf<RomixSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    };
 
     RomixParts parts;
     RomixFeatures features;

@@ -58,7 +58,7 @@ Routine TraxSlot::FreeSpinRound() {
     // the server's balance, which holds the run's payout.
     for (int index = 0; index < int(FreeSpinData.symbols.size()); ++index) {
         if (session->IsLost()) ShowBalance(session->ServerBalance());
-        co_await StandWhileLost();
+        co_await runs->StandWhileLost();
         co_await FSTweenRoutine(index);
         co_await Wait(FreeSpinData.payout > 0 ? 1.2 : 0.2);
     }
@@ -175,16 +175,16 @@ Routine TraxSlot::EndFreeSpin() {
     }
     TopUIToggle(true);
     // The controls come back at once; auto spin goes on only once the credit has been counted.
-    const bool resumes = ResumesAutoSpin();
+    const bool resumes = runs->ResumesAutoSpin();
     creditCounting = true;
-    if (!resumes) EndFreeSpinRun();
+    if (!resumes) runs->EndFreeSpinRun();
     // The count of the credit runs out before the server's balance stands.
     co_await Wait(amount > 0 ? 1.5 : 0.5);
     if (std::exchange(creditCounting, false)) Settle(false);
     if (!resumes) co_return;
     // Nor under the popup: the next round's own popup would close at this one's time, and the popup covers the stop.
     co_await popup;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_TRAX

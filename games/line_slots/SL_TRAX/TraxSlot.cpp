@@ -14,7 +14,9 @@ std::optional<double> ReadShown(const Label& text) {
 } // namespace
 
 TraxSlot::TraxSlot(const Cabinet& cabinet, SlotOptions options, TraxParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void TraxSlot::Awake() {
     SlotBehaviour::Awake();
@@ -112,9 +114,9 @@ Routine TraxSlot::Tail() {
     const int id = result.matrix.at(0).at(0);
     if (payload.overallFreeSpins > 0) {
         // The run plays after this round, with the controls locked and auto spin paused until it ends.
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
         co_await Wait(1.5);
-        RestartRoutine(FreeSpinRoutine, FreeSpinRun());
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun());
         co_return;
     }
     if (payload.jokerResponse.isTriggered) {

@@ -62,8 +62,11 @@ private:
     void PlaceResult() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
-    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
-    void AwardFreeSpins() override {}
+
+    struct Awards : AwardsOf<TraxSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    };
 
     void WinningsTextAnimation(double amount);
     void FreeSpinWinningsTextAnimation(double amount);

@@ -3,7 +3,10 @@
 namespace Platform::Games::SL_TRUV {
 
 BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects)
-    : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {}
+    : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {
+    winLines = std::make_unique<Lines>(*this);
+    awards = std::make_unique<Awards>(*this);
+}
 
 // The win opens at two decimals; each round clears it to three.
 void BarqueSlot::ShowFirstTexts() { ShowWin(0, "F2"); }
@@ -30,24 +33,24 @@ Routine BarqueSlot::StopReel(int reel) {
 }
 
 Routine BarqueSlot::Tail() {
-    if (result.winAmount > 0) CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    if (result.winAmount > 0) winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     Settle();
-    co_await ShowJackpot();
-    co_await CheckWinPopups();
-    AwardFreeSpins();
+    co_await awards->ShowJackpot();
+    co_await awards->CheckWinPopups();
+    runs->AwardFreeSpins();
 }
 
-std::optional<WinTier> BarqueSlot::WinTierOfResult() const {
-    if (const std::optional<WinTier> tier = SlotBehaviour::WinTierOfResult()) return tier;
-    if (result.jackpot.isTriggered) return WinTier::Jackpot;
-    if (result.scatter.amount > 0) return WinTier::Mega;
+std::optional<WinTier> BarqueSlot::Awards::WinTierOfResult() const {
+    if (const std::optional<WinTier> tier = AwardsOf::WinTierOfResult()) return tier;
+    if (slot.result.jackpot.isTriggered) return WinTier::Jackpot;
+    if (slot.result.scatter.amount > 0) return WinTier::Mega;
     return std::nullopt;
 }
 
-void BarqueSlot::CheckPayoutLineBackend() {
-    SlotBehaviour::CheckPayoutLineBackend();
-    ShowFires(result.winAmount > 0 && !result.wins.empty());
+void BarqueSlot::Lines::CheckPayoutLineBackend() {
+    LinesOf::CheckPayoutLineBackend();
+    slot.ShowFires(slot.result.winAmount > 0 && !slot.result.wins.empty());
 }
 
 void BarqueSlot::ClearWins() {

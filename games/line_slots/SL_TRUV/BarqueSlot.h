@@ -20,10 +20,19 @@ private:
     /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
     bool ShowsStopButton() const override { return !IsTurboOn && !IsAutoSpin(); }
     Routine Tail() override;
-    std::optional<WinTier> WinTierOfResult() const override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<BarqueSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     void ClearWins() override;
     void ShowFires(bool shown) const;
+
+    struct Awards : AwardsOf<BarqueSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     std::vector<Ref<Node>> FireAnim_Objects;
     bool paysShown = false;

@@ -2,6 +2,10 @@
 
 namespace Platform::Games::SL_VUKO {
 
+QuarrySlot::QuarrySlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {
+    winLines = std::make_unique<Lines>(*this);
+}
+
 // The win opens at two decimals; each round clears it to three.
 void QuarrySlot::ShowFirstTexts() { ShowWin(0, "F2"); }
 
@@ -9,11 +13,11 @@ SpinResult QuarrySlot::ReadResult(const Json& message) { return ReadQuarryResult
 
 Routine QuarrySlot::Tail() {
     Settle();
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     if (!result.wins.empty()) co_await Wait(IsTurboOn || IsFreeSpin() ? hurriedLineHold : lineHold);
     Log::Info("Scatter amount before if: {}", result.scatter.amount);
-    std::optional<WinTier> tier = WinTierOfResult();
+    std::optional<WinTier> tier = awards->WinTierOfResult();
     double amount = result.winAmount;
     if (result.scatter.amount > 0) {
         Log::Info("Scatter amount: {}", result.scatter.amount);
@@ -30,21 +34,21 @@ Routine QuarrySlot::Tail() {
 }
 
 // The lines and their cells stay until the next spin, without a sound or a pulse of the win.
-void QuarrySlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return;
-    Log::Info("CheckPayoutLineBackend called with LineId count: {} and jackpot: {}", result.wins.size(), 0);
-    for (const Win& win : result.wins) {
-        PayCalculator->DrawLine(win.line);
+void QuarrySlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.wins.empty()) return;
+    Log::Info("CheckPayoutLineBackend called with LineId count: {} and jackpot: {}", slot.result.wins.size(), 0);
+    for (const Win& win : slot.result.wins) {
+        slot.PayCalculator->DrawLine(win.line);
         AnimateWin(win);
     }
 }
 
 // The gems are the grid's as read: a cell that kept its picture holds none, whatever it shows.
-void QuarrySlot::CheckForFeaturesAnimation() {
-    if (result.scatter.amount <= 0) return;
-    for (int row = 0; row < std::ssize(result.matrix); ++row)
-        for (int reel = 0; reel < std::ssize(result.matrix[row]); ++reel)
-            if (result.matrix[row][reel] == scatter) StartGameAnimation({.row = row, .reel = reel});
+void QuarrySlot::Lines::CheckForFeaturesAnimation() {
+    if (slot.result.scatter.amount <= 0) return;
+    for (int row = 0; row < std::ssize(slot.result.matrix); ++row)
+        for (int reel = 0; reel < std::ssize(slot.result.matrix[row]); ++reel)
+            if (slot.result.matrix[row][reel] == scatter) StartGameAnimation({.row = row, .reel = reel});
 }
 
 } // namespace Platform::Games::SL_VUKO

@@ -10,15 +10,19 @@ namespace Platform::Games::SL_VUKO {
 /// as the popup closes; 2 s later when it was skipped or auto spin runs, and auto spin goes on without a pause.
 class QuarrySlot : public SlotBehaviour {
 public:
-    using SlotBehaviour::SlotBehaviour;
+    QuarrySlot(const Cabinet& cabinet, SlotOptions options);
 
 private:
     void ShowFirstTexts() override;
     /// A click, and then the spin button's sound.
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
-    void CheckForFeaturesAnimation() override;
+
+    struct Lines : LinesOf<QuarrySlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+        void CheckForFeaturesAnimation() override;
+    };
 
     static constexpr float lineHold = 1.5f, hurriedLineHold = 1, popupReset = 2;
 };

@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_VUQI {
 
 OracleSlot::OracleSlot(const Cabinet& cabinet, SlotOptions options, OracleParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void OracleSlot::Awake() {
     SlotBehaviour::Awake();
@@ -66,7 +68,7 @@ Routine OracleSlot::Tail() {
         PlaySpecialSymbolAnimation(oracle);
         co_await ui->winPopup->PopulateWin(WinTier::Jackpot, result.winAmount);
     } else if (!IsFreeSpin()) {
-        co_await CheckWinPopups();
+        co_await awards->CheckWinPopups();
     }
     if (result.winAmount <= 0 && result.jackpot.amount <= 0 && !result.freeSpin.isFreeSpin) audio->Play("lose");
     // Rounds that follow by themselves show every won line once first.
@@ -193,12 +195,12 @@ Routine OracleSlot::FreeSpinTrigger() {
     const int count = std::max(result.freeSpin.count, 0);
     if (IsFreeSpin()) {
         co_await bonus->BonusInBonus(count);
-        RestartRoutine(FreeSpinRoutine, FreeSpinSequence(count, false));
+        RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence(count, false));
         co_return;
     }
     // The controls stay locked from here to the end of the run, so no paid spin runs beside the opening.
-    BeginFreeSpinRun();
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(count, true));
+    runs->BeginFreeSpinRun();
+    RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence(count, true));
 }
 
 // The client counts the spins; each is an ordinary spin, which the server knows to be free.
@@ -207,12 +209,12 @@ Routine OracleSlot::FreeSpinSequence(int count, bool opens) {
     if (opens) co_await bonus->StartBonus(count);
     for (int left = count; left > 0;) {
         bonus->FSnum_Text->SetText(std::to_string(--left));
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
     }
     co_await WaitRealtime(1);
     // The free spins left the win as their first spin wrote it, at nothing; the bonus's total had its own screen.
     co_await bonus->BonusGameEndRoutine();
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_VUQI

@@ -34,11 +34,14 @@ private:
     SpinResult ReadResult(const Json& message) override;
     bool RunsReversed(int reel) const override { return IsFreeSpin() && (reel == 1 || reel == 3); }
     void ClearWins() override;
-    /// Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
-    void OnAutoSpinStopPressed() override {
-        if (IsSpinning()) return StopAutoSpinAfterRound();
-        SlotBehaviour::OnAutoSpinStopPressed();
-    }
+    struct Runs : RunsOf<OracleSlot> {
+        using RunsOf::RunsOf;
+        /// Auto spin stopped during a round keeps its button, unusable, until the reels have settled.
+        void OnAutoSpinStopPressed() override {
+            if (slot.IsSpinning()) return StopAutoSpinAfterRound();
+            RunsOf::OnAutoSpinStopPressed();
+        }
+    };
     Routine Tail() override;
 
     // The wins

@@ -16,7 +16,9 @@ bool IsAnimated(int id) {
 } // namespace
 
 RegattaSlot::RegattaSlot(const Cabinet& cabinet, SlotOptions options, RegattaParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+}
 
 void RegattaSlot::Awake() {
     SlotBehaviour::Awake();
@@ -159,8 +161,8 @@ Vec2 RegattaSlot::WithinWindow(const Reels& deck, Cell cell, Vec2 offset, Vec2 d
     return Vec2{held(at.x, drawn.x * 0.5f, half.x), held(at.y, drawn.y * 0.5f, half.y)} - centre;
 }
 
-void RegattaSlot::StartGameAnimation(Cell cell) {
-    if (IsAnimated(reels->At(cell).Id())) reels->At(cell).StartAnimation(false);
+void RegattaSlot::Lines::StartGameAnimation(Cell cell) {
+    if (IsAnimated(slot.reels->At(cell).Id())) slot.reels->At(cell).StartAnimation(false);
 }
 
 Routine RegattaSlot::Tail() {
@@ -174,7 +176,7 @@ Routine RegattaSlot::Tail() {
         audio->PlayWLAudio("win");
         WinningsAnim(true);
     }
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     if (playsStorm) parts.flip->UpdateUI(FreeSpinCounter, result.winAmount);
     Settle();
     co_await CheckWinPopups();
@@ -182,27 +184,28 @@ Routine RegattaSlot::Tail() {
     co_await EndOfSpin();
 }
 
-void RegattaSlot::CheckPayoutLineBackend() {
-    if (lineWins.empty()) {
+void RegattaSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.lineWins.empty()) {
         Log::Info("Here");
-        lineShowed = true;
+        slot.lineShowed = true;
         return;
     }
-    lineShowed = false;
-    const std::vector<PayLine>& lines = initialData.gameData.lines;
+    slot.lineShowed = false;
+    const std::vector<PayLine>& lines = slot.initialData.gameData.lines;
     std::vector<Cell> cells;
-    for (const LineWin& win : lineWins)
+    for (const LineWin& win : slot.lineWins)
         for (const int reel : win.positions)
             if (const Cell cell{lines.at(win.lineIndex).at(reel), reel};
                 std::ranges::none_of(cells, [&](Cell seen) { return seen.row == cell.row && seen.reel == cell.reel; }))
                 cells.push_back(cell);
-    for (const LineWin& win : lineWins) {
+    for (const LineWin& win : slot.lineWins) {
         const PayLine& line = lines.at(win.lineIndex);
-        parts.PayCalculator->GeneratePayoutLinesBackend(line, int(line.size()), int(win.positions.size()));
+        slot.parts.PayCalculator->GeneratePayoutLinesBackend(line, int(line.size()), int(win.positions.size()));
     }
     for (const Cell cell : cells) StartGameAnimation(cell);
-    const bool pauses = playsStorm || features.freeSpin.isAdded || features.freeSpin.isTriggered || IsAutoSpin();
-    parts.PayCalculator->StartLinesRoutine(pauses, [this] { lineShowed = true; });
+    const bool pauses =
+        slot.playsStorm || slot.features.freeSpin.isAdded || slot.features.freeSpin.isTriggered || slot.IsAutoSpin();
+    slot.parts.PayCalculator->StartLinesRoutine(pauses, [this] { slot.lineShowed = true; });
 }
 
 Routine RegattaSlot::CheckWinPopups() {
@@ -231,7 +234,7 @@ Routine RegattaSlot::TakeFreeSpinAward() {
         co_await WaitRealtime(1);
         parts.PayCalculator->ResetLines();
         playsStorm = true;
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
         parts.flip->FreeSpinProcessStart(FreeSpinCounter, TotalBet());
         EnableFreespins();
         Shuffle(*parts.storm);
@@ -276,20 +279,20 @@ void RegattaSlot::StartFreeSpinRoutine() { RestartRoutine(Freespintweenroutine, 
 Routine RegattaSlot::FreeSpinRoutine() {
     while (FreeSpinCounter >= 1) {
         co_await WaitWhile([this] { return IsSpinning(); });
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
         co_await WaitRealtime(0.5);
     }
     // The last spins may have failed before their end could turn the slot back.
     if (playsStorm) LeaveStorm();
     // Auto spin comes back 6 s later; without it the controls come back once the slot has turned back from the end
     // popup.
-    if (ResumesAutoSpin()) {
+    if (runs->ResumesAutoSpin()) {
         co_await Wait(6);
     } else {
         co_await WaitWhile([this] { return parts.flip->IsFlip() || parts.flip->IsTurning(); });
     }
     reels = parts.normal;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_VUXO

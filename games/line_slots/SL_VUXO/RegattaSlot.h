@@ -50,8 +50,12 @@ private:
     void Debit() override {}
     void PlaceResult() override;
     Routine Tail() override;
-    void CheckPayoutLineBackend() override;
-    void StartGameAnimation(Cell cell) override;
+
+    struct Lines : LinesOf<RegattaSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+        void StartGameAnimation(Cell cell) override;
+    };
 
     /// Random symbols from 0 to 10 on every cell of a deck.
     void Shuffle(Reels& deck) const;

@@ -148,7 +148,7 @@ SpinResult WitchSlot::ReadResult(const Json& message) {
 // The coffins wake while the reels still turn.
 void WitchSlot::PlaceResult() {
     SlotBehaviour::PlaceResult();
-    if (IsBonusTriggered()) AnimateSymbol(bonusSymbol);
+    if (IsBonusTriggered()) winLines->AnimateSymbol(bonusSymbol);
 }
 
 double WitchSlot::TotalBetFromText() const {
@@ -164,7 +164,7 @@ double WitchSlot::TotalBetFromText() const {
 Routine WitchSlot::Tail() {
     audioController->StopKeys("StopApinBonusAudio");
     manor.GhostIdle_Anim->StopAnimation();
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     const double win = result.winAmount;
     if (IsBonusTriggered()) {
         co_await coffins->StartBonus(BetCounter);

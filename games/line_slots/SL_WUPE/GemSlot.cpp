@@ -10,7 +10,10 @@ double Shown(const Label& text) { return ParseDouble(text.GetText()).value_or(0)
 } // namespace
 
 GemSlot::GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void GemSlot::Awake() {
     SlotBehaviour::Awake();
@@ -60,21 +63,21 @@ Json GemSlot::GamblePayload(std::string_view event) const {
 }
 
 // A stop that ends auto spin lets the round finish, and then offers that round's win.
-void GemSlot::AutoSpin() {
-    audio->PlaySpinButtonAudio();
-    SlotBehaviour::AutoSpin();
+void GemSlot::Runs::AutoSpin() {
+    slot.audio->PlaySpinButtonAudio();
+    RunsOf::AutoSpin();
 }
 
-void GemSlot::StopAutoSpin() {
-    audio->PlaySpinButtonAudio();
-    const bool wasOn = IsAutoSpin();
-    SlotBehaviour::StopAutoSpin();
+void GemSlot::Runs::StopAutoSpin() {
+    slot.audio->PlaySpinButtonAudio();
+    const bool wasOn = slot.IsAutoSpin();
+    RunsOf::StopAutoSpin();
     if (!wasOn) return;
-    StartRoutine([](GemSlot& slot) -> Routine {
+    slot.StartRoutine([](GemSlot& slot) -> Routine {
         co_await slot.RoundEnd();
         if (!slot.IsAutoSpin() && !slot.IsSpinning() && slot.result.winAmount > 0)
             slot.gamble->ToggleGambleButton(true);
-    }(*this));
+    }(slot));
 }
 
 void GemSlot::ClearWins() {
@@ -91,10 +94,10 @@ SpinResult GemSlot::ReadResult(const Json& message) {
 }
 
 // The winning cells light up; no line is drawn.
-void GemSlot::CheckPayoutLineBackend() {
-    if (result.wins.empty()) return;
-    audio->PlayWLAudio("win");
-    for (const Win& win : result.wins) AnimateWin(win);
+void GemSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.wins.empty()) return;
+    slot.audio->PlayWLAudio("win");
+    for (const Win& win : slot.result.wins) AnimateWin(win);
 }
 
 void GemSlot::UpdateBalanceAndTotalWin() {
@@ -112,12 +115,12 @@ Routine GemSlot::Tail() {
     co_await Wait(0.1f);
     // After a loss the lowered balance stays on screen; a win counts up under what follows.
     if (result.winAmount > 0) UpdateBalanceAndTotalWin();
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     if (IsBonusTriggered()) {
         co_await Wait(1);
         co_await gems->StartBonus(BetCounter);
     }
-    co_await CheckWinPopups();
+    co_await awards->CheckWinPopups();
     currentBalance = session->ServerBalance();
     // A loss ends on the server's balance: the lowered one, unless a balance pushed before the result stands there.
     if (!(result.winAmount > 0)) Settle(false);

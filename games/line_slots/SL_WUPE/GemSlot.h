@@ -18,16 +18,24 @@ class GemSlot : public SlotBehaviour {
 public:
     GemSlot(const Cabinet& cabinet, SlotOptions options, Button& offer);
 
-    /// Starting and stopping auto spin each sound the spin button, as a spin does.
-    void AutoSpin() override;
-    void StopAutoSpin() override;
-
 private:
+    /// Starting and stopping auto spin each sound the spin button, as a spin does.
+    struct Runs : RunsOf<GemSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+        void StopAutoSpin() override;
+    };
+
     void Awake() override;
     /// A win that still counts up lands on the server's figures, from which the next stake counts down.
     void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<GemSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     Routine Tail() override;
     Json GamblePayload(std::string_view event) const;
     /// Counts the balance and the win texts from what they show to the server's balance and the round's win.

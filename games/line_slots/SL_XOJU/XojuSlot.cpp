@@ -5,7 +5,10 @@ namespace Platform::Games::SL_XOJU {
 XojuSlot::XojuSlot(const Cabinet& cabinet, SlotOptions options, XojuParts parts)
     : FeatureSlot(cabinet, std::move(options),
                   {.count = {.seconds = 1.5f, .format = "0.##"}, .settlesBeforePopups = true, .leastAfterWin = 2}),
-      parts(std::move(parts)) {}
+      parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+    runs = std::make_unique<Runs>(*this);
+}
 
 void XojuSlot::ReadFeatures(const Json& init) { features = ReadMessage<Features>(init["features"]); }
 
@@ -45,19 +48,19 @@ Routine XojuSlot::AfterReelStop(int reel) {
     if (reel == 1) co_await parts.teaser->Tease(JackpotTeaser::CheckHackRowMatches(result.matrix.at(0)));
 }
 
-void XojuSlot::CheckPayoutLineBackend() {
-    if (result.winAmount <= 0) {
+void XojuSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.winAmount <= 0) {
         const auto isJackpotSymbol = [](int id) { return id >= 1 && id <= 4; };
         const bool rings = std::ranges::any_of(
-            result.matrix, [&](const std::vector<int>& row) { return std::ranges::any_of(row, isJackpotSymbol); });
-        return audio->PlayWLAudio(rings ? "phone" : "lose");
+            slot.result.matrix, [&](const std::vector<int>& row) { return std::ranges::any_of(row, isJackpotSymbol); });
+        return slot.audio->PlayWLAudio(rings ? "phone" : "lose");
     }
-    if (result.wins.empty()) return audio->StopWLAaudio();
-    if (!payload.jackpotTriggered) audio->PlayWLAudio("win");
-    for (const Win& win : result.wins) parts.lines->GeneratePayoutLinesBackend(win.line, false);
-    if (payload.jackpotTriggered) audio->PlayWLAudio("megaWin");
-    for (const Win& win : result.wins)
-        for (const Cell cell : parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
+    if (slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    if (!slot.payload.jackpotTriggered) slot.audio->PlayWLAudio("win");
+    for (const Win& win : slot.result.wins) slot.parts.lines->GeneratePayoutLinesBackend(win.line, false);
+    if (slot.payload.jackpotTriggered) slot.audio->PlayWLAudio("megaWin");
+    for (const Win& win : slot.result.wins)
+        for (const Cell cell : slot.parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
 }
 
 void XojuSlot::ClearWins() {
@@ -68,28 +71,30 @@ void XojuSlot::ClearWins() {
 Routine XojuSlot::PresentTier(WinTier tier, double /*amount*/) { co_await parts.bigWin->PopulateWin(int(tier)); }
 
 // However it is stopped, by its button, a low balance or respins, auto spin stops with a click.
-void XojuSlot::StopAutoSpin() {
-    if (IsAutoSpin()) audio->PlayButtonAudio();
-    FeatureSlot::StopAutoSpin();
+void XojuSlot::Runs::StopAutoSpin() {
+    if (slot.IsAutoSpin()) slot.audio->PlayButtonAudio();
+    RunsOf::StopAutoSpin();
 }
 
 // A result that starts respins during a run starts the run again, after a new lead.
-void XojuSlot::AwardFreeSpins() {
-    if (!payload.respinBonus.triggered) return;
+void XojuSlot::Runs::AwardFreeSpins() {
+    const auto& respins = slot.payload.respinBonus;
+    if (!respins.triggered) return;
     BeginFreeSpinRun();
-    ShowRespinsLeft(payload.respinBonus.totalRounds);
-    controls.FSBoard_Object->SetActive(true);
-    RestartRoutine(FreeSpinRoutine, RespinRun());
+    slot.ShowRespinsLeft(respins.totalRounds);
+    slot.controls.FSBoard_Object->SetActive(true);
+    slot.RestartRoutine(FreeSpinRoutine, RespinRun());
 }
 
-Routine XojuSlot::RespinRun() {
-    co_await RoundEnd();
+Routine XojuSlot::Runs::RespinRun() {
+    const auto& respins = slot.payload.respinBonus;
+    co_await slot.RoundEnd();
     co_await WaitRealtime(respinLead);
     do {
         co_await SpinAndPause();
-        ShowRespinsLeft(payload.respinBonus.respinRemaining);
-    } while (payload.respinBonus.active && payload.respinBonus.respinRemaining > 0);
-    controls.FSBoard_Object->SetActive(false);
+        slot.ShowRespinsLeft(respins.respinRemaining);
+    } while (respins.active && respins.respinRemaining > 0);
+    slot.controls.FSBoard_Object->SetActive(false);
     EndFreeSpinRun();
 }
 

@@ -25,8 +25,6 @@ public:
 
     static constexpr float respinLead = 1.5f;
 
-    void StopAutoSpin() override;
-
 private:
     void ReadFeatures(const Json& init) override;
     void ShowFirstTexts() override;
@@ -35,12 +33,23 @@ private:
     void PlaySpinPress() override;
     void OnReelsStarting() override;
     Routine AfterReelStop(int reel) override;
-    void CheckPayoutLineBackend() override;
+
+    struct Lines : LinesOf<XojuSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+    };
+
     void ClearWins() override;
     Routine PresentTier(WinTier tier, double amount) override;
-    void AwardFreeSpins() override;
-    Routine RespinRun();
     void ShowRespinsLeft(int left);
+
+    /// Respins are the game's free-spin run.
+    struct Runs : RunsOf<XojuSlot> {
+        using RunsOf::RunsOf;
+        void StopAutoSpin() override;
+        void AwardFreeSpins() override;
+        Routine RespinRun();
+    };
 
     XojuParts parts;
     Features features;

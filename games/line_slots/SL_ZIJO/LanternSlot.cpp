@@ -2,9 +2,14 @@
 
 namespace Platform::Games::SL_ZIJO {
 
-Routine LanternSlot::AnnounceFreeSpins(int spins, int extra, bool retriggered) {
+LanternSlot::LanternSlot(const Cabinet& cabinet, SlotOptions options, const BonusWheelOptions& wheelOptions)
+    : WheelSlot(cabinet, std::move(options), wheelOptions) {
+    runs = std::make_unique<Runs>(*this);
+}
+
+Routine LanternSlot::Runs::AnnounceFreeSpins(int spins, int extra, bool retriggered) {
     Log::Info("{}", extra);
-    return WheelSlot::AnnounceFreeSpins(spins, extra, retriggered);
+    return SlotRuns::AnnounceFreeSpins(spins, extra, retriggered);
 }
 
 } // namespace Platform::Games::SL_ZIJO

@@ -7,13 +7,16 @@ namespace Platform::Games::SL_ZIJO {
 using namespace Kit;
 using namespace Kit::LineSlot;
 
-/// The wheel slot, which logs the spins that each award adds.
+/// The wheel slot, whose runs log the spins that each award adds.
 class LanternSlot : public WheelSlot {
 public:
-    using WheelSlot::WheelSlot;
+    LanternSlot(const Cabinet& cabinet, SlotOptions options, const BonusWheelOptions& wheelOptions);
 
 private:
-    Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    struct Runs : SlotRuns {
+        using SlotRuns::SlotRuns;
+        Routine AnnounceFreeSpins(int spins, int extra, bool retriggered) override;
+    };
 };
 
 } // namespace Platform::Games::SL_ZIJO

@@ -25,14 +25,16 @@ SlotOptions Rules() {
 LagoonSlot::LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytable& pages)
     : WheelSlot(cabinet, Rules(), {.slices = wheelSlices, .stopLog = "collision done"}), coins(coins), pages(pages),
       spinButtonAnimation(controls.SlotStart_Button->icon->GetNode().Add<ImageAnimation>()) {
+    awards = std::make_unique<Awards>(*this);
     spinButtonAnimation->SetSequence("spin-arrow");
     spinButtonAnimation->doLoopAnimation = false;
     ui->winPopup->onOpening.Add(&coins, &CoinAnimator::StopCoinAnimation);
+    runs = std::make_unique<Runs>(*this);
 }
 
-void LagoonSlot::AutoSpin() {
-    WheelSlot::AutoSpin();
-    spinButtonAnimation->StartAnimation();
+void LagoonSlot::Runs::AutoSpin() {
+    RunsOf::AutoSpin();
+    slot.spinButtonAnimation->StartAnimation();
 }
 
 void LagoonSlot::RefreshPays() {
@@ -47,22 +49,22 @@ void LagoonSlot::ClearWins() {
 }
 
 Routine LagoonSlot::Tail() {
-    CheckPayoutLineBackend();
-    CheckForFeaturesAnimation();
+    winLines->CheckPayoutLineBackend();
+    winLines->CheckForFeaturesAnimation();
     const bool hasWheel = result.bonus.amount > 0;
     if (result.winAmount > 0 && !hasWheel) {
         coins->StartCoinAnimation(result.winAmount);
         co_await Wait(1);
     }
     Settle();
-    co_await ShowJackpot();
+    co_await awards->ShowJackpot();
     if (hasWheel) co_await PlayBonus();
-    if (hasWheel || result.jackpot.amount <= 0) co_await CheckWinPopups();
+    if (hasWheel || result.jackpot.amount <= 0) co_await awards->CheckWinPopups();
 }
 
-std::optional<WinTier> LagoonSlot::WinTierOfResult() const {
-    const std::optional<WinTier> tier = WheelSlot::WinTierOfResult();
-    return !tier && result.scatter.amount > 0 ? WinTier::Mega : tier;
+std::optional<WinTier> LagoonSlot::Awards::WinTierOfResult() const {
+    const std::optional<WinTier> tier = AwardsOf::WinTierOfResult();
+    return !tier && slot.result.scatter.amount > 0 ? WinTier::Mega : tier;
 }
 
 } // namespace Platform::Games::SL_ZIPA

@@ -11,14 +11,22 @@ class LagoonSlot : public WheelSlot {
 public:
     LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytable& pages);
 
-    void AutoSpin() override;
-
 private:
+    /// Auto spin turns the spin button's arrow once as it starts.
+    struct Runs : RunsOf<LagoonSlot> {
+        using RunsOf::RunsOf;
+        void AutoSpin() override;
+    };
+
     void RefreshPays() override;
     void ClearWins() override;
     FreeSpins ReadFreeSpins(const Json& /*message*/) const override { return {}; }
     Routine Tail() override;
-    std::optional<WinTier> WinTierOfResult() const override;
+
+    struct Awards : AwardsOf<LagoonSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     Ref<CoinAnimator> coins;
     Ref<TabbedPaytable> pages;

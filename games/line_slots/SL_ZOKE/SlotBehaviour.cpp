@@ -210,9 +210,9 @@ Routine SlotBehaviour::Tail() {
     co_await WaitForWins();
     if (inSeries) {
         inSeries = false;
-        FreeSpinRoutine.Stop();
+        runs->FreeSpinRoutine.Stop();
     } else {
-        BeginFreeSpinRun();
+        runs->BeginFreeSpinRun();
         co_await StampedeRoutine();
         freeSpinAccumulatedWin = 0;
     }
@@ -232,7 +232,7 @@ Routine SlotBehaviour::StampedeRoutine() {
 void SlotBehaviour::FreeSpin(int spins) {
     if (inSeries) return;
     inSeries = true;
-    RestartRoutine(FreeSpinRoutine, FreeSpinSequence(spins));
+    RestartRoutine(runs->FreeSpinRoutine, FreeSpinSequence(spins));
 }
 
 Routine SlotBehaviour::FreeSpinSequence(int spins) {
@@ -241,13 +241,13 @@ Routine SlotBehaviour::FreeSpinSequence(int spins) {
     controls.FSBoard_Object->SetActive(true);
     for (int spin = 0; spin < spins; ++spin) {
         --parts.uiManager->FreeSpins;
-        co_await SpinAndPause();
+        co_await runs->SpinAndPause();
         co_await Wait(SpinDelay);
         controls.FSnum_text->SetText(std::to_string(spins - (spin + 1)));
     }
     controls.FSBoard_Object->SetActive(false);
     inSeries = false;
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 // The round itself waits out the wins of spins that run by themselves; the pause is the spin delay.

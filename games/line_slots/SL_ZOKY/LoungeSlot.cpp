@@ -5,7 +5,10 @@ namespace Platform::Games::SL_ZOKY {
 LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& uiManager,
                        AudioController& audioController, SceneLines& lines, CompanionOverlays& overlays)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(uiManager), audioController(audioController), lines(lines),
-      overlays(overlays) {}
+      overlays(overlays) {
+    winLines = std::make_unique<Lines>(*this);
+    awards = std::make_unique<Awards>(*this);
+}
 
 void LoungeSlot::Awake() {
     SlotBehaviour::Awake();
@@ -22,18 +25,18 @@ void LoungeSlot::ClearWins() {
 }
 
 // The winning lines switch on and their cells animate, as far along each line as the win reaches.
-void LoungeSlot::CheckPayoutLineBackend() {
-    if (result.winAmount <= 0 || result.wins.empty()) return audio->StopWLAaudio();
-    audio->PlayWLAudio("win");
-    for (const Win& win : result.wins) {
-        lines->GeneratePayoutLinesBackend(win.line);
+void LoungeSlot::Lines::CheckPayoutLineBackend() {
+    if (slot.result.winAmount <= 0 || slot.result.wins.empty()) return slot.audio->StopWLAaudio();
+    slot.audio->PlayWLAudio("win");
+    for (const Win& win : slot.result.wins) {
+        slot.lines->GeneratePayoutLinesBackend(win.line);
         AnimateWin(win);
     }
 }
 
-void LoungeSlot::StartGameAnimation(Cell cell) {
-    overlays->Show(cell);
-    SlotBehaviour::StartGameAnimation(cell);
+void LoungeSlot::Lines::StartGameAnimation(Cell cell) {
+    slot.overlays->Show(cell);
+    LinesOf::StartGameAnimation(cell);
 }
 
 SpinResult LoungeSlot::ReadResult(const Json& message) {
@@ -44,9 +47,9 @@ SpinResult LoungeSlot::ReadResult(const Json& message) {
 // The lines with their win and the feature symbols; the jackpot's popup; the win and balance of the spin's answer; then
 // the suitcases, after which the balance is their last answer's and the win adds their total, or the win's popup.
 Routine LoungeSlot::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     if (result.winAmount > 0) ShowWin(result.winAmount);
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
     if (result.jackpot.isTriggered) co_await uiManager->PopulateWin(4, result.jackpot.amount);
     Settle();
     if (IsBonusTriggered()) {
@@ -55,7 +58,7 @@ Routine LoungeSlot::Tail() {
         // suitcases' total.
         Settle(false);
         ShowWin(result.winAmount + _bonusManager->totalWin);
-    } else if (const std::optional<WinTier> tier = WinTierOfResult())
+    } else if (const std::optional<WinTier> tier = awards->WinTierOfResult())
         co_await uiManager->PopulateWin(int(*tier), result.winAmount);
 }
 
@@ -63,10 +66,10 @@ Routine LoungeSlot::PlayBonus() { co_await _bonusManager->GetSuitCaseList(); }
 
 // Big, huge and mega from 10, 15 and 20 total bets, which a jackpot leaves out; any scatter amount opens mega when no
 // lower tier applies, also after a jackpot.
-std::optional<WinTier> LoungeSlot::WinTierOfResult() const {
-    if (!result.jackpot.isTriggered)
-        if (auto tier = TierOf(result.winAmount, TotalBet(), options.tiers)) return tier;
-    if (result.scatter.amount > 0) return WinTier::Mega;
+std::optional<WinTier> LoungeSlot::Awards::WinTierOfResult() const {
+    if (!slot.result.jackpot.isTriggered)
+        if (auto tier = TierOf(slot.result.winAmount, slot.TotalBet(), slot.options.tiers)) return tier;
+    if (slot.result.scatter.amount > 0) return WinTier::Mega;
     return std::nullopt;
 }
 

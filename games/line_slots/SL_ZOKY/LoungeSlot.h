@@ -23,13 +23,22 @@ private:
     void Awake() override;
     void ShowFirstTexts() override;
     void ClearWins() override;
-    void CheckPayoutLineBackend() override;
-    void StartGameAnimation(Cell cell) override;
+
+    struct Lines : LinesOf<LoungeSlot> {
+        using LinesOf::LinesOf;
+        void CheckPayoutLineBackend() override;
+        void StartGameAnimation(Cell cell) override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;
-    std::optional<WinTier> WinTierOfResult() const override;
     float PauseAfterRound(bool failed) const override;
+
+    struct Awards : AwardsOf<LoungeSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override;
+    };
 
     Ref<UIManager> uiManager;
     Ref<AudioController> audioController;

@@ -5,7 +5,9 @@
 namespace Platform::Games::SL_ZOXI {
 
 CoveSlot::CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lines)
-    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {}
+    : SlotBehaviour(cabinet, std::move(options)), lines(lines) {
+    runs = std::make_unique<Runs>(*this);
+}
 
 void CoveSlot::Awake() {
     SlotBehaviour::Awake();
@@ -29,17 +31,17 @@ SpinResult CoveSlot::ReadResult(const Json& message) {
 // The feature symbols move from the moment the result is on the reels, before they stop.
 void CoveSlot::PlaceResult() {
     SlotBehaviour::PlaceResult();
-    CheckForFeaturesAnimation();
+    winLines->CheckForFeaturesAnimation();
 }
 
 // The chests come before the popups, which then tell the bonus's win; the balance and win show once they are done.
 Routine CoveSlot::Tail() {
-    CheckPayoutLineBackend();
+    winLines->CheckPayoutLineBackend();
     co_await ShowBonus();
-    co_await ShowJackpot();
-    co_await CheckWinPopups();
+    co_await awards->ShowJackpot();
+    co_await awards->CheckWinPopups();
     Settle();
-    AwardFreeSpins();
+    runs->AwardFreeSpins();
 }
 
 Routine CoveSlot::PlayBonus() {
@@ -50,19 +52,20 @@ Routine CoveSlot::PlayBonus() {
 }
 
 // The run's first board, and one won during it, show the bar full.
-void CoveSlot::ShowFreeSpinsLeft(int left, int total) {
-    if (left == total) return bar->StartFreeSpins(total);
-    bar->UpdateFreeSpinData(total > 0 ? float(left) / float(total) : 0, left);
+void CoveSlot::Runs::ShowFreeSpinsLeft(int left, int total) {
+    FreeSpinBar& bar = *slot.bar;
+    if (left == total) return bar.StartFreeSpins(total);
+    bar.UpdateFreeSpinData(total > 0 ? float(left) / float(total) : 0, left);
 }
 
-bool CoveSlot::BeginFreeSpinRun() {
-    if (IsAutoSpin()) Log::Info("is free spin : True");
-    return SlotBehaviour::BeginFreeSpinRun();
+bool CoveSlot::Runs::BeginFreeSpinRun() {
+    if (slot.IsAutoSpin()) Log::Info("is free spin : True");
+    return RunsOf::BeginFreeSpinRun();
 }
 
-void CoveSlot::EndFreeSpinRun() {
+void CoveSlot::Runs::EndFreeSpinRun() {
     Log::Info(" End free Spin :{}", ResumesAutoSpin() ? "True" : "False");
-    SlotBehaviour::EndFreeSpinRun();
+    RunsOf::EndFreeSpinRun();
 }
 
 } // namespace Platform::Games::SL_ZOXI

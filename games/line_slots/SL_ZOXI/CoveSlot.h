@@ -22,11 +22,16 @@ private:
     void PlaceResult() override;
     Routine Tail() override;
     Routine PlayBonus() override;
-    void ShowFreeSpinsLeft(int left, int total) override;
-    /// A run logs whether it paused auto spin, as it begins ("is free spin : True", only when it did) and as it ends
-    /// (" End free Spin :False").
-    bool BeginFreeSpinRun() override;
-    void EndFreeSpinRun() override;
+
+    /// A free-spin run on the cove's bar.
+    struct Runs : RunsOf<CoveSlot> {
+        using RunsOf::RunsOf;
+        void ShowFreeSpinsLeft(int left, int total) override;
+        /// A run logs whether it paused auto spin, as it begins ("is free spin : True", only when it did) and as it
+        /// ends (" End free Spin :False").
+        bool BeginFreeSpinRun() override;
+        void EndFreeSpinRun() override;
+    };
 
     Ref<LineChooser> lines;
     Ref<PickBonus> chests;

@@ -25,7 +25,9 @@ void SpinWinPlace::Follow() const {
 }
 
 ZuqiSlot::ZuqiSlot(const Cabinet& cabinet, SlotOptions options, ZuqiParts parts)
-    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    awards = std::make_unique<Awards>(*this);
+}
 
 void ZuqiSlot::Awake() {
     SlotBehaviour::Awake();
@@ -274,12 +276,12 @@ Routine ZuqiSlot::PlayFreeSpinTrigger(int count) {
     co_await parts.celebrations->PlayFreeSpinTriggerSequence(count);
     SwapSpecialReel(true);
     co_await NextFrame();
-    BeginFreeSpinRun();
+    runs->BeginFreeSpinRun();
     runBroken = false;
     parts.celebrations->UpdateFreeSpinsRemaining(count);
     parts.FreeSpinSlotMachine->GetOrAdd<CanvasGroup>().alpha = 1;
     parts.FreeSpinSlotMachine->SetActive(true);
-    RestartRoutine(FreeSpinRoutine, FreeSpinRun(count));
+    RestartRoutine(runs->FreeSpinRoutine, FreeSpinRun(count));
 }
 
 void ZuqiSlot::SwapSpecialReel(bool in) {
@@ -315,7 +317,7 @@ Routine ZuqiSlot::FreeSpinRun(int count) {
     SwapSpecialReel(false);
     parts.celebrations->EndFreeSpinTriggerSequence();
     if (total > 0) co_await WaitForWinDisplay();
-    EndFreeSpinRun();
+    runs->EndFreeSpinRun();
 }
 
 Routine ZuqiSlot::WaitForWinDisplay() {

@@ -58,10 +58,13 @@ private:
     void PlaceResult() override;
     Routine StopReel(int reel) override;
     Routine Tail() override;
-    void AwardFreeSpins() override {}
-    std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
     float PauseAfterRound(bool failed) const override;
     Routine EndFailedRound() override;
+
+    struct Awards : AwardsOf<ZuqiSlot> {
+        using AwardsOf::AwardsOf;
+        std::optional<WinTier> WinTierOfResult() const override { return std::nullopt; }
+    };
 
     Routine PlayIntro();
     int InnerScatters(int column) const;
