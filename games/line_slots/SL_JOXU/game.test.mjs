@@ -543,7 +543,7 @@ test("a symbol that pays nothing for five starts its pays with the four, at the 
   assert.equal(await game.text("Pays0/Text"), "\n4x = 10\n3x = 2.5");
 });
 
-describe("a second look", () => {
+describe("the round's finer points", () => {
   test("a second bonus opens its bins closed and tappable, with credits and amounts as the server wrote them", async (t) => {
     const game = await start(t);
     const bonus = (credit, others, amount) => (answer) => {
