@@ -123,8 +123,10 @@ struct SlotOptions {
     /// Each reel finishes the pass that it is on and lands, and the next waits for its landing, in place of
     /// `stopGap`; a stop lands all those left at once.
     bool landsAfterPass = false;
-    /// A cue played as each reel lands; after the stop button, only as the last one does. Empty plays none.
+    /// A cue played as each reel lands; after the stop button, only as the last one does, unless
+    /// `stopCueEveryReel`. Empty plays none.
     std::string stopCue = {};
+    bool stopCueEveryReel = false;
     /// After the last reel has come to rest.
     float restSeconds = 0;
 

@@ -176,7 +176,7 @@ Routine SlotRound::StopReel(int reel) {
     const bool hurried = StopSpinToggle;
     co_await ReachLanding(reel, hurried);
     const Tween landing = LandReel(reel, hurried);
-    if (!options.stopCue.empty() && (!StopSpinToggle || reel == reels->Options().reels - 1))
+    if (!options.stopCue.empty() && (options.stopCueEveryReel || !StopSpinToggle || reel == reels->Options().reels - 1))
         audio->PlayWLAudio(options.stopCue);
     co_await WaitForNextStop(landing);
 }

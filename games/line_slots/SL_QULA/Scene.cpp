@@ -24,7 +24,9 @@ SlotOptions Rules() {
             .hold = {.steps = 8, .step = 0, .hurried = 0, .hurriesStops = true},
             // A reel stops as its loop comes round.
             .stopGap = 0.4f,
+            // Every reel sounds its stop as it lands, also when a stop or fast spins hurry them.
             .stopCue = "spinStop",
+            .stopCueEveryReel = true,
             // Stopping auto spin makes no sound of its own.
             .autoStopClicks = false};
 }

@@ -913,3 +913,13 @@ describe("what a win brings after its lines, and the switches around a spin", ()
     assert.equal(spins(game).length, 1);
   });
 });
+
+test("with fast spins every reel sounds its stop as it lands", async (t) => {
+  const game = await start(t);
+  await game.tap("SpeedNormal");
+  const clips = await clipsOf(game, async () => {
+    await spin(game, "loss");
+    await game.rest();
+  });
+  assert.equal(clips.filter((clip) => clip === "stop").length, 5, `${clips}`);
+});
