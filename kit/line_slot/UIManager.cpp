@@ -73,14 +73,14 @@ void UIManager::BuildPaytable() {
 
 UIManager::UIManager(Node& holder, Session& session, AudioController& audio, const InterfaceOptions& options)
     : PlainPopups(holder, options.popups), session(session), audio(audio), conflicts(options.conflicts),
-      quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut), logsWake(options.logsWake),
-      combinesFocus(options.combinesFocus), logsWindowFocus(options.logsWindowFocus),
-      soundOffHoldsMute(options.soundOffHoldsMute), sliderMutesBelow(options.sliderMutesBelow),
-      musicSlider(options.musicSlider), soundSlider(options.soundSlider), paytableCue(options.paytableCue),
-      lowBalanceCloseClicks(options.lowBalanceCloseClicks), closeClicks(options.closeClicks),
-      putAwayClicks(options.putAwayClicks), selfOpeningClicks(options.selfOpeningClicks),
-      exitClicks(options.exitClicks), logsCombinedFocus(options.logsCombinedFocus),
-      logsHostFocus(options.logsHostFocus) {
+      quitGuardedAfterExit(options.quitGuardedAfterExit), logsWayOut(options.logsWayOut),
+      logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), combinesFocus(options.combinesFocus),
+      logsWindowFocus(options.logsWindowFocus), soundOffHoldsMute(options.soundOffHoldsMute),
+      sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      paytableCue(options.paytableCue), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
+      closeClicks(options.closeClicks), putAwayClicks(options.putAwayClicks),
+      selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
+      logsCombinedFocus(options.logsCombinedFocus), logsHostFocus(options.logsHostFocus) {
     // Before `Follow`, whose own listener then finds the exit under way.
     onLeave.Add(this, &UIManager::CallOnExitFunction);
     Follow(session, options.showsAnotherDevice);
@@ -127,7 +127,7 @@ void UIManager::Awake() {
 }
 
 void UIManager::OnWayOutPressed(std::string_view button) {
-    if (!logsWayOut) return;
+    if (!logsWayOut && !(logsQuitYes && button == "Yes")) return;
     if (button == "Yes") Log::Info("quit event: pressed YES Button ");
     else if (button != "No" && button != "Close") Log::Info("Quit event: pressed Big_X button");
     else if (!BarsQuit()) Log::Info("quit event: pressed {} Button ", button == "No" ? "NO" : "Small_X");

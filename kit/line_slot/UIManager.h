@@ -88,6 +88,8 @@ struct InterfaceOptions {
     /// popup "quit event: pressed YES Button ", and, until the player has chosen to leave, "... NO Button " and
     /// "... Small_X Button ".
     bool logsWayOut = false;
+    /// Without `logsWayOut`, the quit popup's yes alone logs its line.
+    bool logsQuitYes = false;
     /// As the interface wakes it logs "Awaken The Game...", then the first click of its wake button,
     /// "Called The Game...".
     bool logsWake = false;
@@ -260,6 +262,7 @@ private:
     PopupConflicts conflicts;
     bool quitGuardedAfterExit;
     bool logsWayOut;
+    bool logsQuitYes;
     bool logsWake;
     bool combinesFocus;
     bool logsWindowFocus;

@@ -63,6 +63,9 @@ CabinetOptions Longship() {
             // player's switches at once.
             .settingsLiftMute = true,
             .interface = {.conflicts = PopupConflicts::None,
+                          // The quit popup's yes says so as the game is left; the exit button, its no and its cross
+                          // say nothing.
+                          .logsQuitYes = true,
                           .about = "Twenty lines under the northern lights. The Norns wager every win of a manual "
                                    "spin: it may be doubled, or lost.",
                           .winPopup = {.countSeconds = 1,
@@ -107,9 +110,6 @@ void BuildScene(Node& root) {
                                  {.count = 20, .size = {64, 52}, .radius = 8});
     AddTitle(*cabinet.game);
     BuildHud(cabinet);
-    // The quit popup's yes says so as the game is left; the exit button, its no and its cross say nothing.
-    cabinet.ui->QuitPopup_Object->Find("Yes")->Get<Button>()->onClick.Add(
-        cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
     BuildPaytable(*cabinet.ui->paytable);
     root.Add<GambleSlot>(cabinet, Rules(), wheel);
     cabinet.AnimateButtons({.hovered = 1.1f});

@@ -66,9 +66,6 @@ void BuildMenu(const Cabinet& cabinet) {
     Button& exit = menu.AddItem("Exit", "log-out");
     ui.Opens(exit, *ui.QuitPopup_Object);
     exit.onClick.Add(&ui, [] { Log::Info("Quit event: pressed Big_X button"); });
-    // The quit popup's yes says so as the game is left; its no and its cross say nothing.
-    ui.QuitPopup_Object->Find("Yes")->Get<Button>()->onClick.Add(&ui,
-                                                                 [] { Log::Info("quit event: pressed YES Button "); });
     ui.Opens(menu.AddItem("Settings", "settings"), *ui.SettingsPopup_Object);
     ui.Opens(
         RoundButton(game, "Paytable", {.anchor = Anchor::TopRight, .at = {-20, -20}, .size = {84, 84}, .icon = "info"}),
@@ -93,6 +90,9 @@ void BuildScene(Node& root) {
                                           // once, and kept.
                                           .switchesHeardUnderMute = true,
                                           .interface = {.conflicts = PopupConflicts::None,
+                                                        // The quit popup's yes says so as the game is left; its no
+                                                        // and its cross say nothing.
+                                                        .logsQuitYes = true,
                                                         // Each switch clicks, also the one that brings the sound
                                                         // back.
                                                         .soundOnClickHeard = true,

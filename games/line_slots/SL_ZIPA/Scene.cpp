@@ -45,6 +45,9 @@ CabinetOptions Aquarium() {
             .muteRestoresSwitches = true,
             .switchesHeardUnderMute = true,
             .interface = {.conflicts = PopupConflicts::Strict,
+                          // The quit popup's yes says so as the game is left; the exit button, its no and its cross
+                          // say nothing.
+                          .logsQuitYes = true,
                           .about = "Thirty lines on a sunlit reef, where every win brings a shower of sunken gold.",
                           .winPopup = {.shower = "coin"}}};
 }
@@ -68,9 +71,6 @@ void BuildHud(Cabinet& cabinet) {
     cabinet.ui->AddMenu(game, {.at = {-890, winAt.y}, .size = {92, 92}}, {0, 125});
     // Over the menu's column, as far down from the top as the template's way out.
     cabinet.ui->AddExitButton(game, {.at = {-890, 466}, .size = {84, 84}});
-    // The quit popup's yes says so as the game is left; the exit button, its no and its cross say nothing.
-    cabinet.ui->QuitPopup_Object->Find("Yes")->Get<Button>()->onClick.Add(
-        cabinet.ui.Get(), [] { Log::Info("quit event: pressed YES Button "); });
 }
 
 } // namespace
