@@ -185,6 +185,8 @@ void NearTexels(const Quad& quad, const Texture& texture, Vec2 units, glm::ivec2
     // from a few more of the full size.
     const glm::dmat2 toTexels = glm::inverse(toPixels);
     const double perPixel = std::max(glm::length(toTexels[0]), glm::length(toTexels[1]));
+    // A quad drawn so thin that a pixel spans no end of texels may read any of them.
+    if (!std::isfinite(perPixel)) return footprint.Add(whole);
     const Texture::Storage& storage = texture.GetStorage();
     int level = 0;
     if (storage.mipmapped && perPixel > 1)
