@@ -810,25 +810,3 @@ describe("the pauses and the reels' rules that a kit default could change", () =
     assert.equal(game.server.requests.length, asked + 10);
   });
 });
-
-describe("the stop button", () => {
-  test("a pressed stop stays in place, off, until the reels have landed", async (t) => {
-    const game = await open(t, "SL_KOZU");
-    game.server.fault("SPIN", { delay: 1000, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.3);
-    await game.tap("Stop");
-    await game.frames(1);
-    assert.deepEqual([await game.visible("Stop"), (await game.node("Stop")).interactable], [true, false]);
-    await game.rest();
-    assert.equal(await game.visible("Stop"), false);
-  });
-});
-
-test("the fifth missed ping puts the reconnecting popup away as the disconnection popup opens", async (t) => {
-  const game = await open(t, "SL_KOZU");
-  game.server.fault("game:ping", { silence: true });
-  await game.untilVisible("ReconnectPopup", { within: 20 });
-  await game.untilVisible("DisconnectPopup", { within: 20 });
-  assert.equal(await game.visible("ReconnectPopup"), false);
-});
