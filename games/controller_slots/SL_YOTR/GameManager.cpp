@@ -305,9 +305,4 @@ void GameManager::AutoSpins::Stop() {
     Controller::AutoSpins::Stop();
 }
 
-void GameManager::AutoSpins::ShowActive(bool active) {
-    Controller::AutoSpins::ShowActive(active);
-    if (!active) manager.autoSpinsLeft.Clear();
-}
-
 } // namespace Platform::Games::SL_YOTR
