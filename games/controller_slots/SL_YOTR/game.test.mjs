@@ -1100,6 +1100,21 @@ describe("the bet's ends", () => {
     await game.play("loss");
     assert.equal(game.server.requests.at(-1).payload.betIndex, 0);
   });
+
+  test("a bet step, max bet and the bet list: each press of a bet button is one click, a choice from the list none", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const clicks = async (act) => {
+      const before = played(game, "button").length;
+      await act();
+      await game.step(0.5);
+      return played(game, "button").length - before;
+    };
+    for (const button of ["BetPlus", "BetMinus", "MaxBet"])
+      assert.equal(await clicks(() => game.tap(button)), 1, button);
+    assert.equal(await clicks(() => game.tap("BetList")), 0, "the list's opening");
+    assert.equal(await clicks(() => game.tap("DropdownList/Option2")), 0, "the list's choice");
+    assert.equal(await game.text("LineBet/Value"), "0.25");
+  });
 });
 
 describe("the first layout", () => {
