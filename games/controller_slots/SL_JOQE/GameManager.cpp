@@ -82,7 +82,8 @@ Routine GameManager::ChangeLevel(int level) {
 }
 
 Routine GameManager::OnSpinEnd() {
-    audio->Stop("reelspin");
+    // The reels turn in silence; the sound that the spin's end stops is their landing's.
+    audio->Stop("reelstop");
     if (!hasResult) {
         specialSpin = false;
         shownBalance.ShowServerBalance();
