@@ -805,6 +805,20 @@ test("free spins tell how many are left, show no stop button and tease with no b
   assert.equal(stop, false);
 });
 
+test("the buttons' clicks share one source: the stop pressed while the spin's click sounds cuts it", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.frames(3);
+  const clicks = async () =>
+    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
+  assert.deepEqual(await clicks(), ["spin"]);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.deepEqual(await clicks(), ["button"]);
+  await game.rest();
+});
+
 test("the stop button lands every reel at once", async (t) => {
   const game = await open(t, "SL_YOTR");
   await spin(game, "vampire tease");
