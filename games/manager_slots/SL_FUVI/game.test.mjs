@@ -330,3 +330,30 @@ test("a tall window of a desktop turns the interface by -90 degrees in its lands
     [0, false, true],
   );
 });
+
+test("the win popup fades in over 0.5 s, its title and stars swell by turns every 0.6 s, and it counts for 1.5 s", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("UniversalWinPopup", "Celebrate", 1.5, 0.01, false);
+  const scales = async () => [
+    (await game.node("UniversalWinPopup/Title")).scale.x,
+    (await game.node("UniversalWinPopup/Stars")).scale.x,
+  ];
+  assert.deepEqual(await scales(), [1.1, 1]);
+  await game.step(0.25);
+  const alpha = (await game.node("UniversalWinPopup")).alpha;
+  assert.ok(alpha > 0.5 && alpha < 1, `${alpha} half way into the fade`);
+  await game.step(0.35);
+  assert.deepEqual(
+    (await scales()).map((scale) => Number(scale.toFixed(2))),
+    [1, 1.1],
+  );
+  assert.equal((await game.node("UniversalWinPopup")).alpha, 1);
+  await game.step(0.6);
+  assert.deepEqual(
+    (await scales()).map((scale) => Number(scale.toFixed(2))),
+    [1.1, 1],
+  );
+  assert.equal(await game.tappable("Take"), false);
+  await game.untilTappable("Take", { within: 0.35 });
+  assert.equal(await game.text("UniversalWinPopup/Amount"), "1.5");
+});
