@@ -1215,3 +1215,22 @@ test("the bonus fades back into the reels over 0.5 s once its win is collected, 
   assert.equal((await game.node("NormalSlot")).alpha, 1);
   await playOut(game);
 });
+
+test("a diamond's jackpot panel grows to 3.03 in its 1 s flight, shows its prize 2 s, flies back in 0.5 s and fades in 0.3 s", async (t) => {
+  const game = await open(t);
+  game.server.force("prize coin");
+  await game.tap("Spin");
+  await game.untilVisible("JackpotSlot", { within: 15, every: 0 });
+  const panel = () => game.node("JackpotSlot");
+  // It fades in over 0.3 s where the diamond stands, then flies.
+  await game.step(1.4);
+  near((await panel()).scale.x, 3.03, 0.02);
+  await game.until(async () => (await game.text("JackpotSlot/Prize")) !== "", { within: 10, every: 0 });
+  await game.step(1.95);
+  assert.equal((await panel()).scale.x, 3.03, "it holds the prize");
+  await game.step(0.6);
+  const back = await panel();
+  assert.ok(back.scale.x === 1 && back.alpha < 1, `${back.scale.x} and ${back.alpha} once back`);
+  await game.untilHidden("JackpotSlot", { within: 0.35 });
+  await playOut(game);
+});
