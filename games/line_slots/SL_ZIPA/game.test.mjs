@@ -387,3 +387,16 @@ test("a spin refused for its balance clicks as it stops an auto spin that is not
   assert.ok(await game.visible("LowBalancePopup"));
   assert.equal(game.server.requests.length, 0);
 });
+
+test("a portrait window turns the game a quarter to the right a second later, over half a second", async (t) => {
+  const game = await start(t);
+  await game.resize(...PORTRAIT);
+  const turned = async () => (await game.node("OC/Stage")).rotation;
+  await game.step(0.98);
+  assert.equal(await turned(), 0);
+  await game.step(0.25);
+  const halfway = await turned();
+  assert.ok(halfway < -45 && halfway > -90, `${halfway} a quarter of a second into the turn`);
+  await game.step(0.3);
+  assert.equal(await turned(), -90);
+});
