@@ -21,7 +21,7 @@ void GameManager::m_PopObject() {
         const Ref<Node> top = m_ObjectStackOpen.back();
         m_ObjectStackOpen.pop_back();
         if (!top) continue;
-        popups->ClosePopup(*top);
+        popups->PutAway({top});
         return;
     }
 }
@@ -29,7 +29,7 @@ void GameManager::m_PopObject() {
 void GameManager::m_RemoveObject(Node& panel) {
     if (!IsOpen(panel)) return;
     std::erase_if(m_ObjectStackOpen, [&panel](const Ref<Node>& open) { return !open || open.Get() == &panel; });
-    popups->ClosePopup(panel);
+    popups->PutAway({panel});
 }
 
 bool GameManager::IsOpen(const Node& panel) const {
@@ -46,9 +46,9 @@ void GameManager::ExitButton(Button& button) {
 
 void GameManager::Opens(Button& button, Node& panel, std::function<void()> then) {
     button.onClick.Clear();
+    // The popups' own click, as the panel opens, is the button's.
     button.onClick.Add(this, [this, panel = Ref<Node>(panel), then = std::move(then)] {
         m_PushObject(*panel);
-        m_AudioController->Play(Sources::m_Click_Audio);
         if (then) then();
     });
 }

@@ -6,7 +6,8 @@
 namespace Platform::Games::SL_BUXA {
 
 /// The stack of the panels that the player opens over the popup backdrop (paytable, rules, settings) and of the ring
-/// bonus's start panel. A close button of a panel closes the panel on top; the backdrop goes with the last one.
+/// bonus's start panel. A close button of a panel closes the panel on top; the backdrop goes with the last one. The
+/// panels close in silence: what closes one clicks for itself.
 class GameManager : public Component {
 public:
     GameManager(LineSlot::UIManager& popups, AudioController& audio);

@@ -60,6 +60,8 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
                           Sound::m_Spin_Audio}}},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
+                          // The game manager's panels close in silence, put away.
+                          .putAwayClicks = false,
                           .volumeSliders = true,
                           .musicLevel = 0.6f,
                           .musicSlider = [sound](float level) { UpdateMusicVolume(**sound, level); },
