@@ -94,10 +94,14 @@ LineSteppers BuildHud(Cabinet& cabinet) {
     return AddLineSteppers(cabinet, lineBetAt, 118);
 }
 
-// The start panel of the ring, which the game manager stacks over the popups' backdrop.
+// The start panel of the ring, which the game manager stacks. It lies with the awards, over a shade of its own, so
+// that it opens and goes in silence: only its button clicks.
 Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) {
-    Node& panel = cabinet.ui->AddPopup("BonusStartPopup", "JUICE RING", {1000, 640});
-    panel["Close"].SetActive(false);
+    const Vec2 size{1000, 640};
+    Node& holder = Group(cabinet.ui->Awards(), "BonusStartPopup");
+    Backdrop(holder, "Shade");
+    Node& panel = Panel(holder, "Card", {.size = size, .blocksInput = true});
+    Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {size.x - 300, 84}, .text = "JUICE RING"});
     Picture(panel, "Ring", {.at = {0, 130}, .size = {200, 200}, .sprite = "ring-badge"});
     // What each fruit of the ring pays, in line bets, from the cocktail to the cherry.
     Node& pays = Row(panel, "BonusPays", {.at = {0, -30}, .size = {920, 110}, .spacing = 12});
@@ -122,7 +126,8 @@ Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) 
             manager.m_AudioController->Play(Sources::m_Click_Audio);
         });
     manager.m_BonusPayText = labels;
-    return panel;
+    holder.SetActive(false);
+    return holder;
 }
 
 } // namespace

@@ -635,7 +635,7 @@ test("the host's focus message alone closes the link after 60 s away, and a retu
   assert.ok(game.log.slice(from).some(({ text }) => text === "[SOCKET] Background timeout — closing connection"));
 });
 
-test("a panel of the menu clicks once as it opens and once as it closes; the ring's start panel goes by its time in silence", async (t) => {
+test("a panel of the menu clicks once as it opens and once as it closes; the ring's start panel opens and goes by its time in silence", async (t) => {
   const game = await start(t);
   const clicks = async (what) => {
     const from = game.sounds.length;
@@ -670,7 +670,7 @@ test("a panel of the menu clicks once as it opens and once as it closes; the rin
   ]) {
     shape(game, twoSpinRing);
     await spin(game, "loss");
-    await game.untilVisible("BonusStartPopup", { within: 10 });
+    assert.equal(await clicks(() => game.untilVisible("BonusStartPopup", { within: 10 })), 0, "the start panel opens");
     await game.step(0.2);
     const started = async () => {
       await press();
