@@ -623,6 +623,12 @@ test("the ring holds each spin's win 3 s, and its won popup comes 0.2 s after, w
 
 test("the host's focus message alone closes the link after 60 s away, and a return at 59 s keeps it", async (t) => {
   const game = await start(t);
+  // The window's own focus is not the host's message.
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.step(1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
   const away = (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
   await away(true);
   await game.step(59.2);

@@ -718,11 +718,15 @@ describe("what the round leaves unsaid, and the grove's own waits", () => {
     assert.deepEqual(clips, ["spin", "spin-loop"]);
   });
 
-  test("once the player has chosen to leave, the back key opens the quit popup no more", async (t) => {
+  test("once the player has chosen to leave, the back key closes the quit popup but opens it no more", async (t) => {
     const game = await start(t);
     await game.back();
     await game.step(0.5);
     await game.tap("QuitPopup/Yes");
+    assert.equal(await game.visible("QuitPopup"), true);
+    await game.back();
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), false);
     await game.back();
     await game.step(0.1);
     assert.equal(await game.visible("QuitPopup"), false);
