@@ -461,4 +461,28 @@ describe("the dial's finer points", () => {
     await game.rest();
     assert.deepEqual([await game.visible("WinPanel"), await game.text("Win/Value")], [false, "0.00"]);
   });
+
+  test("the sound switch silences the bet, the spin and the win, and leaves the music", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await openSettings(game);
+    await game.tap("Sound");
+    await game.tap("Settings/Close");
+    await game.step(0.5);
+    const from = game.sounds.length;
+    game.server.force({ randomValue: 10 });
+    await game.tap("BlueSide/Bet");
+    await game.untilVisible("WinPanel", { within: 8 });
+    const heard = game.sounds
+      .slice(from)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+    assert.deepEqual(
+      heard.filter((clip) => clip !== "music"),
+      [],
+    );
+    assert.ok(
+      (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0),
+      "the music plays on",
+    );
+  });
 });

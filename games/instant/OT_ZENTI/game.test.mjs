@@ -439,4 +439,14 @@ describe("the track's finer points", () => {
     await game.step(0.5);
     assert.deepEqual([upright, kept, await turn()], [-90, -90, 0]);
   });
+
+  test("the car settles for 0.3 s after the count, and its sound starts the drive", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 1.5 });
+    await game.tap("Bet");
+    await game.until(async () => (await colorOf(game)) !== "#ffffffff", { within: 10, every: 0 });
+    const ended = game.time;
+    await game.until(() => game.sounds.some(({ clip }) => clip === "car"), { within: 2, every: 0 });
+    near(game.time - ended, 0.3, 0.05);
+  });
 });

@@ -440,4 +440,36 @@ describe("the grid's finer points", () => {
     await game.step(0.5);
     assert.deepEqual([early, upright, refused, await turn()], [0, -90, -90, 0]);
   });
+
+  test("a manual round sounds its start, each diamond or mine, and a cash-out's start alone", async (t) => {
+    const game = await start(t);
+    const since = (from) =>
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip !== "button");
+    game.server.force("all diamonds");
+    let from = game.sounds.length;
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    await game.tap("Start");
+    await game.rest();
+    assert.deepEqual(since(from), ["start", "diamond", "start"]);
+    game.server.force("mine at once");
+    from = game.sounds.length;
+    await game.tapThrough("Start", "Cell7");
+    await game.rest();
+    assert.deepEqual(since(from), ["start", "bomb"]);
+  });
+
+  test("a manual round locks the settings until its grid resets", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    assert.deepEqual([await game.tappable("MinePlus"), await game.tappable("BetAmount")], [false, false]);
+    await game.tap("Start");
+    await game.rest();
+    assert.deepEqual([await game.tappable("MinePlus"), await game.tappable("BetAmount")], [true, true]);
+  });
 });
