@@ -1519,4 +1519,26 @@ describe("the room's finer points", () => {
     await game.step(0.3);
     assert.deepEqual(await state(), [true, true, false, true, false]);
   });
+
+  test("three ones light no total, odd by their total of 3, the single 1 and its triple", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 1, dice3: 1, sum: 3, matchSide: "triple" });
+    await game.step(2.3);
+    const litAreas = [];
+    for (const option of ["small", "big", "odd", "even", "single_1", "specific_3_1", "sum_4", "sum_10"])
+      if (await lit(game, option)) litAreas.push(option);
+    assert.deepEqual(litAreas, ["odd", "single_1", "specific_3_1"]);
+  });
+
+  test("a history page shorter than the list leaves the rows below it hidden", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 3);
+    await game.tapThrough("MenuOpen", "HistoryGame/Button");
+    await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+    const shown = [];
+    for (let row = 0; row < 10; row++) shown.push(await game.visible(`GameMenu/HistoryPanel/Row${row}`));
+    assert.deepEqual(shown, [true, true, true, ...Array(7).fill(false)]);
+    assert.equal(await game.text("PageInfo"), "1 / 1");
+  });
 });
