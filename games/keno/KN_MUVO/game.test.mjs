@@ -1125,6 +1125,36 @@ describe("a further look from the middle of the keno's rules", () => {
     );
   });
 
+  test("a server error while a draw is out leaves the draw waiting for its answer, which still plays", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2);
+    game.server.force({ drawn: twenty(1) });
+    game.server.fault("DRAW", { delay: 1500, times: 1 });
+    await playInstantly(game);
+    await game.tap("Play");
+    await game.step(0.3);
+    game.server.push("internalError", "boom");
+    await dismiss(game, "Server error occurred. Please try again");
+    await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("while a draw runs the board and the quick picks take no taps", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2);
+    game.server.force({ drawn: twenty(40) });
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tap("Play");
+    await game.step(0.2);
+    assert.deepEqual(
+      [await game.tappable("Board/Number30"), await game.tappable("Count5"), await game.tappable("Shuffle")],
+      [false, false, false],
+    );
+    await game.rest();
+    assert.deepEqual(await showing(game, "picked"), [1, 2]);
+  });
+
   test("a tall size from the host turns the screen a quarter after 0.2 s and is logged; a bad one only warns", async (t) => {
     const game = await start(t);
     await game.step(1);
