@@ -76,7 +76,9 @@ public:
         BuildStatus();
         if (isPortrait) BuildPortraitReadouts();
         else BuildLandscapeReadouts();
+        if (options.settingsBackdropUnderControls) BuildSettingsBackdrop();
         BuildSpinButtons();
+        if (!options.settingsBackdropUnderControls) BuildSettingsBackdrop();
         BuildSettings();
         BuildAutoPlayPanel();
     }
@@ -258,8 +260,9 @@ private:
         hud.quickSpeedButton.Add(Disc(speed, "QuickSpeed", "rocket", {}, Rgb(0xe0342c)));
     }
 
+    void BuildSettingsBackdrop() { hud.settingsBgCloseButton.Add(ButtonArea(root, "SettingsBgClose")); }
+
     void BuildSettings() {
-        hud.settingsBgCloseButton.Add(ButtonArea(root, "SettingsBgClose"));
         Node& place = Spot("Menu", Anchor::Bottom, plan.settings);
         hud.settingsOpenButton.Add(Disc(place, "SettingsOpen", "menu"));
         hud.settingsCloseButton.Add(Disc(place, "SettingsClose", "x"));

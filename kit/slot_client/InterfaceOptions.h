@@ -124,6 +124,9 @@ struct InterfaceOptions {
     float initializationTimeout = 20;
     /// The settings panel's fade in and out.
     float settingsFade = 0.35f;
+    /// The area that closes the open settings panel lies under the spin, stop and speed buttons rather than over
+    /// them, so that they stay usable, the spin button's hold included, while the panel stands open.
+    bool settingsBackdropUnderControls = false;
     /// How far the sound panel swells as it closes, from `soundPanelRest`.
     float soundPanelPeak = 1.1f;
     /// The menu's SOUND entry, with the panel of levels that it opens. Without them a game puts sound controls of its
