@@ -1292,3 +1292,78 @@ test("a tall window turns the landscape design, and no portrait controls or back
   const game = await launch(t, "SL_ROJA");
   await checkNoPortraitLayout(game);
 });
+
+describe("details from the middle of the rules", () => {
+  test("twelve free spins show both digits; a win cell off the board is told and skipped, the rest of its line shown", async (t) => {
+    const game = await open(t);
+    await spin(game, "free spins", (answer) => (answer.features.freeSpins.spinsAwarded = 12));
+    await game.untilVisible("FreeSpinStartPopup", { within: 10 });
+    assert.deepEqual(
+      (await game.nodes("FreeSpinStartPopup/Count/Digit")).map(({ sprite }) => sprite),
+      ["digit/1", "digit/2"],
+    );
+    await game.rest();
+    game.server.session.state.free = null;
+
+    const from = game.log.length;
+    await spin(
+      game,
+      "one line",
+      ({ payload }) =>
+        (payload.winningLines[0].positions = [
+          [0, 0],
+          [4, 0],
+          [1, 1],
+        ]),
+    );
+    await game.rest();
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .filter(({ level }) => level !== "info")
+        .map(({ text }) => text),
+      ["[PlayWinLinesSequentially] Invalid position! col: 0, row: 4"],
+    );
+    game.takeFaults();
+  });
+
+  test("the history of one page offers no turn, a second press while a page is asked for asks nothing, and an error hides the loading at once", async (t) => {
+    const game = await open(t);
+    const page = (number, totalPages) => ({
+      id: "BetHistory",
+      success: true,
+      payload: {
+        betHistory: [],
+        pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages },
+      },
+    });
+    game.server.fault("BET_HISTORY", { body: page(1, 1), times: 1 });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+    await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+    await game.step(0.4);
+    assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [false, false]);
+    await game.tap("HistoryPanel/BackToGame");
+    await game.step(0.6);
+
+    game.server.fault("BET_HISTORY", { body: page(1, 3), times: 1 });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+    await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+    await game.step(0.4);
+    const asked = sent(game, "BET_HISTORY").length;
+    game.server.fault("BET_HISTORY", { body: page(2, 3), times: 1, delay: 300 });
+    await game.tap("NextPage");
+    await game.tap("NextPage");
+    await game.step(1);
+    assert.deepEqual([sent(game, "BET_HISTORY").length - asked, await game.text("PageInfo")], [1, "2/3"]);
+    await game.tap("HistoryPanel/BackToGame");
+    await game.step(0.6);
+
+    game.server.fault("BET_HISTORY", { silence: true });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+    await game.untilVisible("LoadingPopup");
+    await game.step(0.5);
+    game.server.anotherDevice();
+    await game.untilVisible("ErrorPopup");
+    assert.equal(await game.visible("LoadingPopup"), false);
+  });
+});
