@@ -1597,3 +1597,18 @@ test("details: a wild that lands in the base game leaves no copy over its cell",
   await game.step(1);
   assert.equal(copied || (await game.visible("StickyWild0")), false);
 });
+
+test("details: a result with a balance below zero takes its win on the balance the stake left; a square window stands upright, a desktop's tall one turns", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", (answer) => (answer.player.balance = -1));
+  await game.rest();
+  await game.checkBalance();
+  game.takeFaults();
+  await game.resize(1000, 1000);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [true, 0]);
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [false, -90]);
+});
