@@ -749,3 +749,34 @@ test("a tall window fits the landscape design, and no portrait controls or backd
   const game = await launch(t, "SL_ZEKU");
   await checkNoPortraitLayout(game);
 });
+
+test("details: two lamps on the first reel hold every later reel 2 s; a big win counts 3.8 s and closes 5 s after it opens", async (t) => {
+  const game = await open(t);
+  game.sounds.length = 0;
+  await land(game, "loss", (payload, answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" ? "0" : id)));
+    answer.matrix[0][0] = answer.matrix[1][0] = "9";
+  });
+  const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+  const gaps = stops.slice(1, 5).map((time, index) => time - stops[index]);
+  assert.equal(gaps.length, 4);
+  for (const gap of gaps) near(gap, 0.12 + 2, 0.05);
+  await game.rest();
+
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 1234.5;
+    payload.genieWheel = { triggered: false };
+    answer.player.balance = game.server.balance;
+  });
+  await game.untilVisible("BigWin", { within: 5 });
+  const opened = game.time;
+  near(
+    await game.timeUntil(async () => (await glyphs(game, "BigWin/Amount")) === "1234.50", { every: 0.05 }),
+    3.8,
+    0.1,
+  );
+  await game.untilHidden("BigWin", { within: 3 });
+  // Its card shrinks away over 0.5 s.
+  near(game.time - opened, 5 + 0.5, 0.1);
+});
