@@ -780,3 +780,26 @@ test("details: two lamps on the first reel hold every later reel 2 s; a big win 
   // Its card shrinks away over 0.5 s.
   near(game.time - opened, 5 + 0.5, 0.1);
 });
+test("details: a stop a second into a spin lands it 0.5 s later, quickly; at quick speed lamps hold no reel", async (t) => {
+  const game = await open(t);
+  const stopTimes = () => game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(1);
+  const pressed = game.time;
+  await game.tap("Stop");
+  const before = stopTimes().length;
+  await game.until(() => stopTimes().length > before, { every: 0 });
+  near(game.time - pressed, 0.5, 0.1);
+  await game.rest();
+
+  for (const button of ["NormalSpeed", "TurboSpeed"]) await game.tap(button);
+  assert.equal(await game.visible("QuickSpeed"), true);
+  game.sounds.length = 0;
+  await land(game, "loss", (payload, answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" ? "0" : id)));
+    answer.matrix[0][0] = answer.matrix[0][1] = "9";
+  });
+  const stops = stopTimes();
+  for (let index = 1; index < stops.length; index++) near(stops[index] - stops[index - 1], 0.06, 0.03);
+});
