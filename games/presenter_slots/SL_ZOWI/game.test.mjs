@@ -1612,3 +1612,30 @@ test("details: a result with a balance below zero takes its win on the balance t
   await game.step(0.6);
   assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [false, -90]);
 });
+
+test("details: a board bonus that the server opens with no chances gives three, and a die of 0 throws a one", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 0 }]);
+  await game.untilVisible("BoardBonus/Table/Rolls/Chances", { within: 30 });
+  assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), "3");
+  game.takeFaults();
+
+  const next = await open(t);
+  await spin(next, ["board bonus", { chances: 9 }]);
+  // A four first, so that the one is thrown, not left standing.
+  for (const [dice, finalPosition, chancesRemaining] of [
+    [4, 4, 8],
+    [0, 5, 7],
+  ]) {
+    const shown = String(Math.max(dice, 1));
+    await rollWith(next, {
+      dice,
+      previousPosition: finalPosition - Math.max(dice, 1),
+      currentPosition: finalPosition,
+      finalPosition,
+      tileType: "EMPTY",
+      chancesRemaining,
+    });
+    await next.until(async () => (await next.node("Dice")).animation === shown, { within: 5, every: 0 });
+  }
+});
