@@ -1031,3 +1031,13 @@ test("details: without a credit divisor a spin stakes 25 bets; an upright phone 
   await game.untilVisible("ErrorPopup");
   assert.equal(await game.visible("QuitPopup"), false);
 });
+
+test("details: an init that fails 5 s in is told at once, not after the 20 s wait", async (t) => {
+  const game = await launch(t, "SL_SV");
+  await game.leave();
+  game.server.fault("game:init", { malformed: true, delay: 5000, times: 1 });
+  await game.enter({ ready: false });
+  near(await game.timeUntil(() => game.visible("ErrorPopup"), { within: 25 }), 5, 0.5);
+  assert.deepEqual(await game.texts("ErrorPopup"), ["Connection Error", "Game failed to initialize.", "Exit Game"]);
+  game.takeFaults();
+});
