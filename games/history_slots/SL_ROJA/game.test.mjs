@@ -1367,3 +1367,12 @@ describe("details from the middle of the rules", () => {
     assert.equal(await game.visible("LoadingPopup"), false);
   });
 });
+
+test("details: the space key plays nothing: only the buttons spin", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.press("Space");
+  await game.step(0.5);
+  assert.equal(sent(game, "SPIN").length, 0);
+  assert.equal(await game.tappable("Spin"), true);
+});
