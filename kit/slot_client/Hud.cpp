@@ -232,8 +232,8 @@ private:
         Node& spin = hud.spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button"))).GetNode();
         spin.Add<HoldHandler>(options.holdDuration);
         Button& button = spin.Require<Button>();
-        // With a toggle of its own, autoplay is not held for.
-        if (!options.autoPlayToggle) {
+        // With a toggle or a button of its own, autoplay is not held for.
+        if (!options.autoPlayToggle && !options.autoPlayOpenButton) {
             button.icon->GetNode().SetY(16);
             Text(
                 spin, "Hint",
@@ -252,6 +252,9 @@ private:
         if (options.autoPlayToggle)
             hud.autoPlayButton.Add(
                 Disc(Spot("AutoPlayToggle", Anchor::Bottom, plan.autoPlayToggle), "AutoPlay", "repeat"));
+        if (options.autoPlayOpenButton)
+            hud.autoPlayOpenButton.Add(
+                Disc(Spot("AutoPlayOpenPlace", Anchor::Bottom, plan.autoPlayToggle), "AutoPlayOpen", "repeat"));
 
         if (!options.showsSpeedButton) return;
         Node& speed = Spot("SpeedControls", Anchor::Bottom, plan.speed);

@@ -110,6 +110,10 @@ struct InterfaceOptions {
     /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
     /// no panel.
     bool autoPlayToggle = false;
+    /// A button of its own beside the spin button ("AutoPlayOpen") opens the autoplay panel, usable while the bet
+    /// buttons are; a press of the spin button then spins as it is let go, however long it lasted, and the spin
+    /// button carries no hint of a hold.
+    bool autoPlayOpenButton = false;
     BalanceWait balanceWaits = BalanceWait::None;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;

@@ -1087,7 +1087,7 @@ describe("the autoplay panel, at its edges", () => {
       const { scale, position } = await game.node("AutoPlayPanel");
       return [Math.round(scale.x * 100) / 100, Math.round(position.y)];
     };
-    await game.hold("Spin", 3.1);
+    await game.tap("AutoPlayOpen");
     const [first, rest] = await panel();
     assert.ok(first < 1, `still growing, not at ${first}`);
     await game.step(0.32);
@@ -1375,4 +1375,18 @@ test("details: the space key plays nothing: only the buttons spin", async (t) =>
   await game.step(0.5);
   assert.equal(sent(game, "SPIN").length, 0);
   assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: the spin button spins however long it is held, and opens no autoplay; its autoplay button does, at rest", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(await game.texts("Spin/Hint"), []);
+  game.server.force("loss");
+  await game.hold("Spin", 3.5);
+  await game.step(0.3);
+  assert.deepEqual([sent(game, "SPIN").length, await game.visible("AutoPlayPanel")], [1, false]);
+  assert.equal(await game.tappable("AutoPlayOpen"), false, "usable while the reels turn");
+  await game.rest();
+  await game.tap("AutoPlayOpen");
+  await game.step(0.4);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
 });
