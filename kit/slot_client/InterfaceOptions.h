@@ -108,7 +108,7 @@ struct InterfaceOptions {
     std::optional<Ease> autoPlaySlideEase = {};
     /// An autoplay button beside the spin button starts an endless run and ends it again, its icon turning while the
     /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
-    /// no panel.
+    /// no panel: a press of it spins as it is let go, however long it lasted.
     bool autoPlayToggle = false;
     /// A button of its own beside the spin button ("AutoPlayOpen") opens the autoplay panel, usable while the bet
     /// buttons are; a press of the spin button then spins as it is let go, however long it lasted, and the spin

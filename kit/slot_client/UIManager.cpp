@@ -70,9 +70,9 @@ void UIManager::BindSpinButtons() {
         });
         handler.onHold.Add(this, [this] {
             heldWithoutStake = false;
-            if (options.autoPlayToggle) return;
-            // With a button of its own for autoplay, a hold is no gesture: its release is a press like any other.
-            if (options.autoPlayOpenButton) {
+            // With a toggle or a button of its own for autoplay, a hold is no gesture: its release is a press like any
+            // other.
+            if (options.autoPlayToggle || options.autoPlayOpenButton) {
                 heldWithoutStake = true;
                 return;
             }

@@ -844,3 +844,12 @@ test("details: the space key plays nothing: only the buttons spin", async (t) =>
   assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
   assert.equal(await game.tappable("Spin"), true);
 });
+
+test("details: a press of the spin button spins however long it is held", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.hold("Spin", 3.5);
+  await game.step(0.3);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+  await game.rest();
+});
