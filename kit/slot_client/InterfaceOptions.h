@@ -83,8 +83,8 @@ struct InterfaceOptions {
     std::string lineCountText = {};
 
     bool showsJackpots = true;
-    /// Space spins and stops.
-    bool usesSpaceKey = true;
+    /// Space spins and stops, as the buttons do.
+    bool usesSpaceKey = false;
     /// The full-screen indicator starts from the window's state instead of "not expanded".
     bool readsFullscreen = false;
     /// Each report of the full-screen state, the platform's or the host's message, is logged with its flag written
