@@ -97,6 +97,20 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
   await game.untilVisible("AnotherDevicePopup");
 });
 
+test("the buttons' clicks share one source: turbo pressed while the spin's click sounds cuts it", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.frames(3);
+  const clicks = async () =>
+    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
+  assert.deepEqual(await clicks(), ["spin"]);
+  await game.tap("TurboOff");
+  await game.frames(1);
+  assert.deepEqual(await clicks(), ["button"]);
+  await game.rest();
+});
+
 test("the reels turn twice as fast in turbo", async (t) => {
   const game = await open(t, "SL_KOZU");
   // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
@@ -296,12 +310,12 @@ test("coins show their values, and a coin holds the next reel for a second in it
 
 test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3 seconds", async (t) => {
   const game = await open(t, "SL_KOZU");
-  const clips = ["smallwin", "bigwin", "megawin"];
+  const clips = ["smallwin", "bigwin"];
   const heard = () => clips.map((clip) => played(game, clip).length);
   for (const [outcome, title, clip] of [
     ["big win", "title-big", "bigwin"],
     ["huge win", "title-huge", "bigwin"],
-    // The mega win asks for "mega", which names no clip of its own.
+    // The mega win asks for "mega", which names no clip of its own: the small win sounds.
     ["mega win", "title-mega", "smallwin"],
   ]) {
     const before = heard();
@@ -379,7 +393,7 @@ test("a skipped win popup's close still comes 3 s after it opened, and closes th
 test("a spin, its wins and Corvin's free spins are heard in the slot's own clips alone: his blade cuts in silence", async (t) => {
   const game = await open(t, "SL_KOZU");
   for (const outcome of ["line win", "big win", "corvin spins"]) await game.play(outcome);
-  const own = ["bg", "fp", "bonus", "button", "spin", "spinstop", "smallwin", "bigwin", "megawin", "bytheorder"];
+  const own = ["bg", "bonus", "button", "spin", "spinstop", "smallwin", "bigwin", "bytheorder"];
   const heard = [...new Set(game.sounds.map(({ clip }) => clip))];
   assert.deepEqual(
     heard.filter((clip) => !own.includes(clip)),
@@ -691,7 +705,11 @@ describe("thunder spins' coins, landings and pauses", () => {
       game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.currentWinning = win) });
       await game.untilVisible("WinPopup", { within: 60 });
       const heard = game.sounds.filter(({ time }) => time >= game.time - 0.05).map(({ clip }) => clip);
-      assert.ok(heard.includes(clip) && !heard.includes("megawin"), `${win}: ${heard}`);
+      assert.deepEqual(
+        heard.filter((each) => ["smallwin", "bigwin"].includes(each)),
+        [clip],
+        `${win}: ${heard}`,
+      );
       await game.rest();
     }
   });
