@@ -64,6 +64,24 @@ export async function musicSwitchedOnAway(game) {
   return { away, back: await music() };
 }
 
+/**
+ * The spin's click and the other buttons' are one source: the clicks heard three frames into a spin whose answer is
+ * held back, and a frame after `button` is tapped while the spin's click still sounds.
+ */
+export async function clicksCutEachOther(game, button) {
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.frames(3);
+  const clicks = async () =>
+    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
+  const spinning = await clicks();
+  await game.tap(button);
+  await game.frames(1);
+  const after = await clicks();
+  await game.rest();
+  return { spinning, after };
+}
+
 /** The bar's speaker buttons, shown or hidden: none for a game whose sound is switched in its settings alone. */
 export async function speakerButtons(game) {
   const names = (nodes) => nodes.flatMap(({ name, children = [] }) => [name, ...names(children)]);

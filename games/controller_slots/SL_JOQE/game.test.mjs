@@ -9,6 +9,7 @@ import {
   outOfFocusAcrossSuspension,
   played,
   spin,
+  stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import {
@@ -686,21 +687,7 @@ describe("the reels' times and the watch", () => {
 
   test("in turbo a strip turns every 0.15 s at the first level, every 0.5 s without", async (t) => {
     const game = await open(t, "SL_JOQE");
-    // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
-    const turns = async () => {
-      game.server.fault("SPIN", { delay: 2000, times: 1 });
-      await spin(game, "loss");
-      await game.step(0.7);
-      let [count, last] = [0, (await game.node("Reels/Window/Reel0")).position.y];
-      for (let frame = 0; frame < 60; frame++) {
-        await game.frames(1);
-        const y = (await game.node("Reels/Window/Reel0")).position.y;
-        if (y > last + 100) count++;
-        last = y;
-      }
-      await game.rest();
-      return count;
-    };
+    const turns = () => stripTurns(game, "Reels/Window/Reel0", { settle: 0.7, jump: 100 });
     near(await turns(), 1 / 0.5, 0.7);
     await game.tap("TurboOff");
     near(await turns(), 1 / 0.15, 0.8);

@@ -9,11 +9,13 @@ import {
   outOfFocusAcrossSuspension,
   played,
   spin,
+  stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkExitUserCloses,
+  clicksCutEachOther,
   firstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
@@ -98,36 +100,15 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
 });
 
 test("the buttons' clicks share one source: turbo pressed while the spin's click sounds cuts it", async (t) => {
-  const game = await open(t, "SL_KOZU");
-  game.server.fault("SPIN", { delay: 1000, times: 1 });
-  await game.tap("Spin");
-  await game.frames(3);
-  const clicks = async () =>
-    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
-  assert.deepEqual(await clicks(), ["spin"]);
-  await game.tap("TurboOff");
-  await game.frames(1);
-  assert.deepEqual(await clicks(), ["button"]);
-  await game.rest();
+  assert.deepEqual(await clicksCutEachOther(await open(t, "SL_KOZU"), "TurboOff"), {
+    spinning: ["spin"],
+    after: ["button"],
+  });
 });
 
 test("the reels turn twice as fast in turbo", async (t) => {
   const game = await open(t, "SL_KOZU");
-  // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
-  const turns = async () => {
-    game.server.fault("SPIN", { delay: 2000, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.7);
-    let [count, last] = [0, (await game.node("Reel0/Strip")).position.y];
-    for (let frame = 0; frame < 60; frame++) {
-      await game.frames(1);
-      const y = (await game.node("Reel0/Strip")).position.y;
-      if (y > last + 200) count++;
-      last = y;
-    }
-    await game.rest();
-    return count;
-  };
+  const turns = () => stripTurns(game, "Reel0/Strip", { settle: 0.7, jump: 200 });
   near(await turns(), 2.5, 0.6);
   await game.tap("TurboOff");
   near(await turns(), 5, 0.6);

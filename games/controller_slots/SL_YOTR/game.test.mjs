@@ -9,11 +9,13 @@ import {
   open,
   played,
   spin,
+  stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
   ackOpeningLines,
   checkExitUserCloses,
+  clicksCutEachOther,
   firstTurnIntoPortrait,
   musicSwitchedOnAway,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -570,21 +572,7 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
 
 test("the reels turn twice as fast in turbo", async (t) => {
   const game = await open(t, "SL_YOTR");
-  // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
-  const turns = async () => {
-    game.server.fault("SPIN", { delay: 2000, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.8);
-    let [count, last] = [0, (await game.node("Reels/Strips/Reel0/Strip")).position.y];
-    for (let frame = 0; frame < 60; frame++) {
-      await game.frames(1);
-      const y = (await game.node("Reels/Strips/Reel0/Strip")).position.y;
-      if (y > last + 200) count++;
-      last = y;
-    }
-    await game.rest();
-    return count;
-  };
+  const turns = () => stripTurns(game, "Reels/Strips/Reel0/Strip", { settle: 0.8, jump: 200 });
   near(await turns(), 1 / 0.3, 0.7);
   await game.tap("TurboOff");
   near(await turns(), 1 / 0.15, 0.7);
@@ -806,17 +794,10 @@ test("free spins tell how many are left, show no stop button and tease with no b
 });
 
 test("the buttons' clicks share one source: the stop pressed while the spin's click sounds cuts it", async (t) => {
-  const game = await open(t, "SL_YOTR");
-  game.server.fault("SPIN", { delay: 1000, times: 1 });
-  await game.tap("Spin");
-  await game.frames(3);
-  const clicks = async () =>
-    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
-  assert.deepEqual(await clicks(), ["spin"]);
-  await game.tap("Stop");
-  await game.frames(1);
-  assert.deepEqual(await clicks(), ["button"]);
-  await game.rest();
+  assert.deepEqual(await clicksCutEachOther(await open(t, "SL_YOTR"), "Stop"), {
+    spinning: ["spin"],
+    after: ["button"],
+  });
 });
 
 test("the stop button lands every reel at once", async (t) => {
