@@ -25,6 +25,24 @@ export async function checkExitUserCloses(game) {
 }
 
 /**
+ * The link answers the socket state of true that came with its opening, and each later one, with "AUTH" naming the
+ * game (`gameId`), and one of false with nothing; its handshake carries the token alone, which the log never shows.
+ */
+export async function checkAuthOnSocketState(game, gameId) {
+  const auths = () => game.server.received("AUTH").map(({ payload }) => payload);
+  assert.deepEqual(auths(), [`{"Data":{"GameID":"${gameId}"},"id":"Auth"}`]);
+  game.server.push("socketState", false);
+  await game.frames(3);
+  assert.equal(auths().length, 1);
+  game.server.push("socketState", true);
+  await game.frames(3);
+  assert.equal(auths().length, 2);
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(auth), ["token"]);
+  assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "no token in the log");
+}
+
+/**
  * Launches the game in an upright window and tells how its stage turns on the way in: the angle at the first frame of
  * the game, and the seconds from that frame to the first at its upright angle.
  */

@@ -14,6 +14,7 @@ import {
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
+  checkAuthOnSocketState,
   firstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
@@ -23,7 +24,6 @@ import { assert, test } from "../../../tests/support/game.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
-const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const info = (game) => game.text("SpinInfo");
 /** Steps until every spin asked has its answer heard: the request leaves as the reels begin to turn. */
 async function untilResult(game) {
@@ -74,15 +74,7 @@ test("the music switched back on while the game is away is heard at once, and is
 
 test("the link answers each true socket state with AUTH, takes the first init only, and spins with four keys", async (t) => {
   const game = await open(t, "SL_QAZU");
-  assert.deepEqual(auths(game), ['{"Data":{"GameID":"SL-QAZU"},"id":"Auth"}']);
-  game.server.push("socketState", false);
-  await game.frames(3);
-  assert.equal(auths(game).length, 1);
-  game.server.push("socketState", true);
-  await game.frames(3);
-  assert.equal(auths(game).length, 2);
-  const [{ auth }] = game.server.received("connect /playground");
-  assert.ok(!logged(game, auth.token), "no token in the log");
+  await checkAuthOnSocketState(game, "SL-QAZU");
 
   assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.1 = Total bet: 2");
   await game.tap("BetPlus");

@@ -14,6 +14,7 @@ import {
 import { payLines } from "../../../server/rules/index.mjs";
 import {
   ackOpeningLines,
+  checkAuthOnSocketState,
   checkExitUserCloses,
   clicksCutEachOther,
   firstTurnIntoPortrait,
@@ -52,7 +53,6 @@ async function landings(game, { each = async () => {}, within = 20 } = {}) {
   return reels.map(({ fell, rested }) => ({ fell, rested }));
 }
 const fallsOf = (reels) => reels.map(({ fell }) => fell);
-const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
 /** Steps until every request sent has its answer heard. */
 const untilResult = (game) =>
@@ -67,17 +67,7 @@ test("the music switched back on while the game is away is heard at once, and st
 
 test("the link answers each true socket state with AUTH, and enters the game once", async (t) => {
   const game = await open(t, "SL_YOTR");
-  assert.deepEqual(auths(game), ['{"Data":{"GameID":"SL-YOTR"},"id":"Auth"}']);
-  game.server.push("socketState", false);
-  await game.frames(3);
-  assert.equal(auths(game).length, 1);
-  game.server.push("socketState", true);
-  await game.frames(3);
-  assert.equal(auths(game).length, 2);
-
-  const [{ auth }] = game.server.received("connect /playground");
-  assert.deepEqual(Object.keys(auth), ["token"]);
-  assert.ok(!logged(game, auth.token), "no token in the log");
+  await checkAuthOnSocketState(game, "SL-YOTR");
 
   game.server.push("game:init", {
     id: "initData",
