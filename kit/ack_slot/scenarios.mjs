@@ -43,10 +43,10 @@ export async function checkAuthOnSocketState(game, gameId) {
 }
 
 /**
- * Launches the game in an upright window and tells how its stage turns on the way in: the angle at the first frame of
- * the game, and the seconds from that frame to the first at its upright angle.
+ * Launches the game in an upright (or square) window: its first frame shows the stage not yet upright, and it turns
+ * upright over `seconds`, as every later layout does.
  */
-export async function firstTurnIntoPortrait(game, window) {
+export async function checkFirstTurnIntoPortrait(game, window, seconds) {
   await game.leave();
   await game.resize(...window);
   await game.step(0.5);
@@ -61,7 +61,8 @@ export async function firstTurnIntoPortrait(game, window) {
   await game.until(async () => Math.abs((await game.node("Stage")).rotation + 90) < 0.01, { within: 5, every: 0 });
   const turned = game.time - shown;
   await game.rest();
-  return { first, turned };
+  assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
+  assert.ok(Math.abs(turned - seconds) <= 0.05, `${window}: turned upright in ${turned} s, not ${seconds}`);
 }
 
 /**

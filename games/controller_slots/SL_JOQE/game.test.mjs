@@ -14,7 +14,7 @@ import {
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
-  firstTurnIntoPortrait,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -652,9 +652,7 @@ describe("the spin at no stake's banner and the free spins' win", () => {
 describe("the first layout", () => {
   test("entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
     const game = await open(t, "SL_JOQE");
-    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
-    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
-    near(turned, 0.2, 0.05);
+    await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.2);
   });
 });
 

@@ -16,7 +16,7 @@ import {
   ackOpeningLines,
   checkExitUserCloses,
   clicksCutEachOther,
-  firstTurnIntoPortrait,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -752,9 +752,7 @@ describe("a grid with a cell that is no number", () => {
 describe("the first layout", () => {
   test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
     const game = await open(t, "SL_KOZU");
-    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
-    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
-    near(turned, 0.5, 0.05);
+    await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.5);
   });
 });
 

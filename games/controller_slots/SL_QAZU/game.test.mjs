@@ -15,7 +15,7 @@ import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkAuthOnSocketState,
-  firstTurnIntoPortrait,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -677,9 +677,7 @@ test("details: cascades past the fifth leave all five lamps lit, neither put out
 
 test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
   const game = await open(t, "SL_QAZU");
-  const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
-  assert.ok(first > -80, `the first frame shows the stage at ${first}`);
-  near(turned, 0.5, 0.05);
+  await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.5);
 });
 
 describe("the stop, the quit popup's click, and the sound out of focus", () => {

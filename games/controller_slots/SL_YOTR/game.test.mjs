@@ -17,7 +17,7 @@ import {
   checkAuthOnSocketState,
   checkExitUserCloses,
   clicksCutEachOther,
-  firstTurnIntoPortrait,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
@@ -1151,11 +1151,7 @@ describe("the bet's ends", () => {
 describe("the first layout", () => {
   test("entered in an upright or a square window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
     const game = await open(t, "SL_YOTR");
-    for (const window of [PORTRAIT, [1000, 1000]]) {
-      const { first, turned } = await firstTurnIntoPortrait(game, window);
-      assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
-      near(turned, 0.5, 0.05);
-    }
+    for (const window of [PORTRAIT, [1000, 1000]]) await checkFirstTurnIntoPortrait(game, window, 0.5);
   });
 });
 
