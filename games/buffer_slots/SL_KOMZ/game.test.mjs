@@ -595,14 +595,7 @@ test("in every upright window the mushroom and the owl stand whole, clear of the
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_KOMZ", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("a window no wider than tall, a square one too, gets the portrait layout at once on any device; a fit within one layout glides", async (t) => {

@@ -852,14 +852,7 @@ test("in every upright window the ring buoy and the passenger ship stand whole, 
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("details: an init without totalLines stakes the bet on the lines it sends, and one at odds with them on totalLines, each logged", async (t) => {
