@@ -52,6 +52,8 @@ Slot::ClientOptions BufferRowClientOptions(std::string_view tag) {
             .ui = {.formatAmount = [](double amount) { return FormatNumber(amount, "0.00"); },
                    .linesCaption = "WAYS",
                    .captionsLineCount = true,
+                   // No key plays: only the buttons spin and stop.
+                   .usesSpaceKey = false,
                    .soundPanelPeak = 1.5f,
                    .sounds = BufferRowSounds()},
             .popups = {.disconnected = "Game disconnected due to network error. Please relaunch the game."}};

@@ -7,7 +7,8 @@
 namespace Platform::Games::SL_QADO {
 
 void BuildScene(Node& root) {
-    Slot::ClientOptions options{.ui = {.soundPanelPeak = 1.5f},
+    // The spin button stays usable, held too, while the settings panel stands open.
+    Slot::ClientOptions options{.ui = {.settingsBackdropUnderControls = true, .soundPanelPeak = 1.5f},
                                 .card = {.xSpacing = 290, .size = {340, 220}, .opensWhenEmpty = true}};
     // A lost link, and one closed after long in the background, are only shown.
     options.session.log.disconnected = "";
