@@ -101,8 +101,14 @@ void WitchSlot::ShowLine() {
     manor.Lines_text->SetText(fmt::format("LINE {}", LineCounter + 1));
 }
 
+// The plus and minus buttons tell that they ran; bet one tells the index it reached instead.
+void WitchSlot::ChangeBet(bool IncDec) {
+    SlotBehaviour::ChangeBet(IncDec);
+    Log::Info("run this");
+}
+
 void WitchSlot::OnBetOne() {
-    ChangeBet(true);
+    SlotBehaviour::ChangeBet(true);
     Log::Info("Index:{}", BetCounter);
 }
 

@@ -31,6 +31,7 @@ public:
 
 private:
     void Awake() override;
+    void ChangeBet(bool IncDec) override;
     void ShowFirstTexts() override;
     void ClearWins() override;
     Routine Round() override;
