@@ -510,3 +510,45 @@ describe("the wheel's and the jackpot's moments", () => {
     );
   });
 });
+
+describe("a previewed line, the focus reports and the disconnection over the paytable", () => {
+  test("a line button's preview takes the line of the button before it away", async (t) => {
+    const game = await start(t);
+    await game.hover("LineButton3");
+    assert.equal(await game.visible("Lines/Line3"), true);
+    await game.hover("LineButton7");
+    assert.deepEqual([await game.visible("Lines/Line3"), await game.visible("Lines/Line7")], [false, true]);
+  });
+
+  test("two reports of a lost focus and one of its return give back the switches as they were; any report but 1 is a loss", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+    const click = async () => {
+      const from = game.sounds.length;
+      await game.tap("BetPlus");
+      return game.sounds.slice(from).find(({ clip }) => clip === "click")?.volume;
+    };
+    assert.equal(await music(), 0);
+    const heard = await click();
+    assert.ok(heard > 0);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.1);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.1);
+    assert.deepEqual([await music(), await click()], [0, heard]);
+    await game.member("UIManager", "OnFocusChanged", "true");
+    await game.step(0.1);
+    assert.equal(await click(), 0);
+  });
+
+  test("the disconnection popup puts an open paytable away", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    assert.equal(await game.visible("PaytablePopup"), false);
+  });
+});
