@@ -752,3 +752,38 @@ describe("the vault's prizes and summary as they grow, the popup's clicks and th
     assert.equal(await game.text("Win/Value"), "1.000");
   });
 });
+
+describe("the pays at max bet, the lines' sound and a menu turned back", () => {
+  test("max bet refills the paytable's pays for the last bet", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MaxBet", "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    // The hammer pays 150, 40 and 12 times the line bet of 2.5.
+    assert.equal(await game.text("Pays6/Text"), "5x - 375\n4x - 100\n3x - 30");
+  });
+
+  test("the lines' win sound plays on after the lines have shown and the controls are back", async (t) => {
+    const game = await start(t);
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await game.playing()).some(({ clip }) => clip === "win"), { within: 10 });
+    await game.untilTappable("Spin", { within: 5 });
+    assert.ok((await game.playing()).some(({ clip }) => clip === "win"));
+  });
+
+  test("the menu pressed again as it folds out folds back from where its items stand", async (t) => {
+    const game = await start(t);
+    const height = async () => (await game.node("Menu/Settings")).position.y;
+    const rest = await height();
+    await game.tap("MenuOpen");
+    await game.step(0.1);
+    const partway = await height();
+    await game.tap("MenuClose");
+    await game.frames(1);
+    const after = await height();
+    assert.ok(after < partway && after > rest, `${rest}, ${partway}, ${after}`);
+  });
+});
