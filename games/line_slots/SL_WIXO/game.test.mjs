@@ -772,3 +772,16 @@ describe("the manor's sounds, its flags and auto spin around the coffins, and it
     assert.deepEqual(await logged("BetOne"), ["Index:1"]);
   });
 });
+
+test("a reported size turns the manor a second later, over half a second", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.9);
+  assert.equal(await rotation(), 0);
+  await game.step(0.35);
+  const turning = await rotation();
+  assert.ok(turning > 5 && turning < 85, `at ${turning} degrees`);
+  await game.step(0.3);
+  near(await rotation(), 90, 0.5);
+});
