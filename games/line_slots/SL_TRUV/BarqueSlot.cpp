@@ -8,19 +8,6 @@ BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<
     awards = std::make_unique<Awards>(*this);
 }
 
-void BarqueSlot::Awake() {
-    SlotBehaviour::Awake();
-    ShowTurboUntinted();
-}
-
-void BarqueSlot::TurboToggle() {
-    SlotBehaviour::TurboToggle();
-    ShowTurboUntinted();
-}
-
-// The button's picture alone tells whether turbo is on: it is never greyed out.
-void BarqueSlot::ShowTurboUntinted() const { controls.Turbo_Button->icon->SetColor(Color::White); }
-
 // The win opens at two decimals; each round clears it to three.
 void BarqueSlot::ShowFirstTexts() { ShowWin(0, "F2"); }
 

@@ -13,11 +13,7 @@ public:
     BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects);
 
 private:
-    void Awake() override;
     void ShowFirstTexts() override;
-    /// Turbo starts and stops the button's own animation, and leaves its colour as it is.
-    void TurboToggle() override;
-    void ShowTurboUntinted() const;
     void RefreshPays() override;
     SpinResult ReadResult(const Json& message) override;
     Routine StopReel(int reel) override;
