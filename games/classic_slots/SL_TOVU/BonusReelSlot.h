@@ -37,6 +37,7 @@ public:
 
 private:
     void Awake() override;
+
     struct BetSteps : BetsOf<BonusReelSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -44,7 +45,9 @@ private:
         void ShowFirstTexts() override;
         void OfferBets() override;
     };
+
     Routine Round() override;
+
     struct ReelSteps : ReelsOf<BonusReelSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
@@ -60,12 +63,15 @@ private:
         }
         float RestOffset(int reel) const override;
     };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
+
     struct Lines : LinesOf<BonusReelSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     float PauseAfterRound(bool failed) const override;
 
     struct Awards : AwardsOf<BonusReelSlot> {

@@ -20,6 +20,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<FruitSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -33,13 +34,16 @@ private:
         /// Twenty lines of the line bet, in three decimals.
         std::string ShownTotalBet() const override { return FormatNumber(slot.Stake(), slot.options.moneyFormat); }
     };
+
     /// What the balance counts down by: the total bet as shown.
     double Stake() const override { return bets->SlotBets::TotalBet(); }
     SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : ReelsOf<FruitSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
     };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<FruitSlot> {

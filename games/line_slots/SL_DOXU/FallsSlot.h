@@ -28,17 +28,21 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<FallsSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
         void ShowFirstTexts() override;
         void RefreshPays() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct Lines : LinesOf<FallsSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     struct ReelSteps : ReelsOf<FallsSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
@@ -46,6 +50,7 @@ private:
         Routine HoldReels() override;
         Routine StopReel(int reel) override;
     };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

@@ -35,6 +35,7 @@ private:
         void ChangeBet(bool IncDec) override;
         void MaxBet() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
     void OnReelsStarting() override;
     void OnReelsRested() override;

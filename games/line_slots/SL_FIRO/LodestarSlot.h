@@ -25,6 +25,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+
     struct Bets : BetsOf<LodestarSlot> {
         using BetsOf::BetsOf;
         void ShowFirstTexts() override;
@@ -37,6 +38,7 @@ private:
         void MaxBet() override;
         double TotalBet() const override;
     };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
     Routine Tail() override;

@@ -18,10 +18,12 @@ public:
 
 private:
     void Awake() override;
+
     struct ReelSteps : ReelsOf<GambleSlot> {
         using ReelsOf::ReelsOf;
         void PlaceResult() override;
     };
+
     /// The wheel's prizes are written at the bet as the bonus starts, whatever max bet has left on them.
     Routine PlayBonus() override;
     Routine Tail() override;

@@ -51,20 +51,24 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<WaysSlot> {
         using BetsOf::BetsOf;
         void RefreshPays() override;
     };
+
     struct Lines : LinesOf<WaysSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     struct ReelSteps : ReelsOf<WaysSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
         void PlaceResult() override;
         Routine StopReel(int reel) override;
     };
+
     Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;

@@ -20,10 +20,12 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<GiftSlot> {
         using BetsOf::BetsOf;
         void ShowFirstTexts() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
 
     struct Lines : LinesOf<GiftSlot> {

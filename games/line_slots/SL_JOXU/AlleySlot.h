@@ -27,6 +27,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<AlleySlot> {
         using BetsOf::BetsOf;
         /// The total bet's buttons, which the template wires here, write it with two decimals and refill the paytable;
@@ -34,9 +35,11 @@ private:
         void ChangeBet(bool IncDec) override { slot.ToggleTotalBet(IncDec); }
         void ShowFirstTexts() override;
     };
+
     void ToggleTotalBet(bool IncDec);
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
+
     struct ReelSteps : ReelsOf<AlleySlot> {
         using ReelsOf::ReelsOf;
         void PlaceResult() override;
@@ -45,6 +48,7 @@ private:
             if (!slot.StopSpinToggle) co_await ReelsOf::WaitForNextStop(landing);
         }
     };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

@@ -21,11 +21,14 @@ private:
         void ReadFeatures(const Json& init) override;
         void RefreshPays() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : ReelsOf<PrairieSlot> {
         using ReelsOf::ReelsOf;
         Routine StopReel(int reel) override;
     };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<PrairieSlot> {

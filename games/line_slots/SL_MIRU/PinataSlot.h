@@ -48,6 +48,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<PinataSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -55,12 +56,14 @@ private:
         void RefreshPays() override;
         void CompareGivenBalance() override;
     };
+
     struct ReelSteps : ReelsOf<PinataSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
         Routine HoldReels() override;
         Routine StopReel(int reel) override;
     };
+
     void Debit() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;

@@ -18,6 +18,7 @@ private:
     void Awake() override;
     /// The ring turns around the spin button for as long as the controls are locked.
     void Update() override;
+
     struct Bets : BetsOf<SummitSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -25,17 +26,21 @@ private:
         void RefreshPays() override;
         void TakeLaterInit() override;
     };
+
     struct Lines : LinesOf<SummitSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
+
     struct ReelSteps : ReelsOf<SummitSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
         Routine StopReel(int reel) override;
     };
+
     Routine Tail() override;
     void BuildHighlights();
     Routine ShowRows();

@@ -39,6 +39,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+
     struct Bets : BetsOf<SunSlot> {
         using BetsOf::BetsOf;
         void ShowFirstTexts() override;
@@ -46,6 +47,7 @@ private:
         std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), "F2"); }
         void RefreshPays() override;
     };
+
     Routine Round() override;
     SpinResult ReadResult(const Json& message) override;
 

@@ -18,6 +18,7 @@ private:
             slot.board->PopulateSymbolsPayout(slot.payouts, slot.initFeatures, slot.LineBet());
         }
     };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
 

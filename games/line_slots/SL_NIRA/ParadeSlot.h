@@ -28,6 +28,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<ParadeSlot> {
         using BetsOf::BetsOf;
         /// Each press of the turbo button is logged before it switches.
@@ -36,6 +37,7 @@ private:
         void ShowFirstTexts() override;
         void RefreshPays() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
 

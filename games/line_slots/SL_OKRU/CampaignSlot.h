@@ -28,11 +28,14 @@ private:
         void ShowFirstTexts() override;
         void ChangeBet(bool IncDec) override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : ReelsOf<CampaignSlot> {
         using ReelsOf::ReelsOf;
         void PlaceResult() override;
     };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<CampaignSlot> {

@@ -55,6 +55,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+
     struct BetSteps : LineSlot::BetsOf<SlotBehaviour> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -63,13 +64,16 @@ private:
         void ChangeBet(bool up) override;
         void MaxBet() override;
     };
+
     LineSlot::SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
+
     struct ReelSteps : LineSlot::ReelsOf<SlotBehaviour> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
         void PlaceResult() override;
     };
+
     Routine Tail() override;
     Routine EndFailedRound() override;
     float PauseAfterRound(bool failed) const override;

@@ -26,6 +26,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<CarnivalSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -35,12 +36,15 @@ private:
         void ChangeBet(bool IncDec) override;
         void CompareGivenBalance() override;
     };
+
     Routine Round() override;
     SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : ReelsOf<CarnivalSlot> {
         using ReelsOf::ReelsOf;
         Routine HoldReels() override;
     };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<CarnivalSlot> {

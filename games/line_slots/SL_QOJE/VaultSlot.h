@@ -42,15 +42,19 @@ private:
         void ShowFirstTexts() override;
         void RefreshPays() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : ReelsOf<VaultSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
     };
+
     struct Lines : LinesOf<VaultSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     Routine Tail() override;
     Routine EndFailedRound() override;
 

@@ -37,6 +37,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<NovaSlot> {
         using BetsOf::BetsOf;
         void RefreshPays() override;
@@ -45,17 +46,22 @@ private:
         /// low-balance popup.
         void CompareBalance() override;
     };
+
     Routine Round() override;
+
     struct ReelSteps : ReelsOf<NovaSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
         Routine StopReel(int reel) override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct Lines : LinesOf<NovaSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     Routine Tail() override;
     void UpdateGambleResult(double newBalance, double newWinAmount) override;
 

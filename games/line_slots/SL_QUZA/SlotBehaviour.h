@@ -58,13 +58,16 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : LineSlot::BetsOf<SlotBehaviour> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
         void ShowFirstTexts() override;
         void RefreshPays() override;
     };
+
     LineSlot::SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : LineSlot::ReelsOf<SlotBehaviour> {
         using ReelsOf::ReelsOf;
         void PlaceResult() override;

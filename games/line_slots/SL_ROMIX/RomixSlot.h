@@ -30,6 +30,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<RomixSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -37,11 +38,14 @@ private:
         void RefreshPays() override;
         double TotalBet() const override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct Lines : LinesOf<RomixSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     struct ReelSteps : ReelsOf<RomixSlot> {
         using ReelsOf::ReelsOf;
         void PlaceResult() override;
@@ -49,6 +53,7 @@ private:
         Routine HoldReels() override;
         Routine StopReel(int reel) override;
     };
+
     Routine Tail() override;
     std::vector<int> FindPinballLines() const;
     /// The picture of a line, or nothing past the init's lines.

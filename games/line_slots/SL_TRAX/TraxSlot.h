@@ -51,6 +51,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<TraxSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -58,16 +59,20 @@ private:
         void RefreshPays() override;
         double TotalBet() const override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct Lines : LinesOf<TraxSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     struct ReelSteps : ReelsOf<TraxSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
         void PlaceResult() override;
     };
+
     void Debit() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;

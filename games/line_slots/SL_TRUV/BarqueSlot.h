@@ -18,13 +18,16 @@ private:
         void ShowFirstTexts() override;
         void RefreshPays() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : ReelsOf<BarqueSlot> {
         using ReelsOf::ReelsOf;
         Routine StopReel(int reel) override;
         /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
         bool ShowsStopButton() const override { return !slot.IsTurboOn && !slot.IsAutoSpin(); }
     };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<BarqueSlot> {

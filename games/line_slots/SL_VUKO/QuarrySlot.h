@@ -17,6 +17,7 @@ private:
         using BetsOf::BetsOf;
         void ShowFirstTexts() override;
     };
+
     /// A click, and then the spin button's sound.
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;

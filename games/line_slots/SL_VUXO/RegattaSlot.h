@@ -40,6 +40,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<RegattaSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -47,12 +48,15 @@ private:
         void RefreshPays() override;
         double TotalBet() const override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct ReelSteps : ReelsOf<RegattaSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
         void PlaceResult() override;
     };
+
     void Debit() override {}
     Routine Tail() override;
 

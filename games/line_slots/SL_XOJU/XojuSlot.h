@@ -32,6 +32,7 @@ private:
         void ShowFirstTexts() override;
         void RefreshPays() override;
     };
+
     SpinResult ReadResult(const Json& message) override;
     void PlaySpinPress() override;
     void OnReelsStarting() override;

@@ -22,10 +22,12 @@ private:
         using WheelBetsOf::WheelBetsOf;
         void RefreshPays() override;
     };
+
     struct Lines : LinesOf<LagoonSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     FreeSpins ReadFreeSpins(const Json& /*message*/) const override { return {}; }
     Routine Tail() override;
 

@@ -39,6 +39,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : LineSlot::BetsOf<SlotBehaviour> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -47,17 +48,21 @@ private:
         void RefreshPays() override;
         std::string BalanceFormat(double amount) const override;
     };
+
     void Debit() override;
     LineSlot::SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
+
     struct Lines : LineSlot::LinesOf<SlotBehaviour> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     struct ReelSteps : LineSlot::ReelsOf<SlotBehaviour> {
         using ReelsOf::ReelsOf;
         void PlaceResult() override;
     };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

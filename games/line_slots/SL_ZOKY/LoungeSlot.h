@@ -21,6 +21,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<LoungeSlot> {
         using BetsOf::BetsOf;
         void ShowFirstTexts() override;

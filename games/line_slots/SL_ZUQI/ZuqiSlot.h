@@ -46,6 +46,7 @@ public:
 
 private:
     void Awake() override;
+
     struct Bets : BetsOf<ZuqiSlot> {
         using BetsOf::BetsOf;
         void ReadFeatures(const Json& init) override;
@@ -53,11 +54,14 @@ private:
         void RefreshPays() override;
         int LineCount() const override;
     };
+
     SpinResult ReadResult(const Json& message) override;
+
     struct Lines : LinesOf<ZuqiSlot> {
         using LinesOf::LinesOf;
         void ClearWins() override;
     };
+
     struct ReelSteps : ReelsOf<ZuqiSlot> {
         using ReelsOf::ReelsOf;
         Routine StartReels() override;
@@ -66,6 +70,7 @@ private:
         void PlaceResult() override;
         Routine StopReel(int reel) override;
     };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
     Routine EndFailedRound() override;
