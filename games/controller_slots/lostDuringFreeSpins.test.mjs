@@ -15,6 +15,19 @@ import { test } from "../../tests/support/game.mjs";
 const losses = Array(12).fill("loss");
 /** Every reel has played its landing since the spin was asked for. */
 const landed = (clip, reels) => (game, since) => played(game, clip).filter((time) => time > since).length >= reels;
+/** Every reel of a game whose reels land without a sound has turned and stands at its rest again since then. */
+function rested(reels) {
+  let watched = {};
+  return async (game, since) => {
+    if (watched.game !== game || watched.since !== since) watched = { game, since, moved: new Set() };
+    const heights = await Promise.all(
+      Array.from({ length: reels }, async (_, reel) => (await game.node(`Reels/Strips/Reel${reel}/Strip`)).position.y),
+    );
+    heights.forEach((height, reel) => Math.abs(height) > 0.01 && watched.moved.add(reel));
+    // A turning strip passes its rest within a frame, and never all of them in one.
+    return watched.moved.size === reels && heights.every((height) => Math.abs(height) <= 0.01);
+  };
+}
 
 const GAMES = {
   SL_FOXI: {
@@ -64,7 +77,7 @@ const UNDER_AUTO_PLAY = {
   SL_YOTR: {
     enter: underAutoPlay("free spins", "AutoSpinPopup/Start"),
     count: "AutoStop/Left",
-    between: landed("reelstop", 5),
+    between: rested(5),
     spins: 7,
   },
 };

@@ -1,19 +1,25 @@
 #pragma once
 
-#include "kit/slot_controller/Hud.h"
+#include "kit/slot_controller/AutoSpins.h"
 
 namespace Kit::Ack {
 
-/// The spins still to come after the running one, on the bar's auto-spin stop button; 0 once auto spin ends.
-class AutoSpinsLeft {
+/// Auto spin that counts on the bar's auto-spin stop button ("Left") the spins still to come after the one that
+/// starts, and writes 0 there once it ends. The game manager's `autoSpins`:
+///
+///     autoSpins = std::make_unique<Ack::CountedAutoSpins>(*this);
+///
+/// A game whose auto spin also paces or stops otherwise derives its own from
+/// `Controller::AutoSpinsOf<Manager, Ack::CountedAutoSpins>`.
+class CountedAutoSpins : public Controller::AutoSpins {
 public:
-    explicit AutoSpinsLeft(const Controller::Hud& hud);
+    explicit CountedAutoSpins(Controller::GameManager& manager);
 
     /// `remaining` counts the spin that starts now.
-    void Show(int remaining) const;
-    void Clear() const { autoSpinText->SetText("0"); }
+    void ShowSpinsLeft(int remaining) override;
+    void ShowActive(bool active) override;
 
-    Ref<Label> autoSpinText;
+    const Ref<Label> autoSpinText;
 };
 
 } // namespace Kit::Ack

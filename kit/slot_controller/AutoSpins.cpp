@@ -44,6 +44,8 @@ void AutoSpins::ShowActive(bool active) {
     hud.AutoSpinStop_Button->SetInteractable(active);
 }
 
+const Hud& AutoSpins::Bar() const { return manager.hud; }
+
 float AutoSpins::Delay() const { return manager.options.autoSpinDelay; }
 
 void AutoSpins::BindPopup(AutoSpinPopup& bound) {

@@ -6,6 +6,7 @@ namespace Kit::Controller {
 
 class AutoSpinPopup;
 class GameManager;
+struct Hud;
 
 /// Spins that follow each other by themselves, with or without a count, and the popup that starts them. A part that the
 /// game manager holds (`GameManager::autoSpins`); a game whose auto spin looks or paces otherwise derives its own from
@@ -48,6 +49,9 @@ public:
     virtual void Stop();
 
 protected:
+    /// The manager's bar, for a part that adds to its auto-spin buttons.
+    const Hud& Bar() const;
+
     GameManager& manager;
 
 private:
@@ -66,10 +70,10 @@ private:
     RoutineHandle routine;
 };
 
-/// The auto spin of a game's own, which reaches the game's manager as `manager`.
-template <class Manager> class AutoSpinsOf : public AutoSpins {
+/// The auto spin of a game's own, which reaches the game's manager as `manager`; `Base` is the part that it changes.
+template <class Manager, class Base = AutoSpins> class AutoSpinsOf : public Base {
 public:
-    explicit AutoSpinsOf(Manager& manager) : AutoSpins(manager), manager(manager) {}
+    explicit AutoSpinsOf(Manager& manager) : Base(manager), manager(manager) {}
 
 protected:
     Manager& manager;

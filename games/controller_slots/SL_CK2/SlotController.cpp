@@ -80,11 +80,8 @@ Routine SlotController::BonusEnd() {
     // The jackpots count no balance of their own: the label shows the server's.
     ui->wins.UpdateBalance(session->ServerBalance());
     isBonusdone = true;
-    // The win label and the message line tell the round's one sum: no line of the spin's or the bonus's pays alone
-    // stays beside it.
-    const std::string sum = Kit::Row::Plain(payload.winAmount + bonus.winAmount);
-    ui->Scene().hud.playerCurrentWinning->SetText(sum);
-    ui->UpdateMessageText("Pays " + sum);
+    // The win label tells the round's sum; the message line keeps the last pays it told.
+    ui->Scene().hud.playerCurrentWinning->SetText(Kit::Row::Plain(payload.winAmount + bonus.winAmount));
     ui->bonus.MoveToSlot();
     ui->Scene().BonusCenterText->SetText(std::string(gameTitle));
 }

@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import {
   linkLogScenario,
   logged,
@@ -463,6 +464,7 @@ test("a bonus without jackpots: an empty card where nothing is won, and the win 
   const game = await open(t, "SL_CK2");
   await spin(game, "bonus of one offer");
   await game.untilTappable("TakeOut");
+  const spinPays = Number((await game.text("Message")).replace("Pays ", ""));
   assert.equal((await game.node("BonusTile3/Prize")).sprite, "prize/7");
   assert.equal(await game.visible("BonusTile3/Highlight"), false);
   assert.ok(await game.visible("BonusTile0/Highlight"));
@@ -470,13 +472,15 @@ test("a bonus without jackpots: an empty card where nothing is won, and the win 
   await game.untilVisible("BonusWin");
   await game.rest();
   assert.equal(await game.text("Win/Value"), "32");
-  assert.equal(await game.text("Message"), "Pays 32", "the message line tells the same sum");
+  // The message line tells what the bonus paid, the win label the round's sum.
+  assert.equal(await game.text("Message"), `Pays ${32 - spinPays}`);
 });
 
 test("every jackpot: the major, the minor eight seconds later, then the popups close", async (t) => {
   const game = await open(t, "SL_CK2");
   await spin(game, "bonus with every jackpot");
   await game.untilTappable("TakeOut");
+  const spinLine = await game.text("Message");
   await game.tap("TakeOut");
   await game.untilVisible("JackpotPopup");
   assert.equal(await game.text("JackpotPopup/Kind"), "MAJOR JACKPOT");
@@ -485,10 +489,9 @@ test("every jackpot: the major, the minor eight seconds later, then the popups c
   await game.step(8.2);
   assert.equal(await game.visible("JackpotPopup"), false);
   await game.rest();
-  // No line of the spin's own pays stays behind the bonus's sum.
-  const win = await game.text("Win/Value");
-  assert.notEqual(win, "20");
-  assert.equal(await game.text("Message"), `Pays ${win}`);
+  // The jackpots count no pays of their own: the message line keeps the spin's.
+  assert.equal(await game.text("Message"), spinLine);
+  assert.notEqual(await game.text("Win/Value"), spinLine.replace("Pays ", ""));
 });
 
 test("turbo never shows the stop button", async (t) => {
@@ -755,4 +758,163 @@ test("the frame rises to the offers with the bonus sound, easing out over a seco
   await game.untilTappable("TakeOut", { within: 30 });
   await game.tap("TakeOut");
   await game.rest();
+});
+
+describe("the cabinet's finer points", () => {
+  test("a blank shows the blank stop with partial symbols of the first five around it, on its reel alone", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "blank in the middle");
+    await untilResult(game);
+    await game.rest();
+    const reel = async (index) => [
+      (await game.node(`Reel${index}/Symbol`)).sprite,
+      await game.visible(`Reel${index}/Above`),
+      await game.visible(`Reel${index}/Below`),
+    ];
+    assert.deepEqual(
+      [await reel(0), await reel(1), await reel(2)],
+      [
+        ["symbol/3", false, false],
+        ["symbol/12", true, true],
+        ["symbol/5", false, false],
+      ],
+    );
+    for (const part of ["Above", "Below"])
+      assert.match((await game.node(`Reel1/${part}`)).sprite, /^symbol\/[1-5]$/, part);
+  });
+
+  test("a revealed prize slides down 150 into place over 0.4 s, under a flash of 0.2 s", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of one offer");
+    await game.until(() => played(game, "yellowbonus").length > 0, { within: 30, every: 0 });
+    const rest = async () => (await game.node("BonusTile0/Prize")).position.y;
+    const start = await rest();
+    assert.ok((await game.node("BonusTile0/Flash")).active, "the flash shows as the prize comes");
+    await game.step(0.45);
+    const end = await rest();
+    near(start - end, 150, 15);
+    assert.ok(!(await game.node("BonusTile0/Flash")).active, "the flash lasts 0.2 s");
+  });
+
+  test("a kept card lights without a sound, and the card that held the extra offer shows a new prize with one", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus with an extra offer and a locked reward");
+    await game.untilTappable("TryAgain", { within: 30 });
+    const before = played(game, "yellowbonus").length;
+    await game.tap("TryAgain");
+    await game.untilTappable("TakeOut", { within: 10 });
+    // The four kept cards sound nothing; the one that held the extra offer shows a new prize with its sound.
+    assert.equal(played(game, "yellowbonus").length, before + 1);
+    for (let tile = 0; tile < 5; tile++) assert.ok(await game.visible(`BonusTile${tile}/Highlight`), `tile ${tile}`);
+  });
+
+  test("an offer's heading stretches to 1.3 by 0.8 and settles back to its size", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of one offer");
+    await game.until(async () => (await game.text("Heading")) === "1 OF 5 OFFER", { within: 30, every: 0 });
+    const scales = [];
+    for (let frame = 0; frame < 24; frame++) {
+      scales.push((await game.node("Heading")).scale);
+      await game.frames(1);
+    }
+    const widest = Math.max(...scales.map(({ x }) => x));
+    const flattest = Math.min(...scales.map(({ y }) => y));
+    near(widest, 1.3, 0.05);
+    near(flattest, 0.8, 0.05);
+    assert.deepEqual(scales.at(-1), { x: 1, y: 1 });
+  });
+
+  test("taking an offer punches the frame down to 0.85 of its size", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "bonus of one offer");
+    await game.untilTappable("TakeOut", { within: 30 });
+    const scale = async () => (await game.node("Machine")).scale.x;
+    const before = await scale();
+    await game.tap("TakeOut");
+    let least = before;
+    for (let frame = 0; frame < 12; frame++) {
+      least = Math.min(least, await scale());
+      await game.frames(1);
+    }
+    near(least / before, 0.85, 0.02);
+  });
+
+  test("skipping the big win closes it at once and brings the zoomed frame back to its size", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await spin(game, "win of five bets");
+    await game.untilVisible("BigWin", { within: 30 });
+    assert.ok((await game.node("Machine")).scale.x > 1.05, "zoomed for the win");
+    await game.tap("Skip");
+    await game.frames(1);
+    assert.ok(!(await game.visible("BigWin")));
+    await game.step(0.35);
+    near((await game.node("Machine")).scale.x, 1, 0.01);
+  });
+
+  test("the spin sound loops until the first reel's stop cuts it", async (t) => {
+    const game = await open(t, "SL_CK2");
+    // The intro's card flip, which ends 4.92 s in, silences the effects as it ends.
+    await game.step(1);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.5);
+    const looping = async () => (await game.playing()).filter(({ clip, loop }) => clip === "spin" && loop).length;
+    assert.equal(await looping(), 1);
+    await game.until(() => played(game, "dot").length > 0, { within: 5, every: 0 });
+    assert.equal(await looping(), 0);
+  });
+
+  test("an empty size says nothing, blanks around the numbers are taken, a negative width is warned of, and of two calls the later wins", async (t) => {
+    const game = await open(t, "SL_CK2");
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+    let warned = warnings();
+    await game.member("OrientationChange", "SwitchDisplay", "");
+    await game.step(0.3);
+    assert.equal(warnings(), warned, "an empty text says nothing");
+    await game.member("OrientationChange", "SwitchDisplay", " 1080 , 2340 ");
+    await game.step(0.5);
+    assert.equal(await turn(), -90, "blanks are taken");
+    warned = warnings();
+    await game.member("OrientationChange", "SwitchDisplay", "-2340,1080");
+    await game.step(0.5);
+    assert.equal(await turn(), -90);
+    assert.ok(warnings() > warned, "a negative width is warned of");
+    await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.15);
+    assert.equal(await turn(), -90, "the first of two calls never applies");
+    await game.step(0.4);
+    assert.equal(await turn(), -90);
+  });
+
+  test("the auto-spin panel's first count turns auto spin off, its others set the count", async (t) => {
+    const game = await open(t, "SL_CK2");
+    await game.member("UIManager", "OnATClick");
+    await game.step(0.6);
+    await game.tap("Count2");
+    await game.step(0.6);
+    assert.equal(await game.text("AutoBadge/Count"), "25");
+    await game.member("UIManager", "OnATClick");
+    await game.step(0.6);
+    await game.tap("Count0");
+    await game.step(0.6);
+    assert.deepEqual([await game.visible("AutoBadge"), (await game.node("AutoStop")).interactable], [false, false]);
+  });
+
+  test("an alert, an internal error and the socket's state are only logged", async (t) => {
+    const game = await open(t, "SL_CK2");
+    game.server.push("alert", "Maintenance at noon");
+    game.server.push("internalError", "Slow database");
+    game.server.push("socketState", true);
+    await game.frames(3);
+    const lines = game.log.map(({ text }) => text);
+    for (const line of [
+      "Received alert with data: Maintenance at noon",
+      "Received error with data: Slow database",
+      "my state is True",
+    ])
+      assert.ok(lines.includes(line), line);
+  });
 });

@@ -27,7 +27,8 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .stopPressHides = false}),
       slotManager(reels), uIManager(ui) {
     bets = std::make_unique<Bets>(*this);
-    autoSpins = std::make_unique<AutoSpins>(*this);
+    // The spins left stand on the auto-stop button.
+    autoSpins = std::make_unique<Ack::CountedAutoSpins>(*this);
 }
 
 void GameManager::BindSpinButtons() {
@@ -36,11 +37,6 @@ void GameManager::BindSpinButtons() {
 }
 
 void GameManager::OnFocusChanged(std::string value) { ui->OnFocusChanged(std::move(value)); }
-
-void GameManager::AutoSpins::ShowActive(bool active) {
-    Controller::AutoSpins::ShowActive(active);
-    if (!active) manager.autoSpinsLeft.Clear();
-}
 
 // The first init shows the player's display with nothing won yet.
 void GameManager::InitGame(const Json&) { uIManager->UpdatePlayerInfo(nullptr); }
@@ -86,7 +82,8 @@ Routine GameManager::ChangeLevel(int level) {
 }
 
 Routine GameManager::OnSpinEnd() {
-    audio->Stop("reelspin");
+    // The reels turn in silence; the sound that the spin's end stops is their landing's.
+    audio->Stop("reelstop");
     if (!hasResult) {
         specialSpin = false;
         shownBalance.ShowServerBalance();

@@ -31,13 +31,6 @@ private:
     bool IsPaidSpin() const override { return !state->isFreeSpin && !inSpecialSpin; }
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin && !inSpecialSpin; }
 
-    /// The spins left stand on the auto-stop button.
-    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
-        using AutoSpinsOf::AutoSpinsOf;
-        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
-        void ShowActive(bool active) override;
-    };
-
     void PopulatePaytable();
     void CheckWinPopups(double amount);
     Routine ChangeLevel(int level);
@@ -51,7 +44,6 @@ private:
     std::vector<PaySymbol> paySymbols;
     ResultGameData result;
     std::vector<std::string> symbolsToEmit;
-    Ack::AutoSpinsLeft autoSpinsLeft{hud};
     int freeSpinCount = 0;
     bool specialSpin = false;
     bool inSpecialSpin = false;

@@ -29,7 +29,6 @@ void BuildScene(Node& root) {
         {.session = Link(),
          .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
                                {"fp", "music", true, 0.45f, 1, "music"},
-                               {"reelspin", "spin", true, 0.6f},
                                // No switch of the player's silences the side bars.
                                {"sidebar", "sidebar", true, 0.8f, 1, "sidebar"},
                                {"electric", "electric", true, 0.8f},

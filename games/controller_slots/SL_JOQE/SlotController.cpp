@@ -49,7 +49,7 @@ static LevelLayout Mix(const LevelLayout& from, const LevelLayout& to, float t) 
 SlotController& SlotController::Build(const Cabinet& cabinet) {
     Node& board = cabinet.board->AddChild("Reels", {.at = {0, 6}});
     SlotController& reels = board.Add<SlotController>(
-        *cabinet.state, *cabinet.audio, Controller::ReelOptions{.startSound = "reelspin", .landingSound = "reelstop"});
+        *cabinet.state, *cabinet.audio, Controller::ReelOptions{.startSound = "", .landingSound = "reelstop"});
     reels.bg_mask_transform = Picture(board, "WindowBack", {.sprite = "window", .fit = Fit::Stretch}).GetNode();
     Node& window = board.AddChild("Window");
     window.Add<RectMask>();
@@ -227,7 +227,6 @@ Routine SlotController::StartSpin() {
     KillAllTweens();
     // The watch runs from the spin's start until its end.
     watchAnimation->StartAnimation();
-    audio->Play(options.startSound);
     for (int reel = 0; reel < reelCount; ++reel) {
         for (const Ref<SlotIconView>& view : slotMatrix[reel].allImages) view->Reset();
         InitializeTweening(reel);

@@ -149,7 +149,6 @@ export default {
   },
   sounds: {
     ...keyed({ button: "click", reelstop: "stop", electric: "tension", big: "win" }),
-    reelspin: art.sound("spin-loop", { duration: 2 }),
     sidebar: art.sound("whoosh", { duration: 1.5 }),
     bg: art.music(),
     fp: art.music({ variation: 1, lively: true }),

@@ -349,6 +349,21 @@ test("the sound switch leaves the side bars heard, and a big win's sound is pitc
   await game.checkBalance();
 });
 
+test("a spin, its wins, a level-up and free spins are heard in the slot's own clips alone, with no loop while the reels turn", async (t) => {
+  const game = await open(t, "SL_JOQE");
+  for (const outcome of ["ways win", "win of 10 bets", "level up", "free spins"]) await game.play(outcome);
+  const own = ["bg", "fp", "button", "reelstop", "sidebar", "electric", "big"];
+  const heard = [...new Set(game.sounds.map(({ clip }) => clip))];
+  assert.deepEqual(
+    heard.filter((clip) => !own.includes(clip)),
+    [],
+  );
+  assert.ok(
+    ["reelstop", "sidebar", "big", "fp"].every((clip) => heard.includes(clip)),
+    heard.join(", "),
+  );
+});
+
 test("the stop button lands the grid at once with one stop sound; unpressed, the five reels land 0.2 s apart", async (t) => {
   const game = await open(t, "SL_JOQE");
   for (const pressed of [false, true]) {

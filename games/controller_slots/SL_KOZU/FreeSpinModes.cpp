@@ -130,11 +130,9 @@ void CorvinFreeSpins::PopulateAnimation(ImageAnimation& animation, int id) const
 Routine CorvinFreeSpins::PlayCutAnimation() {
     Node& sweep = *blade;
     sweep.SetActive(true);
-    game.Audio().Play("blade");
     for (int row = 0; row < std::ssize(slotMatrix[0]); ++row) {
         sweep.SetPosition({row % 2 == 0 ? -bladeRestX : bladeRestX, RowY(row)});
         Tweens::MoveX(sweep, row % 2 == 0 ? bladeRestX : -bladeRestX, 0.35f);
-        if (row > 0) game.Audio().Play("blade");
         for (int reel = 0; reel < reelCount; ++reel) {
             Icon& icon = slotMatrix[reel][row];
             if (icon.id > 3) continue;

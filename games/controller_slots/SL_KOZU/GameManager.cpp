@@ -320,9 +320,4 @@ Routine GameManager::SpinRoutine(SpinHooks given) {
     hooks = {};
 }
 
-void GameManager::AutoSpins::ShowActive(bool active) {
-    Controller::AutoSpins::ShowActive(active);
-    if (!active) manager.autoSpinsLeft.Clear();
-}
-
 } // namespace Platform::Games::SL_KOZU

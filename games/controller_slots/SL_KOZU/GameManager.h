@@ -57,10 +57,8 @@ private:
     bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
 
     /// The spins left stand on the auto-stop button, and a win holds the next spin back longer.
-    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager, Ack::CountedAutoSpins> {
         using AutoSpinsOf::AutoSpinsOf;
-        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
-        void ShowActive(bool active) override;
         float Delay() const override {
             return manager.hasResult && manager.result.payload.currentWinning > 0 ? 2.5f : 1;
         }
@@ -102,7 +100,6 @@ private:
     SpinHooks hooks;
     RoutineHandle winAnim, symbolAnim;
     Tween normalWinTween;
-    Ack::AutoSpinsLeft autoSpinsLeft{hud};
     bool autoSpinShouldContinue = false;
 
     /// The paytable follows the bet.

@@ -30,8 +30,7 @@ void BuildScene(Node& root) {
                                      {"spinstop", "stops", false, 0.7f},
                                      {"smallwin", "wins"},
                                      {"bigwin", "wins", false, 1, 1.2f},
-                                     {"bytheorder", "winning"},
-                                     {"blade", "blade", false, 0.8f}},
+                                     {"bytheorder", "winning"}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
                // Sound and music are switched in the settings popup.

@@ -175,7 +175,6 @@ export default {
       bigwin: "big-win",
       megawin: "fanfare",
       bytheorder: "reveal",
-      blade: "whoosh",
     }),
     bg: art.music(),
     fp: art.music({ variation: 1, lively: true }),

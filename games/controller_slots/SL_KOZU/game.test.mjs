@@ -376,6 +376,21 @@ test("a skipped win popup's close still comes 3 s after it opened, and closes th
   await game.checkBalance();
 });
 
+test("a spin, its wins and Corvin's free spins are heard in the slot's own clips alone: his blade cuts in silence", async (t) => {
+  const game = await open(t, "SL_KOZU");
+  for (const outcome of ["line win", "big win", "corvin spins"]) await game.play(outcome);
+  const own = ["bg", "fp", "bonus", "button", "spin", "spinstop", "smallwin", "bigwin", "megawin", "bytheorder"];
+  const heard = [...new Set(game.sounds.map(({ clip }) => clip))];
+  assert.deepEqual(
+    heard.filter((clip) => !own.includes(clip)),
+    [],
+  );
+  assert.ok(
+    ["spinstop", "smallwin", "bonus", "bytheorder"].every((clip) => heard.includes(clip)),
+    heard.join(", "),
+  );
+});
+
 test("Corvin's free spins open with the overlay, the popup and the blade, and play every spin for free", async (t) => {
   const game = await open(t, "SL_KOZU");
   await spin(game, "corvin spins");

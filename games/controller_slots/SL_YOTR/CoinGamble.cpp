@@ -54,9 +54,9 @@ GamblePanel GamblePanel::Build(Node& layer, Node& board) {
 void GameManager::BindGamble() {
     // Max bet writes the bet's texts alone: the paytable and the list of bets keep the bet before.
     SetButton(*gamble.Maxbet_button, [this] { bets->Select(int(init.gameData.bets.size()) - 1, false); });
+    // A choice from the list is silent, as a list is no button; it writes only the line bet: the total bet's readout
+    // and the paytable stay as they were.
     gamble.betPerLineDropDown->onValueChanged.Add(this, [this](int index) {
-        audio->Play("button");
-        // The list writes only the line bet: the total bet's readout and the paytable stay as they were.
         bets->Take(index);
         hud.LineBet_Text->SetText(bets->Format(bets->LineBet()));
         autoSpins->ShowChoice();

@@ -133,12 +133,9 @@ Routine GameManager::OnSpinEnd() {
 
     if (state->isFreeSpin) {
         co_await Wait(1);
-        std::vector<RoutineHandle> splashes;
         for (const BloodSplash& splash : freeSpin.substitutions.bloodSplash)
             if (const std::optional<Cell> cell = RowFirst(splash.index))
-                if (SlotIconView* view = slotManager->ViewAt(*cell))
-                    splashes.push_back(StartRoutine(view->BloodAndWild(state->turboMode)));
-        if (!splashes.empty()) audio->Play("splash");
+                if (SlotIconView* view = slotManager->ViewAt(*cell)) StartRoutine(view->BloodAndWild(state->turboMode));
         co_await Wait(state->turboMode ? 0.7 : 1);
     }
 
@@ -285,7 +282,6 @@ Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
         if (const std::optional<Cell> cell = RowFirst(text))
             if (SlotIconView* view = slotManager->ViewAt(*cell)) named.emplace_back(*view);
     for (const Ref<SlotIconView>& view : named) view->Shake();
-    audio->Play("shake");
     co_await Wait(1);
     for (const Ref<SlotIconView>& view : named) {
         view->Blast();
@@ -303,11 +299,6 @@ Routine GameManager::InitiateFreeSpin(std::vector<std::string> flat) {
 void GameManager::AutoSpins::Stop() {
     manager.autoSpinSuspended = false;
     Controller::AutoSpins::Stop();
-}
-
-void GameManager::AutoSpins::ShowActive(bool active) {
-    Controller::AutoSpins::ShowActive(active);
-    if (!active) manager.autoSpinsLeft.Clear();
 }
 
 } // namespace Platform::Games::SL_YOTR

@@ -47,11 +47,9 @@ private:
     void Update() override;
 
     /// The spins left stand on the auto-stop button, and the pause between them is half as long in turbo.
-    struct AutoSpins : Controller::AutoSpinsOf<GameManager> {
+    struct AutoSpins : Controller::AutoSpinsOf<GameManager, Ack::CountedAutoSpins> {
         using AutoSpinsOf::AutoSpinsOf;
-        void ShowSpinsLeft(int remaining) override { manager.autoSpinsLeft.Show(remaining); }
         float Delay() const override { return manager.state->turboMode ? 0.5f : 1; }
-        void ShowActive(bool active) override;
         /// Also during free spins, so that auto spin does not take up again after them.
         void Stop() override;
     };
@@ -91,7 +89,6 @@ private:
     int freeSpinCount = 0;
     /// Auto spin waits through a series of free spins, with the spins that it has left.
     bool autoSpinSuspended = false;
-    Ack::AutoSpinsLeft autoSpinsLeft{hud};
     RoutineHandle iterativeRoutine;
 
     std::string gambleOption = "ALL";

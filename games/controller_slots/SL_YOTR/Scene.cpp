@@ -30,7 +30,10 @@ void BuildScene(Node& root) {
                                      {"gamblespin", "spin", true, 0.7f},
                                      {"glow", "glow", true, 0.8f},
                                      {"win", "wins", false, 1, 1.5f},
-                                     {"gamblewin", "wins"}},
+                                     {"gamblewin", "wins"},
+                                     // The spin's click and every other button's are one source: a click cuts the last.
+                                     {"spin", "clicks"},
+                                     {"button", "clicks"}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
                .interface = {.hud = {.labelsSoundButton = true}, .lossHidesReconnection = true},

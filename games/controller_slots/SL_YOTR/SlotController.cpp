@@ -23,10 +23,13 @@ Anticipation CalculateDelay(const Matrix& matrix) {
 
 SlotController& SlotController::Build(const Cabinet& cabinet) {
     Node& board = cabinet.board->AddChild("Reels", {.at = {0, 10}});
-    SlotController& reels = board.Add<SlotController>(
-        *cabinet.state, *cabinet.audio,
-        Controller::ReelOptions{
-            .startSound = "", .stagger = 0.25f, .turboStagger = 0.125f, .startStagger = 0.1f, .turboPace = 0.5f});
+    SlotController& reels = board.Add<SlotController>(*cabinet.state, *cabinet.audio,
+                                                      Controller::ReelOptions{.startSound = "",
+                                                                              .landingSound = "",
+                                                                              .stagger = 0.25f,
+                                                                              .turboStagger = 0.125f,
+                                                                              .startStagger = 0.1f,
+                                                                              .turboPace = 0.5f});
     Picture(board, "Frame", {.size = {cell.x * reelCount + 96, cell.y * 3 + 84}, .sprite = "frame"});
     Node& strips = board.AddChild("Strips");
     const StripMotion motion{
@@ -117,8 +120,8 @@ Routine SlotController::StopSpin() {
         strips[reel]->StopTweening(restY, state->immediateStop ? 0.0f
                                           : state->turboMode   ? turboLandingSeconds
                                                                : landingSeconds);
+        // A reel lands without a sound of its own: the glow of a held reel ends with it.
         audio->Stop("glow");
-        audio->Play(options.landingSound);
         if (!state->immediateStop) co_await Wait(state->turboMode ? options.turboStagger : options.stagger);
     }
     if (state->immediateStop) co_await Wait(0.25);

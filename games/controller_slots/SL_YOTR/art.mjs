@@ -214,12 +214,9 @@ export default {
     ...keyed({
       button: "click",
       spin: "select",
-      reelstop: "stop",
       glow: "tension",
       win: "win",
       gamblewin: "coins",
-      splash: "reveal",
-      shake: "whoosh",
     }),
     reelspin: art.sound("spin-loop", { duration: 2 }),
     gamblespin: art.sound("roll", { duration: 1.5 }),

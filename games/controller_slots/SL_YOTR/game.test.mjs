@@ -22,6 +22,34 @@ import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
+/**
+ * Steps frame by frame until every reel has turned and come to rest, and tells for each when its landing began (the
+ * last frame in which its strip stood at the top of its fall: its loop starts there too, but goes on past the rest)
+ * and when it came to rest. `each` runs at every frame.
+ */
+async function landings(game, { each = async () => {}, within = 20 } = {}) {
+  const top = 500;
+  const reels = [0, 1, 2, 3, 4].map(() => ({ moved: false, fell: undefined, rested: undefined }));
+  await game.until(
+    async () => {
+      await each();
+      const heights = await Promise.all(
+        reels.map(async (_, reel) => (await game.node(`Reels/Strips/Reel${reel}/Strip`)).position.y),
+      );
+      heights.forEach((height, reel) => {
+        const watched = reels[reel];
+        if (Math.abs(height - top) < 0.01) watched.fell = game.time;
+        if (Math.abs(height) > 0.01) [watched.moved, watched.rested] = [true, undefined];
+        else watched.rested ??= game.time;
+      });
+      // A strip that loops passes its rest within a frame; one that has landed stays there.
+      return reels.every(({ moved, rested }) => moved && rested !== undefined && game.time - rested >= 0.1);
+    },
+    { within, every: 0 },
+  );
+  return reels.map(({ fell, rested }) => ({ fell, rested }));
+}
+const fallsOf = (reels) => reels.map(({ fell }) => fell);
 const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
 /** Steps until every request sent has its answer heard. */
@@ -137,6 +165,7 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
   await game.until(() => played(game, "reelspin").length > 0, { within: 2, every: 0 });
   near(played(game, "reelspin")[0] - tapped, 0.5, 0.04);
   assert.equal(await state(game), "", "the state clears once every reel runs");
+  const stops = fallsOf(await landings(game));
   await game.rest();
   assert.ok(
     logged(
@@ -144,7 +173,6 @@ test("a spin sends all six keys, counts the stake down, and lands the reels a qu
       '{"type":"SPIN","payload":{"betIndex":2,"Event":"","lastWinning":0,"index":0,"selectedSide":"","gambleOption":""}}',
     ),
   );
-  const stops = played(game, "reelstop").slice(-5);
   nearEach(
     stops.slice(1).map((time, index) => time - stops[index]),
     [0.25, 0.25, 0.25, 0.25],
@@ -347,12 +375,37 @@ test("three half-stake losses collect by themselves", async (t) => {
   await game.checkBalance();
 });
 
+test("a spin, its teases, wins and free spins and a gamble are heard in the slot's own clips alone", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  for (const outcome of ["vampire tease", "line win", "free spins"]) await game.play(outcome);
+  await game.play("line win");
+  await game.tap("Double");
+  await game.untilTappable("Gamble/Card/Head");
+  await game.tap("Gamble/Card/Head");
+  await game.rest();
+  const own = ["bg", "fp", "button", "spin", "reelspin", "glow", "win", "gamblespin", "gamblewin"];
+  const heard = [...new Set(game.sounds.map(({ clip }) => clip))];
+  assert.deepEqual(
+    heard.filter((clip) => !own.includes(clip)),
+    [],
+    "no reel stops, splashes or shakes",
+  );
+  assert.ok(
+    ["reelspin", "glow", "win", "fp"].every((clip) => heard.includes(clip)),
+    heard.join(", "),
+  );
+});
+
 test("free spins: the pairs are marked and kept, the spins cost nothing, and a retrigger shows what it adds", async (t) => {
   const game = await open(t, "SL_YOTR");
   await spin(game, "free spins");
+  const shaken = async () =>
+    (await game.nodes("Strips/Icon")).some(({ position }) => Math.hypot(position.x, position.y) > 0.5);
+  await game.until(shaken, { within: 10, every: 0 });
+  const shook = game.time;
   await game.untilVisible("FreeSpinPopup");
   // The pair shakes for a second, bursts, and is marked a second before the count shows.
-  near(game.time - played(game, "shake")[0], 1 + 0.15 + 1, 0.08);
+  near(game.time - shook, 1 + 0.15 + 1, 0.08);
   assert.equal(await game.text("FreeSpinPopup/Count"), "8");
   // The count stands in the light, over the backdrop that dims the rest.
   const [{ children: popups }] = await game.tree("Popups");
@@ -510,7 +563,7 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
   assert.deepEqual(await toggles(), ["toggle-off", "toggle-on"], "and its toggle says so");
   await game.tap("SettingsPopup/Close");
   assert.ok(
-    game.sounds.some(({ clip }) => clip === "reelstop"),
+    game.sounds.some(({ clip }) => clip === "reelspin"),
     "and the other sounds play",
   );
 });
@@ -577,11 +630,11 @@ test("in turbo a win shows all its lines at once, and the anticipation waits hal
     "no line-by-line display",
   );
 
-  const before = played(game, "reelstop").length;
   await spin(game, "vampire tease");
-  await game.untilVisible("RedBorder");
+  let held = false;
+  const stops = fallsOf(await landings(game, { each: async () => (held ||= await game.visible("RedBorder")) }));
+  assert.ok(held);
   await game.rest();
-  const stops = played(game, "reelstop").slice(before);
   near(stops[2] - stops[1], 0.125 + 0.5, 0.06);
   near(stops[3] - stops[2], 0.125, 0.05);
 });
@@ -592,13 +645,13 @@ test("a vampire on the second reel holds the third for a second in red, a human 
     ["vampire tease", "RedBorder", 2],
     ["human tease", "BlueBorder", 4],
   ]) {
-    const before = played(game, "reelstop").length;
     await spin(game, outcome);
-    await game.untilVisible(border);
+    let lit = false;
+    const stops = fallsOf(await landings(game, { each: async () => (lit ||= await game.visible(border)) }));
+    assert.ok(lit);
     assert.ok(played(game, "glow").length > 0);
     await game.rest();
     assert.equal(await game.visible(border), false, "the border goes when the reels rest");
-    const stops = played(game, "reelstop").slice(before);
     near(stops[held] - stops[held - 1], 1.25, 0.06);
   }
 });
@@ -752,18 +805,30 @@ test("free spins tell how many are left, show no stop button and tease with no b
   assert.equal(stop, false);
 });
 
+test("the buttons' clicks share one source: the stop pressed while the spin's click sounds cuts it", async (t) => {
+  const game = await open(t, "SL_YOTR");
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.frames(3);
+  const clicks = async () =>
+    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
+  assert.deepEqual(await clicks(), ["spin"]);
+  await game.tap("Stop");
+  await game.frames(1);
+  assert.deepEqual(await clicks(), ["button"]);
+  await game.rest();
+});
+
 test("the stop button lands every reel at once", async (t) => {
   const game = await open(t, "SL_YOTR");
   await spin(game, "vampire tease");
   await game.step(0.15);
   await game.tap("Stop");
-  const before = played(game, "reelstop").length;
+  const rests = (await landings(game)).map(({ rested }) => rested);
   await game.rest();
-  const landings = played(game, "reelstop").slice(before);
-  assert.equal(landings.length, 5);
   assert.ok(
-    landings.every((time) => time - landings[0] < 0.02),
-    `${landings}`,
+    rests.every((time) => time - rests[0] < 0.02),
+    `${rests}`,
   );
   assert.equal(played(game, "glow").length, 0, "nor does the vampire hold the third");
 });
@@ -827,7 +892,6 @@ test("a vampire, a bat and a human glow as they land", async (t) => {
 
 test("a vampire and a human in one row hold the third reel in red, and the fifth not at all", async (t) => {
   const game = await open(t, "SL_YOTR");
-  const before = played(game, "reelstop").length;
   game.server.force({
     grid: [
       [0, 5, 10, 1, 6],
@@ -836,14 +900,16 @@ test("a vampire and a human in one row hold the third reel in red, and the fifth
     ],
   });
   await game.tap("Spin");
-  await game.untilVisible("RedBorder");
-  let blue = false;
-  while (played(game, "reelstop").length < before + 5) {
-    blue ||= await game.visible("BlueBorder");
-    await game.step(0.05);
-  }
-  assert.equal(blue, false);
-  const stops = played(game, "reelstop").slice(before);
+  let [red, blue] = [false, false];
+  const stops = fallsOf(
+    await landings(game, {
+      each: async () => {
+        red ||= await game.visible("RedBorder");
+        blue ||= await game.visible("BlueBorder");
+      },
+    }),
+  );
+  assert.deepEqual([red, blue], [true, false]);
   near(stops[4] - stops[3], 0.25, 0.05);
   await game.rest();
 });
@@ -879,27 +945,21 @@ test("a line shown under the pointer goes with the pointer, and the winning line
 
 test("a reel lands in a quarter second, in an eighth in turbo, and drops in place at the stop button", async (t) => {
   const game = await open(t, "SL_YOTR");
-  const heightOf = async (reel) => (await game.node(`Reels/Strips/Reel${reel}/Strip`)).position.y;
   for (const [turbo, landing] of [
     [false, 0.25],
     [true, 0.125],
   ]) {
     if (turbo) await game.tap("TurboOff");
-    const before = played(game, "reelstop").length;
     await spin(game, "loss");
-    await game.until(() => played(game, "reelstop").length > before, { every: 0 });
-    assert.ok((await heightOf(0)) > 1, "it falls into place");
-    near(await game.timeUntil(async () => Math.abs(await heightOf(0)) < 0.5), landing, 0.04);
+    for (const { fell, rested } of await landings(game)) near(rested - fell, landing, 0.04);
     await game.rest();
   }
   await game.tap("TurboOn");
   await spin(game, "loss");
   await game.step(0.15);
   await game.tap("Stop");
-  const before = played(game, "reelstop").length;
-  await game.until(() => played(game, "reelstop").length > before, { every: 0 });
-  await game.frames(2);
-  for (let reel = 0; reel < 5; reel++) assert.ok(Math.abs(await heightOf(reel)) < 0.5, `reel ${reel} rests`);
+  for (const [reel, { fell, rested }] of (await landings(game)).entries())
+    assert.ok(rested - fell < 0.02, `reel ${reel} drops in place`);
   await game.rest();
 });
 
@@ -1100,6 +1160,21 @@ describe("the bet's ends", () => {
     await game.play("loss");
     assert.equal(game.server.requests.at(-1).payload.betIndex, 0);
   });
+
+  test("a bet step, max bet and the bet list: each press of a bet button is one click, a choice from the list none", async (t) => {
+    const game = await open(t, "SL_YOTR");
+    const clicks = async (act) => {
+      const before = played(game, "button").length;
+      await act();
+      await game.step(0.5);
+      return played(game, "button").length - before;
+    };
+    for (const button of ["BetPlus", "BetMinus", "MaxBet"])
+      assert.equal(await clicks(() => game.tap(button)), 1, button);
+    assert.equal(await clicks(() => game.tap("BetList")), 0, "the list's opening");
+    assert.equal(await clicks(() => game.tap("DropdownList/Option2")), 0, "the list's choice");
+    assert.equal(await game.text("LineBet/Value"), "0.25");
+  });
 });
 
 describe("the first layout", () => {
@@ -1130,11 +1205,10 @@ describe("the balance and the win's timing", () => {
 
   test("a win bursts for 0.7 s once the reels rest, and then its popup opens", async (t) => {
     const game = await open(t, "SL_YOTR");
-    const before = played(game, "reelstop").length;
     await spin(game, "line win");
+    const { rested } = (await landings(game)).at(-1);
     await game.untilVisible("WinPopup", { within: 20, every: 0 });
-    // The last reel lands in 0.25 s.
-    near(game.time - played(game, "reelstop").slice(before).at(-1), 0.25 + 0.6 + 0.1, 0.05);
+    near(game.time - rested, 0.6 + 0.1, 0.05);
     await game.rest();
   });
 });

@@ -369,3 +369,120 @@ describe("details of the window and the sound", () => {
     assert.deepEqual(turns, [-90, 0, -90]);
   });
 });
+
+describe("the dial's finer points", () => {
+  test("the slider's low end gives blue 0.01% at 9500.00 and purple 94.99% at 1.00", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough(...Array(6).fill("Split/Minus"));
+    assert.deepEqual(await sides(game), ["0.01%", "94.99%", "9500.00", "1.00"]);
+    await game.tapThrough(...Array(11).fill("Split/Plus"));
+    assert.deepEqual(await sides(game), ["94.99%", "0.01%", "1.00", "9500.00"], "a press past the top stays there");
+  });
+
+  test("the stake steps round from its last to its first", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const first = await game.text("Stake/Value");
+    await game.tap("Stake/Minus");
+    const last = await game.text("Stake/Value");
+    assert.notEqual(first, last);
+    await game.tap("Stake/Plus");
+    assert.equal(await game.text("Stake/Value"), first);
+  });
+
+  test("the marker between the sides turns by -360 degrees times the slider, and blue fills as far", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tap("Split/Minus");
+    near((await game.node("Dial/Deadzone")).rotation, -144, 0.5);
+    assert.equal((await game.node("Dial/Blue")).fill, 0.4);
+  });
+
+  test("the hint to bet goes with the first bet, and the number under the pointer stays", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    assert.ok(await game.visible("Dial/Hint"));
+    await game.tap("BlueSide/Bet");
+    await game.step(0.1);
+    assert.ok(!(await game.visible("Dial/Hint")));
+    await game.rest();
+    assert.ok(!(await game.visible("Dial/Hint")), "gone after the first bet");
+    assert.ok(await game.visible("Dial/Number"));
+  });
+
+  test("choosing a count leaves its popup open", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.tapThrough("Rounds", "Count10");
+    assert.ok(await game.visible("SelectRounds"), "choosing a count leaves the popup open");
+  });
+
+  test("the auto switch trades the sides' bet buttons for their auto buttons and back", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const shown = async () => [await game.visible("BlueSide/Bet"), await game.visible("BlueSide/AutoBet")];
+    assert.deepEqual(await shown(), [true, false]);
+    await game.tap("AutoSwitch");
+    assert.deepEqual(await shown(), [false, true]);
+    await game.tap("AutoSwitch");
+    assert.deepEqual(await shown(), [true, false]);
+  });
+
+  test("music switched off stays off through a lost focus", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    const music = async () => (await game.playing()).filter(({ clip }) => clip === "music").map(({ volume }) => volume);
+    await openSettings(game);
+    await game.tap("Music");
+    await game.step(0.5);
+    assert.deepEqual(await music(), [0]);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.deepEqual(await music(), [0], "still off");
+  });
+
+  test("once the player has said yes to leaving, no keeps nothing back", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"), "the exit is under way");
+    await game.untilLeft();
+  });
+
+  test("the next bet takes the last win's panel away at once", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    game.server.force({ randomValue: 10 });
+    await game.tap("BlueSide/Bet");
+    await game.untilVisible("WinPanel", { within: 8 });
+    await game.rest();
+    game.server.force({ randomValue: 90 });
+    await game.tap("BlueSide/Bet");
+    await game.frames(1);
+    assert.ok(!(await game.visible("WinPanel")));
+    await game.rest();
+    assert.deepEqual([await game.visible("WinPanel"), await game.text("Win/Value")], [false, "0.00"]);
+  });
+
+  test("the sound switch silences the bet, the spin and the win, and leaves the music", async (t) => {
+    const game = await launch(t, "OT_MIRAJ");
+    await openSettings(game);
+    await game.tap("Sound");
+    await game.tap("Settings/Close");
+    await game.step(0.5);
+    const from = game.sounds.length;
+    game.server.force({ randomValue: 10 });
+    await game.tap("BlueSide/Bet");
+    await game.untilVisible("WinPanel", { within: 8 });
+    const heard = game.sounds
+      .slice(from)
+      .filter(({ volume }) => volume > 0)
+      .map(({ clip }) => clip);
+    assert.deepEqual(
+      heard.filter((clip) => clip !== "music"),
+      [],
+    );
+    assert.ok(
+      (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0),
+      "the music plays on",
+    );
+  });
+});

@@ -331,3 +331,122 @@ describe("the messages and the win label", () => {
     await game.checkBalance();
   });
 });
+
+describe("the track's finer points", () => {
+  test("while the answer is out the car sinks 3 below the start line and trembles by a degree", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const rest = (await game.node("Car")).position.y;
+    game.server.fault("SPIN", { delay: 1500, times: 1 });
+    await game.tap("Bet");
+    await game.step(0.3);
+    const turns = new Set();
+    for (let frame = 0; frame < 10; frame++) {
+      turns.add(Math.round((await game.node("Car")).rotation * 100) / 100);
+      await game.frames(1);
+    }
+    near(rest - (await game.node("Car")).position.y, 3, 0.01);
+    // A tilt of 1 degree and back in a thousandth of a second, caught at whatever point each frame finds it.
+    assert.ok(
+      [...turns].every((turn) => Math.abs(turn) <= 1),
+      [...turns].join(),
+    );
+    assert.ok(turns.size > 3, [...turns].join());
+  });
+
+  test("the lowest-stake button goes back to the first stake", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const first = await game.text("Stake/Value");
+    await game.tapThrough("Stake/Plus", "Stake/Plus");
+    assert.notEqual(await game.text("Stake/Value"), first);
+    await game.tap("Min");
+    assert.equal(await game.text("Stake/Value"), first);
+  });
+
+  test("turbo plays its button's frames, and switched off leaves the first of them on it", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const frameOf = async () => (await game.node("Turbo")).frame;
+    const before = await frameOf();
+    await game.tap("Turbo");
+    const seen = new Set();
+    for (let frame = 0; frame < 60; frame++) {
+      seen.add(await frameOf());
+      await game.frames(1);
+    }
+    await game.tap("Turbo");
+    await game.frames(1);
+    assert.equal(before, -1, "at rest the button shows its own picture");
+    assert.deepEqual(
+      [...seen].sort((a, b) => a - b),
+      [...Array(12).keys()],
+    );
+    assert.equal(await frameOf(), 0, "switched off it shows the animation's first frame");
+  });
+
+  test("a round sounds the bet, the count and the car, in that order", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const from = game.sounds.length;
+    await game.tap("Bet");
+    await game.rest();
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["bet", "numberchange", "car"],
+    );
+  });
+
+  test("another device's notice leaves the link and its pings running", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    await anotherDevice(game);
+    await game.frames(2);
+    assert.ok(await game.visible("AnotherDevicePopup"));
+    const pings = game.server.received("ping").length;
+    await game.step(4.1);
+    assert.ok(game.server.received("ping").length >= pings + 2, "the pings go on");
+  });
+
+  test("the socket's state and an internal error are logged, an alert is not", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.push("socketState", true);
+    game.server.push("internalError", "Slow database");
+    game.server.push("alert", "Maintenance");
+    await game.frames(3);
+    const lines = game.log.map(({ text }) => text);
+    assert.ok(lines.includes("my state is True"));
+    assert.ok(lines.includes("Received error with data: Slow database"));
+    assert.ok(!lines.some((line) => line.includes("Maintenance")), "an alert is ignored");
+  });
+
+  test("once the player has said yes to leaving, no keeps nothing back", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    await game.tap("QuitPopup/No");
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"), "the exit is under way");
+    await game.untilLeft();
+  });
+
+  test("an upright size turns the track a quarter, three numbers change nothing, and a wide size turns it back", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.5);
+    const upright = await turn();
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340,1");
+    await game.step(0.5);
+    const kept = await turn();
+    await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+    await game.step(0.5);
+    assert.deepEqual([upright, kept, await turn()], [-90, -90, 0]);
+  });
+
+  test("the car settles for 0.3 s after the count, and its sound starts the drive", async (t) => {
+    const game = await launch(t, "OT_ZENTI");
+    game.server.force({ crashPoint: 1.5 });
+    await game.tap("Bet");
+    await game.until(async () => (await colorOf(game)) !== "#ffffffff", { within: 10, every: 0 });
+    const ended = game.time;
+    await game.until(() => game.sounds.some(({ clip }) => clip === "car"), { within: 2, every: 0 });
+    near(game.time - ended, 0.3, 0.05);
+  });
+});

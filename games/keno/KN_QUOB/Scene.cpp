@@ -98,6 +98,10 @@ void BuildScene(Node& root) {
     log.exitDisconnect = "Disconnect during intentional exit — popup suppressed";
     const Keno::Table table = Keno::BuildTable(root, {.auth = {{"gameId", "KN-QUOB"}}, .log = log},
                                                Keno::KenoCues(/*switchesLiftMute=*/false));
+    // A confirmed quit takes its popup away as the game leaves.
+    GamePopups& popups = *table.popups;
+    (*popups.QuitPopup_Object)["Yes"].Require<Button>().onClick.Add(
+        &popups, [&popups] { popups.ClosePopup(*popups.QuitPopup_Object); });
     // The sweets stand at the backdrop's edges.
     EdgeScenery::OnStage(*table.play->Parent());
     Keno::KenoView view;

@@ -368,3 +368,164 @@ describe("the draw's sounds and its close", () => {
     assert.deepEqual([(await game.nodes("HitMarker")).length, lastPicks(game)], [0, [5, 6]]);
   });
 });
+
+describe("the board's finer points", () => {
+  test("Random with nothing picked picks nothing, and with four picks four others", async (t) => {
+    const game = await start(t);
+    await game.tap("Random");
+    assert.deepEqual(await showing(game, "picked"), [], "with no picks, Random picks none");
+    await pick(game, 1, 2, 3, 4);
+    await game.tap("Random");
+    const picked = await showing(game, "picked");
+    assert.equal(picked.length, 4);
+    assert.notDeepEqual(picked, [1, 2, 3, 4]);
+  });
+
+  test("one pick leaves Play, Random and Auto off with the hint to pick more; a second turns them on", async (t) => {
+    const game = await start(t);
+    assert.ok(await game.visible("SelectionHint"));
+    await pick(game, 5);
+    const controls = async () => [
+      await game.tappable("Play"),
+      await game.tappable("Random"),
+      await game.tappable("AutoPlay"),
+      await game.visible("SelectionHint"),
+      await game.visible("PlayGlow"),
+    ];
+    assert.deepEqual(await controls(), [false, false, false, true, false]);
+    await pick(game, 6);
+    assert.deepEqual(await controls(), [true, true, true, false, true]);
+    await pick(game, 6);
+    assert.deepEqual(await controls(), [false, false, false, true, false], "untapping goes back");
+  });
+
+  test("the rules show the description that the init message gives", async (t) => {
+    const game = await launch(t, "KN_QUOB", {
+      before: (server) =>
+        server.fault("game:init", { edit: (init) => (init.uiData = { description: "Pick up to ten gumballs" }) }),
+    });
+    assert.equal((await game.node("Description")).text, "Pick up to ten gumballs");
+  });
+
+  test("reset hides itself and writes no win; a clear then leaves the one-row pay table, the hint and no Play", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42, 17);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.until(() => game.visible("WinPopup"), { within: 10 });
+    await game.tap("WinPopup/Skip");
+    await game.until(() => game.tappable("Reset"), { within: 5 });
+    assert.notEqual(await game.text("Win/Value"), "0.00");
+    await game.tap("Reset");
+    assert.deepEqual([await game.visible("Reset"), await game.text("Win/Value")], [false, "0.00"]);
+    await game.tap("Delete");
+    assert.deepEqual(
+      [
+        await game.text("PayTable/Row0/Hits"),
+        await game.text("PayTable/Row1/Hits"),
+        await game.tappable("Play"),
+        await game.visible("SelectionHint"),
+        await showing(game, "picked"),
+      ],
+      ["1", "", false, true, []],
+    );
+  });
+
+  test("Play sparkles for half a second", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("no hit");
+    await game.tap("Play");
+    assert.ok(await game.visible("Stars"));
+    near(await game.timeUntil(async () => !(await game.visible("Stars"))), 0.5, 0.05);
+  });
+
+  test("the win popup grows over half a second, and its skip closes it and stops the win music at once", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.until(() => game.visible("WinPopup"), { within: 10 });
+    await game.step(0.25);
+    const scale = (await game.node("WinPopup/Prize")).scale.x;
+    assert.ok(scale > 0.2 && scale < 1, `${scale} half way through its growth`);
+    await game.step(0.5);
+    const music = async () => (await game.playing()).filter(({ clip }) => clip === "win").length;
+    assert.equal(await music(), 1);
+    await game.tap("WinPopup/Skip");
+    await game.frames(1);
+    assert.deepEqual([await game.visible("WinPopup"), await music()], [false, 0]);
+  });
+
+  test("the server's ExitUser leaves for the lobby half a second on", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.4);
+    assert.ok(await game.isInGame(), "half a second before the lobby's return begins");
+    await game.untilLeft();
+  });
+
+  test("a hit's marker pulses between its size and 1.2 times it", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.until(() => game.visible("HitMarker"), { within: 10 });
+    const scales = [];
+    for (let frame = 0; frame < 130; frame++) {
+      scales.push((await game.node("HitMarker")).scale.x);
+      await game.frames(1);
+    }
+    near(Math.max(...scales), 1.2, 0.02);
+    near(Math.min(...scales), 1, 0.02);
+  });
+
+  test("the title plays a frame each 0.1 s, its first twice as long, and starts again after its last", async (t) => {
+    const game = await start(t);
+    await pick(game, 3, 42);
+    game.server.force("all hits");
+    await game.tap("Play");
+    await game.until(async () => (await game.node("Title")).frame >= 0, { within: 10, every: 0 });
+    const changes = [];
+    let last = (await game.node("Title")).frame;
+    const from = game.time;
+    for (let frame = 0; frame < 90; frame++) {
+      await game.frames(1);
+      const now = (await game.node("Title")).frame;
+      if (now !== last) changes.push([Math.round((game.time - from) * 100) / 100, now]);
+      last = now;
+    }
+    // Twelve frames at a 24th of a second, five times as fast: 0.1 s each, the first shown twice as long.
+    assert.deepEqual(changes.slice(0, 3), [
+      [0.2, 1],
+      [0.3, 2],
+      [0.4, 3],
+    ]);
+    assert.deepEqual(changes[11], [1.3, 0], "it starts again after the twelfth");
+  });
+
+  test("the maximum-picks popup's button closes it at once with the button sound, the board as it was", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11);
+    assert.ok(await game.visible("MaxPopup"));
+    assert.deepEqual(await showing(game, "picked"), [1, 2, 3, 4, 5, 6, 7, 8, 9, 10]);
+    const heard = game.sounds.length;
+    await game.tap("MaxPopup/Ok");
+    await game.frames(1);
+    assert.ok(!(await game.visible("MaxPopup")));
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["button"],
+    );
+  });
+
+  test("a confirmed quit closes its popup as the game leaves", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes");
+    await game.tap("QuitPopup/Yes");
+    await game.frames(2);
+    assert.ok(!(await game.visible("QuitPopup")));
+    await game.untilLeft();
+  });
+});

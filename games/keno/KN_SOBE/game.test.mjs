@@ -320,3 +320,156 @@ describe("the auto-bet run", () => {
     }
   });
 });
+
+describe("the grid's finer points", () => {
+  test("the minus button stops at one mine", async (t) => {
+    const game = await start(t);
+    for (let presses = 0; presses < 3; presses++) await game.tap("MineMinus");
+    assert.equal(await game.text("Bombs"), "1");
+    await game.tap("MinePlus");
+    assert.equal(await game.text("Bombs"), "2");
+  });
+
+  test("a tab pressed during a round changes nothing", async (t) => {
+    const game = await start(t);
+    await game.tap("Start");
+    await game.step(0.2);
+    await game.tap("Tabs/Auto");
+    await game.step(0.2);
+    assert.deepEqual([await game.text("Start"), await game.visible("StopOnProfit")], ["CASH OUT  0.00", false]);
+  });
+
+  test("at the most marks a refused one still sounds and its toast rises to 10; unmarking one lets another in", async (t) => {
+    const game = await start(t);
+    for (let presses = 0; presses < 22; presses++) await game.tap("MinePlus");
+    assert.equal(await game.text("Bombs"), "23");
+    await game.tapThrough("Tabs/Auto", "Cell1", "Cell2");
+    const heard = game.sounds.length;
+    await game.tap("Cell3");
+    assert.equal(await game.text("Toast"), "Can not select more than number of Diamonds");
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["b2"],
+      "a refused mark still sounds",
+    );
+    // It rises to a height of 10 in 3 s, and fades in its last second.
+    await game.step(2.9);
+    near((await game.node("Toast")).position.y, 10);
+    await game.tapThrough("Cell2", "Cell3");
+    const marked = [];
+    for (const cell of [1, 2, 3]) marked.push(await game.visible(`Cell${cell}/Border`));
+    assert.deepEqual(marked, [true, false, true]);
+  });
+
+  test("an auto start with nothing marked only sounds", async (t) => {
+    const game = await start(t);
+    await game.tap("Tabs/Auto");
+    const heard = game.sounds.length;
+    await game.tap("Start");
+    await game.step(0.5);
+    assert.deepEqual(game.server.requests, []);
+    assert.deepEqual(
+      game.sounds.slice(heard).map(({ clip }) => clip),
+      ["start"],
+    );
+    assert.equal(await game.text("Start"), "Start AutoBet");
+  });
+
+  test("outside a manual round the grid takes no tap", async (t) => {
+    const game = await start(t);
+    await assert.rejects(game.tap("Cell7"), /covered|not/i);
+    assert.deepEqual(game.server.requests, []);
+  });
+
+  test("a picked cell pulses to 1.1 while its answer is out, and its face shows as the cover's 0.3 s shrink ends", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tapThrough("Start", "Cell7");
+    const scales = [];
+    for (let frame = 0; frame < 50; frame++) {
+      scales.push((await game.node("Cell7/Cover")).scale.x);
+      await game.frames(1);
+    }
+    near(Math.max(...scales), 1.1);
+    const answered = await game.timeUntil(() => game.visible("Cell7/Face"), { within: 2 });
+    // 1 s for the answer, from 50 frames in, and the cover's 0.3 s shrink.
+    near(answered, 1 - 50 / 60 + 0.3);
+  });
+
+  test("a cell under the pointer swells to 1.07", async (t) => {
+    const game = await start(t);
+    await game.tap("Start");
+    await game.step(0.2);
+    await game.hover("Cell7");
+    await game.step(0.3);
+    near((await game.node("Cell7")).scale.x, 1.07);
+  });
+
+  test("the server's ExitUser leaves for the lobby half a second on", async (t) => {
+    const game = await start(t);
+    game.server.push("result", JSON.stringify({ id: "ExitUser" }));
+    await game.step(0.4);
+    assert.ok(await game.isInGame());
+    await game.untilLeft();
+  });
+
+  test("after the first diamond the prize can be taken while a later pick is out", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tap("Cell8");
+    await game.step(0.3);
+    assert.ok(await game.tappable("Start"), "the prize can be taken while the pick is out");
+  });
+
+  test("a reported upright size turns the game -90 degrees 0.2 s later, a wide one back, and a malformed one not at all", async (t) => {
+    const game = await start(t);
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.1);
+    const early = await turn();
+    await game.step(0.5);
+    const upright = await turn();
+    await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+    await game.step(0.5);
+    const refused = await turn();
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.5);
+    assert.deepEqual([early, upright, refused, await turn()], [0, -90, -90, 0]);
+  });
+
+  test("a manual round sounds its start, each diamond or mine, and a cash-out's start alone", async (t) => {
+    const game = await start(t);
+    const since = (from) =>
+      game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .filter((clip) => clip !== "button");
+    game.server.force("all diamonds");
+    let from = game.sounds.length;
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    await game.tap("Start");
+    await game.rest();
+    assert.deepEqual(since(from), ["start", "diamond", "start"]);
+    game.server.force("mine at once");
+    from = game.sounds.length;
+    await game.tapThrough("Start", "Cell7");
+    await game.rest();
+    assert.deepEqual(since(from), ["start", "bomb"]);
+  });
+
+  test("a manual round locks the settings until its grid resets", async (t) => {
+    const game = await start(t);
+    game.server.force("all diamonds");
+    await game.tapThrough("Start", "Cell7");
+    await game.until(() => game.tappable("Start"), { within: 2 });
+    assert.deepEqual([await game.tappable("MinePlus"), await game.tappable("BetAmount")], [false, false]);
+    await game.tap("Start");
+    await game.rest();
+    assert.deepEqual([await game.tappable("MinePlus"), await game.tappable("BetAmount")], [true, true]);
+  });
+});

@@ -13,7 +13,16 @@ GameManager::GameManager(LineSlot::UIManager& popups, AudioController& audio)
 void GameManager::m_PushObject(Node& panel) {
     std::erase_if(m_ObjectStackOpen, [&panel](const Ref<Node>& open) { return !open || open.Get() == &panel; });
     m_ObjectStackOpen.emplace_back(panel);
-    popups->OpenPopup(panel);
+    if (!IsAward(panel)) return popups->OpenPopup(panel);
+    panel.SetActive(true);
+    popups->RaiseAwards();
+}
+
+bool GameManager::IsAward(const Node& panel) const { return panel.Parent() == &popups->Awards(); }
+
+void GameManager::Hide(Node& panel) {
+    if (IsAward(panel)) return panel.SetActive(false);
+    popups->PutAway({panel});
 }
 
 void GameManager::m_PopObject() {
@@ -21,7 +30,7 @@ void GameManager::m_PopObject() {
         const Ref<Node> top = m_ObjectStackOpen.back();
         m_ObjectStackOpen.pop_back();
         if (!top) continue;
-        popups->ClosePopup(*top);
+        Hide(*top);
         return;
     }
 }
@@ -29,7 +38,7 @@ void GameManager::m_PopObject() {
 void GameManager::m_RemoveObject(Node& panel) {
     if (!IsOpen(panel)) return;
     std::erase_if(m_ObjectStackOpen, [&panel](const Ref<Node>& open) { return !open || open.Get() == &panel; });
-    popups->ClosePopup(panel);
+    Hide(panel);
 }
 
 bool GameManager::IsOpen(const Node& panel) const {
@@ -46,9 +55,9 @@ void GameManager::ExitButton(Button& button) {
 
 void GameManager::Opens(Button& button, Node& panel, std::function<void()> then) {
     button.onClick.Clear();
+    // The popups' own click, as the panel opens, is the button's.
     button.onClick.Add(this, [this, panel = Ref<Node>(panel), then = std::move(then)] {
         m_PushObject(*panel);
-        m_AudioController->Play(Sources::m_Click_Audio);
         if (then) then();
     });
 }

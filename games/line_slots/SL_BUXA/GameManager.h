@@ -6,7 +6,9 @@
 namespace Platform::Games::SL_BUXA {
 
 /// The stack of the panels that the player opens over the popup backdrop (paytable, rules, settings) and of the ring
-/// bonus's start panel. A close button of a panel closes the panel on top; the backdrop goes with the last one.
+/// bonus's start panel. A close button of a panel closes the panel on top; the backdrop goes with the last one. The
+/// panels close in silence, and the start panel, which has a shade of its own, opens in silence too: what opens or
+/// closes one clicks for itself.
 class GameManager : public Component {
 public:
     GameManager(LineSlot::UIManager& popups, AudioController& audio);
@@ -29,6 +31,11 @@ public:
     std::vector<Ref<Label>> m_BonusPayText;
 
 private:
+    /// A panel of the awards' layer, with a shade of its own, rather than a popup over the backdrop.
+    bool IsAward(const Node& panel) const;
+    /// In silence: a popup is put away, a panel of the awards' layer hidden.
+    void Hide(Node& panel);
+
     Ref<LineSlot::UIManager> popups;
     std::vector<Ref<Node>> m_ObjectStackOpen;
 };

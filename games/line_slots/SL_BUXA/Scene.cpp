@@ -60,6 +60,8 @@ CabinetOptions Bar(const std::shared_ptr<Ref<AudioController>>& sound) {
                           Sound::m_Spin_Audio}}},
             // A popup that opens by itself opens over whatever is up and puts nothing away.
             .interface = {.conflicts = PopupConflicts::None,
+                          // The game manager's panels close in silence, put away.
+                          .putAwayClicks = false,
                           .volumeSliders = true,
                           .musicLevel = 0.6f,
                           .musicSlider = [sound](float level) { UpdateMusicVolume(**sound, level); },
@@ -92,10 +94,14 @@ LineSteppers BuildHud(Cabinet& cabinet) {
     return AddLineSteppers(cabinet, lineBetAt, 118);
 }
 
-// The start panel of the ring, which the game manager stacks over the popups' backdrop.
+// The start panel of the ring, which the game manager stacks. It lies with the awards, over a shade of its own, so
+// that it opens and goes in silence: only its button clicks.
 Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) {
-    Node& panel = cabinet.ui->AddPopup("BonusStartPopup", "JUICE RING", {1000, 640});
-    panel["Close"].SetActive(false);
+    const Vec2 size{1000, 640};
+    Node& holder = Group(cabinet.ui->Awards(), "BonusStartPopup");
+    Backdrop(holder, "Shade");
+    Node& panel = Panel(holder, "Card", {.size = size, .blocksInput = true});
+    Title(panel, "Title", {.anchor = Anchor::Top, .at = {0, -26}, .size = {size.x - 300, 84}, .text = "JUICE RING"});
     Picture(panel, "Ring", {.at = {0, 130}, .size = {200, 200}, .sprite = "ring-badge"});
     // What each fruit of the ring pays, in line bets, from the cocktail to the cherry.
     Node& pays = Row(panel, "BonusPays", {.at = {0, -30}, .size = {920, 110}, .spacing = 12});
@@ -120,7 +126,8 @@ Node& BuildBonusStart(Cabinet& cabinet, GameManager& manager, BonusGame& bonus) 
             manager.m_AudioController->Play(Sources::m_Click_Audio);
         });
     manager.m_BonusPayText = labels;
-    return panel;
+    holder.SetActive(false);
+    return holder;
 }
 
 } // namespace

@@ -553,3 +553,137 @@ describe("the stake that the balance and the wins are measured by", () => {
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, { balance: 0.01 }));
 });
+
+test("a scatter's popup comes first and a mega win's 2.3 s after it, counting in three decimals", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => {
+    answer.scatter.amount = 3;
+    answer.payload.winAmount = 40;
+  });
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const first = game.time;
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/scatter");
+  await game.untilHidden("WinPopup", { within: 3 });
+  await game.untilVisible("WinPopup", { within: 3 });
+  near(game.time - first, 2.3, 0.1);
+  assert.equal((await game.node("WinPopup/Card/Tier")).sprite, "tier/mega");
+  await game.step(0.5);
+  const counted = await game.text("WinPopup/Card/Plate/Amount");
+  assert.match(counted, /^\d+\.\d{3}$/);
+  assert.ok(Number(counted) > 0 && Number(counted) < 40, counted);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("auto spin rests 0.5 s after a spin that won nothing and 2 s after a win, with no stop button", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length >= 1, { within: 5 });
+  assert.equal(await game.visible("Stop"), false);
+  const asked = [];
+  for (const outcome of ["loss", "one line", "loss"]) {
+    const sent = spins(game).length;
+    game.server.force(outcome);
+    await game.until(() => spins(game).length > sent, { within: 10 });
+    asked.push(game.time);
+  }
+  // A win's round is as long as a loss's, but for its rest.
+  near(asked[2] - asked[1] - (asked[1] - asked[0]), 1.5, 0.1);
+  await game.tap("AutoSpinStop");
+  await game.rest();
+});
+
+test("the ring holds each spin's win 3 s, and its won popup comes 0.2 s after, with the fanfare over its music", async (t) => {
+  const game = await start(t);
+  shape(game, twoSpinRing);
+  await spin(game, "loss");
+  await game.untilVisible("BonusGame", { within: 10 });
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "5", { within: 3 });
+  const shown = game.time;
+  const stop = await litKind(game);
+  await game.until(async () => (await litKind(game)) !== stop, { within: 5 });
+  near(game.time - shown, 3, 0.08);
+  await game.until(async () => (await game.text(ring("SpinWin"))) === "2.5", { within: 6 });
+  const last = game.time;
+  const before = game.sounds.length;
+  await game.untilVisible("BonusWonPopup", { within: 5 });
+  near(game.time - last, 3.2, 0.08);
+  assert.deepEqual(game.sounds.slice(before).filter(({ clip }) => clip === "fanfare").length, 1);
+  const playing = async () => (await game.playing()).map(({ clip }) => clip);
+  assert.ok((await playing()).includes("bonus-music"));
+  await game.untilHidden("BonusWonPopup", { within: 3 });
+  await game.frames(1);
+  const after = await playing();
+  assert.ok(after.includes("music") && !after.includes("bonus-music"), after.join());
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("the host's focus message alone closes the link after 60 s away, and a return at 59 s keeps it", async (t) => {
+  const game = await start(t);
+  // The window's own focus is not the host's message.
+  await game.focus(false);
+  await game.step(61);
+  await game.focus(true);
+  await game.step(1);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  const away = (hidden) => game.member("UIManager", "OnFocusChanged", hidden ? "0" : "1");
+  await away(true);
+  await game.step(59.2);
+  await away(false);
+  await game.step(2);
+  assert.equal(await game.visible("DisconnectPopup"), false);
+  await away(true);
+  const from = game.log.length;
+  near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 65 }), 60.5, 0.6);
+  assert.ok(game.log.slice(from).some(({ text }) => text === "[SOCKET] Background timeout — closing connection"));
+});
+
+test("a panel of the menu clicks once as it opens and once as it closes; the ring's start panel opens and goes by its time in silence", async (t) => {
+  const game = await start(t);
+  const clicks = async (what) => {
+    const from = game.sounds.length;
+    await what();
+    await game.frames(2);
+    return game.sounds.slice(from).filter(({ clip }) => clip === "click").length;
+  };
+  await game.tap("MenuOpen");
+  await game.step(0.5);
+  const heard = [];
+  for (const [item, panel] of [
+    ["Rules", "RulesPopup"],
+    ["Paytable", "PaytablePopup"],
+    ["Settings", "SettingsPopup"],
+  ])
+    heard.push([item, await clicks(() => game.tap(`Menu/${item}`)), await clicks(() => game.tap(`${panel}/Close`))]);
+  assert.deepEqual(heard, [
+    ["Rules", 1, 1],
+    ["Paytable", 1, 1],
+    ["Settings", 1, 1],
+  ]);
+  // The paytable is put away in silence; the quit popup opens with its click.
+  await game.tap("Menu/Paytable");
+  assert.equal(await clicks(() => game.back()), 1);
+  await game.step(0.5);
+  await game.back();
+  await game.tap("MenuClose");
+  await game.rest();
+  for (const [how, press, expected] of [
+    ["by its time", () => game.step(1.9), 0],
+    ["by its button", () => game.tap("m_Start_Bonus_Button"), 1],
+  ]) {
+    shape(game, twoSpinRing);
+    await spin(game, "loss");
+    assert.equal(await clicks(() => game.untilVisible("BonusStartPopup", { within: 10 })), 0, "the start panel opens");
+    await game.step(0.2);
+    const started = async () => {
+      await press();
+      await game.untilHidden("BonusStartPopup", { within: 1 });
+    };
+    assert.equal(await clicks(started), expected, how);
+    await game.rest();
+  }
+  await game.checkBalance();
+});

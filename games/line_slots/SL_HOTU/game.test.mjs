@@ -21,7 +21,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines, lowBalanceOverPanels } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
-import { assert, launch, test } from "../../../tests/support/game.mjs";
+import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
 const start = (t) => launch(t, "SL_HOTU", { before: (server) => (server.balance = 989.5) });
@@ -534,5 +534,68 @@ describe("messages between rounds, a second award and the wheel's shortest turn"
     await game.untilVisible("WheelWin", { within: 10 });
     assert.equal((await sliceAtPointer(game, 8)).slice, slice);
     await game.rest({ within: 20 });
+  });
+});
+
+describe("the reels, the wheel and the window, at their own pace", () => {
+  test("the reels land five frames after the answer and 0.2 s apart, the axes already alive as the first lands", async (t) => {
+    const game = await start(t);
+    const axes = [];
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) =>
+        answer.matrix.forEach((row, r) =>
+          row.forEach((id, reel) => id === "11" && axes.push(`Window/Reel${reel}/Cell${r}/Symbol`)),
+        ),
+    });
+    await spin(game, "scatter");
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked);
+    const landed = async (reel) => Math.abs((await game.node(`Window/Reel${reel}`)).position.y) < 400;
+    near(await game.timeUntil(() => landed(0)), 5 / 60, 0.02);
+    for (const axe of axes) assert.ok((await game.node(axe)).frame >= 0, `${axe} plays before its reel lands`);
+    near(await game.timeUntil(() => landed(1)), 0.2, 0.02);
+    await game.rest();
+  });
+
+  test("auto spin waits for a big win's popup, then 1.2 s, before its next spin", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 20, wins: [] }),
+    });
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("WinPopup", { within: 8 });
+    near(await timeToHide(game, "WinPopup"), 2, 0.02);
+    const asked = game.server.requests.length;
+    // The pause, then the reels start 0.1 s apart before the request goes.
+    near(await game.timeUntil(() => game.server.requests.length > asked, { within: 5 }), 1.2 + 0.5, 0.05);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("the wheel turns 359 degrees a second", async (t) => {
+    const game = await start(t);
+    await spin(game, "wheel");
+    await game.untilTappable("WheelSpin", { within: 8 });
+    await game.tap("WheelSpin");
+    const before = (await game.node("BonusPanel/Wheel")).rotation;
+    await game.step(0.5);
+    near(before - (await game.node("BonusPanel/Wheel")).rotation, 179.5, 0.5);
+    await game.rest();
+  });
+
+  test("a portrait window turns the game a quarter to the right 0.2 s later, over 0.2 s", async (t) => {
+    const game = await start(t);
+    await game.resize(...PORTRAIT);
+    const turned = async () => (await game.node("OC/Stage")).rotation;
+    await game.step(0.18);
+    assert.equal(await turned(), 0);
+    await game.step(0.12);
+    const halfway = await turned();
+    assert.ok(halfway < -45 && halfway > -90, `${halfway} a tenth of a second into the turn`);
+    await game.step(0.12);
+    assert.equal(await turned(), -90);
   });
 });

@@ -31,6 +31,10 @@ WaysSlot::WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls j
 
 void WaysSlot::Awake() {
     SlotBehaviour::Awake();
+    // A press of the spin or the auto-spin button clicks besides the spin button's sound; the rounds that auto spin
+    // starts by itself do not.
+    for (const Ref<Button>& button : {controls.SlotStart_Button, controls.AutoSpin_Button})
+        if (button) button->onClick.Add(this, [this] { audio->PlayButtonAudio(); });
     const auto UpdateBottomUI = [this](double win, double balance) {
         currentBalance = balance;
         ShowBalance(balance);

@@ -1148,3 +1148,82 @@ test("a draw's answer that comes on the result event plays as one on the gamble'
   );
   await game.untilHidden("GamblePanel", { within: 4 });
 });
+
+describe("the presses, the free spins' start and their pace", () => {
+  test("a press of spin or auto spin clicks beside the spin button's sound; the rounds of auto spin do not", async (t) => {
+    const game = await start(t);
+    const heardIn = async (what) => {
+      const from = game.sounds.length;
+      await what();
+      await game.frames(2);
+      return game.sounds
+        .slice(from)
+        .map(({ clip }) => clip)
+        .sort();
+    };
+    const pressed = ["click", "spin", "spin-loop"];
+    game.server.force("loss");
+    assert.deepEqual(await heardIn(() => game.tap("Spin")), pressed, "spin");
+    await game.rest();
+    game.server.force("loss");
+    game.server.force("loss");
+    const before = sent(game, "SPIN").length;
+    assert.deepEqual(await heardIn(() => game.tap("AutoSpin")), pressed, "auto spin");
+    await game.until(() => sent(game, "SPIN").length > before, { within: 5 });
+    const asked = sent(game, "SPIN").length;
+    const next = await heardIn(() => game.until(() => sent(game, "SPIN").length > asked, { within: 10 }));
+    assert.deepEqual(
+      next.filter((clip) => clip === "click" || clip === "spin"),
+      ["spin"],
+      "a round of auto spin",
+    );
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("free spins won with combinations on show wait for them 1.5 s at most", async (t) => {
+    const game = await start(t);
+    let won;
+    game.server.fault("SPIN", { edit: (answer) => (won = structuredClone(answer.payload)), times: 1 });
+    await spin(game, "two combinations");
+    await game.rest();
+    const toPopup = async (edit) => {
+      if (edit) game.server.fault("SPIN", { edit, times: 1 });
+      const asked = sent(game, "SPIN").length;
+      await spin(game, "free spins");
+      await game.until(() => sent(game, "SPIN").length > asked, { within: 5 });
+      const took = await game.timeUntil(() => game.visible("FreeSpinPopup"), { within: 15 });
+      await game.rest();
+      return took;
+    };
+    const without = await toPopup();
+    near((await toPopup((answer) => Object.assign(answer.payload, won))) - without, 1.5, 0.05);
+  });
+
+  test("free spins follow each other 3.2 s apart, a second longer than auto spin's", async (t) => {
+    const game = await start(t);
+    const gaps = async (begin) => {
+      const asked = sent(game, "SPIN").length;
+      await begin();
+      const times = [];
+      for (let spin = 1; spin <= 3; spin++) {
+        await game.until(() => sent(game, "SPIN").length >= asked + spin, { within: 15 });
+        times.push(game.time);
+      }
+      return [times[1] - times[0], times[2] - times[1]];
+    };
+    for (let loss = 0; loss < 3; loss++) game.server.force("loss");
+    const auto = await gaps(() => game.tap("AutoSpin"));
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    game.server.force("free spins");
+    const free = await gaps(async () => {
+      await game.tap("Spin");
+      await game.untilVisible("FreeSpinPopup", { within: 10 });
+      for (let loss = 0; loss < 3; loss++) game.server.force("loss");
+    });
+    for (const gap of auto) near(gap, 2.6, 0.06);
+    for (const gap of free.slice(1)) near(gap, 3.2, 0.06);
+    await game.rest();
+  });
+});

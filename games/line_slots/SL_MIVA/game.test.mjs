@@ -14,6 +14,7 @@ import {
   timeToHide,
   tripAway,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, EDGE_WINDOWS, launch, test } from "../../../tests/support/game.mjs";
 import { LANDSCAPE, PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
@@ -687,4 +688,50 @@ test("the free spins play their own music, and the usual music comes back after 
   await game.untilHidden("FreeSpinBoard", { within: 120 });
   await game.rest();
   assert.deepEqual(await music(), before);
+});
+
+describe("a win's label and coins, and the music switch in free spins", () => {
+  test("a win shows its label, which swells to 1.5 in 1 s and back, and its coins ring 1 s; the next spin clears both", async (t) => {
+    const game = await start(t);
+    const coins = async () => (await game.playing()).some(({ clip }) => clip === "coins");
+    await spin(game, "three alike");
+    await game.until(coins, { within: 10 });
+    const rang = game.time;
+    assert.equal(await game.visible("TotalWinAnim"), true);
+    const swell = [];
+    let silent = null;
+    for (let step = 0; step <= 20; step++, await game.step(0.1)) {
+      swell.push((await game.node("Win/Value")).scale.x);
+      if (silent === null && !(await coins())) silent = game.time;
+    }
+    near(silent - rang, 1, 0.12);
+    near(Math.max(...swell), 1.5, 0.01);
+    near(swell.indexOf(Math.max(...swell)) * 0.1, 1, 0.15);
+    assert.ok(swell.at(-1) < 1.1, `back down to ${swell.at(-1)}`);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.visible("TotalWinAnim"), (await game.node("Win/Value")).scale.x],
+      ["0.000", false, 1],
+    );
+    await game.rest();
+  });
+
+  test("the music switched off silences the free spins' music too", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Settings_Button", "SettingsPopup/Music", "SettingsPopup/Close");
+    game.server.force("free spins");
+    for (let spin = 0; spin < 12; spin++) game.server.force("loss");
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinBoard", { within: 20 });
+    await game.step(0.5);
+    const music = (await game.playing()).filter(({ loop }) => loop);
+    assert.deepEqual(
+      music.map(({ clip, volume }) => [clip, volume]),
+      [["bonus-music", 0]],
+    );
+    await game.untilHidden("FreeSpinBoard", { within: 120 });
+    await game.rest();
+  });
 });

@@ -838,3 +838,34 @@ describe("turbo, a bet above the balance and the pause before a win's popup", ()
     near(await game.timeUntil(() => game.visible("WinPopup"), { within: 3 }), 0.5, 0.05);
   });
 });
+
+describe("the graves' waits and what they leave behind them", () => {
+  test("a picked grave circles 5 units out while its answer is awaited, and each answer shows on the reels behind", async (t) => {
+    const game = await start(t);
+    await spin(game, "graves, then nothing");
+    await game.untilVisible("GraveBonus/BonusGame", { within: 10 });
+    const rest = (await game.node(grave(1))).position;
+    answerNext(game, "BONUS", { payout: 1, winAmount: 1.5 }, { delay: 1000 });
+    await game.tap(`${grave(1)}/Pick`);
+    const out = [];
+    for (let step = 0; step < 8; step++) {
+      await game.step(0.05);
+      const { x, y } = (await game.node(grave(1))).position;
+      out.push(Math.hypot(x - rest.x, y - rest.y));
+    }
+    for (const distance of out) near(distance, 5, 0.01);
+    await game.untilVisible(`${grave(1)}/Text`, { within: 3 });
+    assert.deepEqual((await game.node(grave(1))).position, rest);
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.text("Balance/Value")],
+      ["1.500", game.server.balance.toFixed(3)],
+    );
+    answerNext(game, "BONUS", { payout: 0, winAmount: 2.5 });
+    await game.tap(`${grave(3)}/Pick`);
+    await game.untilVisible(`${grave(3)}/Text`, { within: 3 });
+    assert.equal(await game.text("Win/Value"), "2.500");
+    await game.rest();
+    assert.equal(await game.text("Win/Value"), "2.500");
+    await game.checkBalance();
+  });
+});

@@ -693,3 +693,72 @@ describe("the opening grid, two lines' hold and the grove's wait", () => {
     near(await game.timeUntil(() => game.visible("CoconutBonus/BonusGame"), { within: 5 }), 0.5 + 0.6, 0.05);
   });
 });
+
+describe("what the round leaves unsaid, and the grove's own waits", () => {
+  const heardIn = async (game, what) => {
+    const from = game.sounds.length;
+    await what();
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+
+  test("a line win plays no win sound, and the maximum bet clicks without a look at the balance", async (t) => {
+    const game = await start(t, 1);
+    if (await game.visible("LowBalancePopup")) await game.tap("LowBalancePopup/Ok");
+    await game.rest();
+    assert.deepEqual(await heardIn(game, () => game.tap("MaxBet")), ["click"]);
+    await game.frames(2);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+
+    const rich = await start(t);
+    const clips = await heardIn(rich, async () => {
+      await spin(rich, "one line");
+      await rich.rest();
+    });
+    assert.ok(Number(await rich.text("Win/Value")) > 0);
+    assert.deepEqual(clips, ["spin", "spin-loop"]);
+  });
+
+  test("once the player has chosen to leave, the back key closes the quit popup but opens it no more", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.step(0.5);
+    await game.tap("QuitPopup/Yes");
+    assert.equal(await game.visible("QuitPopup"), true);
+    await game.back();
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.back();
+    await game.step(0.1);
+    assert.equal(await game.visible("QuitPopup"), false);
+    await game.untilLeft();
+  });
+
+  test("with a line won too, the grove opens 1.2 s after the line and 0.6 s more", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer.payload, { winAmount: 0.5, wins: [{ line: 0, positions: [0, 1, 2] }] }),
+      times: 1,
+    });
+    await spin(game, "coconuts, then nothing");
+    await game.until(async () => (await drawnLines(game, 9)).length === 1, { within: 10, every: 0 });
+    near(await game.timeUntil(() => game.visible("CoconutBonus/BonusGame"), { within: 5 }), 1.8, 0.05);
+    await game.rest();
+  });
+
+  test("a coconut's prize shows 0.8 s after its breaking has played out", async (t) => {
+    const game = await start(t);
+    await spin(game, "coconuts, then nothing");
+    await game.untilVisible("CoconutBonus/BonusGame", { within: 10 });
+    editPick(game, { payout: 2, winAmount: 1.5 });
+    await game.tap(`${coconut(4)}/Pick`);
+    // The time of the breaking's last new frame, and of the prize.
+    let [frame, changed] = [-1, game.time];
+    while (!(await game.visible(`${coconut(4)}/Text`))) {
+      const now = (await game.node(`${coconut(4)}/Opened`)).frame;
+      if (now !== frame) [frame, changed] = [now, game.time];
+      await game.step(0.02);
+    }
+    near(game.time - changed, 0.8, 0.1);
+    await game.rest();
+  });
+});

@@ -14,6 +14,8 @@ SlotOptions Rules() {
     return {.Lines = 0,
             // The win keeps the last round's text until the new round's result.
             .winClearsAtSpin = false,
+            // Every spin's start, an automatic one's too, plays the button's click and the spin button's sound.
+            .spinPressClicks = true,
             // Before the first spin, a sound left from the start ends as the game comes back to the front.
             .winSoundOnReturn = WinSoundOnReturn::StopsOnFocus,
             .winSoundGuard = WinSoundGuard::FromFirstSpin,

@@ -581,3 +581,51 @@ describe("the line buttons and the hold", () => {
     await game.rest();
   });
 });
+
+describe("the start of every spin, and the pays of the bet chosen", () => {
+  test("every spin starts with the button's click and the spin button's sound, in auto spin and free spins too", async (t) => {
+    const game = await start(t);
+    const startOf = async (what) => {
+      const from = game.sounds.length;
+      const asked = spins(game).length;
+      await what();
+      await game.until(() => spins(game).length > asked, { within: 5 });
+      return game.sounds.slice(from).map(({ clip }) => clip);
+    };
+    const started = ["click", "spin", "reel-roll"];
+    game.server.force("loss");
+    assert.deepEqual(await startOf(() => game.tap("Spin")), started, "a tap");
+    await game.rest();
+    game.server.force("loss");
+    await game.hold("Spin", 2.2);
+    await game.until(() => spins(game).length > 1, { within: 5 });
+    assert.deepEqual(await startOf(async () => {}), started, "auto spin");
+    await game.tap("AutoSpinStop");
+    await game.rest();
+    game.server.force("free spins", { spins: 2 });
+    await game.tap("Spin");
+    await game.untilVisible("FreeSpinPopup", { within: 10 });
+    assert.deepEqual(await startOf(async () => {}), started, "a free spin");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the paytable pays each symbol times the bet step, and follows a change of it", async (t) => {
+    const game = await start(t);
+    const medallion = server.init({ player: {} }).uiData.paylines.symbols[0].multiplier;
+    for (const bet of [0.1, 0.2]) {
+      await game.tap("PaytableEntry_Button");
+      const [five, four, three] = medallion.map((pay) => Number((pay * bet).toPrecision(12)));
+      assert.equal(await game.text("Pays0/Text"), `5x - ${five}\n4x - ${four}\n3x - ${three}`);
+      await game.tapThrough("PaytablePopup/Close", "BetPlus");
+    }
+  });
+
+  test("a win shows 0.3 s after the last reel has landed, 2.1 s after the answer", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(() => spins(game).length > 0, { within: 5 });
+    near(await game.timeUntil(() => game.visible("Overlay/Veil"), { within: 5 }), 2.1, 0.05);
+    await game.rest();
+  });
+});

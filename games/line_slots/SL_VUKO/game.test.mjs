@@ -657,3 +657,51 @@ describe("the middle of the rules: the pays, the holds, the scatter's cells and 
     await game.checkBalance();
   });
 });
+
+describe("what a round logs, and the menu's slide", () => {
+  test("a round logs its lines, the scatter before and after its test, the popup it opens and a skip of it", async (t) => {
+    const game = await start(t);
+    const logged = async (what) => {
+      const from = game.log.length;
+      await what();
+      return game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => /CheckPayoutLineBackend|Scatter amount|PopulateWin|PressedDisable/.test(text));
+    };
+    assert.deepEqual(
+      await logged(async () => {
+        await spin(game, "one line");
+        await game.rest();
+      }),
+      ["CheckPayoutLineBackend called with LineId count: 1 and jackpot: 0", "Scatter amount before if: 0"],
+    );
+    const lines = await logged(async () => {
+      await spin(game, "scatter");
+      await game.untilVisible("WinPopup", { within: 10 });
+      await game.tap("WinPopup/Skip");
+      await game.rest();
+    });
+    const scatter = Number(lines[0]?.split(": ")[1]);
+    assert.ok(scatter > 0, lines.join(" | "));
+    assert.deepEqual(lines, [
+      `Scatter amount before if: ${scatter}`,
+      `Scatter amount: ${scatter}`,
+      ` PopulateWin called with value: 3, amount: ${scatter}`,
+      "PressedDisable",
+    ]);
+    await game.checkBalance();
+  });
+
+  test("the menu's entries slide out 120 and 240 in 0.1 s, and its button comes back 0.1 s after they slide in", async (t) => {
+    const game = await start(t);
+    const height = async (entry) => (await game.node(`Menu/${entry}`)).position.y;
+    await game.tap("MenuOpen");
+    await game.step(0.1);
+    assert.deepEqual([await height("Paytable"), await height("Settings")], [120, 240]);
+    await game.tap("MenuClose");
+    await game.step(0.05);
+    assert.equal(await game.visible("MenuOpen"), false);
+    near(await game.timeUntil(() => game.visible("MenuOpen"), { within: 1 }), 0.05, 0.04);
+  });
+});

@@ -3,6 +3,7 @@ import { assert, launch, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../..
 import { describe } from "node:test";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { clamSpot } from "./art.mjs";
+import { payLines } from "../../../server/rules/wins.mjs";
 
 const { numbersAndRequestsLogged, sentTexts, spin } = slot;
 
@@ -287,4 +288,115 @@ describe("the win tiers and the coin shower", () => {
     const ends = new Set(coins.map(({ position }) => `${position.x},${position.y}`));
     assert.deepEqual([coins.length, [...ends]], [16, ["85,-454"]]);
   });
+});
+
+describe("a win's celebration, step by step", () => {
+  test("the coins count to the win in half a second, the balance shows a second after they start, and the amount goes 1.2 s after the last coin", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line", { total: 12.5 });
+    await game.untilVisible("CoinShower");
+    const begun = game.time;
+    const moments = {};
+    const at = (name) => (moments[name] ??= game.time - begun);
+    while (!moments.gone) {
+      const [shower] = await game.tree("CoinShower", { inactive: true });
+      const amount = shower.children.find(({ name }) => name === "Amount");
+      if ((await game.text("Balance/Value")) === game.server.balance.toFixed(3)) at("settled");
+      if (amount.active !== false) at("counting");
+      if (amount.text === "+12.500") at("counted");
+      if (moments.counted && shower.children.every(({ name, active }) => name !== "Coin" || active === false))
+        at("collected");
+      if (moments.collected && amount.active === false) at("gone");
+      await game.frames(1);
+    }
+    const near = (from, to, seconds) =>
+      assert.ok(Math.abs(moments[to] - moments[from] - seconds) < 0.05, JSON.stringify(moments));
+    near("counting", "counted", 0.5);
+    near("collected", "gone", 1.2);
+    assert.ok(Math.abs(moments.settled - 1) < 0.05, JSON.stringify(moments));
+  });
+
+  test("a winning mermaid plays her frames at 30 a second while the other winners pulse to 1.2 and back each second", async (t) => {
+    const game = await start(t);
+    const lines = payLines(30);
+    let mermaid, other;
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: (answer) => {
+        const [line] = lines[answer.payload.wins[0].line];
+        answer.matrix[line][0] = "7";
+        mermaid = `Window/Reel0/Cell${line}/Symbol`;
+        other = `Window/Reel1/Cell${lines[answer.payload.wins[0].line][1]}/Symbol`;
+      },
+    });
+    await spin(game, "one line", { total: 12.5 });
+    await game.until(async () => (await slot.litCells(game)).length > 0, { within: 5 });
+    const frames = [];
+    let peak = 1;
+    for (let frame = 0; frame < 60; frame++, await game.frames(1)) {
+      frames.push((await game.node(mermaid)).frame);
+      assert.equal((await game.node(mermaid)).scale.x, 1, "the mermaid does not pulse");
+      peak = Math.max(peak, (await game.node(other)).scale.x);
+    }
+    const turns = frames.filter((frame, at) => at > 0 && frame !== frames[at - 1]).length;
+    assert.ok(Math.abs(turns - 30) <= 1, `${turns} frames in a second`);
+    assert.ok(Math.abs(peak - 1.2) < 0.01, `the pulse reached ${peak}`);
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.equal((await game.node(other)).scale.x, 1, "the next spin ends the pulse");
+    await game.rest();
+  });
+
+  test("the wheel turns once a second, its sign grows over a second to a fanfare, and it closes 3 s after the stop, to the game's music", async (t) => {
+    const game = await start(t);
+    await spin(game, "wheel");
+    await game.untilTappable("WheelSpin", { within: 8 });
+    assert.ok(await slot.isPlaying(game, "bonus-music"));
+    const from = game.sounds.length;
+    await game.tap("WheelSpin");
+    const before = (await game.node("BonusPanel/Wheel")).rotation;
+    await game.step(0.25);
+    assert.ok(Math.abs(before - (await game.node("BonusPanel/Wheel")).rotation - 90) < 1, "a quarter turn in 0.25 s");
+    await game.untilVisible("WheelWin", { within: 8 });
+    assert.ok((await game.node("Outcome/WheelWin")).scale.x < 0.1);
+    await game.step(0.5);
+    const half = (await game.node("Outcome/WheelWin")).scale.x;
+    assert.ok(half > 0.6 && half < 0.9, `${half} half way`);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["wheel-turn", "fanfare"],
+    );
+    const closed = await game.timeUntil(async () => !(await game.visible("BonusPanel")));
+    assert.ok(Math.abs(closed + 0.5 - 3) < 0.05, `closed ${closed + 0.5} s after the stop`);
+    assert.ok(await slot.isPlaying(game, "music"));
+    await game.rest();
+  });
+});
+
+test("a spin refused for its balance clicks as it stops an auto spin that is not on", async (t) => {
+  const game = await launch(t, "SL_ZIPA", { before: (server) => (server.balance = 2) });
+  await game.tap("LowBalancePopup/Ok");
+  const from = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.3);
+  assert.deepEqual(
+    game.sounds.slice(from).map(({ clip }) => clip),
+    ["spin", "click"],
+  );
+  assert.ok(await game.visible("LowBalancePopup"));
+  assert.equal(game.server.requests.length, 0);
+});
+
+test("a portrait window turns the game a quarter to the right a second later, over half a second", async (t) => {
+  const game = await start(t);
+  await game.resize(...PORTRAIT);
+  const turned = async () => (await game.node("OC/Stage")).rotation;
+  await game.step(0.98);
+  assert.equal(await turned(), 0);
+  await game.step(0.25);
+  const halfway = await turned();
+  assert.ok(halfway < -45 && halfway > -90, `${halfway} a quarter of a second into the turn`);
+  await game.step(0.3);
+  assert.equal(await turned(), -90);
 });

@@ -19,7 +19,6 @@ SlotOptions Rules() {
             // A balance pushed while the stake counts down is written over by the count until it ends.
             .syncStopsDebit = false,
             .stopGap = 0.4f,
-            .stopCue = "spinStop",
             .pauseAfterWin = 0,
             .pauseAfterLoss = 0};
 }
@@ -61,9 +60,7 @@ CabinetOptions CanyonCabinet() {
             .orientation = {.transitionDuration = 0.2f,
                             .waitForRotation = 0.2f,
                             .appliedLog = "Dimensions {0}x{1}, isLandscape: {4}, targetMatch calculated: {3}"},
-            // A reel's landing sounds over the reels' sound, which runs until the last one has landed.
-            .cues = {{"spinStop", {"stop"}, Effect, "overlap"},
-                     {"bull", {"roll"}, Cut, "wl"},
+            .cues = {{"bull", {"roll"}, Cut, "wl"},
                      // The win sounds have a source of their own, which a new spin fades out.
                      {"win", {"win"}, Cut, "wins"},
                      {"bigWin", {"big-win"}, Cut, "wins"},

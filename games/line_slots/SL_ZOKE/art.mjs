@@ -142,6 +142,6 @@ export default {
   },
   sounds: {
     ...lineSlotSounds(),
-    ...art.sounds("big-win", "fanfare", "roll", "pop", "whoosh", "bounce", "tension", "jump", "stop"),
+    ...art.sounds("big-win", "fanfare", "roll", "pop", "whoosh", "bounce", "tension", "jump"),
   },
 };

@@ -957,3 +957,94 @@ test("the banner's coins go up twelve at once and twelve more every 0.35 s", asy
   assert.equal(await flying(), 24);
   await game.rest({ within: 15 });
 });
+
+describe("a way's pace, the banner's pictures and the series' count", () => {
+  const rigged = (game, winningCombinations) =>
+    shape(game, (answer) => {
+      answer.matrix = [0, 1, 2, 3].map((row) => [0, 1, 2, 3, 4, 5].map(() => String(row + 1)));
+      Object.assign(answer.payload, { winningCombinations, winAmount: 0.05, scatterCount: 0 });
+      answer.features.freeSpin = { ...answer.features.freeSpin, wildMultiplier: [], isTriggered: false };
+    });
+
+  test("the reels land without a sound of their own: only the reels' sound runs, until the last", async (t) => {
+    const game = await start(t);
+    const clips = await clipsOf(game, () => game.play("loss"));
+    assert.deepEqual([...new Set(clips)], ["spin", "spin-loop"], clips.join(" "));
+  });
+
+  test("a way of creatures without frames pulses to 1.15 at the middle of its 2 s, and comes back alone 0.25 s after", async (t) => {
+    const game = await start(t);
+    rigged(game, [
+      {
+        payout: 0.05,
+        positions: [
+          [3, 0],
+          [3, 1],
+          [3, 2],
+        ],
+      },
+    ]);
+    await spin(game, "loss");
+    await game.untilVisible("WinOverlay/Lit3_0", { within: 10 });
+    await game.step(1);
+    near((await game.node("WinOverlay/Lit3_0/Symbol")).scale.x, 1.15, 0.005);
+    near(await game.timeUntil(async () => !(await game.visible("WinOverlay/Lit3_0")), { every: 0 }), 1, 0.02);
+    near(await timeToShow(game, "WinOverlay/Lit3_0"), 0.25, 0.02);
+    assert.equal(await game.text("WinOverlay/Lit3_2/Label"), "0.05");
+    near(await game.timeUntil(async () => !(await game.visible("WinOverlay/Lit3_0")), { every: 0 }), 2, 0.02);
+  });
+
+  test("a banner's picture pops to 1.2 in 0.5 s, settles to 0.9 and swells to 1.1 and back; the total drops to its place in 0.4 s", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1.5, winningCombinations: [] }));
+    await spin(game, "loss");
+    await game.until(async () => (await game.node("WinBanner/Win_Text")).scale.x > 0, { within: 15, every: 0 });
+    const picture = async () => (await game.node("WinBanner/tier-big")).scale.x;
+    const from = (await game.node("WinBanner/Win_Text")).position.y;
+    await game.step(0.2);
+    near((await game.node("WinBanner/Win_Text")).position.y, (from - 131) / 2, 3);
+    await game.step(0.3);
+    near(await picture(), 1.2, 0.01);
+    await game.step(0.37);
+    near(await picture(), 0.9, 0.01);
+    assert.equal((await game.node("WinBanner/Win_Text")).position.y, -131);
+    let highest = 0;
+    for (let frame = 0; frame < 40; frame++, await game.frames(1)) highest = Math.max(highest, await picture());
+    near(highest, 1.1, 0.005);
+    await game.rest({ within: 15 });
+  });
+
+  test("the series' board counts a free spin down only once it has been played out", async (t) => {
+    const game = await start(t);
+    await spin(game, "free spins");
+    await game.untilVisible("FreeSpinBoard", { within: 20 });
+    const owed = Number(await game.text("FreeSpinBoard/Value"));
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 5 });
+    await game.step(2);
+    assert.equal(Number(await game.text("FreeSpinBoard/Value")), owed, "still owed while it plays");
+    await game.until(async () => Number(await game.text("FreeSpinBoard/Value")) === owed - 1, { within: 10 });
+    assert.equal(game.server.requests.length, asked + 1, "counted down before the next spin is asked for");
+  });
+
+  test("the link tells an internal error, an alert and another device's sign-in in its own words", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("internalError", "oops");
+    game.server.push("alert", "hey");
+    game.server.anotherDevice();
+    await game.step(0.2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => text.startsWith("Received")),
+      [
+        "Received error with data: oops",
+        "Received alert with data: hey",
+        "Received Device Error with data: Your account has been logged in from another device.",
+      ],
+    );
+    assert.ok(await game.visible("AnotherDevicePopup"));
+  });
+});

@@ -34,8 +34,8 @@ void BetTimerController::ApplyBettingDisplay(int seconds) {
     const bool lastFive = seconds >= 1 && seconds <= 5;
     if (lastFive) {
         Heartbeat();
-        // A late correction while the bets are closed sets the number only: no clock ticks over the dice.
-        if (!isClockTickActive && currentState == BetTimerState::Betting) StartClockTick();
+        // Also while the bets are closed: the clock then ticks until the next lock, round or hiding stops it.
+        if (!isClockTickActive) StartClockTick();
     } else if (seconds > 5) {
         StopClockTick();
     }

@@ -751,19 +751,22 @@ test("stakes on an area leave what it prints readable, and the player's total on
   }
 });
 
-test("a timer that comes once the bets are closed starts no clock ticking over the dice", async (t) => {
+test("a timer of the last five seconds that comes once the bets are closed ticks the clock until the dice lock them again", async (t) => {
   const { game, push } = await atTable(t);
   await push("game:round_start", { startedAt: 0, bettingEndTime: 12_000, serverTime: 0 });
   await game.step(1);
   await push("game:bonus", { bonus: {} });
   const heard = game.sounds.length;
+  const ticks = () => game.sounds.slice(heard).filter(({ clip }) => clip === "tick").length;
   await push("game:betting_timer", { bettingEndTime: 8_000, serverTime: 5_000, timeRemaining: 3000 });
-  await game.step(4);
+  await game.step(3.9);
   assert.ok(await game.visible("Locked"));
-  assert.deepEqual(
-    game.sounds.slice(heard).filter(({ clip }) => clip === "tick"),
-    [],
-  );
+  assert.equal((await game.node("PlaceBets/Seconds")).text, "3", "the number is set, and no countdown runs");
+  assert.equal(ticks(), 4, "a tick a second");
+  await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 4, sum: 7, matchSide: "small" });
+  const atDice = ticks();
+  await game.step(3);
+  assert.equal(ticks(), atDice);
 });
 
 test("the balance drops trailing zeros, chips and stacks are short from 10k on, and the profit pops with cents", async (t) => {
@@ -1215,5 +1218,327 @@ describe("the room's small rules", () => {
     assert.ok(!(await lit(game, "small")));
     const told = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
     assert.deepEqual(told, ["[GameManager] Dice sum mismatch. Expected 6, got 7"]);
+  });
+});
+
+describe("the room's finer points", () => {
+  test("an error from the room about bets or limits is a short message; any other stops the game with its own words", async (t) => {
+    const { game, server } = await atTable(t);
+    for (const [text, shown] of [
+      ["Invalid bet amount", "Invalid bet amount"],
+      [JSON.stringify({ message: null, error: "Betting window over" }), "Betting window over"],
+      [JSON.stringify({ message: "Seat not found" }), "Seat not found"],
+    ]) {
+      server.push("error", text);
+      await game.frames(3);
+      assert.equal(await game.text("InGamePopup/Message"), shown, text);
+      assert.ok(!(await game.visible("ErrorPopup/Message")));
+      await game.step(1.5);
+    }
+    server.push("error", JSON.stringify({ error: "Table closed" }));
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.text("ErrorPopup/Title"), await game.text("ErrorPopup/Message"), await game.text("ErrorPopup/Ok")],
+      ["Error", "Table closed", "Exit"],
+    );
+  });
+
+  test("an error from the room without words stops the game with the room's own", async (t) => {
+    const { game, server } = await atTable(t);
+    server.push("error", "");
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.text("ErrorPopup/Message"), await game.text("ErrorPopup/Ok")],
+      ["An error occurred. Please refresh.", "Exit"],
+    );
+  });
+
+  test("a correction of the countdown is taken only with a time left from 0 to 60 s, and counts by the stamps", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+    assert.equal(await game.text("PlaceBets/Seconds"), "14");
+    await push("game:betting_timer", { bettingEndTime: 20_000, serverTime: 0, timeRemaining: 60_001 });
+    assert.equal(await game.text("PlaceBets/Seconds"), "14", "60001 ms is ignored");
+    await push("game:betting_timer", { bettingEndTime: 20_000, serverTime: 0, timeRemaining: -1 });
+    assert.equal(await game.text("PlaceBets/Seconds"), "14", "-1 ms is ignored");
+    await push("game:betting_timer", { bettingEndTime: 20_000, serverTime: 0, timeRemaining: 60_000 });
+    assert.equal(await game.text("PlaceBets/Seconds"), "20", "60000 ms is taken, its seconds from the stamps");
+  });
+
+  test("the round is named in the top bar, a room waiting for one says so, and one met in the dealing is closed", async (t) => {
+    const { game, server, push } = await atTable(t);
+    assert.equal(await game.text("TopBar/Id"), `ID: ${server.session.username}`);
+    await push("game:round_start", { roundId: "R-77", startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+    assert.equal(await game.text("TopBar/RoundId"), "RoundID : R-77");
+    await push("room:joined", { roundState: { roundId: "" } });
+    assert.equal(await game.text("TopBar/RoundId"), "Waiting...");
+    assert.ok(!(await game.visible("PlaceBets")) && !(await game.visible("Locked")), "no timer while waiting");
+    await push("room:joined", { roundState: { roundId: "R-78", phase: "dealing", serverTime: 0, timeRemaining: 0 } });
+    assert.ok(await game.visible("Locked"), "dealing shows the bets locked");
+    await game.tap("Area_big");
+    await game.frames(2);
+    assert.equal(await game.text("InGamePopup/Message"), "This Round is already closed. Please wait for next round");
+  });
+
+  test("the result panel colours its total by parity and gives a triple no small or big, in any letter case", async (t) => {
+    const { game, push } = await atTable(t);
+    for (const [dice, matchSide, shown, color] of [
+      [[4, 4, 4], "triple", { Small: false, Big: false, Odd: false, Even: true }, "#000000"],
+      [[1, 2, 4], undefined, { Small: true, Big: false, Odd: true, Even: false }, "#ff0000"],
+      [[5, 6, 6], "BIG", { Small: false, Big: true, Odd: true, Even: false }, "#ff0000"],
+    ]) {
+      await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+      await push("game:bonus", { bonus: {} });
+      const [dice1, dice2, dice3] = dice;
+      await push("game:dice_result", { dice1, dice2, dice3, sum: dice1 + dice2 + dice3, matchSide });
+      await game.step(2.8);
+      const sum = await game.node("ResultPanel/Sum");
+      assert.equal(sum.text, String(dice1 + dice2 + dice3));
+      assert.equal(sum.color.slice(0, 7), color, dice.join());
+      for (const [name, wanted] of Object.entries(shown))
+        assert.equal(await game.visible(`ResultPanel/${name}`), wanted, `${dice.join()} ${name}`);
+      await game.step(4);
+    }
+  });
+
+  test("the strip fills from the left with the results given, a side it cannot read by the total, a total it cannot by the dice", async (t) => {
+    const { game, push } = await atTable(t);
+    const stats = [
+      { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "odd" },
+      { dice1: 5, dice2: 5, dice3: 6, sum: 25, matchSide: "big" },
+      { dice1: 6, dice2: 6, dice3: 5, sum: 17 },
+      { dice1: 2, dice2: 2, dice3: 2, sum: 6, matchSide: "triple" },
+    ].map((entry) => JSON.stringify(entry));
+    await push("room:joined", { stats });
+    const rows = [];
+    for (let slot = 0; slot < 10; slot++) {
+      const row = `Strip/Result${slot}`;
+      if (!(await game.visible(row))) {
+        rows.push(null);
+        continue;
+      }
+      rows.push([await game.text(`${row}/Sum`), await game.visible(`${row}/Small`), await game.visible(`${row}/Big`)]);
+    }
+    assert.deepEqual(rows, [
+      ["6", false, false],
+      ["17", false, true],
+      ["16", false, true],
+      ["6", true, false],
+      null,
+      null,
+      null,
+      null,
+      null,
+      null,
+    ]);
+  });
+
+  test("each area prints its payout as the server gives it, the triples share one line, and a missing one reads 1 : 1", async (t) => {
+    const { game } = await atTable(t, (server) =>
+      initWith(server, (data) => {
+        data.wagers.main_bets.small.payout = [1, 1.5];
+        data.wagers.main_bets.big.payout = [1];
+        data.wagers.op_bets.sum_4.payout = [1, 50];
+        data.wagers.side_bets.specific_2.payout = [1, 8];
+        data.wagers.side_bets.specific_3.payout = [1, 150];
+        delete data.wagers.side_bets.single_match_3;
+      }),
+    );
+    assert.equal(await game.text("Area_small/Ratio"), "1 : 1.5");
+    assert.equal(await game.text("Area_big/Ratio"), "1 : 1");
+    assert.equal(await game.text("Area_sum_4/Ratio"), "1 : 50");
+    assert.equal(await game.text("TripleRatio"), "2 HIT PAYS 1 : 8   3 HIT PAYS 1 : 150");
+    assert.equal((await game.node("Stats/WRMain/Ratio")).text, "1 : 1.5");
+    assert.equal((await game.node("Stats/WRSingle3/Ratio")).text, "1 : 1");
+    assert.equal((await game.node("Stats/WRSpecific2/Ratio")).text, "1 : 8");
+  });
+
+  test("the boards mask names of five letters or more and write values short from 10k on", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:leaderboard_update", {
+      leaderboards: {
+        richest: [
+          { username: "Ravi", balance: 12500, totalWins: 0, rank: 1 },
+          { username: "Rohan", balance: 9999, totalWins: 0, rank: 2 },
+        ],
+        winners: [{ username: "Annabel", balance: 0, totalWins: 10250, rank: 1 }],
+      },
+      playerCount: 3,
+    });
+    await game.step(1);
+    const board = async (side) => {
+      const shown = {};
+      for (let block = 0; block < 3; block++) {
+        const at = `${side}${block}/Container`;
+        if (!(await game.visible(at))) continue;
+        shown[(await game.node(`${at}/Texts/Name`)).text] = [
+          (await game.node(`${at}/Texts/Value`)).text,
+          await game.visible(`${at}/Crown`),
+        ];
+      }
+      return shown;
+    };
+    assert.deepEqual(await board("Richest"), { Ravi: ["12.5k", true], "R***han": ["9999", false] });
+    assert.deepEqual(await board("Winner"), { "A***bel": ["10.25k", true] });
+    assert.equal(await game.text("TopBar/PlayerCount"), "3");
+  });
+
+  test("bonus badges drop 0.06 s one after the other, an option announced without multipliers taking no turn", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { startedAt: 0, bettingEndTime: 14_000, serverTime: 0 });
+    await game.step(1);
+    const shownAt = {};
+    await push("game:bonus", { bonus: { small: [2], big: [], odd: [3], sum_9: [4] } });
+    for (let frame = 0; frame < 20; frame++) {
+      for (const option of ["small", "big", "odd", "sum_9"])
+        if (!(option in shownAt) && (await game.visible(`BonusIndicator_${option}`))) shownAt[option] = frame;
+      await game.frames(1);
+    }
+    assert.ok(!("big" in shownAt), "an empty list shows nothing");
+    // 0.06 s a step, counted in whole frames: 0.06 s is 4 frames, 0.12 s 8; the empty list takes no step.
+    assert.equal(shownAt.sum_9 - shownAt.odd, 4, JSON.stringify(shownAt));
+    assert.ok(shownAt.odd - shownAt.small <= 4, JSON.stringify(shownAt));
+  });
+
+  test("the profit pops 0.75 s after the cash-out and is gone 2 s later", async (t) => {
+    const { game, server, push } = await atTable(t);
+    await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: 10 });
+    await game.step(0.6);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    await game.step(2.5);
+    await push("game:cashout", { payouts: [{ username: server.session.username, win: 20, balance: 1010 }] });
+    near(await game.timeUntil(() => game.visible("WinPanel/Amount"), { within: 2 }), 0.75 - 2 / 60, 0.05);
+    // It grows for 0.4 s, holds 1.2 s and has faded 0.4 s into its 0.5 s flight.
+    near(await game.timeUntil(async () => !(await game.visible("WinPanel/Amount")), { within: 4 }), 2.0, 0.04);
+  });
+
+  test("a winning stake counts up in whole amounts and ends on its win, cents and all", async (t) => {
+    const { game, server, push } = await atTable(t, (server) =>
+      initWith(server, (data) => (data.wagers.main_bets.small.payout = [1, 0.5])),
+    );
+    await push("game:bet_placed", { username: server.session.username, betOption: "small", amount: 25 });
+    await game.step(0.6);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 2, dice3: 3, sum: 6, matchSide: "small" });
+    await game.step(2.5);
+    const seen = new Set();
+    for (let frame = 0; frame < 150; frame++) {
+      seen.add(await game.text(`${stack("small")}/Total`));
+      await game.frames(1);
+    }
+    const texts = [...seen];
+    assert.equal(texts.at(-1), "37.5", texts.join());
+    assert.ok(
+      texts.slice(0, -1).every((text) => /^\d+$/.test(text)),
+      texts.join(),
+    );
+  });
+
+  test("the limit panel writes a level's range short from 10K on", async (t) => {
+    const { game } = await atTable(t, (server) =>
+      initWith(server, (data) => {
+        data.bets.expert = [2500, 5000];
+        data.wagers.main_bets.small.max_bet_limit.expert = 12500;
+      }),
+    );
+    await game.tapThrough("Limits");
+    await game.step(0.5);
+    assert.equal(await game.text("BetLimitPanel/Level_expert/Min"), "Min 2500");
+    assert.equal(await game.text("BetLimitPanel/Level_expert/Max"), "Max 12.5K");
+  });
+
+  test("a new window shape is followed 0.2 s after it is told, by the width when upright and the height when wide", async (t) => {
+    const { game } = await atTable(t);
+    await game.resize(...LANDSCAPE);
+    await game.step(1);
+    const scale = async () => (await game.node("TopBar/Balance")).box.height;
+    const wide = await scale();
+    await game.resize(...PORTRAIT);
+    await game.frames(1);
+    const first = await scale();
+    await game.step(0.15);
+    const early = await scale();
+    await game.step(0.5);
+    const late = await scale();
+    // The balance is 56 units high: a wide window follows its height, an upright one its width.
+    near(wide, (56 * 720) / 1920, 0.05);
+    near(first, (56 * 1560) / 1920, 0.05);
+    assert.equal(early, first, "the new size waits 0.2 s");
+    near(late, (56 * 720) / 1080, 0.05);
+  });
+
+  test("leaving, switching and exiting each say so on the loading screen", async (t) => {
+    const { game, server } = await atTable(t);
+    // Answered within the 0.75 s that a HOME is given.
+    server.fault("HOME", { delay: 500 });
+    await game.tapThrough("MenuOpen");
+    await game.step(1.2);
+    await game.tapThrough("ExitGame/Button");
+    await game.untilVisible("LoadingScreen/Message", { within: 3 });
+    assert.equal(await game.text("LoadingScreen/Message"), "Returning to Lobby...");
+    await game.untilHidden("LoadingScreen", { within: 3 });
+    assert.equal((await game.node("TopBar/RoundId")).text, "---");
+    await game.tapThrough("Room_novice");
+    await game.untilHidden("LoadingScreen", { within: 3 });
+    for (const button of ["Limits", "BetLimitPanel/Level_expert", "BetLimitPanel/Confirm"]) {
+      await game.untilTappable(button);
+      await game.tap(button);
+    }
+    await game.frames(2);
+    assert.equal(await game.text("LoadingScreen/Message"), "Joining Room...");
+    await game.untilHidden("LoadingScreen", { within: 4 });
+    await game.tapThrough("MenuOpen");
+    await game.step(1.2);
+    await game.back();
+    await game.untilTappable("QuitPopup/Yes", { within: 2 });
+    await game.tap("QuitPopup/Yes");
+    await game.frames(2);
+    assert.equal(await game.text("LoadingScreen/Message"), "Exiting Game...");
+    await game.untilLeft();
+  });
+
+  test("the rules pages turn between the first and the third, each arrow resting at its end", async (t) => {
+    const { game } = await atTable(t);
+    await game.tapThrough("MenuOpen", "SettingsGame/Button");
+    await game.step(1);
+    const state = async () => [
+      (await game.node("InfoLeft")).interactable,
+      (await game.node("InfoRight")).interactable,
+      await game.visible("InfoPage1"),
+      await game.visible("InfoPage2"),
+      await game.visible("InfoPage3"),
+    ];
+    assert.deepEqual(await state(), [false, true, true, false, false]);
+    await game.tap("InfoRight");
+    await game.step(0.3);
+    await game.tap("InfoRight");
+    await game.step(0.3);
+    assert.deepEqual(await state(), [true, false, false, false, true]);
+    await game.tap("InfoLeft");
+    await game.step(0.3);
+    assert.deepEqual(await state(), [true, true, false, true, false]);
+  });
+
+  test("three ones light no total, odd by their total of 3, the single 1 and its triple", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:bonus", { bonus: {} });
+    await push("game:dice_result", { dice1: 1, dice2: 1, dice3: 1, sum: 3, matchSide: "triple" });
+    await game.step(2.3);
+    const litAreas = [];
+    for (const option of ["small", "big", "odd", "even", "single_1", "specific_3_1", "sum_4", "sum_10"])
+      if (await lit(game, option)) litAreas.push(option);
+    assert.deepEqual(litAreas, ["odd", "single_1", "specific_3_1"]);
+  });
+
+  test("a history page shorter than the list leaves the rows below it hidden", async (t) => {
+    const { game, server } = await atTable(t);
+    server.session.shared.fillHistory(server.session, 3);
+    await game.tapThrough("MenuOpen", "HistoryGame/Button");
+    await game.untilVisible("GameMenu/HistoryPanel/Row0", { within: 3 });
+    const shown = [];
+    for (let row = 0; row < 10; row++) shown.push(await game.visible(`GameMenu/HistoryPanel/Row${row}`));
+    assert.deepEqual(shown, [true, true, true, ...Array(7).fill(false)]);
+    assert.equal(await game.text("PageInfo"), "1 / 1");
   });
 });

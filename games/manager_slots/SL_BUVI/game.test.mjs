@@ -629,3 +629,95 @@ for (const [rollsCount, shown] of [
     assert.equal(await game.text("RollsLeft"), shown);
   });
 }
+
+describe("the features' pace, step by step", () => {
+  test("a bonus symbol lands swelling to 1.5 over 0.3 s and settles back over 0.3 s", async (t) => {
+    const game = await open(t, CODE);
+    game.server.fault("SPIN", { times: 1, edit: ({ matrix }) => (matrix[0][0] = "11") });
+    await spin(game, "board no win");
+    await untilPlayed(game, "reelStop");
+    const scale = async () => (await game.node("Reels/Reel0/Symbol0")).scale.x;
+    const rest = await scale();
+    await game.step(0.3);
+    near(await scale(), 1.5, 0.01);
+    await game.step(0.3);
+    near(await scale(), rest, 0.01);
+    await game.rest({ within: 120 });
+  });
+
+  for (const [speed, taps, pause] of [
+    ["normal", [], 0.3],
+    ["turbo", ["NormalSpeed"], 0.2],
+    ["quick", ["NormalSpeed", "TurboSpeed"], 0.05],
+  ])
+    test(`auto play at ${speed} speed waits ${pause} s between its spins`, async (t) => {
+      const game = await open(t, CODE);
+      for (const tap of taps) await game.tap(`SpeedControls/${tap}`);
+      for (let round = 0; round < 3; round++) game.server.force("loss");
+      await startAutoPlay(game, 10);
+      const stops = played(game, "reelStop");
+      await game.until(() => played(game, "reelStop") === stops + 5, { every: 0 });
+      // The last reel settles, over 0.25 s from its stop or 0.05 s after its 0.2 s gap, before the pause.
+      const settle = speed === "normal" ? 0.05 : 0.25;
+      near(await game.timeUntil(() => spins(game) === 2), settle + pause, 0.04);
+      await game.tap("AutoStop");
+      await game.rest({ within: 20 });
+    });
+
+  test("the board closes 2 s after its last roll: its dice shrink over 1 s, then its logo grows over 1 s", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "board end");
+    await game.untilTappable("SpinControls/Start", { within: 30 });
+    assert.equal((await game.node("BoardGame/Dice1")).scale.x, 1.5);
+    await game.tap("SpinControls/Start");
+    const hops = lastPayload(game).checkersBonus.rolls[0].sum;
+    for (let hop = 0; hop < hops; hop++) await untilPlayed(game, "ludoCharacterMove");
+    const dice = async () => (await game.node("BoardGame/Dice1")).scale.x;
+    near(await game.timeUntil(async () => (await dice()) < 1.5, { every: 0 }), 2.27, 0.1);
+    near(await game.timeUntil(async () => (await dice()) === 0, { every: 0 }), 1, 0.05);
+    await game.frames(2);
+    assert.equal(played(game, "ludoRoundEnd"), 1);
+    await game.step(0.5);
+    near((await game.node("EndBoardLogo")).scale.x, 1 - Math.cos(Math.PI / 4), 0.05);
+    await game.rest({ within: 30 });
+  });
+
+  test("the ticket rests 2 s, grows to twice its size over 0.7 s, then shrinks away as the reels slide aside", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "free spins");
+    await game.untilVisible("ScatterTicket", { within: 20 });
+    const ticket = async () => (await game.node("ScatterTicket")).scale.x;
+    await game.step(2.95);
+    assert.equal(await ticket(), 1, "it rests");
+    await game.step(0.7);
+    near(await ticket(), 2, 0.03);
+    assert.equal((await game.node("Board")).position.x, 0);
+    await game.step(0.35);
+    const [half, board] = [await ticket(), (await game.node("Board")).position.x];
+    assert.ok(half > 0.3 && half < 1.5 && board > 50 && board < 180, `${half} and ${board} half way`);
+    await game.untilHidden("ScatterTicket", { within: 1 });
+    near((await game.node("Board")).position.x, 190, 1);
+    await game.rest();
+  });
+
+  test("a free spin's dice without multipliers grow to twice in 0.4 s over their symbols, and shrink away 2.85 s on", async (t) => {
+    const game = await open(t, CODE);
+    await spin(game, "free spins");
+    await game.untilTappable("SpinControls/Start", { within: 20 });
+    game.server.force("loss");
+    game.server.fault("SPIN", { times: 1, edit: ({ payload }) => (payload.magicDiceMultipliers = []) });
+    await game.tap("SpinControls/Start");
+    await game.untilVisible("Die00", { within: 10 });
+    const die = async () => (await game.node("Die00")).scale.x;
+    const symbol = async () => (await game.node("Reel0/Symbol0")).color;
+    await game.step(0.4);
+    assert.deepEqual([await die(), await symbol()], [2, "#ffffff00"], "the die covers its symbol");
+    await game.step(2.4);
+    assert.equal(await die(), 2);
+    await game.step(0.1);
+    assert.ok((await die()) < 2, "it shrinks");
+    assert.equal(await symbol(), "#ffffffff", "its symbol is back");
+    await game.untilHidden("Die00", { within: 0.6 });
+    await game.rest();
+  });
+});

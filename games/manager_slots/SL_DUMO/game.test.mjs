@@ -1175,3 +1175,62 @@ test("a win of 25 bets counts for 3.34 s: its big-win art at 5 bets, the dollars
   near(moments["huge-win-art true"], 3.34, 0.05);
   await playOut(game);
 });
+
+test("the columns land 0.03 s apart in turbo and 0.05 s apart after a stop", async (t) => {
+  const game = await open(t);
+  const landings = async (press) => {
+    game.server.force("loss");
+    const from = game.sounds.length;
+    await game.tap("Spin");
+    await press();
+    const at = [];
+    while (at.length < 5) {
+      await game.frames(1);
+      const heard = game.sounds.slice(from).filter(({ clip }) => clip === "stop").length;
+      while (at.length < heard) at.push(game.time);
+    }
+    await game.rest();
+    return at.slice(1).map((time, column) => Number((time - at[column]).toFixed(2)));
+  };
+  assert.deepEqual(await landings(() => game.step(0.3).then(() => game.tap("Stop"))), [0.05, 0.05, 0.05, 0.05]);
+  await game.tap("Turbo");
+  assert.deepEqual(await landings(async () => {}), [0.03, 0.03, 0.03, 0.03]);
+});
+
+test("the bonus fades back into the reels over 0.5 s once its win is collected, and its grid goes after", async (t) => {
+  const game = await open(t);
+  await startFeature(game, "stalled bonus");
+  for (let respin = 0; respin < 3; respin++) {
+    await game.untilTappable("FeatureSpin", { within: 20 }).catch(() => {});
+    if (await game.tappable("FeatureSpin")) await game.tap("FeatureSpin");
+  }
+  await game.untilVisible("FeaturePopup/FeatureWinFace", { within: 40 });
+  await game.untilTappable("FeatureStart", { within: 10 });
+  await game.tap("FeatureStart");
+  const alphas = async () => [(await game.node("BonusSlot")).alpha, (await game.node("NormalSlot")).alpha];
+  await game.step(0.25);
+  const [bonus, reels] = await alphas();
+  assert.ok(bonus > 0.1 && bonus < 0.5 && reels > 0.5 && reels < 0.9, `${bonus} and ${reels} half way`);
+  await game.untilHidden("BonusSlot", { within: 0.35 });
+  assert.equal((await game.node("NormalSlot")).alpha, 1);
+  await playOut(game);
+});
+
+test("a diamond's jackpot panel grows to 3.03 in its 1 s flight, shows its prize 2 s, flies back in 0.5 s and fades in 0.3 s", async (t) => {
+  const game = await open(t);
+  game.server.force("prize coin");
+  await game.tap("Spin");
+  await game.untilVisible("JackpotSlot", { within: 15, every: 0 });
+  const panel = () => game.node("JackpotSlot");
+  // It fades in over 0.3 s where the diamond stands, then flies.
+  await game.step(1.4);
+  near((await panel()).scale.x, 3.03, 0.02);
+  await game.until(async () => (await game.text("JackpotSlot/Prize")) !== "", { within: 10, every: 0 });
+  await game.step(1.95);
+  assert.equal((await panel()).scale.x, 3.03, "it holds the prize");
+  await game.step(0.6);
+  const back = await panel();
+  assert.ok(back.scale.x === 1 && back.alpha < 1, `${back.scale.x} and ${back.alpha} once back`);
+  await game.untilHidden("JackpotSlot", { within: 0.35 });
+  await playOut(game);
+});

@@ -11,6 +11,7 @@ import {
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { assert, test, WIDE_WINDOWS } from "../../../tests/support/game.mjs";
 import { apart } from "../../../kit/widgets/testing.mjs";
+import { checkSoundPanelClosesThrough } from "../../../kit/slot_client/player.mjs";
 import { impatientPresses } from "../../../tests/support/presses.mjs";
 
 const spriteAt = async (game, row, col) => (await game.node(`Reel${col}/Symbol${row}`)).sprite;
@@ -329,4 +330,44 @@ test("a tall window of a desktop turns the interface by -90 degrees in its lands
     [(await game.node("OC/Stage")).rotation, await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
     [0, false, true],
   );
+});
+
+test("the win popup fades in over 0.5 s, its title and stars swell by turns every 0.6 s, and it counts for 1.5 s", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.member("UniversalWinPopup", "Celebrate", 1.5, 0.01, false);
+  const scales = async () => [
+    (await game.node("UniversalWinPopup/Title")).scale.x,
+    (await game.node("UniversalWinPopup/Stars")).scale.x,
+  ];
+  assert.deepEqual(await scales(), [1.1, 1]);
+  await game.step(0.25);
+  const alpha = (await game.node("UniversalWinPopup")).alpha;
+  assert.ok(alpha > 0.5 && alpha < 1, `${alpha} half way into the fade`);
+  await game.step(0.35);
+  assert.deepEqual(
+    (await scales()).map((scale) => Number(scale.toFixed(2))),
+    [1, 1.1],
+  );
+  assert.equal((await game.node("UniversalWinPopup")).alpha, 1);
+  await game.step(0.6);
+  assert.deepEqual(
+    (await scales()).map((scale) => Number(scale.toFixed(2))),
+    [1.1, 1],
+  );
+  assert.equal(await game.tappable("Take"), false);
+  await game.untilTappable("Take", { within: 0.35 });
+  assert.equal(await game.text("UniversalWinPopup/Amount"), "1.5");
+});
+
+test("the settings fade in over 0.35 s; the sound panel pops in over 0.3 s and closes a tenth past its size before it shrinks away", async (t) => {
+  const game = await open(t, "SL_FUVI");
+  await game.tap("SettingsOpen");
+  await game.step(0.17);
+  const alpha = (await game.node("SettingsPanel")).alpha;
+  assert.ok(alpha > 0.5 && alpha < 0.95, `${alpha} half way`);
+  await game.step(0.2);
+  assert.equal((await game.node("SettingsPanel")).alpha, 1);
+  await game.tap("SettingsClose");
+  await game.step(0.4);
+  await checkSoundPanelClosesThrough(game, 1.54);
 });

@@ -467,3 +467,33 @@ test("a pushed balance of just the bet opens no low-balance popup, a cent less d
   near(await game.timeUntil(() => game.visible("LowBalancePopup")), 0.2, 0.05);
   assert.equal(spins(game), 0);
 });
+
+test("an instant prize grows in 0.3 s, counts for 1 s and flies off 0.3 s later; 2.8 s on the wheel shrinks away in 0.9 s", async (t) => {
+  const game = await open(t, "SL_QERN");
+  await spin(game, "instant win");
+  await untilStart(game);
+  await game.tap("TouchToSpin");
+  await untilPlayed(game, "wheelStop");
+  const prize = async () => (await game.node("InstantWin")).scale.x;
+  await game.step(0.15);
+  assert.ok((await prize()) > 0.5 && (await game.text("InstantWin/Amount")) === "0.00", "it grows before it counts");
+  await game.step(0.15);
+  near(await prize(), 1, 0.01);
+  await game.step(0.5);
+  const counting = Number(await game.text("InstantWin/Amount"));
+  assert.ok(counting > 0 && counting < 25, `${counting} half way through the count`);
+  await game.step(0.55);
+  assert.deepEqual([await game.text("InstantWin/Amount"), await prize()], ["25.00", 1]);
+  await game.step(0.3);
+  assert.ok((await prize()) < 1, "it flies off");
+  await game.untilHidden("InstantWin", { within: 0.65 });
+  const wheel = async () => (await game.node("WheelRoot")).scale.x;
+  await game.step(2.75);
+  assert.equal(await wheel(), 1, "the wheel holds");
+  await game.step(0.35);
+  const [shrinking, dim] = [await wheel(), (await game.node("BonusWheel/Dim")).color];
+  assert.ok(shrinking < 0.95 && shrinking > 0.6, `${shrinking} a third of the way`);
+  assert.equal(dim, "#000000b3", "the dark layer waits for the wheel's last half second");
+  await game.untilHidden("BonusWheel", { within: 0.7 });
+  await game.rest();
+});

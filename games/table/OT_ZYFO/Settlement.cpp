@@ -13,12 +13,11 @@ Routine UIManager::Settle(Payload payload, Ending ending) {
     const bool lostAtDeal = ending == Ending::Deal && payload.totalWin <= 0;
     if (ending == Ending::Deal && !lostAtDeal)
         view.player->blackjack->SetActive(payload.handResults[0].isPlayerBlackjack);
-    // The hole card turns in every ending, a deal that is lost at once included: the dealer's total and badge show
-    // the whole hand, and stand on the cards that make it.
-    const std::vector<PlayingCard>& cards = payload.dealerHand.cards;
-    co_await view.dealer->TurnUp(cards[1]);
-    for (std::size_t index = 2; index < cards.size(); ++index) co_await view.dealer->Deal(cards[index]);
+    // A deal lost at once leaves the hole card face down; the dealer's total and badge still show the whole hand.
     if (!lostAtDeal) {
+        const std::vector<PlayingCard>& cards = payload.dealerHand.cards;
+        co_await view.dealer->TurnUp(cards[1]);
+        for (std::size_t index = 2; index < cards.size(); ++index) co_await view.dealer->Deal(cards[index]);
         view.UpdateBalance(session->ServerBalance());
         view.UpdateWinnings(payload.totalWin);
     }

@@ -172,8 +172,8 @@ test("a lost stake comes back doubled, a won double has no popup, and three mult
   const game = await start(t);
   await deal(game, "dealer blackjack");
   await game.rest();
-  // The dealer's 21 stands on the cards that make it.
-  assert.deepEqual(await faces(game, "Dealer"), ["KH", "AC"]);
+  // Lost at the deal: the hole card stays face down, while the total and the badge tell the whole hand.
+  assert.deepEqual(await faces(game, "Dealer"), ["KH", "back"]);
   assert.deepEqual([await game.text("Dealer/Total/Value"), await game.visible("Dealer/Blackjack")], ["21", true]);
   assert.deepEqual([await game.visible("YouWin"), await game.text("Win/Value")], [false, "0.00"]);
   game.server.force("push");
@@ -609,5 +609,185 @@ describe("details of the totals, the undo, the dealer's draw and the popups", ()
       [await game.visible("QuitPopup"), await game.visible("InfoPopup"), await game.visible("Popups/Backdrop")],
       [true, false, true],
     );
+  });
+});
+
+describe("the table's finer points", () => {
+  /** Seated with 25 on the main bet and 5 on the side bet, the next round dealt from the top of the shoe given. */
+  async function dealt(t, top, { side = true } = {}) {
+    const game = await start(t);
+    game.server.force({ top });
+    await game.tapThrough("Chip25", "MainBet", ...(side ? ["Chip5", "MultiplierBet"] : []), "Deal");
+    return game;
+  }
+
+  test("a blackjack against the dealer's ace stands by itself, with its badge and no insurance question", async (t) => {
+    const game = await dealt(t, "AS AH KD 7C");
+    await game.untilVisible("Rebet", { within: 10 });
+    assert.deepEqual(sent(game), ["DEAL", "STAND"]);
+    assert.ok(await game.visible("Player/Blackjack"));
+    assert.ok(!game.log.some(({ text }) => text.includes("INSURANCE?")));
+  });
+
+  test("a stand that pushes marks the total PUSH, keeps the chips and pops no win", async (t) => {
+    const game = await dealt(t, "KS 10H 9D 9C");
+    await game.untilTappable("Stand");
+    await game.tap("Stand");
+    await game.untilVisible("Rebet", { within: 10 });
+    assert.equal(await game.text("Player/Total/Value"), "PUSH 19");
+    assert.ok(!(await game.visible("YouWin")));
+    assert.ok(await game.visible("MainSpot/Stack"), "the chips stay");
+  });
+
+  test("insurance taken and lost keeps showing its stake, and the total bet counts it", async (t) => {
+    const game = await dealt(t, "KS AH QD 7C");
+    await game.untilTappable("ActionPopup/Yes");
+    await game.tap("ActionPopup/Yes");
+    await game.untilTappable("Stand");
+    await game.step(0.5);
+    assert.equal(await game.text("Insurance/Value"), "12.50");
+    assert.equal(await game.text("TotalBet/Value"), "42.50");
+    await game.tap("Stand");
+    await game.untilVisible("Rebet", { within: 10 });
+    assert.equal(await game.text("Insurance/Value"), "12.50");
+  });
+
+  test("a hit short of 21 brings back hit and stand, without split or double", async (t) => {
+    const game = await dealt(t, "KS 9H 2D QC 8H");
+    await game.untilTappable("Hit");
+    assert.ok(await game.visible("Double"));
+    await game.tap("Hit");
+    await game.untilTappable("Stand");
+    assert.equal(await game.text("Player/Total/Value"), "20");
+    assert.deepEqual(
+      [
+        await game.tappable("Hit"),
+        await game.visible("Double"),
+        await game.visible("Split"),
+        await game.visible("Player/Pointer"),
+      ],
+      [true, false, false, true],
+    );
+  });
+
+  test("a card's rank and suit are read in any letter case", async (t) => {
+    const game = await start(t);
+    game.server.force({ top: "KS 10H 8D QC" });
+    game.server.fault("DEAL", {
+      times: 1,
+      edit: ({ payload }) => (payload.playerHands[0].cards[0] = { rank: "a", suit: "HEARTS" }),
+    });
+    await game.tapThrough("Chip25", "MainBet", "Deal");
+    await game.untilTappable("Hit");
+    assert.deepEqual(await faces(game, "Player"), ["AH", "8D"]);
+    assert.equal(await game.text("Player/Total/Value"), "9 / 19");
+  });
+
+  test("a double on the first split hand deals it one card and moves the pointer to the second", async (t) => {
+    const game = await dealt(t, "8S 7H 8D QC 3H 2C KD 9S");
+    await game.untilTappable("Split");
+    await game.tapThrough("Split", "ActionPopup/Yes");
+    await game.untilTappable("Double", { within: 10 });
+    assert.ok(await game.visible("FirstHand/Pointer"));
+    await game.tap("Double");
+    await game.untilTappable("Stand", { within: 10 });
+    await game.step(0.5);
+    assert.deepEqual(await faces(game, "FirstHand"), ["8S", "3H", "KD"]);
+    assert.deepEqual(
+      [await game.visible("FirstHand/Pointer"), await game.visible("SecondHand/Pointer")],
+      [false, true],
+    );
+    assert.equal(await game.text("FirstSpot/Amount/Value"), "50.00");
+  });
+
+  test("after the first split hand busts, the second may still double on its two cards", async (t) => {
+    const game = await dealt(t, "8S 7H 8D QC 6H KD QS");
+    await game.untilTappable("Split");
+    await game.tapThrough("Split", "ActionPopup/Yes");
+    await game.untilTappable("Hit", { within: 10 });
+    await game.tap("Hit");
+    await game.until(async () => (await game.visible("SecondHand/Pointer")) && game.tappable("Stand"), { within: 10 });
+    assert.ok(await game.visible("Double"), "the second hand holds two cards");
+  });
+
+  test("a rebet clears the cards, the win and its popup, and keeps the stake", async (t) => {
+    const game = await dealt(t, "KS 9H QD 9C");
+    await game.untilTappable("Stand");
+    await game.tap("Stand");
+    await game.untilVisible("Rebet", { within: 10 });
+    assert.ok(await game.visible("YouWin"));
+    assert.notEqual(await game.text("Win/Value"), "0.00");
+    await game.tap("Rebet");
+    await game.untilTappable("Deal", { within: 5 });
+    await game.step(0.5);
+    assert.deepEqual(
+      [await game.text("Win/Value"), await game.text("TotalBet/Value"), await game.visible("YouWin")],
+      ["0.00", "30.00", false],
+    );
+    assert.deepEqual(await game.texts("MainSpot/Stack/Value"), ["25"]);
+    assert.deepEqual(await faces(game, "Player"), []);
+  });
+
+  test("the multiplier pops 0.35 s into its reveal, which ends a second later", async (t) => {
+    const game = await dealt(t, "KS 10H 8D QC");
+    await game.until(
+      async () => (await game.visible("Dragon/Multiplier")) && (await game.node("Dragon/Multiplier")).scale.x < 0.5,
+      { within: 10 },
+    );
+    // It pops 0.35 s into the reveal, which ends 1.35 s after it began.
+    near(await game.timeUntil(() => game.tappable("Hit"), { within: 3 }), 1.0);
+  });
+
+  test("once the player has chosen to leave, a lost link opens no popup", async (t) => {
+    const game = await start(t);
+    await game.back();
+    await game.tapThrough("QuitPopup/Yes");
+    game.server.drop();
+    await game.step(0.3);
+    assert.ok(!(await game.visible("DisconnectPopup")));
+    await game.untilLeft();
+  });
+
+  test("the hand's pointer bobs 20 units up and back", async (t) => {
+    const game = await dealt(t, "KS 10H 8D QC");
+    await game.untilTappable("Hit");
+    const heights = [];
+    for (let frame = 0; frame < 90; frame++) {
+      heights.push((await game.node("Player/Pointer")).position.y);
+      await game.frames(1);
+    }
+    near(Math.max(...heights) - Math.min(...heights), 20);
+  });
+
+  test("effects switched off stay off through a lost focus, and switched on come back with it", async (t) => {
+    const game = await start(t);
+    const chipSounds = async () => {
+      const heard = game.sounds.length;
+      await game.tap("Chip5");
+      return game.sounds.slice(heard).filter(({ clip, volume }) => clip === "chip" && volume > 0);
+    };
+    await game.tapThrough("Menu/Settings", "SettingsPopup/Sound");
+    await game.step(0.5);
+    await game.tap("SettingsPopup/Close");
+    await game.focus(false);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.deepEqual(await chipSounds(), [], "still off");
+    await game.tapThrough("Menu/Settings", "SettingsPopup/Sound");
+    await game.step(0.5);
+    await game.tap("SettingsPopup/Close");
+    await game.focus(false);
+    await game.step(0.5);
+    assert.deepEqual(await chipSounds(), [], "nothing sounds out of focus");
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal((await chipSounds()).length, 1, "back with the focus");
+  });
+
+  test("a balance below the smallest chip is told of as the table opens", async (t) => {
+    const game = await start(t, (server) => (server.balance = 0.5));
+    await game.step(0.5);
+    assert.equal(await toast(game), "Insufficient Balance!");
   });
 });
