@@ -1498,3 +1498,51 @@ test("details: the free games' card shows the init's multiplier of 1 as it stand
     assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), shown, `${winMultiplier}`);
   }
 });
+
+test("details: a free game that wins nothing keeps the win frame, with no wish of luck", async (t) => {
+  const game = await open(t, 1000);
+  const nothing = ({ payload }) => {
+    payload.winAmount = payload.totalWin = 0;
+    payload.paylineWins = [];
+  };
+  await spin(game, "free spins", (answer) => {
+    nothing(answer);
+    answer.payload.scatter.winInCredits = 0;
+  });
+  for (let i = 0; i < 10; i++) game.server.force("loss");
+  game.server.fault("SPIN", { edit: nothing, times: 10 });
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  let wished = false;
+  await game.until(
+    async () => {
+      wished ||= await game.visible("GoodLuck");
+      return game.visible("FreeGamesEnd");
+    },
+    { within: 200, every: 0.25 },
+  );
+  assert.equal(wished, false);
+});
+
+test("details: an init without a credit divisor or lines stakes twenty bets; a square window takes the upright layout, a desktop's tall one turns", async (t) => {
+  const game = await launch(t, "SL_JOZA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ gameData }) => {
+          gameData.creditDivisor = 0;
+          gameData.totalLines = 0;
+          delete gameData.lines;
+        },
+      });
+    },
+  });
+  assert.equal(await game.text("BetControls/Bet/Value"), "20");
+  await game.resize(1000, 1000);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [true, 0]);
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [false, -90]);
+});
