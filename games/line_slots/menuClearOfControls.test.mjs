@@ -32,8 +32,6 @@ const MENUS = {
   SL_NUXO: "one line",
   SL_PAFO: null,
   SL_PAVU: null,
-  SL_QOJE: null,
-  SL_QOXE: null,
   SL_QOZU: "one line",
   SL_QULA: null,
   SL_QUZA: null,
@@ -54,7 +52,7 @@ const MENUS = {
 };
 
 test("the table holds every line slot with a pull-out menu", () => {
-  const menuless = ["SL_JEZU", "SL_JOXU", "SL_MIVA", "SL_OKRU", "SL_PINWE", "SL_VUXO"];
+  const menuless = ["SL_JEZU", "SL_JOXU", "SL_MIVA", "SL_OKRU", "SL_PINWE", "SL_QOJE", "SL_QOXE", "SL_VUXO"];
   const folders = [...gameFolders()].filter(([, folder]) => folder.startsWith("games/line_slots/"));
   const codes = folders.map(([code]) => code).filter((code) => !menuless.includes(code));
   assert.deepEqual(Object.keys(MENUS), codes.sort());

@@ -6,6 +6,23 @@ namespace Kit::LineSlot {
 
 namespace {
 
+// A round button with the icon `icon` while it is on; while it is off, `offIcon`, or without one that icon dimmed and
+// struck through.
+SwitchLook FaceSwitch(Button& button, const std::string& icon, const std::string& offIcon) {
+    Node& on = button.icon->GetNode();
+    const Color color = button.icon->GetColor();
+    const Vec2 side = on.Size();
+    Node& off = button.GetNode().AddChild("Off", {.size = side});
+    if (!offIcon.empty()) {
+        Icon(off, "OffIcon", {.size = side, .icon = offIcon, .color = color});
+    } else {
+        Icon(off, "OffIcon", {.size = side, .icon = icon, .color = color.WithAlpha(0.45f)});
+        Panel(off, "Strike", {.size = {side.x * 1.2f, side.x * 0.1f}, .fill = color, .radius = side.x * 0.05f})
+            .SetRotation(-45);
+    }
+    return OnOffLook(button, on, off);
+}
+
 bool IsAnyShown(const Node& holder) {
     for (int index = 0; index < holder.ChildCount(); ++index)
         if (holder.Child(index).IsActiveSelf()) return true;
@@ -77,6 +94,7 @@ UIManager::UIManager(Node& holder, Session& session, AudioController& audio, con
       logsQuitYes(options.logsQuitYes), logsWake(options.logsWake), combinesFocus(options.combinesFocus),
       logsWindowFocus(options.logsWindowFocus), soundOffHoldsMute(options.soundOffHoldsMute),
       sliderMutesBelow(options.sliderMutesBelow), musicSlider(options.musicSlider), soundSlider(options.soundSlider),
+      musicSwitch(options.musicSwitch), soundSwitch(options.soundSwitch), soundOnClickHeard(options.soundOnClickHeard),
       paytableCue(options.paytableCue), lowBalanceCloseClicks(options.lowBalanceCloseClicks),
       closeClicks(options.closeClicks), putAwayClicks(options.putAwayClicks),
       selfOpeningClicks(options.selfOpeningClicks), exitClicks(options.exitClicks),
@@ -196,23 +214,28 @@ void UIManager::AddSoundSwitches(const InterfaceOptions& options) {
     };
     // A switch handed to the game's own sound starts on.
     SoundToggles toggles;
-    toggles.music.Add(addSwitch("Music", "music", -160, options.musicSwitch || audio->MusicEnabled()));
-    toggles.effects.Add(addSwitch("Sound", "volume-2", -280, options.soundSwitch || audio->SfxEnabled()));
+    toggles.music.Add(addSwitch("Music", "music", -160, musicSwitch || audio->MusicEnabled()));
+    toggles.effects.Add(addSwitch("Sound", "volume-2", -280, soundSwitch || audio->SfxEnabled()));
     const Ref<UIManager> ui = *this;
-    std::function<void(bool)> music = options.musicSwitch;
-    if (!music) music = [ui](bool on) { ui->audio->SetMusicEnabled(on); };
-    std::function<void(bool)> sound = [ui](bool on) { ui->audio->SetSfxEnabled(on); };
-    if (options.soundSwitch) {
-        handedSoundOn = true;
-        sound = [ui, handOver = options.soundSwitch](bool on) {
-            ui->handedSoundOn = on;
-            handOver(on);
-        };
-    }
     BindSoundToggles(toggles, {.click = [ui] { ui->PlaySwitchClick(); },
-                               .effectsClickOnceOn = options.soundOnClickHeard,
-                               .onMusic = std::move(music),
-                               .onEffects = std::move(sound)});
+                               .effectsClickOnceOn = soundOnClickHeard,
+                               .onMusic = TellMusic(),
+                               .onEffects = TellSound()});
+}
+
+std::function<void(bool)> UIManager::TellMusic() {
+    if (musicSwitch) return musicSwitch;
+    return [ui = Ref<UIManager>(*this)](bool on) { ui->audio->SetMusicEnabled(on); };
+}
+
+std::function<void(bool)> UIManager::TellSound() {
+    const Ref<UIManager> ui = *this;
+    if (!soundSwitch) return [ui](bool on) { ui->audio->SetSfxEnabled(on); };
+    handedSoundOn = true;
+    return [ui, handOver = soundSwitch](bool on) {
+        ui->handedSoundOn = on;
+        handOver(on);
+    };
 }
 
 void UIManager::ChangeSound() {
@@ -254,9 +277,23 @@ PopupOpeners UIManager::AddPopupButtons(Node& parent, const PopupButtons& button
     };
     PopupOpeners openers{.paytable = add(buttons.paytable, buttons.paytableAt, "info")};
     if (buttons.opensPaytable) Opens(*openers.paytable, *PaytablePopup_Object);
-    if (buttons.settings.empty()) return openers;
-    openers.settings = add(buttons.settings, buttons.settingsAt, "settings");
-    Opens(*openers.settings, buttons.settingsPopup ? *buttons.settingsPopup : *SettingsPopup_Object);
+    if (!buttons.settings.empty()) {
+        openers.settings = add(buttons.settings, buttons.settingsAt, "settings");
+        Opens(*openers.settings, buttons.settingsPopup ? *buttons.settingsPopup : *SettingsPopup_Object);
+    }
+    const Ref<UIManager> ui = *this;
+    if (!buttons.music.empty())
+        openers.music = SoundSwitch::Build(FaceSwitch(add(buttons.music, buttons.musicAt, "music"), "music", ""),
+                                           {.on = musicSwitch || audio->MusicEnabled(),
+                                            .click = [ui] { ui->PlaySwitchClick(); },
+                                            .tell = TellMusic()});
+    if (!buttons.sound.empty())
+        openers.sound =
+            SoundSwitch::Build(FaceSwitch(add(buttons.sound, buttons.soundAt, "volume-2"), "volume-2", "volume-x"),
+                               {.on = soundSwitch || audio->SfxEnabled(),
+                                .click = [ui] { ui->PlaySwitchClick(); },
+                                .clicksOnceOn = soundOnClickHeard,
+                                .tell = TellSound()});
     return openers;
 }
 

@@ -6,6 +6,7 @@
 #include "kit/line_slot/WinPopup.h"
 #include "kit/popups/PlainPopups.h"
 #include "kit/session/Session.h"
+#include "kit/widgets/SoundToggles.h"
 
 namespace Kit::LineSlot {
 
@@ -116,11 +117,16 @@ struct PopupButtons {
     Ref<Node> settingsPopup = {};
     /// Off for a paytable button whose click is the game's, as one that turns its pages back before it opens them.
     bool opensPaytable = true;
+    /// Buttons on the screen that turn the music and the sound, each face showing whether it is on, for a game that
+    /// has them in place of the settings' switches; empty for none.
+    std::string music = {}, sound = {};
+    Place musicAt = {}, soundAt = {};
 };
 
 /// The buttons of `PopupButtons`, for a game that does more with them.
 struct PopupOpeners {
     Ref<Button> paytable, settings;
+    Ref<SoundSwitch> music, sound;
 };
 
 /// Every popup of a line slot, and the way out of it. It never disables a button: the menu works while the reels spin.
@@ -144,7 +150,8 @@ public:
     /// A menu without items.
     Menu& AddEmptyMenu(Node& parent, const Place& place, Vec2 step);
     /// In place of the menu: a button of their own that opens the paytable, and one that opens the settings, each with
-    /// its popup's click alone. The settings' opener is empty where `PopupButtons::settings` is.
+    /// its popup's click alone. The settings' opener is empty where `PopupButtons::settings` is. The music and sound
+    /// buttons click and turn the sound as the settings' switches do.
     PopupOpeners AddPopupButtons(Node& parent, const PopupButtons& buttons = {});
     /// Opens the quit popup; one on a screen that covers the slot's takes a name of its own. The slot's own
     /// ("GameExit_Button") sets the place of the bonus's and the gamble's.
@@ -231,6 +238,9 @@ private:
     void ApplyFocus();
     /// The sound switch is on, the template's or one handed to the game's own sound.
     bool IsSoundOn() const;
+    /// What a music or a sound switch tells as it turns: the template's sound, or the game's own.
+    std::function<void(bool)> TellMusic();
+    std::function<void(bool)> TellSound();
     void AddCloseButton(Node& popup);
     void HearQuitButtons();
     /// A press on the way out: `button` is the name of an exit button, or "Yes", "No" or "Close" in the quit popup.
@@ -271,6 +281,8 @@ private:
     std::optional<bool> handedSoundOn;
     float sliderMutesBelow;
     std::function<void(float)> musicSlider, soundSlider;
+    std::function<void(bool)> musicSwitch, soundSwitch;
+    bool soundOnClickHeard;
     std::string paytableCue;
     bool lowBalanceCloseClicks;
     bool closeClicks;

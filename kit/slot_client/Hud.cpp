@@ -76,7 +76,9 @@ public:
         BuildStatus();
         if (isPortrait) BuildPortraitReadouts();
         else BuildLandscapeReadouts();
+        if (options.settingsBackdropUnderControls) BuildSettingsBackdrop();
         BuildSpinButtons();
+        if (!options.settingsBackdropUnderControls) BuildSettingsBackdrop();
         BuildSettings();
         BuildAutoPlayPanel();
     }
@@ -230,8 +232,8 @@ private:
         Node& spin = hud.spinButton.Add(main("Spin", "rotate-cw", Assets::GetColor("button"))).GetNode();
         spin.Add<HoldHandler>(options.holdDuration);
         Button& button = spin.Require<Button>();
-        // With a toggle of its own, autoplay is not held for.
-        if (!options.autoPlayToggle) {
+        // With a toggle or a button of its own, autoplay is not held for.
+        if (!options.autoPlayToggle && !options.autoPlayOpenButton) {
             button.icon->GetNode().SetY(16);
             Text(
                 spin, "Hint",
@@ -250,6 +252,9 @@ private:
         if (options.autoPlayToggle)
             hud.autoPlayButton.Add(
                 Disc(Spot("AutoPlayToggle", Anchor::Bottom, plan.autoPlayToggle), "AutoPlay", "repeat"));
+        if (options.autoPlayOpenButton)
+            hud.autoPlayOpenButton.Add(
+                Disc(Spot("AutoPlayOpenPlace", Anchor::Bottom, plan.autoPlayToggle), "AutoPlayOpen", "repeat"));
 
         if (!options.showsSpeedButton) return;
         Node& speed = Spot("SpeedControls", Anchor::Bottom, plan.speed);
@@ -258,8 +263,9 @@ private:
         hud.quickSpeedButton.Add(Disc(speed, "QuickSpeed", "rocket", {}, Rgb(0xe0342c)));
     }
 
+    void BuildSettingsBackdrop() { hud.settingsBgCloseButton.Add(ButtonArea(root, "SettingsBgClose")); }
+
     void BuildSettings() {
-        hud.settingsBgCloseButton.Add(ButtonArea(root, "SettingsBgClose"));
         Node& place = Spot("Menu", Anchor::Bottom, plan.settings);
         hud.settingsOpenButton.Add(Disc(place, "SettingsOpen", "menu"));
         hud.settingsCloseButton.Add(Disc(place, "SettingsClose", "x"));

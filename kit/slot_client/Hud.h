@@ -32,6 +32,8 @@ struct Hud {
     Twin<Button> spinButton, stopButton, autoSpinStopButton;
     /// Only with `autoPlayToggle`.
     Twin<Button> autoPlayButton;
+    /// Only with `autoPlayOpenButton`.
+    Twin<Button> autoPlayOpenButton;
     Twin<Button> normalSpeedButton, turboSpeedButton, quickSpeedButton;
     Twin<Button> expandButton, shrinkButton;
 

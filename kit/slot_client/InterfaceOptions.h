@@ -83,8 +83,8 @@ struct InterfaceOptions {
     std::string lineCountText = {};
 
     bool showsJackpots = true;
-    /// Space spins and stops.
-    bool usesSpaceKey = true;
+    /// Space spins and stops, as the buttons do.
+    bool usesSpaceKey = false;
     /// The full-screen indicator starts from the window's state instead of "not expanded".
     bool readsFullscreen = false;
     /// Each report of the full-screen state, the platform's or the host's message, is logged with its flag written
@@ -108,8 +108,12 @@ struct InterfaceOptions {
     std::optional<Ease> autoPlaySlideEase = {};
     /// An autoplay button beside the spin button starts an endless run and ends it again, its icon turning while the
     /// run lasts; during the run the stop button stands in the spin button's place, and holding the spin button opens
-    /// no panel.
+    /// no panel: a press of it spins as it is let go, however long it lasted.
     bool autoPlayToggle = false;
+    /// A button of its own beside the spin button ("AutoPlayOpen") opens the autoplay panel, usable while the bet
+    /// buttons are; a press of the spin button then spins as it is let go, however long it lasted, and the spin
+    /// button carries no hint of a hold.
+    bool autoPlayOpenButton = false;
     BalanceWait balanceWaits = BalanceWait::None;
     /// The one button that cycles the spin speed; a game with speed controls of its own goes without.
     bool showsSpeedButton = true;
@@ -124,6 +128,9 @@ struct InterfaceOptions {
     float initializationTimeout = 20;
     /// The settings panel's fade in and out.
     float settingsFade = 0.35f;
+    /// The area that closes the open settings panel lies under the spin, stop and speed buttons rather than over
+    /// them, so that they stay usable, the spin button's hold included, while the panel stands open.
+    bool settingsBackdropUnderControls = false;
     /// How far the sound panel swells as it closes, from `soundPanelRest`.
     float soundPanelPeak = 1.1f;
     /// The menu's SOUND entry, with the panel of levels that it opens. Without them a game puts sound controls of its

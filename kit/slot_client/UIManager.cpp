@@ -70,7 +70,12 @@ void UIManager::BindSpinButtons() {
         });
         handler.onHold.Add(this, [this] {
             heldWithoutStake = false;
-            if (options.autoPlayToggle) return;
+            // With a toggle or a button of its own for autoplay, a hold is no gesture: its release is a press like any
+            // other.
+            if (options.autoPlayToggle || options.autoPlayOpenButton) {
+                heldWithoutStake = true;
+                return;
+            }
             if (gameManager->turns.State() != GameState::Idle || gameManager->runs.IsAutoPlaying()) return;
             if (!HoldOpensAutoPlay()) {
                 heldWithoutStake = true;
@@ -91,6 +96,11 @@ void UIManager::BindSpinButtons() {
         Sounds().PlayButton();
         if (gameManager->runs.IsAutoPlaying()) gameManager->runs.StopAutoPlay();
         else gameManager->runs.StartAutoPlay(AutoPlay::endless);
+    });
+    hud.autoPlayOpenButton.OnClick(this, [this] {
+        Sounds().PlayButton();
+        if (gameManager->turns.State() == GameState::Idle && !gameManager->runs.IsAutoPlaying())
+            panels->OpenAutoPlayPanel();
     });
 }
 
@@ -170,6 +180,7 @@ void UIManager::LateUpdate() {
     if (options.autoPlayToggle) ShowAutoPlayToggle(controls);
     hud.betPlusButton.SetInteractable(controls.betsEnabled);
     hud.betMinusButton.SetInteractable(controls.betsEnabled);
+    hud.autoPlayOpenButton.SetInteractable(controls.betsEnabled);
     hud.normalSpeedButton.SetActive(gameManager->turns.Speed() == SpinSpeed::Normal);
     hud.turboSpeedButton.SetActive(gameManager->turns.Speed() == SpinSpeed::Turbo);
     hud.quickSpeedButton.SetActive(gameManager->turns.Speed() == SpinSpeed::QuickSpin);

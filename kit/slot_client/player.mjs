@@ -108,7 +108,9 @@ export const soundToggles = async (game) => [
 ];
 
 export async function openAutoPlay(game) {
-  await game.hold("Spin", 3.1);
+  // A game with a button of its own for autoplay holds nothing.
+  if (await game.visible("AutoPlayOpen")) await game.tap("AutoPlayOpen");
+  else await game.hold("Spin", 3.1);
   await game.step(0.4);
 }
 

@@ -689,14 +689,7 @@ test("details: a win a cent short of ten stakes opens no big win", async (t) => 
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_ZEKU", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("details: the bet wraps at both ends, the last with the max-bet cue, and a second init starts again from the first", async (t) => {
@@ -748,4 +741,67 @@ test("details: an init without a credit divisor stakes fifty times the bet with 
 test("a tall window fits the landscape design, and no portrait controls or backdrop are built", async (t) => {
   const game = await launch(t, "SL_ZEKU");
   await checkNoPortraitLayout(game);
+});
+
+test("details: two lamps on the first reel hold every later reel 2 s; a big win counts 3.8 s and closes 5 s after it opens", async (t) => {
+  const game = await open(t);
+  game.sounds.length = 0;
+  await land(game, "loss", (payload, answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" ? "0" : id)));
+    answer.matrix[0][0] = answer.matrix[1][0] = "9";
+  });
+  const stops = game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+  const gaps = stops.slice(1, 5).map((time, index) => time - stops[index]);
+  assert.equal(gaps.length, 4);
+  for (const gap of gaps) near(gap, 0.12 + 2, 0.05);
+  await game.rest();
+
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 1234.5;
+    payload.genieWheel = { triggered: false };
+    answer.player.balance = game.server.balance;
+  });
+  await game.untilVisible("BigWin", { within: 5 });
+  const opened = game.time;
+  near(
+    await game.timeUntil(async () => (await glyphs(game, "BigWin/Amount")) === "1234.50", { every: 0.05 }),
+    3.8,
+    0.1,
+  );
+  await game.untilHidden("BigWin", { within: 3 });
+  // Its card shrinks away over 0.5 s.
+  near(game.time - opened, 5 + 0.5, 0.1);
+});
+test("details: a stop a second into a spin lands it 0.5 s later, quickly; at quick speed lamps hold no reel", async (t) => {
+  const game = await open(t);
+  const stopTimes = () => game.sounds.filter(({ clip }) => clip === "stop").map(({ time }) => time);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(1);
+  const pressed = game.time;
+  await game.tap("Stop");
+  const before = stopTimes().length;
+  await game.until(() => stopTimes().length > before, { every: 0 });
+  near(game.time - pressed, 0.5, 0.1);
+  await game.rest();
+
+  for (const button of ["NormalSpeed", "TurboSpeed"]) await game.tap(button);
+  assert.equal(await game.visible("QuickSpeed"), true);
+  game.sounds.length = 0;
+  await land(game, "loss", (payload, answer) => {
+    answer.matrix = answer.matrix.map((row) => row.map((id) => (id === "9" ? "0" : id)));
+    answer.matrix[0][0] = answer.matrix[0][1] = "9";
+  });
+  const stops = stopTimes();
+  for (let index = 1; index < stops.length; index++) near(stops[index] - stops[index - 1], 0.06, 0.03);
+});
+
+test("details: the space key plays nothing: only the buttons spin", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.press("Space");
+  await game.step(0.5);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+  assert.equal(await game.tappable("Spin"), true);
 });

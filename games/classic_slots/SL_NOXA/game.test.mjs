@@ -680,3 +680,97 @@ describe("the least time under a change of speed, and an init that comes after t
     assert.deepEqual(await game.playing(), []);
   });
 });
+
+describe("details from the middle of the rules", () => {
+  test("a win of 0 falls back on the total win, and an answer without a balance adds its win to the debited one", async (t) => {
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => Object.assign(payload, { winAmount: 0, totalWin: 3, grandTotalWin: 0 }),
+    });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual([await game.text("Win"), await game.visible("WinBox")], ["3", true]);
+    assert.equal(await game.text("Balance"), "BALANCE : 99.75");
+    // The double bars pay 2.5 on a stake of 0.25.
+    game.server.force("no balance");
+    await game.tap("Spin");
+    await game.rest();
+    assert.equal(await game.text("Balance"), "BALANCE : 102");
+    await game.checkBalance();
+  });
+
+  test("an init without a line count stakes 25 lines, and a wild without words tells its multiplier, cut to a whole", async (t) => {
+    const game = await launch(t, "SL_NOXA", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", {
+          edit: (init) => {
+            init.gameData.totalLines = 0;
+            Object.assign(
+              init.uiData.paylines.symbols.find(({ id }) => id === 9),
+              { description: "", multiplier: [3.9] },
+            );
+          },
+        });
+      },
+    });
+    assert.equal(await game.text("Bet/Value"), "6.25");
+    await speedTo(game, "Quick");
+    await game.play("multiplier wild");
+    await game.tap("Reel1/Strip/Cell6");
+    assert.equal(await game.text("SymbolInfoCard"), "Wild multiplier x3.");
+  });
+
+  test("autoplay is refused below the stake; a stop press within a second of the last is not heard", async (t) => {
+    const poor = await launch(t, "SL_NOXA", { before: (server) => (server.balance = 0.2) });
+    await openAutoPlay(poor);
+    await poor.tap("Auto10");
+    await poor.step(0.5);
+    assert.deepEqual(
+      [
+        await poor.visible("ErrorPopup/text=Insufficient balance. Please add funds to continue."),
+        await poor.visible("AutoStop"),
+      ],
+      [true, false],
+    );
+    assert.equal(poor.server.requests.length, 0);
+
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.step(0.05);
+    await game.tap("Stop");
+    await game.untilTappable("Spin");
+    // The next spin's stop comes under a second after the first.
+    game.server.force("loss");
+    game.server.fault("SPIN", { delay: 600, times: 1 });
+    await game.tap("Spin");
+    await game.step(0.05);
+    game.sounds.length = 0;
+    await game.tap("Stop");
+    assert.deepEqual([game.sounds.length, await game.tappable("Stop")], [0, true]);
+    await game.rest();
+  });
+
+  test("the card opens right of the first two reels and left of the third; a second tap on its cell closes it", async (t) => {
+    const game = await open(t);
+    await speedTo(game, "Quick");
+    await game.play("line win");
+    const centre = ({ box }) => box.x + box.width / 2;
+    for (const [reel, side] of [
+      [0, 1],
+      [1, 1],
+      [2, -1],
+    ]) {
+      await game.tap(`Reel${reel}/Strip/Cell6`);
+      const offset = centre(await game.node("SymbolInfoCard")) - centre(await game.node(`Reel${reel}/Strip/Cell6`));
+      assert.equal(Math.sign(offset), side, `reel ${reel}: ${offset}`);
+    }
+    await game.tap("Reel2/Strip/Cell6");
+    assert.equal(await game.visible("SymbolInfoCard"), false);
+  });
+});

@@ -552,12 +552,67 @@ describe("details of the hold, the win popup's taps and autoplay", () => {
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_QADO", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
+});
+
+describe("details from the middle of the rules", () => {
+  test("the spin button held while the settings stand open opens autoplay, and the settings vanish at once", async (t) => {
+    const game = await open(t);
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    await game.hold("Spin", 3.02);
+    await game.frames(1);
+    assert.equal(await game.visible("SettingsPanel"), false);
+    await game.step(0.4);
+    assert.equal(await game.visible("AutoPlayPanel"), true);
+    // A short press with the settings open spins, and the settings stay usable.
+    await game.tap("Close");
+    await game.tap("SettingsOpen");
+    await game.step(0.5);
+    game.server.force("loss");
+    await game.tap("Spin");
+    assert.equal(game.server.requests.length, 1);
+    assert.equal(await game.visible("SettingsPanel"), true);
+    await game.rest();
+  });
+
+  test("a money bag's cash is the grand total when the server gives none, and a win of 5 bets opens the popup on it", async (t) => {
+    const game = await open(t);
+    await chooseQuick(game);
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) =>
+        Object.assign(payload, {
+          winAmount: 2,
+          grandTotalWin: 0,
+          moneyBag: { triggered: true, result: { pickedIndex: 0, revealed: [], creditsAwarded: 50, winInCash: 5 } },
+        }),
+    });
+    await spin(game, "line win");
+    await untilLanded(game);
+    await game.until(async () => (await game.node("WinTypePopup")).active, { within: 1 });
+    await game.rest();
+    assert.equal((await game.node("WinTypePopup/Amount")).text, "5.00");
+  });
+
+  test("in autoplay a win holds the next round for its presentation's first loop and 0.15 s, then 0.3 s at quick speed", async (t) => {
+    const game = await open(t);
+    await chooseQuick(game);
+    const pauseAfter = async (outcome) => {
+      game.server.force(outcome);
       game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
+      const before = game.server.requests.length;
+      const stops = played(game, "stop").length;
+      await startAutoPlay(game, 10);
+      await game.until(() => played(game, "stop").length >= stops + 3, { every: 0 });
+      const landed = game.time;
+      await game.until(() => game.server.requests.length >= before + 2, { every: 0, within: 10 });
+      const pause = game.time - landed;
+      await game.tap("AutoStop");
+      await game.rest();
+      return pause;
+    };
+    const loss = await pauseAfter("loss");
+    near((await pauseAfter("line win")) - loss, 1.2 + 0.15, 0.1);
   });
 });

@@ -256,11 +256,16 @@ void BuildHud(Cabinet& cabinet, UIManager& registry, GameManager& manager) {
     registry.uiSceneObject.push_back({"FreeSpin_Panel", board});
 }
 
-/// The paytable: each combination's pay in bets, and the bonus reel's rules from the server's texts.
+/// The paytable: one page that scrolls, each combination's pay in bets, then the bonus reel's rules from the server's
+/// texts. Its close button scrolls it back to the top.
 void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.showsAmounts = false;
-    Node& page = paytable.GetNode();
+    ScrollView& scroll =
+        ScrollList(paytable.GetNode(), "Scroll", {.anchor = Anchor::Fill, .spacing = 40, .padding = {0, 20, 0, 30}});
+    Node& page = scroll.Content();
+    (*cabinet.ui->PaytablePopup_Object)["Close"].Require<Button>().onClick.Add(&scroll,
+                                                                               [&scroll] { scroll.ScrollToTop(); });
     struct Entry {
         const char* sprite;
         const char* key;
@@ -268,33 +273,33 @@ void BuildPaytable(Cabinet& cabinet, UIManager& registry) {
     const Entry pays[] = {{"symbol/1", "Pay_Tripple_7"},  {"symbol/2", "Pay_Double_7"},   {"symbol/3", "Pay_Single_7"},
                           {"symbol/4", "Pay_Double_Bar"}, {"symbol/5", "Pay_Single_Bar"}, {"any-seven", "Pay_Any_7"},
                           {"any-bar", "Pay_Any_Bar"},     {"any", "Pay_Any_Symbols"}};
-    Node& grid = Grid(page, "Pays", {.anchor = Anchor::Top, .at = {0, -20}, .cell = {400, 150}, .columns = 4});
+    Node& grid = Grid(page, "Pays", {.cell = {560, 170}, .spacing = {40, 24}, .columns = 2});
     for (const Entry& entry : pays) {
-        Node& card = Group(grid, entry.key, {.size = {400, 150}});
-        Picture(card, "Face", {.at = {-110, 0}, .size = {130, 130}, .sprite = entry.sprite});
-        Label& pay = Text(card, "Pay", {.at = {80, 0}, .size = {220, 60}, .text = "-", .fontSize = 38});
+        Node& card = Group(grid, entry.key, {.size = {560, 170}});
+        Picture(card, "Face", {.at = {-150, 0}, .size = {150, 150}, .sprite = entry.sprite});
+        Label& pay = Text(card, "Pay", {.at = {90, 0}, .size = {300, 70}, .text = "-", .fontSize = 44});
         pay.SetMarkup(true);
         registry.uiText.push_back({entry.key, pay});
     }
     const Entry rules[] = {{"symbol/6", "Pay_X_Description"},
                            {"symbol/9", "Pay_Dollar_Description"},
                            {"symbol/11", "Pay_Respin_Description"}};
-    Node& specials = Grid(page, "Rules", {.anchor = Anchor::Bottom, .at = {0, 30}, .cell = {1600, 110}, .columns = 1});
+    Node& specials = Grid(page, "Rules", {.cell = {1500, 130}, .spacing = {0, 20}, .columns = 1});
     for (const Entry& entry : rules) {
-        Node& card = Group(specials, entry.key, {.size = {1600, 110}});
-        Picture(card, "Face", {.at = {-720, 0}, .size = {100, 100}, .sprite = entry.sprite});
+        Node& card = Group(specials, entry.key, {.size = {1500, 130}});
+        Picture(card, "Face", {.at = {-680, 0}, .size = {120, 120}, .sprite = entry.sprite});
         // The respin rule keeps its right end for the range of respins, so that the range reads as the respin's.
         const bool respin = std::string_view(entry.key) == "Pay_Respin_Description";
-        const float width = respin ? 1300 : 1420;
+        const float width = respin ? 1160 : 1300;
         registry.uiText.push_back({entry.key, Text(card, "Text",
-                                                   {.at = {width / 2 - 640, 0},
-                                                    .size = {width, 100},
-                                                    .fontSize = 32,
+                                                   {.at = {width / 2 - 590, 0},
+                                                    .size = {width, 110},
+                                                    .fontSize = 34,
                                                     .align = Align::Left,
                                                     .wrap = true})});
         if (!respin) continue;
         Label& range =
-            Text(card, "RespinsRange", {.at = {730, 0}, .size = {120, 50}, .fontSize = 34, .color = Rgb(0xffd23f)});
+            Text(card, "RespinsRange", {.at = {670, 0}, .size = {120, 50}, .fontSize = 36, .color = Rgb(0xffd23f)});
         registry.uiText.push_back({"RespinsRange", range});
     }
 }

@@ -9,7 +9,7 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
 import { describe } from "node:test";
-import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
+import { checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import { unreadSpinAnswer } from "../../../kit/popups/scenarios.mjs";
 import server from "./server.mjs";
 
@@ -173,6 +173,9 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
     await Promise.all(["Pay_Any_7", "Pay_Any_Bar", "Pay_Any_Symbols"].map((key) => game.text(`${key}/Pay`))),
     ["Any 3X 8", "3X 4", "Any 3X 2"],
   );
+  // The rules lie further down the page.
+  await game.wheel("PaytablePopup/Scroll", -10);
+  await game.step(1);
   assert.match(await game.text("Pay_Respin_Description/Text"), /2 to 5 times/);
   assert.equal(await game.text("RespinsRange"), "2~5");
   // The range stands on the respin rule's row, not under another pay.
@@ -204,6 +207,34 @@ test("the bet buttons come from the bets; the glass and the paytable follow the 
   assert.ok(max.includes("click"), max.join());
 });
 
+test("the paytable is one page that scrolls down to the rules, and its close takes it back to the top", async (t) => {
+  const game = await start(t);
+  const view = async () => (await game.node("PaytablePopup/Scroll")).box;
+  const inView = async (card) => inside((await game.node(card)).box, await view());
+  for (const [width, height] of [LANDSCAPE, PORTRAIT]) {
+    await game.resize(width, height);
+    await game.step(1.6);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual(
+      [await inView("Pays/Pay_Tripple_7"), await inView("Rules/Pay_Respin_Description")],
+      [true, false],
+      `${width}x${height}: the pays first`,
+    );
+    await game.wheel("PaytablePopup/Scroll", -10);
+    await game.step(1);
+    assert.deepEqual(
+      [await inView("Pays/Pay_Tripple_7"), await inView("Rules/Pay_Respin_Description")],
+      [false, true],
+      `${width}x${height}: the rules at the end`,
+    );
+    await game.tapThrough("PaytablePopup/Close", "MenuClose", "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await inView("Pays/Pay_Tripple_7"), true, `${width}x${height}: back at the top`);
+    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+  }
+});
+
 test("the glass and the pays page walked bet by bet in both window shapes; a later init leaves no figure of an earlier one", async (t) => {
   const game = await start(t);
   const rows = ["Triple7_Combo", "Double7_Combo", "Single7_Combo", "DoubleBar_Combo", "SingleBar_Combo"];
@@ -215,6 +246,9 @@ test("the glass and the pays page walked bet by bet in both window shapes; a lat
     const texts = await Promise.all(
       [...cards, "Pay_Any_7", "Pay_Any_Bar", "Pay_Any_Symbols"].map((key) => game.text(`${key}/Pay`)),
     );
+    // The respin range stands with the rules, further down the page.
+    await game.wheel("PaytablePopup/Scroll", -10);
+    await game.step(1);
     return [...texts, await game.text("RespinsRange")];
   };
   const close = () => game.tapThrough("PaytablePopup/Close", "MenuClose");

@@ -34,6 +34,8 @@ Slot::ClientOptions Options() {
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
     ui.autoPlayToggle = true;
+    // The start waits for its init without a limit; only an init that fails is told.
+    ui.initializationTimeout = 1e9f;
     // The spin button is heard as it is pressed, also when the round is refused.
     ui.spinHeardAtPress = true;
     // The pages open with the info page's sound and close with the way back to the game's; the way to the lobby clicks

@@ -18,7 +18,7 @@ import {
 } from "../../../kit/slot_client/scenarios.mjs";
 import { readFileSync, writeFileSync } from "node:fs";
 import path from "node:path";
-import { LANDSCAPE, PORTRAIT, assert, launch, test } from "../../../tests/support/game.mjs";
+import { LANDSCAPE, PORTRAIT, assert, launch, prepare, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 import { ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 
@@ -55,13 +55,7 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
 
 test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
   const game = await open(t);
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("one line");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-  });
+  await answerOverPushes(game, { outcome: "one line" });
 });
 
 test("a reel with a blank middle rests a row lower and shows its bottom symbol in the middle image", async (t) => {
@@ -789,4 +783,67 @@ test("details: an init without lines or a bet multiplier stakes the bet on the l
 test("a tall window turns the landscape design, and no portrait controls or backdrop are built", async (t) => {
   const game = await launch(t, "SL_QOVI");
   await checkNoPortraitLayout(game);
+});
+
+describe("details from the middle of the rules", () => {
+  test("an init that takes 25 s comes to a playable game, with no time-out told meanwhile", async (t) => {
+    const game = await prepare(t, "SL_QOVI", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { delay: 25000, times: 1 });
+      },
+    });
+    await game.enter({ ready: false });
+    await game.step(22);
+    assert.equal(await game.visible("ErrorPopup"), false);
+    await game.untilTappable("Spin", { within: 10 });
+    assert.equal(await game.text("Balance/Value"), "100.00");
+  });
+
+  test("a square window turns the design; the rules wrap back to their last page, and a turn under way takes no other", async (t) => {
+    const game = await open(t);
+    await game.resize(900, 900);
+    await game.step(0.6);
+    assert.equal((await game.node("OC/Stage")).rotation, -90);
+    await game.resize(...LANDSCAPE);
+    await game.step(0.6);
+    const shown = async () => JSON.stringify(await game.texts("RulesPanel/Pages/Scroll"));
+    let last;
+    for (const pressNext of [false, true]) {
+      await openMenu(game);
+      await game.tap("SettingsPanel/Rules");
+      await game.step(0.5);
+      const first = await shown();
+      await game.tap("RulesPanel/PrevPage");
+      await game.frames(2);
+      // The last page comes in from the left.
+      if (!pressNext)
+        assert.ok((await game.tree("RulesPanel/Pages"))[0].children.some(({ position }) => position.x < -100));
+      if (pressNext) await game.tap("RulesPanel/NextPage");
+      await game.step(0.6);
+      assert.notEqual(await shown(), first);
+      if (pressNext) assert.equal(await shown(), last, "the press during the turn was taken");
+      last = await shown();
+      await game.tap("RulesPanel/Back");
+      await game.step(0.6);
+    }
+  });
+});
+
+test("details: the space key plays nothing: only the buttons spin", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.press("Space");
+  await game.step(0.5);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: a press of the spin button spins however long it is held", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.hold("Spin", 3.5);
+  await game.step(0.3);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 1);
+  await game.rest();
 });

@@ -46,6 +46,8 @@ Slot::ClientOptions Options() {
     Slot::InterfaceOptions& ui = options.ui;
     ui.formatAmount = [](double amount) { return FormatNumber(amount, "F2"); };
     ui.autoPlayRounds = {10, 25, 50, 100, 250, 500};
+    // A press of the spin button spins however long it is held; the autoplay panel has a button of its own.
+    ui.autoPlayOpenButton = true;
     // The host's full-screen messages are logged; the platform's reports set the indicators unlogged.
     ui.logsFullscreenMessages = true;
     // Open, the panel stands over the bar, so that the balance stays in view while the rounds are chosen.

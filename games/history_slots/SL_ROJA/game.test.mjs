@@ -48,13 +48,7 @@ async function spin(game, outcome, change = () => {}) {
 
 test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
   const game = await open(t);
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("one line");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-  });
+  await answerOverPushes(game, { outcome: "one line" });
 });
 
 test("a trigger shows its scatters and waits for the popup; free spins cost nothing and keep their sticky wilds", async (t) => {
@@ -1087,7 +1081,7 @@ describe("the autoplay panel, at its edges", () => {
       const { scale, position } = await game.node("AutoPlayPanel");
       return [Math.round(scale.x * 100) / 100, Math.round(position.y)];
     };
-    await game.hold("Spin", 3.1);
+    await game.tap("AutoPlayOpen");
     const [first, rest] = await panel();
     assert.ok(first < 1, `still growing, not at ${first}`);
     await game.step(0.32);
@@ -1291,4 +1285,102 @@ test("details: an init without features stakes a hundred times the bet and sells
 test("a tall window turns the landscape design, and no portrait controls or backdrop are built", async (t) => {
   const game = await launch(t, "SL_ROJA");
   await checkNoPortraitLayout(game);
+});
+
+describe("details from the middle of the rules", () => {
+  test("twelve free spins show both digits; a win cell off the board is told and skipped, the rest of its line shown", async (t) => {
+    const game = await open(t);
+    await spin(game, "free spins", (answer) => (answer.features.freeSpins.spinsAwarded = 12));
+    await game.untilVisible("FreeSpinStartPopup", { within: 10 });
+    assert.deepEqual(
+      (await game.nodes("FreeSpinStartPopup/Count/Digit")).map(({ sprite }) => sprite),
+      ["digit/1", "digit/2"],
+    );
+    await game.rest();
+    game.server.session.state.free = null;
+
+    const from = game.log.length;
+    await spin(
+      game,
+      "one line",
+      ({ payload }) =>
+        (payload.winningLines[0].positions = [
+          [0, 0],
+          [4, 0],
+          [1, 1],
+        ]),
+    );
+    await game.rest();
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .filter(({ level }) => level !== "info")
+        .map(({ text }) => text),
+      ["[PlayWinLinesSequentially] Invalid position! col: 0, row: 4"],
+    );
+    game.takeFaults();
+  });
+
+  test("the history of one page offers no turn, a second press while a page is asked for asks nothing, and an error hides the loading at once", async (t) => {
+    const game = await open(t);
+    const page = (number, totalPages) => ({
+      id: "BetHistory",
+      success: true,
+      payload: {
+        betHistory: [],
+        pagination: { page: number, limit: 10, total: 23, totalBetAmount: 40, totalWinLoss: 0, totalPages },
+      },
+    });
+    game.server.fault("BET_HISTORY", { body: page(1, 1), times: 1 });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+    await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+    await game.step(0.4);
+    assert.deepEqual([await game.tappable("PreviousPage"), await game.tappable("NextPage")], [false, false]);
+    await game.tap("HistoryPanel/BackToGame");
+    await game.step(0.6);
+
+    game.server.fault("BET_HISTORY", { body: page(1, 3), times: 1 });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+    await game.untilTappable("HistoryPanel/BackToGame", { within: 5 });
+    await game.step(0.4);
+    const asked = sent(game, "BET_HISTORY").length;
+    game.server.fault("BET_HISTORY", { body: page(2, 3), times: 1, delay: 300 });
+    await game.tap("NextPage");
+    await game.tap("NextPage");
+    await game.step(1);
+    assert.deepEqual([sent(game, "BET_HISTORY").length - asked, await game.text("PageInfo")], [1, "2/3"]);
+    await game.tap("HistoryPanel/BackToGame");
+    await game.step(0.6);
+
+    game.server.fault("BET_HISTORY", { silence: true });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/History");
+    await game.untilVisible("LoadingPopup");
+    await game.step(0.5);
+    game.server.anotherDevice();
+    await game.untilVisible("ErrorPopup");
+    assert.equal(await game.visible("LoadingPopup"), false);
+  });
+});
+
+test("details: the space key plays nothing: only the buttons spin", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.press("Space");
+  await game.step(0.5);
+  assert.equal(sent(game, "SPIN").length, 0);
+  assert.equal(await game.tappable("Spin"), true);
+});
+
+test("details: the spin button spins however long it is held, and opens no autoplay; its autoplay button does, at rest", async (t) => {
+  const game = await open(t);
+  assert.deepEqual(await game.texts("Spin/Hint"), []);
+  game.server.force("loss");
+  await game.hold("Spin", 3.5);
+  await game.step(0.3);
+  assert.deepEqual([sent(game, "SPIN").length, await game.visible("AutoPlayPanel")], [1, false]);
+  assert.equal(await game.tappable("AutoPlayOpen"), false, "usable while the reels turn");
+  await game.rest();
+  await game.tap("AutoPlayOpen");
+  await game.step(0.4);
+  assert.equal(await game.visible("AutoPlayPanel"), true);
 });

@@ -98,7 +98,6 @@ Slot::ClientOptions Options() {
                .portraitWinText = "{0}",
                .captionsPortraitStakeAndWin = true,
                .captionsLineCount = true,
-               .usesSpaceKey = false,
                .readsFullscreen = false,
                .fullscreenRefusal = "[Fullscreen] Ignored invalid browser state '{0}'. Expected '1' or '0'.",
                .autoPlayPanelClearsControls = true,

@@ -1,5 +1,7 @@
 import {
   checkExitLog,
+  checkTurnTimes,
+  clipsOf,
   checkLevelSliders,
   checkLostInPick,
   checkSilentSkip,
@@ -16,7 +18,7 @@ import {
 import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
-import { checkTierEdges } from "../../../kit/line_slot/scenarios.mjs";
+import { checkAutoSpinPacing, checkTierEdges } from "../../../kit/line_slot/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_JOVU", { before: (server) => (server.balance = balance) });
 const sent = (game, type) => sentTexts(game).filter((text) => text.includes(`"${type}"`));
@@ -539,5 +541,99 @@ describe("the toy shop at the edges of its rules", () => {
     assert.deepEqual([await game.visible("WinPopup"), await game.text("Win/Value")], [false, "0.000"]);
     await game.rest();
     await game.checkBalance();
+  });
+});
+
+describe("the gifts' prizes, the big win, the pages and a turn of the window, at their timings", () => {
+  const clips = async (game) => (await game.playing()).map(({ clip }) => clip);
+
+  test("a prize rises from under its gift 0.2 s after a fanfare and grows into place in 0.5 s; an empty gift sounds its loss; the bonus music plays only over the gifts", async (t) => {
+    const game = await start(t);
+    assert.ok((await clips(game)).includes("music"));
+    await spin(game, "gifts, then nothing");
+    await game.untilVisible("GiftBonus/BonusGame", { within: 10 });
+    assert.deepEqual(
+      [(await clips(game)).includes("bonus-music"), (await clips(game)).includes("music")],
+      [true, false],
+    );
+    answerNext(game, "BONUS", { payout: 3, winAmount: 1.5 });
+    const heard = await clipsOf(game, async () => {
+      await game.tap(`${gift(1)}/Pick`);
+      await game.untilVisible(`${gift(1)}/Opened`, { every: 1 / 60 });
+    });
+    assert.ok(heard.includes("fanfare"), heard.join());
+    const text = () => game.node(`${gift(1)}/Text`);
+    const low = (await text()).position.y;
+    await game.step(0.15);
+    assert.equal((await text()).scale.x, 0, "grown before 0.2 s");
+    await game.step(0.3);
+    const growing = await text();
+    assert.ok(growing.scale.x > 0 && growing.scale.x < 1, `a scale of ${growing.scale.x} half way`);
+    await game.step(0.3);
+    const risen = await text();
+    assert.equal(risen.scale.x, 1);
+    near(risen.position.y - low, 342, 0.5);
+
+    answerNext(game, "BONUS", { payout: 0, winAmount: 1.5 });
+    await game.until(() => game.tappable(`${gift(3)}/Pick`));
+    const lost = await clipsOf(game, async () => {
+      await game.tap(`${gift(3)}/Pick`);
+      await game.untilVisible(`${gift(3)}/Opened`, { every: 1 / 60 });
+    });
+    assert.ok(lost.includes("lose") && !lost.includes("fanfare"), lost.join());
+    await game.untilHidden("GiftBonus/BonusGame", { within: 5 });
+    assert.deepEqual(
+      [(await clips(game)).includes("bonus-music"), (await clips(game)).includes("music")],
+      [false, true],
+    );
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("auto spin waits 2 s after a winning round and 0.2 s after a losing one", async (t) => {
+    await checkAutoSpinPacing(await start(t), { winOutlastsLoss: 2 - 0.2 });
+  });
+
+  test("the big win opens without a click and counts to its amount in 1 s", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.winAmount = 25), times: 1 });
+    const opening = await clipsOf(game, async () => {
+      await spin(game, "big win");
+      await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    });
+    assert.ok(!opening.slice(opening.lastIndexOf("spin-loop") + 1).includes("click"), opening.join());
+    const amount = async () => Number(await game.text("WinPopup/Card/Plate/Amount"));
+    await game.step(0.5);
+    const half = await amount();
+    assert.ok(half > 0 && half < 25, `${half} half way`);
+    await game.step(0.45);
+    assert.ok((await amount()) < 25, "counted up before 1 s");
+    await game.step(0.1);
+    assert.equal(await game.text("WinPopup/Card/Plate/Amount"), "25.000");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("the paytable's page buttons turn it in silence, and its arrows click", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/PageButtons/Page3"), { frames: 2 }), []);
+    assert.equal(await game.visible("PaytablePopup/Page2"), true);
+    assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Next"), { frames: 2 }), ["click"]);
+    assert.deepEqual(await clipsOf(game, () => game.tap("PaytablePopup/Previous"), { frames: 2 }), ["click"]);
+  });
+
+  test("a new size turns the toy shop 1 s later over 0.5 s; a second size within that second starts the wait again", async (t) => {
+    const game = await start(t);
+    await checkTurnTimes(game, { wait: 1, seconds: 0.5 });
+    const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.6);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.95);
+    assert.equal(await rotation(), 0, "turned before the second size's wait");
+    await game.step(0.6);
+    near(await rotation(), 90, 0.5);
   });
 });

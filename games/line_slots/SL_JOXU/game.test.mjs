@@ -670,3 +670,103 @@ describe("the round's finer points", () => {
     await game.checkBalance();
   });
 });
+
+describe("the bins' motions, the raccoon, the win's pulse, the switches and the back key", () => {
+  test("the banner fades in over 1 s; each credit rises from under its bin as it grows, the picked one stepping down at half size for its multiplier; the bonus win fades in after 0.2 s as the win pulses", async (t) => {
+    const game = await start(t);
+    shape(game, (answer) => binsAnswer(answer, { total: 12 }));
+    await spin(game, "loss");
+    await game.untilVisible("TrashCash", { within: 10, every: 1 / 60 });
+    const node = (name) => game.node(name);
+    await game.step(0.5);
+    const banner = (await node("Bonusbanner")).alpha;
+    assert.ok(banner > 0.2 && banner < 0.8, `the banner at ${banner} half way`);
+    await game.step(0.55);
+    assert.equal((await node("Bonusbanner")).alpha, 1);
+
+    await game.tap("Bin23/Lid");
+    assert.deepEqual([(await node("Bin23/Value")).position.y, (await node("Bin23/Value")).scale.x], [-35, 0]);
+    await game.step(0.9 + 1.05);
+    assert.deepEqual([(await node("Bin23/Value")).position.y, (await node("Bin23/Value")).scale.x], [30, 1]);
+    // 2 s after the pick it steps down to half its size over 1 s, and the multiplier rises in its place.
+    await game.step(1.05);
+    assert.deepEqual([(await node("Bin23/Value")).position.y, (await node("Bin23/Value")).scale.x], [-30, 0.5]);
+    const multiplier = await node("Bin23/Multiplier");
+    assert.ok(multiplier.position.y < 0 && multiplier.scale.x < 0.3, JSON.stringify(multiplier));
+    await game.step(1.05);
+    assert.deepEqual([(await node("Bin23/Multiplier")).position.y, (await node("Bin23/Multiplier")).scale.x], [30, 1]);
+
+    await game.untilVisible("BonusWinPopup", { within: 3, every: 1 / 60 });
+    assert.equal((await node("Bin34/Value")).position.y, 30, "an unpicked credit risen");
+    assert.equal((await node("TotalWIn_text")).alpha, 0);
+    await game.step(0.15);
+    assert.equal((await node("TotalWIn_text")).alpha, 0, "the bonus win before 0.2 s");
+    await game.step(0.2);
+    const amount = (await node("TotalWIn_text")).alpha;
+    assert.ok(amount > 0 && amount < 1, `the bonus win at ${amount}`);
+    await game.step(0.2);
+    assert.equal((await node("TotalWIn_text")).alpha, 1);
+    assert.ok((await node("Win/Value")).scale.x > 1, "the win pulses");
+    await game.untilVisible("WinPopup", { within: 5 });
+    await game.tap("WinPopup");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a line win's figure swells to 1.5 in 1 s and back, and again, until the next spin", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.until(async () => (await game.node("Win/Value")).scale.x > 1, { within: 10, every: 1 / 60 });
+    const scale = async () => (await game.node("Win/Value")).scale.x;
+    await game.step(1 - 1 / 60);
+    near(await scale(), 1.5, 0.02);
+    await game.step(1);
+    near(await scale(), 1, 0.02);
+    await game.step(1);
+    near(await scale(), 1.5, 0.02);
+    await game.rest();
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.equal(await scale(), 1);
+    await game.rest();
+  });
+
+  test("the raccoon stands while the reels turn and holds its coins once the round is over", async (t) => {
+    const game = await start(t);
+    const poses = async () => [await game.visible("SquirrelStanding"), await game.visible("SquirrelCoins")];
+    assert.deepEqual(await poses(), [false, true]);
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    assert.deepEqual(await poses(), [true, false]);
+    await game.rest();
+    assert.deepEqual(await poses(), [false, true]);
+  });
+
+  test("the sound switch silences the reels and the buttons but not the music; the music switch the music alone", async (t) => {
+    const game = await start(t);
+    const heard = async () => Object.fromEntries((await game.playing()).map(({ clip, volume }) => [clip, volume]));
+    await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
+    assert.ok((await heard()).music > 0);
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.equal((await heard())["spin-loop"] ?? 0, 0);
+    await game.rest();
+    await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Music", "SettingsPopup/Close");
+    assert.equal((await heard()).music ?? 0, 0);
+    await spin(game, "loss");
+    await game.step(0.3);
+    assert.ok((await heard())["spin-loop"] > 0);
+    await game.rest();
+  });
+
+  test("the back key opens the quit popup, closes it, and opens it again", async (t) => {
+    const game = await start(t);
+    for (const shown of [true, false, true]) {
+      await game.back();
+      await game.step(1);
+      assert.equal(await game.visible("QuitPopup"), shown);
+    }
+  });
+});

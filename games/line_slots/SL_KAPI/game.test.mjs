@@ -18,6 +18,7 @@ import {
   timeToHide,
   topRow,
   checkLaterInitEchoedOnceLess,
+  checkTurnTimes,
   nearEdges,
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
@@ -560,5 +561,93 @@ describe("turbo in the middle of a spin and in the lines' show", () => {
       0.05,
     );
     await game.rest();
+  });
+});
+
+describe("the side menu, turbo, the stop button, a round's pace and a turn of the window", () => {
+  test("the menu's items slide out 125 and 250 from its button in 0.1 s, each way with a click, and the button comes back 0.1 s after the close", async (t) => {
+    const game = await start(t);
+    const centre = async (name) => {
+      const { box } = await game.node(name);
+      return { x: box.x + box.width / 2, y: box.y + box.height / 2 };
+    };
+    const opener = await centre("MenuOpen");
+    const away = async (item) => {
+      const at = await centre(`Menu/${item}`);
+      return Math.hypot(at.x - opener.x, at.y - opener.y);
+    };
+    const scale = (await game.node("MenuOpen")).box.height / 92;
+    const opening = await clipsOf(game, () => game.tap("MenuOpen"));
+    assert.deepEqual(opening, ["click"]);
+    await game.step(0.05);
+    const half = (await away("Paytable")) / scale;
+    assert.ok(half > 10 && half < 115, `the paytable item ${half} out half way`);
+    await game.step(0.1);
+    near((await away("Paytable")) / scale, 125, 1);
+    near((await away("Settings")) / scale, 250, 1);
+    const closing = await clipsOf(game, () => game.tap("MenuClose"));
+    assert.deepEqual(closing, ["click"]);
+    near(await game.timeUntil(() => game.visible("MenuOpen"), { every: 0 }), 0.1, 0.03);
+  });
+
+  test("turbo's icon is white while it is on and grey while it is off, and it clicks either way", async (t) => {
+    const game = await start(t);
+    // 0.86 of full white is 0xdb.
+    const tint = async () => (await game.node("Turbo/Icon")).color;
+    assert.equal(await tint(), "#dbdbdbff");
+    assert.deepEqual(await clipsOf(game, () => game.tap("Turbo")), ["click"]);
+    assert.equal(await tint(), "#ffffffff");
+    assert.deepEqual(await clipsOf(game, () => game.tap("Turbo")), ["click"]);
+    assert.equal(await tint(), "#dbdbdbff");
+  });
+
+  test("a plain round: the reels start 0.1 s apart, the spin is asked at 0.5 s, they turn 0.5 s more and land 0.2 s apart", async (t) => {
+    const game = await start(t);
+    game.server.force("loss");
+    await game.tap("Spin");
+    const started = [];
+    for (let frame = 0; frame < 40 && started.length < 5; frame++) {
+      for (let reel = started.length; reel < 5 && (await isTurning(game, reel)); reel++) started.push(game.time);
+      await game.frames(1);
+    }
+    const first = started[0];
+    started.forEach((time, reel) => near(time - first, reel * 0.1, 0.04));
+    await game.until(() => spins(game).length === 1, { every: 1 / 60 });
+    near(game.time - first, 0.5, 0.04);
+    const landed = [];
+    for (let reel = 0; reel < 5; reel++) landed.push(await stoppedAt(game, reel));
+    // The answer comes a frame after the ask, and the reels turn 0.5 s more before the first lands.
+    near(landed[0] - first, 0.5 + 0.5, 0.08);
+    for (let reel = 1; reel < 5; reel++) near(landed[reel] - landed[reel - 1], 0.2, 0.04);
+    await game.rest();
+  });
+
+  test("the stop button clicks and goes; the next round after a win starts its label at 0.00 and ends on the balance in three decimals", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.rest();
+    assert.match(await winText(game), /^ Win\n\d+\.\d{3}$/);
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(1);
+    assert.equal(await winText(game), "0.00");
+    await game.step(0.2);
+    assert.deepEqual(await clipsOf(game, () => game.tap("Stop")), ["click"]);
+    assert.equal(await game.visible("Stop"), false);
+    await game.rest();
+    assert.match(await game.text("Balance/Value"), /^\d+\.\d{3}$/);
+    await game.checkBalance();
+  });
+
+  test("a new size turns the festival 1 s later over 0.5 s; a size of no height is only warned of", async (t) => {
+    const game = await start(t);
+    await checkTurnTimes(game, { wait: 1, seconds: 0.5 });
+    const warnings = game.log.filter(({ level }) => level === "warning").length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,0");
+    await game.step(1.6);
+    assert.equal(Math.abs((await game.node("OC/Stage")).rotation), 0);
+    assert.equal(game.log.filter(({ level }) => level === "warning").length, warnings + 1);
+    game.takeFaults();
   });
 });

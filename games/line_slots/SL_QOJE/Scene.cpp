@@ -97,24 +97,31 @@ const std::vector<Color> lineColors = {Rgb(0xffd23f), Rgb(0x3ee8ff), Rgb(0xff5ea
                                        Rgb(0xb28dff), Rgb(0xff6b6b), Rgb(0x5dffc8), Rgb(0xf7f06d), Rgb(0x6aa8ff),
                                        Rgb(0xff8af0), Rgb(0xc6ff4a), Rgb(0xffc7a0), Rgb(0x7df0ff), Rgb(0xe6b3ff)};
 
-// The spin at the right with auto spin over it and turbo under it; the amounts along the foot.
+// The spin at the right with auto spin over it and turbo under it; the amounts along the foot. There is no menu: the
+// paytable, the music and the sound have buttons of their own in the top left corner, and no settings.
 void BuildHud(Cabinet& cabinet) {
+    const auto corner = [](float x) { return Place{Anchor::TopLeft, {x, -32}, {92, 92}}; };
     const auto foot = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -462}, size}; };
-    BuildPanelControls(cabinet, {.spin = Rgb(0xb8357a),
-                                 .layout = {.balance = foot(-600, {320, 100}),
-                                            .lineBet = foot(-250, {170, 100}),
-                                            .totalBet = foot(80, {190, 100}),
-                                            .win = foot(470, {320, 100}),
-                                            .spin = {Anchor::Center, {810, -40}, {200, 200}},
-                                            .autoSpin = {Anchor::Center, {810, 170}, {200, 84}},
-                                            .maxBet = foot(-880, {84, 84}),
-                                            .turbo = {Anchor::Center, {810, -236}, {200, 84}},
-                                            // Under the way out, clear of it.
-                                            .freeSpins = {Anchor::Center, {810, 318}, {220, 150}}},
-                                 .slabRim = {},
-                                 .menu = {Anchor::TopLeft, {40, -32}, {92, 92}},
-                                 .menuStep = {0, -125},
-                                 .exit = {Anchor::TopRight, {-40, -32}, {92, 92}}});
+    BuildPanelControls(cabinet,
+                       {.spin = Rgb(0xb8357a),
+                        .layout = {.balance = foot(-600, {320, 100}),
+                                   .lineBet = foot(-250, {170, 100}),
+                                   .totalBet = foot(80, {190, 100}),
+                                   .win = foot(470, {320, 100}),
+                                   .spin = {Anchor::Center, {810, -40}, {200, 200}},
+                                   .autoSpin = {Anchor::Center, {810, 170}, {200, 84}},
+                                   .maxBet = foot(-880, {84, 84}),
+                                   .turbo = {Anchor::Center, {810, -236}, {200, 84}},
+                                   // Under the way out, clear of it.
+                                   .freeSpins = {Anchor::Center, {810, 318}, {220, 150}}},
+                        .slabRim = {},
+                        .exit = {Anchor::TopRight, {-40, -32}, {92, 92}}},
+                       {.paytableAt = corner(40),
+                        .settings = "",
+                        .music = "Music_Button",
+                        .musicAt = corner(150),
+                        .sound = "Sound_Button",
+                        .soundAt = corner(260)});
     // There is no max bet in the vault.
     cabinet.controls.MaxBet_Button->GetNode().SetActive(false);
 }

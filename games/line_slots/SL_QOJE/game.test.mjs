@@ -2,6 +2,8 @@ import {
   checkAutoSpinAcrossFreeSpins,
   clipsOf,
   checkLinkLog,
+  heardNow,
+  heardSpinLoop,
   checkNoticesLog,
   near,
   pushInitAgain,
@@ -12,6 +14,7 @@ import {
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
+import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { vaultDoor } from "./art.mjs";
 import server from "./server.mjs";
@@ -319,7 +322,7 @@ test("auto spin waits 1.2 s after a win and 0.2 s after a loss, and resumes afte
 
 test("the paytable pays by the line bet, and its second page holds the diamond table in two column pairs", async (t) => {
   const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("Paytable_Button");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays6/Text"), "5x - 12.5\n4x - 4\n3x - 1.25");
   await game.tap("PaytablePopup/Next");
@@ -338,7 +341,7 @@ test("the paytable's specials take the description of the last symbol of exactly
     symbols.push({ id: symbols.length, name: "Scatter", multiplier: [0, 0, 0], description: "The bar named again." });
   };
   const game = await launch(t, "SL_QOJE", { before: (server) => server.fault("game:init", { edit }) });
-  await game.tapThrough("BetPlus", "BetPlus", "MenuOpen", "Menu/Paytable");
+  await game.tapThrough("BetPlus", "BetPlus", "Paytable_Button");
   await game.untilVisible("PaytablePopup");
   assert.equal(await game.text("Pays6/Text"), "5x - 50\n4x - 16\n3x - 5");
   await game.tap("PaytablePopup/Next");
@@ -636,7 +639,7 @@ describe("free spins, at their rules' edges", () => {
       symbols[7].description = "DIAMONDS\tMULTIPLIER\n 1   -  2 \tx2\n\nno tab here\n3 - 4\t x3 \n10 +\tx10";
     };
     const game = await launch(t, "SL_QOJE", { before: (server) => server.fault("game:init", { edit }) });
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("Paytable_Button");
     await game.untilVisible("PaytablePopup");
     assert.equal((await game.node("Pays0/Text")).text, "\n4x - 4\n3x - 1.25");
     // Back from the first page is the last, where the diamond table stands.
@@ -651,14 +654,43 @@ describe("free spins, at their rules' edges", () => {
   });
 });
 
-test("the music switch clicks as it turns either way, and the sound switch's click is heard as the sound comes back", async (t) => {
-  const game = await start(t);
-  await game.tapThrough("MenuOpen", "Menu/Settings");
-  await game.untilVisible("SettingsPopup");
-  const heard = (play) => clipsOf(game, play, { audible: true, frames: 2 });
-  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music off");
-  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Music")), ["click"], "music on");
-  await game.tap("SettingsPopup/Sound");
-  await game.frames(2);
-  assert.deepEqual(await heard(() => game.tap("SettingsPopup/Sound")), ["click"], "sound on");
+describe("no menu: the paytable, the music and the sound have buttons of their own", () => {
+  test("each stands whole in every shape of window, the paytable's opens it, and no settings are to be found", async (t) => {
+    const game = await start(t);
+    for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+      await game.resize(width, height);
+      await game.step(0.5);
+      assert.equal(await game.visible("MenuOpen"), false, `${width}x${height}: a menu`);
+      assert.deepEqual(await game.offscreen(), [], `${width}x${height}`);
+      for (const button of ["Paytable_Button", "Music_Button", "Sound_Button", "GameExit_Button"])
+        assert.equal(await game.tappable(button), true, `${width}x${height}: ${button}`);
+    }
+    await game.tap("Paytable_Button");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.visible("PaytablePopup/Pages/Page0"), true);
+    await game.tap("PaytablePopup/Close");
+    assert.equal(await game.visible("Settings_Button"), false);
+  });
+
+  test("each switch clicks, turns its sound and shows it on its face; the sound's click is heard as the sound comes back", async (t) => {
+    const game = await start(t);
+    const heard = (play) => clipsOf(game, play, { audible: true, frames: 2 });
+    const faces = async (button) => [await game.visible(`${button}/Icon`), await game.visible(`${button}/Off`)];
+    const music = async () => (await heardNow(game))["music"] ?? 0;
+    assert.ok((await music()) > 0);
+    assert.deepEqual(await heard(() => game.tap("Music_Button")), ["click"], "music off");
+    assert.equal(await music(), 0);
+    assert.deepEqual(await faces("Music_Button"), [false, true]);
+    assert.deepEqual(await heard(() => game.tap("Music_Button")), ["click"], "music on");
+    assert.ok((await music()) > 0);
+    assert.deepEqual(await faces("Music_Button"), [true, false]);
+    await game.tap("Sound_Button");
+    await game.frames(2);
+    assert.deepEqual(await faces("Sound_Button"), [false, true]);
+    assert.equal(await heardSpinLoop(game), 0);
+    assert.ok((await music()) > 0, "the music plays on");
+    assert.deepEqual(await heard(() => game.tap("Sound_Button")), ["click"], "sound on");
+    assert.deepEqual(await faces("Sound_Button"), [true, false]);
+    assert.ok((await heardSpinLoop(game)) > 0);
+  });
 });

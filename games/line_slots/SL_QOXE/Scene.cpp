@@ -59,28 +59,28 @@ CabinetOptions Pond() {
             .orientation = {.transitionDuration = 0.2f, .waitForRotation = 0.2f},
             .interface = {.conflicts = PopupConflicts::None,
                           .combinesFocus = true,
-                          .about = "Every line of the pond is staked on every spin, at the bet you choose. Lotus "
-                                   "flowers pay anywhere on the reels, and wins of ten times the total bet or more "
-                                   "open the big, huge and mega popups.",
                           // Its close, by its time or a skip, takes the backdrop as every other close does.
                           .winPopup = {.closeHidesBackdrop = true}}};
 }
 
+// There is no menu: the about button, which opens the paytable, and the settings stand in the bottom right corner.
 void BuildHud(Cabinet& cabinet) {
     const auto low = [](float x, Vec2 size) { return Place{Anchor::Center, {x, -450}, size}; };
-    BuildPanelControls(cabinet, {.spin = Rgb(0x16a34a),
-                                 .layout = {.balance = low(-700, {300, 108}),
-                                            .lineBet = low(-420, {170, 108}),
-                                            .totalBet = low(-150, {190, 108}),
-                                            .win = low(560, {320, 108}),
-                                            // The column stands high enough to leave the menu's items their way
-                                            // up from its opener.
-                                            .spin = {Anchor::Center, {820, 100}, {210, 210}},
-                                            .autoSpin = {Anchor::Center, {820, 290}, {190, 86}},
-                                            .maxBet = low(95, {84, 84}),
-                                            .turbo = {Anchor::Center, {820, -90}, {190, 86}},
-                                            .lines = low(250, {170, 108})},
-                                 .slabRim = 4});
+    const auto corner = [](float x) { return Place{Anchor::BottomRight, {x, 42}, {92, 92}}; };
+    BuildPanelControls(cabinet,
+                       {.spin = Rgb(0x16a34a),
+                        .layout = {.balance = low(-700, {300, 108}),
+                                   .lineBet = low(-420, {170, 108}),
+                                   .totalBet = low(-150, {190, 108}),
+                                   .win = low(560, {320, 108}),
+                                   // The column stands high, clear of the buttons in the corner.
+                                   .spin = {Anchor::Center, {820, 100}, {210, 210}},
+                                   .autoSpin = {Anchor::Center, {820, 290}, {190, 86}},
+                                   .maxBet = low(95, {84, 84}),
+                                   .turbo = {Anchor::Center, {820, -90}, {190, 86}},
+                                   .lines = low(250, {170, 108})},
+                        .slabRim = 4},
+                       {.paytable = "About_Button", .paytableAt = corner(-40), .settingsAt = corner(-150)});
     cabinet.controls.Lines_Image->SetSprite("lily-pad");
 }
 

@@ -17,7 +17,7 @@ import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
 import { backdropAfterQuestion } from "../../../kit/popups/scenarios.mjs";
-import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOXE", { before: (server) => (server.balance = balance) });
@@ -92,16 +92,38 @@ test("the paytable shows raw multipliers at any bet and every popup opens it at 
   game.server.push("game:init", JSON.stringify(init));
   await game.step(0.2);
   for (const bets of [[], ["BetPlus", "BetPlus"], ["MaxBet"]]) {
-    await game.tapThrough(...bets, "MenuOpen", "Menu/Paytable");
+    await game.tapThrough(...bets, "About_Button");
     await game.untilVisible("PaytablePopup");
     assert.equal(await game.text("Pays9/Text"), "\n4x - 20x\n3x - 10x");
     assert.equal(await game.text("Pays0/Text"), "5x - 100x\n4x - 25x\n3x - 10x");
-    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close", "MenuClose");
+    await game.tapThrough("PaytablePopup/Next", "PaytablePopup/Close");
   }
-  await game.tapThrough("MenuOpen", "Menu/Paytable");
+  await game.tap("About_Button");
   await game.untilVisible("PaytablePopup");
   assert.ok(await game.visible("PaytablePopup/Pages/Page0"));
   assert.ok(!(await game.visible("PaytablePopup/Pages/Page1")));
+});
+
+test("no slide-out menu: the about and settings buttons stand whole in every window and open their popups", async (t) => {
+  const game = await start(t);
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    assert.equal(await game.visible("MenuOpen"), false, `${width}x${height}: a menu`);
+    assert.deepEqual(await game.offscreen(), [], `${width}x${height}`);
+    for (const button of ["About_Button", "Settings_Button", "GameExit_Button"])
+      assert.equal(await game.tappable(button), true, `${width}x${height}: ${button}`);
+  }
+  await game.tap("About_Button");
+  await game.untilVisible("PaytablePopup/Pages/Page0");
+  await game.tapThrough("PaytablePopup/Close", "Settings_Button");
+  await game.untilVisible("SettingsPopup");
+  // The switches alone: the about is the button on the screen.
+  assert.equal(await game.visible("SettingsPopup/About"), false);
+  assert.deepEqual(
+    [await game.visible("SettingsPopup/Music"), await game.visible("SettingsPopup/Sound")],
+    [true, true],
+  );
 });
 
 test("the paytable's cards stand inside its pages, clear of the popup's sides, in every shape of window", async (t) => {
@@ -109,7 +131,7 @@ test("the paytable's cards stand inside its pages, clear of the popup's sides, i
   for (const [width, height] of [[1560, 720], [1280, 720], ODD_WINDOWS.tablet, ODD_WINDOWS["short portrait"]]) {
     await game.resize(width, height);
     await game.step(1.6);
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("About_Button");
     await game.untilVisible("PaytablePopup");
     for (const page of ["Page0", "Page1"]) {
       const [{ box: room, children }] = await game.tree(`PaytablePopup/Pages/${page}`);
@@ -122,7 +144,7 @@ test("the paytable's cards stand inside its pages, clear of the popup's sides, i
         );
       if (page === "Page0") await game.tap("PaytablePopup/Next");
     }
-    await game.tapThrough("PaytablePopup/Close", "MenuClose");
+    await game.tap("PaytablePopup/Close");
   }
 });
 
@@ -195,7 +217,7 @@ test("a paying scatter alone leaves the win label still; sound switched off out 
   await game.step(0.5);
   assert.equal((await game.node("Win/Value")).scale.x, 1);
   await game.focus(false);
-  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Sound", "SettingsPopup/Close", "MenuClose");
+  await game.tapThrough("Settings_Button", "SettingsPopup/Sound", "SettingsPopup/Close");
   await game.focus(true);
   await game.step(0.2);
   assert.ok((await heardNow(game)).music > 0);
@@ -388,7 +410,7 @@ describe("the sounds of the controls, wins the server does not pay, the stop and
     const game = await start(t);
     const arrows = async () =>
       Promise.all(["Previous", "Next"].map(async (arrow) => (await game.node(`PaytablePopup/${arrow}`)).interactable));
-    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.tap("About_Button");
     await game.untilVisible("PaytablePopup");
     assert.deepEqual(await arrows(), [false, true]);
     await game.tap("PaytablePopup/Next");

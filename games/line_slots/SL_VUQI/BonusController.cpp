@@ -87,9 +87,8 @@ Routine BonusController::Play(const BonusSequence& sequence, std::function<Routi
         sequence.box->SetActive(false);
         animation->ResumeAnimation();
     }
+    // The sequence goes as soon as it shows its last frame.
     co_await WaitForFrame(*animation, last);
-    // The last frame shows for its own time before the sequence goes.
-    co_await Wait(animation->CalculateFrameDelay());
     animation->StopAnimation();
     sequenceLayer->SetActive(false);
 }

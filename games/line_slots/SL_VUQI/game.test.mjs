@@ -639,6 +639,24 @@ describe("the bets, the stake, a later init, the paytable's ends and the link", 
 });
 
 describe("the bonus's opening and closing messages", () => {
+  test("each sequence goes as soon as it shows its last picture: the opening's 24th and a closing without a message's 14th", async (t) => {
+    const game = await start(t);
+    const sequence = async () => (await game.node("BonusSequences/Sequence")).frame;
+    /** From the frame that shows the last picture to the one that has the sequence gone. */
+    const lastHeld = async (last) => {
+      await game.until(async () => (await sequence()) === last, { within: 20, every: FRAME });
+      return game.timeUntil(async () => !(await game.visible("BonusSequences")), { within: 1, every: FRAME });
+    };
+    await spin(game, "free spins", { spins: 1 });
+    await game.untilVisible("BonusSequences", { within: 10, every: FRAME });
+    assert.ok((await lastHeld(23)) <= FRAME + 1e-6, "the opening");
+    game.server.force("loss");
+    await game.untilVisible("BonusSequences", { within: 20, every: FRAME });
+    assert.equal(await game.visible("BonusClosing"), false);
+    assert.ok((await lastHeld(13)) <= FRAME + 1e-6, "the closing");
+    await game.rest({ within: 10 });
+  });
+
   test("the opening counts its spins in 0.8 s under a title that swells for 4.5 s; the first free spin asks 1 s after the sequence", async (t) => {
     const game = await start(t);
     await spin(game, "free spins", { spins: 6 });

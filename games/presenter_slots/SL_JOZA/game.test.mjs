@@ -5,6 +5,7 @@ import {
   cellsShowing,
   counterClearOfTheTop,
   freeBackdropUpright,
+  checkAutoPlayClicks,
   crossesOver,
   fadesOut,
   musicFrom,
@@ -730,13 +731,7 @@ test("every control sounds the button's click: the menu and its pages, the speed
   await game.untilHidden("RulesPanel");
   assert.deepEqual(await heard(() => game.tapThrough("NormalSpeed")), ["click"]);
   // Held for 3 s the spin button opens the autoplay panel; a choice closes it and starts the first spin.
-  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "click"]);
-  game.server.force("loss");
-  await game.untilTappable("Auto10");
-  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "click", "click"]);
-  await game.untilTappable("AutoStop", { within: 3 });
-  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
-  await game.rest();
+  await checkAutoPlayClicks(game, heard);
 });
 
 test("the game falls silent while its window is out of focus and then minimised, and is heard again once it is back", async (t) => {
@@ -1497,4 +1492,52 @@ test("details: the free games' card shows the init's multiplier of 1 as it stand
     await game.untilVisible("FreeGamesCard", { within: 30 });
     assert.equal(await game.text("FreeGamesCard/Card/MultiplierCount"), shown, `${winMultiplier}`);
   }
+});
+
+test("details: a free game that wins nothing keeps the win frame, with no wish of luck", async (t) => {
+  const game = await open(t, 1000);
+  const nothing = ({ payload }) => {
+    payload.winAmount = payload.totalWin = 0;
+    payload.paylineWins = [];
+  };
+  await spin(game, "free spins", (answer) => {
+    nothing(answer);
+    answer.payload.scatter.winInCredits = 0;
+  });
+  for (let i = 0; i < 10; i++) game.server.force("loss");
+  game.server.fault("SPIN", { edit: nothing, times: 10 });
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  await game.tap("SpinControls/Start");
+  let wished = false;
+  await game.until(
+    async () => {
+      wished ||= await game.visible("GoodLuck");
+      return game.visible("FreeGamesEnd");
+    },
+    { within: 200, every: 0.25 },
+  );
+  assert.equal(wished, false);
+});
+
+test("details: an init without a credit divisor or lines stakes twenty bets; a square window takes the upright layout, a desktop's tall one turns", async (t) => {
+  const game = await launch(t, "SL_JOZA", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ gameData }) => {
+          gameData.creditDivisor = 0;
+          gameData.totalLines = 0;
+          delete gameData.lines;
+        },
+      });
+    },
+  });
+  assert.equal(await game.text("BetControls/Bet/Value"), "20");
+  await game.resize(1000, 1000);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [true, 0]);
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [false, -90]);
 });

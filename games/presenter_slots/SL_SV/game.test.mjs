@@ -1,6 +1,7 @@
 import {
   amountOn,
   cellsShowing,
+  checkAutoPlayClicks,
   rulesWithPayout,
   settlingFrames,
   spin,
@@ -941,13 +942,7 @@ test("every control sounds the button's click, the spin, the bet steps, the auto
   assert.deepEqual(await heard(() => game.tap("BetMinus")), ["max-bet"]);
   assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
   assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
-  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "click"]);
-  game.server.force("loss");
-  await game.untilTappable("Auto10");
-  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "click", "click"]);
-  await game.untilTappable("AutoStop", { within: 3 });
-  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
-  await game.rest();
+  await checkAutoPlayClicks(game, heard);
 });
 
 test("a bet step under an open symbol card rewrites its pays and gives it its full 1.5 s again", async (t) => {
@@ -999,4 +994,45 @@ test("the speed button steps normal, turbo, quick and back, showing only the spe
     await game.tap(speeds[step]);
     await game.step(0.2);
   }
+});
+
+test("details: without a credit divisor a spin stakes 25 bets; an upright phone takes its backdrop, a desktop turns the wide one; an error takes the exit question's place", async (t) => {
+  const game = await launch(t, "SL_SV", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ gameData }) => {
+          gameData.creditDivisor = 0;
+          gameData.totalLines = 10;
+          delete gameData.lines;
+        },
+      });
+    },
+  });
+  // The lowest bet is 0.04.
+  assert.equal(await game.text("BetControls/Bet/Value"), "1");
+  const backdrop = async () => [(await game.node("Stage/Background")).sprite, (await game.node("OC/Stage")).rotation];
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual(await backdrop(), ["backdrop-portrait", 0]);
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.step(0.6);
+  assert.deepEqual(await backdrop(), ["bare-backdrop", -90]);
+  await game.resize(...LANDSCAPE);
+  await game.step(0.6);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  game.server.anotherDevice();
+  await game.untilVisible("ErrorPopup");
+  assert.equal(await game.visible("QuitPopup"), false);
+});
+
+test("details: an init that fails 5 s in is told at once, not after the 20 s wait", async (t) => {
+  const game = await launch(t, "SL_SV");
+  await game.leave();
+  game.server.fault("game:init", { malformed: true, delay: 5000, times: 1 });
+  await game.enter({ ready: false });
+  near(await game.timeUntil(() => game.visible("ErrorPopup"), { within: 25 }), 5, 0.5);
+  assert.deepEqual(await game.texts("ErrorPopup"), ["Connection Error", "Game failed to initialize.", "Exit Game"]);
+  game.takeFaults();
 });

@@ -1597,3 +1597,45 @@ test("details: a wild that lands in the base game leaves no copy over its cell",
   await game.step(1);
   assert.equal(copied || (await game.visible("StickyWild0")), false);
 });
+
+test("details: a result with a balance below zero takes its win on the balance the stake left; a square window stands upright, a desktop's tall one turns", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", (answer) => (answer.player.balance = -1));
+  await game.rest();
+  await game.checkBalance();
+  game.takeFaults();
+  await game.resize(1000, 1000);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [true, 0]);
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  await game.resize(...PORTRAIT);
+  await game.step(0.6);
+  assert.deepEqual([await game.visible("PortraitPanel"), (await game.node("OC/Stage")).rotation], [false, -90]);
+});
+
+test("details: a board bonus that the server opens with no chances gives three, and a die of 0 throws a one", async (t) => {
+  const game = await open(t);
+  await spin(game, ["board bonus", { chances: 0 }]);
+  await game.untilVisible("BoardBonus/Table/Rolls/Chances", { within: 30 });
+  assert.equal(await game.text("BoardBonus/Table/Rolls/Chances"), "3");
+  game.takeFaults();
+
+  const next = await open(t);
+  await spin(next, ["board bonus", { chances: 9 }]);
+  // A four first, so that the one is thrown, not left standing.
+  for (const [dice, finalPosition, chancesRemaining] of [
+    [4, 4, 8],
+    [0, 5, 7],
+  ]) {
+    const shown = String(Math.max(dice, 1));
+    await rollWith(next, {
+      dice,
+      previousPosition: finalPosition - Math.max(dice, 1),
+      currentPosition: finalPosition,
+      finalPosition,
+      tileType: "EMPTY",
+      chancesRemaining,
+    });
+    await next.until(async () => (await next.node("Dice")).animation === shown, { within: 5, every: 0 });
+  }
+});

@@ -1099,3 +1099,87 @@ test("details: the mute button pressed on a sounding game mutes it and leaves th
   await game.tap("SoundPanel/Mute");
   assert.deepEqual([await game.text("SoundPanel/Level"), await heard()], [level, false]);
 });
+
+test("details: an answer without the player's balance puts the win on the debited balance", async (t) => {
+  const game = await open(t, { betIndex: 4 });
+  const before = Number(await balance(game));
+  const kept = forceKept(game, "nice win", (answer) => delete answer.player);
+  await game.tap("Spin");
+  await game.rest();
+  assert.equal(await balance(game), (before - 1 + kept.payload.grandTotalWin).toFixed(2));
+});
+
+test("details: autoplay ends on a failed spin and when free spins begin; a series that won nothing ends on 0.00 for 3.5 s", async (t) => {
+  const game = await open(t, { balance: 50, betIndex: 4 });
+  game.server.fault("SPIN", { times: 1, body: JSON.stringify({ success: false, id: "spinResult" }) });
+  await game.tapThrough("Auto", "AutoplayPanel/Start");
+  await untilStatus(game, /unsuccessful/);
+  await game.step(3);
+  assert.deepEqual([spins(game).length, await game.visible("AutoStop")], [1, false]);
+
+  game.server.force("free spins");
+  game.server.force("loss");
+  await game.tapThrough("Auto", "AutoplayPanel/Start");
+  await game.untilVisible("FreeSpinsIntro");
+  assert.equal(await status(game), "", "autoplay's count is gone");
+  game.server.session.state.freeSpins.remaining = 1;
+  await game.until(() => game.visible("FreeSpinsOutro"), { within: 30 });
+  assert.equal(await game.text("FreeSpinsOutro/Amount"), "0.00");
+  near(await game.timeUntil(async () => !(await game.visible("FreeSpinsOutro"))), 3.5, 0.1);
+  await game.rest();
+  await game.step(4);
+  assert.equal(spins(game).length, 3, "no autoplay round after the series");
+});
+
+test("details: the rules wrap back to their last page and give the limits; the buy price and a bet of 4.00 in the bet panel", async (t) => {
+  const game = await open(t, { betIndex: 12 });
+  await game.tap("Menu/Rules");
+  await game.tap("Rules/Previous");
+  assert.deepEqual([await game.visible("Rules/Features"), await game.visible("Rules/Pays")], [true, false]);
+  assert.deepEqual([await game.text("Rules/Min"), await game.text("Rules/Max")], ["0.20", "300.00"]);
+  await game.tap("Rules/Done");
+  assert.equal(await game.text("BuyBonus/Cost"), "400");
+  // 4.00 is level 1 with coin 0.20 and level 2 with 0.10: the smaller level wins.
+  await game.tap("BetPlus");
+  assert.deepEqual(
+    [await game.text("BetPanel/Level/Well/Value"), await game.text("BetPanel/Coin/Well/Value")],
+    ["1", "0.20"],
+  );
+  for (let step = 0; step < 12; step++) await game.tap("BetPanel/Total/Minus");
+  await game.tap("BetPanel/Close");
+  assert.equal(await game.text("BuyBonus/Cost"), "20");
+});
+
+test("details: a later paytable row of a symbol replaces the earlier; quick spin holds no column back for a fourth scatter", async (t) => {
+  const game = await open(t, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: (init) =>
+          init.uiData.paytable.push({
+            id: 9,
+            name: "Banana",
+            group: "regular",
+            payouts: { "8-9": 1, "10-11": 2, "12+": 3 },
+          }),
+      }),
+  });
+  await game.tap("Menu/Rules");
+  assert.deepEqual(
+    [await game.texts("Rules/Pay0/Tier1"), await game.texts("Rules/Pay0/Tier3")],
+    [["12+  0.60"], ["8-9  0.20"]],
+  );
+  await game.tap("Rules/Done");
+  await game.tapThrough("Auto", "AutoplayPanel/QuickSpin", "AutoplayPanel/Close");
+  game.server.force({ scatters: 0, cells: three, noBombs: true });
+  await game.tap("Spin");
+  let held = false;
+  await game.until(
+    async () => {
+      held ||=
+        /LOOKING FOR 4TH/.test(await status(game)) || (await game.playing()).some(({ clip }) => clip === "tension");
+      return game.tappable("Spin");
+    },
+    { every: 0 },
+  );
+  assert.equal(held, false);
+});

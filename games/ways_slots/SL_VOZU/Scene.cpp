@@ -14,7 +14,6 @@ Slot::ClientOptions Options() {
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.portraitBoard = {.at = {0, -70}, .scale = 0.8f}},
         .ui = {.linesCaption = "WAYS",
-               .usesSpaceKey = false,
                .readsFullscreen = true,
                // The host's full-screen messages are logged; the platform's reports set the buttons unlogged.
                .logsFullscreenMessages = true,
