@@ -25,10 +25,28 @@ export async function checkExitUserCloses(game) {
 }
 
 /**
- * Launches the game in an upright window and tells how its stage turns on the way in: the angle at the first frame of
- * the game, and the seconds from that frame to the first at its upright angle.
+ * The link answers the socket state of true that came with its opening, and each later one, with "AUTH" naming the
+ * game (`gameId`), and one of false with nothing; its handshake carries the token alone, which the log never shows.
  */
-export async function firstTurnIntoPortrait(game, window) {
+export async function checkAuthOnSocketState(game, gameId) {
+  const auths = () => game.server.received("AUTH").map(({ payload }) => payload);
+  assert.deepEqual(auths(), [`{"Data":{"GameID":"${gameId}"},"id":"Auth"}`]);
+  game.server.push("socketState", false);
+  await game.frames(3);
+  assert.equal(auths().length, 1);
+  game.server.push("socketState", true);
+  await game.frames(3);
+  assert.equal(auths().length, 2);
+  const [{ auth }] = game.server.received("connect /playground");
+  assert.deepEqual(Object.keys(auth), ["token"]);
+  assert.ok(!game.log.some(({ text }) => text.includes(auth.token)), "no token in the log");
+}
+
+/**
+ * Launches the game in an upright (or square) window: its first frame shows the stage not yet upright, and it turns
+ * upright over `seconds`, as every later layout does.
+ */
+export async function checkFirstTurnIntoPortrait(game, window, seconds) {
   await game.leave();
   await game.resize(...window);
   await game.step(0.5);
@@ -43,7 +61,8 @@ export async function firstTurnIntoPortrait(game, window) {
   await game.until(async () => Math.abs((await game.node("Stage")).rotation + 90) < 0.01, { within: 5, every: 0 });
   const turned = game.time - shown;
   await game.rest();
-  return { first, turned };
+  assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
+  assert.ok(Math.abs(turned - seconds) <= 0.05, `${window}: turned upright in ${turned} s, not ${seconds}`);
 }
 
 /**
@@ -62,6 +81,24 @@ export async function musicSwitchedOnAway(game) {
   await game.focus(true);
   await game.frames(2);
   return { away, back: await music() };
+}
+
+/**
+ * The spin's click and the other buttons' are one source: the clicks heard three frames into a spin whose answer is
+ * held back, and a frame after `button` is tapped while the spin's click still sounds.
+ */
+export async function clicksCutEachOther(game, button) {
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await game.tap("Spin");
+  await game.frames(3);
+  const clicks = async () =>
+    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
+  const spinning = await clicks();
+  await game.tap(button);
+  await game.frames(1);
+  const after = await clicks();
+  await game.rest();
+  return { spinning, after };
 }
 
 /** The bar's speaker buttons, shown or hidden: none for a game whose sound is switched in its settings alone. */

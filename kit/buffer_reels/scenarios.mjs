@@ -231,3 +231,51 @@ export async function checkSceneryClearOfFrame(
   await game.resize(...WIDE_WINDOWS[0]);
   await game.step(1.6);
 }
+
+/**
+ * A window no wider than tall, a square one too, gets the portrait layout at once, whatever device code the platform
+ * sends, which nothing hears: the panels swap, the interface does not turn, the board takes its place and its scale at
+ * once. Within one layout the fit glides: from matching the height to matching the width, the board's frame (`frame`)
+ * shrinks over the next half second.
+ */
+export async function checkPortraitLayoutAtOnce(game, { frame, landscapeBoard, portraitBoard }) {
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("Device detected")),
+    [],
+    "a device check heard",
+  );
+  await game.member("OrientationChange", "DeviceCheck", "desktop");
+  const frameWidth = async () => (await game.node(frame)).box.width;
+  for (const [width, height, portrait] of [
+    [1080, 1920, true],
+    [1920, 1080, false],
+    [1080, 1080, true],
+    [2400, 1080, false],
+    [720, 1560, true],
+  ]) {
+    await game.resize(width, height);
+    await game.frames(2);
+    const shape = `${width}x${height}`;
+    assert.deepEqual(
+      [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
+      [!portrait, portrait],
+      shape,
+    );
+    assert.ok(Math.abs((await game.node("OC/Stage")).rotation) < 0.5, `${shape}: the interface turns`);
+    assert.deepEqual(
+      (await game.node("Board")).position,
+      portrait ? portraitBoard : landscapeBoard,
+      `${shape}: the board's place`,
+    );
+    const now = await frameWidth();
+    await game.step(0.5);
+    assert.ok(Math.abs((await frameWidth()) - now) < 0.5, `${shape}: the board's scale, set at once`);
+  }
+  await game.resize(2400, 1080);
+  await game.step(0.5);
+  await game.resize(1920, 1200);
+  await game.frames(2);
+  const between = await frameWidth();
+  await game.step(0.5);
+  assert.ok(between > (await frameWidth()) + 1, "a fit within one layout glides");
+}

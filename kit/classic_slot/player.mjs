@@ -98,6 +98,19 @@ export async function plateHeights(game, seconds, windows = []) {
   return { heights, highest: Math.max(...heights), jump };
 }
 
+/**
+ * The portrait plates float from the start, in the wide window too, up to `height`, and go on through the turn into an
+ * upright window and a resize within it.
+ */
+export async function checkPlatesFloatThroughTurn(game, height) {
+  const { heights, highest, jump } = await plateHeights(game, 5, [
+    { at: 4, size: PORTRAIT },
+    { at: 4.5, size: [PORTRAIT[0], PORTRAIT[1] - 120] },
+  ]);
+  assert.ok(Math.abs(highest - height) < 0.5, `they reach ${highest} in the wide window`);
+  assert.ok(jump < 1, `the float dropped by ${jump}: ${heights}`);
+}
+
 /** The sound panel's scale as it closes, to 0.05: 0.1 s after the press, and the most it reaches after that. */
 export async function soundPanelClosing(game) {
   await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");

@@ -4,8 +4,8 @@
 
 namespace Kit::Keno {
 
-Node& BuildTurningStage(Node& root) {
-    Node& stage = BuildStage<TurningOrientation>(root, OrientationOptions{}).Stage();
+Node& BuildTurningStage(Node& root, const OrientationOptions& orientation) {
+    Node& stage = BuildStage<TurningOrientation>(root, orientation).Stage();
     SetTheme(stage, Theme(Assets::GetColor("secondary"), Assets::GetColor("dark")));
     Picture(stage, "Background", {.anchor = Anchor::Fill, .sprite = "backdrop", .fit = Fit::Cover});
     return stage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kit/orientation/Orientation.h"
 #include "kit/popups/GamePopups.h"
 
 namespace Kit::Keno {
@@ -24,6 +25,6 @@ Table BuildTable(Node& root, SessionOptions session, AudioOptions audio);
 SessionLog QuietLog();
 
 /// Builds the backdrop and the theme on a stage that is turned in a tall window, and returns the stage.
-Node& BuildTurningStage(Node& root);
+Node& BuildTurningStage(Node& root, const OrientationOptions& orientation = {});
 
 } // namespace Kit::Keno

@@ -77,6 +77,21 @@ export async function settlingFrames(game, { reels = 5, frames = 60 } = {}) {
 }
 
 /**
+ * The spin button held for 3 s opens the autoplay panel, with the button's click and the panel's; a choice clicks,
+ * closes it and starts the first spin; the autoplay stop clicks once. `heard(action)` gives the control sounds that
+ * follow an action, in the game's own clips.
+ */
+export async function checkAutoPlayClicks(game, heard) {
+  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "click"]);
+  game.server.force("loss");
+  await game.untilTappable("Auto10");
+  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "click", "click"]);
+  await game.untilTappable("AutoStop", { within: 3 });
+  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
+  await game.rest();
+}
+
+/**
  * Presses spin, into a loss, while the line's win sound of the round shown is at its level with most of its clip to
  * go: the sound fades out over 0.25 s, and the new round is played out.
  */

@@ -138,9 +138,21 @@ export async function pushesAroundTheAnswer(game, { spin, isTurning, outcomes: [
  * pushed before a spin's answer, and one pushed after it while the reels turn, each left before the round was settled.
  * Each shows at once; as the reels land the readout counts to the answer's from the balance less the stake, never
  * through the pushed one (`fromStake`, for `countsFromStakeTaken`; otherwise from the pushed one), and the round ends
- * on the answer's. `spin()` starts a spin without a big win, whose reels `isTurning()` sees.
+ * on the answer's. `spin()` starts a spin without a big win, whose reels `isTurning()` sees: by default a tap on
+ * "Spin" into the server's `outcome`, turning while the stop button shows.
  */
-export async function answerOverPushes(game, { spin, isTurning, fromStake = true }) {
+export async function answerOverPushes(
+  game,
+  {
+    outcome,
+    spin = async () => {
+      game.server.force(outcome);
+      await game.tap("Spin");
+    },
+    isTurning = () => game.visible("Stop"),
+    fromStake = true,
+  },
+) {
   const spinOnce = async (what) => {
     await spin();
     return { afterStake: await game.shownBalance(), what };

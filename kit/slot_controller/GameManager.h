@@ -32,6 +32,8 @@ struct SpinOptions {
     int leastDisplayTicks = 8;
     /// Turbo hides the stop button and presses it by itself.
     bool turboStopsQuickly = true;
+    /// Auto spin and free spins show no stop button.
+    bool autoAndFreeSpinsHideStop = false;
     float autoSpinDelay = 1.5f;
     SyncRule sync = SyncRule::Warn;
     /// A balance that the server pushes shows with a win of nothing; otherwise the last win stays on show.
@@ -104,7 +106,10 @@ protected:
 
     virtual void BindSpinButtons();
     virtual bool IsPaidSpin() const { return !state->isFreeSpin; }
-    virtual bool ShowsStopButton() const { return !(options.turboStopsQuickly && state->turboMode); }
+    virtual bool ShowsStopButton() const {
+        return !(options.turboStopsQuickly && state->turboMode) &&
+               !(options.autoAndFreeSpinsHideStop && (state->isAutoSpin || state->isFreeSpin));
+    }
     virtual Routine LandReels() { return reels->StopSpin(); }
     /// The spin request's payload: by default `{"betIndex"}` alone.
     virtual Json SpinPayload() const { return {{"betIndex", bets->Index()}}; }

@@ -59,6 +59,26 @@ export async function timesOf(game, clip, count) {
   return times;
 }
 
+/**
+ * How often a strip wraps from the bottom to the top again over a second of its turning: a spin whose answer is held
+ * back 2 s, `settle` seconds for the reels to be under way, then 60 frames, each wrap a jump of the strip's place
+ * upwards by more than `jump`.
+ */
+export async function stripTurns(game, strip, { settle, jump }) {
+  game.server.fault("SPIN", { delay: 2000, times: 1 });
+  await spin(game, "loss");
+  await game.step(settle);
+  let [count, last] = [0, (await game.node(strip)).position.y];
+  for (let frame = 0; frame < 60; frame++) {
+    await game.frames(1);
+    const y = (await game.node(strip)).position.y;
+    if (y > last + jump) count++;
+    last = y;
+  }
+  await game.rest();
+  return count;
+}
+
 export function nearEach(actual, expected, slack) {
   assert.equal(actual.length, expected.length);
   expected.forEach((value, index) => near(actual[index], value, slack));

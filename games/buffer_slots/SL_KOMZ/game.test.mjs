@@ -11,6 +11,7 @@ import {
   walksWhenAutoPlayStops,
   winEveryRound,
   checkSceneryClearOfFrame,
+  checkPortraitLayoutAtOnce,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkUprightSceneryClear,
@@ -594,54 +595,15 @@ test("in every upright window the mushroom and the owl stand whole, clear of the
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_KOMZ", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("a window no wider than tall, a square one too, gets the portrait layout at once on any device; a fit within one layout glides", async (t) => {
-  const game = await open(t);
-  assert.deepEqual(
-    game.log.filter(({ text }) => text.includes("Device detected")),
-    [],
-    "a device check heard",
-  );
-  await game.member("OrientationChange", "DeviceCheck", "desktop");
-  const frameWidth = async () => (await game.node("Board/Frame")).box.width;
-  for (const [width, height, portrait, board] of [
-    [1080, 1920, true, { x: 0, y: -70 }],
-    [1920, 1080, false, { x: 0, y: 12 }],
-    [1080, 1080, true, { x: 0, y: -70 }],
-    [2400, 1080, false, { x: 0, y: 12 }],
-    [720, 1560, true, { x: 0, y: -70 }],
-  ]) {
-    await game.resize(width, height);
-    await game.frames(2);
-    const shape = `${width}x${height}`;
-    assert.deepEqual(
-      [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
-      [!portrait, portrait],
-      shape,
-    );
-    assert.ok(Math.abs((await game.node("OC/Stage")).rotation) < 0.5, `${shape}: the interface turns`);
-    assert.deepEqual((await game.node("Board")).position, board, `${shape}: the board glides`);
-    const now = await frameWidth();
-    await game.step(0.5);
-    assert.ok(Math.abs((await frameWidth()) - now) < 0.5, `${shape}: the board's scale glides`);
-  }
-  // From matching the height to matching the width: the fit glides there from the height's.
-  await game.resize(2400, 1080);
-  await game.step(0.5);
-  await game.resize(1920, 1200);
-  await game.frames(2);
-  const between = await frameWidth();
-  await game.step(0.5);
-  assert.ok(between > (await frameWidth()) + 1, "a fit within one layout glides");
+  await checkPortraitLayoutAtOnce(await open(t), {
+    frame: "Board/Frame",
+    landscapeBoard: { x: 0, y: 12 },
+    portraitBoard: { x: 0, y: -70 },
+  });
 });
 
 test("details: the bet wraps at both ends, each way with its own cue, and a balance of just the stake spins, reading 0 until the answer", async (t) => {

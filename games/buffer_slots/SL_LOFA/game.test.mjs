@@ -7,6 +7,7 @@ import {
   walksWhenAutoPlayStops,
   winEveryRound,
   checkSceneryClearOfFrame,
+  checkPortraitLayoutAtOnce,
 } from "../../../kit/buffer_reels/scenarios.mjs";
 import {
   checkUprightSceneryClear,
@@ -851,14 +852,7 @@ test("in every upright window the ring buoy and the passenger ship stand whole, 
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("details: an init without totalLines stakes the bet on the lines it sends, and one at odds with them on totalLines, each logged", async (t) => {
@@ -920,32 +914,12 @@ test("details: a spin that wins nothing shows good luck in place of the win", as
   assert.deepEqual([await game.visible("GoodLuck"), await game.visible("Won")], [true, false]);
 });
 
-test("a window no wider than tall gets the portrait layout at once whatever the device, a square one too, and no device code is heard", async (t) => {
-  const game = await open(t);
-  assert.deepEqual(
-    game.log.filter(({ text }) => text.includes("Device detected")),
-    [],
-    "a device check heard",
-  );
-  await game.member("OrientationChange", "DeviceCheck", "desktop");
-  for (const [width, height, portrait, board] of [
-    [1080, 1920, true, { x: 0, y: -70 }],
-    [1920, 1080, false, { x: 0, y: 12 }],
-    [1080, 1080, true, { x: 0, y: -70 }],
-    [2400, 1080, false, { x: 0, y: 12 }],
-    [720, 1560, true, { x: 0, y: -70 }],
-  ]) {
-    await game.resize(width, height);
-    await game.frames(2);
-    const shape = `${width}x${height}`;
-    assert.deepEqual(
-      [await game.visible("LandscapePanel"), await game.visible("PortraitPanel")],
-      [!portrait, portrait],
-      shape,
-    );
-    assert.ok(Math.abs((await game.node("OC/Stage")).rotation) < 0.5, `${shape}: the interface turns`);
-    assert.deepEqual((await game.node("Board")).position, board, `${shape}: the board glides`);
-  }
+test("a window no wider than tall gets the portrait layout at once whatever the device, a square one too, and no device code is heard; a fit within one layout glides", async (t) => {
+  await checkPortraitLayoutAtOnce(await open(t), {
+    frame: "Board/Slot/Frame",
+    landscapeBoard: { x: 0, y: 12 },
+    portraitBoard: { x: 0, y: -70 },
+  });
 });
 
 test("details: at quick speed the respun reel turns 0.3 s before it lands", async (t) => {

@@ -989,14 +989,7 @@ test("a malformed size from the platform is warned of with its text, and an empt
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_MIXO", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("details: the jackpots get a dollar sign only where they lack one, and read $0.00 when empty", async (t) => {

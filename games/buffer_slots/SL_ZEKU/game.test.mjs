@@ -689,14 +689,7 @@ test("details: a win a cent short of ten stakes opens no big win", async (t) => 
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_ZEKU", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("details: the bet wraps at both ends, the last with the max-bet cue, and a second init starts again from the first", async (t) => {

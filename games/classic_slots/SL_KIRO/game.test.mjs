@@ -334,14 +334,7 @@ describe("the bet ladder, the stop press and the big win popup, at their edges",
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_KIRO", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 describe("the watchdog, the big win's amount, the speeds, the jackpots and the rules' figures", () => {

@@ -3,7 +3,7 @@ import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, prepare, test } from 
 import { checkEdgeScenery, drawnOver, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { ghostPlace } from "./art.mjs";
 import {
-  plateHeights,
+  checkPlatesFloatThroughTurn,
   checkMidPanelClear,
   checkSpinControlsThroughFreeGames,
   jackpotFloat,
@@ -461,13 +461,7 @@ test("a spin starts with the primary button's click under the reels' one loop; t
 });
 
 test("the portrait jackpot icons float from the start, in the wide window too, and go on through the turn", async (t) => {
-  const game = await open(t);
-  const { heights, highest, jump } = await plateHeights(game, 5, [
-    { at: 4, size: PORTRAIT },
-    { at: 4.5, size: [PORTRAIT[0], PORTRAIT[1] - 120] },
-  ]);
-  assert.ok(Math.abs(highest - 12) < 0.5, `they reach ${highest} in the wide window`);
-  assert.ok(jump < 1, `the float dropped by ${jump}: ${heights}`);
+  await checkPlatesFloatThroughTurn(await open(t), 12);
 });
 
 test("the portrait jackpot icons rise 12 over 2 s and sink back, 0.3 s apart; the sound panel shrinks through 1.1 as it closes", async (t) => {

@@ -3,7 +3,7 @@ import { assert, LANDSCAPE, launch, ODD_WINDOWS, PORTRAIT, test } from "../../..
 import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { avenuePlaces } from "./art.mjs";
 import {
-  plateHeights,
+  checkPlatesFloatThroughTurn,
   checkMidPanelClear,
   checkSpinControlsThroughFreeGames,
   checkUnloggedLosses,
@@ -315,13 +315,7 @@ test("the end counts each of its three amounts for 1.5 s, easing out in cubic", 
 });
 
 test("the portrait jackpot plates float from the start, in the wide window too, and go on through the turn", async (t) => {
-  const game = await open(t);
-  const { heights, highest, jump } = await plateHeights(game, 5, [
-    { at: 4, size: PORTRAIT },
-    { at: 4.5, size: [PORTRAIT[0], PORTRAIT[1] - 120] },
-  ]);
-  assert.ok(Math.abs(highest - 12) < 0.5, `they reach ${highest} in the wide window`);
-  assert.ok(jump < 1, `the float dropped by ${jump}: ${heights}`);
+  await checkPlatesFloatThroughTurn(await open(t), 12);
 });
 
 test("in portrait the jackpot plates float 12 up and back over 2 s each way, 0.3 s apart; the sound panel closes through 1.1", async (t) => {

@@ -14,6 +14,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, UIManage
                                .displayTicks = 0,
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
+                               .autoAndFreeSpinsHideStop = true,
                                .autoSpinDelay = 0.5f,
                                .syncClearsWin = true,
                                .betAsMoney = false,

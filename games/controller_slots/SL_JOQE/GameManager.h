@@ -29,7 +29,7 @@ private:
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return uIManager->IsWinPopupOpen(); }
     bool IsPaidSpin() const override { return !state->isFreeSpin && !inSpecialSpin; }
-    bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin && !inSpecialSpin; }
+    bool ShowsStopButton() const override { return Controller::GameManager::ShowsStopButton() && !inSpecialSpin; }
 
     void PopulatePaytable();
     void CheckWinPopups(double amount);

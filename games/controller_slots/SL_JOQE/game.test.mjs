@@ -9,11 +9,12 @@ import {
   outOfFocusAcrossSuspension,
   played,
   spin,
+  stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost, wayOutLines } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
-  firstTurnIntoPortrait,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -651,9 +652,7 @@ describe("the spin at no stake's banner and the free spins' win", () => {
 describe("the first layout", () => {
   test("entered in an upright window, the stage turns upright over 0.2 s, as every later layout does", async (t) => {
     const game = await open(t, "SL_JOQE");
-    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
-    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
-    near(turned, 0.2, 0.05);
+    await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.2);
   });
 });
 
@@ -686,21 +685,7 @@ describe("the reels' times and the watch", () => {
 
   test("in turbo a strip turns every 0.15 s at the first level, every 0.5 s without", async (t) => {
     const game = await open(t, "SL_JOQE");
-    // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
-    const turns = async () => {
-      game.server.fault("SPIN", { delay: 2000, times: 1 });
-      await spin(game, "loss");
-      await game.step(0.7);
-      let [count, last] = [0, (await game.node("Reels/Window/Reel0")).position.y];
-      for (let frame = 0; frame < 60; frame++) {
-        await game.frames(1);
-        const y = (await game.node("Reels/Window/Reel0")).position.y;
-        if (y > last + 100) count++;
-        last = y;
-      }
-      await game.rest();
-      return count;
-    };
+    const turns = () => stripTurns(game, "Reels/Window/Reel0", { settle: 0.7, jump: 100 });
     near(await turns(), 1 / 0.5, 0.7);
     await game.tap("TurboOff");
     near(await turns(), 1 / 0.15, 0.8);

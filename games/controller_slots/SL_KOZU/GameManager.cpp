@@ -13,6 +13,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
+                               .autoAndFreeSpinsHideStop = true,
                                .autoSpinDelay = 1,
                                .syncClearsWin = true,
                                .betAsMoney = false,
@@ -244,7 +245,7 @@ void GameManager::StopNormalWinAnimation() {
 
 void GameManager::PlayWLAudio(std::string_view type) {
     StopWLAaudio();
-    // Only "maega" names the mega win's own clip, and no tier asks for it: "mega" plays the small win.
+    // "mega" names no clip of its own: it plays the small win.
     audio->Play(type == "big" ? "bigwin" : "smallwin");
 }
 

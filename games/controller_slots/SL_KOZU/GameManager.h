@@ -54,7 +54,6 @@ private:
     Routine OnSpinEnd() override;
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
-    bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
 
     /// The spins left stand on the auto-stop button, and a win holds the next spin back longer.
     struct AutoSpins : Controller::AutoSpinsOf<GameManager, Ack::CountedAutoSpins> {

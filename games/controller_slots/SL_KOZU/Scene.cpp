@@ -25,12 +25,14 @@ void BuildScene(Node& root) {
     const Cabinet cabinet = BuildCabinet(
         root, {.session = Link(),
                .sound = {.entries = {{"bg", "music", true, 0.45f, 1, "music"},
-                                     {"fp", "music", true, 0.45f, 1, "music"},
                                      {"bonus", "music", true, 0.45f, 1, "music"},
                                      {"spinstop", "stops", false, 0.7f},
                                      {"smallwin", "wins"},
                                      {"bigwin", "wins", false, 1, 1.2f},
-                                     {"bytheorder", "winning"}},
+                                     {"bytheorder", "winning"},
+                                     // The spin's click and every other button's are one source: a click cuts the last.
+                                     {"spin", "clicks"},
+                                     {"button", "clicks"}},
                          // A channel toggled while the game is away from the window is heard at once, and kept.
                          .channelsHeardUnderMute = true},
                // Sound and music are switched in the settings popup.

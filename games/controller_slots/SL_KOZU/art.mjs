@@ -173,11 +173,9 @@ export default {
       spinstop: "stop",
       smallwin: "win",
       bigwin: "big-win",
-      megawin: "fanfare",
       bytheorder: "reveal",
     }),
     bg: art.music(),
-    fp: art.music({ variation: 1, lively: true }),
     bonus: art.music({ variation: 2, lively: true }),
   },
 };

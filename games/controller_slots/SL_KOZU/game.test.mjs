@@ -9,12 +9,14 @@ import {
   outOfFocusAcrossSuspension,
   played,
   spin,
+  stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
   checkExitUserCloses,
-  firstTurnIntoPortrait,
+  clicksCutEachOther,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -97,23 +99,16 @@ test("the link enters the game on every init, sends no AUTH, and opens a popup f
   await game.untilVisible("AnotherDevicePopup");
 });
 
+test("the buttons' clicks share one source: turbo pressed while the spin's click sounds cuts it", async (t) => {
+  assert.deepEqual(await clicksCutEachOther(await open(t, "SL_KOZU"), "TurboOff"), {
+    spinning: ["spin"],
+    after: ["button"],
+  });
+});
+
 test("the reels turn twice as fast in turbo", async (t) => {
   const game = await open(t, "SL_KOZU");
-  // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
-  const turns = async () => {
-    game.server.fault("SPIN", { delay: 2000, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.7);
-    let [count, last] = [0, (await game.node("Reel0/Strip")).position.y];
-    for (let frame = 0; frame < 60; frame++) {
-      await game.frames(1);
-      const y = (await game.node("Reel0/Strip")).position.y;
-      if (y > last + 200) count++;
-      last = y;
-    }
-    await game.rest();
-    return count;
-  };
+  const turns = () => stripTurns(game, "Reel0/Strip", { settle: 0.7, jump: 200 });
   near(await turns(), 2.5, 0.6);
   await game.tap("TurboOff");
   near(await turns(), 5, 0.6);
@@ -296,12 +291,12 @@ test("coins show their values, and a coin holds the next reel for a second in it
 
 test("wins of 10, 15 and 20 total bets open the three tiers, which close after 3 seconds", async (t) => {
   const game = await open(t, "SL_KOZU");
-  const clips = ["smallwin", "bigwin", "megawin"];
+  const clips = ["smallwin", "bigwin"];
   const heard = () => clips.map((clip) => played(game, clip).length);
   for (const [outcome, title, clip] of [
     ["big win", "title-big", "bigwin"],
     ["huge win", "title-huge", "bigwin"],
-    // The mega win asks for "mega", which names no clip of its own.
+    // The mega win asks for "mega", which names no clip of its own: the small win sounds.
     ["mega win", "title-mega", "smallwin"],
   ]) {
     const before = heard();
@@ -379,7 +374,7 @@ test("a skipped win popup's close still comes 3 s after it opened, and closes th
 test("a spin, its wins and Corvin's free spins are heard in the slot's own clips alone: his blade cuts in silence", async (t) => {
   const game = await open(t, "SL_KOZU");
   for (const outcome of ["line win", "big win", "corvin spins"]) await game.play(outcome);
-  const own = ["bg", "fp", "bonus", "button", "spin", "spinstop", "smallwin", "bigwin", "megawin", "bytheorder"];
+  const own = ["bg", "bonus", "button", "spin", "spinstop", "smallwin", "bigwin", "bytheorder"];
   const heard = [...new Set(game.sounds.map(({ clip }) => clip))];
   assert.deepEqual(
     heard.filter((clip) => !own.includes(clip)),
@@ -691,7 +686,11 @@ describe("thunder spins' coins, landings and pauses", () => {
       game.server.fault("SPIN", { times: 1, edit: (answer) => (answer.payload.currentWinning = win) });
       await game.untilVisible("WinPopup", { within: 60 });
       const heard = game.sounds.filter(({ time }) => time >= game.time - 0.05).map(({ clip }) => clip);
-      assert.ok(heard.includes(clip) && !heard.includes("megawin"), `${win}: ${heard}`);
+      assert.deepEqual(
+        heard.filter((each) => ["smallwin", "bigwin"].includes(each)),
+        [clip],
+        `${win}: ${heard}`,
+      );
       await game.rest();
     }
   });
@@ -753,9 +752,7 @@ describe("a grid with a cell that is no number", () => {
 describe("the first layout", () => {
   test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
     const game = await open(t, "SL_KOZU");
-    const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
-    assert.ok(first > -80, `the first frame shows the stage at ${first}`);
-    near(turned, 0.5, 0.05);
+    await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.5);
   });
 });
 

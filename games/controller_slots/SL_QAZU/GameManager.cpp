@@ -52,6 +52,7 @@ Slot_Manager::Slot_Manager(const Cabinet& cabinet, Reel_Controller& reels, UFO_c
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
+                               .autoAndFreeSpinsHideStop = true,
                                .autoSpinDelay = 1,
                                .betAsMoney = false,
                                .debitEndsAsNumber = true,

@@ -43,7 +43,6 @@ private:
     Routine OnSpinEnd2();
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return face->IsWinPopupOpen(); }
-    bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
 
     Routine PlayCascade(const Cascade& cascade, int index);
     Routine ShowWinPopup(const Payload& payload);

@@ -14,7 +14,8 @@ import {
 import { awayByHost } from "../../../kit/line_slot/player.mjs";
 import {
   ackOpeningLines,
-  firstTurnIntoPortrait,
+  checkAuthOnSocketState,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
   speakerButtons,
 } from "../../../kit/ack_slot/scenarios.mjs";
@@ -23,7 +24,6 @@ import { assert, test } from "../../../tests/support/game.mjs";
 import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery } from "../../../kit/widgets/testing.mjs";
 
-const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const info = (game) => game.text("SpinInfo");
 /** Steps until every spin asked has its answer heard: the request leaves as the reels begin to turn. */
 async function untilResult(game) {
@@ -74,15 +74,7 @@ test("the music switched back on while the game is away is heard at once, and is
 
 test("the link answers each true socket state with AUTH, takes the first init only, and spins with four keys", async (t) => {
   const game = await open(t, "SL_QAZU");
-  assert.deepEqual(auths(game), ['{"Data":{"GameID":"SL-QAZU"},"id":"Auth"}']);
-  game.server.push("socketState", false);
-  await game.frames(3);
-  assert.equal(auths(game).length, 1);
-  game.server.push("socketState", true);
-  await game.frames(3);
-  assert.equal(auths(game).length, 2);
-  const [{ auth }] = game.server.received("connect /playground");
-  assert.ok(!logged(game, auth.token), "no token in the log");
+  await checkAuthOnSocketState(game, "SL-QAZU");
 
   assert.equal(await info(game), "Total lines: 20 x Bet per line: 0.1 = Total bet: 2");
   await game.tap("BetPlus");
@@ -685,9 +677,7 @@ test("details: cascades past the fifth leave all five lamps lit, neither put out
 
 test("entered in an upright window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
   const game = await open(t, "SL_QAZU");
-  const { first, turned } = await firstTurnIntoPortrait(game, PORTRAIT);
-  assert.ok(first > -80, `the first frame shows the stage at ${first}`);
-  near(turned, 0.5, 0.05);
+  await checkFirstTurnIntoPortrait(game, PORTRAIT, 0.5);
 });
 
 describe("the stop, the quit popup's click, and the sound out of focus", () => {

@@ -13,6 +13,7 @@ GameManager::GameManager(const Cabinet& cabinet, SlotController& reels, PaylineC
                               {.displayTicks = 0,
                                .leastDisplayTicks = 0,
                                .turboStopsQuickly = false,
+                               .autoAndFreeSpinsHideStop = true,
                                .autoSpinDelay = 1,
                                .sync = SyncRule::WarnOutsideFreeSpins,
                                .betAsMoney = false,

@@ -42,7 +42,6 @@ private:
     Routine OnSpinEnd() override;
     Routine AfterSpin() override;
     bool IsCelebrating() const override { return winPopup->IsShowing(); }
-    bool ShowsStopButton() const override { return !state->isAutoSpin && !state->isFreeSpin; }
     /// The highest bet and the list of bets go with the bet buttons.
     void Update() override;
 

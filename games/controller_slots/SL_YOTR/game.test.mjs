@@ -9,12 +9,15 @@ import {
   open,
   played,
   spin,
+  stripTurns,
 } from "../../../kit/slot_controller/scenarios.mjs";
 import { payLines } from "../../../server/rules/index.mjs";
 import {
   ackOpeningLines,
+  checkAuthOnSocketState,
   checkExitUserCloses,
-  firstTurnIntoPortrait,
+  clicksCutEachOther,
+  checkFirstTurnIntoPortrait,
   musicSwitchedOnAway,
 } from "../../../kit/ack_slot/scenarios.mjs";
 import { answerTooLate } from "../../../kit/session/scenarios.mjs";
@@ -50,7 +53,6 @@ async function landings(game, { each = async () => {}, within = 20 } = {}) {
   return reels.map(({ fell, rested }) => ({ fell, rested }));
 }
 const fallsOf = (reels) => reels.map(({ fell }) => fell);
-const auths = (game) => game.server.received("AUTH").map(({ payload }) => payload);
 const state = (game) => game.text("GameState");
 /** Steps until every request sent has its answer heard. */
 const untilResult = (game) =>
@@ -65,17 +67,7 @@ test("the music switched back on while the game is away is heard at once, and st
 
 test("the link answers each true socket state with AUTH, and enters the game once", async (t) => {
   const game = await open(t, "SL_YOTR");
-  assert.deepEqual(auths(game), ['{"Data":{"GameID":"SL-YOTR"},"id":"Auth"}']);
-  game.server.push("socketState", false);
-  await game.frames(3);
-  assert.equal(auths(game).length, 1);
-  game.server.push("socketState", true);
-  await game.frames(3);
-  assert.equal(auths(game).length, 2);
-
-  const [{ auth }] = game.server.received("connect /playground");
-  assert.deepEqual(Object.keys(auth), ["token"]);
-  assert.ok(!logged(game, auth.token), "no token in the log");
+  await checkAuthOnSocketState(game, "SL-YOTR");
 
   game.server.push("game:init", {
     id: "initData",
@@ -570,21 +562,7 @@ test("music and the other sounds are switched apart, and the bar's mute leaves t
 
 test("the reels turn twice as fast in turbo", async (t) => {
   const game = await open(t, "SL_YOTR");
-  // Times that the first strip wraps from the bottom to the top again, over one second of its turning.
-  const turns = async () => {
-    game.server.fault("SPIN", { delay: 2000, times: 1 });
-    await spin(game, "loss");
-    await game.step(0.8);
-    let [count, last] = [0, (await game.node("Reels/Strips/Reel0/Strip")).position.y];
-    for (let frame = 0; frame < 60; frame++) {
-      await game.frames(1);
-      const y = (await game.node("Reels/Strips/Reel0/Strip")).position.y;
-      if (y > last + 200) count++;
-      last = y;
-    }
-    await game.rest();
-    return count;
-  };
+  const turns = () => stripTurns(game, "Reels/Strips/Reel0/Strip", { settle: 0.8, jump: 200 });
   near(await turns(), 1 / 0.3, 0.7);
   await game.tap("TurboOff");
   near(await turns(), 1 / 0.15, 0.7);
@@ -806,17 +784,10 @@ test("free spins tell how many are left, show no stop button and tease with no b
 });
 
 test("the buttons' clicks share one source: the stop pressed while the spin's click sounds cuts it", async (t) => {
-  const game = await open(t, "SL_YOTR");
-  game.server.fault("SPIN", { delay: 1000, times: 1 });
-  await game.tap("Spin");
-  await game.frames(3);
-  const clicks = async () =>
-    (await game.playing()).filter(({ clip }) => ["spin", "button"].includes(clip)).map(({ clip }) => clip);
-  assert.deepEqual(await clicks(), ["spin"]);
-  await game.tap("Stop");
-  await game.frames(1);
-  assert.deepEqual(await clicks(), ["button"]);
-  await game.rest();
+  assert.deepEqual(await clicksCutEachOther(await open(t, "SL_YOTR"), "Stop"), {
+    spinning: ["spin"],
+    after: ["button"],
+  });
 });
 
 test("the stop button lands every reel at once", async (t) => {
@@ -1180,11 +1151,7 @@ describe("the bet's ends", () => {
 describe("the first layout", () => {
   test("entered in an upright or a square window, the stage turns upright over 0.5 s, as every later layout does", async (t) => {
     const game = await open(t, "SL_YOTR");
-    for (const window of [PORTRAIT, [1000, 1000]]) {
-      const { first, turned } = await firstTurnIntoPortrait(game, window);
-      assert.ok(first > -80, `${window}: the first frame shows the stage at ${first}`);
-      near(turned, 0.5, 0.05);
-    }
+    for (const window of [PORTRAIT, [1000, 1000]]) await checkFirstTurnIntoPortrait(game, window, 0.5);
   });
 });
 

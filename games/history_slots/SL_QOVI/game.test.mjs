@@ -55,13 +55,7 @@ test("a spin costs the bet times the multiplier at once; the reels stop 0.12 s a
 
 test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
   const game = await open(t);
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("one line");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-  });
+  await answerOverPushes(game, { outcome: "one line" });
 });
 
 test("a reel with a blank middle rests a row lower and shows its bottom symbol in the middle image", async (t) => {

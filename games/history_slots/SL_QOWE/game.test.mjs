@@ -49,14 +49,7 @@ async function swipeWheel(game, outcome) {
 
 test("a balance pushed during a spin shows at once; the reels land counting from the push to the answer's", async (t) => {
   const game = await open(t);
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("one line");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "one line", fromStake: false });
 });
 
 test("a spin asks for a hundred spins; stacked and Driftstep wilds play before the stop, bonuses hold the reels", async (t) => {

@@ -48,13 +48,7 @@ async function spin(game, outcome, change = () => {}) {
 
 test("a balance pushed during a spin shows at once; the reels land counting from the stake's start to the answer's", async (t) => {
   const game = await open(t);
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("one line");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-  });
+  await answerOverPushes(game, { outcome: "one line" });
 });
 
 test("a trigger shows its scatters and waits for the popup; free spins cost nothing and keep their sticky wilds", async (t) => {

@@ -172,6 +172,7 @@ void GameManager::OnLayoutSwitched(bool isHorizontal) const {
 ControlState GameManager::ControlStates(bool affordable) const {
     return {.canBet = HasRoom() && affordable,
             .isRoundOpen = isWaitingForResult || !pendingResults.empty(),
+            .isDropping = !pendingResults.empty(),
             .isAutoplayActive = isAutoplayActive,
             .isLocked = isLocked};
 }

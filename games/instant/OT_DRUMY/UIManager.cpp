@@ -105,7 +105,7 @@ void UIManager::UpdateControlStates(const ControlState& state) {
         layout.stake.SetInteractable(!state.isLocked);
         layout.riskDropdown->SetInteractable(isFree && !state.isRoundOpen);
         layout.rowDropdown->SetInteractable(isFree && !state.isRoundOpen);
-        for (const Ref<Button>& mode : layout.modeButtons) mode->SetInteractable(isFree && !state.isRoundOpen);
+        for (const Ref<Button>& mode : layout.modeButtons) mode->SetInteractable(!state.isLocked && !state.isDropping);
         layout.autoplayRoundsInput->SetInteractable(isFree);
         layout.increaseRoundsButton->SetInteractable(isFree);
         layout.decreaseRoundsButton->SetInteractable(isFree);
@@ -119,6 +119,10 @@ void UIManager::LockControlsDuringOrientationChange(const ControlState& state) {
     const char* locked = state.isLocked ? "True" : "False";
     Log::Info("[UIManager] ========== LOCKING CONTROLS: {0} ==========", locked);
     UpdateControlStates(state);
+    // The end of the lock gives the modes back whatever is in the air, until the next ball or answer tells again.
+    if (!state.isLocked)
+        for (const ScreenLayout& layout : layouts)
+            for (const Ref<Button>& mode : layout.modeButtons) mode->SetInteractable(true);
     Log::Info("[UIManager] ========== CONTROLS LOCK COMPLETE: {0} ==========", locked);
 }
 
@@ -140,6 +144,10 @@ void UIManager::SetMode(bool manual) {
 
 void UIManager::ToggleMusic(bool on) {
     audio->SetMusicEnabled(on);
+    // The music starts only while the game is in front: switched on while it is away, it waits for the switch to be
+    // turned on again.
+    if (on && audio->IsForceMuted()) audio->Stop("music");
+    else if (on && !audio->IsPlaying("music")) audio->Play("music");
     for (const Ref<SoundSwitch>& copy : musicSwitches) copy->Show(on);
     Log::Info("[AudioManager] Music toggled: {0}", on ? "True" : "False");
 }

@@ -11,6 +11,8 @@ struct ControlState {
     bool canBet = true;
     /// From a request until the last ball has landed.
     bool isRoundOpen = false;
+    /// While a ball is in the air.
+    bool isDropping = false;
     bool isAutoplayActive = false;
     /// During an orientation change.
     bool isLocked = false;

@@ -1041,3 +1041,229 @@ describe("the peg drop's chances and its autoplay against the balance", () => {
     game.takeFaults();
   });
 });
+
+describe("a further look from the middle of the peg drop's rules", () => {
+  test("a one-text hand-off that does not read, or has no cookie, blocks the game in its own words", async (t) => {
+    for (const [text, message, line] of [
+      ["{bad", "Authentication data format error", /^\[AUTH\] Parse error: /],
+      [
+        JSON.stringify({ cookie: "", socketURL: "http://127.0.0.1:1" }),
+        "Invalid authentication data",
+        /^\[AUTH\] Empty token$/,
+      ],
+    ]) {
+      const game = await launch(t, "OT_DRUMY");
+      const from = game.log.length;
+      await game.member("SocketIOManager", "ReceiveAuthToken", text);
+      await game.step(0.5);
+      assert.equal(await game.text("ErrorPopup/Message"), message);
+      assert.equal(toldSince(game, from, line).length, 1, text);
+      await game.tap("ErrorPopup/Ok");
+      await game.step(0.5);
+      assert.equal(await game.tappable("Bet"), false, "the input stays blocked");
+      game.takeFaults();
+    }
+  });
+
+  test("a pong after the second miss takes the reconnecting popup away, and the link lives on", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    game.server.fault("game:ping", { silence: true, times: 3 });
+    await game.untilVisible("ReconnectPopup", { within: 10 });
+    await game.untilHidden("ReconnectPopup", { within: 6 });
+    await game.step(12);
+    assert.deepEqual([await game.visible("ReconnectPopup"), await game.visible("DisconnectPopup")], [false, false]);
+    await game.play("centre");
+    await game.checkBalance();
+  });
+
+  test("the game info opens and closes at once, without a scale", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tap("InfoButton");
+    await game.frames(1);
+    const box = await game.node("Info/Box");
+    assert.deepEqual([box.visible, box.scale.x], [true, 1]);
+    await game.tap("Info/Close");
+    await game.frames(1);
+    assert.equal(await game.visible("Info"), false);
+  });
+
+  test("the first card slides down from one place above the first over half a second, out-cubic", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const cards = async () =>
+      (await game.nodes("Horizontal/History/Card")).map(({ position, visible }) => (visible ? position.y : null));
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.until(() => toldSince(game, 0, /Added to history/).length === 1, { within: 15, every: 1 / 60 });
+    await game.step(0.25);
+    const [half] = await cards();
+    await game.step(0.3);
+    const [rest] = await cards();
+    game.server.force("centre");
+    await game.tap("Bet");
+    await game.until(() => toldSince(game, 0, /All animations complete/).length === 2, { within: 15, every: 1 / 60 });
+    const [first, second] = await cards();
+    const pitch = first - second;
+    // Out-cubic: 7/8 of the way at half of its time.
+    assert.ok(Math.abs((half - rest) / pitch - 0.125) < 0.03, `${half - rest} above its place of a pitch of ${pitch}`);
+  });
+
+  test("a board holds 52 pegs on 8 rows and 168 on 16", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const pegs = async () => (await game.nodes("Horizontal/Pegs/Peg")).filter(({ visible }) => visible).length;
+    assert.equal(await pegs(), 52);
+    await choose(game, "Rows", 8);
+    await game.step(0.2);
+    assert.equal(await pegs(), 168);
+  });
+
+  test("three outcomes in one frame drop three balls 0.05 s apart, into one catcher that dips once", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const from = game.sounds.length;
+    const payload = {
+      winAmount: 0.05,
+      multiplier: 0.5,
+      generatedMultiplerIndex: 0,
+      selectedRisk: 0,
+      selectedRowIndex: 0,
+    };
+    for (let ball = 0; ball < 3; ball++)
+      game.server.push("result", { id: "ResultData", success: true, payload, player: { balance: 50 } });
+    await game.step(0.3);
+    const spawned = game.sounds
+      .slice(from)
+      .filter(({ clip }) => clip === "ball")
+      .slice(0, 3)
+      .map(({ time }) => time);
+    assert.equal(spawned.length, 3);
+    for (const [index, gap] of [spawned[1] - spawned[0], spawned[2] - spawned[1]].entries())
+      assert.ok(Math.abs(gap - 0.05) < 0.02, `gap ${index}: ${gap}`);
+    await game.until(() => landings(game).length === 3, { within: 15, every: 1 / 60 });
+    await game.step(0.5);
+    assert.equal(game.sounds.slice(from).filter(({ clip }) => clip === "catch").length, 3);
+  });
+
+  test("a size told again after its change, or one not written as two numbers, is ignored", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.step(1);
+    const from = game.log.length;
+    for (const text of ["1080x2340", "1080,2340,1", "1560,720"])
+      await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(1);
+    assert.deepEqual(toldSince(game, from, /^\[OrientationChange\] (Ignoring|=+ NEW)/), [
+      "[OrientationChange] Ignoring duplicate dimension event",
+    ]);
+    assert.ok(await game.visible("Horizontal/Bet"));
+  });
+
+  test("the help begins and ends in the game's own words", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    await game.tap("InfoButton");
+    // What the server names is written as it stands, never read as markup.
+    const markup = (await game.node("Info/Text")).markup.replaceAll(/<\/?noparse>/g, "");
+    assert.ok(
+      markup.startsWith(
+        [
+          "<b><size=36>How to Play PegDrop?</size></b>",
+          "",
+          "PegDrop is a classic game of chance where the player drops a ball in a multi-row pin pyramid, with the ball bouncing between pins in a random route until it reaches a destination at the bottom of the pyramid.",
+          "",
+          "The location where the ball lands determines the payout, with large payouts towards the edges of the pin pyramid, whilst the centre of the pyramid provides lower payouts and losses.",
+          "",
+          "The strategy to succeed in PegDrop is all about bankroll control and surviving the lows until variance turns in your favour.",
+          "",
+          "",
+          "<b><size=32>Gameplay Options</size></b>",
+          "",
+          "<b>Risk Level:</b> Control the volatility of payouts",
+          "   <b>LOW</b> - Frequent small wins and gentle losses",
+          "   <b>MEDIUM</b> - A balance of risk and reward",
+          "   <b>HIGH</b> - Rare wins, and the largest ones",
+          "",
+          "<b>Rows:</b> Select between 8 to 16 rows",
+          "   More rows = More pins = Altered payouts",
+          "",
+          "",
+          "<b><size=32>Low-Risk Options</size></b>",
+        ].join("\n"),
+      ),
+      markup.slice(0, 1200),
+    );
+    assert.ok(
+      markup.endsWith(
+        [
+          "<b><size=32>Strategy Tips</size></b>",
+          "",
+          "<b>Bankroll Management</b>",
+          "   Control betting sizes to survive variance",
+          "",
+          "<b>Risk Selection</b>",
+          "   Match risk level to your playing style",
+          "",
+          "<b>Row Configuration</b>",
+          "   More rows = More destinations",
+          "",
+          "<b>Patience</b>",
+          "   Wait for variance to turn in your favour",
+          "",
+          "",
+          "<size=20><b>Good luck and play responsibly!</b></size>",
+          "",
+        ].join("\n"),
+      ),
+      markup.slice(-700),
+    );
+  });
+
+  test("a music switch turned off while the window is away stays off, and one turned on again stays silent", async (t) => {
+    const game = await launch(t, "OT_DRUMY");
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.step(1);
+    assert.equal(await music(), true);
+    await game.focus(false);
+    await game.step(0.5);
+    const from = game.sounds.length;
+    await game.tap("Horizontal/Music");
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), false, "the switch is kept");
+    await game.focus(false);
+    await game.step(0.5);
+    await game.tap("Horizontal/Music");
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), false, "music switched on away from the window does not start");
+    assert.deepEqual(
+      game.sounds
+        .slice(from)
+        .filter(({ volume }) => volume > 0)
+        .map(({ clip }) => clip),
+      [],
+    );
+    const back = game.sounds.length;
+    await game.tap("Stake/Plus");
+    await game.step(0.1);
+    assert.deepEqual(
+      game.sounds.slice(back).map(({ clip, volume }) => [clip, volume]),
+      [["step", 1]],
+    );
+    await game.tapThrough("Horizontal/Music", "Horizontal/Music");
+    await game.step(0.5);
+    assert.equal(await music(), true);
+  });
+
+  test("after a change of layout under autoplay, the mode and stake buttons are usable again, the rest stays locked", async (t) => {
+    const game = await launch(t, "OT_DRUMY", { before: (server) => (server.balance = 100) });
+    await game.tapThrough("Auto", "AutoplayToggle");
+    await game.until(() => game.server.requests.length === 1);
+    const from = game.log.length;
+    await game.resize(...PORTRAIT);
+    await game.until(() => toldSince(game, from, /Controls unlocked/).length === 1, { within: 5, every: 1 / 60 });
+    const usable = async (...names) => Promise.all(names.map((name) => game.tappable(`Vertical/${name}`)));
+    assert.deepEqual(await usable("Modes/Manual", "Stake/Plus"), [true, true]);
+    assert.deepEqual(await usable("Risk", "Rows", "MoreRounds"), [false, false, false]);
+    await game.tap("AutoplayToggle");
+    await game.rest();
+  });
+});

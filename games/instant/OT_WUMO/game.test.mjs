@@ -929,3 +929,90 @@ describe("the crossing's controls and what they sound", () => {
     assert.deepEqual([await game.visible("History"), await game.visible("LowBalancePopup")], [false, true]);
   });
 });
+
+describe("a further look from the middle of the road crossing's rules", () => {
+  test("another device is logged with its text and told, and the link and its pings go on", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.step(0.5);
+    assert.ok(game.log.some(({ text }) => text === "Received Device Error with data: elsewhere"));
+    assert.ok(await game.visible("AnotherDevicePopup"));
+    const pings = game.server.received("ping").length;
+    await game.step(4.1);
+    assert.ok(game.server.received("ping").length >= pings + 2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the host's CloseGame leaves the game half a second after the link closes", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.member("SocketIOManager", "CloseGame");
+    await game.until(() => game.log.some(({ text }) => text === "Socket Closed"), { within: 2, every: 1 / 60 });
+    const at = (line) => game.log.find(({ text }) => text === line).time;
+    near(at("Socket Closed") - at("Closing Socket"), 0.5);
+    await game.untilLeft();
+  });
+
+  test("a tall size from the host turns the game a quarter after 0.2 s; the later of two reports wins, a bad one is refused", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "2340,1080");
+    await game.step(0.6);
+    assert.equal(await turn(), 0);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.15);
+    assert.equal(await turn(), 0);
+    await game.step(0.5);
+    assert.equal(Math.abs(await turn()), 90);
+    const from = game.log.length;
+    for (const text of ["1080,2340,1", "0,2340"]) await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.equal(Math.abs(await turn()), 90);
+    assert.ok(game.log.slice(from).some(({ level }) => level === "warning"));
+  });
+
+  test("the hitting car drives its path in a quarter of a second, and every reset puts the road back at -1170", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    const road = async () => Math.round((await game.node("MovableRoad")).position.x);
+    const start = await road();
+    assert.equal(start, -1170);
+    game.server.force("crash");
+    await game.tapThrough("Play", "Go", "Go");
+    await game.untilVisible("HittingCar", { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await game.visible("HittingCar")), { every: 1 / 60 }), 0.25, 0.05);
+    assert.notEqual(await road(), start);
+    await untilReset(game);
+    assert.equal(await road(), -1170);
+  });
+
+  test("at the finish the character runs to its place in half a second, a second after the answer", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.tap("Hardcore");
+    game.server.force("finish");
+    await game.tapThrough("Play", ...Array(8).fill("Go"));
+    await game.until(() => game.tappable("Go"), { within: 5 });
+    await game.tap("Go");
+    await game.step(0.95);
+    const before = (await game.node("Hopper")).position.x;
+    await game.step(0.1);
+    assert.notEqual((await game.node("Hopper")).position.x, before, "it sets off a second after the answer");
+    await game.step(0.5);
+    const there = (await game.node("Hopper")).position.x;
+    await game.step(0.3);
+    assert.equal((await game.node("Hopper")).position.x, there, "and stands after half a second");
+  });
+
+  test("a request while the link is closed is dropped with the socket's warning", async (t) => {
+    const game = await launch(t, "OT_WUMO");
+    await game.member("SessionLink", "Close");
+    const from = game.log.length;
+    await game.tap("Play");
+    await game.step(0.5);
+    assert.ok(
+      game.log.slice(from).some(({ level, text }) => level === "warning" && text === "Socket is not connected."),
+    );
+    assert.equal(game.server.requests.length, 0);
+    game.takeFaults();
+  });
+});

@@ -60,7 +60,9 @@ void BuildPlayArea(Node& play, const Game& game) {
 void BuildScene(Node& root) {
     const Game game{root.Add<GameEvents>(), root.Add<GameModel>(), root.Add<AudioManager>()};
     Session& session = BuildController(root, game);
-    Node& stage = Keno::BuildTurningStage(root);
+    // Each layout applied is told as a warning, with its size, its orientation and the scaler's match.
+    Node& stage = Keno::BuildTurningStage(
+        root, {.appliedLog = "[OrientationChange] Applied {0}x{1}, landscape {2}, match {3:.4f}"});
     // The scarab and the amphora stand at the backdrop's edges.
     EdgeScenery::OnStage(stage);
     Node& play = Group(stage, "Table", {.size = {1920, 1080}});

@@ -1076,3 +1076,105 @@ describe("the keno draw request as the session tells it", () => {
     assert.deepEqual([await game.visible("ErrorPopup"), await game.balanceText()], [false, "77.50"]);
   });
 });
+
+describe("a further look from the middle of the keno's rules", () => {
+  test("a hit cell swells to 1.32 and turns by 10 degrees as it is marked", async (t) => {
+    const game = await start(t);
+    await pick(game, 5);
+    game.server.force({ drawn: [5, ...twenty(20).slice(0, 19)] });
+    await game.tap("Play");
+    await game.until(async () => (await game.node("Board/Number5")).sprite === "cell/hit", {
+      within: 10,
+      every: 1 / 60,
+    });
+    let [most, turned] = [0, 0];
+    for (let frame = 0; frame < 40; frame++) {
+      const { scale, rotation } = await game.node("Board/Number5");
+      most = Math.max(most, scale.x);
+      turned = Math.max(turned, Math.abs(rotation));
+      await game.frames(1);
+    }
+    near(most, 1.32, 0.04);
+    near(turned, 10, 1);
+    assert.equal((await game.node("Board/Number5")).scale.x, 1);
+  });
+
+  test("the won row turns back to its plain colour 2 s after the round ends, at the normal pace", async (t) => {
+    const game = await start(t);
+    await pick(game, 1);
+    game.server.force({ drawn: twenty(1) });
+    await game.tap("Play");
+    const green = async () => (await game.node("PayTable/Row1/Hits")).color === "#00ff00ff";
+    await game.until(green, { within: 40, every: 1 / 60 });
+    near(await game.timeUntil(async () => !(await green()), { within: 5, every: 1 / 60 }), 2, 0.05);
+  });
+
+  test("the drawn balls rest in a row, ball 0 at its end and each next one a ball's width and a gap further back", async (t) => {
+    const game = await start(t);
+    await pick(game, 1);
+    game.server.force({ drawn: twenty(1) });
+    await playInstantly(game);
+    await game.tap("Play");
+    await game.step(3);
+    const xs = (await game.nodes("Tray/Ball")).filter(({ visible }) => visible).map(({ position }) => position.x);
+    assert.equal(xs.length, 20);
+    const steps = xs.slice(1).map((x, index) => x - xs[index]);
+    assert.ok(
+      steps.every((step) => Math.abs(step - steps[0]) < 0.5 && Math.abs(step) > 1),
+      steps.join(),
+    );
+  });
+
+  test("a server error while a draw is out leaves the draw waiting for its answer, which still plays", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2);
+    game.server.force({ drawn: twenty(1) });
+    game.server.fault("DRAW", { delay: 1500, times: 1 });
+    await playInstantly(game);
+    await game.tap("Play");
+    await game.step(0.3);
+    game.server.push("internalError", "boom");
+    await dismiss(game, "Server error occurred. Please try again");
+    await game.until(async () => (await showing(game, "hit")).length === 2, { within: 10 });
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("while a draw runs the board and the quick picks take no taps", async (t) => {
+    const game = await start(t);
+    await pick(game, 1, 2);
+    game.server.force({ drawn: twenty(40) });
+    game.server.fault("DRAW", { delay: 1000, times: 1 });
+    await game.tap("Play");
+    await game.step(0.2);
+    assert.deepEqual(
+      [await game.tappable("Board/Number30"), await game.tappable("Count5"), await game.tappable("Shuffle")],
+      [false, false, false],
+    );
+    await game.rest();
+    assert.deepEqual(await showing(game, "picked"), [1, 2]);
+  });
+
+  test("a tall size from the host turns the screen a quarter after 0.2 s and is logged; a bad one only warns", async (t) => {
+    const game = await start(t);
+    await game.step(1);
+    const turn = async () => Math.round((await game.node("Stage")).rotation);
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+    await game.step(0.15);
+    assert.equal(await turn(), 0);
+    await game.step(0.5);
+    assert.equal(Math.abs(await turn()), 90);
+    assert.ok(
+      game.log
+        .slice(from)
+        .some(({ level, text }) => level === "warning" && text.includes("1080") && text.includes("2340")),
+      JSON.stringify(game.log.slice(from).map(({ text }) => text)),
+    );
+    const bad = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080x2340");
+    await game.step(0.5);
+    assert.equal(Math.abs(await turn()), 90);
+    assert.ok(game.log.slice(bad).some(({ level }) => level === "warning"));
+  });
+});

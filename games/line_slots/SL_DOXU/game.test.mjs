@@ -1,5 +1,4 @@
 import {
-  autoSpinGoesOnAfterFreeSpins,
   checkAnswerLog,
   checkLinkLog,
   checkNoticesLog,
@@ -19,6 +18,7 @@ import { checkEdgeScenery, checkHighOrbClear } from "../../../kit/widgets/testin
 import { highOverReadouts } from "../../../content/draw/backdrops.mjs";
 import rules from "./server.mjs";
 import { openAtEdges, pushBalances, stepBets, threeDecimals } from "../edgeFigures.mjs";
+import { checkAutoSpinWaitsOutFreeSpins } from "../freeSpinsInAutoSpin.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_DOXU", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -771,20 +771,6 @@ describe("free spins and the wild reel, in their time", () => {
   });
 
   test("auto spin stops for free spins won on its way and goes on by itself after them", async (t) => {
-    const game = await start(t);
-    const sent = () => spins(game).length;
-    game.server.force("loss");
-    await game.tap("AutoSpin");
-    await game.until(() => sent() >= 1, { within: 5 });
-    game.server.force("free spins");
-    await game.untilVisible("FreeSpinPopup", { within: 30 });
-    assert.equal(await game.visible("AutoSpinStop"), false, "auto spin waits out the run");
-    for (let left = 10; left > 0; left--) {
-      const before = sent();
-      game.server.force("loss");
-      await game.until(() => sent() > before, { within: 20 });
-    }
-    await autoSpinGoesOnAfterFreeSpins(game);
-    await game.checkBalance();
+    await checkAutoSpinWaitsOutFreeSpins(await start(t), { shown: "FreeSpinPopup", count: 10 });
   });
 });

@@ -23,6 +23,7 @@ import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { places } from "./art.mjs";
+import { checkAutoSpinWaitsOutFreeSpins } from "../freeSpinsInAutoSpin.mjs";
 import rules from "./server.mjs";
 
 const start = (t, options = {}) =>
@@ -605,24 +606,6 @@ describe("auto spin's pace, its stop and free spins won on its way", () => {
   });
 
   test("free spins won in auto spin stop it for the run, and it goes on by itself after", async (t) => {
-    const game = await start(t);
-    const sent = () => spins(game).length;
-    game.server.force("loss");
-    await game.tap("AutoSpin");
-    await game.until(() => sent() >= 1, { within: 5 });
-    game.server.force("free spins");
-    await game.untilVisible("FreeSpinBoard", { within: 30 });
-    assert.equal(await game.visible("AutoSpinStop"), false);
-    while (await game.visible("FreeSpinBoard")) {
-      const before = sent();
-      game.server.force("loss");
-      await game.until(async () => sent() > before || !(await game.visible("FreeSpinBoard")), { within: 20 });
-    }
-    const after = sent();
-    await game.until(() => sent() > after, { within: 5 });
-    assert.equal(await game.visible("AutoSpinStop"), true);
-    await game.tap("AutoSpinStop");
-    await game.rest();
-    await game.checkBalance();
+    await checkAutoSpinWaitsOutFreeSpins(await start(t), { shown: "FreeSpinBoard", count: 10 });
   });
 });

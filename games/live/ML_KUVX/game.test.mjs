@@ -225,3 +225,207 @@ describe("the bet limits", () => {
     });
   });
 });
+
+describe("a further look from the middle of the table's rules", () => {
+  const seat = async (t, options) => {
+    const table = await atLevelPage(t, "ML_KUVX", { before: (server) => (server.balance = 1000), ...options });
+    await join(table.game);
+    return table;
+  };
+  const until = async ({ game, room }, condition) => {
+    room.stepUntil(condition);
+    await game.frames(2);
+  };
+
+  test("a join and a bet are logged with the level alone and with the request as sent", async (t) => {
+    const table = await seat(t);
+    const { game } = table;
+    await until(table, () => table.room.isOpen);
+    await game.tap("Board/bahar");
+    await game.step(0.4);
+    const emits = game.log.map(({ text }) => text).filter((text) => text.startsWith("[EMIT] request : "));
+    assert.deepEqual(emits, [
+      "[EMIT] request : JOIN_LEVEL => casual",
+      '[EMIT] request : PLACE_BET => {"type":"PLACE_BET","payload":{"amountIndex":0,"betType":"main_bets","betOption":"bahar"}}',
+    ]);
+  });
+
+  test("a level's tap clicks at once and whooshes 0.2 s later", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUVX");
+    const from = game.sounds.length;
+    await game.tap("HomePage/novice");
+    await game.step(0.5);
+    const heard = game.sounds.slice(from).filter(({ clip }) => clip !== "music");
+    const whoosh = heard.find(({ clip }) => clip === "whoosh");
+    assert.ok(whoosh, JSON.stringify(heard));
+    assert.ok(Math.abs(whoosh.time - heard[0].time - 0.2) < 0.03, JSON.stringify(heard));
+  });
+
+  test("the side that wins sounds its own win, whatever other word the server uses for bahar", async (t) => {
+    const table = await seat(t);
+    const { game, room, server } = table;
+    await until(table, () => !room.isOpen);
+    const from = game.log.length;
+    server.push("game:round_end", { matchSide: "sideways", middleCard: room.state.middleCard });
+    await game.frames(2);
+    assert.deepEqual(
+      game.log
+        .slice(from)
+        .map(({ text }) => text)
+        .filter((text) => /^Playing \w+ win sound$/.test(text)),
+      ["Playing Bahar win sound"],
+    );
+    assert.ok(
+      game.sounds.slice(-3).some(({ clip }) => /bahar/i.test(clip)),
+      JSON.stringify(game.sounds.slice(-3)),
+    );
+  });
+
+  test("a size not written as two positive whole numbers is told as invalid after 0.2 s", async (t) => {
+    const { game } = await atLevelPage(t, "ML_KUVX");
+    for (const text of ["1080x2400", "0,2400", "1080,2400,1"]) {
+      const from = game.log.length;
+      await game.member("OrientationChange", "SwitchDisplay", text);
+      await game.step(0.15);
+      const told = () => game.log.slice(from).filter(({ text }) => text.startsWith("[OrientationChange] Invalid"));
+      assert.equal(told().length, 0, text);
+      await game.step(0.1);
+      assert.deepEqual(
+        told().map(({ text, level }) => [text, level]),
+        [[`[OrientationChange] Invalid dimensions: ${text}`, "warning"]],
+      );
+    }
+  });
+
+  test("confirming the bet-limit panel on the level already joined closes it and sends nothing", async (t) => {
+    const { game, server } = await seat(t);
+    await game.tap("BetLimitBtn");
+    await game.step(0.7);
+    const sent = server.requests.length;
+    await game.tap("BetLimitPanel/Confirm");
+    await game.step(0.5);
+    assert.deepEqual([await game.visible("BetLimitPanel"), server.requests.length], [false, sent]);
+  });
+
+  test("an undo that leaves no stake offers the repeat again", async (t) => {
+    const table = await seat(t);
+    const { game, room } = table;
+    await until(table, () => room.isOpen);
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    await until(table, () => room.timeRemaining === 1);
+    await game.step(1.2);
+    await until(table, () => room.state.phase === "cashout");
+    await until(table, () => room.isOpen && room.timeRemaining === 25);
+    assert.ok(await game.visible("RepeatPanel"));
+    await game.tap("Board/bahar");
+    await game.step(0.4);
+    assert.ok(!(await game.visible("RepeatPanel")));
+    await game.tap("Undo");
+    await game.step(0.4);
+    assert.deepEqual([await game.visible("RepeatPanel"), await game.visible("BetOptions")], [true, false]);
+  });
+
+  test("the countdown's 0 hides the odds once a countdown was shown, and a lone 0 changes nothing", async (t) => {
+    const table = await seat(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen && room.timeRemaining === 20);
+    room.pause();
+    server.push("game:cashout_timer", { timeRemaining: 0 });
+    await game.frames(2);
+    assert.ok(await game.visible("s_1_5/Ratio"), "a lone 0");
+    server.push("game:cashout_timer", { timeRemaining: 2 });
+    await game.frames(2);
+    assert.ok(await game.visible("s_1_5/Ratio"));
+    server.push("game:cashout_timer", { timeRemaining: 0 });
+    await game.frames(2);
+    assert.deepEqual([await game.visible("s_1_5/Ratio"), await game.visible("andar/Ratio")], [false, false]);
+  });
+
+  test("another player with no row on the boards bets from the player count", async (t) => {
+    const table = await seat(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    server.push("game:bet_placed", {
+      betId: "N1",
+      username: "nobody_here",
+      betType: "main_bets",
+      betOption: "bahar",
+      amount: 10,
+    });
+    await game.frames(2);
+    const [chip, count] = [await game.node("OtherChips/Chip[0]"), await game.node("PlayerCount")];
+    const centre = ({ box }) => [box.x + box.width / 2, box.y + box.height / 2];
+    const [[cx, cy], [px, py]] = [centre(chip), centre(count)];
+    assert.ok(Math.hypot(cx - px, cy - py) < 60, `${[cx, cy]} far from ${[px, py]}`);
+    await game.step(1.1);
+    const [[bx, by]] = [centre(await game.node("OtherChips/Chip[0]"))];
+    const tile = await game.node("Board/bahar");
+    assert.ok(
+      bx > tile.box.x && bx < tile.box.x + tile.box.width && by > tile.box.y && by < tile.box.y + tile.box.height,
+    );
+  });
+
+  test("the win float rises 30 units in 1.35 s, then grows to 1.15 as it fades in 0.75 s", async (t) => {
+    const table = await seat(t);
+    const { game, room, server } = table;
+    await until(table, () => room.isOpen);
+    await game.tap("Board/andar");
+    await game.step(0.4);
+    await until(table, () => !room.isOpen);
+    room.pause();
+    server.push("game:round_end", { matchSide: "andar", middleCard: room.state.middleCard });
+    await game.step(1.2);
+    server.push("game:cashout", { payouts: [{ username: "demo", win: 160, balance: 1150 }] });
+    await game.until(() => game.visible("WinFloat"), { within: 8, every: 1 / 60 });
+    const rest = await game.node("WinFloat");
+    assert.equal(await game.text("WinFloat/Amount"), "+150");
+    await game.step(1.35);
+    const risen = await game.node("WinFloat");
+    assert.ok(Math.abs(risen.position.y - rest.position.y - 30) < 1.5, `${risen.position.y} from ${rest.position.y}`);
+    await game.step(0.7);
+    const faded = await game.node("WinFloat");
+    assert.ok(faded.scale.x > 1.1 && faded.alpha < 0.15, JSON.stringify([faded.scale, faded.alpha]));
+    await game.step(0.2);
+    assert.ok(!(await game.visible("WinFloat")));
+  });
+
+  test("the boards mask other players' names, write their amounts short, and hide the rows they do not fill", async (t) => {
+    const table = await seat(t);
+    const { game, server } = table;
+    server.push("game:leaderboard_update", {
+      playerCount: 9,
+      leaderboards: {
+        richest: [
+          { username: "alexander", balance: 12500, totalWins: 0, rank: 1 },
+          { username: "Al", balance: 950, totalWins: 0, rank: 2 },
+          { username: "x", balance: 12.5, totalWins: 0, rank: 3 },
+        ],
+        winners: [{ username: "  bob  ", balance: 0, totalWins: 10000, rank: 1 }],
+      },
+    });
+    await game.frames(2);
+    assert.deepEqual(await game.texts("Richest/Row/Name"), ["A***der", "A***l", "x"]);
+    assert.deepEqual(await game.texts("Richest/Row/Amount"), ["12.5k", "950", "12.50"]);
+    assert.deepEqual(
+      [await game.texts("Winners/Row/Name"), await game.texts("Winners/Row/Amount")],
+      [["B***ob"], ["10k"]],
+    );
+    assert.equal(await game.text("PlayerCount/Value"), "9");
+  });
+
+  test("a namespace that the platform names is told as asked for, and the multiplayer one is opened", async (t) => {
+    const { game, server } = await atLevelPage(t, "ML_KUVX");
+    const from = game.log.length;
+    await game.member("SocketIOManager", "ReceiveAuthToken", server.url, await server.launchToken("ML_KUVX"), "lobby");
+    await game.step(0.5);
+    assert.ok(
+      game.log
+        .slice(from)
+        .some(
+          ({ text }) => text === "[AUTH] Multiplayer namespace selected: playground-multiplayer (requested: lobby)",
+        ),
+    );
+    assert.equal(server.received("connect /playground-multiplayer").length, 2);
+  });
+});

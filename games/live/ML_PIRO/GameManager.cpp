@@ -108,8 +108,8 @@ void GameManager::ResetPresentation() {
     table.settlement->Reset();
 }
 
-void GameManager::OnRoundEnd() {
-    Log::Info("GameManager: Round ended → {}", currentRoundId);
+void GameManager::OnRoundEnd(const std::string& roundId) {
+    Log::Info("GameManager: Round ended → {}", roundId);
     ResetPresentation();
     table.betManager->OnRoundEnd();
     SetPhase(GamePhase::Waiting);

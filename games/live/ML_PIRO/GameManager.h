@@ -16,7 +16,7 @@ public:
     void OnBonus(const std::optional<Bonus>& bonus);
     void OnCardResult(const StatEntry& card);
     void OnCashout(double win, const Root& message);
-    void OnRoundEnd();
+    void OnRoundEnd(const std::string& roundId);
     void OnLeaderboardUpdate(const std::optional<Leaderboards>& leaderboards);
     void SetPhase(GamePhase phase);
     void SelectLevel(const std::string& level);

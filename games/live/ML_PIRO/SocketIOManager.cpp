@@ -57,7 +57,8 @@ SocketIOManager::SocketIOManager(Table& parts) : RoomSession(WheelSession()), ta
 
 void SocketIOManager::HearRounds() {
     OnBroadcast<Root>("game:round_start", this, [this](const Root& message) {
-        table.gameManager->OnRoundEnd();
+        startedRoundId = message.roundId;
+        table.gameManager->OnRoundEnd(message.roundId);
         table.gameManager->OnRoundStart(message.roundId);
         table.hud->OnLobbyCount(message.playerCount);
     });
@@ -75,7 +76,7 @@ void SocketIOManager::HearRounds() {
     OnBroadcast<StatEntry>("game:card_result", this,
                            [this](const StatEntry& card) { table.gameManager->OnCardResult(card); });
     OnBroadcast<Root>("game:cashout", this, [this](const Root& message) { OnCashout(message); });
-    TextEvent("game:round_end").Add(this, [this] { table.gameManager->OnRoundEnd(); });
+    TextEvent("game:round_end").Add(this, [this] { table.gameManager->OnRoundEnd(startedRoundId); });
 }
 
 void SocketIOManager::ManageInitData(const InitData& init) {

@@ -32,6 +32,8 @@ private:
     Json AtLevel() const;
 
     Table& table;
+    /// Of the last round start heard, which names the round that a round end ends.
+    std::string startedRoundId;
 };
 
 } // namespace Platform::Games::ML_PIRO

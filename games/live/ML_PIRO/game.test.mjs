@@ -1,3 +1,4 @@
+import { describe } from "node:test";
 import { assert, farBalances, launch, test } from "../../../tests/support/game.mjs";
 
 const near = (value, wanted, within = 0.15) => assert.ok(Math.abs(value - wanted) < within, `${value}, not ${wanted}`);
@@ -1046,4 +1047,188 @@ test("a stalled frame counts for no more than 0.05 s of the game's time", async 
   // Out-cubic over 0.8 s: a fifth of the way after 0.05 s of it, four fifths after a third of a second.
   const share = ((await slide()) - start) / (resting - start);
   assert.ok(share > 0.1 && share < 0.3, `${share}`);
+});
+
+describe("a further look from the middle of the card wheel's rules", () => {
+  const roundEnds = (game, from) =>
+    game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("GameManager: Round ended"));
+
+  test("a round start ends the round under the new round's id, and a round end before any start under none", async (t) => {
+    const { game, push } = await atTable(t);
+    const from = game.log.length;
+    await push("game:round_end");
+    assert.deepEqual(roundEnds(game, from), ["GameManager: Round ended → "]);
+    await push("game:round_start", { roundId: "R7", playerCount: 3 });
+    await push("game:round_end");
+    assert.deepEqual(roundEnds(game, from), [
+      "GameManager: Round ended → ",
+      "GameManager: Round ended → R7",
+      "GameManager: Round ended → R7",
+    ]);
+  });
+
+  test("another device opens its popup and the link lives on; a server error is only logged with its text", async (t) => {
+    const { game, server } = await atTable(t);
+    server.push("internalError", "boom");
+    await game.frames(2);
+    assert.ok(game.log.some(({ text }) => text === "Received error with data: boom"));
+    server.push("AnotherDevice", "elsewhere");
+    await game.frames(2);
+    assert.ok(await game.visible("ADPopup"));
+    const pings = server.received("ping").length;
+    await game.step(4.1);
+    assert.ok(server.received("ping").length >= pings + 2);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+  });
+
+  test("the player's own bet told back, or one without an option, draws no chip", async (t) => {
+    const { game, server, push } = await atTable(t);
+    await push("game:round_start", { roundId: "R1" });
+    const { username } = server.session;
+    await push("game:bet_placed", { username, betOption: "K", amount: 10 });
+    await push("game:bet_placed", { username: "zed", betOption: "", amount: 10 });
+    await game.step(1);
+    assert.deepEqual(await game.nodes("OtherChip"), []);
+    await push("game:bet_placed", { username: "zed", betOption: "K", amount: 10 });
+    await game.step(1);
+    assert.equal((await game.nodes("Chips/K/OtherChip")).length, 1);
+  });
+
+  test("a bonus without its record closes the board with the round-closed sound alone, and shows no badge", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { roundId: "R1" });
+    const from = game.sounds.length;
+    game.server.push("game:bonus", "null");
+    await game.step(0.3);
+    assert.deepEqual(
+      game.sounds.slice(from).map(({ clip }) => clip),
+      ["RoundClosed"],
+    );
+    assert.deepEqual(await game.nodes("Marks/Badge"), []);
+  });
+
+  test("the card's backdrops fade out over 0.7 s at a round start", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { roundId: "R1" });
+    await push("game:bonus", { roundId: "R1" });
+    await game.step(1);
+    await push("game:round_start", { roundId: "R2" });
+    await game.step(0.35 - 2 / 60);
+    // Out-sine from 1 to 0: 1 - sin(90° × 0.5) half-way.
+    near((await game.node("Board/CardBlackBg")).alpha, 1 - Math.sin(Math.PI / 4), 0.08);
+    await game.step(0.4);
+    assert.equal(await game.visible("Board/CardBlackBg"), false);
+  });
+
+  test("an undo down to nothing brings the repeat back while the bets are open, after an earlier stake", async (t) => {
+    const { game, room, bet } = await atTable(t);
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    await bet("K", 1);
+    room.stepUntil(() => room.state.phase === "cashout");
+    room.stepUntil(() => room.isOpen);
+    await game.step(1);
+    assert.ok(await game.visible("RepeatBetPanel"));
+    await bet("Q", 1);
+    assert.deepEqual([await game.visible("RepeatBetPanel"), await game.visible("BetButtonPanel")], [false, true]);
+    await game.tap("Undo");
+    await game.step(1);
+    assert.deepEqual([await game.visible("RepeatBetPanel"), await game.visible("BetButtonPanel")], [true, false]);
+  });
+
+  test("a chip drops from 80 above its spot in 0.22 s, no further than 27 to either side", async (t) => {
+    const { game, room, bet } = await atTable(t);
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    const xs = [];
+    for (let chip = 0; chip < 6; chip++) {
+      await bet("K", 1);
+      const chips = await game.nodes("Chips/K/Chip");
+      xs.push(chips.at(-1).position.x);
+    }
+    assert.ok(
+      xs.every((x) => Math.abs(x) <= 27),
+      xs.join(),
+    );
+    await bet("Q", 1);
+    assert.equal(Math.round((await game.nodes("Chips/Q/Chip")).at(-1).position.y), 0);
+  });
+
+  test("a card that is on neither wheel is told, and nothing spins", async (t) => {
+    const { game, push } = await atTable(t);
+    await push("game:round_start", { roundId: "R1" });
+    await push("game:card_result", { resultCard: "A", resultSuit: "hearts" });
+    await game.step(12);
+    assert.ok(
+      game.log.some(
+        ({ text, level }) => level === "error" && text === "AnimationManager: No segment found for card=A suit=hearts",
+      ),
+    );
+    assert.equal(await game.visible("GreenObject"), false);
+    game.takeFaults();
+  });
+
+  test("a room's results that do not read are told and passed over, and a suit in capitals counts as its own", async (t) => {
+    const { game } = await atTable(t, (server) =>
+      server.fault("JOIN_LEVEL", {
+        times: 1,
+        edit: ({ payload }) =>
+          void (payload.stats = [
+            "{bad",
+            JSON.stringify({ resultCard: "K", resultSuit: "Hearts" }),
+            JSON.stringify({ resultCard: "Q", resultSuit: "spades" }),
+          ]),
+      }),
+    );
+    assert.ok(
+      game.log.some(({ text, level }) => level === "warning" && text === "WinHistoryController: bad json: {bad"),
+    );
+    assert.deepEqual(
+      [await game.text("Shares/hearts"), await game.text("Shares/spades"), await game.text("Shares/K")],
+      ["50.0%", "50.0%", "50.0%"],
+    );
+  });
+
+  test("each new name is given the next avatar in turn, and keeps it", async (t) => {
+    const { game, push } = await atTable(t);
+    const from = game.log.length;
+    const board = (names) => ({
+      leaderboards: { richest: names.map((username) => ({ username, balance: 5 })), winners: [] },
+    });
+    await push("game:leaderboard_update", board(["zoe", "yan"]));
+    await push("game:leaderboard_update", board(["yan", "xia"]));
+    const told = game.log
+      .slice(from)
+      .map(({ text }) => text)
+      .filter((text) => text.startsWith("LeaderBoardController: Assigned avatar index"));
+    assert.equal(told.length, 3);
+    const indexes = told.map((text) => Number(text.match(/index (\d+)/)[1]));
+    assert.deepEqual(indexes, [indexes[0], indexes[0] + 1, indexes[0] + 2]);
+    assert.deepEqual(
+      told.map((text) => text.match(/'(.*)'/)[1]),
+      ["zoe", "yan", "xia"],
+    );
+  });
+
+  test("the net result rises to 40 in 0.8 s and to 170 by 1.6 s, and is faded out by 1.9 s", async (t) => {
+    const { game, server, room, bet } = await atTable(t);
+    server.force("two bonuses, the last on the winning rank");
+    room.stepUntil(() => room.isOpen);
+    await game.frames(2);
+    await bet("K", 10);
+    room.stepUntil(() => room.state.phase === "cashout");
+    await game.until(async () => (await game.node("NetResult/WinText")).alpha > 0, { within: 30, every: 1 / 60 });
+    const begun = game.time - 1 / 60;
+    const heightAt = async (seconds) => {
+      await game.step(begun + seconds - game.time);
+      return (await game.node("NetResult/WinText")).position.y;
+    };
+    near(await heightAt(0.8), 40, 3);
+    near(await heightAt(1.6), 170, 3);
+    await game.step(begun + 1.92 - game.time);
+    assert.ok((await game.node("NetResult/WinText")).alpha < 0.05);
+  });
 });

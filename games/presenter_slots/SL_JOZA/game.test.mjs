@@ -5,6 +5,7 @@ import {
   cellsShowing,
   counterClearOfTheTop,
   freeBackdropUpright,
+  checkAutoPlayClicks,
   crossesOver,
   fadesOut,
   musicFrom,
@@ -730,13 +731,7 @@ test("every control sounds the button's click: the menu and its pages, the speed
   await game.untilHidden("RulesPanel");
   assert.deepEqual(await heard(() => game.tapThrough("NormalSpeed")), ["click"]);
   // Held for 3 s the spin button opens the autoplay panel; a choice closes it and starts the first spin.
-  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "click"]);
-  game.server.force("loss");
-  await game.untilTappable("Auto10");
-  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "click", "click"]);
-  await game.untilTappable("AutoStop", { within: 3 });
-  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
-  await game.rest();
+  await checkAutoPlayClicks(game, heard);
 });
 
 test("the game falls silent while its window is out of focus and then minimised, and is heard again once it is back", async (t) => {

@@ -1,6 +1,7 @@
 import {
   amountOn,
   cellsShowing,
+  checkAutoPlayClicks,
   rulesWithPayout,
   settlingFrames,
   spin,
@@ -941,13 +942,7 @@ test("every control sounds the button's click, the spin, the bet steps, the auto
   assert.deepEqual(await heard(() => game.tap("BetMinus")), ["max-bet"]);
   assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
   assert.deepEqual(await heard(() => game.tap("BetPlus")), ["click"]);
-  assert.deepEqual(await heard(() => game.hold("Spin", 3.1)), ["click", "click"]);
-  game.server.force("loss");
-  await game.untilTappable("Auto10");
-  assert.deepEqual((await heard(() => game.tap("Auto10"))).slice(0, 3), ["click", "click", "click"]);
-  await game.untilTappable("AutoStop", { within: 3 });
-  assert.deepEqual(await heard(() => game.tap("AutoStop")), ["click"]);
-  await game.rest();
+  await checkAutoPlayClicks(game, heard);
 });
 
 test("a bet step under an open symbol card rewrites its pays and gives it its full 1.5 s again", async (t) => {

@@ -651,14 +651,7 @@ test("in every upright window the garnet and the flame stand whole, clear of the
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_RG", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("loss");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "loss", fromStake: false });
 });
 
 test("a link lost over the free spins' total closes it, unread, and lets the balance go to the server's; a free spin's win of nothing wishes no luck", async (t) => {

@@ -1388,14 +1388,7 @@ test("a malformed size from the platform is warned of once its wait is over, and
 
 test("a balance pushed during a spin shows at once, and the spin ends on its answer's balance", async (t) => {
   const game = await launch(t, "SL_ZUNO", { before: (server) => (server.balance = 100) });
-  await answerOverPushes(game, {
-    spin: async () => {
-      game.server.force("losing");
-      await game.tap("Spin");
-    },
-    isTurning: () => game.visible("Stop"),
-    fromStake: false,
-  });
+  await answerOverPushes(game, { outcome: "losing", fromStake: false });
 });
 
 describe("the free spins' way in and out, and the pace after a big win", () => {

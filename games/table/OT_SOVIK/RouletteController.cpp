@@ -14,8 +14,8 @@ RouletteController::RouletteController(TableRoom& room) : session(*room.session)
         const bool placeable = std::ranges::all_of(bets.available, [](double chip) { return chip > 0; });
         Expect(!bets.available.empty() && placeable && bets.limits.max > 0, "the chip values and the table limit");
         ui.room.doubt->End();
-        // A later init keeps the rail; the balance, limits and numbers that it brings are shown as they stand now, the
-        // balance during a spin once the spin has its result, as a pushed one.
+        // A later init keeps the rail and the hot and cold numbers; the balance and limits that it brings are shown as
+        // they stand now, the balance during a spin once the spin has its result, as a pushed one.
         if (session.IsInitialized()) ui.ShowInitData(init.gameData, heldBalance.Push());
         else ui.InitializeUIData(init.gameData);
         ui.betManager.maximum = bets.limits.max;

@@ -14,9 +14,9 @@ public:
     explicit UIManager(TableRoom& room);
 
     void InitializeUIData(const GameData& data);
-    /// What every init brings to the screen: the balance, the hot and cold numbers, and the table's minimum and
-    /// maximum as the newest init gives them, so that the maximum shown is the one a bet is held to. The balance
-    /// waits where a spin holds it.
+    /// What every init brings to the screen: the balance, and the table's minimum and maximum as the newest init gives
+    /// them, so that the maximum shown is the one a bet is held to. The balance waits where a spin holds it. The hot
+    /// and cold numbers are the first init's until a spin brings its own.
     void ShowInitData(const GameData& data, bool showsBalance = true);
     void UpdateBalanceDisplay(double balance) const { ShowBalance(FormatNumber(balance, "F2")); }
     /// During a spin the balance less the stake shows as a plain number, until the result brings the server's.

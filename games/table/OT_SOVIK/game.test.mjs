@@ -363,9 +363,10 @@ test("the table logs its scrolls, presses and each step of a spin in its own wor
   ]);
 });
 
-test("a later init keeps the rail; the balance, numbers and maximum it brings are the ones shown and held to", async (t) => {
+test("a later init keeps the rail and the hot and cold numbers; the balance and maximum it brings are the ones shown and held to", async (t) => {
   const game = await start(t);
   const rail = await game.texts("ChipRail");
+  const numbers = [await game.texts("HOT"), await game.texts("COLD")];
   const init = game.server.session.game.rules.init(game.server.session);
   Object.assign(init.gameData.bets, { available: [2, 3, 4], limits: { min: 0.5, max: 10 } });
   Object.assign(init.gameData, { hot_numbers: [{ number: 9, count: 30 }], cold_numbers: [] });
@@ -376,7 +377,7 @@ test("a later init keeps the rail; the balance, numbers and maximum it brings ar
   assert.deepEqual([await game.text("Min/Value"), await game.text("Max/Value")], ["0.5", "10"]);
   assert.deepEqual(
     [await game.text("Balance/Value"), await game.texts("HOT"), await game.texts("COLD")],
-    ["55.00", ["HOT", "9", "30"], ["COLD"]],
+    ["55.00", ...numbers],
   );
   await tapEach(game, "Chip5", "straight_up_7", "straight_up_8");
   assert.equal(await game.visible("BetLimitPopup"), false);
@@ -577,5 +578,151 @@ describe("details of the maximum, the stacks and the history", () => {
     await game.tap("Menu/Settings");
     await game.step(0.5);
     assert.deepEqual([await game.visible("SettingsPopup"), await game.visible("AutoSpinPopup")], [true, false]);
+  });
+});
+
+describe("a further look from the middle of the roulette's rules", () => {
+  test("an init whose id differs only in letter case is no init", async (t) => {
+    const edit = (init) => void (init.id = "initdata");
+    const game = await launch(t, "OT_SOVIK", {
+      ready: false,
+      before: (server) => server.fault("game:init", { edit, times: 1 }),
+    });
+    await game.step(3);
+    assert.equal(game.entered.length, 0);
+    // The link is alive meanwhile: the roulette's pings start with the connect, not with the init.
+    assert.ok(game.server.received("ping").length >= 1);
+    game.server.push("game:init", game.server.session.game.rules.init(game.server.session));
+    await game.until(() => game.entered.length === 1, { within: 2 });
+  });
+
+  test("an ExitUser answer drops the link and stays in the game", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("result", { id: "ExitUser", success: true, player: { balance: 10 } });
+    await game.step(1);
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Dispose my Socket"));
+    assert.ok(await game.isInGame());
+    assert.equal(game.server.world.host.sessions.size, 0);
+  });
+
+  test("another device is only logged, with what it sent", async (t) => {
+    const game = await start(t);
+    const from = game.log.length;
+    game.server.push("AnotherDevice", "elsewhere");
+    await game.step(0.5);
+    assert.ok(game.log.slice(from).some(({ text }) => text === "Received Device Error with data: elsewhere"));
+    assert.deepEqual([await game.visible("DisconnectPopup"), await game.tappable("Spin")], [false, true]);
+  });
+
+  test("a tall size from the host turns the table a quarter after 0.2 s; the later of two reports wins, and a bad one is refused", async (t) => {
+    const game = await start(t);
+    const wrapper = async () => Math.round((await game.node("Stage")).rotation);
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(0.6);
+    assert.equal(await wrapper(), 0, "the later, wide report");
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.15);
+    assert.equal(await wrapper(), 0, "not before 0.2 s");
+    await game.step(0.5);
+    assert.equal(Math.abs(await wrapper()), 90);
+    const from = game.log.length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080x1920");
+    await game.step(0.5);
+    assert.equal(Math.abs(await wrapper()), 90);
+    assert.ok(game.log.slice(from).some(({ level }) => level === "warning"));
+  });
+
+  test("undo of 1 then 5 on one spot takes the top chip, 1, and leaves a stack of 5", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "Chip1", "straight_up_7", "Chip5", "straight_up_7", "Undo");
+    await game.step(0.5);
+    assert.deepEqual([await total(game), await game.texts("straight_up_7_stack")], ["5", ["5"]]);
+    await game.tap("Undo");
+    await game.step(0.5);
+    assert.deepEqual([await total(game), await game.nodes("straight_up_7_stack/Chip")], ["0", []]);
+  });
+
+  test("a stack chip drops in from 40 above, grows from 0.3 to 0.7 and tilts by no more than 5 degrees", async (t) => {
+    const game = await start(t);
+    await game.tap("straight_up_7");
+    const first = (await game.nodes("straight_up_7_stack/Chip"))[0];
+    await game.step(0.4);
+    const rest = (await game.nodes("straight_up_7_stack/Chip"))[0];
+    // One frame into a drop of 40 over 0.25 s, out-back: 28.5 still to go.
+    const back = (t) => 1 + 2.70158 * (t - 1) ** 3 + 1.70158 * (t - 1) ** 2;
+    const left = 40 * (1 - back(1 / 60 / 0.25));
+    assert.ok(Math.abs(first.position.y - rest.position.y - left) < 1, `${first.position.y} to ${rest.position.y}`);
+    assert.ok(
+      first.scale.x > 0.3 && first.scale.x < 0.4 && Math.abs(rest.scale.x - 0.7) < 0.01,
+      `${first.scale.x} ${rest.scale.x}`,
+    );
+    assert.ok(Math.abs(rest.rotation) <= 5, `${rest.rotation}`);
+  });
+
+  test("the wheel turns at least 5 s and on for 3 s after the catch before the number shows", async (t) => {
+    const game = await start(t);
+    await tapEach(game, "red", "Spin");
+    await game.until(() => game.server.requests.length === 1);
+    const seconds = await game.timeUntil(() => game.visible("WinNumberPopup"), { within: 30, every: 0.1 });
+    assert.ok(seconds >= 8.5, `${seconds} s`);
+  });
+
+  test("the marker blinks its inner ring, then its outer, in and out, over 1.6 s", async (t) => {
+    const game = await start(t);
+    await game.tap("Menu/Settings");
+    await tapEach(game, "QuickSpin", "SettingsPopup/Close", "red");
+    await game.tap("Turbo");
+    await game.untilVisible("WinNumberPopup");
+    await game.untilHidden("WinNumberPopup", { every: 1 / 60 });
+    await game.until(() => game.log.some(({ text }) => text === "Animation Start"), { every: 1 / 60 });
+    const begun = game.time;
+    const alphas = async () => [(await game.node("Marker/Inner")).alpha, (await game.node("Marker/Outer")).alpha];
+    const seen = [];
+    for (const at of [0.2, 0.6, 1.0, 1.4, 1.6]) {
+      await game.step(begun + at - game.time);
+      seen.push((await alphas()).map((alpha) => Math.round(alpha * 10) / 10));
+    }
+    assert.deepEqual(seen, [
+      [1, 0],
+      [1, 1],
+      [0, 1],
+      [0, 0],
+      [0, 0],
+    ]);
+  });
+
+  test("a music level turned to nothing stays silent after the focus goes and comes back", async (t) => {
+    const game = await start(t);
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    await game.step(0.5);
+    assert.equal(await music(), true);
+    await tapEach(game, "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close");
+    await game.step(0.3);
+    assert.equal(await music(), false);
+    await game.focus(false);
+    await game.step(0.5);
+    await game.focus(true);
+    await game.step(0.5);
+    assert.equal(await music(), false);
+    const from = game.sounds.length;
+    await game.tap("straight_up_7");
+    await game.step(0.1);
+    assert.ok(
+      game.sounds.slice(from).some(({ volume }) => volume > 0),
+      JSON.stringify(game.sounds.slice(from)),
+    );
+  });
+
+  test("a stake above the balance opens the low-balance popup and sends nothing", async (t) => {
+    const game = await start(t, (server) => (server.balance = 5));
+    await tapEach(game, "Chip5", "red", "Chip1", "black", "Spin");
+    await game.step(0.3);
+    assert.deepEqual(
+      [await game.visible("LowBalancePopup"), game.server.requests.length, await total(game)],
+      [true, 0, "6"],
+    );
   });
 });

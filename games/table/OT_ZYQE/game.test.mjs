@@ -578,3 +578,140 @@ describe("the repeat's clicks and the fit's log", () => {
     assert.deepEqual(told.slice(0, 2), ["Received width: 1080, height: 1920", "Match value set to: 0.5"]);
   });
 });
+
+describe("a further look from the middle of the baccarat's rules", () => {
+  test("an ExitUser answer takes the player back to the lobby", async (t) => {
+    const game = await start(t);
+    game.server.push("result", { id: "ExitUser", success: true, player: { balance: 1000 } });
+    await game.untilLeft();
+  });
+
+  test("an init whose id differs only in letter case is no init, and no ping goes out before the init", async (t) => {
+    const edit = (init) => void (init.id = "InitData");
+    const game = await launch(t, "OT_ZYQE", {
+      ready: false,
+      before: (server) => server.fault("game:init", { edit, times: 1 }),
+    });
+    await game.step(5);
+    assert.deepEqual([game.entered.length, game.server.received("ping").length], [0, 0]);
+    game.server.push("game:init", game.server.session.game.rules.init(game.server.session));
+    await game.until(() => game.entered.length === 1, { within: 2 });
+    await game.step(2.5);
+    assert.ok(game.server.received("ping").length >= 1);
+  });
+
+  test("an answer of another id leaves the deal waiting, and the result that follows plays it", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    game.server.fault("DEAL", { times: 1, edit: (answer) => void (answer.id = "Other") });
+    await game.tap("Deal");
+    await game.step(3);
+    assert.deepEqual([(await game.nodes("PlayerCards/Card")).length, await game.shownBalance()], [0, 1000]);
+    const hand = (cards, values) => ({ cards, value: values.at(-1), values });
+    const card = (rank, suit) => ({ rank, suit });
+    game.server.push("result", {
+      id: "Result",
+      success: true,
+      payload: {
+        playerHand: hand([card("4", "hearts"), card("5", "diamonds")], [4, 9]),
+        dealerHand: hand([card("2", "spades"), card("K", "clubs")], [2, 2]),
+        result: "player",
+        winAmount: 200,
+      },
+      player: { balance: 1100 },
+    });
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 2, { within: 5 });
+    await game.rest();
+    assert.equal(await game.shownBalance(), 1100);
+  });
+
+  test("the sixth chip is the one chosen at the start, at twice its size", async (t) => {
+    const game = await start(t);
+    const scales = [];
+    for (const chip of ["Chip1", "Chip5", "Chip25", "Chip100", "Chip500", "Chip1000"])
+      scales.push((await game.node(`ChipRail/${chip}`)).scale.x);
+    assert.deepEqual(scales, [1, 1, 1, 1, 1, 2]);
+  });
+
+  test("a chip flies in at 1.2 and lands 3 units above the chip below it", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip5", "PlayerBet", "Chip1", "PlayerBet");
+    await game.frames(2);
+    const flying = (await game.nodes("PlayerStack/Chip")).at(-1);
+    assert.ok(flying.scale.x > 1.05, `${flying.scale.x}`);
+    await game.step(1);
+    const heights = (await game.nodes("PlayerStack/Chip")).map(({ position, scale }) => [
+      Math.round(position.y),
+      scale.x,
+    ]);
+    assert.deepEqual(heights, [
+      [0, 1],
+      [3, 1],
+    ]);
+  });
+
+  test("a card's running value shows once it has flown for 0.4 s, waited 0.05 s and turned for 0.45 s", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(async () => (await game.nodes("PlayerCards/Card")).length === 1, { every: 1 / 60 });
+    const seconds = await game.timeUntil(() => game.visible("PlayerHand/Total"), { every: 1 / 60 });
+    assert.ok(Math.abs(seconds - 0.9) < 0.05, `${seconds} s`);
+    await game.rest();
+  });
+
+  test("a banker win adds its chips at once, a player win a second later, and each collection counts its chips", async (t) => {
+    const game = await start(t, [1, 5, 10, 25, 100, 500]);
+    for (const [area, outcome, line, wait] of [
+      ["BankerBet", "banker on five cards", "Banker wins", 0],
+      ["PlayerBet", "player natural", "Player wins", 1],
+    ]) {
+      const from = game.log.length;
+      await game.tapThrough("Chip100", area);
+      game.server.force(outcome);
+      game.server.fault("DEAL", { times: 1, edit: ({ payload }) => (payload.winAmount = 200) });
+      await game.tap("Deal");
+      const sounds = game.sounds.length;
+      await game.until(() => game.log.slice(from).some(({ text }) => text === line), { within: 30, every: 1 / 60 });
+      const { time } = game.log.slice(from).find(({ text }) => text === line);
+      await game.step(1.5);
+      const chip = game.sounds.slice(sounds).find((sound) => sound.clip === "chip" && sound.time >= time);
+      assert.ok(chip && Math.abs(chip.time - time - wait) < 0.06, `${line}: ${chip && chip.time - time} s`);
+      await game.rest();
+      assert.ok(
+        game.log.slice(from).some(({ text }) => text === "Chip Count: 2"),
+        line,
+      );
+    }
+  });
+
+  test("the cards are collected 3 s after the result begins, and done 1.9 s later", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet");
+    game.server.force("player natural");
+    await game.tap("Deal");
+    await game.until(() => game.log.some(({ text }) => text === "Collect Cards Done"), { within: 30, every: 1 / 60 });
+    const at = (line) => game.log.find(({ text }) => text === line).time;
+    const seconds = at("Collect Cards Done") - at("Player wins");
+    assert.ok(Math.abs(seconds - 4.9) < 0.06, `${seconds} s`);
+    await game.rest();
+  });
+
+  test("repeat-and-deal that the balance cannot pay clears the table and deals nothing", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("Chip100", "PlayerBet", "PlayerBet", "PlayerBet");
+    game.server.force("banker on five cards");
+    await game.tap("Deal");
+    await game.rest();
+    game.server.syncBalance(200);
+    await game.step(0.2);
+    await game.tap("RebetDeal");
+    await game.step(0.6);
+    assert.deepEqual(
+      [await game.visible("LowBalancePopup"), game.server.requests.length, await stack(game, "Player")],
+      [true, 1, []],
+    );
+  });
+});
