@@ -609,3 +609,47 @@ describe("auto spin's pace, its stop and free spins won on its way", () => {
     await checkAutoSpinWaitsOutFreeSpins(await start(t), { shown: "FreeSpinBoard", count: 10 });
   });
 });
+
+test("a spin pressed while the first of two lines shows ends their showing: the second never comes", async (t) => {
+  const game = await start(t);
+  const wins = [
+    { line: 1, positions: [0, 1, 2] },
+    { line: 4, positions: [0, 1, 2, 3] },
+  ];
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1, wins }));
+  await spin(game, "loss");
+  await game.untilVisible("PayoutLine2", { within: 5 });
+  await game.step(0.3);
+  await spin(game, "loss");
+  let shown = false;
+  await game.until(
+    async () => {
+      shown ||= (await game.visible("PayoutLine5")) || (await game.visible("PayoutLine2"));
+      return game.player.isAtRest(game);
+    },
+    { within: 20 },
+  );
+  assert.equal(shown, false);
+  assert.deepEqual(await litCells(game), []);
+});
+
+test("in free spins every winning line shows at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  const asked = spins(game).length;
+  shape(game, (answer) =>
+    Object.assign(answer.payload, {
+      winAmount: 1,
+      wins: [
+        { line: 1, positions: [0, 1, 2] },
+        { line: 4, positions: [0, 1, 2, 3] },
+      ],
+    }),
+  );
+  await game.until(() => spins(game).length > asked, { within: 20 });
+  // Shown one by one, the first line would be gone as the second shows.
+  await game.untilVisible("PayoutLine5", { within: 20, every: 0 });
+  assert.equal(await game.visible("PayoutLine2"), true);
+  await game.rest({ within: 200 });
+});
