@@ -653,3 +653,41 @@ test("in free spins every winning line shows at once", async (t) => {
   assert.equal(await game.visible("PayoutLine2"), true);
   await game.rest({ within: 200 });
 });
+
+test("the win reads 0.000 from a spin's start until its reels have stopped, then the server's in three decimals", async (t) => {
+  const game = await start(t);
+  await game.play("one line");
+  await spin(game, "one line");
+  const seen = new Set();
+  await game.until(
+    async () => {
+      seen.add(await game.text("Win/Value"));
+      return !(await isTurning(game, 4));
+    },
+    { within: 10, every: 0 },
+  );
+  assert.deepEqual([...seen], ["0.000"]);
+  await game.rest({ within: 20 });
+  assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+});
+
+test("a win popup left alone closes at its time without a click", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const before = game.sounds.length;
+  await game.untilHidden("WinPopup", { within: 10, every: 0 });
+  await game.step(0.05);
+  assert.deepEqual(
+    game.sounds.slice(before).filter(({ clip }) => clip === "click"),
+    [],
+  );
+  await game.rest({ within: 20 });
+});
+
+test("pointing at line button 7 shows line 7 alone", async (t) => {
+  const game = await start(t);
+  await game.hover("Button7");
+  assert.equal(await game.visible("PayoutLine7"), true);
+  assert.equal(await game.visible("PayoutLine6"), false);
+});
