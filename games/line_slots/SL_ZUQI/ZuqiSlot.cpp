@@ -45,6 +45,10 @@ void ZuqiSlot::ReadFeatures(const Json& init) {
 }
 
 void ZuqiSlot::ShowFirstTexts() {
+    // The start-up symbols play their frames, all but the scatters, which stand still until a spin lands them.
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (SymbolCell& cell = reels->At({row, column}); cell.Id() == scatter) cell.StopAnimation();
     parts.lines->SetLines(initialData.gameData.lines);
     StartRoutine(PlayIntro());
 }
