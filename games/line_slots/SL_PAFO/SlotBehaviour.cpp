@@ -34,6 +34,14 @@ void SlotBehaviour::Awake() {
     parts.passage.ExitPanel->SetActive(false);
     controls.FSBoard_Object->SetActive(false);
     controls.Turbo_Button->GetNode().SetActive(false);
+    // The stop and the auto-spin stop sound as the spin button does.
+    controls.StopSpin_Button->onClick.RemoveAll(this);
+    controls.StopSpin_Button->onClick.Add(this, [this] {
+        audio->PlaySpinButtonAudio();
+        StopSpinToggle = true;
+        controls.StopSpin_Button->GetNode().SetActive(false);
+    });
+    controls.AutoSpinStop_Button->onClick.Add(this, [this] { audio->PlaySpinButtonAudio(); });
     SetSpeed(SpinSpeed::Rabbit);
     // The pace's loop starts as the scene has it.
     m_Speed = 0.4f;
