@@ -76,4 +76,35 @@ std::optional<TexelBox> TexelCoverage::Within(TexelBox box) const {
     return TexelBox{std::max(x0, box.x0), std::max(y0, box.y0), std::min(x1, box.x1), std::min(y1, box.y1)};
 }
 
+void TexelCoverage::CoveredColumns(TexelBox box, std::vector<std::pair<int, int>>& spans) const {
+    spans.clear();
+    if (box.IsEmpty()) return;
+    const int width = columns * cellSide, height = rows * cellSide;
+    if (filled || width == 0 || height == 0) {
+        spans.emplace_back(box.x0, box.x1);
+        return;
+    }
+    const TexelBox edges{std::clamp(box.x0, 0, width - 1), std::clamp(box.y0, 0, height - 1),
+                         std::clamp(box.x1, 1, width), std::clamp(box.y1, 1, height)};
+    const int firstColumn = edges.x0 / cellSide, firstRow = edges.y0 / cellSide;
+    const int endColumn = (edges.x1 + cellSide - 1) / cellSide, endRow = (edges.y1 + cellSide - 1) / cellSide;
+    const auto columnCovered = [&](int column) {
+        for (int row = firstRow; row < endRow; ++row)
+            if (Covered(column, row)) return true;
+        return false;
+    };
+    for (int column = firstColumn; column < endColumn;) {
+        if (!columnCovered(column)) {
+            ++column;
+            continue;
+        }
+        const int start = column;
+        while (column < endColumn && columnCovered(column)) ++column;
+        // A covered edge stands for the texels beyond it.
+        const int x0 = start == 0 ? box.x0 : std::max(start * cellSide, box.x0);
+        const int x1 = column == columns ? box.x1 : std::min(column * cellSide, box.x1);
+        if (x0 < x1) spans.emplace_back(x0, x1);
+    }
+}
+
 } // namespace Engine::Render

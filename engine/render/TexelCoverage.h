@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace Engine::Render {
@@ -30,6 +31,9 @@ public:
     /// Of the texels within `box`, the smallest box that holds every covered one, in whole cells; none when all are
     /// clear. A texel beyond what was added counts as covered.
     std::optional<TexelBox> Within(TexelBox box) const;
+    /// Of the texels within `box`, the columns that a covered cell of its rows reaches, as spans of texels from left
+    /// to right, each within `box`; as `Within` counts them, beyond the texture its edges repeat.
+    void CoveredColumns(TexelBox box, std::vector<std::pair<int, int>>& spans) const;
 
 private:
     bool Covered(int column, int row) const {

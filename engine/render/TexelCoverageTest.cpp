@@ -39,6 +39,31 @@ TEST(TexelCoverage, FindsTheCellsThatAreNotClearWithinABox) {
     }
 }
 
+TEST(TexelCoverage, FindsTheColumnsThatTheCoveredCellsOfSomeRowsReach) {
+    const TexelCoverage coverage = DotAndEdge();
+    using Spans = std::vector<std::pair<int, int>>;
+    struct Case {
+        TexelBox box;
+        Spans spans;
+    };
+    const Case cases[] = {
+        {{0, 0, 64, 32}, {{16, 24}, {56, 64}}},
+        {{0, 0, 64, 7}, {{56, 64}}},
+        {{18, 12, 80, 14}, {{18, 24}, {56, 80}}},
+        // Beyond the edges, the edge columns repeat.
+        {{-10, 0, 8, 32}, {}},
+        {{70, 0, 90, 32}, {{70, 90}}},
+        {{0, 0, 0, 32}, {}},
+    };
+    Spans spans{{1, 2}};
+    for (const Case& each : cases) {
+        SCOPED_TRACE(testing::Message() << each.box.x0 << "," << each.box.y0 << " " << each.box.x1 << ","
+                                        << each.box.y1);
+        coverage.CoveredColumns(each.box, spans);
+        EXPECT_EQ(spans, each.spans);
+    }
+}
+
 TEST(TexelCoverage, OnlyGrowsAndCountsAllOnceFilled) {
     TexelCoverage coverage = DotAndEdge();
     const std::vector<std::uint8_t> clear(64 * 32, 0);

@@ -127,6 +127,7 @@ Controls BuildControls(Node& parent, const ControlLayout& layout) {
     controls.StopSpin_Button = BuildButton(parent, "Stop", layout.spin, {"square-filled", "STOP"}, stop);
     const bool takesSpin = controls.autoStopTakesSpin = layout.autoStopTakesSpin;
     controls.hidesLocked = layout.hidesLocked;
+    controls.tintsTurbo = layout.tintsTurbo;
     controls.AutoSpinStop_Button = BuildButton(parent, "AutoSpinStop", takesSpin ? layout.spin : layout.autoSpin,
                                                {"square-filled", "STOP AUTO"}, takesSpin ? stop : stopAuto);
     if (takesSpin) AddHint(*controls.AutoSpinStop_Button, "AUTO SPIN");
@@ -161,7 +162,7 @@ void Controls::ShowAutoSpin(bool running) const {
 
 void Controls::ShowTurbo(bool on) const {
     Image& icon = *Turbo_Button->icon;
-    icon.SetColor(on ? Color::White : Color{0.86f, 0.86f, 0.86f, 1});
+    if (tintsTurbo) icon.SetColor(on ? Color::White : Color{0.86f, 0.86f, 0.86f, 1});
     if (on) return turboAnimation->StartAnimation();
     turboAnimation->StopAnimation();
     icon.SetSprite("icon/zap");

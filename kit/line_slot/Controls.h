@@ -34,6 +34,8 @@ struct ControlLayout {
     /// The lock of a round hides the spin and auto-spin buttons, where it would only grey them; a stop of auto spin
     /// brings its button back with the rest of the group.
     bool hidesLocked = false;
+    /// Turbo greys its button's picture while off and whitens it while on; without, the picture alone tells.
+    bool tintsTurbo = true;
     std::string lineBetCaption = "LINE BET";
     /// The line bet's readout shows; without it the total bet is all there is to read.
     bool showsLineBet = true;
@@ -66,6 +68,8 @@ struct Controls {
     bool autoStopTakesSpin = false;
     /// With `ControlLayout::hidesLocked`.
     bool hidesLocked = false;
+    /// With `ControlLayout::tintsTurbo`.
+    bool tintsTurbo = true;
 };
 
 Controls BuildControls(Node& parent, const ControlLayout& layout);

@@ -5,23 +5,27 @@
 namespace Kit::LineSlot {
 
 FeatureSlot::FeatureSlot(const Cabinet& cabinet, SlotOptions options, FeatureSlotOptions feature)
-    : SlotBehaviour(cabinet, std::move(options)), feature(std::move(feature)) {}
-
-Routine FeatureSlot::StartReels() {
-    OnReelsStarting();
-    co_await SlotBehaviour::StartReels();
+    : SlotBehaviour(cabinet, std::move(options)), feature(std::move(feature)) {
+    reelSteps = std::make_unique<ReelSteps>(*this);
+    winLines = std::make_unique<FeatureLinesOf<FeatureSlot>>(*this);
 }
 
-Routine FeatureSlot::StopReel(int reel) {
-    reels->StopReel(reel);
-    if (feature.spinSoundEndsAtLastStop && reel == reels->Options().reels - 1) audio->StopWLAaudio();
-    co_await Wait(StopSpinToggle ? feature.quickStopGap : options.stopGap, feature.stopClock);
-    co_await AfterReelStop(reel);
+Routine FeatureSlot::ReelSteps::StartReels() {
+    slot.OnReelsStarting();
+    co_await ReelsOf::StartReels();
 }
 
-void FeatureSlot::PlaceResult() {
-    SlotBehaviour::PlaceResult();
-    if (feature.featuresLightOnResult) winLines->CheckForFeaturesAnimation();
+Routine FeatureSlot::ReelSteps::StopReel(int reel) {
+    const FeatureSlotOptions& feature = slot.feature;
+    slot.reels->StopReel(reel);
+    if (feature.spinSoundEndsAtLastStop && reel == slot.reels->Options().reels - 1) slot.audio->StopWLAaudio();
+    co_await Wait(slot.StopSpinToggle ? feature.quickStopGap : slot.options.stopGap, feature.stopClock);
+    co_await slot.AfterReelStop(reel);
+}
+
+void FeatureSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    if (slot.feature.featuresLightOnResult) slot.winLines->CheckForFeaturesAnimation();
 }
 
 Routine FeatureSlot::Tail() {
@@ -55,11 +59,6 @@ void FeatureSlot::CountUp(double target, float seconds) {
 void FeatureSlot::ShowCountedWin(double value) {
     countTween.Kill();
     controls.TotalWin_text->SetText(FormatNumber(value, feature.count.format));
-}
-
-void FeatureSlot::ClearWins() {
-    countTween.Kill();
-    SlotBehaviour::ClearWins();
 }
 
 } // namespace Kit::LineSlot

@@ -62,16 +62,35 @@ protected:
     /// Ends a count that runs, and shows `value` as the count would end.
     void ShowCountedWin(double value);
 
-    void PlaceResult() override;
-    Routine StartReels() override;
-    Routine StopReel(int reel) override;
+    /// The reels' steps with the hooks above: `OnReelsStarting` as they start, `AfterReelStop` after each stop's gap,
+    /// and the feature symbols lit as the result is laid with `featuresLightOnResult`.
+    struct ReelSteps : ReelsOf<FeatureSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+        Routine StartReels() override;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
-    void ClearWins() override;
 
     FeatureSlotOptions feature;
 
 private:
+    template <class Slot> friend class FeatureLinesOf;
+
     Tween countTween;
+};
+
+/// The win lines of a feature slot, or of a game's own on it, which reach the game's slot as `slot`: their clearing
+/// ends a count-up that still runs.
+template <class Slot> class FeatureLinesOf : public LinesOf<Slot> {
+public:
+    using LinesOf<Slot>::LinesOf;
+
+    void ClearWins() override {
+        static_cast<FeatureSlot&>(this->slot).countTween.Kill();
+        LinesOf<Slot>::ClearWins();
+    }
 };
 
 } // namespace Kit::LineSlot

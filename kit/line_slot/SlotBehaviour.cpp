@@ -13,6 +13,8 @@ const auto info = Reflect<SlotBehaviour>("Kit.LineSlot", "SlotBehaviour")
 } // namespace
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, SlotOptions options) : SlotRound(cabinet, std::move(options)) {
+    bets = std::make_unique<SlotBets>(*this);
+    reelSteps = std::make_unique<SlotReels>(*this);
     runs = std::make_unique<SlotRuns>(*this);
     winLines = std::make_unique<SlotLines>(*this);
     awards = std::make_unique<SlotAwards>(*this);
@@ -57,10 +59,10 @@ void SlotBehaviour::OnLinkLost() {
 
 void SlotBehaviour::WireButtons() {
     controls.SlotStart_Button->onClick.Add(this, &SlotBehaviour::StartSlots);
-    controls.TBetPlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
-    controls.TBetMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
-    controls.MaxBet_Button->onClick.Add(this, &SlotBehaviour::MaxBet);
-    controls.Turbo_Button->onClick.Add(this, &SlotBehaviour::TurboToggle);
+    controls.TBetPlus_Button->onClick.Add(this, [this] { bets->ChangeBet(true); });
+    controls.TBetMinus_Button->onClick.Add(this, [this] { bets->ChangeBet(false); });
+    controls.MaxBet_Button->onClick.Add(this, [this] { bets->MaxBet(); });
+    controls.Turbo_Button->onClick.Add(this, [this] { bets->TurboToggle(); });
     controls.StopSpin_Button->onClick.Add(this, [this] {
         audio->PlayButtonAudio();
         StopSpinToggle = true;

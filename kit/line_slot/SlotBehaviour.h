@@ -7,12 +7,13 @@
 
 namespace Kit::LineSlot {
 
-/// Runs a line slot. It is made of layers, each of one concern: the set-up, bets and readouts (`SlotBets`), what a
-/// result leaves (`SlotWins`) and a round (`SlotRound`); it holds parts: what a result lights on the reels
-/// (`SlotLines`, in `winLines`), the jackpot and win popups (`SlotAwards`, in `awards`) and the runs of rounds
-/// (`SlotRuns`, in `runs`). This last layer ties them to the buttons and the session and hosts the gambles. A game
-/// derives from it and replaces the steps that differ, whichever layer declares them, and gives the slot parts of its
-/// own where theirs differ; see README.md.
+/// Runs a line slot. It is made of layers, each of one concern, which keep its state: the init, bet and readouts
+/// (`SlotReadouts`), the result (`SlotWins`) and a round (`SlotRound`); it holds parts, with the steps that games
+/// change: the init, bets and balance check (`SlotBets`, in `bets`), the reels' steps of a round (`SlotReels`, in
+/// `reelSteps`), what a result lights on the reels and its clearing (`SlotLines`, in `winLines`), the jackpot and win
+/// popups (`SlotAwards`, in `awards`) and the runs of rounds (`SlotRuns`, in `runs`). This last layer ties them to the
+/// buttons and the session and hosts the gambles. A game derives from it, replaces the layers' steps that differ, and
+/// gives the slot parts of its own where theirs differ; see README.md.
 class SlotBehaviour : public SlotRound {
 public:
     SlotBehaviour(const Cabinet& cabinet, SlotOptions options);

@@ -1,168 +1,62 @@
-// Set-up, bets and the bar's readouts.
+// The steps of the init, the bets and the balance's check.
 
-#include "kit/line_slot/SlotBets.h"
+#include "kit/line_slot/SlotBehaviour.h"
 
 #include <algorithm>
 
 namespace Kit::LineSlot {
 
-SlotBets::SlotBets(const Cabinet& cabinet, SlotOptions options) : Cabinet(cabinet), options(std::move(options)) {}
-
-// An init after the first without a player leaves the balance as the server last gave it.
-void SlotBets::ApplyInit(const Json& message) {
-    InitData init = ReadInit(message, options.hasPayLines, SetInit ? std::optional(currentBalance) : std::nullopt);
-    // Lines that the reels cannot show would fail the first win that names them: such an init is refused whole.
-    if (options.hasPayLines) ExpectLinesOnGrid(init.gameData.lines, reels->Shape());
-    ReadFeatures(message);
-    initialData = std::move(init);
-    if (std::exchange(SetInit, true)) {
-        TakeLaterInit();
-    } else {
-        SetInitialUI();
-        ShowFirstTexts();
-    }
-    OfferBets();
-    // An init that carries a balance is the server's word on one that was in doubt.
-    if (doubt->IsInDoubt() && session->BalanceIn(message)) {
-        doubt->End();
-        UpdateBalanceDisplay(initialData.balance);
-    }
-    // A game whose set-up outlives its link is entered by its first init only, whatever hand-offs follow.
-    if (session->Options().entering == Entering::ByGame) session->EnterOnce();
-}
-
 void SlotBets::TakeLaterInit() {
     // The session counts as set up only once the first init of its link has been applied.
-    if (options.handOffSetsUpAgain && !session->IsInitialized()) {
-        SetInitialUI();
+    if (slot.options.handOffSetsUpAgain && !slot.session->IsInitialized()) {
+        slot.SetInitialUI();
         return ShowFirstTexts();
     }
     // The pays are refreshed alone, the bet, its texts and the balance as they stand, unless that bet is no longer
     // offered or now stakes otherwise: then it is set again, its texts in `betFormat`, so that the bar tells what the
     // next spin stakes.
-    if (LaterInitSetsBet()) return SetBet(std::min(BetCounter, int(initialData.gameData.bets.size()) - 1));
-    if (options.laterInitRefreshesPays) RefreshPays();
-}
-
-bool SlotBets::LaterInitSetsBet() const {
-    const int offered = int(initialData.gameData.bets.size());
-    return BetCounter >= offered || (shownStake && *shownStake != TotalBet());
-}
-
-void SlotBets::SetInitialUI() {
-    if (!options.initialMatrix.empty()) {
-        reels->Show(options.initialMatrix);
-        for (int row = 0; row < reels->Options().rows; ++row)
-            for (int reel = 0; reel < reels->Options().reels; ++reel) reels->At({row, reel}).StartAnimation(false);
-    }
-    if (PayCalculator) PayCalculator->SetLines(initialData.gameData.lines);
-    if (controls.Lines_text) controls.Lines_text->SetText(std::to_string(LineCount()));
-    SetBet(0);
-    ShowWin(0, options.clearedWinFormat);
-    UpdateBalanceDisplay(initialData.balance);
-    ShowBalance(initialData.balance, options.openingBalanceFormat);
-}
-
-void SlotBets::RefreshPays() { ui->paytable->PopulateSymbolsPayout(initialData.symbols, LineBet()); }
-
-int SlotBets::LineCount() const { return options.Lines > 0 ? options.Lines : int(initialData.gameData.lines.size()); }
-
-double SlotBets::TotalBet() const {
-    if (!SetInit) return 0;
-    return LineBet() * LineCount();
-}
-
-std::string SlotBets::ShownLineBet() const { return FormatNumber(LineBet(), options.betFormat); }
-
-std::string SlotBets::ShownTotalBet() const { return FormatNumber(TotalBet(), options.betFormat); }
-
-void SlotBets::SetBet(int index, bool refreshesPays) {
-    BetCounter = index;
-    controls.LineBet_text->SetText(ShownLineBet());
-    controls.TotalBet_text->SetText(ShownTotalBet());
-    shownStake = TotalBet();
-    if (refreshesPays) RefreshPays();
+    if (slot.LaterInitSetsBet())
+        return slot.SetBet(std::min(slot.BetCounter, int(slot.initialData.gameData.bets.size()) - 1));
+    if (slot.options.laterInitRefreshesPays) RefreshPays();
 }
 
 void SlotBets::ChangeBet(bool IncDec) {
-    audio->Play(options.betCue);
-    SetBet(Wrap(BetCounter + (IncDec ? 1 : -1), int(initialData.gameData.bets.size())));
+    slot.audio->Play(slot.options.betCue);
+    slot.SetBet(Wrap(slot.BetCounter + (IncDec ? 1 : -1), int(slot.initialData.gameData.bets.size())));
 }
 
 void SlotBets::MaxBet() {
-    audio->PlayButtonAudio();
-    SetBet(int(initialData.gameData.bets.size()) - 1, options.maxBetRefreshesPays);
-    if (options.maxBetChecksBalance) CompareBalance();
+    slot.audio->PlayButtonAudio();
+    slot.SetBet(int(slot.initialData.gameData.bets.size()) - 1, slot.options.maxBetRefreshesPays);
+    if (slot.options.maxBetChecksBalance) CompareBalance();
 }
 
 void SlotBets::TurboToggle() {
-    audio->PlayButtonAudio();
-    IsTurboOn = !IsTurboOn;
-    controls.ShowTurbo(IsTurboOn);
+    slot.audio->PlayButtonAudio();
+    slot.IsTurboOn = !slot.IsTurboOn;
+    slot.controls.ShowTurbo(slot.IsTurboOn);
+}
+
+void SlotBets::RefreshPays() { slot.ui->paytable->PopulateSymbolsPayout(slot.initialData.symbols, slot.LineBet()); }
+
+double SlotBets::TotalBet() const {
+    if (!slot.SetInit) return 0;
+    return slot.LineBet() * LineCount();
+}
+
+std::string SlotBets::ShownLineBet() const { return FormatNumber(slot.LineBet(), slot.options.betFormat); }
+
+std::string SlotBets::ShownTotalBet() const { return FormatNumber(TotalBet(), slot.options.betFormat); }
+
+int SlotBets::LineCount() const {
+    const SlotOptions& options = slot.options;
+    return options.Lines > 0 ? options.Lines : int(slot.initialData.gameData.lines.size());
 }
 
 void SlotBets::CompareBalance() {
-    if (IsBalanceShort()) ui->LowBalPopup();
+    if (slot.IsBalanceShort()) slot.ui->LowBalPopup();
 }
 
-void SlotBets::UpdateBalanceDisplay(double newBalance) {
-    // Unless stopped, the stake's count-down writes an older balance over it.
-    if (options.syncStopsDebit) BalanceTween.Kill();
-    currentBalance = newBalance;
-    ShowBalance(newBalance);
-    CompareGivenBalance();
-}
-
-void SlotBets::ShowBalance(double amount, const std::string& format) {
-    shownBalance = amount;
-    controls.Balance_text->SetText(FormatNumber(amount, format.empty() ? BalanceFormat(amount) : format));
-}
-
-void SlotBets::ShowBalanceInDoubt() {
-    BalanceTween.Kill();
-    controls.Balance_text->SetText("");
-}
-
-void SlotBets::ShowWin(double amount, const std::string& format) {
-    controls.TotalWin_text->SetText(FormatNumber(amount, format.empty() ? options.moneyFormat : format));
-}
-
-// A bet such as 0.1 on 12 lines is a shade over 1.2 in binary, which a balance of exactly 1.2 must still cover.
-bool SlotBets::IsBalanceShortOf(double totalBet) const {
-    constexpr double slack = 1e-9;
-    if (doubt->IsInDoubt()) return false;
-    return currentBalance < totalBet - slack;
-}
-
-void SlotBets::ClearRoundWin() {
-    if (options.winClearsAtSpin) ShowWin(0, options.roundStartWinFormat.value_or(options.clearedWinFormat));
-}
-
-void SlotBets::WinningsAnim(bool IsStart) {
-    Node& text = controls.TotalWin_text->GetNode();
-    WinTween.Kill();
-    text.SetScale(1);
-    if (!IsStart) return;
-    // The peak follows the amount, which may change while it pulses.
-    WinTween = Tweens::Number(text, 0, 1, options.winPulseSeconds, [this, &text](double swell) {
-                   text.SetScale(1 + (WinPulsePeak() - 1) * float(swell));
-               }).SetLoops(Tween::endless, Loop::Yoyo);
-}
-
-// A wide amount swells only as far as its plate holds it, so that its digits, outline and shadow never run out over the
-// plate's edges.
-float SlotBets::WinPulsePeak() const {
-    const float peak = options.winPulseScale;
-    const Node* plate = controls.TotalWin_text->GetNode().Parent();
-    const float width = controls.TotalWin_text->InkBounds().Width();
-    if (peak <= 1 || !plate || width <= 0) return peak;
-    return std::clamp(plate->Size().x / width, 1.0f, peak);
-}
-
-void SlotBets::CountBalanceTo(double amount, float seconds) {
-    BalanceTween.Kill();
-    const auto show = [this](double value) { ShowBalance(value); };
-    BalanceTween = Tweens::Number(this, shownBalance, amount, seconds, show);
-}
+std::string SlotBets::BalanceFormat(double /*amount*/) const { return slot.options.moneyFormat; }
 
 } // namespace Kit::LineSlot

@@ -48,4 +48,11 @@ void SlotLines::AnimateSymbol(int id) {
     for (const Cell cell : slot.reels->CellsOf(id)) StartGameAnimation(cell);
 }
 
+void SlotLines::ClearWins() {
+    slot.WinningsAnim(false);
+    slot.reels->StopAnimations();
+    // A game whose lines are its own draws none here.
+    if (slot.PayCalculator) slot.PayCalculator->ResetLines();
+}
+
 } // namespace Kit::LineSlot

@@ -7,7 +7,8 @@ namespace Kit::LineSlot {
 class SlotBehaviour;
 
 /// What a result lights on the reels once they stand: its feature symbols, and its win lines with their cells and
-/// their sound. A part that the slot holds (`SlotBehaviour::winLines`). A game that lights them otherwise derives its
+/// their sound; and the clearing, as the next spin starts, of all that the result left on screen. A part that the slot
+/// holds (`SlotBehaviour::winLines`). A game that lights them otherwise derives its
 /// own from it, as `LinesOf` its slot, and gives it to the slot in its constructor:
 ///
 ///     winLines = std::make_unique<Lines>(*this);
@@ -32,6 +33,8 @@ public:
     Routine ShowWinsOnReels();
     /// Every cell that shows this symbol.
     void AnimateSymbol(int id);
+    /// Removes all that the last round left on screen, as a spin is pressed: the win's pulse, the cells and the lines.
+    virtual void ClearWins();
 
 protected:
     SlotBehaviour& slot;

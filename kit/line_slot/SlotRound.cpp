@@ -4,8 +4,6 @@
 
 namespace Kit::LineSlot {
 
-/// After a `HoldOptions::minimumSpin`, the frames that pass before the stop, unless the stop button cuts them to one.
-constexpr int settleFrames = 5;
 /// Before the bonus wheel, on the real clock.
 constexpr float bonusDelay = 1;
 
@@ -28,13 +26,14 @@ void SlotRound::StartSlots() {
     // Behind the disconnection popup no spin starts, whatever reaches the controls.
     if (isSpinning || session->IsLost()) return;
     PlaySpinPress();
-    ClearWins();
+    winLines->ClearWins();
+    WithdrawGamble();
     if (!isFreeSpin && IsBalanceShort()) return RefuseSpin();
     roundRoutine = StartRoutine(RunRound());
 }
 
 void SlotRound::RefuseSpin() {
-    CompareBalance();
+    bets->CompareBalance();
     runs->StopAutoSpinOnRefusal();
     if (options.refusalLock <= 0) return ReleaseControls();
     controls.SlotStart_Button->SetInteractable(false);
@@ -62,13 +61,13 @@ float SlotRound::PauseAfterRound(bool failed) const {
 Routine SlotRound::Round() {
     ClearRoundWin();
     if (!isFreeSpin && options.debitsAtPress) Debit();
-    co_await StartReels();
+    co_await reelSteps->StartReels();
     reelsStartedAt = Clock::Time();
     if (!isFreeSpin && !options.debitsAtPress) Debit();
     co_await RequestResult("SPIN", SpinRequest());
-    PlaceResult();
-    co_await HoldReels();
-    co_await StopReels();
+    reelSteps->PlaceResult();
+    co_await reelSteps->HoldReels();
+    co_await reelSteps->StopReels();
     co_await Tail();
 }
 
@@ -80,16 +79,6 @@ Routine SlotRound::Tail() {
     co_await ShowBonus();
     co_await awards->CheckWinPopups();
     runs->AwardFreeSpins();
-}
-
-Routine SlotRound::StartReels() {
-    if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(ShowsStopButton());
-    const float gap = isFreeSpin ? options.freeSpinStartGap.value_or(options.startGap) : options.startGap;
-    for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        reels->StartReel(reel, RunsReversed(reel));
-        if (gap > 0) co_await Wait(gap);
-    }
 }
 
 void SlotRound::Debit() {
@@ -137,57 +126,6 @@ SpinResult SlotRound::ReadResult(const Json& message) {
     read.scatter = Required<Scatter>(message, "scatter");
     read.freeSpin = ReadFreeSpins(message);
     return read;
-}
-
-Routine SlotRound::HoldReels() {
-    const HoldOptions& hold = options.hold;
-    if (hold.minimumSpin > 0) {
-        const float least = hold.minimumSpin;
-        co_await WaitUntil([this, least] { return StopSpinToggle || Clock::Time() - reelsStartedAt >= least; });
-        co_await NextFrame();
-        for (int frame = 1; frame < settleFrames && !StopSpinToggle; ++frame) co_await NextFrame();
-    } else if (IsTurboOn || (isFreeSpin && hold.freeSpinsHurry)) {
-        StopSpinToggle |= hold.hurriesStops;
-        if (hold.hurried > 0) co_await Wait(hold.hurried, hold.clock);
-    } else {
-        for (int step = 0; step < hold.steps; ++step) {
-            co_await Wait(hold.step, hold.clock);
-            if (!StopSpinToggle) continue;
-            if (hold.afterStop > 0) co_await Wait(hold.afterStop, hold.clock);
-            break;
-        }
-        if (hold.lateTurboStops && IsTurboOn) StopSpinToggle = true;
-    }
-    if (!hold.stopStaysUntilRest) controls.StopSpin_Button->GetNode().SetActive(false);
-}
-
-Routine SlotRound::StopReels() {
-    const int count = reels->Options().reels;
-    for (int reel = 0; reel < count; ++reel) co_await StopReel(reel);
-    if (options.spinSound == SpinSound::AtLastStop) audio->StopWLAaudio();
-    // Nothing is left to hurry.
-    controls.StopSpin_Button->GetNode().SetActive(false);
-    StopSpinToggle = false;
-    co_await reels->MotionOf(count - 1);
-    if (options.restSeconds > 0) co_await Wait(options.restSeconds);
-}
-
-Routine SlotRound::StopReel(int reel) {
-    const bool hurried = StopSpinToggle;
-    co_await ReachLanding(reel, hurried);
-    const Tween landing = LandReel(reel, hurried);
-    if (!options.stopCue.empty() && (options.stopCueEveryReel || !StopSpinToggle || reel == reels->Options().reels - 1))
-        audio->PlayWLAudio(options.stopCue);
-    co_await WaitForNextStop(landing);
-}
-
-Routine SlotRound::ReachLanding(int reel, bool hurried) {
-    if (options.landsAfterPass && !hurried) co_await reels->PassEnd(reel);
-}
-
-Routine SlotRound::WaitForNextStop(Tween landing) {
-    if (!options.landsAfterPass) co_await Wait(StopSpinToggle ? 0 : options.stopGap);
-    else if (!StopSpinToggle) co_await landing;
 }
 
 void SlotRound::Settle(bool showsWin) {

@@ -1,13 +1,14 @@
 #pragma once
 
+#include "kit/line_slot/SlotReels.h"
 #include "kit/line_slot/SlotRuns.h"
 #include "kit/line_slot/SlotWins.h"
 
 namespace Kit::LineSlot {
 
 /// One round, from the press to the moment the controls come back, as a routine of steps, and the lock of the
-/// controls around it. A layer of `SlotBehaviour`; it holds the runs of rounds (`runs`), which its rounds stop and
-/// start.
+/// controls around it. A layer of `SlotBehaviour`; it holds the reels' steps of a round (`reelSteps`), which it awaits,
+/// and the runs of rounds (`runs`), which its rounds stop and start.
 class SlotRound : public SlotWins {
 public:
     using SlotWins::SlotWins;
@@ -32,11 +33,6 @@ protected:
         audio->PlaySpinButtonAudio();
     }
     virtual Routine Round();
-    virtual Routine StartReels();
-    /// Whether the stop button shows as the reels start: by default in a paid round without turbo or auto spin.
-    virtual bool ShowsStopButton() const { return !IsTurboOn && !isFreeSpin && !isAutoSpin; }
-    /// Whether this reel runs upwards in the round about to start.
-    virtual bool RunsReversed(int /*reel*/) const { return false; }
     virtual void Debit();
     /// What the count-down of `Debit` takes from the balance.
     virtual double Stake() const { return TotalBet(); }
@@ -51,22 +47,6 @@ protected:
     /// Within `ReadResult`, the result's "freeSpin", which it must carry. A slot whose results carry no free spins
     /// reads none, whatever the key holds.
     virtual FreeSpins ReadFreeSpins(const Json& message) const { return Required<FreeSpins>(message, "freeSpin"); }
-    /// While the reels still turn.
-    virtual void PlaceResult() { reels->Show(result.matrix); }
-    virtual Routine HoldReels();
-    Routine StopReels();
-    /// Ends when the next reel may stop.
-    virtual Routine StopReel(int reel);
-    /// Within `StopReel`, before a reel lands: with `landsAfterPass`, unless the stop button (or turbo's) hurried the
-    /// reels as this one's stop began, the end of the pass that it is on.
-    virtual Routine ReachLanding(int reel, bool hurried);
-    /// Within `StopReel`, the reel's landing on its rest, at `RestOffset`.
-    virtual Tween LandReel(int reel, bool /*hurried*/) { return reels->StopReel(reel, RestOffset(reel)); }
-    /// Within `StopReel`, from the start of a reel's landing to the moment the next may stop: `stopGap`, one frame
-    /// after the stop button (or turbo's), or, with `landsAfterPass`, the landing itself.
-    virtual Routine WaitForNextStop(Tween landing);
-    /// How far above its line a reel comes to rest in this round, in cells: a half shows a blank between two symbols.
-    virtual float RestOffset(int /*reel*/) const { return 0; }
     /// All that follows the stop.
     virtual Routine Tail();
     /// From here on the server's balance is shown and used; and the round's win, unless the game counts it itself.
@@ -99,10 +79,14 @@ protected:
 
     /// The reels are to stop a frame apart.
     bool StopSpinToggle = false;
+    /// The reels' steps of each round; a game whose reels start, hold or land otherwise sets its own here as it is
+    /// made.
+    std::unique_ptr<SlotReels> reelSteps;
     /// The slot's auto spin and free-spin runs; a game with runs of its own sets its own here as it is made.
     std::unique_ptr<SlotRuns> runs;
 
 private:
+    friend class SlotReels;
     friend class SlotRuns;
     friend class SlotBehaviour;
 

@@ -26,11 +26,7 @@ void SlotWins::StopShownWinSound() {
     if (!CheckSpinAudio) audio->StopWLAaudio();
 }
 
-void SlotWins::ClearWins() {
-    WinningsAnim(false);
-    reels->StopAnimations();
-    // A game whose lines are its own draws none here.
-    if (PayCalculator) PayCalculator->ResetLines();
+void SlotWins::WithdrawGamble() {
     if (offeredGamble) offeredGamble->Withdraw();
 }
 

@@ -2,17 +2,17 @@
 
 #include "kit/card_gamble/GambleOffer.h"
 #include "kit/line_slot/SlotAwards.h"
-#include "kit/line_slot/SlotBets.h"
 #include "kit/line_slot/SlotLines.h"
+#include "kit/line_slot/SlotReadouts.h"
 
 namespace Kit::LineSlot {
 
-/// What a result shows until the next spin, and its clearing: it holds what the result lights on the reels
+/// What a result shows until the next spin: it holds what the result lights on the reels and its clearing
 /// (`winLines`) and its jackpot and win popups (`awards`), and keeps the win sound's guard and the gamble offered after
 /// it. A layer of `SlotBehaviour`.
-class SlotWins : public SlotBets {
+class SlotWins : public SlotReadouts {
 public:
-    using SlotBets::SlotBets;
+    using SlotReadouts::SlotReadouts;
 
     /// The round's result triggers a bonus.
     bool IsBonusTriggered() const { return result.bonusStop.has_value(); }
@@ -22,13 +22,11 @@ protected:
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
 
-    /// Removes all that the last round left on screen.
-    virtual void ClearWins();
     /// From now on a return stops the win sound (`SlotOptions::winSoundOnReturn`), unless the guard lasts from the
     /// first spin: for the step of a game's own that shows the win lines, or one that ends the round's sound.
     void LiftWinSoundGuard();
 
-    /// The gamble that this slot offers after its wins, which the next spin takes away as it clears them.
+    /// The gamble that this slot offers after its wins, which the next spin takes away once it has cleared them.
     template <class Gamble> Gamble& Offering(Gamble& gamble) {
         offeredGamble = gamble;
         return gamble;
@@ -44,10 +42,13 @@ protected:
 private:
     friend class SlotAwards;
     friend class SlotLines;
+    friend class SlotReels;
     friend class SlotRound;
     friend class SlotRuns;
 
     void StopShownWinSound();
+    /// Takes away the gamble offered after the last round's win, if any.
+    void WithdrawGamble();
 
     /// From a round's start until its win lines have been shown (`SlotOptions::winSoundGuard`): a return to the window
     /// leaves the win sound alone.

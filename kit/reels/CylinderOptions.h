@@ -20,6 +20,8 @@ struct CylinderFill {
     std::map<int, int> drawnAs = {};
     /// Ids that show nothing: the reel's face shows through.
     std::set<int> blanks = {};
+    /// A tap on a blank opens its card as on any symbol; otherwise a blank is no symbol to tap.
+    bool blanksTapped = false;
 };
 
 /// The curve of a cylinder: cells shrink toward the window's edges, and the outer reels' cells are pulled inward.

@@ -457,7 +457,7 @@ void CylinderReels::OnSymbolClicked(int column, int row) {
     if (isSpinning) return onSymbolTapped.Raise({.column = column, .row = row});
     const bool middle = ShowsMiddle(currentDisplayMatrix.empty() ? std::vector<int>{} : currentDisplayMatrix[column]);
     SymbolTap tap = reels.at(column).TapOf(column, row, topImage + row, middle);
-    if (options.fill.blanks.contains(tap.symbolId)) tap.symbolId = -1;
+    if (!options.fill.blanksTapped && options.fill.blanks.contains(tap.symbolId)) tap.symbolId = -1;
     onSymbolTapped.Raise(tap);
 }
 

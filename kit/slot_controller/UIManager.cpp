@@ -65,7 +65,7 @@ void UIManager::SetPaytable(Node& popup, Button& close) {
 }
 
 void UIManager::ClosePopup(Node& popup) {
-    if (isExit) return;
+    if (isExit && options.exitLocksPopups) return;
     const bool alwaysCloses = options.quitPopupAlwaysCloses && &popup == QuitPopup_Object.Get();
     if (DisconnectPopup_Object->IsActiveSelf() && !alwaysCloses)
         Log::Error("Disconnect popup is active, cant open Popup: {}", popup.Name());
@@ -78,7 +78,7 @@ void UIManager::ClosePopupByName(Node& popup) {
 }
 
 void UIManager::OpenQuitPopup() {
-    if (isExit) return;
+    if (isExit && options.exitLocksPopups) return;
     if (options.quitPopupSounds) audio->Play(options.buttonSound);
     OpenPopup(*QuitPopup_Object);
 }

@@ -23,6 +23,9 @@ struct InterfaceOptions {
     bool quitPopupSounds = false;
     /// The return of focus leaves every sound silent while the player has the sounds switched off.
     bool soundsOffHoldFocusMute = false;
+    /// Once the way out has begun, the quit popup no longer opens and no popup closes by name; otherwise the back key
+    /// goes on opening and closing the quit popup until the game has gone.
+    bool exitLocksPopups = true;
 };
 
 /// The popups, the sound buttons and the way out. The platform's back key finds it as "UIManager".

@@ -1,6 +1,7 @@
 #include "engine/render/batch/FrameDamage.h"
 
 #include "engine/render/TextureStorage.h"
+#include "engine/render/batch/CoveredPieces.h"
 
 #include <algorithm>
 #include <bit>
@@ -143,10 +144,6 @@ bool FrameDamage::SameQuad(const Quad& a, const Quad& b) {
 }
 
 namespace {
-
-/// The features under which a clear texel gives a clear pixel, whatever the quad's colour: the shader multiplies the
-/// picture into all that it draws.
-constexpr std::uint16_t pictureFeatures = Textured | Minified | Recoloured | Painted | RoundedBox;
 
 bool IsClear(const Quad& quad, std::uint16_t features) {
     const bool mixesSecond = features & (RadialGradient | Beam);

@@ -2,6 +2,7 @@
 
 #include "engine/base/Clock.h"
 #include "engine/render/TextureStorage.h"
+#include "engine/render/batch/CoveredPieces.h"
 
 #include <GLES3/gl3.h>
 #include <dlfcn.h>
@@ -413,6 +414,9 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
         }
     }
     UploadQuads(list.Quads());
+    quadPieces.assign(list.Quads().size(), QuadPieces{});
+    pieceRects.clear();
+    piecesUnits = list.ScreenSize();
     const auto batches = list.Batches();
     const bool whole = regions.empty();
     if (batches.empty()) {
@@ -445,8 +449,10 @@ void GlBackend::Draw(const DrawList& list, const Surface& screen, std::span<cons
         previous = &batch;
         if (batch.runCount == 0) continue;
         Apply(batch.stencil);
+        piecesOnto = batch.target ? nullptr : &screen;
         if (forcedSubmission.value_or(submission) == Submission::Batches) SubmitWhole(batch, list.RunsOf(batch));
         else SubmitRuns(batch, list.RunsOf(batch), list.Quads());
+        piecesOnto = nullptr;
     }
     if (!whole) {
         const auto screenBatches = batches.subspan(index);
@@ -512,6 +518,8 @@ void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches,
     glEnable(GL_SCISSOR_TEST);
     glScissor(region.x0, bottom, region.Width(), region.Height());
     Begin(screen, list.ScreenSize(), withStencil);
+    piecesOnto = &screen;
+    piecesWithin = &region;
     std::size_t firstRun = 0;
     for (const Batch& batch : batches) {
         const auto pixels = runPixels.subspan(firstRun, std::size_t(batch.runCount));
@@ -523,6 +531,8 @@ void GlBackend::DrawRegion(const DrawList& list, std::span<const Batch> batches,
             SubmitWhole(batch, list.RunsOf(batch), &region, pixels);
         else SubmitRuns(batch, list.RunsOf(batch), list.Quads(), quads);
     }
+    piecesOnto = nullptr;
+    piecesWithin = nullptr;
     glDisable(GL_SCISSOR_TEST);
 }
 
@@ -630,12 +640,68 @@ void GlBackend::SubmitRuns(const Batch& batch, std::span<const Run> runs, std::s
         // reads what lies under it nor draws what it hides.
         const bool blends = !IsOpaque(batch, run, quads);
         if (!blends) glDisable(GL_BLEND);
-        if (regionQuads.empty()) DrawQuads(run.firstQuad, run.quadCount);
-        else
-            glDrawElements(GL_TRIANGLES, GLsizei(regionQuads[index].count), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(std::size_t(regionQuads[index].first) * sizeof(GLuint)));
+        if (regionQuads.empty())
+            DrawRunQuads(batch, run, quads, std::size_t(run.firstQuad) * 6, std::size_t(run.quadCount), false);
+        else DrawRunQuads(batch, run, quads, regionQuads[index].first, regionQuads[index].count / 6, true);
         if (!blends) glEnable(GL_BLEND);
     }
+}
+
+void GlBackend::DrawRunQuads(const Batch& batch, const Run& run, std::span<const Quad> quads, std::size_t firstElement,
+                             std::size_t count, bool fromRegion) {
+    const auto draw = [&](std::size_t from, std::size_t to) {
+        if (to > from)
+            glDrawElements(GL_TRIANGLES, GLsizei((to - from) * 6), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>((firstElement + from * 6) * sizeof(GLuint)));
+    };
+    // An opaque picture has no clear texels, and a mask's quads write the stencil where they cover.
+    const bool mayPiece = piecesOnto && !forcedWholeQuads && (run.features & Textured) &&
+                          !(run.features & ~pictureFeatures) && batch.stencil.use == Stencil::Use::Test &&
+                          !batch.textures[run.unit]->GetStorage().opaque;
+    if (!mayPiece) return draw(0, count);
+    const Texture& texture = *batch.textures[run.unit];
+    std::size_t from = 0;
+    for (std::size_t each = 0; each < count; ++each) {
+        const std::size_t index =
+            fromRegion ? regionQuads.indices[firstElement + each * 6] / 4 : std::size_t(run.firstQuad) + each;
+        const auto pieces = PiecesOf(index, quads[index], run.features, texture);
+        if (pieces.empty()) continue;
+        draw(from, each);
+        from = each + 1;
+        for (const PixelRect& piece : pieces) {
+            const PixelRect rect =
+                piecesWithin ? PixelRect{std::max(piece.x0, piecesWithin->x0), std::max(piece.y0, piecesWithin->y0),
+                                         std::min(piece.x1, piecesWithin->x1), std::min(piece.y1, piecesWithin->y1)}
+                             : piece;
+            if (rect.IsEmpty()) continue;
+            Scissor(rect);
+            draw(each, each + 1);
+        }
+        if (piecesWithin) Scissor(*piecesWithin);
+        else glDisable(GL_SCISSOR_TEST);
+    }
+    draw(from, count);
+}
+
+std::span<const PixelRect> GlBackend::PiecesOf(std::size_t index, const Quad& quad, std::uint16_t features,
+                                               const Texture& texture) {
+    QuadPieces& known = quadPieces[index];
+    if (known.count < 0) {
+        known.first = std::uint32_t(pieceRects.size());
+        known.count = 0;
+        if (CoveredPieces(quad, features, texture, piecesUnits, piecesOnto->size, foundPieces)) {
+            pieceRects.insert(pieceRects.end(), foundPieces.begin(), foundPieces.end());
+            known.count = std::int32_t(foundPieces.size());
+        }
+    }
+    return std::span(pieceRects).subspan(known.first, std::size_t(known.count));
+}
+
+void GlBackend::Scissor(const PixelRect& rect) {
+    // A texture's first row is its top, and the window's is its bottom, as the rectangles count them.
+    const int bottom = piecesOnto->texture ? piecesOnto->size.y - rect.y1 : rect.y0;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(rect.x0, bottom, rect.Width(), rect.Height());
 }
 
 bool GlBackend::IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads) {

@@ -20,6 +20,8 @@ public:
     static inline std::optional<Submission> forcedSubmission;
     /// Draws every frame whole, even where only some of its pixels change, so that both ways can be compared.
     static inline bool forcedWholeFrames = false;
+    /// Draws every picture over its whole box, clear texels and all, so that both ways can be compared.
+    static inline bool forcedWholeQuads = false;
 
     GlBackend();
     GlBackend(const GlBackend&) = delete;
@@ -102,6 +104,15 @@ private:
                     std::span<const IndexSpan> regionQuads = {});
     /// Whether every pixel that the run draws is fully opaque: a picture known to be so, untinted by any alpha.
     static bool IsOpaque(const Batch& batch, const Run& run, std::span<const Quad> quads);
+    /// Draws `count` quads of the bound index buffer from `firstElement`: a picture whose clear texels cover much of
+    /// its box only where it is not clear, each piece under a scissor; `fromRegion` tells that the buffer is the
+    /// region's.
+    void DrawRunQuads(const Batch& batch, const Run& run, std::span<const Quad> quads, std::size_t firstElement,
+                      std::size_t count, bool fromRegion);
+    /// Of quad `index` of the frame, the pieces it is drawn in, none when it is drawn whole.
+    std::span<const PixelRect> PiecesOf(std::size_t index, const Quad& quad, std::uint16_t features,
+                                        const Texture& texture);
+    void Scissor(const PixelRect& rect);
     void Bind(int unit, Texture& texture, bool minified);
     /// Sizes the stencil that the targets share to what a frame needs: at once when it needs more, and after a while
     /// when less.
@@ -144,6 +155,19 @@ private:
     /// Whether the off-screen target holds what the window shows, as it does after a frame drawn through it.
     bool targetHoldsWindow = false;
     std::vector<PixelRect> drawnRegions;
+    /// While the screen's batches are drawn, the surface and the region they are drawn in, or null: then pictures may
+    /// be drawn in pieces.
+    const Surface* piecesOnto = nullptr;
+    const PixelRect* piecesWithin = nullptr;
+    Vec2 piecesUnits{0, 0};
+    /// Of each quad of the frame, where its pieces start in `pieceRects` and how many it has, once found.
+    struct QuadPieces {
+        std::uint32_t first = 0;
+        std::int32_t count = -1;
+    };
+    std::vector<QuadPieces> quadPieces;
+    std::vector<PixelRect> pieceRects;
+    std::vector<PixelRect> foundPieces;
 };
 
 } // namespace Engine::Render

@@ -102,7 +102,36 @@ std::shared_ptr<Texture> DiscAndSquare() {
     return Texture::Create(std::move(page));
 }
 
+/// A frame of `side` texels with a rim a tenth as wide about a clear middle: a picture whose clear texels fill most of
+/// its box.
+std::shared_ptr<Texture> HollowFrame(int side) {
+    Bitmap frame(side, side, Color::Clear);
+    const int rim = side / 10;
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            if (std::min({x, y, side - 1 - x, side - 1 - y}) < rim)
+                frame.Set(x, y, (x + y) % 3 ? gold : red.WithAlpha(0.6f));
+    return Texture::Create(std::move(frame));
+}
+
+/// Hollow pictures upright, flipped, drawn smaller than their texels, and one with clear margins beside an opaque
+/// neighbour on its page.
+void AddHollowPictures(Node& stage) {
+    const auto frame = HollowFrame(256);
+    AddImage(stage, {-250, 0}, {600, 500}, Sprite(frame));
+    AddImage(stage, {300, 80}, {300, 300}, Sprite(frame)).GetNode().SetScale({-1, 1});
+    AddImage(stage, {300, -200}, {300, 300}, Sprite(HollowFrame(1024)));
+    AddImage(stage, {-450, -150}, {320, 320}, Sprite(DiscAndSquare(), {{0, 0}, {128, 128}}, {128, 128}));
+}
+
 const Moving scenes[] = {
+    {"a sprite that moves through hollow pictures",
+     [](Node& stage) {
+         AddHollowPictures(stage);
+         Node& logo =
+             AddImage(stage, {0, 0}, {160, 90}, Shape{.radius = 40, .fill = Gradient::Vertical(gold, red)}).GetNode();
+         return [&logo](int frame) { logo.SetPosition({-600 + frame * 41.3f, std::sin(frame * 0.3f) * 230.7f}); };
+     }},
     {"a bobbing sprite",
      [](Node& stage) {
          Node& logo =
@@ -259,6 +288,7 @@ protected:
     ~Redraw() override {
         Render::GlBackend::forcedSubmission.reset();
         Render::GlBackend::forcedWholeFrames = false;
+        Render::GlBackend::forcedWholeQuads = false;
     }
 
     /// Draws each frame as only what changed and as a whole frame, into the window and into a screenshot.
@@ -274,6 +304,7 @@ protected:
             step(frame);
             Frames(1);
             Render::GlBackend::forcedWholeFrames = false;
+            Render::GlBackend::forcedWholeQuads = false;
             if (Renderer::DrawToWindow(Screen::Width(), Screen::Height())) {
                 ++shown;
                 const auto regions = Renderer::DrawnRegions();
@@ -284,7 +315,9 @@ protected:
             const Bitmap drawn = Window::Get().Read();
             const Bitmap shot = *Renderer::Screenshot();
 
+            // Whole, and each picture over its whole box.
             Render::GlBackend::forcedWholeFrames = true;
+            Render::GlBackend::forcedWholeQuads = true;
             Renderer::RedrawWindow();
             ASSERT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
             EXPECT_EQ(Difference(drawn, Window::Get().Read()), "") << "in the window";
@@ -310,6 +343,40 @@ TEST_P(Redraw, EachFrameDrawnWhereItChangesIsTheWholeFramePixelForPixel) {
     Play(scene, 30);
     EXPECT_GT(shown, 8) << "the scene moves";
     EXPECT_EQ(partial, shown - 1) << "each frame after the first was drawn in part";
+}
+
+class Pieces : public SceneTest {
+protected:
+    Pieces() {
+        Window::Get();
+        Render::GlBackend::forcedSubmission = Submission::Runs;
+        Renderer::RedrawWindow();
+    }
+    ~Pieces() override {
+        Render::GlBackend::forcedSubmission.reset();
+        Render::GlBackend::forcedWholeQuads = false;
+    }
+};
+
+TEST_F(Pieces, AGlowingBackdropUnderHollowPicturesIsDrawnAsIfEachCoveredItsWholeBox) {
+    Node& stage = root.AddChild("Stage", {.size = {1280, 720}});
+    Image& backdrop = AddImage(stage, {0, 0}, {1280, 720}, Sprite(Texture::Create(Bitmap(64, 36, blue))));
+    AddHollowPictures(stage);
+    for (int frame = 0; frame < 6; ++frame) {
+        SCOPED_TRACE(fmt::format("frame {}", frame));
+        const float shade = 1 - 0.07f * float(frame);
+        backdrop.tint = Color{shade, shade, shade, 1};
+        Frames(1);
+        Render::GlBackend::forcedWholeQuads = false;
+        ASSERT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+        const Bitmap drawn = Window::Get().Read();
+        const Bitmap shot = *Renderer::Screenshot();
+        Render::GlBackend::forcedWholeQuads = true;
+        Renderer::RedrawWindow();
+        ASSERT_TRUE(Renderer::DrawToWindow(Screen::Width(), Screen::Height()));
+        EXPECT_EQ(Difference(drawn, Window::Get().Read()), "") << "in the window";
+        EXPECT_EQ(Difference(shot, *Renderer::Screenshot()), "") << "in a screenshot";
+    }
 }
 
 class Footprint : public SceneTest {

@@ -641,3 +641,54 @@ test("details: the games awarded pop in over 0.4 s, rest 5 s, swell in 0.12 s an
     0.05,
   );
 });
+
+test("a cell that is no number, or that a short row lacks, is symbol 0 and logged in the game's words", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix }) => {
+      matrix[0][1] = "x";
+      matrix[2].pop();
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    [
+      "[InitDataConverter] Could not parse symbol at row 0, col 1.",
+      "[InitDataConverter] matrix has no cell at row 2, col 4.",
+    ],
+  );
+  await game.takeFaults();
+});
+
+test("end prizes open by their level, then by column, then by row", async (t) => {
+  const game = await open(t);
+  game.server.force("trigger");
+  await game.tap("Spin");
+  await game.untilTappable("FreeGamesStart", { within: 30 });
+  const { free } = game.server.session.state;
+  free.played = free.totalAwarded - 1;
+  game.server.force("loss");
+  const prize = (row, col, level, winInCash) => ({ row, col, level, multiplier: 1, winInCash });
+  game.server.fault("SPIN", {
+    edit: ({ payload: { freeGames } }) => {
+      freeGames.endFramePrizes = [prize(1, 2, 1, 1), prize(0, 2, 1, 2), prize(0, 0, 2, 3)];
+      freeGames.totalFreeGamesWin += 6;
+    },
+    times: 1,
+  });
+  await game.tap("FreeGamesStart");
+  const order = [];
+  while (order.length < 3) {
+    for (const cell of [7, 2, 0])
+      if (!order.includes(cell) && (await game.visible(`Frames/Cell${cell}/Prize`))) order.push(cell);
+    await game.step(1 / 30);
+  }
+  assert.deepEqual(order, [2, 7, 0]);
+  await game.untilTappable("Congratulations/Card/Collect", { within: 30 });
+  await game.tap("Congratulations/Card/Collect");
+  await game.rest();
+});

@@ -3,8 +3,34 @@
 namespace Platform::Games::SL_LOFA::InitDataConverter {
 namespace {
 
-int FeatureSymbol(const std::optional<ServerPickBonusFeature>& feature) {
-    return feature && feature->symbolId ? *feature->symbolId : -1;
+/// The trigger symbol that a feature names, checked against the symbol table; -1 when it names none the table has.
+int ResolveFeatureSymbolId(const std::optional<int>& symbolId, std::string_view key, const Slot::GameConfig& config) {
+    if (!symbolId) {
+        Log::Error("[InitDataConverter] features.{0} names no symbolId — its trigger symbol is unknown.", key);
+        return -1;
+    }
+    const auto symbol = std::ranges::find(config.symbols, *symbolId, &Slot::SymbolInfo::id);
+    if (symbol == config.symbols.end()) {
+        Log::Error("[InitDataConverter] features.{0} names symbol {1}, which is not in the symbol table.", key,
+                   *symbolId);
+        return -1;
+    }
+    if (!symbol->isScatter)
+        Log::Error("[InitDataConverter] features.{0} names symbol {1} ('{2}'), which is not a scatter.", key, *symbolId,
+                   symbol->name);
+    return *symbolId;
+}
+
+std::optional<int> PickSymbol(const std::optional<ServerPickBonusFeature>& feature) {
+    return feature ? feature->symbolId : std::nullopt;
+}
+
+/// A payline's rows as sent, for the log: "null" for a missing line.
+std::string RowsOf(const std::optional<std::vector<int>>& line) {
+    if (!line) return "null";
+    std::string rows;
+    for (const int row : *line) rows += (rows.empty() ? "" : ",") + std::to_string(row);
+    return rows;
 }
 
 std::optional<int> CellOf(int row, int col, const Slot::GameConfig& config, std::string_view source) {
@@ -24,17 +50,18 @@ Config ConvertToGameConfig(const InitData& init) {
     config.rowCount = 3;
     config.wildSymbolId = -1;
     config.scatterSymbolId = -1;
-    config.paylineCount = init.gameData.totalLines;
-    if (config.paylineCount < 1) {
-        Log::Error("[InitDataConverter] Init carried no totalLines — total bet assumed to be bet x {0}.",
-                   FallbackLineCount);
-        config.paylineCount = FallbackLineCount;
-    }
     const std::size_t sentLines = init.gameData.lines ? init.gameData.lines->size() : 0;
+    if (init.gameData.totalLines >= 1) {
+        config.paylineCount = init.gameData.totalLines;
+        if (sentLines >= 1 && int(sentLines) != config.paylineCount)
+            Log::Error("[InitDataConverter] Init says totalLines {0} but sends {1} lines — total bet uses totalLines.",
+                       config.paylineCount, sentLines);
+    } else {
+        config.paylineCount = sentLines >= 1 ? int(sentLines) : FallbackLineCount;
+        Log::Error("[InitDataConverter] Init carried no totalLines — total bet assumed to be bet x {0}.",
+                   config.paylineCount);
+    }
     if (sentLines == 0) Log::Error("[InitDataConverter] Init carried no paylines — line wins cannot be traced.");
-    else if (int(sentLines) != config.paylineCount)
-        Log::Error("[InitDataConverter] Init says totalLines {0} but sends {1} lines — total bet uses totalLines.",
-                   config.paylineCount, sentLines);
     config.creditDivisor = config.paylineCount;
     if (init.gameData.lines)
         for (std::size_t index = 0; index < init.gameData.lines->size(); ++index) {
@@ -42,27 +69,14 @@ Config ConvertToGameConfig(const InitData& init) {
             const bool isBad = !line || int(line->size()) != config.reelCount ||
                                std::ranges::any_of(*line, [&](int row) { return row < 0 || row >= config.rowCount; });
             if (isBad)
-                Log::Error("[InitDataConverter] Payline {0} is not 5 rows within 0..2 — it shows no path.", index);
+                Log::Error("[InitDataConverter] Payline {0} is not {1} rows within 0..{2}: [{3}].", index,
+                           config.reelCount, config.rowCount - 1, RowsOf(line));
+            // A faulty line keeps its place in the list but shows no path.
             config.paylines.push_back(isBad ? std::vector<int>{} : *line);
         }
     config.availableBets = BufferRow::ReadBets(init.gameData.bets);
 
-    const std::optional<ServerFeatures>& features = init.features;
-    if (!features || !features->freeSpins)
-        Log::Error("[InitDataConverter] Init carried no features.freeSpins — the Drum anticipation is off.");
-    if (features) {
-        if (features->wild && features->wild->symbolId) config.wildSymbolId = *features->wild->symbolId;
-        if (features->freeSpins) {
-            result.features.freeSpinsSymbolId = features->freeSpins->symbolId.value_or(-1);
-            result.features.freeSpinsCount = features->freeSpins->spinsCount;
-            result.features.triggerReels = features->freeSpins->triggerReels;
-            result.features.nearMissReels = features->freeSpins->nearMissReels;
-        }
-        result.features.ballSymbolId = FeatureSymbol(features->ballPickemBonus);
-        result.features.bellSymbolId = FeatureSymbol(features->sandbellPickBonus);
-    }
-    config.scatterSymbolId = result.features.freeSpinsSymbolId;
-
+    // Without a symbol table no feature is read: every trigger symbol stays unknown.
     const auto symbols = BufferRow::SymbolsOf(init.uiData);
     if (!symbols) return result;
     for (const ServerSymbolInfo& entry : *symbols) {
@@ -75,14 +89,36 @@ Config ConvertToGameConfig(const InitData& init) {
         std::ranges::reverse(pays);
         if (int(pays.size()) > config.reelCount) pays.resize(std::size_t(config.reelCount));
         while (!pays.empty() && pays.back() <= 0) pays.pop_back();
-        const std::string group = ToLower(std::string(Trim(entry.group.value_or(""))));
+        const Kit::SymbolGroup group = Kit::ReadSymbolGroup(entry.group, entry.id, entry.name);
         const int minMatch = pays.empty() ? 0 : config.reelCount + 1 - int(pays.size());
+        // The last wild and the last scatter of the table are the configuration's.
+        if (group.isWild) config.wildSymbolId = entry.id;
+        if (group.isScatter) config.scatterSymbolId = entry.id;
         config.symbols.push_back({.id = entry.id,
                                   .name = entry.name,
                                   .multipliers = std::move(pays),
-                                  .isWild = entry.id == config.wildSymbolId || group == "wild",
-                                  .isScatter = group == "scatter" || group == "bonus",
+                                  .isWild = group.isWild,
+                                  .isScatter = group.isScatter,
                                   .minMatch = minMatch});
+    }
+
+    const ServerFeatures features = init.features.value_or(ServerFeatures{});
+    if (features.wild && features.wild->symbolId && *features.wild->symbolId != config.wildSymbolId)
+        Log::Error("[InitDataConverter] features.wild names symbol {0} but the symbol table's wild is {1} — using the "
+                   "symbol table's.",
+                   *features.wild->symbolId, config.wildSymbolId);
+    const std::optional<int> freeSpinsSymbol = features.freeSpins ? features.freeSpins->symbolId : std::nullopt;
+    result.features.freeSpinsSymbolId = ResolveFeatureSymbolId(freeSpinsSymbol, "freeSpins", config);
+    result.features.ballSymbolId =
+        ResolveFeatureSymbolId(PickSymbol(features.ballPickemBonus), "ballPickemBonus", config);
+    result.features.bellSymbolId =
+        ResolveFeatureSymbolId(PickSymbol(features.sandbellPickBonus), "sandbellPickBonus", config);
+    if (features.freeSpins) {
+        result.features.freeSpinsCount = features.freeSpins->spinsCount;
+        result.features.triggerReels = features.freeSpins->triggerReels;
+        result.features.nearMissReels = features.freeSpins->nearMissReels;
+    } else {
+        Log::Error("[InitDataConverter] Init carried no features.freeSpins — the Drum anticipation is off.");
     }
     return result;
 }

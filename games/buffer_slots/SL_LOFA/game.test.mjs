@@ -958,3 +958,39 @@ test("details: at turbo speed the drums hold each later reel 1 s instead of 2", 
   near(third, 2.12 - 1, 0.2);
   await game.rest();
 });
+
+test("details: the init's gaps are logged as they are sent, lines counted in place of a line count", async (t) => {
+  const converter = (game) => game.log.map(({ text }) => text).filter((text) => text.startsWith("[InitDataConverter]"));
+  const launchWith = (edit) =>
+    launch(t, "SL_LOFA", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+  // Ten lines without a line count: the stake covers the ten.
+  let game = await launchWith((init) => {
+    init.gameData.totalLines = 0;
+    init.gameData.lines = init.gameData.lines.slice(0, 10);
+  });
+  assert.deepEqual([await game.text("Bet/Value"), await game.text("Lines/Count")], ["0.50", "10"]);
+  assert.deepEqual(converter(game), [
+    "[InitDataConverter] Init carried no totalLines — total bet assumed to be bet x 10.",
+  ]);
+  game = await launchWith((init) => {
+    init.gameData.lines[3] = [0, 1, 5, 1, 0];
+    init.uiData.paylines.symbols[0].group = "Mystery ";
+    init.features.wild.symbolId = 5;
+    delete init.features.ballPickemBonus.symbolId;
+    init.features.sandbellPickBonus.symbolId = 42;
+    init.features.freeSpins.symbolId = 3;
+  });
+  assert.deepEqual(converter(game), [
+    "[InitDataConverter] Payline 3 is not 5 rows within 0..2: [0,1,5,1,0].",
+    "[InitDataConverter] Symbol id 0 (name 'Fish') has unrecognised group 'Mystery ' — it will be treated as an ordinary symbol.",
+    "[InitDataConverter] features.wild names symbol 5 but the symbol table's wild is 6 — using the symbol table's.",
+    "[InitDataConverter] features.freeSpins names symbol 3 ('Shell'), which is not a scatter.",
+    "[InitDataConverter] features.ballPickemBonus names no symbolId — its trigger symbol is unknown.",
+    "[InitDataConverter] features.sandbellPickBonus names symbol 42, which is not in the symbol table.",
+  ]);
+});

@@ -168,7 +168,7 @@ export default {
         symbols: names.map((name, id) => ({
           id,
           name,
-          group: id === WILD ? "wild" : id >= ANCHOR ? "bonus" : id < 3 ? "high" : "low",
+          group: id === WILD ? "wild" : id >= ANCHOR ? "scatter" : id < 3 ? "high" : "low",
           multiplier: pays[id] ? [pays[id][3], pays[id][4], pays[id][5]] : [],
         })),
       },

@@ -47,7 +47,8 @@ Slot::ClientOptions Options() {
 
 CylinderOptions Reels() {
     return {.spinBufferCount = 11,
-            .fill = {.fillers = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7}, .blanks = {7}},
+            // A tapped blank tells its pay as every other symbol does.
+            .fill = {.fillers = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7}, .blanks = {7}, .blanksTapped = true},
             .curve = {.middleRowBoost = 1.06f},
             .formatTotal = [](double amount) { return FormatNumber(amount, "0.###"); }};
 }

@@ -487,3 +487,30 @@ test("the link: a second init enters nothing again, the same hand-off again is l
   await game.until(async () => !(await game.isInGame()), { every: 0 });
   assert.ok(game.time - closed >= 0.5, `left ${game.time - closed} s after the link closed`);
 });
+
+test("a short row and a text that is no number read as pigs, unlogged, and a tapped blank tells its pay", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: (answer) =>
+      (answer.matrix = [
+        ["1", "7", "3"],
+        ["4", "x", "6"],
+        ["7", "5"],
+      ]),
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  const reels = [];
+  for (const reel of [0, 1, 2])
+    reels.push(await Promise.all([6, 7, 8].map(async (image) => (await cell(game, reel, image)).sprite)));
+  assert.deepEqual(reels, [
+    ["symbol/1", "symbol/4", ""],
+    ["", "symbol/0", "symbol/5"],
+    ["symbol/3", "symbol/6", "symbol/0"],
+  ]);
+  // The blank pays nothing at the bet.
+  await game.tap("Reel1/Cell6");
+  assert.deepEqual([await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard")], [true, "X3   0"]);
+});

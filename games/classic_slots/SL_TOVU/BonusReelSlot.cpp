@@ -26,6 +26,9 @@ Json ToIntList(const Json& matrix) {
 
 BonusReelSlot::BonusReelSlot(const Cabinet& cabinet, SlotOptions options, GameManager& manager, WinParts parts)
     : SlotBehaviour(cabinet, std::move(options)), manager(manager), parts(std::move(parts)) {
+    bets = std::make_unique<BetSteps>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     awards = std::make_unique<Awards>(*this);
     runs = std::make_unique<Runs>(*this);
 }
@@ -45,22 +48,24 @@ void BonusReelSlot::ChooseBet(int index) {
     if (IsSpinning() || IsAutoSpin() || IsFreeSpin()) return;
     audio->PlayButtonAudio();
     SelectBet(index);
-    CompareBalance();
+    bets->CompareBalance();
 }
 
-void BonusReelSlot::ReadFeatures(const Json& init) {
+void BonusReelSlot::BetSteps::ReadFeatures(const Json& init) {
     Features read = Required<Features>(init, "features");
     std::vector<PaySymbol> symbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
-    features = read;
-    paySymbols = std::move(symbols);
+    slot.features = read;
+    slot.paySymbols = std::move(symbols);
 }
 
-void BonusReelSlot::RefreshPays() { manager->SetBetMultiplier(LineBet(), features, paySymbols); }
+void BonusReelSlot::BetSteps::RefreshPays() {
+    slot.manager->SetBetMultiplier(slot.LineBet(), slot.features, slot.paySymbols);
+}
 
-void BonusReelSlot::ShowFirstTexts() { manager->MaxAutoSpinCount(); }
+void BonusReelSlot::BetSteps::ShowFirstTexts() { slot.manager->MaxAutoSpinCount(); }
 
-void BonusReelSlot::OfferBets() {
-    manager->BindBetButtons(Bets(), [this](int index) { ChooseBet(index); });
+void BonusReelSlot::BetSteps::OfferBets() {
+    slot.manager->BindBetButtons(slot.Bets(), [this](int index) { slot.ChooseBet(index); });
 }
 
 // A replay of a respin run sends nothing and takes no stake: it lands the symbol reels at once on the result that
@@ -68,25 +73,25 @@ void BonusReelSlot::OfferBets() {
 Routine BonusReelSlot::Round() {
     manager->CloseBetPanel();
     ShowWin(0, options.clearedWinFormat);
-    co_await StartReels();
+    co_await reelSteps->StartReels();
     if (!IsFreeSpin()) {
         Debit();
         co_await RequestResult("SPIN", SpinRequest());
     }
-    PlaceResult();
-    co_await HoldReels();
-    co_await StopReels();
+    reelSteps->PlaceResult();
+    co_await reelSteps->HoldReels();
+    co_await reelSteps->StopReels();
     co_await Tail();
 }
 
-Routine BonusReelSlot::StartReels() {
-    if (options.spinSound != SpinSound::None) audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(ShowsStopButton());
-    for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        if (IsFreeSpin() && reel == bonusReel) continue;
-        const Tween pass = reels->StartReel(reel);
-        if (IsTurboOn) pass.SetSpeed(reels->Options().motion.loopSeconds / turboLoopSeconds);
-        co_await Wait(options.startGap);
+Routine BonusReelSlot::ReelSteps::StartReels() {
+    if (slot.options.spinSound != SpinSound::None) slot.audio->PlayWLAudio("spin");
+    slot.controls.StopSpin_Button->GetNode().SetActive(ShowsStopButton());
+    for (int reel = 0; reel < slot.reels->Options().reels; ++reel) {
+        if (slot.IsFreeSpin() && reel == bonusReel) continue;
+        const Tween pass = slot.reels->StartReel(reel);
+        if (slot.IsTurboOn) pass.SetSpeed(slot.reels->Options().motion.loopSeconds / turboLoopSeconds);
+        co_await Wait(slot.options.startGap);
     }
 }
 
@@ -106,24 +111,26 @@ SpinResult BonusReelSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void BonusReelSlot::PlaceResult() {
-    for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        if (IsFreeSpin() && reel == bonusReel) continue;
-        for (int row = 0; row < reels->Options().rows; ++row) {
-            const int id = result.matrix[row][reel];
+void BonusReelSlot::ReelSteps::PlaceResult() {
+    for (int reel = 0; reel < slot.reels->Options().reels; ++reel) {
+        if (slot.IsFreeSpin() && reel == bonusReel) continue;
+        for (int row = 0; row < slot.reels->Options().rows; ++row) {
+            const int id = slot.result.matrix[row][reel];
             // A blank on the line keeps the face that was there; the reel rests beside it.
             if (row == centre && id == blank) continue;
-            reels->At({row, reel}).SetSymbol(id);
+            slot.reels->At({row, reel}).SetSymbol(id);
         }
     }
-    CheckWin();
+    slot.CheckWin();
 }
 
-float BonusReelSlot::RestOffset(int reel) const { return simulatedResultReel.at(reel) == blank ? StopPos_Plus : 0; }
+float BonusReelSlot::ReelSteps::RestOffset(int reel) const {
+    return slot.simulatedResultReel.at(reel) == blank ? StopPos_Plus : 0;
+}
 
-Routine BonusReelSlot::StopReel(int reel) {
-    if (IsFreeSpin() && reel == bonusReel) co_return;
-    co_await SlotBehaviour::StopReel(reel);
+Routine BonusReelSlot::ReelSteps::StopReel(int reel) {
+    if (slot.IsFreeSpin() && reel == bonusReel) co_return;
+    co_await ReelsOf::StopReel(reel);
 }
 
 // Three of a kind on the symbol reels lights their row of the pay glass. Every face counts with a bonus face beside
@@ -182,17 +189,17 @@ void BonusReelSlot::StartSlotAnimations() {
     if (IsFreeSpin() && m_FreeSpinAnimation) Light(*m_FreeSpinAnimation);
 }
 
-void BonusReelSlot::ClearWins() {
-    WinningsAnim(false);
-    for (int reel = 0; reel < reels->Options().reels; ++reel)
-        if (!(IsFreeSpin() && reel == bonusReel)) reels->At({centre, reel}).StopAnimation();
-    for (const Ref<Node>& node : m_SlotAnimations)
+void BonusReelSlot::Lines::ClearWins() {
+    slot.WinningsAnim(false);
+    for (int reel = 0; reel < slot.reels->Options().reels; ++reel)
+        if (!(slot.IsFreeSpin() && reel == bonusReel)) slot.reels->At({centre, reel}).StopAnimation();
+    for (const Ref<Node>& node : slot.m_SlotAnimations)
         if (node && !node->Get<SymbolCell>()) node->SetActive(false);
-    m_SlotAnimations.clear();
-    m_Bonus_Found = false;
-    WinLine = false;
-    parts.Normal_Win_Line->SetActive(true);
-    parts.Animated_Win_Line->SetActive(false);
+    slot.m_SlotAnimations.clear();
+    slot.m_Bonus_Found = false;
+    slot.WinLine = false;
+    slot.parts.Normal_Win_Line->SetActive(true);
+    slot.parts.Animated_Win_Line->SetActive(false);
 }
 
 // The win of a spin that starts respins is paid in equal shares: one now, one with each replay, so that the last

@@ -37,26 +37,41 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void RefreshPays() override;
-    void ShowFirstTexts() override;
-    void OfferBets() override;
+
+    struct BetSteps : BetsOf<BonusReelSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void RefreshPays() override;
+        void ShowFirstTexts() override;
+        void OfferBets() override;
+    };
+
     Routine Round() override;
-    Routine StartReels() override;
+
+    struct ReelSteps : ReelsOf<BonusReelSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        void PlaceResult() override;
+        Routine StopReel(int reel) override;
+        /// After a stop (the button's, turbo's or a respin's) each reel still finishes its pass, and then stands on its
+        /// rest at once, with no landing.
+        Routine ReachLanding(int reel, bool /*hurried*/) override { co_await slot.reels->PassEnd(reel); }
+        Tween LandReel(int reel, bool hurried) override {
+            const Tween landing = ReelsOf::LandReel(reel, hurried);
+            if (hurried) landing.Kill(true);
+            return landing;
+        }
+        float RestOffset(int reel) const override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
-    Routine StopReel(int reel) override;
-    /// After a stop (the button's, turbo's or a respin's) each reel still finishes its pass, and then stands on its
-    /// rest at once, with no landing.
-    Routine ReachLanding(int reel, bool /*hurried*/) override { co_await reels->PassEnd(reel); }
-    Tween LandReel(int reel, bool hurried) override {
-        const Tween landing = SlotBehaviour::LandReel(reel, hurried);
-        if (hurried) landing.Kill(true);
-        return landing;
-    }
-    float RestOffset(int reel) const override;
     Routine Tail() override;
-    void ClearWins() override;
+
+    struct Lines : LinesOf<BonusReelSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     float PauseAfterRound(bool failed) const override;
 
     struct Awards : AwardsOf<BonusReelSlot> {

@@ -702,3 +702,22 @@ describe("the spin button through a win, the pace of free games, the card's side
     assert.ok(game.log.some(({ text }) => text.includes("Initialization payload is missing gameData")));
   });
 });
+
+test("a reel's tension fades out evenly over the last 0.4 s of its 3 s", async (t) => {
+  const game = await open(t);
+  game.server.force("two scatters");
+  await game.tap("Spin");
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension")?.volume;
+  await game.until(async () => (await tension()) !== undefined, { within: 20, every: 0 });
+  const volumes = [];
+  for (let step = 0; step < 64; step++) {
+    volumes.push(await tension());
+    await game.step(0.05);
+  }
+  // Full for 2.6 s, then an eighth of the way down every 0.05 s, then gone.
+  const fading = volumes.findIndex((volume) => volume < 0.99);
+  near(fading * 0.05, 2.65, 0.06);
+  for (const [index, volume] of volumes.slice(fading, fading + 7).entries()) near(volume, 1 - (index + 1) / 8, 0.02);
+  assert.equal(volumes.at(-1), undefined);
+  await game.rest();
+});

@@ -565,3 +565,34 @@ test("the menu fades in over 0.35 s, the rules open at their top again, and each
   await checkRulesOpenAtTop(game);
   await checkFullscreenReportsLogged(game);
 });
+
+test("a cell that is no number, or that a short row lacks, is the wild and is logged; lines counted stand in for none", async (t) => {
+  const game = await launch(t, "SL_YEBU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ gameData }) => {
+          gameData.totalLines = 0;
+          gameData.lines = [...gameData.lines, ...gameData.lines.slice(0, 5)];
+        },
+      });
+    },
+  });
+  // Twenty lines at the bet of 0.01.
+  assert.deepEqual([await game.text("Bet/Value"), await game.texts("Lines")], ["0.2", ["LINES", "20"]]);
+  game.server.force("loss");
+  game.server.fault("SPIN", {
+    edit: ({ matrix }) => {
+      matrix[0][3] = "x";
+      matrix[2].pop();
+    },
+    times: 1,
+  });
+  await game.tap("Spin");
+  await game.rest();
+  for (const cell of ["Reels/Reel3/Strip/Cell0", "Reels/Reel4/Strip/Cell2"])
+    assert.equal((await game.node(cell)).sprite, "symbol/0", cell);
+  const errors = game.log.filter(({ level }) => level === "error").map(({ text }) => text);
+  assert.deepEqual(errors, ["Failed to parse symbol: x", "Invalid server data at row 2, col 4"]);
+  await game.takeFaults();
+});

@@ -37,7 +37,9 @@ void BuildScene(Node& root) {
                    .channelsHeardUnderMute = true,
                    .muteRestoresChannels = true},
          // Sound and music are switched in the settings popup.
-         .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false}, .lossHidesReconnection = true},
+         .interface = {.hud = {.showsLineBet = false, .hasSoundButton = false},
+                       .lossHidesReconnection = true,
+                       .exitLocksPopups = false},
          .orientation = {.animatesFirstLayout = true}});
     // The clock, the planet and the hourglass stand at the backdrop's edges.
     EdgeScenery::Build(*cabinet.backdrop, "bare-backdrop");

@@ -702,3 +702,117 @@ describe("the reels' times and the watch", () => {
     await game.checkBalance();
   });
 });
+
+describe("details: the lost link, a pushed balance, the small win's popup, a bad reel and the size reports", () => {
+  test("a dropped link is told and shows the disconnection popup; silent pings bring the reconnecting popup first", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.drop();
+    await game.untilVisible("DisconnectPopup", { within: 5 });
+    assert.ok(game.log.some(({ level, text }) => level === "warning" && text === "⚠️ Disconnected from server."));
+    await game.tap("DisconnectPopup/Ok");
+    await game.untilLeft();
+
+    await game.enter();
+    game.server.fault("game:ping", { silence: true });
+    const silent = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    const unsteady = game.time - silent;
+    // The first unanswered ping leaves up to 2 s after the silence begins, and each check after it counts a miss.
+    assert.ok(unsteady > 6 && unsteady <= 8.05, `the reconnecting popup after ${unsteady} s`);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 20, every: 0 }), 4, 0.05);
+    assert.equal(await game.visible("ReconnectPopup"), false, "the loss takes the reconnecting popup away");
+  });
+
+  test("the back key still opens and closes the quit popup once the player has chosen to leave", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tap("Exit");
+    await game.untilVisible("QuitPopup");
+    await game.tap("QuitPopup/Yes");
+    await game.frames(2);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false, "closed");
+    // The key rests for 0.35 s between two presses, and the game goes 0.5 s after the tap.
+    await game.step(0.36 - 2 / 60);
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"), "and opened again");
+    await game.untilLeft();
+  });
+
+  test("a push that reads as no player is let go", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const balance = await game.text("Balance/Value");
+    game.server.push("balance:sync", "not a player");
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), balance);
+    await spin(game, "loss");
+    await game.rest();
+    await game.checkBalance();
+  });
+
+  test("a small win's amount comes in from four times its size and clear over a second, alone on its popup", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    await game.tap("BetPlus");
+    await game.tap("BetPlus");
+    await spin(game, "win under 5 bets");
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    // The plain amount, not the one on the special title.
+    const amount = async () =>
+      (await game.nodes("WinPopup/Amount")).find(({ path }) => path.endsWith("WinPopup/Amount"));
+    const alpha = async () => parseInt((await amount()).color.slice(7, 9), 16) / 255;
+    assert.equal((await amount()).text, "9.000");
+    assert.equal((await amount()).scale.x, 4);
+    assert.equal(await alpha(), 0, "it starts clear");
+    await game.step(0.5);
+    const { x } = (await amount()).scale;
+    assert.ok(x > 1.2 && x < 3.5, `halfway at ${x}`);
+    await game.step(0.55);
+    near((await amount()).scale.x, 1, 0.01);
+    near(await alpha(), 1, 0.01);
+    await game.rest();
+
+    await spin(game, "win of 5 bets");
+    await game.untilVisible("WinPopup", { within: 10, every: 0 });
+    assert.equal((await amount())?.visible ?? false, false, "a big win's amount stands on its title alone");
+    await game.rest();
+  });
+
+  test("a win position past the reels is skipped with its warning, and the others still play", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    game.server.fault("SPIN", { times: 1, edit: (answer) => answer.payload.wins[0].positions.push([1, 5]) });
+    await spin(game, "win of 5 bets");
+    await game.rest();
+    assert.ok(logged(game, "Invalid column index 5 for position 5,1. Skipping animation."));
+    await game.checkBalance();
+  });
+
+  test("a size report is applied 0.2 s after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
+    const game = await open(t, "SL_JOQE");
+    const rotation = async () => (await game.node("Stage")).rotation;
+    const warnings = () =>
+      game.log.filter(({ level, text }) => level === "warning" && /SwitchDisplay/.test(text)).length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.1);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(1);
+    near(await rotation(), 0, 0.5);
+
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.18);
+    near(await rotation(), 0, 0.5);
+    await game.step(0.3);
+    near(await rotation(), -90, 0.5);
+
+    for (const [report, count] of [
+      ["1920;1080", 1],
+      ["-1920,1080", 2],
+      ["1920,1080,1", 3],
+    ]) {
+      await game.member("OrientationChange", "SwitchDisplay", report);
+      await game.step(0.5);
+      near(await rotation(), -90, 0.5);
+      assert.equal(warnings(), count, report);
+    }
+  });
+});

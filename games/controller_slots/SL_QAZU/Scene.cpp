@@ -35,7 +35,10 @@ void BuildScene(Node& root) {
                    .channelsHeardUnderMute = true,
                    .muteRestoresChannels = true},
          // Sound and music are switched in the settings popup.
-         .interface = {.hud = {.hasSoundButton = false}, .quitPopupSounds = true, .soundsOffHoldFocusMute = true},
+         .interface = {.hud = {.hasSoundButton = false},
+                       .quitPopupSounds = true,
+                       .soundsOffHoldFocusMute = true,
+                       .exitLocksPopups = false},
          .orientation = {.transitionDuration = 0.5f, .waitForRotation = 1.0f, .animatesFirstLayout = true}});
     // The planet and the satellite stand at the backdrop's edges, and the saucer, the alien and the comet at the free
     // plays'.

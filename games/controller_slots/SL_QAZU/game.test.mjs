@@ -734,3 +734,116 @@ describe("the stop, the quit popup's click, and the sound out of focus", () => {
     assert.ok(playing.includes("fp") && !playing.includes("bg"), playing.join(", "));
   });
 });
+
+describe("details: the link's silence, a pushed balance, the fanfares and the size reports", () => {
+  test("pings left unanswered bring the reconnecting popup at the third miss and the disconnection at the fifth", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    game.server.fault("game:ping", { silence: true });
+    const silent = game.time;
+    await game.untilVisible("ReconnectPopup", { within: 20, every: 0 });
+    const unsteady = game.time - silent;
+    // The first unanswered ping leaves up to 2 s after the silence begins, and each check after it counts a miss.
+    assert.ok(unsteady > 6 && unsteady <= 8.05, `the reconnecting popup after ${unsteady} s`);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    near(await game.timeUntil(() => game.visible("DisconnectPopup"), { within: 20, every: 0 }), 4, 0.05);
+  });
+
+  test("a pushed balance leaves the win as it stands, and a push that reads as nothing is let go", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await spin(game, "one cascade");
+    await game.rest();
+    const win = await game.text("Win/Value");
+    assert.notEqual(win, "0.000");
+    game.server.syncBalance(123.4);
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "123.400");
+    assert.equal(await game.text("Win/Value"), win);
+    game.server.push("balance:sync", "not a player");
+    await game.frames(3);
+    assert.equal(await game.text("Balance/Value"), "123.400");
+    assert.equal(await game.text("Win/Value"), win);
+  });
+
+  test("the win popup counts up from nothing over 2 s, and its fanfare takes over from the win's sound", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    const sounding = async (clip) => (await game.playing()).some((sound) => sound.clip === clip);
+    for (const [outcome, clip] of [
+      ["huge win", "bigwin"],
+      ["jackpot", "megawin"],
+    ]) {
+      await spin(game, outcome);
+      await untilResult(game);
+      const { totalWin, jackpotWin, isJackpot } = loggedResult(game).payload;
+      const amount = isJackpot ? jackpotWin : totalWin;
+      await game.untilVisible("WinPopup", { every: 0 });
+      assert.ok(await sounding(clip), `${outcome}: ${clip} plays`);
+      assert.equal(await sounding("win"), false, `${outcome}: the win's sound gives way`);
+      await game.step(1);
+      const halfway = Number(await game.text("WinPopup/Amount"));
+      assert.ok(halfway > 0.3 * amount && halfway < amount, `${outcome}: ${halfway} of ${amount} after 1 s`);
+      assert.match(await game.text("WinPopup/Amount"), /^\d+\.\d{3}$/);
+      await game.step(1.05);
+      assert.equal(await game.text("WinPopup/Amount"), amount.toFixed(3), outcome);
+      await game.rest();
+    }
+  });
+
+  test("auto spin rests 1 s between a round's end and the next request", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("Auto");
+    await game.until(async () => (await info(game)) === "Better Luck Next Time", { every: 0 });
+    const asked = game.server.requests.length;
+    near(await game.timeUntil(() => game.server.requests.length > asked, { every: 0 }), 1, 0.05);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
+  test("a size report is applied 1 s after it comes, only the last of two, a square one upright, a bad one not at all", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    const rotation = async () => (await game.node("Stage")).rotation;
+    const warnings = () =>
+      game.log.filter(({ level, text }) => level === "warning" && /SwitchDisplay/.test(text)).length;
+    await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+    await game.step(0.6);
+    await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+    await game.step(2);
+    near(await rotation(), 0, 0.5);
+
+    await game.member("OrientationChange", "SwitchDisplay", "1000,1000");
+    await game.step(0.95);
+    near(await rotation(), 0, 0.5);
+    await game.step(0.6);
+    near(await rotation(), -90, 0.5);
+
+    for (const [report, count] of [
+      ["1920;1080", 1],
+      ["1920,0", 2],
+      ["1920,1080,1", 3],
+    ]) {
+      await game.member("OrientationChange", "SwitchDisplay", report);
+      await game.step(1.6);
+      near(await rotation(), -90, 0.5);
+      assert.equal(warnings(), count, report);
+    }
+  });
+
+  test("the back key still opens the quit popup on the way out of a lost link", async (t) => {
+    const game = await open(t, "SL_QAZU");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(61);
+    await game.untilVisible("DisconnectPopup");
+    await game.tap("DisconnectPopup/Ok");
+    const clicks = played(game, "button").length;
+    await game.back();
+    await game.frames(2);
+    assert.ok(await game.visible("QuitPopup"));
+    assert.equal(played(game, "button").length, clicks + 1);
+    // The key rests for 0.35 s between two presses, and the game goes 0.5 s after the tap.
+    await game.step(0.36 - 2 / 60);
+    await game.back();
+    await game.frames(2);
+    assert.equal(await game.visible("QuitPopup"), false, "and closes it again");
+    await game.untilLeft();
+  });
+});

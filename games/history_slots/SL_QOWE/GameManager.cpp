@@ -39,6 +39,13 @@ GameManager::GameManager(const Slot::Client& client, SlotView& slotView, Celebra
     freeSpinPresenter = freeGames;
 }
 
+Matrix GameManager::StartMatrix() const {
+    Matrix matrix(5, std::vector<int>(3));
+    for (std::vector<int>& reel : matrix)
+        for (int& id : reel) id = Random::Range(1, 11);
+    return matrix;
+}
+
 void GameManager::Awake() {
     Slot::GameManager::Awake();
     // A balance that no longer covers a spin is told at once.

@@ -22,6 +22,8 @@ private:
     Slot::SpinResult ReadResult(const Json& message) override;
     Slot::CardContent DescribeSymbol(int symbolId) const override;
     Json SpinPayload() const override;
+    /// Only shown, never the server's: the plain symbols 1 to 10, drawn afresh at every init.
+    Matrix StartMatrix() const override;
     Answer<Json> StartSpin() override;
     void OnInitialized() override;
     void OnResultArrived() override;

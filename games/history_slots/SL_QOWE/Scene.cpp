@@ -38,8 +38,9 @@ Slot::ClientOptions Options() {
     ui.autoPlayToggle = true;
     // The spin button is heard as it is pressed, also when the round is refused.
     ui.spinHeardAtPress = true;
-    // The menu's quit entry clicks as every button of the interface does.
+    // The menu's quit entry clicks as every button of the interface does; the rules open and close unheard.
     ui.sounds.quit = "button";
+    ui.sounds.pageOpen = ui.sounds.pageClose = "";
     // The quit panel shrinks straight away, without the other popups' swell.
     options.popups.exitQuestionClose = PopupClose{.peak = 0, .duration = 0.25f};
     options.interface = Slot::InterfaceOf<Slot::WinMeterUIManager>();

@@ -1052,3 +1052,94 @@ test("a tall window turns the landscape design, and no portrait controls or back
   const game = await launch(t, "SL_QOWE");
   await checkNoPortraitLayout(game);
 });
+
+test("every init shows a start board of the plain symbols 1 to 10 alone", async (t) => {
+  const game = await open(t);
+  const init = structuredClone(game.server.session.game.rules.init(game.server.session));
+  const shown = new Set();
+  for (let round = 0; round < 4; round++) {
+    if (round > 0) game.server.push("game:init", JSON.stringify(init));
+    await game.step(0.2);
+    for (let reel = 0; reel < 5; reel++)
+      for (let row = 0; row < 3; row++) shown.add((await game.node(`Reels/Window/Reel${reel}/Strip/Row${row}`)).sprite);
+  }
+  const plain = Array.from({ length: 10 }, (_, index) => `symbol/${index + 1}`);
+  assert.deepEqual(
+    [...shown].filter((sprite) => !plain.includes(sprite)),
+    [],
+  );
+});
+
+test("a wild that is also a bonus holds the later reels; one that is also a jackpot does not", async (t) => {
+  for (const [token, holds] of [
+    ["driftwildjackpot", false],
+    ["driftwildbonus", true],
+  ]) {
+    const game = await open(t);
+    await spin(game, "loss", (answer) => {
+      answer.matrix[1][0] = answer.matrix[1][1] = token;
+      answer.features.driftstepWilds = { positions: [], hasDriftstepWild: false };
+    });
+    let held = false;
+    while (await game.visible("Stop")) {
+      held ||= await game.visible("SlotBg2");
+      await game.frames(1);
+    }
+    assert.equal(held, holds, token);
+    await game.rest();
+    await game.close();
+  }
+});
+
+test("free games that win nothing, and a wheel that pays nothing, end without the win panel or a celebration", async (t) => {
+  const game = await open(t);
+  const covered = async () => {
+    let seen = false;
+    for (let step = 0; step < 600 && !(await game.tappable("Spin")); step++) {
+      seen ||= (await game.visible("WinPanel")) || (await game.visible("WinPopup"));
+      await game.step(0.1);
+    }
+    return seen;
+  };
+  await swipeWheel(game, "drum on");
+  await game.untilTappable("FreeGamesStart", { within: 15 });
+  game.server.fault("SPIN", {
+    edit: ({ payload, features }) => {
+      payload.currentWinning = 0;
+      payload.lineWins = [];
+      features.freeGame.totalRoundWin = 0;
+    },
+    times: 8,
+  });
+  await game.tap("FreeGamesStart");
+  assert.equal(await covered(), false, "after the free games");
+  assert.equal(await game.visible("FreeBackground"), false);
+
+  await spin(game, "wheel credits", ({ features }) => (features.wheelBonus.creditAward = 0));
+  await game.untilVisible("SwipeArea", { within: 15 });
+  await game.drag("SwipeArea", { y: 200 });
+  assert.equal(await covered(), false, "after the wheel");
+  assert.equal(await game.visible("WheelBonusPanel"), false);
+});
+
+test("autoplay plays the one stake that the balance still covers, then stops and says so", async (t) => {
+  const game = await open(t, 0.5);
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await game.tap("AutoPlay");
+  await game.untilVisible("ErrorPopup", { within: 30 });
+  assert.equal(await game.text("ErrorPopup"), "Information Insufficient balance. Please add funds to continue. OKAY");
+  assert.equal(game.server.requests.length, 2);
+  assert.equal(await game.text("Purse/Balance/Value"), "0.000");
+});
+
+test("the rules open and close without a sound of their own", async (t) => {
+  const game = await open(t);
+  await openMenu(game);
+  const heard = (act) =>
+    heardWhile(game, async () => {
+      await act();
+      await game.step(0.5);
+    });
+  assert.deepEqual(await heard(() => game.tap("SettingsPanel/Rules")), []);
+  assert.deepEqual(await heard(() => game.tap("RulesPanel/Back")), []);
+});

@@ -1694,3 +1694,34 @@ test("a full-screen message other than 1 or 0 is warned of and changes nothing",
   await game.frames(2);
   assert.deepEqual([await game.visible("Expand"), await game.visible("Shrink")], [true, false]);
 });
+
+describe("details: a jackpot push without values, and the host's focus words", () => {
+  test("a jackpot push without values leaves the jackpots as they stand", async (t) => {
+    const game = await open(t);
+    game.server.session.send("jackpot:sync", { gameId: "SL_JAVU", values: { grandJackpot: "1234.5" } });
+    await game.frames(2);
+    assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
+    game.server.session.send("jackpot:sync", { gameId: "SL_JAVU" });
+    await game.frames(2);
+    assert.equal(await game.text("Jackpots/grand/Pool"), "GRAND $1,234.50");
+  });
+
+  test("a focus word from the host other than 1, such as true, counts as focus lost", async (t) => {
+    const game = await open(t);
+    const heard = (from) => game.sounds.slice(from).filter(({ loop }) => !loop);
+    await game.member("UIManager", "OnFocusChanged", "true");
+    await game.frames(2);
+    let mark = game.sounds.length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    assert.deepEqual(heard(mark), []);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.frames(2);
+    mark = game.sounds.length;
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.rest();
+    assert.ok(heard(mark).length > 0 && heard(mark).every(({ volume }) => volume > 0));
+  });
+});

@@ -18,14 +18,16 @@ FruitSlot::FruitSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui,
                      AudioController& sounds, const LineSteppers& lineButtons)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), m_GameManager(manager), bonusManager(bonus),
       sounds(sounds), LinePlus_Button(lineButtons.plus), LineMinus_Button(lineButtons.minus) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
 void FruitSlot::Awake() {
     SlotBehaviour::Awake();
-    LinePlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
-    LineMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
+    LinePlus_Button->onClick.Add(this, [this] { bets->ChangeBet(true); });
+    LineMinus_Button->onClick.Add(this, [this] { bets->ChangeBet(false); });
     // The reels' stop sounds as the spin buttons do, not as a click.
     Button& hurry = *controls.StopSpin_Button;
     hurry.onClick.Clear();
@@ -43,35 +45,35 @@ void FruitSlot::Awake() {
     });
 }
 
-void FruitSlot::ReadFeatures(const Json& init) {
+void FruitSlot::Bets::ReadFeatures(const Json& init) {
     std::vector<PaySymbol> symbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
     // The paytable is written from the first init alone: a later one changes nothing on screen.
-    if (!IsSetUp()) paySymbols = std::move(symbols);
+    if (!slot.IsSetUp()) slot.paySymbols = std::move(symbols);
 }
 
-void FruitSlot::RefreshPays() { uiManager->PopulateSymbolsPayout(paySymbols); }
+void FruitSlot::Bets::RefreshPays() { slot.uiManager->PopulateSymbolsPayout(slot.paySymbols); }
 
-void FruitSlot::ShowFirstTexts() {
-    const std::vector<int>& pays = initialData.gameData.spinBonus;
-    const std::vector<Ref<Label>>& labels = m_GameManager->m_BonusPayText;
+void FruitSlot::Bets::ShowFirstTexts() {
+    const std::vector<int>& pays = slot.initialData.gameData.spinBonus;
+    const std::vector<Ref<Label>>& labels = slot.m_GameManager->m_BonusPayText;
     for (std::size_t index = 0; index < labels.size(); ++index)
         labels[index]->SetText(index < pays.size() ? fmt::format("{} x", pays[index]) : std::string());
 }
 
-void FruitSlot::ChangeBet(bool IncDec) {
-    if (IsAutoSpin()) return;
-    betStepped = true;
-    SlotBehaviour::ChangeBet(IncDec);
+void FruitSlot::Bets::ChangeBet(bool IncDec) {
+    if (slot.IsAutoSpin()) return;
+    slot.betStepped = true;
+    BetsOf::ChangeBet(IncDec);
 }
 
-void FruitSlot::MaxBet() {
-    betStepped = true;
-    SlotBehaviour::MaxBet();
+void FruitSlot::Bets::MaxBet() {
+    slot.betStepped = true;
+    BetsOf::MaxBet();
 }
 
-double FruitSlot::TotalBet() const {
-    if (!betStepped) return SlotBehaviour::TotalBet();
-    return LineBet() * double(initialData.gameData.lines.size());
+double FruitSlot::Bets::TotalBet() const {
+    if (!slot.betStepped) return BetsOf::TotalBet();
+    return slot.LineBet() * double(slot.initialData.gameData.lines.size());
 }
 
 void FruitSlot::Runs::AutoSpin() {
@@ -109,13 +111,13 @@ SpinResult FruitSlot::ReadResult(const Json& message) {
 
 // The reels' sound only when the balance is above the stake. The bet buttons stay live through a spin of the
 // player's own; auto spin locks them.
-Routine FruitSlot::StartReels() {
-    if (currentBalance > TotalBet()) sounds->Play(Sources::m_Spin_Audio);
-    if (!IsAutoSpin())
-        for (const Ref<Button>& button :
-             {controls.TBetMinus_Button, controls.TBetPlus_Button, LineMinus_Button, LinePlus_Button})
+Routine FruitSlot::ReelSteps::StartReels() {
+    if (slot.currentBalance > slot.TotalBet()) slot.sounds->Play(Sources::m_Spin_Audio);
+    if (!slot.IsAutoSpin())
+        for (const Ref<Button>& button : {slot.controls.TBetMinus_Button, slot.controls.TBetPlus_Button,
+                                          slot.LineMinus_Button, slot.LinePlus_Button})
             button->SetInteractable(true);
-    co_await SlotBehaviour::StartReels();
+    co_await ReelsOf::StartReels();
 }
 
 void FruitSlot::Lines::CheckPayoutLineBackend() {

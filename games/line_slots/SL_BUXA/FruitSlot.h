@@ -20,20 +20,30 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void RefreshPays() override;
-    /// The ring's pays beside its fruits.
-    void ShowFirstTexts() override;
-    void ChangeBet(bool IncDec) override;
-    void MaxBet() override;
-    /// The stake that the balance and the wins are measured by.
-    double TotalBet() const override;
-    /// Twenty lines of the line bet, in three decimals.
-    std::string ShownTotalBet() const override { return FormatNumber(Stake(), options.moneyFormat); }
+
+    struct Bets : BetsOf<FruitSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void RefreshPays() override;
+        /// The ring's pays beside its fruits.
+        void ShowFirstTexts() override;
+        void ChangeBet(bool IncDec) override;
+        void MaxBet() override;
+        /// The stake that the balance and the wins are measured by.
+        double TotalBet() const override;
+        /// Twenty lines of the line bet, in three decimals.
+        std::string ShownTotalBet() const override { return FormatNumber(slot.Stake(), slot.options.moneyFormat); }
+    };
+
     /// What the balance counts down by: the total bet as shown.
-    double Stake() const override { return SlotBehaviour::TotalBet(); }
+    double Stake() const override { return bets->SlotBets::TotalBet(); }
     SpinResult ReadResult(const Json& message) override;
-    Routine StartReels() override;
+
+    struct ReelSteps : ReelsOf<FruitSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+    };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<FruitSlot> {

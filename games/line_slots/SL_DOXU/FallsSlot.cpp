@@ -12,6 +12,9 @@ constexpr float afterStep = 1;
 
 FallsSlot::FallsSlot(const Cabinet& cabinet, SlotOptions options, FallsParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -21,16 +24,16 @@ void FallsSlot::Awake() {
     controls.Lines_Image->SetSprite("lines-icon");
 }
 
-void FallsSlot::ReadFeatures(const Json& init) { Log::Info("bet count :{}", init["gameData"]["bets"].Size()); }
+void FallsSlot::Bets::ReadFeatures(const Json& init) { Log::Info("bet count :{}", init["gameData"]["bets"].Size()); }
 
-void FallsSlot::ShowFirstTexts() {
-    Log::Info("LineIDS : count {}", initialData.gameData.lines.size());
-    parts.lineButtons->SetLines(initialData.gameData.lines);
+void FallsSlot::Bets::ShowFirstTexts() {
+    Log::Info("LineIDS : count {}", slot.initialData.gameData.lines.size());
+    slot.parts.lineButtons->SetLines(slot.initialData.gameData.lines);
 }
 
-void FallsSlot::RefreshPays() {
-    SlotBehaviour::RefreshPays();
-    for (const Symbol& symbol : initialData.symbols)
+void FallsSlot::Bets::RefreshPays() {
+    BetsOf::RefreshPays();
+    for (const Symbol& symbol : slot.initialData.symbols)
         if (EqualsIgnoreCase(symbol.name, "MULTIPLIER")) Log::Info("####### 2x Multiplier :{}", symbol.description);
 }
 
@@ -60,37 +63,37 @@ SpinResult FallsSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void FallsSlot::ClearWins() {
-    PaylineRoutine.Stop();
-    parts.board->ResetLines();
-    parts.wilds->HideFullReelWild();
-    parts.wilds->ResetrotatedWildEffect();
-    reels->StopAnimations();
+void FallsSlot::Lines::ClearWins() {
+    slot.PaylineRoutine.Stop();
+    slot.parts.board->ResetLines();
+    slot.parts.wilds->HideFullReelWild();
+    slot.parts.wilds->ResetrotatedWildEffect();
+    slot.reels->StopAnimations();
 }
 
 // One after another, 0.1 s apart; with turbo all in one frame.
-Routine FallsSlot::StartReels() {
-    audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
-    for (int reel = 0; reel < reels->Options().reels; ++reel) {
-        reels->StartReel(reel);
-        if (!IsTurboOn) co_await Wait(options.startGap);
+Routine FallsSlot::ReelSteps::StartReels() {
+    slot.audio->PlayWLAudio("spin");
+    slot.controls.StopSpin_Button->GetNode().SetActive(!slot.IsTurboOn && !slot.IsFreeSpin() && !slot.IsAutoSpin());
+    for (int reel = 0; reel < slot.reels->Options().reels; ++reel) {
+        slot.reels->StartReel(reel);
+        if (!slot.IsTurboOn) co_await Wait(slot.options.startGap);
     }
 }
 
 // Each reel shows its column only as it lands; the frame moves as soon as the answer is in.
-void FallsSlot::PlaceResult() { parts.wilds->MoveGoldenReel(features.wild.column); }
+void FallsSlot::ReelSteps::PlaceResult() { slot.parts.wilds->MoveGoldenReel(slot.features.wild.column); }
 
-Routine FallsSlot::HoldReels() {
-    if (IsHurried()) Log::Info("IS TURBO ON {}", IsTurboOn ? "True" : "False");
-    co_await SlotBehaviour::HoldReels();
+Routine FallsSlot::ReelSteps::HoldReels() {
+    if (slot.IsHurried()) Log::Info("IS TURBO ON {}", slot.IsTurboOn ? "True" : "False");
+    co_await ReelsOf::HoldReels();
 }
 
-Routine FallsSlot::StopReel(int reel) {
-    if (!StopSpinToggle) Log::Info("playing stop sound");
-    for (int row = 0; row < std::ssize(result.matrix); ++row)
-        if (const int id = result.matrix[row][reel]; id != keptCell) reels->At({row, reel}).SetSymbol(id);
-    co_await SlotBehaviour::StopReel(reel);
+Routine FallsSlot::ReelSteps::StopReel(int reel) {
+    if (!slot.StopSpinToggle) Log::Info("playing stop sound");
+    for (int row = 0; row < std::ssize(slot.result.matrix); ++row)
+        if (const int id = slot.result.matrix[row][reel]; id != keptCell) slot.reels->At({row, reel}).SetSymbol(id);
+    co_await ReelsOf::StopReel(reel);
 }
 
 Routine FallsSlot::Tail() {

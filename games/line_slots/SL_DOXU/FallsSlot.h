@@ -28,15 +28,29 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
+
+    struct Bets : BetsOf<FallsSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void ClearWins() override;
-    Routine StartReels() override;
-    void PlaceResult() override;
-    Routine HoldReels() override;
-    Routine StopReel(int reel) override;
+
+    struct Lines : LinesOf<FallsSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
+    struct ReelSteps : ReelsOf<FallsSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        void PlaceResult() override;
+        Routine HoldReels() override;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

@@ -41,14 +41,15 @@ void BonusController::Start() {
     Node& stage = *parts.wheelArea->Parent();
     startpos = parts.SlotReel->LocalPosition();
     wheelRest = parts.wheelArea->LocalPosition();
-    const auto dancer = [&](std::string name, Vec2 at, std::string sprite) -> Ref<Node> {
-        Node& node =
-            Picture(stage, std::move(name), {.at = at, .size = {420, 420}, .sprite = std::move(sprite)}).GetNode();
+    const auto dancer = [&](std::string name, Vec2 at, std::string_view rig) -> RigGraphic& {
+        Node& node = stage.AddChild(std::move(name), {.at = at, .size = {420, 420}});
         node.SetActive(false);
-        return node;
+        return node.Add<RigGraphic>(Assets::GetRig(rig));
     };
-    BlueLady = dancer("BlueLady", BlueLadyStartPos, "dancer/blue");
-    YellowLady = dancer("YellowLady", YellowLadyStartPos, "dancer/yellow");
+    BlueLadyAnim = dancer("BlueLady", BlueLadyStartPos, "dancer/blue");
+    YellowLadyAnim = dancer("YellowLady", YellowLadyStartPos, "dancer/yellow");
+    BlueLady = BlueLadyAnim->GetNode();
+    YellowLady = YellowLadyAnim->GetNode();
     Bonus_Object =
         Picture(stage, "BonusBanner", {.at = {0, 462}, .size = {620, 124}, .sprite = "bonus-banner"}).GetNode();
     Bonus_Object->SetActive(false);
@@ -113,7 +114,11 @@ Routine BonusController::StartBonus(int stopIndex) {
     BlueLady->SetActive(true);
     BlueLady->SetLocalPosition(BlueLadyStartPos);
     Tweens::MoveLocal(*BlueLady, BlueLadyEndPos, CharacterMoveDuration).SetEase(Ease::OutQuad);
-    After(this, 1, [this] { StartRoutine(MoveYellowLadyCycle()); });
+    BlueLadyAnim->Play("animation", true);
+    After(this, 1, [this] {
+        YellowLadyAnim->Play("animation", true);
+        StartRoutine(MoveYellowLadyCycle());
+    });
     co_await WaitRealtime(autoSpinAfter);
 
     // The spin: a turn a second until the target's segment, enabled after 2 s, meets the pointer.

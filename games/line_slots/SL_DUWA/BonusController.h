@@ -50,6 +50,8 @@ private:
     Ref<ImageAnimation> WheelBorder;
     Ref<Image> borderImage;
     Ref<Node> BlueLady, YellowLady, Bonus_Object;
+    /// The dancers' rigs, which loop their "animation" from the moment each comes in.
+    Ref<RigGraphic> BlueLadyAnim, YellowLadyAnim;
     Vec2 startpos, wheelRest;
     Tween idleWheelTween, wheelRoutine, slide, wheelSlide, wheelScale;
 };

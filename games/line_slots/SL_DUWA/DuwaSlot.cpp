@@ -11,47 +11,48 @@ DuwaSlot::DuwaSlot(const Cabinet& cabinet, SlotOptions options, DuwaParts parts)
                    .spinSoundEndsAtLastStop = true,
                    .featuresLightOnResult = true}),
       parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
 }
 
-void DuwaSlot::ReadFeatures(const Json& init) { features = ReadMessage<Features>(init["features"]); }
+void DuwaSlot::Bets::ReadFeatures(const Json& init) { slot.features = ReadMessage<Features>(init["features"]); }
 
-void DuwaSlot::ShowFirstTexts() {
-    parts.lines->SetLines(initialData.gameData.lines);
-    parts.bonusManager->PopulateWheel(features.wheelBonus);
+void DuwaSlot::Bets::ShowFirstTexts() {
+    slot.parts.lines->SetLines(slot.initialData.gameData.lines);
+    slot.parts.bonusManager->PopulateWheel(slot.features.wheelBonus);
 }
 
 // Each text is an amount at the bet, by the symbols' places in the server's list; the eighth is what any bars pay.
-void DuwaSlot::RefreshPays() {
+void DuwaSlot::Bets::RefreshPays() {
     struct Pay {
         int symbol;
         int count;
     };
     static constexpr std::array<Pay, 10> pays{
         {{6, 0}, {7, 0}, {1, 0}, {4, 0}, {3, 0}, {5, 0}, {2, 0}, {-1, 0}, {5, 1}, {5, 2}}};
-    const std::vector<Symbol>& symbols = initialData.symbols;
-    for (std::size_t text = 0; text < std::min(pays.size(), parts.SymbolsText.size()); ++text) {
+    const std::vector<Symbol>& symbols = slot.initialData.symbols;
+    for (std::size_t text = 0; text < std::min(pays.size(), slot.parts.SymbolsText.size()); ++text) {
         const auto [symbol, count] = pays[text];
         std::string shown = "-";
-        if (symbol < 0) shown = std::to_string(features.specialWins.anyBar.pay);
+        if (symbol < 0) shown = std::to_string(slot.features.specialWins.anyBar.pay);
         else if (symbol < std::ssize(symbols) && count < std::ssize(symbols[symbol].multiplier))
-            shown = FormatNumber(LineBet() * symbols[symbol].multiplier[count].AsDouble());
-        parts.SymbolsText[text]->SetText(shown);
+            shown = FormatNumber(slot.LineBet() * symbols[symbol].multiplier[count].AsDouble());
+        slot.parts.SymbolsText[text]->SetText(shown);
     }
     // The descriptions of the special symbols, by name.
-    ui->paytable->PopulateSymbolsPayout(symbols, LineBet());
+    slot.ui->paytable->PopulateSymbolsPayout(symbols, slot.LineBet());
 }
 
 // The wheel takes the init's multipliers as the game is set up, at each bet change and as its bonus starts; a later
 // init alone leaves it as it stands.
-void DuwaSlot::ChangeBet(bool IncDec) {
-    FeatureSlot::ChangeBet(IncDec);
-    parts.bonusManager->PopulateWheel(features.wheelBonus);
+void DuwaSlot::Bets::ChangeBet(bool IncDec) {
+    BetsOf::ChangeBet(IncDec);
+    slot.parts.bonusManager->PopulateWheel(slot.features.wheelBonus);
 }
 
-void DuwaSlot::MaxBet() {
-    FeatureSlot::MaxBet();
-    parts.bonusManager->PopulateWheel(features.wheelBonus);
+void DuwaSlot::Bets::MaxBet() {
+    BetsOf::MaxBet();
+    slot.parts.bonusManager->PopulateWheel(slot.features.wheelBonus);
 }
 
 SpinResult DuwaSlot::ReadResult(const Json& message) {
@@ -102,10 +103,10 @@ void DuwaSlot::Lines::CheckPayoutLineBackend() {
         for (const Cell cell : slot.parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
 }
 
-void DuwaSlot::ClearWins() {
-    parts.winCelebration->SkipAndReset();
-    FeatureSlot::ClearWins();
-    parts.lines->ResetLines();
+void DuwaSlot::Lines::ClearWins() {
+    slot.parts.winCelebration->SkipAndReset();
+    FeatureLinesOf::ClearWins();
+    slot.parts.lines->ResetLines();
 }
 
 // The wheel's prize is the round's win from here on.

@@ -27,22 +27,26 @@ public:
     enum SymbolId { bonusSymbol = 8 };
 
 private:
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
-    void ChangeBet(bool IncDec) override;
-    void MaxBet() override;
+    struct Bets : BetsOf<DuwaSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+        void ChangeBet(bool IncDec) override;
+        void MaxBet() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     void OnReelsStarting() override;
     void OnReelsRested() override;
 
-    struct Lines : LinesOf<DuwaSlot> {
-        using LinesOf::LinesOf;
+    struct Lines : FeatureLinesOf<DuwaSlot> {
+        using FeatureLinesOf::FeatureLinesOf;
         void CheckForFeaturesAnimation() override;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
-    void ClearWins() override;
     Routine PlayFeature() override;
     Routine PresentWin() override;
     void PlayRellsLoop(bool resting);

@@ -200,5 +200,14 @@ export default {
     },
     "coin-flip": art.sequence("fx/coin", "flip", { frames: 12 }),
   },
+  // The dancers of the wheel sway and bob to the bonus's music, a step every 0.8 s.
+  rigs: {
+    dancer: Object.fromEntries(
+      ["blue", "yellow"].map((name) => [
+        name,
+        art.actor(`dancer/${name}`, { size: 420, animations: { animation: ["walk", 0.8] } }),
+      ]),
+    ),
+  },
   sounds: { ...lineSlotSounds(), ...wheelSounds(), ...art.sounds("lose", "big-win", "bonus") },
 };

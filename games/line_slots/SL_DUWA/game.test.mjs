@@ -1,5 +1,6 @@
 import {
   checkNoticesLog,
+  checkTurnTimes,
   clipsOf,
   checkPageKept,
   heardNow,
@@ -558,10 +559,15 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
   assert.equal((await game.node("WinCelebration")).alpha, 1);
   await game.untilVisible("BigWinLabel", { within: 1 });
   near(game.time - shown, 0.8, 0.1);
+  // The coins come a dozen at a time, a batch every 0.35 s.
+  const coins = async () => (await game.nodes("WinCelebration/Coins/Coin")).length;
+  assert.equal(await coins(), 12);
   await game.step(0.26);
   assert.equal((await game.node("SkipCelebration")).color, "#00000066");
+  assert.equal(await coins(), 12);
   // Called in at 0.8 s, the dancer has come to her place 0.5 s later.
   await game.step(0.26);
+  assert.equal(await coins(), 24);
   const arrived = (await game.node("WinCelebration/Dancer")).position;
   await game.step(0.2);
   assert.deepEqual((await game.node("WinCelebration/Dancer")).position, arrived);
@@ -569,12 +575,15 @@ test("a five-times win fades in, dims to 0.4 and calls the dancer in from 40 % o
   await game.untilTappable("Spin", { within: 5 });
   near(game.time - shown, 4, 0.1);
   await game.untilHidden("WinCelebration", { within: 1 });
-  assert.equal((await game.nodes("WinCelebration/Coins/*")).length, 0);
+  assert.equal(await coins(), 0);
   await game.rest();
 });
 
 test("a malformed size from the platform is warned of 0.2 s later and changes nothing; an empty one drops the size still waiting, unwarned", async (t) =>
   checkMalformedSizes(await start(t), { empty: "dropped", wait: 0.2 }));
+
+test("a portrait size from the platform turns the game 0.2 s later, over 0.2 s, and back", async (t) =>
+  checkTurnTimes(await start(t), { wait: 0.2, seconds: 0.2 }));
 
 describe("the balance at the bet, a second init, the wheel's empty index and the celebration's taps", () => {
   test("a balance equal to the total bet spins; a thousandth under opens the low-balance popup and asks nothing", async (t) => {
@@ -838,4 +847,35 @@ test("the wheel idles a turn in 8 s, spins a turn a second from 7 s, and idles a
   near(await turnedIn(1), -45, 1);
   await game.rest();
   await game.checkBalance();
+});
+
+describe("the dancers of the wheel", () => {
+  test("each dancer dances its loop from the moment she comes in, the yellow one a second after the blue", async (t) => {
+    const game = await start(t);
+    const dancing = async (dancer) => (await game.node(dancer)).animation ?? "";
+    await spin(game, "wheel prize");
+    await game.untilVisible("BonusBanner", { within: 6, every: 0 });
+    const x = async (dancer) => (await game.node(dancer)).position.x;
+    assert.deepEqual([await dancing("BlueLady"), await dancing("YellowLady")], ["animation", ""]);
+    near(await game.timeUntil(async () => (await dancing("YellowLady")) === "animation"), 1, 0.05);
+    // The blue one takes 2 s to her place; the yellow one comes in over 2 s, holds 3 s and leaves over 2 s.
+    await game.step(0.95);
+    const blueAt = await x("BlueLady");
+    await game.step(0.1);
+    assert.ok(blueAt < (await x("BlueLady")), "the blue dancer stood before her 2 s were up");
+    const yellowIn = await x("YellowLady");
+    await game.step(4.9);
+    assert.deepEqual([await dancing("BlueLady"), await dancing("YellowLady")], ["animation", "animation"]);
+    const yellowOut = await x("YellowLady");
+    assert.ok(yellowOut > yellowIn, "the yellow dancer left before her 5 s in and holding");
+    await game.step(0.9);
+    const leaving = await x("YellowLady");
+    await game.step(0.2);
+    assert.ok(leaving < (await x("YellowLady")), "the yellow dancer was out before her 7 s were up");
+    const out = await x("YellowLady");
+    await game.step(0.2);
+    assert.equal(await x("YellowLady"), out);
+    await game.rest();
+    await game.checkBalance();
+  });
 });

@@ -10,6 +10,8 @@ const auto info = Reflect<AlmanacSlot, SlotBehaviour>("Platform.Games.SL_FAXU", 
 
 AlmanacSlot::AlmanacSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, Label& betText)
     : SlotBehaviour(cabinet, std::move(options)), offerButton(offer), Bet_text(betText) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -49,9 +51,9 @@ void AlmanacSlot::StartBonus() {
     }));
 }
 
-void AlmanacSlot::RefreshPays() {
-    SlotBehaviour::RefreshPays();
-    Bet_text->SetText(controls.TotalBet_text->GetText());
+void AlmanacSlot::Bets::RefreshPays() {
+    BetsOf::RefreshPays();
+    slot.Bet_text->SetText(slot.controls.TotalBet_text->GetText());
 }
 
 SpinResult AlmanacSlot::ReadResult(const Json& message) {
@@ -68,21 +70,21 @@ SpinResult AlmanacSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void AlmanacSlot::PlaceResult() {
-    SlotBehaviour::PlaceResult();
+void AlmanacSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
     // The reels after the one that shows the second almanac, counted reel by reel, wait before they stop.
-    std::vector<Cell> almanacs = reels->CellsOf(almanac);
+    std::vector<Cell> almanacs = slot.reels->CellsOf(almanac);
     std::ranges::sort(almanacs, {}, &Cell::reel);
-    anticipationReel = almanacs.size() >= 2 ? almanacs[1].reel + 1 : -1;
+    slot.anticipationReel = almanacs.size() >= 2 ? almanacs[1].reel + 1 : -1;
 }
 
-Routine AlmanacSlot::StopReel(int reel) {
-    if (anticipationReel >= 0 && reel >= anticipationReel) {
-        threeBythree->Show(reel);
+Routine AlmanacSlot::ReelSteps::StopReel(int reel) {
+    if (slot.anticipationReel >= 0 && reel >= slot.anticipationReel) {
+        slot.threeBythree->Show(reel);
         co_await Wait(2);
-        threeBythree->HideAll();
+        slot.threeBythree->HideAll();
     }
-    co_await SlotBehaviour::StopReel(reel);
+    co_await ReelsOf::StopReel(reel);
 }
 
 Routine AlmanacSlot::Tail() {

@@ -34,12 +34,22 @@ public:
 
 private:
     void Awake() override;
-    void RefreshPays() override;
-    /// The line bet reads the ten lines, whatever the bet.
-    std::string ShownLineBet() const override { return "10"; }
+
+    struct Bets : BetsOf<AlmanacSlot> {
+        using BetsOf::BetsOf;
+        void RefreshPays() override;
+        /// The line bet reads the ten lines, whatever the bet.
+        std::string ShownLineBet() const override { return "10"; }
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
-    Routine StopReel(int reel) override;
+
+    struct ReelSteps : ReelsOf<AlmanacSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
 
     /// The book opens on each award, once the round that won it has ended.

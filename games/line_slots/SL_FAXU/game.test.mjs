@@ -764,3 +764,37 @@ test("a switch pressed while the game is silenced out of focus is heard at once,
   assert.ok((await music()) > 0);
   assert.ok((await heardSpinLoop(game)) > 0);
 });
+
+test("the book's symbol fills its reels from three of them up to 4, from two up to 8, and from one above", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins expanding a low symbol");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  for (const [symbol, shownOn, fills] of [
+    [4, [0, 3], false],
+    [5, [0, 3], true],
+    [8, [4], false],
+    [10, [4], true],
+  ]) {
+    const grid = [0, 1, 2].map((row) =>
+      [0, 1, 2, 3, 4].map((reel) => (row === 1 && shownOn.includes(reel) ? symbol : 3)),
+    );
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        answer.matrix = grid.map((row) => row.map(String));
+        Object.assign(answer.payload, { winAmount: 0, lineWins: [] });
+        answer.features.freeSpin.expandingSymbolId = String(symbol);
+      },
+      times: 1,
+    });
+    const asked = game.server.requests.length;
+    await game.until(() => game.server.requests.length > asked, { within: 20 });
+    const heard = game.sounds.length;
+    // Each filled cell sweeps in with its own whoosh, before the next free spin asks.
+    await game.until(() => game.server.requests.length > asked + 1 || !game.server.session.state.freeSpins, {
+      within: 30,
+    });
+    const sweeps = game.sounds.slice(heard).filter(({ clip }) => clip === "whoosh").length;
+    assert.equal(sweeps, fills ? 3 * shownOn.length : 0, `${symbol} on ${shownOn}`);
+  }
+  await game.rest({ within: 300 });
+});

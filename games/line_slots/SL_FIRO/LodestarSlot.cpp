@@ -6,6 +6,7 @@ namespace Platform::Games::SL_FIRO {
 
 LodestarSlot::LodestarSlot(const Cabinet& cabinet, SlotOptions options, LodestarControls extra, PayLines& payLines)
     : SlotBehaviour(cabinet, std::move(options)), extra(std::move(extra)), payLines(payLines) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
@@ -35,29 +36,29 @@ void LodestarSlot::Update() {
     controls.AutoSpin_Button->SetInteractable(free && SpinCounter > 0);
 }
 
-void LodestarSlot::ShowFirstTexts() {
-    payLines->SetLines(initialData.gameData.lines);
-    controls.TotalWin_text->SetText("0");
+void LodestarSlot::Bets::ShowFirstTexts() {
+    slot.payLines->SetLines(slot.initialData.gameData.lines);
+    slot.controls.TotalWin_text->SetText("0");
 }
 
-void LodestarSlot::TakeLaterInit() {
-    if (!session->IsInitialized()) stakesServerLines = false;
-    SlotBehaviour::TakeLaterInit();
+void LodestarSlot::Bets::TakeLaterInit() {
+    if (!slot.session->IsInitialized()) slot.stakesServerLines = false;
+    BetsOf::TakeLaterInit();
 }
 
-void LodestarSlot::ChangeBet(bool IncDec) {
-    stakesServerLines = false;
-    SlotBehaviour::ChangeBet(IncDec);
+void LodestarSlot::Bets::ChangeBet(bool IncDec) {
+    slot.stakesServerLines = false;
+    BetsOf::ChangeBet(IncDec);
 }
 
-void LodestarSlot::MaxBet() {
-    stakesServerLines = true;
-    SlotBehaviour::MaxBet();
+void LodestarSlot::Bets::MaxBet() {
+    slot.stakesServerLines = true;
+    BetsOf::MaxBet();
 }
 
-double LodestarSlot::TotalBet() const {
-    if (!stakesServerLines) return SlotBehaviour::TotalBet();
-    return LineBet() * double(initialData.gameData.lines.size());
+double LodestarSlot::Bets::TotalBet() const {
+    if (!slot.stakesServerLines) return BetsOf::TotalBet();
+    return slot.LineBet() * double(slot.initialData.gameData.lines.size());
 }
 
 SpinResult LodestarSlot::ReadResult(const Json& message) {
@@ -70,8 +71,8 @@ SpinResult LodestarSlot::ReadResult(const Json& message) {
 }
 
 void LodestarSlot::ChangeBetCycle() {
-    ChangeBet(true);
-    CompareBalance();
+    bets->ChangeBet(true);
+    bets->CompareBalance();
 }
 
 void LodestarSlot::ChangeSpinAmount(bool up) {
@@ -103,10 +104,10 @@ Routine LodestarSlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
-void LodestarSlot::ClearWins() {
-    WinAnimRoutine.Stop();
-    SlotBehaviour::ClearWins();
-    payLines->ResetAllPayLines();
+void LodestarSlot::Lines::ClearWins() {
+    slot.WinAnimRoutine.Stop();
+    LinesOf::ClearWins();
+    slot.payLines->ResetAllPayLines();
 }
 
 // The lines take turns behind whatever holds the round; the balance is the server's before the strongboxes open.

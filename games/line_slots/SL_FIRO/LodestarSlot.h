@@ -25,18 +25,22 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void ShowFirstTexts() override;
-    /// Every spin clicks as it starts, an automatic one too, before the spin's own sound.
-    /// The first init of a new hand-off sets the game up again (`SlotOptions::handOffSetsUpAgain`), its stake back on
-    /// the first bet's lines.
-    void TakeLaterInit() override;
-    void ChangeBet(bool IncDec) override;
-    /// Max bet stakes every line of the server's, where the other bet buttons stake 20, until the next bet change.
-    void MaxBet() override;
-    double TotalBet() const override;
+
+    struct Bets : BetsOf<LodestarSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+        /// Every spin clicks as it starts, an automatic one too, before the spin's own sound.
+        /// The first init of a new hand-off sets the game up again (`SlotOptions::handOffSetsUpAgain`), its stake back
+        /// on the first bet's lines.
+        void TakeLaterInit() override;
+        void ChangeBet(bool IncDec) override;
+        /// Max bet stakes every line of the server's, where the other bet buttons stake 20, until the next bet change.
+        void MaxBet() override;
+        double TotalBet() const override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
-    void ClearWins() override;
     Routine Tail() override;
     Routine PlayBonus() override;
     float PauseAfterRound(bool failed) const override;
@@ -44,6 +48,7 @@ private:
     struct Lines : LinesOf<LodestarSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
     /// One step up, wrapping to the first bet, then the low-balance check.

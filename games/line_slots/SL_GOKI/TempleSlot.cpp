@@ -7,6 +7,9 @@ namespace Platform::Games::SL_GOKI {
 
 TempleSlot::TempleSlot(const Cabinet& cabinet, SlotOptions options, TempleParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -25,11 +28,11 @@ void TempleSlot::Awake() {
     controls.SlotStart_Button->onClick.Add(this, [this] { SkipSymbolsEmitedAniamiton(); });
     parts.LineBetMinus_Button->onClick.Add(this, [this] {
         CanCloseMenu();
-        ChangeBet(false);
+        bets->ChangeBet(false);
     });
     parts.LineBetPlus_Button->onClick.Add(this, [this] {
         CanCloseMenu();
-        ChangeBet(true);
+        bets->ChangeBet(true);
     });
     // A popup pulls the menu in, but for the link's reconnection and a sign-in elsewhere, which leave it as it is.
     ui->onOpened.Add(this, [this](const Ref<Node>& popup) {
@@ -44,10 +47,10 @@ void TempleSlot::CanCloseMenu() const {
     if (parts.menu && parts.menu->IsOpen()) parts.menu->CloseMenu();
 }
 
-void TempleSlot::ReadFeatures(const Json& init) {
-    initFeatures = Required<InitFeatures>(init, "features");
-    Expect(initFeatures.freespinOptions.size() == optionCount, "six free-spin options");
-    Expect(initFeatures.jackpotMultipliers.size() == 3, "three jackpot multipliers");
+void TempleSlot::Bets::ReadFeatures(const Json& init) {
+    slot.initFeatures = Required<InitFeatures>(init, "features");
+    Expect(slot.initFeatures.freespinOptions.size() == optionCount, "six free-spin options");
+    Expect(slot.initFeatures.jackpotMultipliers.size() == 3, "three jackpot multipliers");
 }
 
 // The twenty lines that the numbers beside the reels show while pointed at; the server pays on them but never sends
@@ -58,30 +61,30 @@ const std::vector<PayLine> templeLines = {{1, 1, 1, 1, 1}, {0, 0, 0, 0, 0}, {2, 
                                           {1, 2, 1, 2, 1}, {1, 2, 2, 2, 1}, {2, 1, 1, 1, 2}, {2, 1, 2, 1, 2},
                                           {2, 2, 1, 2, 2}, {0, 0, 0, 1, 2}, {0, 0, 1, 1, 2}, {0, 0, 1, 2, 1}};
 
-void TempleSlot::ShowFirstTexts() {
-    PayCalculator->SetLines(templeLines);
-    const std::vector<int>& prizes = initFeatures.jackpotMultipliers;
-    parts.Minor_JackPot_Text->SetText(fmt::format("{} x", prizes[0]));
-    parts.Major_JackPot_Text->SetText(fmt::format("{} x", prizes[1]));
-    parts.Grand_JackPot_Text->SetText(fmt::format("{} x", prizes[2]));
-    bonus->SetWildFreeSpinData(initFeatures.freespinOptions);
+void TempleSlot::Bets::ShowFirstTexts() {
+    slot.PayCalculator->SetLines(templeLines);
+    const std::vector<int>& prizes = slot.initFeatures.jackpotMultipliers;
+    slot.parts.Minor_JackPot_Text->SetText(fmt::format("{} x", prizes[0]));
+    slot.parts.Major_JackPot_Text->SetText(fmt::format("{} x", prizes[1]));
+    slot.parts.Grand_JackPot_Text->SetText(fmt::format("{} x", prizes[2]));
+    slot.bonus->SetWildFreeSpinData(slot.initFeatures.freespinOptions);
 }
 
 // Every init fills the paytable, the options' and the prizes' texts with it.
-void TempleSlot::RefreshPays() {
-    SlotBehaviour::RefreshPays();
-    for (std::size_t index = 0; index < parts.WildMultiplierTexts.size(); ++index) {
-        const FreespinOption& option = initFeatures.freespinOptions.at(index);
+void TempleSlot::Bets::RefreshPays() {
+    BetsOf::RefreshPays();
+    for (std::size_t index = 0; index < slot.parts.WildMultiplierTexts.size(); ++index) {
+        const FreespinOption& option = slot.initFeatures.freespinOptions.at(index);
         std::string multipliers;
         for (const int value : option.multiplier)
             multipliers += (multipliers.empty() ? "" : "x, ") + std::to_string(value);
-        parts.WildMultiplierTexts[index]->SetText(
+        slot.parts.WildMultiplierTexts[index]->SetText(
             fmt::format("{} Free Spins \n{}x Multiplier", option.count, multipliers));
     }
-    const std::vector<int>& prizes = initFeatures.jackpotMultipliers;
-    parts.MinorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[0]));
-    parts.MajorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[1]));
-    parts.GrandWin_Text->SetText(fmt::format("{} x Total Bet ", prizes[2]));
+    const std::vector<int>& prizes = slot.initFeatures.jackpotMultipliers;
+    slot.parts.MinorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[0]));
+    slot.parts.MajorWin_Text->SetText(fmt::format("{} x Total Bet", prizes[1]));
+    slot.parts.GrandWin_Text->SetText(fmt::format("{} x Total Bet ", prizes[2]));
 }
 
 SpinResult TempleSlot::ReadResult(const Json& message) {
@@ -97,10 +100,10 @@ SpinResult TempleSlot::ReadResult(const Json& message) {
 
 // In a run the wild wears the colour of the option picked. A landed dragon stands out of its cell, 335 where every
 // other symbol is 250, until the next spin.
-void TempleSlot::PlaceResult() {
-    SlotBehaviour::PlaceResult();
-    if (IsFreeSpin()) ShowOptionWild();
-    for (const Cell cell : reels->CellsOf(wild)) SizeSymbol(cell, wildScale);
+void TempleSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    if (slot.IsFreeSpin()) slot.ShowOptionWild();
+    for (const Cell cell : slot.reels->CellsOf(wild)) slot.SizeSymbol(cell, wildScale);
 }
 
 void TempleSlot::ResetSymbolsSize() {
@@ -124,41 +127,41 @@ void TempleSlot::ShowOptionWild() {
 }
 
 // A golden reel lights as it stops; from the third on each holds longer than the last, unless the stop was pressed.
-Routine TempleSlot::StopReel(int reel) {
-    const std::vector<int>& golden = features_.goldenReels;
-    if (!StopSpinToggle && std::ranges::find(golden, reel) != golden.end()) {
-        if (ReelIndexNumber > 1) {
-            co_await WaitUntil([this] { return StopSpinToggle; }, boostDuration);
-            boostDuration = 2 * boostDuration + boostFactor;
+Routine TempleSlot::ReelSteps::StopReel(int reel) {
+    const std::vector<int>& golden = slot.features_.goldenReels;
+    if (!slot.StopSpinToggle && std::ranges::find(golden, reel) != golden.end()) {
+        if (slot.ReelIndexNumber > 1) {
+            co_await WaitUntil([this] { return slot.StopSpinToggle; }, slot.boostDuration);
+            slot.boostDuration = 2 * slot.boostDuration + boostFactor;
         }
-        if (!StopSpinToggle) parts.Reels.at(reel)->SetActive(true);
-        ++ReelIndexNumber;
+        if (!slot.StopSpinToggle) slot.parts.Reels.at(reel)->SetActive(true);
+        ++slot.ReelIndexNumber;
     }
-    if (!StopSpinToggle) co_await reels->PassEnd(reel);
-    const Tween landing = reels->StopReel(reel);
-    audio->PlayWLAudio("spinStop");
-    if (!IsTurboOn && !StopSpinToggle) co_await landing;
+    if (!slot.StopSpinToggle) co_await slot.reels->PassEnd(reel);
+    const Tween landing = slot.reels->StopReel(reel);
+    slot.audio->PlayWLAudio("spinStop");
+    if (!slot.IsTurboOn && !slot.StopSpinToggle) co_await landing;
 }
 
 // The combinations shown go on while the reels start, as an automatic or free spin starts them.
-Routine TempleSlot::StartReels() {
-    co_await SlotBehaviour::StartReels();
-    BOXCORoutine.Stop();
-    parts.SymbolsToEmitAnimPanel->SetActive(false);
-    reels->StopAnimations();
+Routine TempleSlot::ReelSteps::StartReels() {
+    co_await ReelsOf::StartReels();
+    slot.BOXCORoutine.Stop();
+    slot.parts.SymbolsToEmitAnimPanel->SetActive(false);
+    slot.reels->StopAnimations();
 }
 
-void TempleSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    ResetSymbolsSize();
-    reels->StopAnimations();
-    for (const Ref<Node>& glow : parts.Reels) glow->SetActive(false);
-    winCount.Kill(true);
-    balanceCount.Kill(true);
-    ReelIndexNumber = 0;
-    boostDuration = firstBoost;
-    features_ = {};
-    combinations.clear();
+void TempleSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.ResetSymbolsSize();
+    slot.reels->StopAnimations();
+    for (const Ref<Node>& glow : slot.parts.Reels) glow->SetActive(false);
+    slot.winCount.Kill(true);
+    slot.balanceCount.Kill(true);
+    slot.ReelIndexNumber = 0;
+    slot.boostDuration = firstBoost;
+    slot.features_ = {};
+    slot.combinations.clear();
 }
 
 // Big, huge and mega from 5, 10 and 15 bets, and the jackpot's picture from 20.

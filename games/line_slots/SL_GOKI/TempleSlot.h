@@ -44,14 +44,28 @@ public:
 private:
     void Awake() override;
     void CanCloseMenu() const;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
+
+    struct Bets : BetsOf<TempleSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
-    Routine StartReels() override;
-    Routine StopReel(int reel) override;
-    void ClearWins() override;
+
+    struct ReelSteps : ReelsOf<TempleSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+        Routine StartReels() override;
+        Routine StopReel(int reel) override;
+    };
+
+    struct Lines : LinesOf<TempleSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     Routine Tail() override;
 
     struct Awards : AwardsOf<TempleSlot> {

@@ -8,9 +8,9 @@ void GambleSlot::Awake() {
 }
 
 // Feature symbols are alive as they land.
-void GambleSlot::PlaceResult() {
-    WheelSlot::PlaceResult();
-    winLines->CheckForFeaturesAnimation();
+void GambleSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    slot.winLines->CheckForFeaturesAnimation();
 }
 
 Routine GambleSlot::PlayBonus() {

@@ -11,11 +11,19 @@ using namespace Kit::LineSlot;
 /// answer: it is shown whenever it comes.
 class GambleSlot : public WheelSlot {
 public:
-    using WheelSlot::WheelSlot;
+    GambleSlot(const Cabinet& cabinet, SlotOptions options, const BonusWheelOptions& wheelOptions)
+        : WheelSlot(cabinet, std::move(options), wheelOptions) {
+        reelSteps = std::make_unique<ReelSteps>(*this);
+    }
 
 private:
     void Awake() override;
-    void PlaceResult() override;
+
+    struct ReelSteps : ReelsOf<GambleSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+    };
+
     /// The wheel's prizes are written at the bet as the bonus starts, whatever max bet has left on them.
     Routine PlayBonus() override;
     Routine Tail() override;

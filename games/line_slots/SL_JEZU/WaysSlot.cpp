@@ -23,6 +23,9 @@ Color BrightColour() {
 WaysSlot::WaysSlot(const Cabinet& cabinet, SlotOptions options, JetsetControls jetset, AudioController& audio,
                    Awards& awards)
     : SlotBehaviour(cabinet, std::move(options)), jetset(std::move(jetset)), audioController(audio), uiManager(awards) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -66,12 +69,12 @@ void WaysSlot::Awake() {
 
 // "5  2.50x", then the pays for four and three on lines of their own; pays of 0 are left out. A symbol without pays
 // takes no text: the next one's pays go there, and a text left over keeps what it shows.
-void WaysSlot::RefreshPays() {
+void WaysSlot::Bets::RefreshPays() {
     static constexpr std::array<std::string_view, 3> heads{"<color=white>5</color>  ", "\n<color=white>4</color>  ",
                                                            "\n<color=white>3</color>  "};
-    auto text = jetset.SymbolsText.begin();
-    for (const Symbol& symbol : initialData.symbols) {
-        if (text == jetset.SymbolsText.end()) break;
+    auto text = slot.jetset.SymbolsText.begin();
+    for (const Symbol& symbol : slot.initialData.symbols) {
+        if (text == slot.jetset.SymbolsText.end()) break;
         if (symbol.multiplier.empty()) continue;
         (*text)->SetMarkup(true);
         (*text++)->SetText(PayText(symbol.multiplier, heads, "f2"));
@@ -115,17 +118,17 @@ bool WaysSlot::IsFiveOfAKind(const std::vector<WaysWin>& combinations, const Sym
     return five;
 }
 
-void WaysSlot::ClearWins() {
-    PlayStopAnimation(false);
-    SlotBehaviour::ClearWins();
+void WaysSlot::Lines::ClearWins() {
+    slot.PlayStopAnimation(false);
+    LinesOf::ClearWins();
 }
 
-Routine WaysSlot::StartReels() {
-    m_GambleController->ResetToDefault();
-    FlickerText(IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
-    SetMainSlotMask(true);
-    co_await SlotBehaviour::StartReels();
-    ResetRectTransform();
+Routine WaysSlot::ReelSteps::StartReels() {
+    slot.m_GambleController->ResetToDefault();
+    slot.FlickerText(slot.IsFreeSpin() ? "Free spins in progress !!!" : "Good luck !!!", "");
+    slot.SetMainSlotMask(true);
+    co_await ReelsOf::StartReels();
+    slot.ResetRectTransform();
 }
 
 void WaysSlot::SetMainSlotMask(bool on) {
@@ -133,19 +136,19 @@ void WaysSlot::SetMainSlotMask(bool on) {
     for (int reel = 0; reel < reels->Options().reels; ++reel) reels->ShowFillers(reel, on);
 }
 
-void WaysSlot::PlaceResult() {
-    SlotBehaviour::PlaceResult();
-    m_SlotData.clear();
-    for (int row = 0; row < reels->Options().rows; ++row)
-        for (int reel = 0; reel < reels->Options().reels; ++reel)
-            m_SlotData.push_back({.result_val = result.matrix.at(row).at(reel), .i_val = reel, .j_val = row});
-    m_Is_5_Of_A_Kind = IsFiveOfAKind(winningCombinations, result.matrix);
+void WaysSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    slot.m_SlotData.clear();
+    for (int row = 0; row < slot.reels->Options().rows; ++row)
+        for (int reel = 0; reel < slot.reels->Options().reels; ++reel)
+            slot.m_SlotData.push_back({.result_val = slot.result.matrix.at(row).at(reel), .i_val = reel, .j_val = row});
+    slot.m_Is_5_Of_A_Kind = IsFiveOfAKind(slot.winningCombinations, slot.result.matrix);
 }
 
-Routine WaysSlot::StopReel(int reel) {
-    for (const SlotData& landed : m_SlotData)
-        if (landed.i_val == reel) ChangeRectOf(landed);
-    co_await SlotBehaviour::StopReel(reel);
+Routine WaysSlot::ReelSteps::StopReel(int reel) {
+    for (const SlotData& landed : slot.m_SlotData)
+        if (landed.i_val == reel) slot.ChangeRectOf(landed);
+    co_await ReelsOf::StopReel(reel);
 }
 
 Vec2 WaysSlot::GrowthOf(int id) {

@@ -51,14 +51,27 @@ public:
 
 private:
     void Awake() override;
-    void RefreshPays() override;
-    void ClearWins() override;
-    Routine StartReels() override;
+
+    struct Bets : BetsOf<WaysSlot> {
+        using BetsOf::BetsOf;
+        void RefreshPays() override;
+    };
+
+    struct Lines : LinesOf<WaysSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
+    struct ReelSteps : ReelsOf<WaysSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        void PlaceResult() override;
+        Routine StopReel(int reel) override;
+    };
+
     Json SpinRequest() const override;
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
-    void PlaceResult() override;
-    Routine StopReel(int reel) override;
 
     /// Symbols 0-4, 11 and 12 grow as they land, over the edge of their cell; the others keep their size.
     void ChangeRectOf(const SlotData& landed);

@@ -4,6 +4,7 @@ namespace Platform::Games::SL_JOVU {
 
 GiftSlot::GiftSlot(const Cabinet& cabinet, SlotOptions options, Button& offer)
     : SlotBehaviour(cabinet, std::move(options)), offer(offer) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
 }
 
@@ -83,17 +84,17 @@ PickBonus& GiftSlot::BuildGifts() {
 }
 
 // The first bet and total show three decimals until the bet changes, and the win "0.00" until the first spin.
-void GiftSlot::ShowFirstTexts() {
-    controls.LineBet_text->SetText(FormatNumber(LineBet(), "F3"));
-    controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
-    controls.TotalWin_text->SetText("0.00");
+void GiftSlot::Bets::ShowFirstTexts() {
+    slot.controls.LineBet_text->SetText(FormatNumber(slot.LineBet(), "F3"));
+    slot.controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
+    slot.controls.TotalWin_text->SetText("0.00");
 }
 
 // Also for a spin that the balance refuses.
-void GiftSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    ShowWin(0);
-    if (gamble) gamble->Withdraw();
+void GiftSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.ShowWin(0);
+    if (slot.gamble) slot.gamble->Withdraw();
 }
 
 SpinResult GiftSlot::ReadResult(const Json& message) {

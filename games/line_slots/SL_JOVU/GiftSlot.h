@@ -20,13 +20,18 @@ public:
 
 private:
     void Awake() override;
-    void ShowFirstTexts() override;
-    void ClearWins() override;
+
+    struct Bets : BetsOf<GiftSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
 
     struct Lines : LinesOf<GiftSlot> {
         using LinesOf::LinesOf;
         void CheckForFeaturesAnimation() override;
+        void ClearWins() override;
     };
 
     Routine Tail() override;

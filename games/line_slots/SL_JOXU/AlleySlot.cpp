@@ -18,20 +18,22 @@ AlleySlot::AlleySlot(const Cabinet& cabinet, SlotOptions options, ReelSets sets,
                      LineSteppers lineBet)
     : SlotBehaviour(cabinet, std::move(options)), sets(std::move(sets)), lineBet(std::move(lineBet)), uiManager(ui),
       _bonusManager(bonus) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
 }
 
 void AlleySlot::Awake() {
     SlotBehaviour::Awake();
-    lineBet.minus->onClick.Add(this, [this] { SlotBehaviour::ChangeBet(false); });
-    lineBet.plus->onClick.Add(this, [this] { SlotBehaviour::ChangeBet(true); });
+    lineBet.minus->onClick.Add(this, [this] { bets->SlotBets::ChangeBet(false); });
+    lineBet.plus->onClick.Add(this, [this] { bets->SlotBets::ChangeBet(true); });
 }
 
 // The vault's reels draw the same lines.
-void AlleySlot::ShowFirstTexts() { sets.vaultLines->SetLines(initialData.gameData.lines); }
+void AlleySlot::Bets::ShowFirstTexts() { slot.sets.vaultLines->SetLines(slot.initialData.gameData.lines); }
 
 void AlleySlot::ToggleTotalBet(bool IncDec) {
-    SlotBehaviour::ChangeBet(IncDec);
+    bets->SlotBets::ChangeBet(IncDec);
     controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F2"));
 }
 
@@ -77,25 +79,25 @@ Routine AlleySlot::Round() {
 
 // The rows that the server sent; in free spins the alley's reels take them too, under the vault's. Both sets, and the
 // bins over them, show that many rows from now on.
-void AlleySlot::PlaceResult() {
+void AlleySlot::ReelSteps::PlaceResult() {
     const auto place = [this](Reels& set) {
-        for (int row = 0; row < int(result.matrix.size()); ++row)
-            for (int reel = 0; reel < int(result.matrix[row].size()); ++reel)
-                set.At({row, reel}).SetSymbol(result.matrix[row][reel]);
+        for (int row = 0; row < int(slot.result.matrix.size()); ++row)
+            for (int reel = 0; reel < int(slot.result.matrix[row].size()); ++reel)
+                set.At({row, reel}).SetSymbol(slot.result.matrix[row][reel]);
     };
-    place(*reels);
-    if (IsFreeSpin()) place(*sets.base);
-    const int rows = int(result.matrix.size());
-    for (const RowWindow& window : sets.windows) window.ShowRows(rows);
-    _bonusManager->ShowRows(rows);
+    place(*slot.reels);
+    if (slot.IsFreeSpin()) place(*slot.sets.base);
+    const int rows = int(slot.result.matrix.size());
+    for (const RowWindow& window : slot.sets.windows) window.ShowRows(rows);
+    slot._bonusManager->ShowRows(rows);
 }
 
-void AlleySlot::ClearWins() {
-    WinningsAnim(false);
-    sets.base->StopAnimations();
-    sets.vault->StopAnimations();
-    sets.baseLines->ResetLines();
-    sets.vaultLines->ResetLines();
+void AlleySlot::Lines::ClearWins() {
+    slot.WinningsAnim(false);
+    slot.sets.base->StopAnimations();
+    slot.sets.vault->StopAnimations();
+    slot.sets.baseLines->ResetLines();
+    slot.sets.vaultLines->ResetLines();
 }
 
 float AlleySlot::PauseAfterRound(bool failed) const {
@@ -165,7 +167,7 @@ Routine AlleySlot::AwardVaultSpins() {
     if (runs->ResumesAutoSpin()) controls.AutoSpin_Button->GetNode().SetActive(false);
     shuffleInitialMatrixKTR();
     audio->SwitchBGSound(true);
-    ClearWins();
+    winLines->ClearWins();
     co_await uiManager->FreeSpinProcessStart(FreeSpinCounter, TotalBet());
     co_await Wait(afterAward);
     Log::Info("spin chances {}", FreeSpinCounter);

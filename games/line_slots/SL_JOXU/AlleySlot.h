@@ -27,25 +27,35 @@ public:
 
 private:
     void Awake() override;
-    /// The total bet's buttons, which the template wires here, write it with two decimals and refill the paytable;
-    /// the line bet's own buttons take the template's `ChangeBet`, whose total bet reads as a plain number.
-    void ChangeBet(bool IncDec) override { ToggleTotalBet(IncDec); }
+
+    struct Bets : BetsOf<AlleySlot> {
+        using BetsOf::BetsOf;
+        /// The total bet's buttons, which the template wires here, write it with two decimals and refill the paytable;
+        /// the line bet's own buttons take the template's `ChangeBet`, whose total bet reads as a plain number.
+        void ChangeBet(bool IncDec) override { slot.ToggleTotalBet(IncDec); }
+        void ShowFirstTexts() override;
+    };
+
     void ToggleTotalBet(bool IncDec);
-    void ShowFirstTexts() override;
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
-    void PlaceResult() override;
-    /// After the stop button (or turbo's), every reel left lands in the same frame, not one a frame.
-    Routine WaitForNextStop(Tween landing) override {
-        if (!StopSpinToggle) co_await SlotBehaviour::WaitForNextStop(landing);
-    }
-    void ClearWins() override;
+
+    struct ReelSteps : ReelsOf<AlleySlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+        /// After the stop button (or turbo's), every reel left lands in the same frame, not one a frame.
+        Routine WaitForNextStop(Tween landing) override {
+            if (!slot.StopSpinToggle) co_await ReelsOf::WaitForNextStop(landing);
+        }
+    };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 
     struct Lines : LinesOf<AlleySlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
     /// The bins of the result's trash symbols; ends when their popup has gone.

@@ -28,29 +28,31 @@ PrairieSlot::PrairieSlot(const Cabinet& cabinet, Node& boost, Button& skip)
     : SlotBehaviour(cabinet, Rules()), overlay(game->Add<WinOverlay>(*reels)),
       wheel(features->Add<ShuffledWheel>(cabinet)), pages(game->Add<PaytablePages>(*ui->paytable)), boost_obj(boost),
       AnimSkip_Button(skip.GetNode()) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
     boost_obj->SetActive(false);
     AnimSkip_Button->SetActive(false);
     skip.onClick.Add(this, [this] { AnimSkip_Button->SetActive(false); });
 }
 
-void PrairieSlot::ReadFeatures(const Json& init) {
+void PrairieSlot::Bets::ReadFeatures(const Json& init) {
     const Json& bonus = init["features"]["bonus"];
-    bonusdata = {Required<WheelFeature>(bonus, "smallWheelFeature"),
-                 Required<WheelFeature>(bonus, "mediumWheelFeature"),
-                 Required<WheelFeature>(bonus, "largeWheelFeature")};
+    slot.bonusdata = {Required<WheelFeature>(bonus, "smallWheelFeature"),
+                      Required<WheelFeature>(bonus, "mediumWheelFeature"),
+                      Required<WheelFeature>(bonus, "largeWheelFeature")};
 }
 
-void PrairieSlot::RefreshPays() {
-    SlotBehaviour::RefreshPays();
-    pages->PopulateDescriptions(initialData.symbols);
+void PrairieSlot::Bets::RefreshPays() {
+    BetsOf::RefreshPays();
+    slot.pages->PopulateDescriptions(slot.initialData.symbols);
 }
 
-void PrairieSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    BoxAnimRoutine.Stop();
-    overlay->HideCells();
-    AnimSkip_Button->SetActive(false);
+void PrairieSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.BoxAnimRoutine.Stop();
+    slot.overlay->HideCells();
+    slot.AnimSkip_Button->SetActive(false);
 }
 
 SpinResult PrairieSlot::ReadResult(const Json& message) {
@@ -61,13 +63,13 @@ SpinResult PrairieSlot::ReadResult(const Json& message) {
     return read;
 }
 
-Routine PrairieSlot::StopReel(int reel) {
-    const bool isStop = StopSpinToggle;
-    if (!isStop && reel > 0 && Random::Range(0, 30) < 3) co_await boostAnimFunc(reel);
-    const Tween landing = reels->StopReel(reel);
-    if (!isStop || reel + 1 == reels->Options().reels)
-        landing.SetOwner(this).OnComplete([this] { audio->PlayWLAudio("spinStop"); });
-    co_await Wait(isStop ? 0 : options.stopGap);
+Routine PrairieSlot::ReelSteps::StopReel(int reel) {
+    const bool isStop = slot.StopSpinToggle;
+    if (!isStop && reel > 0 && Random::Range(0, 30) < 3) co_await slot.boostAnimFunc(reel);
+    const Tween landing = slot.reels->StopReel(reel);
+    if (!isStop || reel + 1 == slot.reels->Options().reels)
+        landing.SetOwner(&slot).OnComplete([this] { slot.audio->PlayWLAudio("spinStop"); });
+    co_await Wait(isStop ? 0 : slot.options.stopGap);
 }
 
 // A tease that tells nothing about the result.

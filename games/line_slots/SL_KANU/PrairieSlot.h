@@ -16,11 +16,19 @@ public:
     PrairieSlot(const Cabinet& cabinet, Node& boost, Button& skip);
 
 private:
-    void ReadFeatures(const Json& init) override;
-    void RefreshPays() override;
-    void ClearWins() override;
+    struct Bets : BetsOf<PrairieSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void RefreshPays() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    Routine StopReel(int reel) override;
+
+    struct ReelSteps : ReelsOf<PrairieSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<PrairieSlot> {
@@ -28,6 +36,7 @@ private:
         void CheckForFeaturesAnimation() override;
         void CheckPayoutLineBackend() override;
         void StartGameAnimation(Cell cell) override { slot.overlay->ShowCell(cell); }
+        void ClearWins() override;
     };
 
     Routine PlayBonus() override;

@@ -4,6 +4,7 @@ namespace Platform::Games::SL_KAPI {
 
 FestivalSlot::FestivalSlot(const Cabinet& cabinet, SlotOptions options, ReelOverlays& rings)
     : SlotBehaviour(cabinet, std::move(options)), ringAnim(rings) {
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -13,23 +14,23 @@ SpinResult FestivalSlot::ReadResult(const Json& message) {
     return std::move(read.spin);
 }
 
-void FestivalSlot::PlaceResult() {
-    SlotBehaviour::PlaceResult();
-    showsDrum.assign(std::size_t(reels->Options().reels), false);
-    for (const std::vector<int>& row : result.matrix)
-        for (std::size_t reel = 0; reel < row.size() && reel < showsDrum.size(); ++reel)
-            if (row[reel] == drum) showsDrum[reel] = true;
+void FestivalSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    slot.showsDrum.assign(std::size_t(slot.reels->Options().reels), false);
+    for (const std::vector<int>& row : slot.result.matrix)
+        for (std::size_t reel = 0; reel < row.size() && reel < slot.showsDrum.size(); ++reel)
+            if (row[reel] == drum) slot.showsDrum[reel] = true;
 }
 
 // After a reel that shows the drum, the next one's ring sounds and it waits a second longer; the stop button and turbo
 // take both away.
-Routine FestivalSlot::StopReel(int reel) {
-    const bool isLast = reel + 1 == reels->Options().reels;
-    const bool teases = !isLast && showsDrum.at(std::size_t(reel)) && !StopSpinToggle && !IsTurboOn;
-    if (teases) ActivateRing(reel + 1);
-    reels->StopReel(reel);
-    co_await Wait(StopSpinToggle ? 0 : teases ? teasePause : options.stopGap);
-    DeactivateRing();
+Routine FestivalSlot::ReelSteps::StopReel(int reel) {
+    const bool isLast = reel + 1 == slot.reels->Options().reels;
+    const bool teases = !isLast && slot.showsDrum.at(std::size_t(reel)) && !slot.StopSpinToggle && !slot.IsTurboOn;
+    if (teases) slot.ActivateRing(reel + 1);
+    slot.reels->StopReel(reel);
+    co_await Wait(slot.StopSpinToggle ? 0 : teases ? teasePause : slot.options.stopGap);
+    slot.DeactivateRing();
 }
 
 void FestivalSlot::ActivateRing(int reel) {

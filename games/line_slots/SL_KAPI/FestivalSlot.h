@@ -16,8 +16,13 @@ public:
 
 private:
     SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
-    Routine StopReel(int reel) override;
+
+    struct ReelSteps : ReelsOf<FestivalSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

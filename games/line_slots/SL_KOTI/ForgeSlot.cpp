@@ -4,6 +4,7 @@ namespace Platform::Games::SL_KOTI {
 
 ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options, LineCounter& lines)
     : SlotBehaviour(cabinet, std::move(options)), lines(lines) {
+    bets = std::make_unique<Bets>(*this);
     awards = std::make_unique<Awards>(*this);
     runs = std::make_unique<Runs>(*this);
 }
@@ -13,9 +14,9 @@ void ForgeSlot::Awake() {
     bar = FreeSpinBar::Build(controls, {.at = {-117, -62}, .scale = 0.44f});
 }
 
-void ForgeSlot::ReadFeatures(const Json& message) { init = ReadForgeInit(message); }
+void ForgeSlot::Bets::ReadFeatures(const Json& message) { slot.init = ReadForgeInit(message); }
 
-void ForgeSlot::ShowFirstTexts() { lines->Reset(init.LinesCount, LineCount()); }
+void ForgeSlot::Bets::ShowFirstTexts() { slot.lines->Reset(slot.init.LinesCount, LineCount()); }
 
 // No bonus and no scatter: the result is the grid, its lines, the jackpot and the free spins.
 SpinResult ForgeSlot::ReadResult(const Json& message) {

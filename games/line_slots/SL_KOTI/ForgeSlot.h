@@ -17,8 +17,13 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
+
+    struct Bets : BetsOf<ForgeSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;

@@ -11,6 +11,8 @@ bool HasTriggered(const std::vector<PendingFeature>& pending) {
 
 PinataSlot::PinataSlot(const Cabinet& cabinet, SlotOptions options, FiestaParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
 }
 
@@ -33,47 +35,47 @@ void PinataSlot::Awake() {
     controls.Turbo_Button->GetNode().SetActive(false);
 }
 
-void PinataSlot::ReadFeatures(const Json& init) {
+void PinataSlot::Bets::ReadFeatures(const Json& init) {
     std::optional<MeterState> state = ReadMeterState(init);
     const std::array<double, 5> multipliers = ReadJackpotMultipliers(init);
-    meterState = std::move(state);
+    slot.meterState = std::move(state);
     // The jackpots follow the bet at the first init's multipliers; a later init's are kept and never read.
-    if (!IsSetUp()) parts.jackpots->SetMultipliers(multipliers);
+    if (!slot.IsSetUp()) slot.parts.jackpots->SetMultipliers(multipliers);
 }
 
-void PinataSlot::ShowFirstTexts() {
+void PinataSlot::Bets::ShowFirstTexts() {
     // The jackpots and pinatas of the first screen play their frames; the bubbles and coins stay still.
     for (int row = 0; row < gridRows; ++row) {
         for (int column = 0; column < gridColumns; ++column) {
-            SymbolCell& cell = reels->At({row, column});
+            SymbolCell& cell = slot.reels->At({row, column});
             if (cell.Id() > plain) cell.StartAnimation(false);
             else cell.StopAnimation();
         }
     }
-    audio->Play("gameStarted");
-    intro = StartRoutine(parts.stage->PlayIntro());
-    if (meterState) {
-        parts.meters->SetMeterThresholds(meterState->thresholds);
-        parts.meters->UpdateMeters(meterState->counts);
+    slot.audio->Play("gameStarted");
+    slot.intro = slot.StartRoutine(slot.parts.stage->PlayIntro());
+    if (slot.meterState) {
+        slot.parts.meters->SetMeterThresholds(slot.meterState->thresholds);
+        slot.parts.meters->UpdateMeters(slot.meterState->counts);
     }
 }
 
-void PinataSlot::RefreshPays() { parts.jackpots->UpdateBetDisplay(TotalBet()); }
+void PinataSlot::Bets::RefreshPays() { slot.parts.jackpots->UpdateBetDisplay(TotalBet()); }
 
-void PinataSlot::ClearWins() {
-    reels->StopAnimations();
-    HideCoins();
-    parts.shows->HideSpinWin();
+void PinataSlot::Lines::ClearWins() {
+    slot.reels->StopAnimations();
+    slot.HideCoins();
+    slot.parts.shows->HideSpinWin();
 }
 
-Routine PinataSlot::StartReels() {
-    activePinataAnims = 0;
-    spinStartTime = Clock::Time();
+Routine PinataSlot::ReelSteps::StartReels() {
+    slot.activePinataAnims = 0;
+    slot.spinStartTime = Clock::Time();
     // A spin ends the opening at once.
-    intro.Stop();
-    parts.stage->FinishIntro();
-    parts.ticker->ShowTicker();
-    co_await SlotBehaviour::StartReels();
+    slot.intro.Stop();
+    slot.parts.stage->FinishIntro();
+    slot.parts.ticker->ShowTicker();
+    co_await ReelsOf::StartReels();
 }
 
 void PinataSlot::Debit() {
@@ -94,20 +96,20 @@ SpinResult PinataSlot::ReadResult(const Json& message) {
     return read;
 }
 
-Routine PinataSlot::HoldReels() {
-    co_await WaitUntil([this] { return Clock::Time() - spinStartTime >= timing.minSpinDuration; });
+Routine PinataSlot::ReelSteps::HoldReels() {
+    co_await WaitUntil([this] { return Clock::Time() - slot.spinStartTime >= slot.timing.minSpinDuration; });
     const double outcome = Clock::Time();
     co_await WaitUntil(
-        [this, outcome] { return StopSpinToggle || Clock::Time() - outcome >= timing.stopButtonWindow; });
-    controls.StopSpin_Button->GetNode().SetActive(false);
+        [this, outcome] { return slot.StopSpinToggle || Clock::Time() - outcome >= slot.timing.stopButtonWindow; });
+    slot.controls.StopSpin_Button->GetNode().SetActive(false);
 }
 
-Routine PinataSlot::StopReel(int reel) {
-    const Tween landing = reels->StopReel(reel);
-    audio->Play("reelStop");
-    ShowCoinsOf(reel);
-    StartRoutine(AnimatePinatasOnReelStop(reel, landing));
-    co_await Wait(StopSpinToggle ? timing.stopButtonStagger : timing.naturalStopStagger);
+Routine PinataSlot::ReelSteps::StopReel(int reel) {
+    const Tween landing = slot.reels->StopReel(reel);
+    slot.audio->Play("reelStop");
+    slot.ShowCoinsOf(reel);
+    slot.StartRoutine(slot.AnimatePinatasOnReelStop(reel, landing));
+    co_await Wait(slot.StopSpinToggle ? slot.timing.stopButtonStagger : slot.timing.naturalStopStagger);
 }
 
 // Each coin sounds as it shows, two coins of a column twice.
@@ -212,10 +214,10 @@ void PinataSlot::ShowServerBalance() {
 
 // A balance that the server sends, or the first one, is only checked while auto spin runs: that stops there, with the
 // popup to tell why. A spin pressed short opens the popup as the template's does.
-void PinataSlot::CompareGivenBalance() {
-    if (!IsAutoSpin() || !IsBalanceShort()) return;
-    runs->StopAutoSpin();
-    ui->LowBalPopup();
+void PinataSlot::Bets::CompareGivenBalance() {
+    if (!slot.IsAutoSpin() || !slot.IsBalanceShort()) return;
+    slot.runs->StopAutoSpin();
+    slot.ui->LowBalPopup();
 }
 
 Routine PinataSlot::HandlePendingFeatures(std::vector<PendingFeature> pending) {
@@ -321,7 +323,7 @@ Routine PinataSlot::HandleRedPinataPick() {
 Routine PinataSlot::FreeSpinLoop() {
     do {
         co_await Wait(PauseAfterRound(false));
-        ClearWins();
+        winLines->ClearWins();
         co_await Round();
     } while (payload.isFreeSpinActive);
 }

@@ -48,15 +48,24 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
-    void ClearWins() override;
-    Routine StartReels() override;
+
+    struct Bets : BetsOf<PinataSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+        void CompareGivenBalance() override;
+    };
+
+    struct ReelSteps : ReelsOf<PinataSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        Routine HoldReels() override;
+        Routine StopReel(int reel) override;
+    };
+
     void Debit() override;
     SpinResult ReadResult(const Json& message) override;
-    Routine HoldReels() override;
-    Routine StopReel(int reel) override;
     Routine Tail() override;
     /// The pause that the last spin's own win set; the answers of a feature in it change nothing.
     float PauseAfterRound(bool failed) const override;
@@ -64,9 +73,8 @@ private:
     struct Lines : LinesOf<PinataSlot> {
         using LinesOf::LinesOf;
         void CheckForFeaturesAnimation() override;
+        void ClearWins() override;
     };
-
-    void CompareGivenBalance() override;
 
     void ShowCoinsOf(int column);
     void HideCoins();

@@ -35,6 +35,9 @@ const Color slotColor = Rgb(0x0c2a3a, 0.55f);
 
 SummitSlot::SummitSlot(const Cabinet& cabinet, PayTable& table, Label& rows, Node& FP_startObject)
     : SlotBehaviour(cabinet, Rules()), table(table), FP_startObject(FP_startObject), line_text(rows) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -82,27 +85,27 @@ void SummitSlot::BuildHighlights() {
     }
 }
 
-void SummitSlot::ReadFeatures(const Json& init) {
+void SummitSlot::Bets::ReadFeatures(const Json& init) {
     const Features read = Required<Features>(init, "features");
     std::vector<PaySymbol> symbols = Required<std::vector<PaySymbol>>(init["uiData"]["paylines"], "symbols");
     Expect(symbols.size() > cableCar, "the rule texts of the cowbell and the cable car");
-    initFeatures = read;
-    paySymbols = std::move(symbols);
+    slot.initFeatures = read;
+    slot.paySymbols = std::move(symbols);
 }
 
-void SummitSlot::RefreshPays() { table->Fill(paySymbols, initFeatures.anyPayout, LineBet()); }
+void SummitSlot::Bets::RefreshPays() { slot.table->Fill(slot.paySymbols, slot.initFeatures.anyPayout, slot.LineBet()); }
 
 // A later init refreshes the paytable popup alone; the table beside the reels shows its pays at the next bet change,
 // unless the bet has to be set again.
-void SummitSlot::TakeLaterInit() {
-    if (LaterInitSetsBet()) return SlotBehaviour::TakeLaterInit();
-    table->FillPopup(paySymbols);
+void SummitSlot::Bets::TakeLaterInit() {
+    if (slot.LaterInitSetsBet()) return BetsOf::TakeLaterInit();
+    slot.table->FillPopup(slot.paySymbols);
 }
 
-void SummitSlot::ClearWins() {
-    WinningsAnim(false);
-    reels->StopAnimations();
-    table->Unlight();
+void SummitSlot::Lines::ClearWins() {
+    slot.WinningsAnim(false);
+    slot.reels->StopAnimations();
+    slot.table->Unlight();
 }
 
 SpinResult SummitSlot::ReadResult(const Json& message) {
@@ -120,14 +123,14 @@ SpinResult SummitSlot::ReadResult(const Json& message) {
 // follows once the last has come to rest. A round that fails lands them where they are.
 Routine SummitSlot::Round() {
     ShowWin(0);
-    co_await StartReels();
+    co_await reelSteps->StartReels();
     if (!IsFreeSpin()) Debit();
     std::exception_ptr failure;
     try {
         co_await RequestResult("SPIN", SpinRequest());
-        PlaceResult();
-        co_await HoldReels();
-        for (int reel = 0; reel < reels->Options().reels; ++reel) co_await StopReel(reel);
+        reelSteps->PlaceResult();
+        co_await reelSteps->HoldReels();
+        for (int reel = 0; reel < reels->Options().reels; ++reel) co_await reelSteps->StopReel(reel);
         StopSpinToggle = false;
         co_await strips->LastTween();
         strips->KillAllTweens();
@@ -145,18 +148,18 @@ Routine SummitSlot::Round() {
 void SummitSlot::Update() { spinButtonAnim->SetActive(!controls.SlotStart_Button->IsInteractable()); }
 
 // The win of the last spin stops glowing as the next one starts.
-Routine SummitSlot::StartReels() {
-    TotalWinAnim->SetActive(false);
-    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !IsFreeSpin() && !IsAutoSpin());
-    for (int reel = 0; reel < reels->Options().reels; ++reel) strips->InitializeTweening(reel);
+Routine SummitSlot::ReelSteps::StartReels() {
+    slot.TotalWinAnim->SetActive(false);
+    slot.controls.StopSpin_Button->GetNode().SetActive(!slot.IsTurboOn && !slot.IsFreeSpin() && !slot.IsAutoSpin());
+    for (int reel = 0; reel < slot.reels->Options().reels; ++reel) slot.strips->InitializeTweening(reel);
     co_return;
 }
 
 // A frame apart once the player has pressed stop, the last reel too.
-Routine SummitSlot::StopReel(int reel) {
-    strips->StopTweening(reel);
-    audio->PlayWLAudio("spinStop");
-    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+Routine SummitSlot::ReelSteps::StopReel(int reel) {
+    slot.strips->StopTweening(reel);
+    slot.audio->PlayWLAudio("spinStop");
+    co_await Wait(slot.StopSpinToggle ? 0 : slot.options.stopGap);
 }
 
 Routine SummitSlot::Tail() {

@@ -18,15 +18,29 @@ private:
     void Awake() override;
     /// The ring turns around the spin button for as long as the controls are locked.
     void Update() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override { line_text->SetText(std::to_string(LineCount())); }
-    void RefreshPays() override;
-    void TakeLaterInit() override;
-    void ClearWins() override;
+
+    struct Bets : BetsOf<SummitSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override { slot.line_text->SetText(std::to_string(LineCount())); }
+        void RefreshPays() override;
+        void TakeLaterInit() override;
+    };
+
+    struct Lines : LinesOf<SummitSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
-    Routine StartReels() override;
-    Routine StopReel(int reel) override;
+
+    struct ReelSteps : ReelsOf<SummitSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
     void BuildHighlights();
     Routine ShowRows();

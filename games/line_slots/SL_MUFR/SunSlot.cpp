@@ -4,6 +4,7 @@ namespace Platform::Games::SL_MUFR {
 
 SunSlot::SunSlot(const Cabinet& cabinet, SlotOptions options, CryptControls crypt)
     : SlotBehaviour(cabinet, std::move(options)), crypt(std::move(crypt)) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
@@ -12,7 +13,7 @@ void SunSlot::Awake() {
     SlotBehaviour::Awake();
     crypt.AutoStartPlus_Button->onClick.Add(this, [this] { StepAutoSpinCount(1); });
     crypt.AutoStartMinus_Button->onClick.Add(this, [this] { StepAutoSpinCount(-1); });
-    crypt.BetOne_button->onClick.Add(this, [this] { ChangeBet(true); });
+    crypt.BetOne_button->onClick.Add(this, [this] { bets->ChangeBet(true); });
     session->onTakenError.Add(this, [this](const std::string&) { ForceStopForLowBalance(); });
     // Every tier, and the jackpot, sounds the same fanfare.
     ui->winPopup->onOpening.Add(this, [this] { audio->Play("megawin"); });
@@ -79,22 +80,22 @@ void SunSlot::Update() {
 }
 
 // The opening total bet shows three decimals; every change after it two.
-void SunSlot::ShowFirstTexts() { controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3")); }
+void SunSlot::Bets::ShowFirstTexts() { slot.controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3")); }
 
 // Symbol "0" pays for the first two cards, symbol "4" for the next four; the bonus and the jackpot are described.
-void SunSlot::RefreshPays() {
-    const std::vector<Symbol>& symbols = initialData.symbols;
+void SunSlot::Bets::RefreshPays() {
+    const std::vector<Symbol>& symbols = slot.initialData.symbols;
     const auto texts = [this](int from, int to, const std::string& text) {
-        for (int index = from; index <= to && index < int(crypt.SymbolsText.size()); ++index)
-            crypt.SymbolsText[index]->SetText(text);
+        for (int index = from; index <= to && index < int(slot.crypt.SymbolsText.size()); ++index)
+            slot.crypt.SymbolsText[index]->SetText(text);
     };
-    for (std::size_t index = 0; index < symbols.size() && index < crypt.SymbolsText.size(); ++index) {
+    for (std::size_t index = 0; index < symbols.size() && index < slot.crypt.SymbolsText.size(); ++index) {
         const Symbol& symbol = symbols[index];
         if (symbol.name == "0") texts(0, 1, PayText(symbol, std::nullopt));
         else if (symbol.name == "4") texts(2, 5, PayText(symbol, std::nullopt));
     }
     for (const Symbol& symbol : symbols) {
-        if (EqualsIgnoreCase(symbol.name, "BONUS")) crypt.BonusDesc_text->SetText(symbol.description);
+        if (EqualsIgnoreCase(symbol.name, "BONUS")) slot.crypt.BonusDesc_text->SetText(symbol.description);
         else if (EqualsIgnoreCase(symbol.name, "JACKPOT")) texts(6, 6, symbol.description);
     }
 }

@@ -39,10 +39,15 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void ShowFirstTexts() override;
-    /// Every bet after the opening one, in two decimals.
-    std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), "F2"); }
-    void RefreshPays() override;
+
+    struct Bets : BetsOf<SunSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+        /// Every bet after the opening one, in two decimals.
+        std::string ShownTotalBet() const override { return FormatNumber(TotalBet(), "F2"); }
+        void RefreshPays() override;
+    };
+
     Routine Round() override;
     SpinResult ReadResult(const Json& message) override;
 

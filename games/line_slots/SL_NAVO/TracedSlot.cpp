@@ -34,14 +34,15 @@ Color LightTint() {
 } // namespace
 
 TracedSlot::TracedSlot(const Cabinet& cabinet, PayBoard& board) : SlotBehaviour(cabinet, Rules()), board(board) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
 }
 
-void TracedSlot::ReadFeatures(const Json& init) {
+void TracedSlot::Bets::ReadFeatures(const Json& init) {
     const Features read = Required<Features>(init, "features");
     Expect(read.anyPayout.has_value(), "anyPayout");
-    payouts = Required<std::vector<SymbolPayout>>(init["uiData"]["paylines"], "symbols");
-    initFeatures = read;
+    slot.payouts = Required<std::vector<SymbolPayout>>(init["uiData"]["paylines"], "symbols");
+    slot.initFeatures = read;
 }
 
 SpinResult TracedSlot::ReadResult(const Json& message) {
@@ -92,10 +93,10 @@ Routine TracedSlot::linePathTrace(std::vector<int> rows, Ref<Polyline> line) {
     LinesAnimDone = true;
 }
 
-void TracedSlot::ClearWins() {
-    for (const RoutineHandle& routine : std::exchange(linePath, {})) routine.Stop();
-    board->ShowLights(false);
-    SlotBehaviour::ClearWins();
+void TracedSlot::Lines::ClearWins() {
+    for (const RoutineHandle& routine : std::exchange(slot.linePath, {})) routine.Stop();
+    slot.board->ShowLights(false);
+    LinesOf::ClearWins();
 }
 
 } // namespace Platform::Games::SL_NAVO

@@ -11,15 +11,21 @@ public:
     TracedSlot(const Cabinet& cabinet, PayBoard& board);
 
 private:
-    void ReadFeatures(const Json& init) override;
-    void RefreshPays() override { board->PopulateSymbolsPayout(payouts, initFeatures, LineBet()); }
-    void ClearWins() override;
+    struct Bets : BetsOf<TracedSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void RefreshPays() override {
+            slot.board->PopulateSymbolsPayout(slot.payouts, slot.initFeatures, slot.LineBet());
+        }
+    };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
 
     struct Lines : LinesOf<TracedSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
     Routine AnimateWhenTraced();

@@ -340,3 +340,59 @@ test("a winning cell's position without a comma or an integer row is passed over
   assert.deepEqual(await litCells(game, { reels: 3 }), ["0,0", "1,1", "2,2"]);
   await game.rest();
 });
+
+test("in turbo the lines trace faster, so the cells light sooner", async (t) => {
+  const game = await start(t);
+  const timeToLight = async () => {
+    await spin(game, "one line");
+    await game.untilVisible("Lines/Trace", { within: 10, every: 0 });
+    const lit = () => litCells(game, { reels: 3 }).then((cells) => cells.length > 0);
+    const time = await game.timeUntil(lit, { within: 10, every: 0 });
+    await game.rest();
+    return time;
+  };
+  const normal = await timeToLight();
+  await game.tap("Turbo");
+  const turbo = await timeToLight();
+  assert.ok(turbo < normal * 0.8, JSON.stringify({ normal, turbo }));
+});
+
+test("each traced line takes a light tint of its own", async (t) => {
+  const game = await start(t);
+  await spin(game, "several lines");
+  await game.untilVisible("Lines/Trace", { within: 10, every: 0 });
+  const tints = (await game.nodes("Lines/Trace")).map(({ color }) => color);
+  assert.ok(tints.length > 2);
+  assert.ok(new Set(tints).size > 1, tints.join());
+  for (const tint of tints)
+    for (const channel of [1, 3, 5]) assert.ok(parseInt(tint.slice(channel, channel + 2), 16) >= 210, tint);
+  await game.rest();
+});
+
+test("the jackpot popup stands over a shade of the whole window, and its close clicks, by its time or by a tap", async (t) => {
+  const game = await start(t);
+  for (const skips of [false, true]) {
+    await spin(game, "jackpot");
+    await game.untilVisible("WinPopup", { within: 10 });
+    const { box } = await game.node("WinPopup/Skip");
+    assert.deepEqual([box.x, box.y], [0, 0]);
+    await game.step(1);
+    const before = game.sounds.length;
+    if (skips) await game.tap("WinPopup/Skip");
+    else await game.untilHidden("WinPopup", { within: 10, every: 0 });
+    await game.step(0.05);
+    const clicks = game.sounds.slice(before).filter(({ clip }) => clip === "click");
+    assert.equal(clicks.length, 1, skips ? "the tap" : "the timed close");
+    await game.rest({ within: 20 });
+  }
+});
+
+test("a loss stops the spin's sound with the reels", async (t) => {
+  const game = await start(t);
+  await spin(game, "loss");
+  await game.rest();
+  assert.deepEqual(
+    (await game.playing()).filter(({ clip }) => clip.startsWith("spin")),
+    [],
+  );
+});

@@ -13,13 +13,14 @@ constexpr float freeSpinGap = 0.4f;
 
 ParadeSlot::ParadeSlot(const Cabinet& cabinet, SlotOptions options, ParadeParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
-void ParadeSlot::TurboToggle() {
+void ParadeSlot::Bets::TurboToggle() {
     Log::Info("IS TOGGLE 1");
-    SlotBehaviour::TurboToggle();
+    BetsOf::TurboToggle();
 }
 
 void ParadeSlot::Awake() {
@@ -27,21 +28,21 @@ void ParadeSlot::Awake() {
     festivalNight = NightScenery::Build(*stage);
 }
 
-void ParadeSlot::ReadFeatures(const Json& message) {
+void ParadeSlot::Bets::ReadFeatures(const Json& message) {
     Log::Info("bet count :{}", message["gameData"]["bets"].Size());
     const Json& features = message["features"];
-    init = features.IsNull() ? ParadeInit{} : ReadMessage<ParadeInit>(features);
+    slot.init = features.IsNull() ? ParadeInit{} : ReadMessage<ParadeInit>(features);
 }
 
-void ParadeSlot::ShowFirstTexts() {
-    Log::Info("LineIDS : count {}", initialData.gameData.lines.size());
-    parts.lines->SetLines(initialData.gameData.lines);
+void ParadeSlot::Bets::ShowFirstTexts() {
+    Log::Info("LineIDS : count {}", slot.initialData.gameData.lines.size());
+    slot.parts.lines->SetLines(slot.initialData.gameData.lines);
 }
 
-void ParadeSlot::RefreshPays() {
-    SlotBehaviour::RefreshPays();
-    parts.rules->PopulateSymbolsPayout(initialData.symbols, init);
-    parts.rules->SetMultiplierinfo(init);
+void ParadeSlot::Bets::RefreshPays() {
+    BetsOf::RefreshPays();
+    slot.parts.rules->PopulateSymbolsPayout(slot.initialData.symbols, slot.init);
+    slot.parts.rules->SetMultiplierinfo(slot.init);
 }
 
 SpinResult ParadeSlot::ReadResult(const Json& message) {
@@ -53,12 +54,12 @@ SpinResult ParadeSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void ParadeSlot::ClearWins() {
-    WinningsAnim(false);
-    parts.TotalWinObject->SetActive(false);
-    PaylineRoutine.Stop();
-    parts.lines->DisableFrameHideLayout();
-    parts.lines->ResetPayoutLines();
+void ParadeSlot::Lines::ClearWins() {
+    slot.WinningsAnim(false);
+    slot.parts.TotalWinObject->SetActive(false);
+    slot.PaylineRoutine.Stop();
+    slot.parts.lines->DisableFrameHideLayout();
+    slot.parts.lines->ResetPayoutLines();
 }
 
 Routine ParadeSlot::Tail() {

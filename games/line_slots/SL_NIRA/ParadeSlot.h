@@ -28,19 +28,24 @@ public:
 
 private:
     void Awake() override;
-    /// Each press of the turbo button is logged before it switches.
-    void TurboToggle() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
+
+    struct Bets : BetsOf<ParadeSlot> {
+        using BetsOf::BetsOf;
+        /// Each press of the turbo button is logged before it switches.
+        void TurboToggle() override;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void ClearWins() override;
     Routine Tail() override;
 
     struct Lines : LinesOf<ParadeSlot> {
         using LinesOf::LinesOf;
         void CheckForFeaturesAnimation() override;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
     Routine ShowLinesInTurn();

@@ -609,3 +609,85 @@ describe("auto spin's pace, its stop and free spins won on its way", () => {
     await checkAutoSpinWaitsOutFreeSpins(await start(t), { shown: "FreeSpinBoard", count: 10 });
   });
 });
+
+test("a spin pressed while the first of two lines shows ends their showing: the second never comes", async (t) => {
+  const game = await start(t);
+  const wins = [
+    { line: 1, positions: [0, 1, 2] },
+    { line: 4, positions: [0, 1, 2, 3] },
+  ];
+  shape(game, (answer) => Object.assign(answer.payload, { winAmount: 1, wins }));
+  await spin(game, "loss");
+  await game.untilVisible("PayoutLine2", { within: 5 });
+  await game.step(0.3);
+  await spin(game, "loss");
+  let shown = false;
+  await game.until(
+    async () => {
+      shown ||= (await game.visible("PayoutLine5")) || (await game.visible("PayoutLine2"));
+      return game.player.isAtRest(game);
+    },
+    { within: 20 },
+  );
+  assert.equal(shown, false);
+  assert.deepEqual(await litCells(game), []);
+});
+
+test("in free spins every winning line shows at once", async (t) => {
+  const game = await start(t);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  const asked = spins(game).length;
+  shape(game, (answer) =>
+    Object.assign(answer.payload, {
+      winAmount: 1,
+      wins: [
+        { line: 1, positions: [0, 1, 2] },
+        { line: 4, positions: [0, 1, 2, 3] },
+      ],
+    }),
+  );
+  await game.until(() => spins(game).length > asked, { within: 20 });
+  // Shown one by one, the first line would be gone as the second shows.
+  await game.untilVisible("PayoutLine5", { within: 20, every: 0 });
+  assert.equal(await game.visible("PayoutLine2"), true);
+  await game.rest({ within: 200 });
+});
+
+test("the win reads 0.000 from a spin's start until its reels have stopped, then the server's in three decimals", async (t) => {
+  const game = await start(t);
+  await game.play("one line");
+  await spin(game, "one line");
+  const seen = new Set();
+  await game.until(
+    async () => {
+      seen.add(await game.text("Win/Value"));
+      return !(await isTurning(game, 4));
+    },
+    { within: 10, every: 0 },
+  );
+  assert.deepEqual([...seen], ["0.000"]);
+  await game.rest({ within: 20 });
+  assert.match(await game.text("Win/Value"), /^\d+\.\d{3}$/);
+});
+
+test("a win popup left alone closes at its time without a click", async (t) => {
+  const game = await start(t);
+  await spin(game, "big win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  const before = game.sounds.length;
+  await game.untilHidden("WinPopup", { within: 10, every: 0 });
+  await game.step(0.05);
+  assert.deepEqual(
+    game.sounds.slice(before).filter(({ clip }) => clip === "click"),
+    [],
+  );
+  await game.rest({ within: 20 });
+});
+
+test("pointing at line button 7 shows line 7 alone", async (t) => {
+  const game = await start(t);
+  await game.hover("Button7");
+  assert.equal(await game.visible("PayoutLine7"), true);
+  assert.equal(await game.visible("PayoutLine6"), false);
+});

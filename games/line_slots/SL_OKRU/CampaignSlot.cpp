@@ -7,28 +7,30 @@ namespace Platform::Games::SL_OKRU {
 CampaignSlot::CampaignSlot(const Cabinet& cabinet, SlotOptions options, UIManager& ui, OverlayCells& overlay,
                            WinCaptions captions)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(ui), Tempimages(overlay), captions(std::move(captions)) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
-void CampaignSlot::ShowFirstTexts() { Log::Info(" Dict count :{}", initialData.gameData.lines.size()); }
+void CampaignSlot::Bets::ShowFirstTexts() { Log::Info(" Dict count :{}", slot.initialData.gameData.lines.size()); }
 
 void CampaignSlot::Runs::AutoSpin() {
     if (!slot.IsAutoSpin()) Log::Info("Auto Spin Started");
     RunsOf::AutoSpin();
 }
 
-void CampaignSlot::ChangeBet(bool IncDec) {
-    if (runs->ResumesAutoSpin()) return;
-    SlotBehaviour::ChangeBet(IncDec);
+void CampaignSlot::Bets::ChangeBet(bool IncDec) {
+    if (slot.runs->ResumesAutoSpin()) return;
+    BetsOf::ChangeBet(IncDec);
 }
 
-void CampaignSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    Tempimages->Clear();
-    captions.Goodluck_Object->SetActive(true);
-    captions.Win_Object->SetActive(false);
+void CampaignSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.Tempimages->Clear();
+    slot.captions.Goodluck_Object->SetActive(true);
+    slot.captions.Win_Object->SetActive(false);
 }
 
 SpinResult CampaignSlot::ReadResult(const Json& message) {
@@ -44,11 +46,11 @@ SpinResult CampaignSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void CampaignSlot::PlaceResult() {
-    reels->Show(result.matrix);
-    for (int row = 0; row < reels->Options().rows; ++row)
-        for (int reel = 0; reel < reels->Options().reels; ++reel)
-            Tempimages->Load({.row = row, .reel = reel}, result.matrix.at(row).at(reel));
+void CampaignSlot::ReelSteps::PlaceResult() {
+    slot.reels->Show(slot.result.matrix);
+    for (int row = 0; row < slot.reels->Options().rows; ++row)
+        for (int reel = 0; reel < slot.reels->Options().reels; ++reel)
+            slot.Tempimages->Load({.row = row, .reel = reel}, slot.result.matrix.at(row).at(reel));
 }
 
 Routine CampaignSlot::Tail() {

@@ -23,16 +23,25 @@ public:
                  WinCaptions captions);
 
 private:
-    void ShowFirstTexts() override;
-    void ChangeBet(bool IncDec) override;
-    void ClearWins() override;
+    struct Bets : BetsOf<CampaignSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+        void ChangeBet(bool IncDec) override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
+
+    struct ReelSteps : ReelsOf<CampaignSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+    };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<CampaignSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
     float PauseAfterRound(bool failed) const override;

@@ -15,21 +15,24 @@ constexpr float cell = SlotBehaviour::cellSize;
 constexpr float boardScale = 0.76f;
 
 SlotOptions Rules() {
-    return {.Lines = 1,
-            .hasPayLines = false,
-            .openingBalanceFormat = "F3",
-            .clearedWinFormat = "F3",
-            .payload = SpinPayload::BetIndex,
-            .spinSound = SpinSound::AtLastStop,
-            .startGap = 0,
-            // A balance pushed while the stake counts down is written over by the count until it ends.
-            .syncStopsDebit = false,
-            // A spin that the balance refuses gives the controls back at once.
-            .refusalLock = 0,
-            .stopGap = 0,
-            .stopCue = "spinStop",
-            .pauseAfterWin = 0,
-            .pauseAfterLoss = 0};
+    return {
+        .Lines = 1,
+        .hasPayLines = false,
+        .openingBalanceFormat = "F3",
+        .clearedWinFormat = "F3",
+        .payload = SpinPayload::BetIndex,
+        .spinSound = SpinSound::AtLastStop,
+        .startGap = 0,
+        // A balance pushed while the stake counts down is written over by the count until it ends.
+        .syncStopsDebit = false,
+        // A spin that the balance refuses gives the controls back at once.
+        .refusalLock = 0,
+        // The strips land a frame apart without a sound of their own; the spinning sound ends as the last one stops.
+        .stopGap = 0,
+        .pauseAfterWin = 0,
+        .pauseAfterLoss = 0,
+        // The auto-spin stop sounds as the spin button does, in the slot's own binding.
+        .autoStopClicks = false};
 }
 
 // Moonlit violet and silver over a night garden.

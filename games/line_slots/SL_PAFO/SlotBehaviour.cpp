@@ -15,6 +15,8 @@ float StripSeconds(SpinSpeed mode) {
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, MoonParts parts)
     : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<BetSteps>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
@@ -32,6 +34,14 @@ void SlotBehaviour::Awake() {
     parts.passage.ExitPanel->SetActive(false);
     controls.FSBoard_Object->SetActive(false);
     controls.Turbo_Button->GetNode().SetActive(false);
+    // The stop and the auto-spin stop sound as the spin button does.
+    controls.StopSpin_Button->onClick.RemoveAll(this);
+    controls.StopSpin_Button->onClick.Add(this, [this] {
+        audio->PlaySpinButtonAudio();
+        StopSpinToggle = true;
+        controls.StopSpin_Button->GetNode().SetActive(false);
+    });
+    controls.AutoSpinStop_Button->onClick.Add(this, [this] { audio->PlaySpinButtonAudio(); });
     SetSpeed(SpinSpeed::Rabbit);
     // The pace's loop starts as the scene has it.
     m_Speed = 0.4f;
@@ -47,44 +57,44 @@ void SlotBehaviour::SetSpeed(SpinSpeed mode) {
     reels->SetLoopSeconds(m_Speed);
 }
 
-void SlotBehaviour::ReadFeatures(const Json& init) {
+void SlotBehaviour::BetSteps::ReadFeatures(const Json& init) {
     InitFeatures read = Required<InitFeatures>(init, "features");
-    Expect(init["gameData"]["bets"].Size() >= parts.uiManager->m_BetButtons.size(), "a bet for every bet button");
-    initFeatures = read;
-    parts.uiManager->SetFeatures(read);
+    Expect(init["gameData"]["bets"].Size() >= slot.parts.uiManager->m_BetButtons.size(), "a bet for every bet button");
+    slot.initFeatures = read;
+    slot.parts.uiManager->SetFeatures(read);
 }
 
-void SlotBehaviour::ShowFirstTexts() {
-    reels->ShowRandom();
-    parts.uiManager->StartBetCounter();
-    parts.uiManager->InitialiseUIData(initialData.symbols);
+void SlotBehaviour::BetSteps::ShowFirstTexts() {
+    slot.reels->ShowRandom();
+    slot.parts.uiManager->StartBetCounter();
+    slot.parts.uiManager->InitialiseUIData(slot.initialData.symbols);
 }
 
-void SlotBehaviour::RefreshPays() {
-    parts.uiManager->InitialiseUIData(initialData.symbols);
-    parts.uiManager->UpdateExternalPaytableValue();
+void SlotBehaviour::BetSteps::RefreshPays() {
+    slot.parts.uiManager->InitialiseUIData(slot.initialData.symbols);
+    slot.parts.uiManager->UpdateExternalPaytableValue();
 }
 
 // Up from the last bet goes back to the first, down from the first to the last; the row follows.
-void SlotBehaviour::ChangeBet(bool up) {
-    audio->PlayButtonAudio();
-    const int last = int(initialData.gameData.bets.size()) - 1;
-    UIManager& row = *parts.uiManager;
-    if (up && BetCounter >= last) {
-        SelectBet(0);
+void SlotBehaviour::BetSteps::ChangeBet(bool up) {
+    slot.audio->PlayButtonAudio();
+    const int last = int(slot.initialData.gameData.bets.size()) - 1;
+    UIManager& row = *slot.parts.uiManager;
+    if (up && slot.BetCounter >= last) {
+        slot.SelectBet(0);
         row.StartBetCounter();
-    } else if (!up && BetCounter <= 0) {
-        SelectBet(last);
+    } else if (!up && slot.BetCounter <= 0) {
+        slot.SelectBet(last);
         row.LastBetCounter();
     } else {
-        SelectBet(BetCounter + (up ? 1 : -1));
+        slot.SelectBet(slot.BetCounter + (up ? 1 : -1));
         row.SelectBetButton(up);
     }
 }
 
-void SlotBehaviour::MaxBet() {
-    LineSlot::SlotBehaviour::MaxBet();
-    parts.uiManager->LastBetCounter();
+void SlotBehaviour::BetSteps::MaxBet() {
+    BetsOf::MaxBet();
+    slot.parts.uiManager->LastBetCounter();
 }
 
 LineSlot::SpinResult SlotBehaviour::ReadResult(const Json& message) {
@@ -108,10 +118,10 @@ Routine SlotBehaviour::Round() {
     parts.m_AnimationController->ResetAnimation();
     StopLevelOrderTraversal();
     controls.TotalWin_text->SetText(std::string(instruction));
-    co_await StartReels();
+    co_await reelSteps->StartReels();
     if (!IsFreeSpin()) Debit();
     co_await RequestResult("SPIN", SpinRequest());
-    PlaceResult();
+    reelSteps->PlaceResult();
     co_await HoldByPace();
     PopulateResult();
     if (IsFreeSpin() || moon.features.freeSpin.useFreeSpin)
@@ -123,24 +133,25 @@ Routine SlotBehaviour::Round() {
                     PopulateBonusAnimationSprites(*cell.frames, id);
                 }
     co_await LevelOrderTraversal(StopSpinToggle);
-    co_await StopReels();
+    co_await reelSteps->StopReels();
     co_await Wait(0.1f);
     co_await Tail();
 }
 
 // The stop shows unless the spins run by themselves or at the cheetah's pace.
-Routine SlotBehaviour::StartReels() {
-    audio->PlayWLAudio("spin");
-    controls.StopSpin_Button->GetNode().SetActive(!IsAutoSpin() && !IsFreeSpin() && speed != SpinSpeed::Cheetah);
-    for (int reel = 0; reel < boardReels; ++reel) reels->StartReel(reel);
+Routine SlotBehaviour::ReelSteps::StartReels() {
+    slot.audio->PlayWLAudio("spin");
+    slot.controls.StopSpin_Button->GetNode().SetActive(!slot.IsAutoSpin() && !slot.IsFreeSpin() &&
+                                                       slot.speed != SpinSpeed::Cheetah);
+    for (int reel = 0; reel < boardReels; ++reel) slot.reels->StartReel(reel);
     co_return;
 }
 
 // The strips take the result; the lotus and the frozen symbols are held before the reveal.
-void SlotBehaviour::PlaceResult() {
-    reels->Show(moon.matrix);
-    if (!moon.features.freeSpin.useFreeSpin && !IsFreeSpin()) _bonusManager->StartStickyBonus();
-    _bonusManager->StartFreezeBonus();
+void SlotBehaviour::ReelSteps::PlaceResult() {
+    slot.reels->Show(slot.moon.matrix);
+    if (!slot.moon.features.freeSpin.useFreeSpin && !slot.IsFreeSpin()) slot._bonusManager->StartStickyBonus();
+    slot._bonusManager->StartFreezeBonus();
 }
 
 Routine SlotBehaviour::HoldByPace() {

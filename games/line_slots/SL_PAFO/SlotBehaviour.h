@@ -55,15 +55,25 @@ public:
 private:
     void Awake() override;
     void Update() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
-    void ChangeBet(bool up) override;
-    void MaxBet() override;
+
+    struct BetSteps : LineSlot::BetsOf<SlotBehaviour> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+        void ChangeBet(bool up) override;
+        void MaxBet() override;
+    };
+
     LineSlot::SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
-    Routine StartReels() override;
-    void PlaceResult() override;
+
+    struct ReelSteps : LineSlot::ReelsOf<SlotBehaviour> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        void PlaceResult() override;
+    };
+
     Routine Tail() override;
     Routine EndFailedRound() override;
     float PauseAfterRound(bool failed) const override;

@@ -164,8 +164,8 @@ void UIManager::NextPrevPaytable(bool forward, int mode) {
     TogglePaytable(page);
 }
 
+// The switch itself makes no sound.
 void UIManager::ToggleSound(bool mute) {
-    audio->PlayButtonAudio();
     audio->SetSfxEnabled(!mute);
     audio->SetMusicEnabled(!mute);
 }

@@ -221,6 +221,6 @@ export default {
   },
   sounds: {
     ...lineSlotSounds(),
-    ...art.sounds("big-win", "fanfare", "coins", "stop"),
+    ...art.sounds("big-win", "fanfare", "coins"),
   },
 };

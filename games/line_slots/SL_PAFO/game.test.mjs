@@ -4,6 +4,7 @@ import {
   checkNoticesLog,
   checkSilentServer,
   near,
+  pushInitAgain,
   sentTexts,
   spin,
   timeToHide,
@@ -13,6 +14,7 @@ import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkUnreadTold } from "../../../kit/popups/scenarios.mjs";
 import { apart, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import { LANDSCAPE } from "../../../tests/support/Client.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t, balance = 100) => launch(t, "SL_PAFO", { before: (server) => (server.balance = balance) });
 const sent = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -569,4 +571,266 @@ test("the paytable's pays read at 19 px or more in a landscape window, every lin
 
 test("the low balance and the link's popups open over what is open and put nothing away", async (t) => {
   await checkNothingGivesWay(await start(t), await start(t, 0.01));
+});
+
+test("pearls frozen as the run is won show their prizes; a mystery and a jade are held without one", async (t) => {
+  const game = await start(t, 1000);
+  let values;
+  game.server.force("moon mystery");
+  shape(game, (answer) => (values = answer.features.bonus.bonusSymbolValue));
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinIntro", { within: 10 });
+  assert.ok(values.some(({ symbol }) => Number(symbol) > 11));
+  for (const { position, prizeValue, symbol } of values) {
+    const place = cell(position[0], position[1]);
+    const shown = Number(symbol) <= 11;
+    assert.equal(await game.visible(`${place}/Prize`), shown, `${symbol} at ${position}`);
+    if (shown) assert.equal(await game.text(`${place}/Prize`), `${prizeValue}x`);
+  }
+});
+
+test("the free-spin popup's start button starts the run at once, and its timer starts no second one", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinPopup", { within: 10 });
+  await game.step(0.3);
+  const before = sent(game).length;
+  await game.tap("FreeSpinPopup/Card/FreeSpin_Button");
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  near(await game.timeUntil(() => sent(game).length === before + 1, { within: 5, every: 0 }), 0.5, 0.05);
+  await game.step(1.5);
+  assert.equal(await game.visible("FreeSpinPopup"), false);
+  await game.rest({ within: 200 });
+  await game.checkBalance();
+});
+
+test("the moon rises with the big win's sound, and the run's total shows with the coins' sound", async (t) => {
+  const game = await start(t, 1000);
+  const before = game.sounds.length;
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinIntro", { within: 10 });
+  assert.ok(game.sounds.slice(before).some(({ clip }) => clip === "big-win"));
+  await game.until(() => game.visible("FreeSpinExit"), { within: 200 });
+  const exit = game.sounds.length;
+  await game.until(() => game.visible("FreeSpinExit/ExitPanel"), { within: 10, every: 0 });
+  assert.deepEqual(
+    game.sounds.slice(exit).map(({ clip }) => clip),
+    ["coins"],
+  );
+  await game.rest({ within: 30 });
+});
+
+test("an all-wild board shows its multiple of the bet in plain figures as it shows, then the server's win", async (t) => {
+  const game = await start(t);
+  await spin(game, "all wild");
+  await game.until(() => game.visible(cell(0, 0)), { within: 10, every: 0 });
+  assert.equal(await game.text("Win/Value"), "50");
+  await game.rest({ within: 20 });
+  assert.equal(await game.text("Win/Value"), "50.000");
+});
+
+test("at the rabbit's pace the board shows 0.7 s after the answer, 0.3 s with a stop, and a frame a cell with a stop before it", async (t) => {
+  const game = await start(t);
+  for (const [stops, wait] of [
+    [false, 0.7],
+    [true, 0.3],
+  ]) {
+    const before = game.server.requests.length;
+    await spin(game, "loss");
+    await game.until(() => game.server.requests.length === before + 1, { every: 0 });
+    if (stops) await game.tap("Stop");
+    near(await game.timeUntil(() => game.visible(cell(0, 0)), { every: 0 }), wait, 0.05);
+    await game.rest();
+  }
+  game.server.fault("SPIN", { delay: 1000, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.2);
+  await game.tap("Stop");
+  await game.until(() => game.visible(cell(0, 0)), { within: 10, every: 0 });
+  const shown = await revealTimes(game);
+  near(shown["3_3"] - shown["0_0"], 15 / 60, 0.05);
+  await game.rest();
+});
+
+test("the sound switched off stays off through a trip away; switched on, a trip away silences it only while away", async (t) => {
+  const game = await start(t);
+  const heard = async () => (await game.playing()).some(({ volume }) => volume > 0);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/SoundOn", "SettingsPopup/Close");
+  await game.focus(false);
+  await game.step(0.5);
+  await game.focus(true);
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.equal(await heard(), false, "heard after the trip with the sound off");
+  await game.rest();
+  await game.tapThrough("Menu/Settings", "SettingsPopup/SoundOff", "SettingsPopup/Close");
+  await spin(game, "loss");
+  await game.step(0.1);
+  await game.focus(false);
+  await game.step(0.1);
+  assert.equal(await heard(), false, "heard while away");
+  await game.focus(true);
+  await game.rest();
+  await spin(game, "loss");
+  await game.step(0.3);
+  assert.equal(await heard(), true, "silent on return");
+  await game.rest();
+});
+
+test("the platform's tall size turns the game a quarter after a second, over half a second; a text that is no size changes nothing", async (t) => {
+  const game = await start(t);
+  for (const text of ["1080x1920", "0,100", "100"]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(1.6);
+    assert.equal(await stageTurn(game), 0, text);
+  }
+  game.takeFaults();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.95);
+  assert.equal(await stageTurn(game), 0);
+  await game.step(0.3);
+  const turning = await stageTurn(game);
+  assert.ok(turning < 0 && turning > -90, String(turning));
+  await game.step(0.4);
+  assert.equal(await stageTurn(game), -90);
+  await game.member("OrientationChange", "SwitchDisplay", "1920,1080");
+  await game.step(1.6);
+  assert.equal(await stageTurn(game), 0);
+});
+
+test("a win lights each winning place over the covered board until the next spin starts", async (t) => {
+  const game = await start(t);
+  let answer;
+  shape(game, (edited) => (answer = edited));
+  await spin(game, "six of a kind");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.visible("WinHighlight/CoverPanel"), true);
+  for (const place of answer.features.winningSymbols) {
+    const [row, reel] = place.split(",").map(Number);
+    const symbol = await game.node(`WinHighlight/Cell${row}_${reel}/Symbol`);
+    assert.equal(symbol.sprite, `symbol/${answer.matrix[row][reel]}`, place);
+  }
+  await game.rest();
+  assert.equal(await game.visible("WinHighlight/CoverPanel"), true);
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.visible("WinHighlight/CoverPanel"), false);
+  await game.rest();
+});
+
+test("a later init writes the pays again: a pay for six alone on one line, none for a symbol of no pays, a jackpot of 0 as it was", async (t) => {
+  const game = await start(t);
+  await pushInitAgain(game, (init) => {
+    const [first, second] = init.uiData.paylines.symbols;
+    first.multiplier = [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2.5];
+    second.multiplier = [0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0];
+    init.features.miniMultiplier = 0;
+  });
+  assert.equal(
+    (await game.node("PaytablePopup/SymbolsText0")).markup,
+    "<color=orange><b>6x - </b></color><color=yellow><b>2.5x</b></color>",
+  );
+  assert.equal((await game.node("PaytablePopup/SymbolsText1")).markup, "");
+  assert.equal((await game.node("PaytablePopup/MiniValue")).text, "20X");
+  assert.equal(game.entered.length, 1);
+});
+
+test("the prizes of a run stay on the board past its total, until the next spin hides them", async (t) => {
+  const game = await start(t, 1000);
+  let values;
+  game.server.force("free spins");
+  shape(game, (answer) => (values = answer.features.bonus.bonusSymbolValue));
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinExit/ExitPanel", { within: 200 });
+  await game.rest({ within: 30 });
+  const [row, reel] = values[0].position;
+  assert.equal(await game.visible(`${cell(row, reel)}/Prize`), true);
+  await spin(game, "loss");
+  await game.step(0.05);
+  assert.equal(await game.visible(`${cell(row, reel)}/Prize`), false);
+  await game.rest();
+});
+
+test("free spins won let a held lotus go", async (t) => {
+  const game = await start(t, 1000);
+  await game.play("lotus");
+  assert.equal(await game.visible(`${cell(1, 2)}/StickyBadge`), true);
+  game.server.force("free spins");
+  shape(game, (answer) => {
+    const { bonus } = answer.features;
+    bonus.bonusSymbolValue = bonus.bonusSymbolValue.filter(({ position }) => position.join() !== "1,2");
+  });
+  await game.tap("Spin");
+  await game.untilVisible("FreeSpinIntro", { within: 10 });
+  assert.equal(await game.visible(`${cell(1, 2)}/StickyBadge`), false);
+  assert.equal(await game.visible(`${cell(1, 2)}/Prize`), false);
+});
+
+test("the grand jackpot ends the run with the fanfare and its own title, and no win popup in the run", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "grand jackpot");
+  let opened = false;
+  await game.until(
+    async () => {
+      opened ||= (await game.visible("FreeSpinBoard")) && (await game.visible("WinPopup"));
+      return game.visible("FreeSpinExit/ExitPanel");
+    },
+    { within: 200 },
+  );
+  assert.equal(opened, false);
+  assert.ok(game.sounds.some(({ clip }) => clip === "fanfare"));
+  assert.equal((await game.node("FreeSpinExit/ExitPanel/Title")).markup, "<b>Received</b>\nGrand Jackpot");
+  await game.rest({ within: 30 });
+  await game.checkBalance();
+});
+
+test("a jade won in a free spin stands at double size through the run's later spins until its total closes", async (t) => {
+  const game = await start(t, 1000);
+  await spin(game, "free spins");
+  await game.untilVisible("FreeSpinBoard", { within: 20 });
+  shape(game, (answer) => {
+    answer.bonusMatrix[0][0] = "14";
+    answer.matrix[0][0] = "14";
+    answer.features.bonus.bonusSymbolValue.push({ position: [0, 0], prizeValue: 20, symbol: "14" });
+  });
+  const before = sent(game).length;
+  await game.until(() => sent(game).length === before + 2, { within: 20 });
+  const size = async () => (await game.node(`${cell(0, 0)}/Symbol`)).scale.x;
+  assert.equal(await size(), 2);
+  await game.untilVisible("FreeSpinExit/ExitPanel", { within: 200 });
+  assert.equal(await size(), 2);
+  await game.untilHidden("FreeSpinExit", { within: 10 });
+  assert.equal(await size(), 1);
+  await game.rest({ within: 30 });
+});
+
+test("the stop and the auto-spin stop sound as the spin button does, and the strips land in silence", async (t) => {
+  const game = await start(t);
+  const clips = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  game.server.force("loss");
+  await spin(game, "loss");
+  await game.step(0.2);
+  let before = game.sounds.length;
+  await game.tap("Stop");
+  assert.deepEqual(clips(before), ["spin"]);
+  before = game.sounds.length;
+  await game.rest();
+  assert.deepEqual(clips(before), []);
+  await game.tap("AutoSpin");
+  await game.step(0.3);
+  before = game.sounds.length;
+  await game.tap("AutoSpinStop");
+  assert.deepEqual(clips(before), ["spin"]);
+  await game.rest();
+});
+
+test("the sound switch turns without a click of its own, either way", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  for (const button of ["SoundOn", "SoundOff"]) {
+    const before = game.sounds.length;
+    await game.tap(`SettingsPopup/${button}`);
+    await game.step(0.1);
+    assert.deepEqual(game.sounds.slice(before), [], button);
+  }
 });

@@ -6,6 +6,7 @@
 namespace Platform::Games::SL_PAVU {
 
 ForgeSlot::ForgeSlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {
+    bets = std::make_unique<Bets>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -15,9 +16,9 @@ void ForgeSlot::Awake() {
     ui->AddBonusExit(*features->Find("VaultBonus/BonusGame"));
 }
 
-void ForgeSlot::ShowFirstTexts() {
-    Log::Info("my bets is {}", FormatNumber(LineBet()));
-    Log::Info("my bets is {}", FormatNumber(currentBalance));
+void ForgeSlot::Bets::ShowFirstTexts() {
+    Log::Info("my bets is {}", FormatNumber(slot.LineBet()));
+    Log::Info("my bets is {}", FormatNumber(slot.currentBalance));
 }
 
 SpinResult ForgeSlot::ReadResult(const Json& message) {

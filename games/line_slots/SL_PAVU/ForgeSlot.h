@@ -18,7 +18,12 @@ public:
 
 private:
     void Awake() override;
-    void ShowFirstTexts() override;
+
+    struct Bets : BetsOf<ForgeSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;
     Routine PlayBonus() override;

@@ -17,6 +17,8 @@ constexpr float autoSparkleSeconds = 0.7f;
 
 CarnivalSlot::CarnivalSlot(const Cabinet& cabinet, SlotOptions options, CarnivalScene parts)
     : SlotBehaviour(cabinet, std::move(options)), scene(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
@@ -68,37 +70,39 @@ void CarnivalSlot::shuffleInitialMatrix() {
         for (int row = 0; row < 3; ++row) winLines->StartGameAnimation({row, reel});
 }
 
-void CarnivalSlot::ReadFeatures(const Json& init) {
+void CarnivalSlot::Bets::ReadFeatures(const Json& init) {
     // The template has refused lines off the grid already; an init refused for its prizes keeps the lines shown.
     Features read = Required<Features>(init, "features");
     for (const Paytable& prize : read.bonus.paytable) Expect(prize.multiplier >= 0, "a prize of the lever");
-    FetchLines(Required<GameData>(init, "gameData").lines);
-    initFeatures = std::move(read);
+    slot.FetchLines(Required<GameData>(init, "gameData").lines);
+    slot.initFeatures = std::move(read);
 }
 
-void CarnivalSlot::ShowFirstTexts() { scene.Jackpot_Text->SetText(FormatNumber(initFeatures.jackpot.amount)); }
+void CarnivalSlot::Bets::ShowFirstTexts() {
+    slot.scene.Jackpot_Text->SetText(FormatNumber(slot.initFeatures.jackpot.amount));
+}
 
 // A later init refreshes the symbols' pays alone: the jackpot keeps what it shows until a spin, the lever's prizes
 // until a bet change, unless the bet has to be set again because it is no longer offered or now stakes otherwise.
-void CarnivalSlot::TakeLaterInit() {
-    if (LaterInitSetsBet()) return SlotBehaviour::TakeLaterInit();
-    uiManager->PopulateSymbolsPayout(initialData, BetCounter);
+void CarnivalSlot::Bets::TakeLaterInit() {
+    if (slot.LaterInitSetsBet()) return BetsOf::TakeLaterInit();
+    slot.uiManager->PopulateSymbolsPayout(slot.initialData, slot.BetCounter);
 }
 
-void CarnivalSlot::RefreshPays() {
-    uiManager->PopulateSymbolsPayout(initialData, BetCounter);
-    _bonusManager->InitPaytable(initFeatures.bonus.paytable, LineBet());
-    currentTotalBet = TotalBet();
+void CarnivalSlot::Bets::RefreshPays() {
+    slot.uiManager->PopulateSymbolsPayout(slot.initialData, slot.BetCounter);
+    slot._bonusManager->InitPaytable(slot.initFeatures.bonus.paytable, slot.LineBet());
+    slot.currentTotalBet = TotalBet();
 }
 
-void CarnivalSlot::ChangeBet(bool IncDec) {
-    SlotBehaviour::ChangeBet(IncDec);
-    audioController->PlayKey("PlayWLAudio", IncDec ? "betplus" : "betminus");
+void CarnivalSlot::Bets::ChangeBet(bool IncDec) {
+    BetsOf::ChangeBet(IncDec);
+    slot.audioController->PlayKey("PlayWLAudio", IncDec ? "betplus" : "betminus");
     CompareBalance();
 }
 
-void CarnivalSlot::CompareGivenBalance() {
-    if (IsBalanceShortOf(currentTotalBet)) ui->LowBalPopup();
+void CarnivalSlot::Bets::CompareGivenBalance() {
+    if (slot.IsBalanceShortOf(slot.currentTotalBet)) slot.ui->LowBalPopup();
 }
 
 // A spin checks, stakes and sizes its win at the bet it plays, max bet's too.
@@ -107,11 +111,11 @@ Routine CarnivalSlot::Round() {
     co_await SlotBehaviour::Round();
 }
 
-void CarnivalSlot::ClearWins() {
-    WinningsAnim(false);
-    lineCycle.Stop();
-    for (const LineWin& win : lineWins) ToggleBoxes(win.positions, false);
-    StopGameAnimation();
+void CarnivalSlot::Lines::ClearWins() {
+    slot.WinningsAnim(false);
+    slot.lineCycle.Stop();
+    for (const LineWin& win : slot.lineWins) slot.ToggleBoxes(win.positions, false);
+    slot.StopGameAnimation();
 }
 
 SpinResult CarnivalSlot::ReadResult(const Json& message) {
@@ -138,9 +142,9 @@ SpinResult CarnivalSlot::ReadResult(const Json& message) {
 }
 
 // Placed symbols show a moment before the stops begin.
-Routine CarnivalSlot::HoldReels() {
+Routine CarnivalSlot::ReelSteps::HoldReels() {
     co_await Wait(extraHold);
-    co_await SlotBehaviour::HoldReels();
+    co_await ReelsOf::HoldReels();
 }
 
 Routine CarnivalSlot::Tail() {

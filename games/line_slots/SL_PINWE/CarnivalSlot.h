@@ -26,22 +26,32 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void TakeLaterInit() override;
-    void RefreshPays() override;
-    void ChangeBet(bool IncDec) override;
-    void CompareGivenBalance() override;
+
+    struct Bets : BetsOf<CarnivalSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void TakeLaterInit() override;
+        void RefreshPays() override;
+        void ChangeBet(bool IncDec) override;
+        void CompareGivenBalance() override;
+    };
+
     Routine Round() override;
-    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
-    Routine HoldReels() override;
+
+    struct ReelSteps : ReelsOf<CarnivalSlot> {
+        using ReelsOf::ReelsOf;
+        Routine HoldReels() override;
+    };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<CarnivalSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
         void StartGameAnimation(Cell cell) override;
+        void ClearWins() override;
     };
 
     void StopGameAnimation();

@@ -14,18 +14,21 @@ const Color baseBlockColor = Rgb(0xfff2b0);
 
 VaultSlot::VaultSlot(const Cabinet& cabinet, SlotOptions options, PayLineManager& paylines, VaultBoards boards)
     : SlotBehaviour(cabinet, std::move(options)), paylines(paylines), boards(std::move(boards)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
-void VaultSlot::ShowFirstTexts() {
-    boards.bottomBar->SetText("CLICK PLAY TO START!");
-    paylines->ShowMarkers(int(initialData.gameData.lines.size()));
+void VaultSlot::Bets::ShowFirstTexts() {
+    slot.boards.bottomBar->SetText("CLICK PLAY TO START!");
+    slot.paylines->ShowMarkers(int(slot.initialData.gameData.lines.size()));
 }
 
-void VaultSlot::RefreshPays() {
-    SlotBehaviour::RefreshPays();
-    paylines->populateLineBetOnDiamonds(LineBet());
-    ShowDiamondTable();
+void VaultSlot::Bets::RefreshPays() {
+    BetsOf::RefreshPays();
+    slot.paylines->populateLineBetOnDiamonds(slot.LineBet());
+    slot.ShowDiamondTable();
 }
 
 // Symbol 7's description: a heading, then a row for each count of diamonds, half the rows in each column pair.
@@ -90,12 +93,12 @@ SpinResult VaultSlot::ReadResult(const Json& message) {
     return read;
 }
 
-Routine VaultSlot::StartReels() {
-    boards.bottomBar->SetText("GOOD LUCK!");
-    co_await SlotBehaviour::StartReels();
+Routine VaultSlot::ReelSteps::StartReels() {
+    slot.boards.bottomBar->SetText("GOOD LUCK!");
+    co_await ReelsOf::StartReels();
 }
 
-void VaultSlot::ClearWins() { StopLoopCoroutine(); }
+void VaultSlot::Lines::ClearWins() { slot.StopLoopCoroutine(); }
 
 void VaultSlot::StopLoopCoroutine() {
     loopLinesCoroutine.Stop();

@@ -37,11 +37,24 @@ public:
     void StopLoopCoroutine();
 
 private:
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
+    struct Bets : BetsOf<VaultSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    Routine StartReels() override;
-    void ClearWins() override;
+
+    struct ReelSteps : ReelsOf<VaultSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+    };
+
+    struct Lines : LinesOf<VaultSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     Routine Tail() override;
     Routine EndFailedRound() override;
 

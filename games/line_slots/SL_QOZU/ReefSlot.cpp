@@ -3,7 +3,9 @@
 namespace Platform::Games::SL_QOZU {
 
 ReefSlot::ReefSlot(const Cabinet& cabinet, SlotOptions options, Button& offer, AudioController& sound)
-    : SlotBehaviour(cabinet, std::move(options)), offer(offer), sound(sound) {}
+    : SlotBehaviour(cabinet, std::move(options)), offer(offer), sound(sound) {
+    reelSteps = std::make_unique<ReelSteps>(*this);
+}
 
 void ReefSlot::Awake() {
     SlotBehaviour::Awake();
@@ -87,10 +89,10 @@ void ReefSlot::SettleGamble(DrawMoment moment, double win, double balance) {
     }
 }
 
-Routine ReefSlot::StartReels() {
+Routine ReefSlot::ReelSteps::StartReels() {
     co_await Wait(0.3f);
-    sound->PlayKey("PlaySpinBonusAudio", "spin");
-    co_await SlotBehaviour::StartReels();
+    slot.sound->PlayKey("PlaySpinBonusAudio", "spin");
+    co_await ReelsOf::StartReels();
 }
 
 SpinResult ReefSlot::ReadResult(const Json& message) {

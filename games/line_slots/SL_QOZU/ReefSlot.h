@@ -23,7 +23,12 @@ public:
 
 private:
     void Awake() override;
-    Routine StartReels() override;
+
+    struct ReelSteps : ReelsOf<ReefSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+    };
+
     /// A spin that the balance refuses clears the win as a round would.
     void RefuseSpin() override {
         ClearRoundWin();

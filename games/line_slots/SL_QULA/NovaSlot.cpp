@@ -24,6 +24,9 @@ Board ReadBoard(const Json& matrix, const Json& payload, const GridShape& shape,
 
 NovaSlot::NovaSlot(const Cabinet& cabinet, SlotOptions options, NovaParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -34,11 +37,11 @@ void NovaSlot::Awake() {
     controls.Turbo_Button->GetNode().SetActive(false);
     for (const Ref<Button>& speed : {parts.NormalSpinSpeed_Button, parts.FastSpinSpeed_Button})
         speed->onClick.Add(this, [this] {
-            TurboToggle();
+            bets->TurboToggle();
             UpdateSpinSpeedButtons();
         });
-    parts.LineBetPlus_Button->onClick.Add(this, [this] { ChangeBet(true); });
-    parts.LineBetMinus_Button->onClick.Add(this, [this] { ChangeBet(false); });
+    parts.LineBetPlus_Button->onClick.Add(this, [this] { bets->ChangeBet(true); });
+    parts.LineBetMinus_Button->onClick.Add(this, [this] { bets->ChangeBet(false); });
     UpdateSpinSpeedButtons();
     StartRoutine(AnimationLoop());
 }
@@ -78,25 +81,25 @@ std::string PayoutText(const Symbol& symbol) {
 }
 
 // The gauge fills by the bet's step: a fifth at the first of five, whole at the last.
-void NovaSlot::RefreshPays() {
-    const std::vector<Symbol>& symbols = initialData.symbols;
-    for (std::size_t index = 0; index < std::min(symbols.size(), parts.SymbolsText.size()); ++index)
-        parts.SymbolsText[index]->SetText(PayoutText(symbols[index]));
+void NovaSlot::Bets::RefreshPays() {
+    const std::vector<Symbol>& symbols = slot.initialData.symbols;
+    for (std::size_t index = 0; index < std::min(symbols.size(), slot.parts.SymbolsText.size()); ++index)
+        slot.parts.SymbolsText[index]->SetText(PayoutText(symbols[index]));
     // The wild pays nothing of its own: its card tells what it does, in the server's words.
-    if (const std::size_t wildAt = wild; wildAt < std::min(symbols.size(), parts.SymbolsText.size()))
-        parts.SymbolsText[wildAt]->SetText(symbols[wildAt].description);
-    const std::size_t bets = initialData.gameData.bets.size();
-    parts.gauge->SetFillAmount(bets == 0 ? 0 : float(BetCounter + 1) / float(bets));
+    if (const std::size_t wildAt = wild; wildAt < std::min(symbols.size(), slot.parts.SymbolsText.size()))
+        slot.parts.SymbolsText[wildAt]->SetText(symbols[wildAt].description);
+    const std::size_t bets = slot.initialData.gameData.bets.size();
+    slot.parts.gauge->SetFillAmount(bets == 0 ? 0 : float(slot.BetCounter + 1) / float(bets));
 }
 
 // Either pair of bet buttons checks the new stake against the balance.
-void NovaSlot::ChangeBet(bool IncDec) {
-    SlotBehaviour::ChangeBet(IncDec);
+void NovaSlot::Bets::ChangeBet(bool IncDec) {
+    BetsOf::ChangeBet(IncDec);
     CompareBalance();
 }
 
-void NovaSlot::CompareBalance() {
-    if (!IsSpinning() && !IsFreeSpin()) SlotBehaviour::CompareBalance();
+void NovaSlot::Bets::CompareBalance() {
+    if (!slot.IsSpinning() && !slot.IsFreeSpin()) BetsOf::CompareBalance();
 }
 
 bool NovaSlot::IsHeld(int reel) const { return std::ranges::find(NovaFlareColumns, reel) != NovaFlareColumns.end(); }
@@ -105,7 +108,7 @@ bool NovaSlot::IsHeld(int reel) const { return std::ranges::find(NovaFlareColumn
 Routine NovaSlot::Round() {
     ShowWin(0);
     isManualRound = !IsAutoSpin() && !isNovaFlare;
-    co_await StartReels();
+    co_await reelSteps->StartReels();
     if (!isNovaFlare) {
         // The stake is gone from the balance that the win then counts up from.
         Debit();
@@ -113,16 +116,16 @@ Routine NovaSlot::Round() {
         co_await RequestResult("SPIN", SpinRequest());
     }
     TakeBoard();
-    PlaceResult();
-    co_await HoldReels();
-    co_await StopReels();
+    reelSteps->PlaceResult();
+    co_await reelSteps->HoldReels();
+    co_await reelSteps->StopReels();
     co_await Tail();
 }
 
-Routine NovaSlot::StartReels() {
-    controls.StopSpin_Button->GetNode().SetActive(!IsTurboOn && !isNovaFlare && !IsAutoSpin());
-    for (int reel = 0; reel < reels->Options().reels; ++reel)
-        if (!IsHeld(reel)) reels->StartReel(reel);
+Routine NovaSlot::ReelSteps::StartReels() {
+    slot.controls.StopSpin_Button->GetNode().SetActive(!slot.IsTurboOn && !slot.isNovaFlare && !slot.IsAutoSpin());
+    for (int reel = 0; reel < slot.reels->Options().reels; ++reel)
+        if (!slot.IsHeld(reel)) slot.reels->StartReel(reel);
     co_await Wait(0.5f);
 }
 
@@ -165,9 +168,9 @@ void NovaSlot::TakeBoard() {
 }
 
 // A held reel never turned.
-Routine NovaSlot::StopReel(int reel) {
-    if (IsHeld(reel)) co_return;
-    co_await SlotBehaviour::StopReel(reel);
+Routine NovaSlot::ReelSteps::StopReel(int reel) {
+    if (slot.IsHeld(reel)) co_return;
+    co_await ReelsOf::StopReel(reel);
 }
 
 Routine NovaSlot::Tail() {
@@ -212,18 +215,18 @@ void NovaSlot::UpdateGambleResult(double newBalance, double newWinAmount) {
     UpdateBalanceDisplay(newBalance);
 }
 
-void NovaSlot::ClearWins() {
-    PaylinesRoutine.Stop();
-    BaseAnimationRoutine.Stop();
-    WinCount.Kill();
-    reels->StopAnimations();
-    for (const Ref<Node>& stack : parts.stack) stack->SetActive(false);
-    parts.show->ResetComboVisual();
-    parts.show->StopWinAnimation();
-    if (!isNovaFlare) ForceResetReelVisuals();
-    PayCalculator->ResetStaticLine();
-    PayCalculator->ResetLines();
-    for (const Ref<Node>& dim : parts.dims->Children()) dim->SetActive(false);
+void NovaSlot::Lines::ClearWins() {
+    slot.PaylinesRoutine.Stop();
+    slot.BaseAnimationRoutine.Stop();
+    slot.WinCount.Kill();
+    slot.reels->StopAnimations();
+    for (const Ref<Node>& stack : slot.parts.stack) stack->SetActive(false);
+    slot.parts.show->ResetComboVisual();
+    slot.parts.show->StopWinAnimation();
+    if (!slot.isNovaFlare) slot.ForceResetReelVisuals();
+    slot.PayCalculator->ResetStaticLine();
+    slot.PayCalculator->ResetLines();
+    for (const Ref<Node>& dim : slot.parts.dims->Children()) dim->SetActive(false);
 }
 
 } // namespace Platform::Games::SL_QULA

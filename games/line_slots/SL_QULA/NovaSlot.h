@@ -37,16 +37,31 @@ public:
 
 private:
     void Awake() override;
-    void RefreshPays() override;
-    void ChangeBet(bool IncDec) override;
-    /// Only between rounds and outside free spins, so that a balance that the server sends meanwhile opens no
-    /// low-balance popup.
-    void CompareBalance() override;
+
+    struct Bets : BetsOf<NovaSlot> {
+        using BetsOf::BetsOf;
+        void RefreshPays() override;
+        void ChangeBet(bool IncDec) override;
+        /// Only between rounds and outside free spins, so that a balance that the server sends meanwhile opens no
+        /// low-balance popup.
+        void CompareBalance() override;
+    };
+
     Routine Round() override;
-    Routine StartReels() override;
+
+    struct ReelSteps : ReelsOf<NovaSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        Routine StopReel(int reel) override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    Routine StopReel(int reel) override;
-    void ClearWins() override;
+
+    struct Lines : LinesOf<NovaSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     Routine Tail() override;
     void UpdateGambleResult(double newBalance, double newWinAmount) override;
 

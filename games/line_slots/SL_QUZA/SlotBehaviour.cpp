@@ -34,6 +34,8 @@ Routine SlideChangeAnimation(Node& popup, Node& sheet, std::function<void()> cha
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, EmberParts parts)
     : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
@@ -77,25 +79,26 @@ void SlotBehaviour::HandleFocus(bool focus) {
     session->HandleFocusChange(focus);
 }
 
-void SlotBehaviour::ReadFeatures(const Json& init) {
+void SlotBehaviour::Bets::ReadFeatures(const Json& init) {
     InitFeatures read = Required<InitFeatures>(init, "features");
     Expect(read.freespinOptions.size() == optionCount, "five free-spin options");
     for (const BonusTrigger& trigger : read.bonusTrigger) Expect(trigger.count.size() == 2, "a range of suns");
-    initFeatures = std::move(read);
+    slot.initFeatures = std::move(read);
 }
 
-void SlotBehaviour::ShowFirstTexts() {
-    for (std::size_t index = 0; index < parts.FreeSpinOptionButton.size() && index < optionCount; ++index)
-        parts.FreeSpinOptionButton[index]->SetData(
-            initFeatures.freespinOptions[index].count, MultiplierOf(initFeatures.freespinOptions[index], 0),
-            MultiplierOf(initFeatures.freespinOptions[index], 1), MultiplierOf(initFeatures.freespinOptions[index], 2));
-    bonus->SetTriggers(initFeatures.bonusTrigger);
-    ShowJackpotTexts();
+void SlotBehaviour::Bets::ShowFirstTexts() {
+    for (std::size_t index = 0; index < slot.parts.FreeSpinOptionButton.size() && index < optionCount; ++index)
+        slot.parts.FreeSpinOptionButton[index]->SetData(slot.initFeatures.freespinOptions[index].count,
+                                                        MultiplierOf(slot.initFeatures.freespinOptions[index], 0),
+                                                        MultiplierOf(slot.initFeatures.freespinOptions[index], 1),
+                                                        MultiplierOf(slot.initFeatures.freespinOptions[index], 2));
+    slot.bonus->SetTriggers(slot.initFeatures.bonusTrigger);
+    slot.ShowJackpotTexts();
 }
 
-void SlotBehaviour::RefreshPays() {
-    PopulateSymbolsPayout();
-    ShowJackpotTexts();
+void SlotBehaviour::Bets::RefreshPays() {
+    slot.PopulateSymbolsPayout();
+    slot.ShowJackpotTexts();
 }
 
 // The six lines read symbols 0, 4, 6, 7, 8 and 10; then the options and the chain's table in words.
@@ -178,9 +181,9 @@ LineSlot::SpinResult SlotBehaviour::ReadResult(const Json& message) {
     return read;
 }
 
-void SlotBehaviour::PlaceResult() {
-    LineSlot::SlotBehaviour::PlaceResult();
-    ResetSlotText();
+void SlotBehaviour::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    slot.ResetSlotText();
 }
 
 // Each sun is enlarged and shows its value, or its tier's badge; one that lights nothing shows a value made up.
@@ -244,15 +247,15 @@ void SlotBehaviour::StopLineCells() {
                 reels->At({row, reel}).StopAnimation();
 }
 
-void SlotBehaviour::ClearWins() {
-    LogoAnim.Stop();
-    LineSlot::SlotBehaviour::ClearWins();
-    for (const auto& row : parts.values)
+void SlotBehaviour::Lines::ClearWins() {
+    slot.LogoAnim.Stop();
+    LinesOf::ClearWins();
+    for (const auto& row : slot.parts.values)
         for (const Ref<Label>& text : row) text->GetNode().SetActive(false);
-    for (const auto& row : parts.badges)
+    for (const auto& row : slot.parts.badges)
         for (const Ref<Image>& badge : row) badge->GetNode().SetActive(false);
     for (int row = 0; row < baseRows; ++row)
-        for (int reel = 0; reel < gridReels; ++reel) reels->At({row, reel}).GetNode()["Symbol"].SetScale(1);
+        for (int reel = 0; reel < gridReels; ++reel) slot.reels->At({row, reel}).GetNode()["Symbol"].SetScale(1);
 }
 
 // A big win from ten total bets; free spins show none.

@@ -58,16 +58,25 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
+
+    struct Bets : LineSlot::BetsOf<SlotBehaviour> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+    };
+
     LineSlot::SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
-    void ClearWins() override;
+
+    struct ReelSteps : LineSlot::ReelsOf<SlotBehaviour> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+    };
 
     struct Lines : LineSlot::LinesOf<SlotBehaviour> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
     /// Each winning line's cells from the left, alone in manual play; all together in auto spin and free spins.

@@ -36,6 +36,9 @@ int FlashHalfCycles() {
 
 RomixSlot::RomixSlot(const Cabinet& cabinet, SlotOptions options, RomixParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -46,44 +49,44 @@ void RomixSlot::Awake() {
     parts.LineWinPanel->SetActive(false);
 }
 
-void RomixSlot::ReadFeatures(const Json& init) {
-    features = init["features"].IsNull() ? RomixFeatures{} : ReadMessage<RomixFeatures>(init["features"]);
+void RomixSlot::Bets::ReadFeatures(const Json& init) {
+    slot.features = init["features"].IsNull() ? RomixFeatures{} : ReadMessage<RomixFeatures>(init["features"]);
     const Json& symbols = init["uiData"]["paylines"]["symbols"];
-    parts.interface->InitialiseUI(
-        symbols.IsNull() ? std::vector<PaySymbol>{} : ReadMessage<std::vector<PaySymbol>>(symbols), features);
+    slot.parts.interface->InitialiseUI(
+        symbols.IsNull() ? std::vector<PaySymbol>{} : ReadMessage<std::vector<PaySymbol>>(symbols), slot.features);
 }
 
-void RomixSlot::ShowFirstTexts() {
+void RomixSlot::Bets::ShowFirstTexts() {
     // Until the first spin the reels show blanks in the second and fourth rows and anything else around them.
     SymbolGrid start;
     for (int row = 0; row < rows; ++row) {
         std::vector<int>& ids = start.emplace_back();
         for (int reel = 0; reel < reelCount; ++reel)
-            ids.push_back(row % 2 == 1 ? blank : Random::Range(1, reels->Shape().symbols));
+            ids.push_back(row % 2 == 1 ? blank : Random::Range(1, slot.reels->Shape().symbols));
     }
-    reels->Show(start);
-    displayLines.clear();
-    for (const PayLine& line : initialData.gameData.lines) {
+    slot.reels->Show(start);
+    slot.displayLines.clear();
+    for (const PayLine& line : slot.initialData.gameData.lines) {
         PayLine padded;
         for (const int row : line) padded.push_back(row + 1);
-        displayLines.push_back(std::move(padded));
+        slot.displayLines.push_back(std::move(padded));
     }
-    parts.lines->SetLines(displayLines);
+    slot.parts.lines->SetLines(slot.displayLines);
     // The machine's own lines carry the group that the trigger's flash fades; a line that a wider init adds has none.
-    for (int line = 0; line < std::min(parts.fadingLines, int(displayLines.size())); ++line)
-        if (Node* graphic = LineGraphic(line)) graphic->GetOrAdd<CanvasGroup>();
+    for (int line = 0; line < std::min(slot.parts.fadingLines, int(slot.displayLines.size())); ++line)
+        if (Node* graphic = slot.LineGraphic(line)) graphic->GetOrAdd<CanvasGroup>();
 }
 
 Node* RomixSlot::LineGraphic(int line) const {
     return parts.lines->GetNode().Find(fmt::format("Pictures/PayoutLine{}", line + 1));
 }
 
-void RomixSlot::RefreshPays() { parts.interface->SetBet(TotalBet()); }
+void RomixSlot::Bets::RefreshPays() { slot.parts.interface->SetBet(TotalBet()); }
 
-double RomixSlot::TotalBet() const {
-    const std::vector<double>& bets = initialData.gameData.bets;
-    if (BetCounter < 0 || BetCounter >= int(bets.size())) return 0;
-    return bets[BetCounter] * (features.baseCoinValue > 0 ? features.baseCoinValue : 1);
+double RomixSlot::Bets::TotalBet() const {
+    const std::vector<double>& bets = slot.initialData.gameData.bets;
+    if (slot.BetCounter < 0 || slot.BetCounter >= int(bets.size())) return 0;
+    return bets[slot.BetCounter] * (slot.features.baseCoinValue > 0 ? slot.features.baseCoinValue : 1);
 }
 
 SpinResult RomixSlot::ReadResult(const Json& message) {
@@ -107,41 +110,41 @@ SpinResult RomixSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void RomixSlot::ClearWins() {
-    PaylineRoutine.Stop();
-    parts.interface->SkipWinSequences();
-    parts.LineWinPanel->SetActive(false);
-    parts.lines->DisableFrameHideLayout();
-    parts.lines->ResetPayoutLines();
+void RomixSlot::Lines::ClearWins() {
+    slot.PaylineRoutine.Stop();
+    slot.parts.interface->SkipWinSequences();
+    slot.parts.LineWinPanel->SetActive(false);
+    slot.parts.lines->DisableFrameHideLayout();
+    slot.parts.lines->ResetPayoutLines();
 }
 
-void RomixSlot::PlaceResult() {
-    reels->Show(result.matrix);
-    TiltEdgeRows(*reels, result.matrix, {.degrees = edgeTilt, .blankDegrees = blankEdgeTilt, .blank = blank});
+void RomixSlot::ReelSteps::PlaceResult() {
+    slot.reels->Show(slot.result.matrix);
+    TiltEdgeRows(*slot.reels, slot.result.matrix, {.degrees = edgeTilt, .blankDegrees = blankEdgeTilt, .blank = blank});
 }
 
 // Each spin runs the ticker's next message over the reels. The reels' loop sounds until the last has landed.
-Routine RomixSlot::StartReels() {
-    parts.interface->ShowTicker();
-    audio->PlayWLAudio("spin");
-    co_await SlotBehaviour::StartReels();
+Routine RomixSlot::ReelSteps::StartReels() {
+    slot.parts.interface->ShowTicker();
+    slot.audio->PlayWLAudio("spin");
+    co_await ReelsOf::StartReels();
 }
 
 // Not before 1.5 s after the start unless stop is pressed, then five frames, or one after the stop.
-Routine RomixSlot::HoldReels() {
-    co_await SlotBehaviour::HoldReels();
+Routine RomixSlot::ReelSteps::HoldReels() {
+    co_await ReelsOf::HoldReels();
     // Auto spin ends with a trigger, so that the controls come back once the bonus is over.
-    if (spin.features.pinball.triggered) runs->StopAutoSpin();
+    if (slot.spin.features.pinball.triggered) slot.runs->StopAutoSpin();
 }
 
-Routine RomixSlot::StopReel(int reel) {
-    if (spin.features.pinball.triggered && reel == reelCount - 1) co_await Wait(anticipationExtraSpinDuration);
-    reels->StopReel(reel);
-    audio->Play("reelStop");
-    const bool hasPinball =
-        std::ranges::any_of(result.matrix, [reel](const std::vector<int>& row) { return row.at(reel) == pinball; });
-    if (hasPinball) audio->Play("pinballIcon");
-    co_await Wait(StopSpinToggle ? 0 : options.stopGap);
+Routine RomixSlot::ReelSteps::StopReel(int reel) {
+    if (slot.spin.features.pinball.triggered && reel == reelCount - 1) co_await Wait(anticipationExtraSpinDuration);
+    slot.reels->StopReel(reel);
+    slot.audio->Play("reelStop");
+    const bool hasPinball = std::ranges::any_of(
+        slot.result.matrix, [reel](const std::vector<int>& row) { return row.at(reel) == pinball; });
+    if (hasPinball) slot.audio->Play("pinballIcon");
+    co_await Wait(slot.StopSpinToggle ? 0 : slot.options.stopGap);
 }
 
 Routine RomixSlot::Tail() {
@@ -255,7 +258,7 @@ Routine RomixSlot::FlashPinballTrigger(std::vector<int> lines) {
 void RomixSlot::OnBonusComplete() {
     Settle(false);
     ShowWin(0);
-    CompareBalance();
+    bets->CompareBalance();
 }
 
 } // namespace Platform::Games::SL_ROMIX

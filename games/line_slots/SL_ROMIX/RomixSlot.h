@@ -30,16 +30,30 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
-    double TotalBet() const override;
+
+    struct Bets : BetsOf<RomixSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+        double TotalBet() const override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void ClearWins() override;
-    void PlaceResult() override;
-    Routine StartReels() override;
-    Routine HoldReels() override;
-    Routine StopReel(int reel) override;
+
+    struct Lines : LinesOf<RomixSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
+    struct ReelSteps : ReelsOf<RomixSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+        Routine StartReels() override;
+        Routine HoldReels() override;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
     std::vector<int> FindPinballLines() const;
     /// The picture of a line, or nothing past the init's lines.

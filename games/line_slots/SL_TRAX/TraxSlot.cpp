@@ -15,6 +15,9 @@ std::optional<double> ReadShown(const Label& text) {
 
 TraxSlot::TraxSlot(const Cabinet& cabinet, SlotOptions options, TraxParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -29,20 +32,20 @@ void TraxSlot::Awake() {
     CloseSlotWinningsUI(false);
 }
 
-void TraxSlot::ReadFeatures(const Json& init) {
-    features = ReadMessage<TraxFeatures>(init["features"]);
-    paySymbols = ReadMessage<std::vector<PaySymbol>>(init["uiData"]["paylines"]["symbols"]);
+void TraxSlot::Bets::ReadFeatures(const Json& init) {
+    slot.features = ReadMessage<TraxFeatures>(init["features"]);
+    slot.paySymbols = ReadMessage<std::vector<PaySymbol>>(init["uiData"]["paylines"]["symbols"]);
 }
 
-void TraxSlot::ShowFirstTexts() { reels->Show({{Random::Range(1, 9)}}); }
+void TraxSlot::Bets::ShowFirstTexts() { slot.reels->Show({{Random::Range(1, 9)}}); }
 
-void TraxSlot::RefreshPays() {
-    parts.paytable->PopulateSymbolsPayout(paySymbols, TotalBet());
-    parts.paytable->SetLargePayoutUI(features.joker.payout, TotalBet());
+void TraxSlot::Bets::RefreshPays() {
+    slot.parts.paytable->PopulateSymbolsPayout(slot.paySymbols, TotalBet());
+    slot.parts.paytable->SetLargePayoutUI(slot.features.joker.payout, TotalBet());
 }
 
 // The bet is the stake: there are no lines.
-double TraxSlot::TotalBet() const { return initialData.gameData.bets.empty() ? 0 : LineBet(); }
+double TraxSlot::Bets::TotalBet() const { return slot.initialData.gameData.bets.empty() ? 0 : slot.LineBet(); }
 
 double TraxSlot::SymbolPay(int id) const {
     return id >= 0 && id < int(paySymbols.size()) ? paySymbols.at(id).payout * TotalBet() : 0;
@@ -68,7 +71,7 @@ SpinResult TraxSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void TraxSlot::ClearWins() { CloseSlotWinningsUI(false); }
+void TraxSlot::Lines::ClearWins() { slot.CloseSlotWinningsUI(false); }
 
 // Auto spin comes back 1.2 s after a joker, level-up or booster round, whether it won or not.
 float TraxSlot::PauseAfterRound(bool failed) const {
@@ -78,8 +81,8 @@ float TraxSlot::PauseAfterRound(bool failed) const {
     return !failed && feature ? options.pauseAfterWin : SlotBehaviour::PauseAfterRound(failed);
 }
 
-Routine TraxSlot::StartReels() {
-    co_await SlotBehaviour::StartReels();
+Routine TraxSlot::ReelSteps::StartReels() {
+    co_await ReelsOf::StartReels();
     // The strip winds up before the request leaves.
     co_await Wait(windUp);
 }
@@ -90,7 +93,7 @@ void TraxSlot::Debit() {
     SlotBehaviour::Debit();
 }
 
-void TraxSlot::PlaceResult() { ShowResult(result.matrix.at(0).at(0)); }
+void TraxSlot::ReelSteps::PlaceResult() { slot.ShowResult(slot.result.matrix.at(0).at(0)); }
 
 void TraxSlot::ShowResult(int id) { reels->Show({{id}}); }
 

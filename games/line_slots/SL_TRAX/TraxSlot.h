@@ -51,15 +51,29 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
-    double TotalBet() const override;
+
+    struct Bets : BetsOf<TraxSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+        double TotalBet() const override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void ClearWins() override;
-    Routine StartReels() override;
+
+    struct Lines : LinesOf<TraxSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
+    struct ReelSteps : ReelsOf<TraxSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        void PlaceResult() override;
+    };
+
     void Debit() override;
-    void PlaceResult() override;
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

@@ -16,6 +16,7 @@ import {
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
 import { spinningStar } from "./art.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t, options = {}) =>
   launch(t, "SL_TRAX", { before: (server) => (server.balance = options.balance ?? 1000), ...options });
@@ -571,4 +572,99 @@ test("the ending stands 2 s and fades in 0.3 s as the base music comes back; a j
   assert.deepEqual(await music(), ["music"]);
   assert.equal(await game.visible("JokerEnd"), false);
   await game.rest({ within: 30 });
+});
+
+test("turbo keeps the stop button away through the spin", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  let stopShown = false;
+  await spin(game, "loss");
+  await game.until(
+    async () => {
+      stopShown ||= await game.visible("Stop");
+      return game.player.isAtRest(game);
+    },
+    { every: 0, within: 20 },
+  );
+  assert.equal(stopShown, false);
+  assert.equal(spins(game).length, 1);
+});
+
+test("a win over the window fades in over 0.5 s, its backdrop to 0.8, and both fade out over 0.3 s as the next spin starts", async (t) => {
+  const game = await start(t);
+  const alpha = async (name) => (await game.node(name)).alpha;
+  await spin(game, "plain win");
+  await game.rest({ within: 20 });
+  near(await alpha("WinBG"), 0.8, 0.02);
+  near(await alpha("SlotWinnings"), 1, 0.02);
+  await game.tap("Spin");
+  await game.step(0.15);
+  const fading = await alpha("WinBG");
+  assert.ok(fading > 0.1 && fading < 0.7, String(fading));
+  await game.step(0.2);
+  near(await alpha("WinBG"), 0, 0.02);
+  near(await alpha("SlotWinnings"), 0, 0.02);
+  await game.rest({ within: 20 });
+});
+
+test("a pushed balance under the bet opens the low-balance popup and leaves the spin button shown", async (t) => {
+  const game = await start(t);
+  game.server.push("balance:sync", JSON.stringify({ balance: 0.2 }));
+  await game.step(0.2);
+  assert.equal(await game.text("Balance/Value"), "0.200");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+  assert.equal(await game.visible("Spin"), true);
+});
+
+test("a blue run of blanks counts 5 down to 0, shows no end panel, and ends with the bar's win at a plain 0 and the buttons back", async (t) => {
+  const game = await start(t);
+  await spin(game, "blue free spins", blueRunOf(0));
+  await game.untilVisible("FreeSpinsUI", { within: 30 });
+  let endShown = false;
+  const counts = [];
+  await game.until(
+    async () => {
+      endShown ||= await game.visible("FreeSpinEnd");
+      const count = await game.text("FreeSpinsUI/Count");
+      if (counts.at(-1) !== count) counts.push(count);
+      return (await game.node("FreeSpinsUI")).alpha < 1 && counts.length > 2;
+    },
+    { within: 120 },
+  );
+  assert.deepEqual(counts, ["5", "4", "3", "2", "1", "0"]);
+  assert.equal(endShown, false);
+  assert.equal(await game.text("Win/Value"), "0");
+  assert.equal(await game.visible("Spin"), true);
+  await game.rest({ within: 10 });
+});
+
+test("a text from the platform that is no size turns nothing, and of two sizes within 0.2 s the second wins", async (t) => {
+  const game = await start(t);
+  for (const text of ["0,500", "abc", "1,2,3"]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), 0, text);
+  }
+  game.takeFaults();
+  await game.member("OrientationChange", "SwitchDisplay", "1170,2532");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "2532,1170");
+  await game.step(0.5);
+  assert.equal(await stageTurn(game), 0);
+  await game.member("OrientationChange", "SwitchDisplay", "1170,2532");
+  await game.step(0.5);
+  assert.equal(await stageTurn(game), -90);
+});
+
+test("the paytable's pays and the joker prizes follow the bet", async (t) => {
+  const game = await start(t);
+  const shown = async () =>
+    Promise.all(
+      ["Pay1/Amount", "Pay8/Amount", "MINORPrize/Amount", "GRANDPrize/Amount"].map(
+        async (name) => (await game.node(name)).text,
+      ),
+    );
+  assert.deepEqual(await shown(), ["0.25", "7.5", "10", "100"]);
+  await game.tap("BetPlus");
+  assert.deepEqual(await shown(), ["0.5", "15", "20", "200"]);
 });

@@ -4,16 +4,18 @@ namespace Platform::Games::SL_TRUV {
 
 BarqueSlot::BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects)
     : SlotBehaviour(cabinet, std::move(options)), FireAnim_Objects(std::move(FireAnim_Objects)) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
 // The win opens at two decimals; each round clears it to three.
-void BarqueSlot::ShowFirstTexts() { ShowWin(0, "F2"); }
+void BarqueSlot::Bets::ShowFirstTexts() { slot.ShowWin(0, "F2"); }
 
 // The paytable is written from the first init alone; its pays are multiples, which no bet changes.
-void BarqueSlot::RefreshPays() {
-    if (!std::exchange(paysShown, true)) SlotBehaviour::RefreshPays();
+void BarqueSlot::Bets::RefreshPays() {
+    if (!std::exchange(slot.paysShown, true)) BetsOf::RefreshPays();
 }
 
 SpinResult BarqueSlot::ReadResult(const Json& message) {
@@ -26,10 +28,10 @@ SpinResult BarqueSlot::ReadResult(const Json& message) {
 }
 
 // The reels' sound ends once a reel that landed in its own time has settled; landed together, they let it play out.
-Routine BarqueSlot::StopReel(int reel) {
-    const bool hurried = StopSpinToggle;
-    co_await SlotBehaviour::StopReel(reel);
-    if (!hurried) audio->StopWLAaudio();
+Routine BarqueSlot::ReelSteps::StopReel(int reel) {
+    const bool hurried = slot.StopSpinToggle;
+    co_await ReelsOf::StopReel(reel);
+    if (!hurried) slot.audio->StopWLAaudio();
 }
 
 Routine BarqueSlot::Tail() {
@@ -53,9 +55,9 @@ void BarqueSlot::Lines::CheckPayoutLineBackend() {
     slot.ShowFires(slot.result.winAmount > 0 && !slot.result.wins.empty());
 }
 
-void BarqueSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    ShowFires(false);
+void BarqueSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.ShowFires(false);
 }
 
 void BarqueSlot::ShowFires(bool shown) const {

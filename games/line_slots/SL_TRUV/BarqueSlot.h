@@ -13,20 +13,29 @@ public:
     BarqueSlot(const Cabinet& cabinet, SlotOptions options, std::vector<Ref<Node>> FireAnim_Objects);
 
 private:
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
+    struct Bets : BetsOf<BarqueSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    Routine StopReel(int reel) override;
-    /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
-    bool ShowsStopButton() const override { return !IsTurboOn && !IsAutoSpin(); }
+
+    struct ReelSteps : ReelsOf<BarqueSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StopReel(int reel) override;
+        /// A free spin shows the stop button as a paid one does: unless turbo or auto spin is on.
+        bool ShowsStopButton() const override { return !slot.IsTurboOn && !slot.IsAutoSpin(); }
+    };
+
     Routine Tail() override;
 
     struct Lines : LinesOf<BarqueSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
-    void ClearWins() override;
     void ShowFires(bool shown) const;
 
     struct Awards : AwardsOf<BarqueSlot> {

@@ -89,7 +89,9 @@ void BuildHud(Cabinet& cabinet) {
                                             .autoSpin = {Anchor::Center, {800, 170}, {200, 84}},
                                             .maxBet = foot(-440, {84, 84}),
                                             .turbo = {Anchor::Center, {800, -236}, {200, 84}},
-                                            .freeSpins = {Anchor::Center, {800, 315}, {220, 150}}},
+                                            .freeSpins = {Anchor::Center, {800, 315}, {220, 150}},
+                                            // Turbo's picture alone tells whether it is on: it is never greyed.
+                                            .tintsTurbo = false},
                                  .slabRim = {},
                                  .menu = {Anchor::TopLeft, {40, -32}, {92, 92}},
                                  .menuStep = {0, -150},

@@ -3,11 +3,12 @@
 namespace Platform::Games::SL_VUKO {
 
 QuarrySlot::QuarrySlot(const Cabinet& cabinet, SlotOptions options) : SlotBehaviour(cabinet, std::move(options)) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
 }
 
 // The win opens at two decimals; each round clears it to three.
-void QuarrySlot::ShowFirstTexts() { ShowWin(0, "F2"); }
+void QuarrySlot::Bets::ShowFirstTexts() { slot.ShowWin(0, "F2"); }
 
 SpinResult QuarrySlot::ReadResult(const Json& message) { return ReadQuarryResult(message, reels->Shape()); }
 

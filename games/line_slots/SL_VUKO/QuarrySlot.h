@@ -13,7 +13,11 @@ public:
     QuarrySlot(const Cabinet& cabinet, SlotOptions options);
 
 private:
-    void ShowFirstTexts() override;
+    struct Bets : BetsOf<QuarrySlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+    };
+
     /// A click, and then the spin button's sound.
     SpinResult ReadResult(const Json& message) override;
     Routine Tail() override;

@@ -4,6 +4,8 @@ namespace Platform::Games::SL_VUQI {
 
 OracleSlot::OracleSlot(const Cabinet& cabinet, SlotOptions options, OracleParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -46,12 +48,12 @@ SpinResult OracleSlot::ReadResult(const Json& message) {
 
 // A spin that starts while the win and the balance still count ends their counts, so that its stake counts down from
 // the server's balance.
-void OracleSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    StopGameAnimation();
-    winCount.Kill(true);
-    balanceCount.Kill(true);
-    bonusCount.Kill(true);
+void OracleSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.StopGameAnimation();
+    slot.winCount.Kill(true);
+    slot.balanceCount.Kill(true);
+    slot.bonusCount.Kill(true);
 }
 
 Routine OracleSlot::Tail() {

@@ -32,8 +32,17 @@ private:
     void Awake() override;
     void CanCloseMenu() const;
     SpinResult ReadResult(const Json& message) override;
-    bool RunsReversed(int reel) const override { return IsFreeSpin() && (reel == 1 || reel == 3); }
-    void ClearWins() override;
+
+    struct ReelSteps : ReelsOf<OracleSlot> {
+        using ReelsOf::ReelsOf;
+        bool RunsReversed(int reel) const override { return slot.IsFreeSpin() && (reel == 1 || reel == 3); }
+    };
+
+    struct Lines : LinesOf<OracleSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     struct Runs : RunsOf<OracleSlot> {
         using RunsOf::RunsOf;
         /// Auto spin stopped during a round keeps its button, unusable, until the reels have settled.

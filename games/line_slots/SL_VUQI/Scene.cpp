@@ -72,6 +72,8 @@ CabinetOptions OracleCabinet() {
             // Only the panels that the player opens click, as they open; every popup closes in silence.
             .interface = {.closeClicks = false,
                           .selfOpeningClicks = false,
+                          // Each switch's knob slides 95 across.
+                          .switchTravel = 95,
                           // The window's focus and pause join the host's message.
                           .combinesFocus = true,
                           .quitGuardedAfterExit = true,

@@ -676,3 +676,22 @@ describe("the bonus's opening and closing messages", () => {
     await game.checkBalance();
   });
 });
+
+test("each switch of the settings slides its knob 95 to the left as it goes off, and back as it comes on", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  for (const name of ["Sound", "Music"]) {
+    // In the stage's units: the box is on the screen.
+    const at = async () => {
+      const { box, size } = await game.node(`SettingsPopup/${name}/Knob`);
+      return (box.x * size.x) / box.width;
+    };
+    const on = await at();
+    await game.tap(`SettingsPopup/${name}`);
+    await game.step(0.4);
+    near(on - (await at()), 95, 0.5);
+    await game.tap(`SettingsPopup/${name}`);
+    await game.step(0.4);
+    near(await at(), on, 0.5);
+  }
+});

@@ -17,6 +17,8 @@ bool IsAnimated(int id) {
 
 RegattaSlot::RegattaSlot(const Cabinet& cabinet, SlotOptions options, RegattaParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     winLines = std::make_unique<Lines>(*this);
 }
 
@@ -28,24 +30,24 @@ void RegattaSlot::Awake() {
 }
 
 // The init's features carry the count of lines and the awards of the paytable; its game data the base bet.
-void RegattaSlot::ReadFeatures(const Json& message) {
+void RegattaSlot::Bets::ReadFeatures(const Json& message) {
     RegattaFeatures read = Required<RegattaFeatures>(message, "features");
     Expect(read.freeSpin.counts.size() >= read.freeSpin.mults.size(), "a count for every free-spin multiplier");
     const std::optional<double> base = message["gameData"]["baseBet"].ToDouble();
     Expect(base.has_value() && *base > 0, "a base bet");
-    const int reelCount = reels->Options().reels, rows = reels->Options().rows;
+    const int reelCount = slot.reels->Options().reels, rows = slot.reels->Options().rows;
     for (const Json& line : message["gameData"]["lines"].Items()) {
         Expect(int(line.Size()) == reelCount, "a row on every reel of each line");
         for (const Json& row : line.Items()) Expect(row.AsInt(-1) >= 0 && row.AsInt(-1) < rows, "a row of the grid");
     }
-    init = std::move(read);
-    baseBet = *base;
-    parts.PayCalculator->SetLineCount(init.numberOfLines);
+    slot.init = std::move(read);
+    slot.baseBet = *base;
+    slot.parts.PayCalculator->SetLineCount(slot.init.numberOfLines);
 }
 
-void RegattaSlot::ShowFirstTexts() {
-    Shuffle(*parts.normal);
-    Shuffle(*parts.storm);
+void RegattaSlot::Bets::ShowFirstTexts() {
+    slot.Shuffle(*slot.parts.normal);
+    slot.Shuffle(*slot.parts.storm);
 }
 
 void RegattaSlot::Shuffle(Reels& deck) const {
@@ -54,13 +56,14 @@ void RegattaSlot::Shuffle(Reels& deck) const {
             ApplyLayout(deck, {row, reel}, Random::Range(0, randomSymbols));
 }
 
-double RegattaSlot::TotalBet() const { return SlotBehaviour::TotalBet() * baseBet; }
+double RegattaSlot::Bets::TotalBet() const { return BetsOf::TotalBet() * slot.baseBet; }
 
-void RegattaSlot::RefreshPays() {
-    parts.Info_text->SetText(fmt::format("{} BASE BET x {} BET MULTIPLIER = {} TOTAL BET", FormatNumber(baseBet),
-                                         FormatNumber(LineBet()), FormatNumber(TotalBet(), "F3")));
+void RegattaSlot::Bets::RefreshPays() {
+    slot.parts.Info_text->SetText(fmt::format("{} BASE BET x {} BET MULTIPLIER = {} TOTAL BET",
+                                              FormatNumber(slot.baseBet), FormatNumber(slot.LineBet()),
+                                              FormatNumber(TotalBet(), "F3")));
     // The awards are the init's; a bet change writes them again as they were.
-    parts.uiManager->PopulateSymbolsPayout(initialData.symbols, LineBet(), init, true);
+    slot.parts.uiManager->PopulateSymbolsPayout(slot.initialData.symbols, slot.LineBet(), slot.init, true);
 }
 
 // The matrix comes reel by reel, each top row first; an empty text leaves its cell as it is.
@@ -99,12 +102,12 @@ SpinResult RegattaSlot::ReadResult(const Json& message) {
     return {.winAmount = payload["winAmount"].AsDouble()};
 }
 
-void RegattaSlot::ClearWins() {
-    WinningsAnim(false);
-    HideWildReels();
-    parts.normal->StopAnimations();
-    parts.storm->StopAnimations();
-    parts.PayCalculator->ResetLines();
+void RegattaSlot::Lines::ClearWins() {
+    slot.WinningsAnim(false);
+    slot.HideWildReels();
+    slot.parts.normal->StopAnimations();
+    slot.parts.storm->StopAnimations();
+    slot.parts.PayCalculator->ResetLines();
 }
 
 void RegattaSlot::HideWildReels() {
@@ -116,20 +119,20 @@ void RegattaSlot::HideWildReels() {
 }
 
 // The stake counts down as the first reel starts, and each free spin counts itself off.
-Routine RegattaSlot::StartReels() {
-    reels = playsStorm ? parts.storm : parts.normal;
-    if (playsStorm) {
-        parts.flip->UpdateUI(--FreeSpinCounter, 0);
+Routine RegattaSlot::ReelSteps::StartReels() {
+    slot.reels = slot.playsStorm ? slot.parts.storm : slot.parts.normal;
+    if (slot.playsStorm) {
+        slot.parts.flip->UpdateUI(--slot.FreeSpinCounter, 0);
     } else {
-        SlotBehaviour::Debit();
+        slot.SlotBehaviour::Debit();
     }
-    co_await SlotBehaviour::StartReels();
+    co_await ReelsOf::StartReels();
 }
 
-void RegattaSlot::PlaceResult() {
-    for (int reel = 0; reel < std::ssize(byReel); ++reel)
-        for (int row = 0; row < std::ssize(byReel[reel]); ++row)
-            if (const int id = byReel[reel][row]; id >= 0) ApplyLayout(*reels, {row, reel}, id);
+void RegattaSlot::ReelSteps::PlaceResult() {
+    for (int reel = 0; reel < std::ssize(slot.byReel); ++reel)
+        for (int row = 0; row < std::ssize(slot.byReel[reel]); ++row)
+            if (const int id = slot.byReel[reel][row]; id >= 0) slot.ApplyLayout(*slot.reels, {row, reel}, id);
 }
 
 void RegattaSlot::ApplyLayout(Reels& deck, Cell cell, int id) const {

@@ -40,21 +40,31 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
-    double TotalBet() const override;
+
+    struct Bets : BetsOf<RegattaSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+        double TotalBet() const override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void ClearWins() override;
-    Routine StartReels() override;
+
+    struct ReelSteps : ReelsOf<RegattaSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        void PlaceResult() override;
+    };
+
     void Debit() override {}
-    void PlaceResult() override;
     Routine Tail() override;
 
     struct Lines : LinesOf<RegattaSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
         void StartGameAnimation(Cell cell) override;
+        void ClearWins() override;
     };
 
     /// Random symbols from 0 to 10 on every cell of a deck.

@@ -1,6 +1,7 @@
 import {
   checkLinkLog,
   checkNoticesLog,
+  checkTurnTimes,
   clipsOf,
   handOffLine,
   heardNow,
@@ -695,3 +696,6 @@ describe("the big win's step back and the slot's flip", () => {
     await game.rest({ within: 90 });
   });
 });
+
+test("a portrait size from the platform turns the game 1 s later, over 0.5 s, and back", async (t) =>
+  checkTurnTimes(await start(t), { wait: 1, seconds: 0.5 }));

@@ -3,7 +3,11 @@
 namespace Platform::Games::SL_WIXO {
 
 WitchSlot::WitchSlot(const Cabinet& cabinet, SlotOptions options, ManorControls manor, AudioController& sounds)
-    : SlotBehaviour(cabinet, std::move(options)), manor(std::move(manor)), audioController(sounds) {}
+    : SlotBehaviour(cabinet, std::move(options)), manor(std::move(manor)), audioController(sounds) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
+}
 
 void WitchSlot::Awake() {
     SlotBehaviour::Awake();
@@ -22,10 +26,10 @@ void WitchSlot::Awake() {
     GhostRoutine();
 }
 
-void WitchSlot::ShowFirstTexts() {
-    controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
-    LineCounter = int(initialData.gameData.lines.size()) - 1;
-    ShowLine();
+void WitchSlot::Bets::ShowFirstTexts() {
+    slot.controls.TotalBet_text->SetText(FormatNumber(TotalBet(), "F3"));
+    slot.LineCounter = int(slot.initialData.gameData.lines.size()) - 1;
+    slot.ShowLine();
 }
 
 // The player opens coffins one at a time, each paying one adds to the bonus total, and the one that pays nothing ends
@@ -102,13 +106,13 @@ void WitchSlot::ShowLine() {
 }
 
 // The plus and minus buttons tell that they ran; bet one tells the index it reached instead.
-void WitchSlot::ChangeBet(bool IncDec) {
-    SlotBehaviour::ChangeBet(IncDec);
+void WitchSlot::Bets::ChangeBet(bool IncDec) {
+    SlotBets::ChangeBet(IncDec);
     Log::Info("run this");
 }
 
 void WitchSlot::OnBetOne() {
-    SlotBehaviour::ChangeBet(true);
+    bets->SlotBets::ChangeBet(true);
     Log::Info("Index:{}", BetCounter);
 }
 
@@ -131,10 +135,10 @@ void WitchSlot::GhostLaugh() {
     After(this, 3, [this] { GhostRoutine(); });
 }
 
-void WitchSlot::ClearWins() {
-    GhostRoutine();
-    manor.GhostIdle_Anim->StartAnimation();
-    SlotBehaviour::ClearWins();
+void WitchSlot::Lines::ClearWins() {
+    slot.GhostRoutine();
+    slot.manor.GhostIdle_Anim->StartAnimation();
+    LinesOf::ClearWins();
 }
 
 // A refused spin leaves the offer standing; one that starts takes it away.
@@ -152,9 +156,9 @@ SpinResult WitchSlot::ReadResult(const Json& message) {
 }
 
 // The coffins wake while the reels still turn.
-void WitchSlot::PlaceResult() {
-    SlotBehaviour::PlaceResult();
-    if (IsBonusTriggered()) winLines->AnimateSymbol(bonusSymbol);
+void WitchSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    if (slot.IsBonusTriggered()) slot.winLines->AnimateSymbol(bonusSymbol);
 }
 
 double WitchSlot::TotalBetFromText() const {

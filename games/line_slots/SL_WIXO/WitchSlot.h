@@ -31,13 +31,27 @@ public:
 
 private:
     void Awake() override;
-    void ChangeBet(bool IncDec) override;
-    void ShowFirstTexts() override;
-    void ClearWins() override;
+
+    struct Bets : BetsOf<WitchSlot> {
+        using BetsOf::BetsOf;
+        void ChangeBet(bool IncDec) override;
+        void ShowFirstTexts() override;
+    };
+
+    struct Lines : LinesOf<WitchSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     Routine Round() override;
     void Debit() override {}
     SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
+
+    struct ReelSteps : ReelsOf<WitchSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+    };
+
     Routine Tail() override;
     PickBonus& BuildCoffins();
 

@@ -80,10 +80,10 @@ void GemSlot::Runs::StopAutoSpin() {
     }(slot));
 }
 
-void GemSlot::ClearWins() {
-    BalanceTween.Kill(true);
-    WinTween.Kill(true);
-    SlotBehaviour::ClearWins();
+void GemSlot::Lines::ClearWins() {
+    slot.BalanceTween.Kill(true);
+    slot.WinTween.Kill(true);
+    LinesOf::ClearWins();
 }
 
 SpinResult GemSlot::ReadResult(const Json& message) {

@@ -27,13 +27,13 @@ private:
     };
 
     void Awake() override;
-    /// A win that still counts up lands on the server's figures, from which the next stake counts down.
-    void ClearWins() override;
     SpinResult ReadResult(const Json& message) override;
 
     struct Lines : LinesOf<GemSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
+        /// A win that still counts up lands on the server's figures, from which the next stake counts down.
+        void ClearWins() override;
     };
 
     Routine Tail() override;

@@ -6,20 +6,21 @@ XojuSlot::XojuSlot(const Cabinet& cabinet, SlotOptions options, XojuParts parts)
     : FeatureSlot(cabinet, std::move(options),
                   {.count = {.seconds = 1.5f, .format = "0.##"}, .settlesBeforePopups = true, .leastAfterWin = 2}),
       parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
-void XojuSlot::ReadFeatures(const Json& init) { features = ReadMessage<Features>(init["features"]); }
+void XojuSlot::Bets::ReadFeatures(const Json& init) { slot.features = ReadMessage<Features>(init["features"]); }
 
-void XojuSlot::ShowFirstTexts() { parts.lines->SetLines(initialData.gameData.lines); }
+void XojuSlot::Bets::ShowFirstTexts() { slot.parts.lines->SetLines(slot.initialData.gameData.lines); }
 
 // The texts name multiples of the bet, so a bet change leaves them as they are.
-void XojuSlot::RefreshPays() {
-    for (std::size_t entry = 0; entry < std::min(features.paytable.size(), parts.SymbolsText.size()); ++entry)
-        parts.SymbolsText[entry]->SetText(fmt::format("BET x {}", features.paytable[entry].payoutMultiplier));
+void XojuSlot::Bets::RefreshPays() {
+    for (std::size_t entry = 0; entry < std::min(slot.features.paytable.size(), slot.parts.SymbolsText.size()); ++entry)
+        slot.parts.SymbolsText[entry]->SetText(fmt::format("BET x {}", slot.features.paytable[entry].payoutMultiplier));
     // The descriptions of the special symbols, by name.
-    ui->paytable->PopulateSymbolsPayout(initialData.symbols, LineBet());
+    slot.ui->paytable->PopulateSymbolsPayout(slot.initialData.symbols, slot.LineBet());
 }
 
 SpinResult XojuSlot::ReadResult(const Json& message) {
@@ -63,9 +64,9 @@ void XojuSlot::Lines::CheckPayoutLineBackend() {
         for (const Cell cell : slot.parts.lines->CellsOf(win.line)) StartGameAnimation(cell);
 }
 
-void XojuSlot::ClearWins() {
-    FeatureSlot::ClearWins();
-    parts.lines->ResetLines();
+void XojuSlot::Lines::ClearWins() {
+    FeatureLinesOf::ClearWins();
+    slot.parts.lines->ResetLines();
 }
 
 Routine XojuSlot::PresentTier(WinTier tier, double /*amount*/) { co_await parts.bigWin->PopulateWin(int(tier)); }

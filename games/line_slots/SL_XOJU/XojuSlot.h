@@ -26,20 +26,24 @@ public:
     static constexpr float respinLead = 1.5f;
 
 private:
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
+    struct Bets : BetsOf<XojuSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
     void PlaySpinPress() override;
     void OnReelsStarting() override;
     Routine AfterReelStop(int reel) override;
 
-    struct Lines : LinesOf<XojuSlot> {
-        using LinesOf::LinesOf;
+    struct Lines : FeatureLinesOf<XojuSlot> {
+        using FeatureLinesOf::FeatureLinesOf;
         void CheckPayoutLineBackend() override;
+        void ClearWins() override;
     };
 
-    void ClearWins() override;
     Routine PresentTier(WinTier tier, double amount) override;
     void ShowRespinsLeft(int left);
 

@@ -16,6 +16,7 @@ import { assert, launch, PORTRAIT, test } from "../../../tests/support/game.mjs"
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import { apart, checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
 import rules from "./server.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_XOJU", { before: (server) => (server.balance = balance) });
 const spins = (game) => sentTexts(game).filter((text) => text.includes('"type":"SPIN"'));
@@ -671,4 +672,119 @@ test("the big win throws twelve coins at once and twelve more every 0.35 s, and 
   assert.equal(await flying(), 0);
   await game.rest();
   await game.checkBalance();
+});
+
+test("a spin refused for the balance clicks after the spin button's sound, as auto spin's stop does", async (t) => {
+  const game = await start(t, 0.3);
+  await game.untilVisible("LowBalancePopup", { within: 5 });
+  await game.tap("LowBalancePopup/Ok");
+  const before = game.sounds.length;
+  await game.tap("Spin");
+  await game.step(0.2);
+  assert.deepEqual(
+    game.sounds.slice(before).map(({ clip }) => clip),
+    ["spin", "click"],
+  );
+  assert.equal(game.server.requests.length, 0);
+});
+
+test("turbo shows no stop and lands the reels a frame apart", async (t) => {
+  const game = await start(t);
+  await game.tap("Turbo");
+  let stopShown = false;
+  await spin(game, "loss");
+  await game.until(
+    async () => {
+      stopShown ||= await game.visible("Stop");
+      return game.server.requests.length > 0;
+    },
+    { every: 0 },
+  );
+  await timeToStop(game, 0);
+  near(await timeToStop(game, 2), 2 / 60, 0.02);
+  assert.equal(stopShown, false);
+  await game.rest();
+});
+
+test("auto spin stopped while the reels turn lets that round end, then gives the buttons back, and no round follows", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(() => spins(game).length === 1, { within: 5 });
+  await game.tap("AutoSpinStop");
+  assert.equal(await game.tappable("Spin"), false);
+  await game.untilTappable("Spin", { within: 10 });
+  await game.step(3);
+  assert.equal(spins(game).length, 1);
+});
+
+test("a burst of the platform's sizes applies the last 0.2 s after it came, over 0.2 s; a text that is no size changes nothing", async (t) => {
+  const game = await start(t);
+  for (const text of ["1080", "1080,2340,1", "a,b", "0,100", "-5,100"]) {
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(0.5);
+    assert.equal(await stageTurn(game), 0, text);
+  }
+  game.takeFaults();
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.1);
+  await game.member("OrientationChange", "SwitchDisplay", "2400,1080");
+  await game.step(0.15);
+  assert.equal(await stageTurn(game), 0);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.15);
+  assert.equal(await stageTurn(game), 0);
+  await game.step(0.1);
+  const turning = await stageTurn(game);
+  assert.ok(turning < 0 && turning > -90, String(turning));
+  await game.step(0.2);
+  assert.equal(await stageTurn(game), -90);
+});
+
+test("the music switch leaves the clicks and the reels heard, and the sound switch silences them", async (t) => {
+  const game = await start(t);
+  const heardNow = async () => (await game.playing()).filter(({ volume }) => volume > 0).map(({ clip }) => clip);
+  await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+  await spin(game, "loss");
+  await game.step(0.2);
+  assert.ok((await heardNow()).includes("spin-loop"));
+  await game.rest();
+  await game.tapThrough(
+    "MenuOpen",
+    "Menu/Settings",
+    "SettingsPopup/Music",
+    "SettingsPopup/Sound",
+    "SettingsPopup/Close",
+    "MenuClose",
+  );
+  await spin(game, "loss");
+  await game.step(0.2);
+  assert.deepEqual(await heardNow(), []);
+  await game.rest();
+});
+
+test("the big-win popup stands without the backdrop", async (t) => {
+  const game = await start(t);
+  await spin(game, "huge win");
+  await game.untilVisible("WinPopup", { within: 10 });
+  assert.equal(await game.visible("Backdrop"), false);
+  await game.rest({ within: 20 });
+});
+
+test("the spin button grows to 1.1 under the pointer, and a button that takes nothing keeps its size", async (t) => {
+  const game = await start(t);
+  const scale = async (name) => (await game.node(name)).scale.x;
+  await game.hover("Spin");
+  await game.step(0.25);
+  near(await scale("Spin"), 1.1, 0.01);
+  await game.hover("MaxBet");
+  await game.step(0.25);
+  near(await scale("Spin"), 1, 0.01);
+  game.server.fault("SPIN", { delay: 3000, times: 1 });
+  await game.tap("Spin");
+  await game.step(0.3);
+  await game.hover("AutoSpin");
+  await game.step(0.25);
+  near(await scale("AutoSpin"), 1, 0.01);
+  await game.rest({ within: 10 });
 });

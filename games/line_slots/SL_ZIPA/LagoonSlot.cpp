@@ -25,6 +25,8 @@ SlotOptions Rules() {
 LagoonSlot::LagoonSlot(const Cabinet& cabinet, CoinAnimator& coins, TabbedPaytable& pages)
     : WheelSlot(cabinet, Rules(), {.slices = wheelSlices, .stopLog = "collision done"}), coins(coins), pages(pages),
       spinButtonAnimation(controls.SlotStart_Button->icon->GetNode().Add<ImageAnimation>()) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
     spinButtonAnimation->SetSequence("spin-arrow");
     spinButtonAnimation->doLoopAnimation = false;
@@ -37,15 +39,15 @@ void LagoonSlot::Runs::AutoSpin() {
     slot.spinButtonAnimation->StartAnimation();
 }
 
-void LagoonSlot::RefreshPays() {
-    WheelSlot::RefreshPays();
-    pages->PopulateSymbolsPayout(initialData, LineBet());
+void LagoonSlot::Bets::RefreshPays() {
+    WheelBetsOf::RefreshPays();
+    slot.pages->PopulateSymbolsPayout(slot.initialData, slot.LineBet());
 }
 
-void LagoonSlot::ClearWins() {
-    WheelSlot::ClearWins();
-    coins->StopCoinAnimation();
-    ShowWin(0);
+void LagoonSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.coins->StopCoinAnimation();
+    slot.ShowWin(0);
 }
 
 Routine LagoonSlot::Tail() {

@@ -18,8 +18,16 @@ private:
         void AutoSpin() override;
     };
 
-    void RefreshPays() override;
-    void ClearWins() override;
+    struct Bets : WheelBetsOf<LagoonSlot> {
+        using WheelBetsOf::WheelBetsOf;
+        void RefreshPays() override;
+    };
+
+    struct Lines : LinesOf<LagoonSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
     FreeSpins ReadFreeSpins(const Json& /*message*/) const override { return {}; }
     Routine Tail() override;
 

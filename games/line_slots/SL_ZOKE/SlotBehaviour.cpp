@@ -27,7 +27,11 @@ const Large& LargeOf(int id) {
 } // namespace
 
 SlotBehaviour::SlotBehaviour(const Cabinet& cabinet, LineSlot::SlotOptions options, CanyonParts parts)
-    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {}
+    : LineSlot::SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
+}
 
 void SlotBehaviour::Awake() {
     LineSlot::SlotBehaviour::Awake();
@@ -40,18 +44,22 @@ void SlotBehaviour::Awake() {
     controls.FSBoard_Object->SetActive(false);
 }
 
-void SlotBehaviour::ReadFeatures(const Json& init) { initFeatures = Required<InitFeatures>(init, "features"); }
-
-void SlotBehaviour::ShowFirstTexts() {
-    reels->ShowRandom();
-    for (int reel = 0; reel < boardReels; ++reel)
-        for (int row = 0; row < boardRows; ++row) reels->At({row, reel}).GetNode()["Symbol"].SetSize(defaultCell);
-    controls.TotalWin_text->SetText(std::string(instruction));
+void SlotBehaviour::Bets::ReadFeatures(const Json& init) {
+    slot.initFeatures = Required<InitFeatures>(init, "features");
 }
 
-void SlotBehaviour::OfferBets() { parts.uiManager->AssignBetButtons(initialData.gameData.bets); }
+void SlotBehaviour::Bets::ShowFirstTexts() {
+    slot.reels->ShowRandom();
+    for (int reel = 0; reel < boardReels; ++reel)
+        for (int row = 0; row < boardRows; ++row) slot.reels->At({row, reel}).GetNode()["Symbol"].SetSize(defaultCell);
+    slot.controls.TotalWin_text->SetText(std::string(instruction));
+}
 
-void SlotBehaviour::RefreshPays() { parts.uiManager->PopulateSymbolsPayout(initialData.symbols, initFeatures); }
+void SlotBehaviour::Bets::OfferBets() { slot.parts.uiManager->AssignBetButtons(slot.initialData.gameData.bets); }
+
+void SlotBehaviour::Bets::RefreshPays() {
+    slot.parts.uiManager->PopulateSymbolsPayout(slot.initialData.symbols, slot.initFeatures);
+}
 
 void SlotBehaviour::OnBetClicked(int bet, double value) {
     audio->PlayButtonAudio();
@@ -60,11 +68,11 @@ void SlotBehaviour::OnBetClicked(int bet, double value) {
     Log::Info("Bet = {}", FormatNumber(value));
     controls.LineBet_text->SetText(FormatNumber(value));
     controls.TotalBet_text->SetText(FormatNumber(value));
-    CompareBalance();
+    bets->CompareBalance();
 }
 
 // A balance shows only the decimals it has, up to three.
-std::string SlotBehaviour::BalanceFormat(double amount) const {
+std::string SlotBehaviour::Bets::BalanceFormat(double amount) const {
     return fmt::format("F{}", GetSignificantDecimals(amount, 0));
 }
 
@@ -81,10 +89,10 @@ LineSlot::SpinResult SlotBehaviour::ReadResult(const Json& message) {
     return spin;
 }
 
-void SlotBehaviour::ClearWins() {
-    parts.uiManager->SnapResetWinBanner();
-    parts.m_AnimationController->StopAnimation();
-    WinningsAnim(false);
+void SlotBehaviour::Lines::ClearWins() {
+    slot.parts.uiManager->SnapResetWinBanner();
+    slot.parts.m_AnimationController->StopAnimation();
+    slot.WinningsAnim(false);
 }
 
 // The reels wind up and run, the request goes half a second later, and the result waits up to a second.
@@ -99,23 +107,23 @@ Routine SlotBehaviour::Round() {
     co_await Wait(0.5f);
     ResetRectSizes();
     co_await RequestResult("SPIN", SpinRequest());
-    PlaceResult();
+    reelSteps->PlaceResult();
     if (IsTurboOn || IsFreeSpin()) co_await Wait(0.1f);
     else
         for (int step = 0; step < 10 && !StopSpinToggle; ++step) co_await Wait(0.1f);
     PrioritizeList();
     StopSpinToggle |= IsTurboOn;
-    co_await StopReels();
+    co_await reelSteps->StopReels();
     audio->StopWLAaudio();
     controls.StopSpin_Button->GetNode().SetActive(false);
     co_await Wait(0.1f);
     co_await Tail();
 }
 
-void SlotBehaviour::PlaceResult() {
-    reels->Show(canyon.matrix);
+void SlotBehaviour::ReelSteps::PlaceResult() {
+    slot.reels->Show(slot.canyon.matrix);
     for (int reel = 0; reel < boardReels; ++reel)
-        for (int row = 0; row < boardRows; ++row) SlotControl({row, reel}, canyon.matrix[row][reel]);
+        for (int row = 0; row < boardRows; ++row) slot.SlotControl({row, reel}, slot.canyon.matrix[row][reel]);
 }
 
 // A large symbol takes its own sizes and shift on the reel and over it, and is noted for the draw order.

@@ -39,16 +39,30 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void OfferBets() override;
-    void RefreshPays() override;
-    std::string BalanceFormat(double amount) const override;
+
+    struct Bets : LineSlot::BetsOf<SlotBehaviour> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void OfferBets() override;
+        void RefreshPays() override;
+        std::string BalanceFormat(double amount) const override;
+    };
+
     void Debit() override;
     LineSlot::SpinResult ReadResult(const Json& message) override;
     Routine Round() override;
-    void ClearWins() override;
-    void PlaceResult() override;
+
+    struct Lines : LineSlot::LinesOf<SlotBehaviour> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
+    struct ReelSteps : LineSlot::ReelsOf<SlotBehaviour> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+    };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
 

@@ -6,6 +6,7 @@ LoungeSlot::LoungeSlot(const Cabinet& cabinet, SlotOptions options, UIManager& u
                        AudioController& audioController, SceneLines& lines, CompanionOverlays& overlays)
     : SlotBehaviour(cabinet, std::move(options)), uiManager(uiManager), audioController(audioController), lines(lines),
       overlays(overlays) {
+    bets = std::make_unique<Bets>(*this);
     winLines = std::make_unique<Lines>(*this);
     awards = std::make_unique<Awards>(*this);
 }
@@ -16,12 +17,12 @@ void LoungeSlot::Awake() {
     _bonusManager = BonusController::Build(*this, *uiManager, *audioController);
 }
 
-void LoungeSlot::ShowFirstTexts() { lines->DrawLines(initialData.gameData.lines); }
+void LoungeSlot::Bets::ShowFirstTexts() { slot.lines->DrawLines(slot.initialData.gameData.lines); }
 
-void LoungeSlot::ClearWins() {
-    SlotBehaviour::ClearWins();
-    lines->ResetLines();
-    overlays->HideAll();
+void LoungeSlot::Lines::ClearWins() {
+    LinesOf::ClearWins();
+    slot.lines->ResetLines();
+    slot.overlays->HideAll();
 }
 
 // The winning lines switch on and their cells animate, as far along each line as the win reaches.

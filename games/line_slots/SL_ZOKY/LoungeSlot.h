@@ -21,13 +21,17 @@ public:
 
 private:
     void Awake() override;
-    void ShowFirstTexts() override;
-    void ClearWins() override;
+
+    struct Bets : BetsOf<LoungeSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+    };
 
     struct Lines : LinesOf<LoungeSlot> {
         using LinesOf::LinesOf;
         void CheckPayoutLineBackend() override;
         void StartGameAnimation(Cell cell) override;
+        void ClearWins() override;
     };
 
     SpinResult ReadResult(const Json& message) override;

@@ -6,6 +6,8 @@ namespace Platform::Games::SL_ZOXI {
 
 CoveSlot::CoveSlot(const Cabinet& cabinet, SlotOptions options, LineChooser& lines)
     : SlotBehaviour(cabinet, std::move(options)), lines(lines) {
+    bets = std::make_unique<Bets>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     runs = std::make_unique<Runs>(*this);
 }
 
@@ -20,7 +22,7 @@ void CoveSlot::Awake() {
     ui->AddBonusExit(*features->Find("ChestBonus/BonusGame"));
 }
 
-void CoveSlot::ShowFirstTexts() { lines->Reset(LineCount()); }
+void CoveSlot::Bets::ShowFirstTexts() { slot.lines->Reset(LineCount()); }
 
 SpinResult CoveSlot::ReadResult(const Json& message) {
     SpinResult read = SlotBehaviour::ReadResult(message);
@@ -29,9 +31,9 @@ SpinResult CoveSlot::ReadResult(const Json& message) {
 }
 
 // The feature symbols move from the moment the result is on the reels, before they stop.
-void CoveSlot::PlaceResult() {
-    SlotBehaviour::PlaceResult();
-    winLines->CheckForFeaturesAnimation();
+void CoveSlot::ReelSteps::PlaceResult() {
+    ReelsOf::PlaceResult();
+    slot.winLines->CheckForFeaturesAnimation();
 }
 
 // The chests come before the popups, which then tell the bonus's win; the balance and win show once they are done.

@@ -17,9 +17,19 @@ public:
 
 private:
     void Awake() override;
-    void ShowFirstTexts() override;
+
+    struct Bets : BetsOf<CoveSlot> {
+        using BetsOf::BetsOf;
+        void ShowFirstTexts() override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void PlaceResult() override;
+
+    struct ReelSteps : ReelsOf<CoveSlot> {
+        using ReelsOf::ReelsOf;
+        void PlaceResult() override;
+    };
+
     Routine Tail() override;
     Routine PlayBonus() override;
 

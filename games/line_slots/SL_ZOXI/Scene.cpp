@@ -93,15 +93,26 @@ CabinetOptions Cove() {
 
 constexpr Vec2 linesAt{775, -452};
 
+// At the right, clear of the bar in every shape of window, its about, paytable and settings rising 150, 300 and 450
+// above it. It clicks as it opens, and closes in silence.
+void BuildMenu(Cabinet& cabinet) {
+    UIManager& ui = *cabinet.ui;
+    Menu& menu = ui.AddEmptyMenu(*cabinet.game, {Anchor::BottomRight, {-40, 330}, {92, 92}}, {0, 150});
+    menu.closeClicks = false;
+    ui.Opens(menu.AddItem("About", "circle-help"), (*ui.SettingsPopup_Object->Parent())["AboutPopup"]);
+    ui.Opens(menu.AddItem("Paytable", "info"), *ui.PaytablePopup_Object);
+    ui.Opens(menu.AddItem("Settings", "settings"), *ui.SettingsPopup_Object);
+}
+
 Label& BuildHud(Cabinet& cabinet) {
     Node& game = *cabinet.game;
-    // The menu clicks as it opens, and closes in silence.
-    BuildPanelControls(cabinet, {.spin = Rgb(0xe11d48),
-                                 .layout = {.turbo = ControlLayout::Below(505, {190, 92}),
-                                            .freeSpins = {Anchor::Center, {-830, 30}, {190, 190}}},
-                                 .menu = {Anchor::TopRight, {-40, -32}, {92, 92}},
-                                 .menuStep = {0, -125}})
-        .closeClicks = false;
+    ControlLayout layout{.turbo = ControlLayout::Below(505, {190, 92}),
+                         .freeSpins = {Anchor::Center, {-830, 30}, {190, 190}},
+                         .plate = PanelSlab(game),
+                         .spinStyle = PanelSpin(game, Rgb(0xe11d48))};
+    cabinet.controls = BuildControls(game, layout);
+    BuildMenu(cabinet);
+    cabinet.ui->AddExitButton(game);
     return Readout(game, "LineCount",
                    {.at = linesAt, .size = {150, 108}, .caption = "LINES", .text = "20", .plate = PanelSlab(game)});
 }

@@ -24,6 +24,7 @@ import {
   clipsOf,
   numbersAndRequestsLogged,
 } from "../../../kit/line_slot/player.mjs";
+import { describe } from "node:test";
 import { assert, launch, LANDSCAPE, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, inside } from "../../../kit/widgets/testing.mjs";
 import server from "./server.mjs";
@@ -670,4 +671,20 @@ test("a hand-off with an empty namespace keeps the playground's", async (t) => {
   await spin(game, "loss");
   await game.rest();
   await game.checkBalance();
+});
+
+describe("the cove's menu", () => {
+  test("its about, paytable and settings rise 150, 300 and 450 from its button in 0.1 s, and the about opens its popup", async (t) => {
+    const game = await start(t);
+    const y = async (item) => (await game.node(`Menu/${item}`)).position.y;
+    await game.tap("MenuOpen");
+    await game.step(0.05);
+    const halfway = await y("Settings");
+    assert.ok(halfway > 0 && halfway < 450, `the settings at ${halfway} half way`);
+    await game.step(0.1);
+    assert.deepEqual([await y("About"), await y("Paytable"), await y("Settings")], [150, 300, 450]);
+    await game.tap("Menu/About");
+    await game.untilVisible("AboutPopup");
+    assert.match(await game.text("AboutPopup/Text"), /along a cove at dusk/);
+  });
 });

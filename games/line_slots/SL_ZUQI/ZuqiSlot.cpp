@@ -26,6 +26,9 @@ void SpinWinPlace::Follow() const {
 
 ZuqiSlot::ZuqiSlot(const Cabinet& cabinet, SlotOptions options, ZuqiParts parts)
     : SlotBehaviour(cabinet, std::move(options)), parts(std::move(parts)) {
+    bets = std::make_unique<Bets>(*this);
+    winLines = std::make_unique<Lines>(*this);
+    reelSteps = std::make_unique<ReelSteps>(*this);
     awards = std::make_unique<Awards>(*this);
 }
 
@@ -38,15 +41,19 @@ void ZuqiSlot::Awake() {
     placed = this->options.initialMatrix;
 }
 
-void ZuqiSlot::ReadFeatures(const Json& init) {
-    gameData = ReadMessage<ZuqiGameData>(init["gameData"]);
-    paySymbols = ReadMessage<std::vector<PaySymbol>>(init["uiData"]["paylines"]["symbols"]);
-    parts.paytable->InitialiseUI(paySymbols);
+void ZuqiSlot::Bets::ReadFeatures(const Json& init) {
+    slot.gameData = ReadMessage<ZuqiGameData>(init["gameData"]);
+    slot.paySymbols = ReadMessage<std::vector<PaySymbol>>(init["uiData"]["paylines"]["symbols"]);
+    slot.parts.paytable->InitialiseUI(slot.paySymbols);
 }
 
-void ZuqiSlot::ShowFirstTexts() {
-    parts.lines->SetLines(initialData.gameData.lines);
-    StartRoutine(PlayIntro());
+void ZuqiSlot::Bets::ShowFirstTexts() {
+    // The start-up symbols play their frames, all but the scatters, which stand still until a spin lands them.
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            if (SymbolCell& cell = slot.reels->At({row, column}); cell.Id() == scatter) cell.StopAnimation();
+    slot.parts.lines->SetLines(slot.initialData.gameData.lines);
+    slot.StartRoutine(slot.PlayIntro());
 }
 
 // The reels pop in under the free-spin frame, which fades; only then do the buttons come alive.
@@ -63,10 +70,10 @@ Routine ZuqiSlot::PlayIntro() {
     SetGameInputLocked(false);
 }
 
-void ZuqiSlot::RefreshPays() { parts.paytable->SetBet(TotalBet()); }
+void ZuqiSlot::Bets::RefreshPays() { slot.parts.paytable->SetBet(TotalBet()); }
 
-int ZuqiSlot::LineCount() const {
-    return gameData.totalLines > 0 ? gameData.totalLines : int(initialData.gameData.lines.size());
+int ZuqiSlot::Bets::LineCount() const {
+    return slot.gameData.totalLines > 0 ? slot.gameData.totalLines : int(slot.initialData.gameData.lines.size());
 }
 
 SpinResult ZuqiSlot::ReadResult(const Json& message) {
@@ -85,49 +92,49 @@ SpinResult ZuqiSlot::ReadResult(const Json& message) {
     return read;
 }
 
-void ZuqiSlot::ClearWins() {
-    PaylineRoutine.Stop();
-    spinWinRoutine.Stop();
-    bigWinRoutine.Stop();
-    bonusWinRoutine.Stop();
-    parts.spinWin->Skip();
-    parts.celebrations->Skip();
-    parts.lines->DisableFrameHideLayout();
-    parts.lines->ResetPayoutLines();
-    reels->StopAnimations();
-    parts.special->StopAnimations();
-    if (!IsFreeSpin()) ShowWin(0);
+void ZuqiSlot::Lines::ClearWins() {
+    slot.PaylineRoutine.Stop();
+    slot.spinWinRoutine.Stop();
+    slot.bigWinRoutine.Stop();
+    slot.bonusWinRoutine.Stop();
+    slot.parts.spinWin->Skip();
+    slot.parts.celebrations->Skip();
+    slot.parts.lines->DisableFrameHideLayout();
+    slot.parts.lines->ResetPayoutLines();
+    slot.reels->StopAnimations();
+    slot.parts.special->StopAnimations();
+    if (!slot.IsFreeSpin()) slot.ShowWin(0);
 }
 
-Routine ZuqiSlot::StartReels() {
-    if (!IsFreeSpin()) co_return co_await SlotBehaviour::StartReels();
+Routine ZuqiSlot::ReelSteps::StartReels() {
+    if (!slot.IsFreeSpin()) co_return co_await ReelsOf::StartReels();
     // The wild reel first, and on the first free spin two seconds ahead of the others, which then start together with
     // the stop.
-    parts.special->StartReel(0);
-    if (_isFirstFreeSpin) co_await Wait(firstFreeSpinLead);
-    controls.StopSpin_Button->GetNode().SetActive(true);
-    audio->PlayWLAudio("spin");
-    audio->Play("specialReel");
-    for (int column = 0; column < columns; ++column) reels->StartReel(column);
+    slot.parts.special->StartReel(0);
+    if (slot._isFirstFreeSpin) co_await Wait(firstFreeSpinLead);
+    slot.controls.StopSpin_Button->GetNode().SetActive(true);
+    slot.audio->PlayWLAudio("spin");
+    slot.audio->Play("specialReel");
+    for (int column = 0; column < columns; ++column) slot.reels->StartReel(column);
 }
 
-void ZuqiSlot::PlaceResult() {
-    SymbolGrid shown = result.matrix;
-    if (IsFreeSpin()) {
+void ZuqiSlot::ReelSteps::PlaceResult() {
+    SymbolGrid shown = slot.result.matrix;
+    if (slot.IsFreeSpin()) {
         SymbolGrid wildReel;
         for (int row = 0; row < rows; ++row) {
-            wildReel.push_back({result.matrix.at(row).at(middle)});
-            if (!placed.empty()) shown.at(row).at(middle) = placed.at(row).at(middle);
+            wildReel.push_back({slot.result.matrix.at(row).at(middle)});
+            if (!slot.placed.empty()) shown.at(row).at(middle) = slot.placed.at(row).at(middle);
         }
-        parts.special->Show(wildReel);
+        slot.parts.special->Show(wildReel);
     }
-    reels->Show(shown);
-    placed = std::move(shown);
+    slot.reels->Show(shown);
+    slot.placed = std::move(shown);
     for (int row = 0; row < rows; ++row)
-        for (int column = 0; column < columns; ++column) reels->At({row, column}).GetNode().SetScale(1);
-    TiltEdgeRows(*reels, result.matrix, {.blank = blank});
-    anticipationColumn = AnticipationColumn();
-    lastColumnPunched = false;
+        for (int column = 0; column < columns; ++column) slot.reels->At({row, column}).GetNode().SetScale(1);
+    TiltEdgeRows(*slot.reels, slot.result.matrix, {.blank = blank});
+    slot.anticipationColumn = slot.AnticipationColumn();
+    slot.lastColumnPunched = false;
 }
 
 int ZuqiSlot::InnerScatters(int column) const {
@@ -150,34 +157,34 @@ Routine ZuqiSlot::LandColumn(int column) {
     co_await Wait(StopSpinToggle ? 0 : columnGap);
 }
 
-Routine ZuqiSlot::StopReel(int column) {
-    if (IsFreeSpin() && column == middle) {
-        audio->StopSource("special");
-        parts.special->StopReel(0);
+Routine ZuqiSlot::ReelSteps::StopReel(int column) {
+    if (slot.IsFreeSpin() && column == middle) {
+        slot.audio->StopSource("special");
+        slot.parts.special->StopReel(0);
     }
-    if (column == anticipationColumn) {
-        Node* glow = column == middle        ? parts.MiddleReelGlow.Get()
-                     : column == columns - 1 ? parts.LastReelGlow.Get()
+    if (column == slot.anticipationColumn) {
+        Node* glow = column == middle        ? slot.parts.MiddleReelGlow.Get()
+                     : column == columns - 1 ? slot.parts.LastReelGlow.Get()
                                              : nullptr;
         if (glow) glow->SetActive(true);
-        parts.content->StartAnticipationZoom(anticipationExtraSpinDuration);
+        slot.parts.content->StartAnticipationZoom(anticipationExtraSpinDuration);
         co_await Wait(anticipationExtraSpinDuration);
-        co_await LandColumn(column);
+        co_await slot.LandColumn(column);
         if (glow) glow->SetActive(false);
     } else {
-        co_await LandColumn(column);
-        if (!IsFreeSpin() && (anticipationColumn < 0 || column < anticipationColumn)) {
-            const int scatters = InnerScatters(column);
-            for (int punch = 0; punch < scatters; ++punch) parts.content->ScatterAnticipationPunch();
-            if (column == columns - 1 && scatters > 0) lastColumnPunched = true;
+        co_await slot.LandColumn(column);
+        if (!slot.IsFreeSpin() && (slot.anticipationColumn < 0 || column < slot.anticipationColumn)) {
+            const int scatters = slot.InnerScatters(column);
+            for (int punch = 0; punch < scatters; ++punch) slot.parts.content->ScatterAnticipationPunch();
+            if (column == columns - 1 && scatters > 0) slot.lastColumnPunched = true;
         }
     }
     if (column < columns - 1) co_return;
     // A trigger keeps the zoom for its own sequence, which resets it.
-    const bool triggers = result.freeSpin.isFreeSpin && !IsFreeSpin();
+    const bool triggers = slot.result.freeSpin.isFreeSpin && !slot.IsFreeSpin();
     if (triggers) co_return;
-    if (lastColumnPunched) co_await Wait(0.2);
-    parts.content->ResetAnticipationZoom();
+    if (slot.lastColumnPunched) co_await Wait(0.2);
+    slot.parts.content->ResetAnticipationZoom();
 }
 
 SymbolCell& ZuqiSlot::CellOf(Cell cell) const {

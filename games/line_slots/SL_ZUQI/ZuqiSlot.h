@@ -46,17 +46,31 @@ public:
 
 private:
     void Awake() override;
-    void ReadFeatures(const Json& init) override;
-    void ShowFirstTexts() override;
-    void RefreshPays() override;
-    int LineCount() const override;
+
+    struct Bets : BetsOf<ZuqiSlot> {
+        using BetsOf::BetsOf;
+        void ReadFeatures(const Json& init) override;
+        void ShowFirstTexts() override;
+        void RefreshPays() override;
+        int LineCount() const override;
+    };
+
     SpinResult ReadResult(const Json& message) override;
-    void ClearWins() override;
-    Routine StartReels() override;
-    /// The spin button turns into the stop in auto spin too, and hurries the columns still to land.
-    bool ShowsStopButton() const override { return !IsTurboOn && !IsFreeSpin(); }
-    void PlaceResult() override;
-    Routine StopReel(int reel) override;
+
+    struct Lines : LinesOf<ZuqiSlot> {
+        using LinesOf::LinesOf;
+        void ClearWins() override;
+    };
+
+    struct ReelSteps : ReelsOf<ZuqiSlot> {
+        using ReelsOf::ReelsOf;
+        Routine StartReels() override;
+        /// The spin button turns into the stop in auto spin too, and hurries the columns still to land.
+        bool ShowsStopButton() const override { return !slot.IsTurboOn && !slot.IsFreeSpin(); }
+        void PlaceResult() override;
+        Routine StopReel(int reel) override;
+    };
+
     Routine Tail() override;
     float PauseAfterRound(bool failed) const override;
     Routine EndFailedRound() override;

@@ -664,3 +664,26 @@ test("the trigger's title shows the run's logo 2.8 s on; the run's big win draws
   await game.rest();
   await game.checkBalance();
 });
+
+describe("the opening's symbols", () => {
+  test("until the first spin every start-up symbol plays its frames but the row of scatters, which stands still", async (t) => {
+    const game = await start(t);
+    const frames = async () => {
+      const shown = [];
+      for (const row of [0, 2, 4])
+        for (const column of [0, 1, 2])
+          shown.push((await game.node(`GameContent/Reels/Window/Reel${column}/Cell${row}/Symbol`)).frame);
+      return shown;
+    };
+    const before = await frames();
+    await game.step(0.3);
+    const after = await frames();
+    const moved = after.map((frame, index) => frame !== before[index]);
+    // Bells and a seven on top, the scatters in the middle, bars below.
+    assert.deepEqual(
+      moved,
+      [true, true, true, false, false, false, true, true, true],
+      JSON.stringify({ before, after }),
+    );
+  });
+});

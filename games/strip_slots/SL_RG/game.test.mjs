@@ -690,3 +690,85 @@ test("each report of full screen is logged with the change it makes, the first a
   await game.frames(2);
   await game.checkBalance();
 });
+
+test("free spins follow 0.8 s after their reels settle, autoplay rounds 0.5 s", async (t) => {
+  const game = await open(t);
+  /** From the last reel's stop, which settles 0.5 s later, to the next spin's request. */
+  const pauses = async (rounds) => {
+    const found = [];
+    for (let count = game.server.requests.length; found.length < rounds; await game.step(1 / 60))
+      if (game.server.requests.length > count) {
+        count = game.server.requests.length;
+        found.push(game.time - stops(game).at(-1) - 0.5);
+      }
+    return found;
+  };
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  for (const pause of await pauses(2)) near(pause, 0.5, 0.04);
+  await game.tap("AutoStop");
+  await game.rest();
+
+  await spin(game, "bonus only");
+  await game.untilTappable("SpinControls/Start", { within: 30 });
+  game.server.session.state.free.remaining = 3;
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  const landed = stops(game).length;
+  await game.tap("SpinControls/Start");
+  // The first free spin comes 0.5 s after the start; the pauses are those after it and after the second.
+  await game.until(async () => stops(game).length === landed + 5, { within: 10 });
+  for (const pause of await pauses(2)) near(pause, 0.8, 0.04);
+  await game.untilTappable(`${TOTAL}/Take`, { within: 30 });
+});
+
+test("a line of a symbol that the reels cannot draw stops the game's play too", async (t) => {
+  const game = await open(t);
+  await spin(game, "lines", (payload) => (payload.lineWins[0].symbolId = "10"));
+  await game.untilVisible("ErrorPopup");
+  assert.match(await game.text("ErrorPopup"), /^Server Error The spin result contains an unsupported symbol\./);
+  assert.equal(await game.tappable("Spin"), false);
+});
+
+test("a game without its bonus diamond tells the wild plainly, and a symbol that its table leaves out opens an empty card", async (t) => {
+  const game = await launch(t, "SL_RG", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: ({ uiData }) => {
+          uiData.paylines.symbols = uiData.paylines.symbols.filter(({ id }) => id !== 7);
+          for (const symbol of uiData.paylines.symbols) if (symbol.description === "bonus") symbol.description = "";
+        },
+      });
+    },
+  });
+  const place = (payload, answer) => [0, 12, 7].forEach((id, reel) => (answer.matrix[0][reel] = String(id)));
+  await spin(game, "loss", place);
+  await game.rest();
+  await game.tap("Reel0/Row0");
+  assert.equal(await game.text("SymbolInfoCard"), "Substitutes for regular symbols.");
+  // The diamond has no pays, and the lemon is not in the table: both cards open, with nothing on them.
+  for (const reel of [1, 2]) {
+    await game.tap(`Reel${reel}/Row0`);
+    assert.deepEqual([await game.visible("SymbolInfoCard"), await game.text("SymbolInfoCard")], [true, ""]);
+  }
+});
+
+test("jackpot values read in dollars, an empty one $0.00, and a lost link's ping -- ms", async (t) => {
+  const game = await open(t);
+  const values = { miniJackpot: "12.5", minorJackpot: "$7", majorJackpot: "", grandJackpot: "1,234.50" };
+  game.server.push("jackpot:sync", { gameId: "SL_RG", values });
+  await game.frames(3);
+  assert.deepEqual(await game.texts("Jackpots"), [
+    "GRAND",
+    "$1,234.50",
+    "MAJOR",
+    "$0.00",
+    "MINOR",
+    "$7",
+    "MINI",
+    "$12.5",
+  ]);
+  game.server.drop();
+  await game.untilVisible("DisconnectPopup", { within: 5 });
+  assert.equal(await game.text("Ping"), "-- ms");
+});
