@@ -1,7 +1,7 @@
 // The largest size at which a game draws each picture of its bundle in the window that pictures are made for, and the
 // pictures that it draws there larger than the pixels that its art file's drawn sizes left them.
 import assert from "node:assert/strict";
-import { readFileSync } from "node:fs";
+import { readdirSync, readFileSync } from "node:fs";
 import path from "node:path";
 import { pathToFileURL } from "node:url";
 import { unzipSync } from "fflate";
@@ -31,6 +31,24 @@ function unmeasured({ sprites, rigs, glyphSheets }) {
     for (const skin of Object.values(rig.skins ?? {}))
       for (const attachment of Object.values(skin)) names.add(attachment.sprite);
   for (const sheet of Object.values(glyphSheets)) for (const sprite of sheet.sprites) names.add(sprite);
+  return names;
+}
+
+/**
+ * The names in the game's code near the options of a stream of stars, which draws its pictures into a mesh of its own
+ * that the measure does not see: they keep their pixels too.
+ */
+function streamed(code) {
+  const folder = path.join(root, gameFolders().get(code));
+  const names = new Set();
+  for (const file of readdirSync(folder).filter((name) => /\.(cpp|h)$/.test(name))) {
+    const lines = readFileSync(path.join(folder, file), "utf8").split("\n");
+    lines.forEach((line, at) => {
+      if (!/\b(StarOptions|RainOptions)\{/.test(line)) return;
+      for (const near of lines.slice(Math.max(0, at - 3), at + 8))
+        for (const [, name] of near.matchAll(/"([^"\\]+)"/g)) names.add(name);
+    });
+  }
   return names;
 }
 
@@ -81,7 +99,7 @@ export class DrawnSizes {
   async result() {
     const manifest = readManifest(this.#code);
     const declared = await declaredSizes(this.#code);
-    const skipped = unmeasured(manifest);
+    const skipped = new Set([...unmeasured(manifest), ...streamed(this.#code)]);
     const sizes = {};
     const larger = [];
     let seen = 0;
@@ -100,7 +118,8 @@ export class DrawnSizes {
       if (!declared.has(name) && shown * LEEWAY >= own) continue;
       sizes[name] = entryOf(pixels, sprite.size);
     }
-    return { seen, sizes, larger, unmeasured: [...skipped].filter((name) => this.#largest.has(name)).sort() };
+    const kept = [...skipped].filter((name) => this.#largest.has(name) && manifest.sprites[name]);
+    return { seen, sizes, larger, unmeasured: kept.sort() };
   }
 }
 
