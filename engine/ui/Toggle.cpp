@@ -12,6 +12,8 @@ void Toggle::Click() {
 
 void Toggle::Set(bool value, bool notify) {
     if (std::exchange(on, value) == value) return;
+    slideFrom = shownOn < 0 ? (on ? 0.0f : 1.0f) : shownOn;
+    slideElapsed = 0;
     if (const ToggleGroup* group = on ? GetNode().GetInParent<ToggleGroup>() : nullptr)
         for (const Ref<Toggle>& other : group->Toggles())
             if (other && other.Get() != this) other->Set(false, notify);
@@ -21,7 +23,13 @@ void Toggle::Set(bool value, bool notify) {
 void Toggle::LateUpdate() {
     const float goal = on ? 1 : 0;
     if (shownOn != goal) {
-        shownOn = std::abs(goal - shownOn) < 0.01f ? goal : Lerp(shownOn, goal, LookStep());
+        if (slide && shownOn >= 0) {
+            slideElapsed += Clock::RealDeltaTime();
+            const float t = slide->seconds > 0 ? std::min(slideElapsed / slide->seconds, 1.0f) : 1.0f;
+            shownOn = t >= 1 ? goal : Lerp(slideFrom, goal, Eased(slide->ease, t));
+        } else {
+            shownOn = std::abs(goal - shownOn) < 0.01f ? goal : Lerp(shownOn, goal, LookStep());
+        }
         if (onLook) onLook->GetOrAdd<CanvasGroup>().alpha = shownOn;
         if (offLook) offLook->GetOrAdd<CanvasGroup>().alpha = 1 - shownOn;
         if (knob) {

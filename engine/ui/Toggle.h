@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/base/Event.h"
+#include "engine/tween/Ease.h"
 #include "engine/ui/Control.h"
+
+#include <optional>
 
 namespace Engine {
 
@@ -24,6 +27,14 @@ public:
     /// Slides from the left end of its parent to the right end.
     Ref<Node> knob;
 
+    /// A slide of a set length and ease, from wherever the knob stands when it flips.
+    struct Slide {
+        float seconds = 0.1f;
+        Ease ease = Ease::OutQuad;
+    };
+    /// Unset, the knob and the looks close in on their end as the other controls' looks do, a fraction each frame.
+    std::optional<Slide> slide;
+
 private:
     void Set(bool value, bool notify);
     void LateUpdate() override;
@@ -31,6 +42,9 @@ private:
 
     bool on;
     float shownOn = -1;
+    /// Where the set slide began, and how far it has run.
+    float slideFrom = 0;
+    float slideElapsed = 0;
 };
 
 /// At most one of the toggles under its node is on.

@@ -480,7 +480,12 @@ bool CylinderReels::Cover(int column, int row, bool looping, std::function<void(
     if (!middle && row == 1) return false;
     const int image = ImageOf(column, row);
     const int id = reels.at(column).ids.at(image);
-    if (id < 0 || options.fill.blanks.contains(id)) return false;
+    if (id < 0) return false;
+    // A blank has no frames: it shows as the game shows a winning symbol without them, by default as it stands.
+    if (options.fill.blanks.contains(id)) {
+        ShowFramelessWin(column, row, looping);
+        return false;
+    }
     WinBox* box = BoxFor(column, row);
     if (!box) return false;
     // A box that two rows share plays the later one.
@@ -541,6 +546,7 @@ void CylinderReels::PulseStill(WinBox& box, Image& cell, bool looping) {
     box.frames->GetNode().SetActive(false);
     box.still->GetNode().SetActive(true);
     box.still->SetSprite(cell.GetSprite());
+    ShowIfDrawn(*box.still);
     box.covered = cell;
     cell.SetAlpha(0);
     const float peak = options.staticSymbolBoxScale * options.staticPulseAmount;
@@ -558,7 +564,7 @@ void CylinderReels::Uncover(WinBox& box) {
     box.node->SetActive(false);
     box.node->SetPosition(box.home);
     box.node->SetScale(1);
-    if (box.covered) std::exchange(box.covered, nullptr)->SetAlpha(1);
+    if (box.covered) ShowIfDrawn(*std::exchange(box.covered, nullptr));
 }
 
 void CylinderReels::KillWinTweens() {

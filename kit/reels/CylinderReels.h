@@ -149,7 +149,8 @@ protected:
     virtual bool IsWild(int id) const { return id == setup.wildSymbolId; }
     /// A tap on the row of a column.
     virtual void OnSymbolClicked(int column, int row);
-    /// A winning cell whose symbol has no frames: by default it shows as it stands. A game may `PulseStill` it.
+    /// A winning cell whose symbol has no frames, a blank among them: by default it shows as it stands. A game may
+    /// `PulseStill` it.
     virtual void ShowFramelessWin(int /*column*/, int /*row*/, bool /*looping*/) {}
     /// The scale of a win box over the cell that it covers: by default the box's own.
     virtual float BoxScale(const Image& /*cell*/) const { return 1; }

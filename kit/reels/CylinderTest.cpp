@@ -127,16 +127,35 @@ struct PulsingCylinders final : CylinderReels {
 };
 
 TEST_F(CylinderTest, AWinningSymbolWithoutFramesIsTheStepOfAGameThatPulsesIt) {
-    // No symbol has frames without a bundle. The middle reel's top and bottom rows are blanks; the last reel straddles
-    // a blank, so it has no middle row.
+    // No symbol has frames without a bundle. The middle reel's top and bottom rows are blanks, which have no frames
+    // either; the last reel straddles a blank, so it has no middle row.
     PulsingCylinders& reels = Build<PulsingCylinders>();
     reels.StartRoutine(reels.ShowWins({{.positions = {0, 1, 2, 5, 6, 7, 8}, .winAmount = 1}}, {}));
     Frames();
-    const std::vector<std::pair<int, int>> cells{{0, 0}, {2, 0}, {0, 2}, {2, 2}};
+    const std::vector<std::pair<int, int>> cells{{0, 0}, {1, 0}, {2, 0}, {0, 2}, {1, 2}, {2, 2}};
     EXPECT_EQ(reels.frameless, cells);
     EXPECT_TRUE(root.Find("Reels/WinBoxes")->IsActiveSelf());
     reels.StartSpin();
     EXPECT_FALSE(root.Find("Reels/WinBoxes")->IsActiveSelf());
+}
+
+TEST_F(CylinderTest, APulsedBlankShowsNothingInItsBoxNorAfter) {
+    // The middle reel's top row is a blank: its box pulses with an empty copy that draws no flat square, and once the
+    // single loop of an unattended round is over the blank's cell shows nothing again.
+    PulsingCylinders& reels = Build<PulsingCylinders>();
+    reels.StartRoutine(reels.ShowWins({{.positions = {1}, .winAmount = 1}}, {.isUnattended = true}));
+    Frames();
+    ASSERT_EQ(reels.frameless, (std::vector<std::pair<int, int>>{{1, 0}}));
+    bool sawBox = false;
+    for (const Ref<Image>& still : root.GetAllInChildren<Image>(Search::All))
+        if (still->GetNode().Name() == "Still" && still->GetNode().IsActiveSelf() &&
+            still->GetNode().Parent()->IsActiveSelf()) {
+            sawBox = true;
+            EXPECT_EQ(still->GetColor().a, 0);
+        }
+    EXPECT_TRUE(sawBox);
+    Seconds(1.5);
+    EXPECT_EQ(Cell(1, 6).Get<Image>()->GetColor().a, 0);
 }
 
 TEST_F(CylinderTest, AStripBendsByTheDistanceFromWhereItsLineImageRests) {

@@ -329,3 +329,35 @@ export async function uprightSpotsInWideViews(game, places, names, { selector = 
 export function landscapeSpotBox(backdrop, spot) {
   return viewSpotBox(backdrop, spot, 1920, 1080);
 }
+
+/**
+ * Flips the switch at `path` (its knob at `path`/Knob, on a screen already open) and follows the knob frame by frame:
+ * it must cover `travel` in `seconds` on an out-quad ease (three quarters of the way half way through) and then stand.
+ */
+export async function checkKnobSlide(game, path, { travel, seconds }) {
+  const frame = 1 / 60;
+  const at = async () => {
+    const { box, size } = await game.node(`${path}/Knob`);
+    return (box.x * size.x) / box.width;
+  };
+  const start = await at();
+  await game.tap(path);
+  const moved = [];
+  for (let each = 0; each < Math.ceil((2.5 * seconds) / frame); each++) {
+    moved.push(Math.abs(start - (await at())));
+    await game.frames(1);
+  }
+  const shown = moved.map((each) => each.toFixed(1)).join(" ");
+  const first = moved.findIndex((each) => each > 0.01);
+  const arrived = moved.findIndex((each) => Math.abs(each - travel) < 0.01);
+  assert.ok(first >= 0 && arrived > first, `the knob went ${shown}`);
+  // The first frame that shows it moving has run one frame of the slide.
+  const took = (arrived - first + 1) * frame;
+  assert.ok(Math.abs(took - seconds) <= frame / 2 + 1e-6, `it took ${took} s, not ${seconds}: ${shown}`);
+  const half = first - 1 + Math.round(seconds / 2 / frame);
+  assert.ok(Math.abs(moved[half] - 0.75 * travel) <= 1, `half way it had gone ${moved[half]}: ${shown}`);
+  assert.ok(
+    moved.slice(arrived).every((each) => Math.abs(each - travel) < 0.01),
+    `it stands after: ${shown}`,
+  );
+}

@@ -85,6 +85,30 @@ test("a win on a symbol without frames swells a still copy, in autoplay too, whi
   await game.checkBalance();
 });
 
+test("a blank among a line's winning cells pulses in its box with the others, showing nothing in it", async (t) => {
+  const game = await open(t, 100);
+  await game.play("line over a blank");
+  const boxes = (await game.nodes("WinBox")).filter(({ visible }) => visible);
+  // One box a reel: the two bars play their frames, the blank's box swells and sinks between 0.7 and 0.756.
+  assert.equal(boxes.length, 3);
+  const stills = (await game.nodes("WinBox/Still")).filter(({ active }) => active);
+  assert.equal(stills.length, 1);
+  const scales = [];
+  for (let step = 0; step < 8; step++) {
+    scales.push((await game.nodes("WinBox")).filter(({ visible }) => visible).map(({ scale }) => scale.x));
+    await game.step(0.25);
+  }
+  const blankBox = scales.map((each) => Math.min(...each));
+  assert.ok(
+    blankBox.every((scale) => scale >= 0.7 - 0.01 && scale <= 0.756 + 0.01),
+    `${blankBox}`,
+  );
+  assert.ok(Math.max(...blankBox) - Math.min(...blankBox) > 0.03, `it pulses: ${blankBox}`);
+  // The blank has no picture: its still copy draws nothing rather than a flat square.
+  const [blankStill] = (await game.nodes("WinBox/Still")).filter(({ active }) => active);
+  assert.ok(!blankStill.sprite && blankStill.color.endsWith("00"), JSON.stringify(blankStill));
+});
+
 test("wins of 5, 10 and 20 bets open their popups under a star rain, and 4.99 none", async (t) => {
   const game = await open(t, 100);
   await game.tap("BetPlus");

@@ -25,7 +25,7 @@ function evaluate(line) {
 }
 
 /** Columns of three, top first; the middle row is the line. */
-function deal(random, bet, { line, pigs }) {
+function deal(random, bet, { line, pigs, times: paid }) {
   const any = () => random.weighted(weights);
   const columns = range(3).map((col) => [any(), line?.[col] ?? any(), any()]);
   if (pigs !== undefined) {
@@ -34,7 +34,7 @@ function deal(random, bet, { line, pigs }) {
     for (const cell of cells) columns[cell % 3][Math.floor(cell / 3)] = PIG;
   }
   const middle = columns.map((column) => column[1]);
-  const times = evaluate(middle);
+  const times = paid ?? evaluate(middle);
   const pigCells = range(9).filter((cell) => columns[cell % 3][Math.floor(cell / 3)] === PIG);
   const pigTimes = pigPays[Math.min(pigCells.length, 5)] ?? 0;
   return { columns, middle, lineWin: money(times * bet), pigCells, award: money(pigTimes * bet) };
@@ -56,6 +56,8 @@ export default {
   },
   quirks: {
     "blank middle": rigged([BLANK, BLANK, BLANK]),
+    // A server whose rules pay a line across a blank: the blank is one of the line's matched cells.
+    "line over a blank": { rig: { line: [TRIPLE_BAR, BLANK, TRIPLE_BAR], times: 2 } },
   },
 
   init: ({ player, jackpotData }) => ({

@@ -72,6 +72,8 @@ CabinetOptions TempleCabinet() {
                      {"bull", {"fanfare"}, Cut, "wl"}},
             // Which popups take the others' place is the temple's own (`TemplePopups`).
             .interface = {.conflicts = PopupConflicts::None,
+                          // Each switch's knob slides 105 across.
+                          .switchTravel = 105,
                           // What an opening puts away goes in silence: the opening clicks once for all.
                           .putAwayClicks = false,
                           .winPopup = {.countSeconds = 2,
@@ -198,6 +200,9 @@ void BuildPaytable(Cabinet& cabinet, TempleParts& parts) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TempleCabinet());
+    // The switches' knobs slide across in a tenth of a second, easing out.
+    for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
+        each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};
     // The tier's card bounces in over 2.3 s: up past its size, down to half, up again and to rest.
     GrowAsItOpens(*cabinet.ui->winPopup, {.cardFrom = 0.2f,
                                           .card = {{1.2f, 0.5f, Ease::OutCirc},

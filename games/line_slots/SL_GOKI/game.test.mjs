@@ -13,7 +13,7 @@ import {
   timeToHide,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, EDGE_WINDOWS, FRAME, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, edgeViews } from "../../../kit/widgets/testing.mjs";
+import { apart, checkEdgeScenery, checkKnobSlide, edgeViews } from "../../../kit/widgets/testing.mjs";
 import { underSidePanels } from "./art.mjs";
 import server from "./server.mjs";
 import { describe } from "node:test";
@@ -60,6 +60,13 @@ test("a spin sends the four keys; three golden reels hold the third 1.5 s and wi
     await game.rest();
   }
   await game.checkBalance();
+});
+
+test("a switch's knob slides its 105 in a tenth of a second, easing out, either way", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  for (const path of ["SettingsPopup/Sound", "SettingsPopup/Music", "SettingsPopup/Music"])
+    await checkKnobSlide(game, path, { travel: 105, seconds: 0.1 });
 });
 
 test("the fourth and fifth golden reels wait 3.5 s and 7.5 s; a stop pressed first removes the waits", async (t) => {

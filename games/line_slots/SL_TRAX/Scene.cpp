@@ -133,6 +133,9 @@ Node& Announcement(Node& awards, std::string name, std::string heading, std::str
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, TraxCabinet());
+    // The switches' knobs slide across in a tenth of a second, easing out.
+    for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
+        each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};
     // The tier's card grows past its size, throbs down and up until 2 s, settles, and shrinks away at 4 s.
     GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1.2f, 0.5f, Ease::OutQuad},
                                                    {0.8f, 0.5f, Ease::InQuad},

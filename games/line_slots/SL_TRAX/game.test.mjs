@@ -14,7 +14,12 @@ import {
   wayOutLines,
 } from "../../../kit/line_slot/player.mjs";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { checkEdgeScenery, checkEdgeSpotsClear, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
+import {
+  checkEdgeScenery,
+  checkEdgeSpotsClear,
+  checkKnobSlide,
+  checkLandscapeSpotClear,
+} from "../../../kit/widgets/testing.mjs";
 import { spinningStar } from "./art.mjs";
 import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 
@@ -44,6 +49,13 @@ async function textsUntil(game, selector, done, within = 60) {
 
 test("each switch of the settings slides its knob 95 off and back on", async (t) => {
   await checkSwitchTravel(await start(t), 95);
+});
+
+test("a switch's knob slides its 95 in a tenth of a second, easing out, either way", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  for (const path of ["SettingsPopup/Sound", "SettingsPopup/Sound", "SettingsPopup/Music"])
+    await checkKnobSlide(game, path, { travel: 95, seconds: 0.1 });
 });
 
 test("with the sound off, a return keeps the game silent; a switch then turned is heard for its own sounds alone", async (t) => {

@@ -155,6 +155,9 @@ void BuildPaytable(Cabinet& cabinet) {
 
 void BuildScene(Node& root) {
     Cabinet cabinet = BuildCabinet(root, OracleCabinet());
+    // The switches' knobs slide across in a tenth of a second, easing out.
+    for (const Ref<Toggle>& each : cabinet.ui->SettingsPopup_Object->GetAllInChildren<Toggle>(Search::All))
+        each->slide = Toggle::Slide{.seconds = 0.1f, .ease = Ease::OutQuad};
     // The tier's card grows in over 0.5 s and the rays behind it over 0.6 s, turning once every 2 s.
     GrowAsItOpens(*cabinet.ui->winPopup, {.card = {{1, 0.5f, Ease::OutCirc}}, .rays = GrowthStep{1, 0.6f}});
     cabinet.ui->winPopup->Popup()["Rays"].Require<Spinner>().degreesPerSecond = -180;

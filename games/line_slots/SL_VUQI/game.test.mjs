@@ -13,7 +13,14 @@ import {
 } from "../../../kit/line_slot/player.mjs";
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { assert, FRAME, launch, test } from "../../../tests/support/game.mjs";
-import { apart, checkEdgeScenery, checkOnStrip, edgeViews, inside } from "../../../kit/widgets/testing.mjs";
+import {
+  apart,
+  checkEdgeScenery,
+  checkKnobSlide,
+  checkOnStrip,
+  edgeViews,
+  inside,
+} from "../../../kit/widgets/testing.mjs";
 import { templeColumns } from "../../../content/draw/interiors.mjs";
 import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
@@ -675,6 +682,13 @@ describe("the bonus's opening and closing messages", () => {
     await game.rest({ within: 60 });
     await game.checkBalance();
   });
+});
+
+test("a switch's knob slides its 95 in a tenth of a second, easing out, either way", async (t) => {
+  const game = await start(t);
+  await game.tapThrough("MenuOpen", "Menu/Settings");
+  for (const path of ["SettingsPopup/Sound", "SettingsPopup/Music", "SettingsPopup/Music"])
+    await checkKnobSlide(game, path, { travel: 95, seconds: 0.1 });
 });
 
 test("each switch of the settings slides its knob 95 to the left as it goes off, and back as it comes on", async (t) => {
