@@ -798,3 +798,35 @@ test("the book's symbol fills its reels from three of them up to 4, from two up 
   }
   await game.rest({ within: 300 });
 });
+
+test("the book opens to its reveal, and every cell that its symbol fills comes with a whoosh", async (t) => {
+  const game = await start(t);
+  const clips = (from) => game.sounds.slice(from).map(({ clip }) => clip);
+  const pressed = game.sounds.length;
+  await spin(game, "free spins expanding a high symbol");
+  await game.untilVisible("FreeSpinBook", { within: 10 });
+  assert.equal(clips(pressed).at(-1), "reveal");
+  near(await game.timeUntil(() => game.visible("FreeSpinBook/Page/InsideBook")), 1.5, 0.07);
+  await game.untilHidden("FreeSpinBook", { within: 10 });
+  const filling = game.sounds.length;
+  const splashing = async () => {
+    for (let reel = 0; reel < 5; reel++) if (await game.visible(`SplashParent/Cell${reel}_0`)) return true;
+    return false;
+  };
+  await game.until(splashing, { within: 10 });
+  // The fill is over when the last reel's splashes go, well before the next free spin lands.
+  await game.until(async () => !(await splashing()), {
+    within: 5,
+  });
+  await game.step(0.05);
+  let filled = 0;
+  for (let reel = 0; reel < 5; reel++) {
+    let all = true;
+    for (let row = 0; row < 3; row++)
+      all &&= (await game.node(`Window/Reel${reel}/Cell${row}/Symbol`)).sprite === "symbol/6";
+    filled += all ? 1 : 0;
+  }
+  assert.ok(filled >= 2, `${filled}`);
+  assert.equal(clips(filling).filter((clip) => clip === "whoosh").length, 3 * filled);
+  await game.rest({ within: 300 });
+});

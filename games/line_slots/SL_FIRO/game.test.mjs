@@ -735,3 +735,37 @@ test("the sound switched off while the game is away keeps the clicks and the win
     [],
   );
 });
+
+test("the vault lights its compasses and plays its own music, a fanfare for a prize and the loss for Game Over", async (t) => {
+  const game = await start(t);
+  let matrix;
+  game.server.fault("SPIN", { edit: (answer) => (matrix = answer.matrix), times: 1 });
+  await spin(game, "bonus of two chests");
+  await game.untilVisible("ChestBonus/BonusGame", { within: 10 });
+  const compasses = matrix.flatMap((row, r) => row.flatMap((id, reel) => (id === "10" ? [`${r},${reel}`] : [])));
+  assert.ok(compasses.length >= 3);
+  assert.deepEqual((await litCells(game)).sort(), compasses.sort());
+  const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip.endsWith("music"));
+  assert.deepEqual(await music(), ["bonus-music"]);
+  const pick = async (index, payload) => {
+    answerPick(game, payload);
+    await game.untilTappable(`${chest(index)}/Pick`, { within: 3 });
+    return clipsOf(game, async () => {
+      await game.tap(`${chest(index)}/Pick`);
+      await game.untilVisible(`${chest(index)}/Text`);
+    });
+  };
+  assert.ok((await pick(1, { payout: 5, winAmount: 5 })).includes("fanfare"));
+  const ending = await pick(2, { payout: 0, winAmount: 7 });
+  assert.ok(ending.includes("lose") && !ending.includes("fanfare"), `${ending}`);
+  await game.untilHidden("ChestBonus/BonusGame", { within: 4 });
+  assert.deepEqual(await music(), ["music"]);
+});
+
+test("a balance pushed below the total bet shows in three decimals and asks for more", async (t) => {
+  const game = await start(t);
+  game.server.push("balance:sync", JSON.stringify({ balance: 1.23456 }));
+  await game.step(0.3);
+  assert.equal(await game.balanceText(), "1.235");
+  assert.equal(await game.visible("LowBalancePopup"), true);
+});

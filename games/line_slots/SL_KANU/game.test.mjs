@@ -479,3 +479,17 @@ describe("details of the bet texts, the tablet scale, line wins and free spins",
     await game.rest();
   });
 });
+
+test("with turbo on, wins take turns once and faster, as in auto spin", async (t) => {
+  const game = await start(t);
+  const wins = [1, 2].map((line) => ({ line, positions: [0, 1, 2] }));
+  game.server.fault("SPIN", { edit: ({ payload }) => (payload.wins = wins) });
+  await game.tap("Turbo");
+  const [first, second] = ["WinOverlay/Reel0/Cell0", "WinOverlay/Reel0/Cell2"];
+  await spin(game, "one line");
+  await timeToShow(game, first);
+  near(await timeToShow(game, second), 0.3);
+  near(await timeToHide(game, "WinOverlay"), 0.3);
+  await game.step(2);
+  assert.equal(await game.visible(first), false);
+});

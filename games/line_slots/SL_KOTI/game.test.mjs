@@ -728,3 +728,29 @@ test("music that the player silenced stays silent when the window comes back, wh
   assert.equal((await heardNow(game)).music ?? 0, 0);
   assert.deepEqual(await clipsOf(game, () => game.tap("BetPlus"), { audible: true }), ["click"]);
 });
+
+test("the stake starts to run off the balance as the last reel has turned a tenth of a second, for 0.8 s", async (t) => {
+  const game = await start(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.step(0.45);
+  assert.equal(await game.text("Balance/Value"), "1000");
+  await game.step(0.15);
+  assert.notEqual(await game.text("Balance/Value"), "1000");
+  await game.step(0.6);
+  assert.notEqual(await game.text("Balance/Value"), "998.00");
+  await game.step(0.15);
+  assert.equal(await game.text("Balance/Value"), "998.00");
+  await game.rest();
+});
+
+test("a balance pushed while a win popup is up is the one shown after it", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => (answer.payload.winAmount = 30));
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10 });
+  await game.server.syncBalance(500);
+  await game.step(0.2);
+  await game.rest();
+  assert.deepEqual(await texts(game, "Balance", "Win"), ["500.00", "30.00"]);
+});

@@ -773,3 +773,22 @@ test("the host's focus message mutes and brings the sound back without a line in
     [],
   );
 });
+
+test("the gems play their own music, and the win that the last gem names opens its tier's popup and is offered to gamble", async (t) => {
+  const game = await start(t);
+  const bet = Number(await game.text("TotalBet/Value"));
+  const music = async () => (await game.playing()).map(({ clip }) => clip).filter((clip) => clip.endsWith("music"));
+  await spin(game, "gems, then nothing");
+  await game.untilVisible("GemBonus/BonusGame", { within: 12 });
+  assert.deepEqual(await music(), ["bonus-music"]);
+  answerNext(game, "BONUS", { payout: 0, winAmount: bet * 6, player: { balance: game.server.balance } });
+  await game.tap(`${gem(0)}/Pick`);
+  await game.untilVisible(`${gem(0)}/Text`, { within: 5 });
+  await game.step(0.55);
+  assert.equal(await game.text("Win/Value"), (bet * 6).toFixed(3));
+  await game.untilHidden("GemBonus/BonusGame", { within: 3 });
+  assert.deepEqual(await music(), ["music"]);
+  await game.untilVisible("WinPopup", { within: 2 });
+  await game.rest();
+  assert.equal(await game.tappable("Gamble"), true);
+});
