@@ -731,3 +731,34 @@ test("a boost popup skipped as it flies in shows its whole win at once, waits 0.
   await game.rest();
   await game.checkBalance();
 });
+
+test("a progress of exactly two sevenths is the third phase, and the meter logs it in four decimals", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.levelProgress.total_progress = 2 / 7), times: 1 });
+  await game.play("loss");
+  await game.step(3);
+  assert.ok(
+    game.log.some(({ text }) => text.endsWith("[MoonPhases] total_progress=0.2857  currentPhase=1  newPhase=3")),
+    game.log
+      .filter(({ text }) => text.includes("[MoonPhases]"))
+      .map(({ text }) => text)
+      .join("\n"),
+  );
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("[MoonPhases] Phase advanced to")).map(({ text }) => text.at(-1)),
+    ["2", "3"],
+  );
+});
+
+test("a progress that falls back below the moon's phase short of full leaves the moon where it stands", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const advanced = () =>
+    game.log.filter(({ text }) => text.includes("[MoonPhases] Phase advanced to")).map(({ text }) => text.at(-1));
+  for (const progress of [0.45, 0.05, 0.5, 0.6]) {
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.levelProgress.total_progress = progress), times: 1 });
+    await game.play("loss");
+    await game.step(3);
+  }
+  assert.deepEqual(advanced(), ["2", "3", "4", "5"]);
+  assert.equal((await game.node("MoonAnimationImage")).sprite, "moon/4");
+});
