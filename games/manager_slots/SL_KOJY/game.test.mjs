@@ -16,7 +16,7 @@ import {
   untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { startAutoPlay } from "../../../kit/slot_manager/player.mjs";
-import { winReadout } from "../../../kit/slot_client/player.mjs";
+import { slideLevelsToEnds, winReadout } from "../../../kit/slot_client/player.mjs";
 import { assert, test } from "../../../tests/support/game.mjs";
 import rules from "./server.mjs";
 import {
@@ -29,6 +29,7 @@ import {
   edgeViews,
 } from "../../../kit/widgets/testing.mjs";
 import { orientTopLantern } from "../../../content/draw/landscapes.mjs";
+import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import { LANDSCAPE, ODD_WINDOWS, PORTRAIT, WIDE_WINDOWS } from "../../../tests/support/Client.mjs";
 import { bareMoon, clearOfPortraitButtons, driftingLanterns, nearLanterns } from "./art.mjs";
 
@@ -606,4 +607,121 @@ test("a symbol's pays in the rules are read from the most matching down to the f
     [await game.text("RulesPanel/Pays0/Pays"), await game.text("RulesPanel/Pays1/Pays")],
     ["5 10\n4 5.56", ""],
   );
+});
+
+test("a ring turned twice in one dial ends at its second stop, the end popup's take wakes after its title, and the next dial starts veiled", async (t) => {
+  const game = await open(t, CODE);
+  const rings = ["inner", "middle", "outer"];
+  const startDial = async () => {
+    await spin(game, "dial");
+    await game.untilTappable("Take", { within: 20 });
+    await game.tap("Take");
+    await game.untilTappable("SpinControls/Start", { within: 5 });
+  };
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: ({ payload }) =>
+      Object.assign(payload.megaDialBonus, {
+        spins: [
+          { ring: "inner", stopIndex: 2, multiplier: 0, isPowerUp: true },
+          { ring: "inner", stopIndex: 4, multiplier: 3, isPowerUp: false },
+        ],
+        totalAwardValue: 7.5,
+      }),
+  });
+  await startDial();
+  const stops = played(game, "WheelArrowStop");
+  await game.tap("SpinControls/Start");
+  await untilPlayed(game, "bonusWin");
+  assert.equal(played(game, "WheelArrowStop"), stops + 2);
+  const { rotation } = await game.node("BonusWheel/Ringinner/Face");
+  near((((rotation % 360) + 360) % 360) / 30, 4, 0.02);
+  near(await game.timeUntil(() => game.tappable("Take")), 1.5, 0.1);
+  await game.tap("Take");
+  await game.rest();
+  await game.checkBalance();
+
+  await startDial();
+  for (const ring of rings) {
+    assert.deepEqual(
+      [
+        await game.visible(`BonusWheel/Ring${ring}/Veil`),
+        await game.visible(`BonusWheel/Ring${ring}/Win`),
+        (await game.node(`BonusWheel/Ring${ring}/Face`)).rotation % 360,
+      ],
+      [true, false, 0],
+      ring,
+    );
+  }
+  await game.tap("SpinControls/Start");
+  await game.rest();
+});
+
+test("effects slid to nothing silence the dial's rocket hum as well as its ticks, and the music plays on", async (t) => {
+  const game = await open(t, CODE);
+  const levels = await slideLevelsToEnds(game);
+  assert.deepEqual([levels.audio_music_volume, levels.audio_sfx_volume], [1, 0]);
+  await game.tap("SoundPanel/Close");
+  await game.untilHidden("SoundPanel", { within: 2 });
+  await game.tap("SettingsClose");
+  await game.rest();
+  await spin(game, "dial");
+  await game.untilTappable("Take", { within: 20 });
+  await game.tap("Take");
+  await game.untilTappable("SpinControls/Start", { within: 5 });
+  await game.tap("SpinControls/Start");
+  await game.step(2);
+  const heard = Object.fromEntries((await game.playing()).map(({ clip, volume }) => [clip, volume]));
+  assert.deepEqual([heard.rocketBackground, heard.WheelArrowTick, heard.bgMusic ?? heard.music], [0, 0, 1]);
+  await game.rest();
+});
+
+test("a line the row table does not know writes its amount on the bottom row", async (t) => {
+  const game = await open(t, CODE);
+  await spin(game, "out of range");
+  const shown = async () => {
+    const rows = [];
+    for (const row of [0, 1, 2]) if (await game.visible(`LineAmount${row}`)) rows.push(row);
+    return rows;
+  };
+  await game.until(async () => (await shown()).length > 0, { within: 5 });
+  assert.deepEqual(await shown(), [2]);
+  await game.rest();
+});
+
+test("a special symbol without a description from the server shows the game's own, and a tap elsewhere restarts the card's close", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", {
+        edit: (init) => init.uiData.paylines.symbols.forEach((symbol) => (symbol.description = "")),
+      });
+    },
+  });
+  await game.play("scatter in view");
+  await game.tap("Reel3/Cell0");
+  assert.equal(
+    await game.text("SymbolInfoCard/Text"),
+    "Three Scatter at any location, will be rewarded for 5 free times.",
+  );
+  await game.step(1);
+  await game.tap("Reel0/Cell0");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 4\nx4 1.2\nx3 0.5");
+  near(await game.timeUntil(async () => !(await game.visible("SymbolInfoCard"))), 1.5, 0.05);
+});
+
+test("a desktop in a tall window turns the wide layout a quarter, and the same window on a phone stands the portrait layout upright", async (t) => {
+  const game = await open(t, CODE);
+  const seen = async () => [
+    await stageTurn(game),
+    await game.visible("LandscapePanel"),
+    await game.visible("PortraitPanel"),
+  ];
+  await game.member("OrientationChange", "DeviceCheck", "Desktop");
+  await game.resize(1080, 1920);
+  await game.step(1);
+  assert.deepEqual(await seen(), [-90, true, false]);
+  await game.member("OrientationChange", "DeviceCheck", "MB");
+  await game.step(1);
+  assert.deepEqual(await seen(), [0, false, true]);
 });

@@ -108,9 +108,13 @@ Routine WinPopupAnimation::NormalWinRoutine(double amount, bool counts) {
     ShowGlow(0.3f);
     StartCount(amount, counts);
     co_await WaitUntil([this] { return !amountCountTween || isSkipped; });
-    if (isSkipped) co_return co_await FinishSkip();
     WriteAmount(amount);
-    co_await Hold();
+    // A skipped line-win popup has no hold and no pause of its own: it closes at once, and its caller goes on.
+    if (isSkipped) {
+        if (counts) client.ui->UpdateBalance(targetBalance, false);
+    } else {
+        co_await Hold();
+    }
     popupDone = true;
     closing = StartRoutine(CloseMainPopup());
 }

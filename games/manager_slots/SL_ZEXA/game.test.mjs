@@ -536,7 +536,8 @@ test("a tap on a win popup ends its count at once, pays the balance and closes i
   await game.tap("SkipWinAnimation");
   await game.frames(1);
   assert.equal(await balance(game), "99.50", "the count jumps to its end");
-  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 1, 0.15);
+  // No hold and no pause after a skip: the popup shrinks away over its 0.5 s close at once.
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 0.5, 0.1);
   await game.rest();
   await game.checkBalance();
 });
@@ -715,4 +716,49 @@ test("a press shrinks the bet and settings buttons to 0.8 in 0.2 s and its relea
 test("the design is turned in a tall window, and no portrait controls or backdrop are built", async (t) => {
   const game = await open(t, "SL_ZEXA");
   await checkNoPortraitLayout(game, { backdrop: false });
+});
+
+test("a boost popup skipped as it flies in shows its whole win at once, waits 0.5 s and then closes", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "boost with mysteries");
+  await game.untilVisible("WinTextObject", { within: 20 });
+  await game.step(0.1);
+  await game.tap("SkipWinAnimation");
+  await game.frames(1);
+  const { boostWin } = lastAnswer(game, "boostWin").payload;
+  assert.equal(Number(await game.text("WinPopup_Object/Win_Text")), boostWin);
+  near(await game.timeUntil(async () => !(await game.visible("WinPopup_Object"))), 1, 0.1);
+  await game.rest();
+  await game.checkBalance();
+});
+
+test("a progress of exactly two sevenths is the third phase, and the meter logs it in four decimals", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  game.server.fault("SPIN", { edit: (answer) => (answer.payload.levelProgress.total_progress = 2 / 7), times: 1 });
+  await game.play("loss");
+  await game.step(3);
+  assert.ok(
+    game.log.some(({ text }) => text.endsWith("[MoonPhases] total_progress=0.2857  currentPhase=1  newPhase=3")),
+    game.log
+      .filter(({ text }) => text.includes("[MoonPhases]"))
+      .map(({ text }) => text)
+      .join("\n"),
+  );
+  assert.deepEqual(
+    game.log.filter(({ text }) => text.includes("[MoonPhases] Phase advanced to")).map(({ text }) => text.at(-1)),
+    ["2", "3"],
+  );
+});
+
+test("a progress that falls back below the moon's phase short of full leaves the moon where it stands", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  const advanced = () =>
+    game.log.filter(({ text }) => text.includes("[MoonPhases] Phase advanced to")).map(({ text }) => text.at(-1));
+  for (const progress of [0.45, 0.05, 0.5, 0.6]) {
+    game.server.fault("SPIN", { edit: (answer) => (answer.payload.levelProgress.total_progress = progress), times: 1 });
+    await game.play("loss");
+    await game.step(3);
+  }
+  assert.deepEqual(advanced(), ["2", "3", "4", "5"]);
+  assert.equal((await game.node("MoonAnimationImage")).sprite, "moon/4");
 });
