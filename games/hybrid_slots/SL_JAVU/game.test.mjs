@@ -134,6 +134,27 @@ test("over Santa's reels the base game's boxes wait for the end of the round; li
   assert.equal(await shownBoxes("SantaBox"), 0);
 });
 
+test("a line's amount by the reels is written with the answer's decimals, or more where the amount has them, grouped in thousands", async (t) => {
+  const glyphs = (markup) => markup.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[index]);
+  const game = await open(t);
+  for (const [amount, text] of [
+    [1234.5, "1,234.50"],
+    [0.125, "0.125"],
+  ]) {
+    let written;
+    await land(game, "lines", (payload) => {
+      payload.paylineWins = payload.paylineWins.slice(0, 1);
+      payload.paylineWins[0].winInCredits = amount;
+      written = payload.winAmount;
+    });
+    const shown = async () => (await game.nodes("ReelWinAmounts/Amount")).filter(({ visible }) => visible);
+    await game.until(async () => (await shown()).length > 0, { within: 10 });
+    const [{ markup }] = await shown();
+    assert.equal(glyphs(markup), text, `a line of ${amount} in an answer of ${JSON.stringify(written)}`);
+    await game.rest();
+  }
+});
+
 test("gifts land where the original symbols stopped, two at a time, and win as wilds", async (t) => {
   const game = await open(t);
   const payload = await land(game, "three gifts");
@@ -345,6 +366,36 @@ test("a tapped symbol's card lists its pays at the bet, or says what the wilds a
     assert.equal(await game.visible("SymbolInfoCard"), true, target);
     assert.equal(await game.text("SymbolInfoCard"), text);
     await game.tap(target);
+    await game.untilHidden("SymbolInfoCard");
+  }
+});
+
+test("a card writes a pay with two decimals at least and more where it has them, and stands right of the first two columns", async (t) => {
+  const pays = ({ uiData }) =>
+    (uiData.paylines.symbols.find(({ id }) => id === 3).payout = { 3: 3.125, 4: 12.5, 5: 150 });
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: pays });
+    },
+  });
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, {
+      matrix: [0, 1, 2].map(() => ["3", "3", "3", "4", "5"]),
+      paylineWins: [],
+      extraGiftWilds: [],
+    }),
+  );
+  await game.rest();
+  const middle = ({ x, width }) => x + width / 2;
+  for (const col of [0, 1, 2, 3, 4]) {
+    await game.tap(cell(1, col));
+    await game.untilVisible("SymbolInfoCard");
+    if (col < 3) assert.equal(await game.text("SymbolInfoCard"), "X5     6.00\nX4     0.50\nX3     0.125");
+    const card = (await game.node("SymbolInfoCard")).box;
+    const symbol = (await game.node(cell(1, col))).box;
+    assert.equal(middle(card) > middle(symbol), col < 2, `the card of column ${col}`);
+    await game.tap(cell(1, col));
     await game.untilHidden("SymbolInfoCard");
   }
 });
