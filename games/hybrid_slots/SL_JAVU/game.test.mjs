@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
+  musicVolume,
   slideLevelsToEnds,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
@@ -614,6 +615,25 @@ test("without focus every sound is muted and none starts, and with it back each 
   await game.rest();
   assert.ok(heard(mark).length > 0);
   assert.ok(heard(mark).every(({ volume }) => volume > 0));
+});
+
+test("a sound level moved while the game is still without focus brings every sound back at once", async (t) => {
+  const game = await open(t);
+  await game.focus(false);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  const silenced = await musicVolume(game);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.tap("SoundPanel/Close");
+  await game.step(0.5);
+  assert.deepEqual([silenced, await musicVolume(game)], [0, 1]);
+  const mark = game.sounds.length;
+  await game.tap("SettingsOpen");
+  await game.step(0.2);
+  assert.ok(
+    game.sounds.slice(mark).some(({ loop, volume }) => !loop && volume > 0),
+    "the menu's click is heard",
+  );
 });
 
 test("a refused spin, and one that times out, show why and give the balance back", async (t) => {
