@@ -1559,6 +1559,31 @@ test("a hold of the spin button that the balance cannot pay for opens nothing, a
   assert.equal(game.server.requests.length, 0);
 });
 
+test("the autoplay stop counts the rounds left, and an endless run reads ∞", async (t) => {
+  const game = await open(t);
+  const left = () => game.text("AutoStop/Remaining");
+  const times = [];
+  game.server.fault("SPIN", { edit: () => times.push(game.time) });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => times.length === 1);
+  await game.frames(2);
+  assert.equal(await left(), "9");
+  await game.until(() => times.length === 2, { within: 10 });
+  await game.frames(2);
+  assert.equal(await left(), "8");
+  await game.tap("AutoStop");
+  await game.rest();
+
+  game.server.force("loss");
+  await startAutoPlay(game, "Endless");
+  await game.until(() => times.length === 3, { within: 10 });
+  await game.frames(2);
+  assert.equal(await left(), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
+});
+
 test("the lobby cannot be chosen in autoplay, its last round, or from the free-games offer to their total", async (t) => {
   const game = await open(t);
   /** Whether the open menu's LOBBY entry takes a press; null where a popup covers the menu's button. */
