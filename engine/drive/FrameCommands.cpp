@@ -5,8 +5,11 @@
 #include "engine/drive/DriveCommand.h"
 #include "engine/drive/Driver.h"
 #include "engine/net/Network.h"
+#include "engine/render/Image.h"
+#include "engine/render/Particles.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureStorage.h"
+#include "engine/render/Visibility.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Frame.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +26,56 @@ struct Measurement {
     int drawCallsMax = 0;
 };
 std::optional<Measurement> measurement;
+
+struct DrawnScale {
+    Vec2 size;
+    float scale = 0;
+};
+/// For each named picture that the stepped frames have shown, the most window pixels that they gave a unit of its size.
+std::optional<std::map<std::string, DrawnScale, std::less<>>> drawnScales;
+
+/// The window pixels that a unit of the node's own takes, across and up: its scales, the look scale included.
+Vec2 PixelsPerUnit(const Node& node) {
+    const Mat4& matrix = node.WorldMatrix();
+    return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1]))};
+}
+
+void Keep(const Sprite& sprite, float scale) {
+    if (sprite.Name().empty() || !(scale > 0)) return;
+    DrawnScale& largest = (*drawnScales)[sprite.Name()];
+    largest = {sprite.Size(), std::max(largest.scale, scale)};
+}
+
+/// The pictures of the frame just run, at the scale at which each is drawn, as `Image` and `Particles` lay them out.
+void SampleDrawnScales() {
+    for (const Ref<Image>& image : FindComponents<Image>()) {
+        const Sprite& sprite = image->GetSprite();
+        const Node& node = image->GetNode();
+        const Rect box = node.LocalRect();
+        if (!sprite || box.IsEmpty() || !(image->Alpha() > 0) || !Visibility::IsVisible(node)) continue;
+        const Vec2 pixels = PixelsPerUnit(node);
+        // Stretched and covering, the larger of the two ways is drawn at the picture's full length.
+        const Vec2 room = box.Size() / sprite.Size() * pixels;
+        float scale =
+            image->fit == Fit::Contain
+                ? std::min(box.Width() / sprite.Size().x, box.Height() / sprite.Size().y) * std::max(pixels.x, pixels.y)
+            : image->fit == Fit::Tile ? image->sliceScale * std::max(pixels.x, pixels.y)
+                                      : std::max(room.x, room.y);
+        if (const SpritePose* pose = sprite.Pose()) scale *= std::max(std::abs(pose->scale.x), std::abs(pose->scale.y));
+        Keep(sprite, scale);
+    }
+    for (const Ref<Particles>& particles : FindComponents<Particles>()) {
+        const Node& node = particles->GetNode();
+        // An emitter may stand beyond the window's edge, as falling leaves start above it.
+        if (!particles->IsPlaying() || !(Visibility::EffectiveAlpha(node) > 0)) continue;
+        const ParticleOptions& options = particles->options;
+        const Vec2 pixels = PixelsPerUnit(node);
+        // A particle's size is its width.
+        const float width = options.size.max * std::max(1.0f, options.endScale) * std::max(pixels.x, pixels.y);
+        for (const Sprite& sprite : options.sprites)
+            if (sprite) Keep(sprite, width / sprite.Size().x);
+    }
+}
 
 /// What the clock reads: a CPU time, or the wall time.
 double ClockMilliseconds(clockid_t clock) {
@@ -54,6 +107,21 @@ const DriveCommand measure("measure", [](const Json& request) {
     measurement = on ? std::optional(Measurement{}) : std::nullopt;
     Renderer::SetBuildsBatches(on);
     return Json();
+});
+
+/// With `on`, starts keeping the largest scale at which each named picture is drawn, afresh; without, answers with
+/// the largest size of each, in window pixels, and goes on keeping them. `{"on": false}` stops it.
+const DriveCommand drawnSizes("drawnSizes", [](const Json& request) {
+    if (request.Has("on")) {
+        drawnScales =
+            request["on"].AsBool() ? std::optional(std::map<std::string, DrawnScale, std::less<>>{}) : std::nullopt;
+        return Json();
+    }
+    if (!drawnScales) throw std::invalid_argument("the drawn sizes are not kept");
+    Json sizes = Json::Object();
+    for (const auto& [name, drawn] : *drawnScales)
+        sizes.Set(name, Json::Array({drawn.size.x * drawn.scale, drawn.size.y * drawn.scale}));
+    return sizes;
 });
 
 const DriveCommand statistics("statistics", [](const Json&) {
@@ -125,6 +193,7 @@ void Driver::StepFrame(double seconds) {
         measurement->frameMs.push_back(ClockMilliseconds(CLOCK_THREAD_CPUTIME_ID) - start);
         measurement->drawCallsMax = std::max(measurement->drawCallsMax, Renderer::LastFrame().drawCalls);
     }
+    if (drawnScales) SampleDrawnScales();
     if (const std::optional<Window>& window = ShownIn()) window->present();
 }
 

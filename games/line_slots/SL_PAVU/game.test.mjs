@@ -670,3 +670,120 @@ test("a table of ten lines is counted and staked as ten, every one of them playe
   await game.tap("BetPlus");
   assert.equal(await game.text("TotalBet/Value"), "2.5");
 });
+
+describe("the vault's prizes and summary as they grow, the popup's clicks and the forge's first words", () => {
+  test("the interface logs its waking, and the set-up the first bet and then the balance", async (t) => {
+    const game = await start(t);
+    const lines = game.log.map(({ text }) => text);
+    const at = lines.indexOf("my bets is 0.1");
+    assert.ok(at >= 0);
+    assert.equal(
+      lines.slice(at + 1).find((text) => text.startsWith("my bets is")),
+      "my bets is 1000",
+    );
+    assert.ok(lines.includes("Awaken The Game..."));
+    assert.ok(lines.includes("Called The Game..."));
+  });
+
+  test("a prize rises to 235 as it grows over 0.8 s, the last pick sounds its loss, and the summary grows over 0.8 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "vault of three prizes");
+    await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+    answerPick(game, { payout: 2.5, winAmount: 2.5 });
+    await game.until(() => game.tappable(`${box(1)}/Pick`), { within: 3 });
+    await game.tap(`${box(1)}/Pick`);
+    await game.untilVisible(`${box(1)}/Text`, { every: 1 / 60 });
+    const label = async () => game.node(`${box(1)}/Text`);
+    const first = await label();
+    await game.step(0.4);
+    const mid = await label();
+    await game.step(0.45);
+    const end = await label();
+    assert.ok(first.scale.x < 0.1);
+    assert.ok(mid.scale.x > 0.2 && mid.scale.x < 1);
+    near(end.scale.x, 1, 0.01);
+    assert.equal(end.position.y, 235);
+    answerPick(game, { payout: 0, winAmount: 0 });
+    await game.untilHidden(`${box(1)}/Text`, { within: 3 });
+    const clips = await clipsOf(game, async () => {
+      await game.tap(`${box(2)}/Pick`);
+      await game.untilVisible(`${box(2)}/Text`);
+      await game.step(0.1);
+    });
+    assert.ok(clips.includes("lose"), clips.join());
+    await game.untilVisible("VaultBonus/BonusGame/TotalWin", { within: 5, every: 1 / 60 });
+    const grow = async () => (await game.node("VaultBonus/BonusGame/TotalWin/Box")).scale.x;
+    assert.ok((await grow()) < 0.1);
+    await game.step(0.4);
+    assert.ok((await grow()) > 0.2 && (await grow()) < 1);
+    await game.step(0.45);
+    near(await grow(), 1, 0.01);
+  });
+
+  test("the win popup opens without a click, and its timed close clicks once", async (t) => {
+    const game = await start(t);
+    const opening = await clipsOf(game, async () => {
+      await spin(game, "scatter");
+      await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+      await game.frames(2);
+    });
+    assert.ok(!opening.includes("click"), opening.join());
+    const closing = await clipsOf(game, () => game.untilHidden("WinPopup", { within: 7 }), { frames: 2 });
+    assert.deepEqual(
+      closing.filter((clip) => clip === "click"),
+      ["click"],
+    );
+  });
+
+  test("after the vault, a winning spin's own win swells on its label", async (t) => {
+    const game = await start(t);
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+    });
+    await spin(game, "vault that ends at once");
+    await game.untilVisible("VaultBonus/BonusGame", { within: 10 });
+    await game.until(() => game.tappable(`${box(0)}/Pick`), { within: 3 });
+    await game.tap(`${box(0)}/Pick`);
+    await game.untilHidden("VaultBonus/BonusGame", { within: 10 });
+    await game.step(0.5);
+    const scale = (await game.node("Win/Value")).scale.x;
+    assert.ok(scale > 1.05, `${scale}`);
+    assert.equal(await game.text("Win/Value"), "1.000");
+  });
+});
+
+describe("the pays at max bet, the lines' sound and a menu turned back", () => {
+  test("max bet refills the paytable's pays for the last bet", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MaxBet", "MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    // The hammer pays 150, 40 and 12 times the line bet of 2.5.
+    assert.equal(await game.text("Pays6/Text"), "5x - 375\n4x - 100\n3x - 30");
+  });
+
+  test("the lines' win sound plays on after the lines have shown and the controls are back", async (t) => {
+    const game = await start(t);
+    rigSpin(game, (answer) => {
+      answer.payload.winAmount = 1;
+      answer.payload.wins = [{ line: 0, positions: [0, 1, 2], amount: 1 }];
+    });
+    await spin(game, "loss");
+    await game.until(async () => (await game.playing()).some(({ clip }) => clip === "win"), { within: 10 });
+    await game.untilTappable("Spin", { within: 5 });
+    assert.ok((await game.playing()).some(({ clip }) => clip === "win"));
+  });
+
+  test("the menu pressed again as it folds out folds back from where its items stand", async (t) => {
+    const game = await start(t);
+    const height = async () => (await game.node("Menu/Settings")).position.y;
+    const rest = await height();
+    await game.tap("MenuOpen");
+    await game.step(0.1);
+    const partway = await height();
+    await game.tap("MenuClose");
+    await game.frames(1);
+    const after = await height();
+    assert.ok(after < partway && after > rest, `${rest}, ${partway}, ${after}`);
+  });
+});

@@ -427,11 +427,13 @@ test("a lost draw reads You Lose and resets 3 s after the reveal asking nothing;
   near(await timeToHide(game, "GambleGame"), 3, 0.1);
   assert.equal(sentOf(game, "GAMBLE").length, 2);
   assert.equal(await game.text("Win/Value"), "0");
+  assert.equal(await game.text("Balance/Value"), String(game.server.balance));
   await game.play("loss");
   await game.checkBalance();
 
   game.server.push("result", JSON.stringify({ id: "ExitUser" }));
   await game.untilVisible("DisconnectPopup", { within: 2 });
+  assert.ok(game.log.some(({ text }) => text === "Dispose my Socket"));
   assert.ok(await game.isInGame());
   await game.tap("DisconnectPopup/Ok");
   await game.untilLeft();
@@ -683,4 +685,87 @@ test("the chests open 0.5 s after the bonus symbols light, and take no tap once 
   assert.equal(sentOf(game, "BONUS").length, sent);
   await game.rest();
   await game.checkBalance();
+});
+
+describe("what a win, the chests and the bets show along the way", () => {
+  test("a big win's lines light in silence, and its win and balance stand before its popup opens", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", {
+      edit: (answer) => {
+        Object.assign(answer.payload, { winAmount: 7.5, wins: [{ line: 2, positions: [0, 1, 2] }] });
+        answer.player.balance = 1006.5;
+      },
+      times: 1,
+    });
+    const clips = await clipsOf(game, async () => {
+      await spin(game, "loss");
+      await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+    });
+    assert.ok(!clips.includes("win"), clips.join());
+    assert.equal(await game.text("Win/Value"), "7.500");
+    assert.equal(await game.text("Balance/Value"), "1006.500");
+  });
+
+  test("a bonus lights its flags alone; its chests read two decimals, and its win is offered with no popup", async (t) => {
+    const game = await start(t);
+    const matrix = [
+      ["6", "0", "1", "2", "3"],
+      ["1", "2", "6", "3", "4"],
+      ["2", "3", "4", "5", "6"],
+    ];
+    game.server.fault("SPIN", {
+      edit: (answer) => Object.assign(answer, { matrix }) && Object.assign(answer.payload, { winAmount: 0, wins: [] }),
+      times: 1,
+    });
+    await spin(game, "chests, then nothing");
+    await game.until(async () => (await litCells(game)).length > 0, { within: 10, every: 1 / 60 });
+    assert.deepEqual((await litCells(game)).sort(), ["0,0", "1,2", "2,4"]);
+    await game.untilVisible("ChestBonus/BonusGame", { within: 2 });
+    editPick(game, { payout: 2, winAmount: 1.234 });
+    await game.tap(`${chest(0)}/Pick`);
+    await game.untilVisible(`${chest(0)}/Text`);
+    assert.equal(await game.text(`${chest(0)}/Text`), "1.23");
+    // The last answer's win is the round's, however large: no win popup follows the chests.
+    editPick(game, { payout: 0, winAmount: 40 });
+    await game.until(() => game.tappable(`${chest(1)}/Pick`));
+    await game.tap(`${chest(1)}/Pick`);
+    await game.untilVisible("ChestBonus/BonusGame/TotalWin", { within: 5 });
+    await game.step(0.4);
+    assert.equal(await game.text("ChestBonus/BonusGame/TotalWin/Box/Amount"), "1.234");
+    await game.untilHidden("ChestBonus/BonusGame", { within: 3 });
+    await game.step(0.2);
+    assert.equal(await game.visible("WinPopup"), false);
+    assert.equal(await game.text("Win/Value"), "40.000");
+    assert.equal(await game.tappable("Gamble"), true);
+  });
+
+  test("the wild's and the flag's descriptions are found by name in any letter case", async (t) => {
+    const game = await launch(t, "SL_QOZU", {
+      before: (stand) =>
+        stand.fault("game:init", {
+          edit: (init) => {
+            const { symbols } = init.uiData.paylines;
+            Object.assign(symbols[7], { name: "wild", description: "The whale stands in." });
+            Object.assign(symbols[6], { name: "Bonus", description: "Flags open the chests." });
+          },
+        }),
+    });
+    await game.tapThrough("MenuOpen", "Menu/Paytable", "PaytablePopup/Next");
+    assert.equal(await game.text("AboutWILD/Text"), "The whale stands in.");
+    assert.equal(await game.text("AboutBONUS/Text"), "Flags open the chests.");
+  });
+
+  test("bet minus on the first bet takes the last with its pays, whatever the balance, and bet plus goes round", async (t) => {
+    const game = await start(t, 5);
+    await game.tap("BetMinus");
+    assert.equal(await game.text("LineBet/Value"), "1");
+    assert.equal(await game.text("TotalBet/Value"), "20");
+    await game.step(0.5);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    assert.equal(await game.text("Pays3/Text"), "5x - 100x\n4x - 30x\n3x - 10x");
+    await game.tapThrough("PaytablePopup/Close", "MenuClose", "BetPlus");
+    assert.equal(await game.text("LineBet/Value"), "0.05");
+  });
 });

@@ -105,8 +105,14 @@ void WitchSlot::ShowLine() {
     manor.Lines_text->SetText(fmt::format("LINE {}", LineCounter + 1));
 }
 
+// The plus and minus buttons tell that they ran; bet one tells the index it reached instead.
+void WitchSlot::Bets::ChangeBet(bool IncDec) {
+    SlotBets::ChangeBet(IncDec);
+    Log::Info("run this");
+}
+
 void WitchSlot::OnBetOne() {
-    bets->ChangeBet(true);
+    bets->SlotBets::ChangeBet(true);
     Log::Info("Index:{}", BetCounter);
 }
 

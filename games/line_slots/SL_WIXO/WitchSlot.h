@@ -34,6 +34,7 @@ private:
 
     struct Bets : BetsOf<WitchSlot> {
         using BetsOf::BetsOf;
+        void ChangeBet(bool IncDec) override;
         void ShowFirstTexts() override;
     };
 

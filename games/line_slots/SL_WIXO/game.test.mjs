@@ -692,3 +692,96 @@ test("the board of bonus levels: a box shows its prize 0.5 s after the tap; the 
   await game.tap(`${box}/Open`);
   near(await game.timeUntil(() => game.visible(`${box}/Prize`), { within: 2 }), 0.5, 0.05);
 });
+
+describe("the manor's sounds, its flags and auto spin around the coffins, and its bet buttons' log", () => {
+  test("a small win sounds a little high and the laugh higher, and the next spin cuts both off", async (t) => {
+    const game = await start(t);
+    await spin(game, "one line");
+    await game.untilVisible("Ghost/Laugh", { within: 10, every: 1 / 60 });
+    await game.frames(2);
+    const pitch = async (clip) => (await game.playing()).find((sound) => sound.clip === clip)?.pitch;
+    assert.deepEqual([await pitch("win"), await pitch("ghost-laugh")], [1.25, 1.3]);
+    await game.untilTappable("Spin", { within: 5 });
+    game.server.force("loss");
+    await game.tap("Spin");
+    await game.frames(2);
+    assert.deepEqual([await pitch("win"), await pitch("ghost-laugh")], [undefined, undefined]);
+  });
+
+  test("the flags of a bonus move while the reels still turn", async (t) => {
+    const game = await start(t);
+    await spin(game, "coffins, then nothing");
+    await game.until(() => sent(game, "SPIN").length === 1, { every: 1 / 60 });
+    await game.step(0.1);
+    const cells = async () => {
+      const found = [];
+      for (let reel = 0; reel < 5; reel++)
+        for (let row = 0; row < 3; row++) found.push(await game.node(`Window/Reel${reel}/Cell${row}/Symbol`));
+      return found;
+    };
+    const before = await cells();
+    await game.step(0.2);
+    assert.ok((await game.node("Window/Reel4")).position.y > 500, "the last reel still turns");
+    const after = await cells();
+    const moving = after.filter((cell, index) => cell.frame !== before[index].frame).map(({ sprite }) => sprite);
+    const flags = after.filter(({ sprite }) => sprite === "symbol/9").length;
+    assert.ok(flags >= 3);
+    assert.deepEqual(moving, Array(flags).fill("symbol/9"));
+  });
+
+  test("auto spin waits through the coffins, and after the last one asks again by itself", async (t) => {
+    const game = await start(t);
+    game.server.force("empty coffin");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.untilVisible("CoffinBonus/BonusGame", { within: 10 });
+    await game.step(3);
+    assert.equal(sent(game, "SPIN").length, 1);
+    await game.tap(`${coffin(0)}/Pick`);
+    await game.untilHidden("CoffinBonus/BonusGame", { within: 5 });
+    await game.until(() => sent(game, "SPIN").length === 2, { within: 8 });
+    assert.equal(await game.visible("AutoSpinStop"), true);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("with turbo, auto spin asks again after the spin's delay alone", async (t) => {
+    const game = await start(t);
+    await game.tap("Turbo");
+    const spins = () => sent(game, "SPIN").length;
+    game.server.force("loss");
+    game.server.force("loss");
+    await game.tap("AutoSpin");
+    await game.until(() => spins() === 1, { within: 5, every: 1 / 60 });
+    await game.until(async () => (await game.shownBalance()) === game.server.balance, { within: 15, every: 1 / 60 });
+    // The next round turns its five reels 0.1 s apart before it asks.
+    near(await game.timeUntil(() => spins() > 1, { every: 1 / 60 }), 0.2 + 0.5, 0.1);
+    await game.tap("AutoSpinStop");
+    await game.rest();
+  });
+
+  test("the bet buttons log that they ran, and bet one the index it reached", async (t) => {
+    const game = await start(t);
+    const logged = async (button) => {
+      const from = game.log.length;
+      await game.tap(button);
+      return game.log.slice(from).map(({ text }) => text);
+    };
+    assert.deepEqual(await logged("BetPlus"), ["run this"]);
+    assert.deepEqual(await logged("BetMinus"), ["run this"]);
+    assert.deepEqual(await logged("BetOne"), ["Index:1"]);
+  });
+});
+
+test("a reported size turns the manor a second later, over half a second", async (t) => {
+  const game = await start(t);
+  const rotation = async () => Math.abs((await game.node("OC/Stage")).rotation);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,1920");
+  await game.step(0.9);
+  assert.equal(await rotation(), 0);
+  await game.step(0.35);
+  const turning = await rotation();
+  assert.ok(turning > 5 && turning < 85, `at ${turning} degrees`);
+  await game.step(0.3);
+  near(await rotation(), 90, 0.5);
+});

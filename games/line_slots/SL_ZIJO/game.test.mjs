@@ -470,3 +470,85 @@ describe("a short balance at the maximum bet, and a scatter pay", () => {
     await game.checkBalance();
   });
 });
+
+describe("the wheel's and the jackpot's moments", () => {
+  test("the wheel comes 1 s after the round settles and turns 1 s later; its popup grows over 1 s, then the big win's", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { edit: ({ payload }) => (payload.winAmount = 20), times: 1 });
+    await spin(game, "wheel", { slice: 0 });
+    await game.until(() => game.server.requests.length === 1);
+    await game.until(async () => !(await isTurning(game, 4)), { every: 1 / 60 });
+    // The last reel's landing of 0.5 s and the rest of 0.1 s settle the round.
+    near(await game.timeUntil(() => game.visible("BonusPanel"), { every: 1 / 60 }), 0.6 + 1, 0.05);
+    const turns = async () => (await game.playing()).some(({ clip }) => clip === "wheel-turn");
+    near(await game.timeUntil(turns, { every: 1 / 60 }), 1, 0.05);
+    await game.untilVisible("WheelWin", { within: 5, every: 1 / 60 });
+    const scale = async () => (await game.node("WheelWin")).scale.x;
+    assert.ok((await scale()) < 0.1);
+    await game.step(0.5);
+    assert.ok((await scale()) > 0.2 && (await scale()) < 1);
+    await game.step(0.55);
+    near(await scale(), 1, 0.01);
+    await game.untilHidden("BonusPanel", { within: 5, every: 1 / 60 });
+    near(await game.timeUntil(() => game.visible("WinPopup"), { every: 1 / 60 }), 0, 0.05);
+    assert.equal((await game.node("WinPopup/Tier")).sprite, "tier/big");
+  });
+
+  test("a jackpot's popup comes 1 s after the round settles, and its timed close clicks once for the tier's", async (t) => {
+    const game = await start(t);
+    await spin(game, "jackpot with tier");
+    await game.until(() => game.server.requests.length === 1);
+    await game.until(async () => !(await isTurning(game, 4)), { every: 1 / 60 });
+    near(await game.timeUntil(() => game.visible("WinPopup"), { every: 1 / 60, within: 10 }), 0.6 + 1, 0.1);
+    const tier = async () => (await game.node("WinPopup/Tier")).sprite;
+    assert.equal(await tier(), "tier/jackpot");
+    const closing = () => game.until(async () => (await tier()) !== "tier/jackpot", { within: 7 });
+    const clips = await clipsOf(game, closing, { frames: 2 });
+    assert.deepEqual(
+      clips.filter((clip) => clip === "click"),
+      ["click"],
+    );
+  });
+});
+
+describe("a previewed line, the focus reports and the disconnection over the paytable", () => {
+  test("a line button's preview takes the line of the button before it away", async (t) => {
+    const game = await start(t);
+    await game.hover("LineButton3");
+    assert.equal(await game.visible("Lines/Line3"), true);
+    await game.hover("LineButton7");
+    assert.deepEqual([await game.visible("Lines/Line3"), await game.visible("Lines/Line7")], [false, true]);
+  });
+
+  test("two reports of a lost focus and one of its return give back the switches as they were; any report but 1 is a loss", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Settings", "SettingsPopup/Music", "SettingsPopup/Close", "MenuClose");
+    const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+    const click = async () => {
+      const from = game.sounds.length;
+      await game.tap("BetPlus");
+      return game.sounds.slice(from).find(({ clip }) => clip === "click")?.volume;
+    };
+    assert.equal(await music(), 0);
+    const heard = await click();
+    assert.ok(heard > 0);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(0.1);
+    await game.member("UIManager", "OnFocusChanged", "1");
+    await game.step(0.1);
+    assert.deepEqual([await music(), await click()], [0, heard]);
+    await game.member("UIManager", "OnFocusChanged", "true");
+    await game.step(0.1);
+    assert.equal(await click(), 0);
+  });
+
+  test("the disconnection popup puts an open paytable away", async (t) => {
+    const game = await start(t);
+    await game.tapThrough("MenuOpen", "Menu/Paytable");
+    await game.untilVisible("PaytablePopup");
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("DisconnectPopup", { within: 15 });
+    assert.equal(await game.visible("PaytablePopup"), false);
+  });
+});

@@ -1,8 +1,9 @@
 // A game against a sound server: every named outcome, every panel, both orientations, and the way out.
-import { writeFileSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, prepare, Scenario } from "../../../tests/support/game.mjs";
 import { Album } from "./Album.mjs";
+import { checkDrawnSizes, DrawnSizes, isReferenceWindow } from "./drawn.mjs";
 import { checkGrowth } from "./growth.mjs";
 import { checkSecrets, loggingFor } from "./secrets.mjs";
 import { checkOverflows, checkReach, checkReachWhileStill, Watcher } from "./Watcher.mjs";
@@ -97,7 +98,7 @@ async function probe(t, report, { build, seed }) {
   assert.deepEqual(await visit(), first, "the game left something behind");
 }
 
-async function visitAll(game, report, watcher, home) {
+async function visitAll(game, report, watcher, home, drawn) {
   await game.send("measure");
   await game.step(1);
   await game.shot("rest", { atRest: true });
@@ -113,6 +114,8 @@ async function visitAll(game, report, watcher, home) {
   await game.checkBalance();
   await showPanels(game, "");
 
+  // Pictures are made for a landscape window of the reference size.
+  await drawn?.pause();
   await turnTo(game, PORTRAIT);
   await watcher.follow("portrait", () => playChecked(game));
   await showPanels(game, "portrait ");
@@ -122,11 +125,13 @@ async function visitAll(game, report, watcher, home) {
     await game.shot(name, { atRest: true });
   }
   await turnTo(game, home);
+  await drawn?.start();
 
   const { frameMsP99, drawCallsMax, rssMb } = await game.statistics();
   Object.assign(report, { frameMsP99, drawCallsMax, rssMb });
   await game.send("measure", { on: false });
   await showQuitPopup(game);
+  await drawn?.pause();
 }
 
 export async function soundTour(report, options) {
@@ -150,9 +155,12 @@ export async function soundTour(report, options) {
         await checkOverflows(game);
         if (atRest) await checkReach(game);
       };
+      // In the window that pictures are made for, what it draws of each is measured from the launch on.
+      const drawn = isReferenceWindow(size) ? new DrawnSizes(game, report.game) : undefined;
+      await drawn?.start();
       await game.enter();
       const { runFrames } = game;
-      await visitAll(game, report, new Watcher(game, album), size);
+      await visitAll(game, report, new Watcher(game, album), size, drawn);
       game.runFrames = runFrames;
       await game.leave();
 
@@ -168,6 +176,15 @@ export async function soundTour(report, options) {
       if (options.shots) {
         const heard = game.sounds.map(({ clip, volume, loop, time }) => ({ clip, volume, loop, time }));
         writeFileSync(path.join(options.shots, `${report.game}.sounds.json`), `${JSON.stringify(heard, null, 1)}\n`);
+      }
+      if (drawn) {
+        const { sizes, ...found } = await drawn.result();
+        report.drawn = { ...found, entries: Object.keys(sizes).length };
+        if (options.drawn) {
+          mkdirSync(options.drawn, { recursive: true });
+          writeFileSync(path.join(options.drawn, `${report.game}.json`), `${JSON.stringify(sizes, null, 1)}\n`);
+        }
+        checkDrawnSizes(found);
       }
       checkSecrets(game);
       checkLog(game);
