@@ -139,6 +139,9 @@ void SlotBehaviour::StartSpin() {
     HideReelWinAmounts();
     StopAnticipation();
     StripReels::StartSpin();
+    // Only the normal speed starts the reels one after another; the faster ones start them all at once.
+    if (spinSpeed != Slot::SpinSpeed::Normal)
+        for (int column = 0; column < setup.reelCount; ++column) StripAt(column).StartCycle(0);
     ApplyReelMotionSpeed();
 }
 

@@ -849,6 +849,27 @@ test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) =
   assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
 });
 
+test("at normal speed the reels start 0.08 s apart, in turbo all at once", async (t) => {
+  const game = await open(t);
+  const rest = await Promise.all([0, 4].map(async (col) => (await game.node(`Reel${col}/Strip`)).position.y));
+  const moved = async (col) => (await game.node(`Reel${col}/Strip`)).position.y !== rest[col ? 1 : 0];
+  for (const [speed, apart] of [
+    ["normal", 0.08],
+    ["turbo", 0],
+  ]) {
+    game.server.force("loss");
+    await game.tap("Spin");
+    const start = game.time;
+    await game.until(() => moved(0), { every: 0 });
+    const first = game.time - start;
+    await game.until(() => moved(4), { every: 0 });
+    near(game.time - start - first, 4 * apart, 0.025, speed);
+    await game.rest();
+    // On to turbo.
+    if (speed === "normal") await game.tap("NormalSpeed");
+  }
+});
+
 /** How fast a reel's strip runs, in pixels a second, over one frame; 0 once it has landed. */
 async function paceOf(game, column) {
   const row = 716 / 3;
