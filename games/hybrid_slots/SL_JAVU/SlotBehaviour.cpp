@@ -71,6 +71,8 @@ Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
     if (const float suspense = AnticipationOf(column, landing); suspense > 0)
         anticipations.push_back(StartRoutine(Anticipate(column, StopDelay(column, landing) - suspense, suspense)));
     co_await StripReels::StopSingleReel(column, landing);
+    // A reel is heard once its strip has settled, once whatever it holds.
+    audio->Play("reel-stop");
 }
 
 Routine SlotBehaviour::Anticipate(int column, float after, float seconds) {

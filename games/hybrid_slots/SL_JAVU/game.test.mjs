@@ -870,6 +870,22 @@ test("at normal speed the reels start 0.08 s apart, in turbo all at once", async
   }
 });
 
+test("a reel's stop is heard as its strip has settled back from the overshoot", async (t) => {
+  const game = await open(t);
+  const rest = (await game.node("Reel0/Strip")).position.y;
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  let y;
+  while (!game.sounds.slice(mark).some(({ clip }) => clip === "stop")) {
+    await game.frames(1);
+    y = (await game.node("Reel0/Strip")).position.y;
+  }
+  near(y, rest, 0.5);
+  await game.rest();
+  assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "stop").length, 5, "once a reel");
+});
+
 /** How fast a reel's strip runs, in pixels a second, over one frame; 0 once it has landed. */
 async function paceOf(game, column) {
   const row = 716 / 3;
