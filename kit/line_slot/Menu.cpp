@@ -206,7 +206,10 @@ void Menu::Slide(float reach, bool atOnce) {
     for (int index = 0; index < items->ChildCount(); ++index) {
         Node& item = items->Child(index);
         const float out = index < int(places.size()) ? float(places[std::size_t(index)]) : float(index + 1);
-        const Vec2 to = strip != Vec2{} ? along * out - Turned(strip) * (1 - reach) : along * reach * out;
+        const Vec2 to = strip != Vec2{} ? along * out - Turned(strip) * (1 - reach)
+                        : reach > 0     ? along * reach * out
+                        : restsAt != 0  ? glm::normalize(along) * restsAt
+                                        : Vec2{};
         if (atOnce) {
             Tweens::Kill(&item);
             item.SetPosition(to);

@@ -37,6 +37,8 @@ public:
     std::optional<Ease> slideEase = {};
     /// Whether the close clicks as the open does.
     bool closeClicks = true;
+    /// Where the items slide back to behind the button as the menu closes, along the way they came out.
+    float restsAt = 0;
 
 private:
     void Update() override;

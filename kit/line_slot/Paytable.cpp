@@ -102,6 +102,7 @@ void Paytable::PopulateSymbolsPayout(const std::vector<Symbol>& symbols, double 
     const std::optional<double> bet = showsAmounts ? std::optional(lineBet) : std::nullopt;
     for (std::size_t index = 0; index < SymbolsText.size(); ++index) {
         const std::size_t symbol = fillsById ? std::size_t(ids[index]) : index;
+        if (keepsUnsentPays && (symbol >= symbols.size() || symbols[symbol].multiplier.size() < 3)) continue;
         // A card whose symbol the server no longer sends shows nothing rather than the pays of an earlier init.
         SymbolsText[index]->SetText(symbol < symbols.size()
                                         ? PayText(symbols[symbol], bet, paysTwoOfAKind, namesCount, amountSuffix,

@@ -73,6 +73,9 @@ public:
     bool breaksFirst = false;
     /// A count that pays nothing leaves its line empty, so that each count keeps its row, as in cells of their own.
     bool keepsEmptyRows = false;
+    /// A card whose symbol the server no longer sends, or sends with fewer than three pays, keeps what it showed;
+    /// otherwise it is emptied.
+    bool keepsUnsentPays = false;
 
 private:
     std::vector<Ref<Label>> SymbolsText;

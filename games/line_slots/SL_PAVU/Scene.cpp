@@ -64,17 +64,20 @@ CabinetOptions Forge() {
 }
 
 void BuildHud(Cabinet& cabinet) {
-    BuildPanelControls(cabinet, {.spin = Rgb(0xea580c),
-                                 // The lines stand by the spin button's right, the auto spin and turbo beyond them,
-                                 // clear of the menu's corner in windows no wider than the game.
-                                 .layout = {.autoSpin = ControlLayout::Below(445, {200, 92}),
-                                            .turbo = ControlLayout::Below(670, {210, 92}),
-                                            .lines = ControlLayout::Below(225, {180, 108})},
-                                 .slabRim = 4,
-                                 // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a
-                                 // second more than the one below.
-                                 .menuStep = {0, 130}})
-        .staggers = true;
+    Menu& menu =
+        BuildPanelControls(cabinet, {.spin = Rgb(0xea580c),
+                                     // The lines stand by the spin button's right, the auto spin and turbo beyond them,
+                                     // clear of the menu's corner in windows no wider than the game.
+                                     .layout = {.autoSpin = ControlLayout::Below(445, {200, 92}),
+                                                .turbo = ControlLayout::Below(670, {210, 92}),
+                                                .lines = ControlLayout::Below(225, {180, 108})},
+                                     .slabRim = 4,
+                                     // The menu folds out upwards from its corner, 130 apart, each item in a tenth of a
+                                     // second more than the one below.
+                                     .menuStep = {0, 130}});
+    menu.staggers = true;
+    // Closed, the items fold back to 5 above the button's foot.
+    menu.restsAt = 5;
     cabinet.controls.Lines_text->SetText("12");
     cabinet.controls.Lines_Image->SetSprite("lines-icon");
 }

@@ -785,5 +785,7 @@ describe("the pays at max bet, the lines' sound and a menu turned back", () => {
     await game.frames(1);
     const after = await height();
     assert.ok(after < partway && after > rest, `${rest}, ${partway}, ${after}`);
+    await game.step(0.4);
+    assert.equal(await height(), 5, "folded back to 5 above the button");
   });
 });

@@ -99,6 +99,8 @@ Button& BuildHud(Cabinet& cabinet) {
 void BuildPaytable(Cabinet& cabinet) {
     Paytable& paytable = *cabinet.ui->paytable;
     paytable.amountSuffix = "x";
+    // A later init that sends fewer symbols, or fewer pays of one, leaves the cards it does not fill as they were.
+    paytable.keepsUnsentPays = true;
     PaytablePages& pages =
         PaytablePages::Build(*cabinet.ui, *cabinet.audio, {.count = 3, .pageButtons = true, .wraps = true});
     paytable.AddPays(pages.Page(0), 0, flag, {.cell = {480, 230}, .columns = 3, .spacing = {24, 24}});

@@ -13,6 +13,7 @@ import {
   handOffLine,
   litCells,
   near,
+  pushInitAgain,
   sentOf,
   spin,
   timeToHide,
@@ -688,6 +689,24 @@ test("the chests open 0.5 s after the bonus symbols light, and take no tap once 
 });
 
 describe("what a win, the chests and the bets show along the way", () => {
+  test("a later init with fewer symbols leaves the pays of those it no longer names as they were", async (t) => {
+    const game = await start(t);
+    const pays = async () => {
+      await game.tapThrough("MenuOpen", "Menu/Paytable");
+      await game.untilVisible("PaytablePopup");
+      const texts = [await game.text("Pays3/Text"), await game.text("Pays5/Text")];
+      await game.tapThrough("PaytablePopup/Close", "MenuClose");
+      return texts;
+    };
+    const [, galleon] = await pays();
+    assert.notEqual(galleon, "");
+    await pushInitAgain(game, (init) => {
+      init.uiData.paylines.symbols = init.uiData.paylines.symbols.slice(0, 5);
+      init.uiData.paylines.symbols[3].multiplier = [200, 60, 20];
+    });
+    assert.deepEqual(await pays(), ["5x - 10x\n4x - 3x\n3x - 1x", galleon]);
+  });
+
   test("a big win's lines light in silence, and its win and balance stand before its popup opens", async (t) => {
     const game = await start(t);
     game.server.fault("SPIN", {
