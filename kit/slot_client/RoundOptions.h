@@ -34,6 +34,9 @@ struct RoundOptions {
     Stake stake = Stake::Bet;
     /// With `Stake::BetTimesLines`, the lines that count when the init gives fewer than one.
     int fallbackLineCount = 0;
+    /// How far the balance may fall short of the stake and still pay it; by default only as far as a stake such as
+    /// 0.04 * 25 may come out a hair above the balance that equals it.
+    double stakeTolerance = 1e-9;
     FailedRound failedRound = FailedRound::EndsGame;
     UnreadOutcome unreadOutcome = {};
     /// The error line of a refused spin.

@@ -36,10 +36,9 @@ void Wallet::TakeInit(double amount) {
     SetBalance(amount);
 }
 
-// A stake such as 0.04 * 25 may come out a hair above the balance that equals it.
 // A balance that the client does not know is the server's to judge.
 bool Wallet::CanPayStake() const {
-    return round.GetTotalPay() <= balance + 1e-9 || round.client.session->IsBalanceUnknown();
+    return round.GetTotalPay() <= balance + round.options.stakeTolerance || round.client.session->IsBalanceUnknown();
 }
 
 bool Wallet::CoverStake() {

@@ -29,6 +29,8 @@ const char* ReasonOf(Slot::StartRefusal refusal) {
 Slot::RoundOptions Rules() {
     return {
         .stake = Slot::Stake::BetTimesDivisor,
+        // A balance short of the bet by less than a ten-millionth still pays it.
+        .stakeTolerance = 0.0000001,
         .failedRound = Slot::FailedRound::EndsRound,
         .unreadOutcome = {.title = "SERVER ERROR", .endingRound = "Failed to read the spin result from the server."},
         .spinLine = freeSpinRequestLine,

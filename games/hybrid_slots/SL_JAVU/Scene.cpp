@@ -176,7 +176,7 @@ StripOptions ReelLook() {
             .symbolShare = 0.9f,
             // In rows of 100 a second, a row being a third of the reels' height.
             .spinSpeed = SlotBehaviour::normalReelSpeed * 100 / (size.y / 3),
-            .reelStartStagger = 0.06f,
+            .reelStartStagger = 0.08f,
             .reelStopStagger = 0.6f,
             .stopOvershootDistance = 118 * 100 / 238.0f,
             .stopOvershootDuration = 0.2f,

@@ -71,6 +71,8 @@ Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
     if (const float suspense = AnticipationOf(column, landing); suspense > 0)
         anticipations.push_back(StartRoutine(Anticipate(column, StopDelay(column, landing) - suspense, suspense)));
     co_await StripReels::StopSingleReel(column, landing);
+    // A reel is heard once its strip has settled, once whatever it holds.
+    audio->Play("reel-stop");
 }
 
 Routine SlotBehaviour::Anticipate(int column, float after, float seconds) {
@@ -139,6 +141,9 @@ void SlotBehaviour::StartSpin() {
     HideReelWinAmounts();
     StopAnticipation();
     StripReels::StartSpin();
+    // Only the normal speed starts the reels one after another; the faster ones start them all at once.
+    if (spinSpeed != Slot::SpinSpeed::Normal)
+        for (int column = 0; column < setup.reelCount; ++column) StripAt(column).StartCycle(0);
     ApplyReelMotionSpeed();
 }
 

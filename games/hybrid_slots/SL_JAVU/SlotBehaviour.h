@@ -61,6 +61,8 @@ protected:
     /// A hurry shortens what is left of it to the quick stagger's share.
     Routine WaitStopDelay(int column, Landing landing) override { return WaitHurriableStopDelay(column, landing); }
     Routine StopSingleReel(int column, Landing landing) override;
+    /// The stop is heard as the reel comes to rest, not as it begins to land.
+    void OnReelStopping(int) override {}
     int RandomFiller() const override;
 
 private:

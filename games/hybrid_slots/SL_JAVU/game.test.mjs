@@ -1,6 +1,7 @@
 import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
+  musicVolume,
   slideLevelsToEnds,
   startAutoPlay,
 } from "../../../kit/slot_client/player.mjs";
@@ -132,6 +133,27 @@ test("over Santa's reels the base game's boxes wait for the end of the round; li
   assert.match(amount.markup, /^(<sprite=\d+>)+$/);
   await game.rest();
   assert.equal(await shownBoxes("SantaBox"), 0);
+});
+
+test("a line's amount by the reels is written with the answer's decimals, or more where the amount has them, grouped in thousands", async (t) => {
+  const glyphs = (markup) => markup.replace(/<sprite=(\d+)>/g, (_, index) => "0123456789.,"[index]);
+  const game = await open(t);
+  for (const [amount, text] of [
+    [1234.5, "1,234.50"],
+    [0.125, "0.125"],
+  ]) {
+    let written;
+    await land(game, "lines", (payload) => {
+      payload.paylineWins = payload.paylineWins.slice(0, 1);
+      payload.paylineWins[0].winInCredits = amount;
+      written = payload.winAmount;
+    });
+    const shown = async () => (await game.nodes("ReelWinAmounts/Amount")).filter(({ visible }) => visible);
+    await game.until(async () => (await shown()).length > 0, { within: 10 });
+    const [{ markup }] = await shown();
+    assert.equal(glyphs(markup), text, `a line of ${amount} in an answer of ${JSON.stringify(written)}`);
+    await game.rest();
+  }
 });
 
 test("gifts land where the original symbols stopped, two at a time, and win as wilds", async (t) => {
@@ -345,6 +367,36 @@ test("a tapped symbol's card lists its pays at the bet, or says what the wilds a
     assert.equal(await game.visible("SymbolInfoCard"), true, target);
     assert.equal(await game.text("SymbolInfoCard"), text);
     await game.tap(target);
+    await game.untilHidden("SymbolInfoCard");
+  }
+});
+
+test("a card writes a pay with two decimals at least and more where it has them, and stands right of the first two columns", async (t) => {
+  const pays = ({ uiData }) =>
+    (uiData.paylines.symbols.find(({ id }) => id === 3).payout = { 3: 3.125, 4: 12.5, 5: 150 });
+  const game = await launch(t, "SL_JAVU", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: pays });
+    },
+  });
+  await land(game, "loss", (payload) =>
+    Object.assign(payload, {
+      matrix: [0, 1, 2].map(() => ["3", "3", "3", "4", "5"]),
+      paylineWins: [],
+      extraGiftWilds: [],
+    }),
+  );
+  await game.rest();
+  const middle = ({ x, width }) => x + width / 2;
+  for (const col of [0, 1, 2, 3, 4]) {
+    await game.tap(cell(1, col));
+    await game.untilVisible("SymbolInfoCard");
+    if (col < 3) assert.equal(await game.text("SymbolInfoCard"), "X5     6.00\nX4     0.50\nX3     0.125");
+    const card = (await game.node("SymbolInfoCard")).box;
+    const symbol = (await game.node(cell(1, col))).box;
+    assert.equal(middle(card) > middle(symbol), col < 2, `the card of column ${col}`);
+    await game.tap(cell(1, col));
     await game.untilHidden("SymbolInfoCard");
   }
 });
@@ -565,6 +617,25 @@ test("without focus every sound is muted and none starts, and with it back each 
   assert.ok(heard(mark).every(({ volume }) => volume > 0));
 });
 
+test("a sound level moved while the game is still without focus brings every sound back at once", async (t) => {
+  const game = await open(t);
+  await game.focus(false);
+  await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+  await game.step(0.5);
+  const silenced = await musicVolume(game);
+  await game.drag("SoundPanel/Music", { x: 400 });
+  await game.tap("SoundPanel/Close");
+  await game.step(0.5);
+  assert.deepEqual([silenced, await musicVolume(game)], [0, 1]);
+  const mark = game.sounds.length;
+  await game.tap("SettingsOpen");
+  await game.step(0.2);
+  assert.ok(
+    game.sounds.slice(mark).some(({ loop, volume }) => !loop && volume > 0),
+    "the menu's click is heard",
+  );
+});
+
 test("a refused spin, and one that times out, show why and give the balance back", async (t) => {
   const game = await open(t);
   game.server.fault("SPIN", { refuse: "No.", times: 1 });
@@ -776,6 +847,43 @@ test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) =
   near(plain, 1.8 + 4 * 0.6 + 0.5, 0.35);
   near((await spinTime("anticipation")) - plain, 3 * 1.5, 0.3);
   assert.ok(game.sounds.some(({ clip }) => clip === "tension"));
+});
+
+test("at normal speed the reels start 0.08 s apart, in turbo all at once", async (t) => {
+  const game = await open(t);
+  const rest = await Promise.all([0, 4].map(async (col) => (await game.node(`Reel${col}/Strip`)).position.y));
+  const moved = async (col) => (await game.node(`Reel${col}/Strip`)).position.y !== rest[col ? 1 : 0];
+  for (const [speed, apart] of [
+    ["normal", 0.08],
+    ["turbo", 0],
+  ]) {
+    game.server.force("loss");
+    await game.tap("Spin");
+    const start = game.time;
+    await game.until(() => moved(0), { every: 0 });
+    const first = game.time - start;
+    await game.until(() => moved(4), { every: 0 });
+    near(game.time - start - first, 4 * apart, 0.025, speed);
+    await game.rest();
+    // On to turbo.
+    if (speed === "normal") await game.tap("NormalSpeed");
+  }
+});
+
+test("a reel's stop is heard as its strip has settled back from the overshoot", async (t) => {
+  const game = await open(t);
+  const rest = (await game.node("Reel0/Strip")).position.y;
+  const mark = game.sounds.length;
+  game.server.force("loss");
+  await game.tap("Spin");
+  let y;
+  while (!game.sounds.slice(mark).some(({ clip }) => clip === "stop")) {
+    await game.frames(1);
+    y = (await game.node("Reel0/Strip")).position.y;
+  }
+  near(y, rest, 0.5);
+  await game.rest();
+  assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "stop").length, 5, "once a reel");
 });
 
 /** How fast a reel's strip runs, in pixels a second, over one frame; 0 once it has landed. */
@@ -1486,6 +1594,31 @@ test("a hold of the spin button that the balance cannot pay for opens nothing, a
   assert.equal(await game.visible("AutoPlayPanel"), true);
   assert.equal(await game.visible("ErrorPopup"), false);
   assert.equal(game.server.requests.length, 0);
+});
+
+test("the autoplay stop counts the rounds left, and an endless run reads ∞", async (t) => {
+  const game = await open(t);
+  const left = () => game.text("AutoStop/Remaining");
+  const times = [];
+  game.server.fault("SPIN", { edit: () => times.push(game.time) });
+  for (let round = 0; round < 3; round++) game.server.force("loss");
+  await startAutoPlay(game, 10);
+  await game.until(() => times.length === 1);
+  await game.frames(2);
+  assert.equal(await left(), "9");
+  await game.until(() => times.length === 2, { within: 10 });
+  await game.frames(2);
+  assert.equal(await left(), "8");
+  await game.tap("AutoStop");
+  await game.rest();
+
+  game.server.force("loss");
+  await startAutoPlay(game, "Endless");
+  await game.until(() => times.length === 3, { within: 10 });
+  await game.frames(2);
+  assert.equal(await left(), "∞");
+  await game.tap("AutoStop");
+  await game.rest();
 });
 
 test("the lobby cannot be chosen in autoplay, its last round, or from the free-games offer to their total", async (t) => {

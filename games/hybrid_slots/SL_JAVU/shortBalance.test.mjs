@@ -16,6 +16,22 @@ test("a balance of just the stake pays for the spin; then the next asks for fund
   assert.equal(await game.shownBalance(), 0);
 });
 
+test("a balance short of the stake by less than a ten-millionth still pays for the spin; short by more, it does not", async (t) => {
+  for (const [balance, pays] of [
+    [0.99999995, true],
+    [0.9999, false],
+  ]) {
+    const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 100) });
+    // Sent as it stands: the stand-in's wallet keeps whole cents.
+    game.server.session.send("balance:sync", { balance });
+    await game.step(0.5);
+    await game.tap("Spin");
+    await game.step(0.5);
+    assert.equal(game.server.requests.length, pays ? 1 : 0, `a balance of ${balance}`);
+    assert.equal(await game.visible("ErrorPopup"), !pays, `a balance of ${balance}`);
+  }
+});
+
 test("free games won on the last stake of autoplay play out; a sync then tops up the balance for the next spin", async (t) => {
   const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 1) });
   game.server.force("free games");
