@@ -728,3 +728,59 @@ describe("the stake, auto spin's pause and the shared dim panel, at their edges"
 test("a booked spin whose answer cannot be read is told, and the server's balance shows once it is given", async (t) => {
   await unreadSpinAnswer(await launch(t, "SL_TOVU"));
 });
+
+test("a paytable that names its faces in lower case pays as the upper-case one", async (t) => {
+  const game = await start(t);
+  const glass = () =>
+    Promise.all(
+      ["Triple7_Combo", "DoubleBar_Combo", "AnySeven", "AnyBarLine", "DoubleDollarLine", "SingleDollarLine"].map(
+        (key) => game.text(`${key}/Amount`),
+      ),
+    );
+  const init = server.init({ player: { balance: 1000 } });
+  for (const symbol of init.uiData.paylines.symbols) {
+    symbol.name = symbol.name.toLowerCase();
+    symbol.payout *= 2;
+  }
+  game.server.push("game:init", JSON.stringify(init));
+  await game.step(0.2);
+  await game.tapThrough("Bet", "Bet_Panel/BetButton0");
+  // At the first bet, 0.5: twice the usual pays of three sevens, two bars and the dollars; the mixtures as before.
+  assert.deepEqual(await glass(), ["100", "15", "4", "2", "10", "5"]);
+});
+
+test("the platform's size turns the board a quarter after its second's wait; a size that is not two positive numbers is ignored", async (t) => {
+  const game = await start(t);
+  const turn = async () => Math.round(((((await game.node("OC/Stage")).rotation % 360) + 540) % 360) - 180);
+  const warnings = () => game.log.filter(({ level }) => level === "warning").length;
+  assert.equal(await turn(), 0);
+  await game.member("OrientationChange", "SwitchDisplay", "1080,2340");
+  await game.step(0.9);
+  assert.equal(await turn(), 0, "still upright within the wait");
+  await game.step(0.7);
+  assert.equal(await turn(), -90);
+  for (const text of ["wide", "1080,0", "1080,2340,1"]) {
+    const from = warnings();
+    await game.member("OrientationChange", "SwitchDisplay", text);
+    await game.step(1.6);
+    assert.equal(await turn(), -90, text);
+    assert.equal(warnings(), from + 1, text);
+  }
+});
+
+test("auto spin that runs out of balance stops at its next turn, with the low-balance popup and the buttons back", async (t) => {
+  const game = await start(t, 1.2);
+  game.server.force("loss");
+  game.server.force("loss");
+  await game.tap("AutoSpin");
+  await game.until(async () => (await game.text("Balance/Value")) === "0.20", { within: 10 });
+  assert.equal(await game.visible("LowBalancePopup"), false, "the second spin's balance opens nothing by itself");
+  await game.untilVisible("LowBalancePopup", { within: 10 });
+  assert.equal(spins(game).length, 2);
+  await game.frames(2);
+  assert.deepEqual([await game.visible("AutoSpin"), await game.visible("AutoSpinStop")], [true, false]);
+  assert.equal((await game.node("Spin")).interactable, true);
+  await game.tap("LowBalancePopup/Ok");
+  await game.step(5);
+  assert.equal(spins(game).length, 2, "auto spin has stopped");
+});

@@ -693,3 +693,17 @@ describe("the suitcases' sounds and the music out of focus", () => {
     assert.ok((await heardSpinLoop(game)) > 0);
   });
 });
+
+test("the lost-luggage belt puts away the paytable and the quit popup that stood open as the reels turned", async (t) => {
+  for (const open of [(game) => game.tapThrough("MenuOpen", "Menu/Paytable"), (game) => game.back()]) {
+    const game = await start(t);
+    await spin(game, "belt of three suitcases");
+    await game.step(0.2);
+    await open(game);
+    await game.step(0.2);
+    const popup = (await game.visible("PaytablePopup")) ? "PaytablePopup" : "QuitPopup";
+    assert.equal(await game.visible(popup), true);
+    await game.untilVisible("SuitcaseBonus/BonusGame", { within: 10 });
+    assert.equal(await game.visible(popup), false, popup);
+  }
+});
