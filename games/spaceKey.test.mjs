@@ -1,7 +1,16 @@
 // The space key spins only where a game's own interface takes it; elsewhere only the buttons play.
 import { assert, launch, test } from "../tests/support/game.mjs";
 
-const SPINS = { SL_QADO: true, SL_QOWE: false, SL_YUXI: false, SL_ZUNO: false, SL_ZEKU: false, SL_KIRO: false };
+const SPINS = {
+  SL_QADO: true,
+  SL_QOWE: false,
+  SL_YUXI: false,
+  SL_ZUNO: false,
+  SL_ZEKU: false,
+  SL_KIRO: false,
+  SL_QOVI: false,
+  SL_ROJA: false,
+};
 
 for (const [code, spins] of Object.entries(SPINS)) {
   test(`${code}: the space key ${spins ? "spins" : "plays nothing"}`, async (t) => {
@@ -12,5 +21,7 @@ for (const [code, spins] of Object.entries(SPINS)) {
     await game.step(1);
     const spun = game.server.requests.slice(from).filter(({ type }) => type === "SPIN").length;
     assert.equal(spun, spins ? 1 : 0);
+    // Where the key plays nothing, the buttons still do.
+    if (!spins) assert.equal(await game.tappable("Spin"), true);
   });
 }

@@ -796,12 +796,3 @@ test("details: a stop a second into a spin lands it 0.5 s later, quickly; at qui
   const stops = stopTimes();
   for (let index = 1; index < stops.length; index++) near(stops[index] - stops[index - 1], 0.06, 0.03);
 });
-
-test("details: the space key plays nothing: only the buttons spin", async (t) => {
-  const game = await open(t);
-  game.server.force("loss");
-  await game.press("Space");
-  await game.step(0.5);
-  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
-  assert.equal(await game.tappable("Spin"), true);
-});

@@ -830,15 +830,6 @@ describe("details from the middle of the rules", () => {
   });
 });
 
-test("details: the space key plays nothing: only the buttons spin", async (t) => {
-  const game = await open(t);
-  game.server.force("loss");
-  await game.press("Space");
-  await game.step(0.5);
-  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0);
-  assert.equal(await game.tappable("Spin"), true);
-});
-
 test("details: a press of the spin button spins however long it is held", async (t) => {
   const game = await open(t);
   game.server.force("loss");

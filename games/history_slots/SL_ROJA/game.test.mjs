@@ -1362,15 +1362,6 @@ describe("details from the middle of the rules", () => {
   });
 });
 
-test("details: the space key plays nothing: only the buttons spin", async (t) => {
-  const game = await open(t);
-  game.server.force("loss");
-  await game.press("Space");
-  await game.step(0.5);
-  assert.equal(sent(game, "SPIN").length, 0);
-  assert.equal(await game.tappable("Spin"), true);
-});
-
 test("details: the spin button spins however long it is held, and opens no autoplay; its autoplay button does, at rest", async (t) => {
   const game = await open(t);
   assert.deepEqual(await game.texts("Spin/Hint"), []);
