@@ -79,3 +79,15 @@ export async function loseLink(game) {
   game.server.fault("game:ping", { silence: true });
   return "DisconnectPopup";
 }
+
+/** Once the player has said yes to leaving, No keeps nothing back: the question stands until the game has left. */
+export async function yesThenNoLeaves(t, code) {
+  const game = await launch(t, code);
+  await game.back();
+  await game.untilTappable("QuitPopup/Yes");
+  await game.tap("QuitPopup/Yes");
+  await game.tap("QuitPopup/No");
+  await game.frames(2);
+  assert.ok(await game.visible("QuitPopup"), "the exit is under way");
+  await game.untilLeft();
+}

@@ -1,6 +1,6 @@
 // How a player plays any line slot, and what its scenarios look at.
 import assert from "node:assert/strict";
-import { EDGE_WINDOWS, LANDSCAPE, ODD_WINDOWS } from "../../tests/support/Client.mjs";
+import { EDGE_WINDOWS, LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../tests/support/Client.mjs";
 import { checkClearOf, inside } from "../widgets/testing.mjs";
 
 export { pictureFeatures } from "../slot_client/player.mjs";
@@ -1175,4 +1175,16 @@ export async function checkNothingGivesWay(
   short.server.drop();
   await short.untilVisible("DisconnectPopup", { within: 5 });
   assert.ok(await short.visible("LowBalancePopup"), "the disconnection popup puts the low balance away");
+}
+
+/** A slot without a menu: in every shape of window no menu shows, nothing stands off the screen, and each of its own
+ * `buttons` can be tapped. */
+export async function checkButtonsInPlaceOfMenu(game, buttons) {
+  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
+    await game.resize(width, height);
+    await game.step(0.5);
+    assert.equal(await game.visible("MenuOpen"), false, `${width}x${height}: a menu`);
+    assert.deepEqual(await game.offscreen(), [], `${width}x${height}`);
+    for (const button of buttons) assert.equal(await game.tappable(button), true, `${width}x${height}: ${button}`);
+  }
 }

@@ -9,6 +9,7 @@ import {
   openSettings,
   sentTexts,
   toldSince,
+  yesThenNoLeaves,
 } from "../../../kit/arcade/testing.mjs";
 import { stageTurn } from "../../../kit/orientation/scenarios.mjs";
 import { checkEdgeScenery, checkLandscapeSpotClear } from "../../../kit/widgets/testing.mjs";
@@ -437,16 +438,7 @@ describe("the dial's finer points", () => {
     assert.deepEqual(await music(), [0], "still off");
   });
 
-  test("once the player has said yes to leaving, no keeps nothing back", async (t) => {
-    const game = await launch(t, "OT_MIRAJ");
-    await game.back();
-    await game.untilTappable("QuitPopup/Yes");
-    await game.tap("QuitPopup/Yes");
-    await game.tap("QuitPopup/No");
-    await game.frames(2);
-    assert.ok(await game.visible("QuitPopup"), "the exit is under way");
-    await game.untilLeft();
-  });
+  test("once the player has said yes to leaving, no keeps nothing back", (t) => yesThenNoLeaves(t, "OT_MIRAJ"));
 
   test("the next bet takes the last win's panel away at once", async (t) => {
     const game = await launch(t, "OT_MIRAJ");

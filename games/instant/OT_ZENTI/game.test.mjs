@@ -11,6 +11,7 @@ import {
   near,
   openSettings,
   sentTexts,
+  yesThenNoLeaves,
 } from "../../../kit/arcade/testing.mjs";
 
 const colorOf = async (game) => (await game.node("Multiplier")).color;
@@ -415,16 +416,7 @@ describe("the track's finer points", () => {
     assert.ok(!lines.some((line) => line.includes("Maintenance")), "an alert is ignored");
   });
 
-  test("once the player has said yes to leaving, no keeps nothing back", async (t) => {
-    const game = await launch(t, "OT_ZENTI");
-    await game.back();
-    await game.untilTappable("QuitPopup/Yes");
-    await game.tap("QuitPopup/Yes");
-    await game.tap("QuitPopup/No");
-    await game.frames(2);
-    assert.ok(await game.visible("QuitPopup"), "the exit is under way");
-    await game.untilLeft();
-  });
+  test("once the player has said yes to leaving, no keeps nothing back", (t) => yesThenNoLeaves(t, "OT_ZENTI"));
 
   test("an upright size turns the track a quarter, three numbers change nothing, and a wide size turns it back", async (t) => {
     const game = await launch(t, "OT_ZENTI");

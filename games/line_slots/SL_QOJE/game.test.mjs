@@ -1,5 +1,6 @@
 import {
   checkAutoSpinAcrossFreeSpins,
+  checkButtonsInPlaceOfMenu,
   clipsOf,
   checkLinkLog,
   heardNow,
@@ -14,7 +15,6 @@ import {
 import { drawnLines } from "../../../kit/line_slot/scenarios.mjs";
 import { describe } from "node:test";
 import { assert, LANDSCAPE, launch, ODD_WINDOWS, test } from "../../../tests/support/game.mjs";
-import { PORTRAIT } from "../../../tests/support/Client.mjs";
 import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/testing.mjs";
 import { vaultDoor } from "./art.mjs";
 import server from "./server.mjs";
@@ -657,14 +657,7 @@ describe("free spins, at their rules' edges", () => {
 describe("no menu: the paytable, the music and the sound have buttons of their own", () => {
   test("each stands whole in every shape of window, the paytable's opens it, and no settings are to be found", async (t) => {
     const game = await start(t);
-    for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
-      await game.resize(width, height);
-      await game.step(0.5);
-      assert.equal(await game.visible("MenuOpen"), false, `${width}x${height}: a menu`);
-      assert.deepEqual(await game.offscreen(), [], `${width}x${height}`);
-      for (const button of ["Paytable_Button", "Music_Button", "Sound_Button", "GameExit_Button"])
-        assert.equal(await game.tappable(button), true, `${width}x${height}: ${button}`);
-    }
+    await checkButtonsInPlaceOfMenu(game, ["Paytable_Button", "Music_Button", "Sound_Button", "GameExit_Button"]);
     await game.tap("Paytable_Button");
     await game.untilVisible("PaytablePopup");
     assert.equal(await game.visible("PaytablePopup/Pages/Page0"), true);

@@ -1,4 +1,5 @@
 import {
+  checkButtonsInPlaceOfMenu,
   checkClipAfterReturns,
   checkLinkLog,
   checkNoticesLog,
@@ -17,7 +18,7 @@ import { describe } from "node:test";
 import { assert, launch, test } from "../../../tests/support/game.mjs";
 import { checkClearOf, checkEdgeScenery, checkLandscapeSpotClear, inside } from "../../../kit/widgets/testing.mjs";
 import { backdropAfterQuestion } from "../../../kit/popups/scenarios.mjs";
-import { LANDSCAPE, ODD_WINDOWS, PORTRAIT } from "../../../tests/support/Client.mjs";
+import { LANDSCAPE, ODD_WINDOWS } from "../../../tests/support/Client.mjs";
 import server from "./server.mjs";
 
 const start = (t, balance = 1000) => launch(t, "SL_QOXE", { before: (server) => (server.balance = balance) });
@@ -106,14 +107,7 @@ test("the paytable shows raw multipliers at any bet and every popup opens it at 
 
 test("no slide-out menu: the about and settings buttons stand whole in every window and open their popups", async (t) => {
   const game = await start(t);
-  for (const [width, height] of [LANDSCAPE, PORTRAIT, ...Object.values(ODD_WINDOWS)]) {
-    await game.resize(width, height);
-    await game.step(0.5);
-    assert.equal(await game.visible("MenuOpen"), false, `${width}x${height}: a menu`);
-    assert.deepEqual(await game.offscreen(), [], `${width}x${height}`);
-    for (const button of ["About_Button", "Settings_Button", "GameExit_Button"])
-      assert.equal(await game.tappable(button), true, `${width}x${height}: ${button}`);
-  }
+  await checkButtonsInPlaceOfMenu(game, ["About_Button", "Settings_Button", "GameExit_Button"]);
   await game.tap("About_Button");
   await game.untilVisible("PaytablePopup/Pages/Page0");
   await game.tapThrough("PaytablePopup/Close", "Settings_Button");
