@@ -79,8 +79,8 @@ test("a heat-up beside line wins or a dial leaves the shown balance on the serve
     const { heatEmUpWin, winAmount, megaDialBonus } = lastPayload(game);
     assert.ok(heatEmUpWin > 0 && (winAmount > 0 || megaDialBonus.totalAwardValue > 0), outcome);
     await game.checkBalance();
-    // The line wins count on from the heat-up's pay: the readout tells both.
-    if (outcome === "heat-up + lines") assert.equal(await game.text("Won/Win"), (heatEmUpWin + winAmount).toFixed(2));
+    // The readout counts from the heat-up's pay that it showed to the lines' win.
+    if (outcome === "heat-up + lines") assert.equal(await game.text("Won/Win"), winAmount.toFixed(2));
   }
 });
 
