@@ -160,9 +160,11 @@ test("the coin whirl: black, the start panel, a 19.5 s turn to the slice, the aw
   await game.step(0.5);
   const counting = Number((await game.node("WinReadout/Won/Win")).text);
   assert.ok(counting > 0 && counting < 5, `the line's win counts up from 0 past the award: ${counting}`);
+  await game.step(1.2);
+  assert.equal(await game.text("MainWinPopup/WinBigText/Amount"), "5.00", "the popup counts the line's win alone");
   await game.rest();
   assert.equal(await game.balanceText(), "125.00", "the award and the line both count");
-  assert.equal((await game.node("WinReadout/Won/Win")).text, "5.00");
+  assert.equal((await game.node("WinReadout/Won/Win")).text, "5.00", "the line's win, after the award's");
   await game.checkBalance();
 });
 
