@@ -1472,4 +1472,14 @@ describe("what a player meets around the reels and on the board", () => {
     await game.hover("Spin");
     assert.equal(await lineShown(game, 1), false);
   });
+  test("the start overlay fades in over 0.4 s", async (t) => {
+    const game = await start(t);
+    await spin(game, "pinball bonus of no shots");
+    await game.untilVisible("BonusStart", { within: 15, every: 1 / 60 });
+    await game.step(0.2);
+    const { alpha } = await game.node("BonusStart");
+    assert.ok(alpha > 0.3 && alpha < 0.95, `on its way in: ${alpha}`);
+    await game.step(0.2);
+    near((await game.node("BonusStart")).alpha, 1, 0.01);
+  });
 });
