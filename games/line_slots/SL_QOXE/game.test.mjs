@@ -611,4 +611,25 @@ describe("the pond's wins, popups and focus as the player meets them", () => {
       .map(({ clip }) => clip);
     assert.ok(heard.includes("win"), heard.join());
   });
+  test("in auto spin the stop button never shows", async (t) => {
+    const game = await start(t);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    await game.tap("AutoSpin");
+    for (let step = 0; step < 50; step++) {
+      assert.equal(await game.visible("Stop"), false);
+      await game.step(0.1);
+    }
+    await game.tap("AutoSpinStop");
+    await game.rest({ within: 20 });
+  });
+
+  test("the next press puts out the lit symbols of the last win at once", async (t) => {
+    const game = await start(t);
+    await game.play("one line");
+    assert.equal((await litCells(game)).length, 3);
+    await spin(game, "loss");
+    await game.frames(1);
+    assert.deepEqual(await litCells(game), []);
+    await game.rest();
+  });
 });

@@ -1482,4 +1482,24 @@ describe("what a player meets around the reels and on the board", () => {
     await game.step(0.2);
     near((await game.node("BonusStart")).alpha, 1, 0.01);
   });
+  test("the menu's strip rises 250 in 0.1 s as it opens", async (t) => {
+    const game = await start(t);
+    await game.tap("MenuOpen");
+    const early = (await game.node("Menu/Settings")).position.y;
+    assert.ok(early > 0 && early < 250, `${early} on its way`);
+    await game.step(0.1);
+    near((await game.node("Menu/Settings")).position.y, 250, 0.5);
+  });
+
+  test("a stop pressed during the spin takes the button out of reach until the round is over", async (t) => {
+    const game = await start(t);
+    game.server.fault("SPIN", { delay: 500, times: 1 });
+    await spin(game, "loss");
+    await game.step(0.2);
+    await game.tap("Stop");
+    await game.frames(1);
+    assert.deepEqual([await game.tappable("Spin"), await game.tappable("Stop")], [false, false]);
+    await game.rest();
+    assert.equal(await game.tappable("Spin"), true);
+  });
 });
