@@ -735,4 +735,19 @@ describe("a second look at the link", () => {
     await game.rest();
     assert.equal(await game.balanceText(), "77.25");
   });
+
+  test("only the host's word of focus starts the minute in the background; the window's own focus silences alone", async (t) => {
+    const game = await launch(t, "KN_ZOTU");
+    const music = async () => (await game.playing()).some(({ clip, volume }) => clip === "music" && volume > 0);
+    game.focus(false);
+    await game.step(61);
+    assert.deepEqual([await game.visible("DisconnectPopup"), await music()], [false, false]);
+    game.focus(true);
+    await game.step(0.2);
+    await game.member("UIManager", "OnFocusChanged", "0");
+    await game.step(59);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(1.5);
+    assert.equal(await game.visible("DisconnectPopup"), true);
+  });
 });
