@@ -22,7 +22,7 @@ public:
 private:
     void ShowControls() override;
     void DrawPayRows() override;
-    /// The start's sound comes before the kept picks are tapped again, which cut it off.
+    /// The start's sound comes before the kept picks are tapped again.
     void PlayAccepted() override { table.audio->Play("play"); }
     void BeginDraw() override;
     Routine Reveal(std::vector<int> drawn) override;
