@@ -394,4 +394,26 @@ describe("a second look", () => {
     await game.untilHidden("LoadingPage", { within: 5 });
     assert.deepEqual([await game.visible("GamePage"), (await game.texts("PlayerChips/Chip")).length], [false, 0]);
   });
+
+  test("once the player has said yes to leaving the game, the back key and the cross answer nothing", async (t) => {
+    const table = await seated(t);
+    const { game } = table;
+    await game.back();
+    await game.tapThrough("QuitPopup/Yes");
+    const said = game.sounds.length;
+    await game.back();
+    await game.frames(2);
+    if (await game.tappable("QuitPopup/Close")) await game.tap("QuitPopup/Close");
+    await game.step(0.5);
+    assert.equal(await game.visible("QuitPopup"), true);
+    assert.equal(game.server.requests.filter(({ type }) => type === "HOME").length, 0);
+    assert.ok(
+      game.sounds.length - said <= 1,
+      game.sounds
+        .slice(said)
+        .map(({ clip }) => clip)
+        .join(),
+    );
+    await game.untilLeft();
+  });
 });
