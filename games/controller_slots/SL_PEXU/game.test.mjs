@@ -685,3 +685,43 @@ describe("free spins, gold, the count-up and the sound, as a player meets them",
     assert.equal(played(game, "spin_stop").length, before);
   });
 });
+
+test("bad wild positions are told word for word and skipped, and a streak of six shows no banner but plays its wheel", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const since = (from, words) => game.log.slice(from).filter(({ text }) => text.includes(words));
+  let from = game.log.length;
+  const wildPositions = ["", "x,1", " 1 , 2 ", "5,0", "0,3,9", "1,-1", "+2,4"];
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => void (payload.wildPositions = wildPositions) });
+  game.server.force("loss");
+  await game.tap("Spin");
+  await game.rest();
+  assert.deepEqual(
+    since(from, "Wild position").map(({ level, text }) => [level, text]),
+    [
+      ["error", "Wild position is empty: ''"],
+      ["error", "Wild position malformed: 'x,1'"],
+      ["error", "Wild position out of range (row=5, col=0): '5,0'"],
+      ["error", "Wild position out of range (row=1, col=-1): '1,-1'"],
+    ],
+  );
+
+  from = game.log.length;
+  game.server.fault("SPIN", { times: 1, edit: ({ payload }) => void (payload.wheelBonus.goldenSymbols.count = 6) });
+  game.server.force("wild prize");
+  game.server.force("loss", { wilds: [] });
+  await game.tap("Spin");
+  let banner = false;
+  await game.until(
+    async () => {
+      banner ||= await game.visible("InARow");
+      return game.visible("SmallWheel");
+    },
+    { within: 20, every: 0.1 },
+  );
+  assert.equal(banner, false);
+  assert.deepEqual(
+    since(from, "Invalid feature count").map(({ text }) => text),
+    ["Invalid feature count: 6"],
+  );
+  await game.rest();
+});
