@@ -725,3 +725,34 @@ test("bad wild positions are told word for word and skipped, and a streak of six
   );
   await game.rest();
 });
+
+test("the right arrow on the last page brings the first in from the left, and a golden picture comes back as the next spin starts", async (t) => {
+  const game = await open(t, "SL_PEXU");
+  const pages = async () =>
+    (await game.tree("Paytable/Pages"))[0].children
+      .filter(({ active }) => active)
+      .map(({ name, position }) => [name, Math.sign(Math.round(position.x))]);
+  await game.tapThrough("Info", "Paytable/Left");
+  await game.step(0.5);
+  assert.deepEqual(await pages(), [["Page3", 0]]);
+  await game.tap("Paytable/Right");
+  await game.step(0.1);
+  // A wrap to a lower page slides backward.
+  assert.deepEqual(await pages(), [
+    ["Page0", -1],
+    ["Page3", 1],
+  ]);
+  await game.tapThrough("Paytable/Close");
+
+  await game.tap("TurboOn");
+  await game.play("gold without a wheel");
+  const golden = () => game.node("Reel1Row0/Golden");
+  assert.match((await golden()).color, /00$/, "faded out once the reels rest");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.55);
+  assert.deepEqual([(await golden()).active, (await golden()).color.slice(-2)], [true, "ff"]);
+  await game.step(0.2);
+  assert.equal((await golden()).active, false);
+  await game.rest();
+});
