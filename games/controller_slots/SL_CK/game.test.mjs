@@ -644,3 +644,24 @@ describe("the borders of a win with a blank, auto spin's count and the popups' z
     }
   });
 });
+
+test("during a spin the menu, its rules and turbo stay at hand, while the spin, auto spin, the bets and the settings do not", async (t) => {
+  const game = await open(t, "SL_CK");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.5);
+  const usable = async (names) => Promise.all(names.map(async (name) => (await game.node(name)).interactable));
+  assert.deepEqual(await usable(["Menu", "TurboOff", "Spin", "Auto", "BetPlus", "MaxBet"]), [
+    true,
+    true,
+    false,
+    false,
+    false,
+    false,
+  ]);
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.deepEqual(await usable(["Rules", "Settings"]), [true, false]);
+  await game.tap("ClickBlocker");
+  await game.rest();
+});

@@ -819,3 +819,17 @@ describe("the spin's and the respins' times, the coin's ends and the missed pong
     );
   });
 });
+
+test("during a spin the menu, its rules and turbo stay at hand, while the spin, the panel, the bet and the settings do not", async (t) => {
+  const game = await open(t, "SL_DUVA");
+  game.server.fault("SPIN", { delay: 1500, times: 1 });
+  await spin(game, "loss");
+  await game.step(0.5);
+  const usable = async (names) => Promise.all(names.map(async (name) => (await game.node(name)).interactable));
+  assert.deepEqual(await usable(["Menu", "TurboOff", "Spin", "Auto"]), [true, true, false, false]);
+  await game.tap("Menu");
+  await game.step(0.6);
+  assert.deepEqual(await usable(["Rules", "Settings", "BetSettings"]), [true, false, false]);
+  await game.tap("ClickBlocker");
+  await game.rest();
+});

@@ -588,6 +588,21 @@ describe("the win loop after auto spin, a celebration cut by a spin, and the wil
     assert.equal(await game.visible("WinPanel"), false);
   });
 
+  test("the auto-spin button during a celebration cuts it short and starts the run at once", async (t) => {
+    const game = await open(t, "SL_FOXI");
+    await spin(game, "big win");
+    await game.untilVisible("WinPanel", { within: 20, every: 0 });
+    await game.step(0.5);
+    for (let round = 0; round < 3; round++) game.server.force("loss");
+    assert.notEqual(await game.text("WinPanel/WinText"), "5.00");
+    await game.tap("Auto");
+    await game.frames(2);
+    assert.equal(await game.text("WinPanel/WinText"), "5.00", "the whole win, as the celebration ends");
+    near(await game.timeUntil(() => game.server.requests.length === 2, { every: 0 }), 0.716, 0.05);
+    await game.tap("AutoStop");
+    await game.rest();
+  });
+
   test("a wild is drawn 600 units square where every other symbol is 350, and the start panel's words pulse", async (t) => {
     const game = await open(t, "SL_FOXI");
     await spin(game, "wild in the middle");

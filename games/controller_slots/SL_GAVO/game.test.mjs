@@ -584,3 +584,17 @@ describe("a refused spin, the spin button's glow and the win sounds", () => {
     await game.rest();
   });
 });
+
+test("a win in the tournament's pause is not counted, and the next round starts the player from nothing", async (t) => {
+  const game = await open(t, "SL_GAVO");
+  await stepInto(game, 20);
+  await game.play("small win");
+  assert.equal((await standings(game)).rows[4][1], "4.00");
+  await stepInto(game, 305);
+  const paused = await standings(game);
+  await game.play("small win");
+  assert.deepEqual(await standings(game), paused, "the pause keeps its rows");
+  await stepInto(game, 1);
+  const { rows, player } = await standings(game);
+  assert.deepEqual([player, rows[4][1]], [4, "WIN TO RANK"]);
+});
