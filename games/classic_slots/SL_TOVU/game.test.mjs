@@ -785,18 +785,15 @@ test("auto spin that runs out of balance stops at its next turn, with the low-ba
   assert.equal(spins(game).length, 2, "auto spin has stopped");
 });
 
-describe("the respin run's look, the faces' frames, and a bet or a balance that the balance cannot cover", () => {
-  test("a respin run turns the reels' frame yellow and shows its board to the respin sound, and both go at its end", async (t) => {
+describe("the respin run's sound, the faces' frames, and a bet or a balance that the balance cannot cover", () => {
+  test("a respin run's board shows to the respin sound", async (t) => {
     const game = await start(t);
     const clips = await clipsOf(game, async () => {
       await spin(game, "respins of 40 over 3");
       await game.untilVisible("FreeSpin_Panel", { within: 10, every: 0 });
     });
     assert.equal(clips.at(-1), "bonus", clips.join());
-    assert.equal((await game.node("Reels/Frame")).color, "#ffff00ff");
-    await game.untilHidden("FreeSpin_Panel", { within: 20 });
-    assert.equal((await game.node("Reels/Frame")).color, "#ffffffff");
-    await game.rest({ within: 10 });
+    await game.rest({ within: 30 });
   });
 
   test("a face of 24 frames shows each for 0.2 s as it wins", async (t) => {

@@ -504,4 +504,12 @@ describe("auto spin's pauses, the win's swell, a pressed button and turbo's stop
     assert.equal(await game.visible("MenuClose"), false);
     assert.equal(await game.tappable("MenuOpen"), true);
   });
+
+  test("auto spin's stop clicks", async (t) => {
+    const game = await start(t);
+    await game.hold("Game/Spin", 2.1);
+    await game.untilTappable("AutoSpinStop", { within: 3 });
+    assert.deepEqual(await clipsOf(game, () => game.tap("AutoSpinStop")), ["click"]);
+    await game.rest({ within: 20 });
+  });
 });

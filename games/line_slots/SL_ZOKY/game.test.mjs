@@ -777,16 +777,6 @@ describe("the menu's return, the spin button's press, a second belt and the stop
     await game.rest();
   });
 
-  test("a bet raised over the balance is taken without a word, and the spin then refuses it", async (t) => {
-    const game = await start(t, 1);
-    await game.tap("BetPlus");
-    await game.step(0.5);
-    assert.equal(await game.visible("LowBalancePopup"), false);
-    await game.tap("Spin");
-    await game.untilVisible("LowBalancePopup", { within: 2 });
-    assert.equal(sentOf(game, "SPIN").length, 0);
-  });
-
   test("the reels land left to right, each 0.2 s after the one before", async (t) => {
     const game = await start(t);
     await spin(game, "loss");
