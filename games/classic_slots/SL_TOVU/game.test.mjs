@@ -878,4 +878,23 @@ describe("the respin run's sound, the faces' frames, and a bet or a balance that
       assert.ok(gap >= 0.5 - 0.02 && gap <= 1.2 + 0.02, `reel ${reel} landed ${gap} s after the one before`);
     }
   });
+
+  test("each control sounds as its own: the spins with the spin sound, the others with the click", async (t) => {
+    const game = await start(t);
+    const first = (clips) => clips[0];
+    game.server.fault("SPIN", { delay: 2000, times: 1 });
+    game.server.force("loss");
+    assert.equal(first(await clipsOf(game, () => game.tap("Spin"))), "spin", "spin");
+    await game.step(0.1);
+    assert.equal(first(await clipsOf(game, () => game.tap("Stop"))), "click", "stop");
+    await game.rest({ within: 15 });
+    assert.equal(first(await clipsOf(game, () => game.tap("Turbo"))), "click", "turbo");
+    await game.tap("Turbo");
+    for (let round = 0; round < 6; round++) game.server.force("loss");
+    assert.equal(first(await clipsOf(game, () => game.tap("AutoSpin"))), "spin", "auto spin");
+    await game.untilTappable("AutoSpinStop", { within: 3 });
+    assert.equal(first(await clipsOf(game, () => game.tap("AutoSpinStop"))), "click", "auto spin's stop");
+    await game.rest({ within: 15 });
+    assert.equal(first(await clipsOf(game, () => game.tap("Bet"))), "click", "bet");
+  });
 });

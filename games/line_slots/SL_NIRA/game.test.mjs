@@ -746,4 +746,13 @@ describe("the free spins' jingle and start, the menu's slide, the win's swell an
     for (let reel = 1; reel < 5; reel++) near(await timeToStop(game, reel), 0.1, 0.03);
     await game.rest();
   });
+
+  test("the bet steps wrap: down from the first is the last, up from the last the first", async (t) => {
+    const game = await start(t);
+    const bets = async () => [await game.text("LineBet/Value"), await game.text("TotalBet/Value")];
+    await game.tap("BetMinus");
+    assert.deepEqual(await bets(), ["5", "45"]);
+    await game.tap("BetPlus");
+    assert.deepEqual(await bets(), ["0.1", "0.9"]);
+  });
 });

@@ -799,4 +799,15 @@ describe("the menu's return, the spin button's press, a second belt and the stop
     for (const arrow of ["PaytablePopup/Next", "PaytablePopup/Previous", "PaytablePopup/Previous"])
       assert.deepEqual(await clipsOf(game, () => game.tap(arrow)), ["click"], arrow);
   });
+
+  test("a popup that opens by itself clicks as it opens, and its closing clicks too", async (t) => {
+    const game = await start(t);
+    const opened = await clipsOf(game, async () => {
+      game.server.syncBalance(0.5);
+      await game.untilVisible("LowBalancePopup", { within: 1 });
+    });
+    assert.deepEqual(opened, ["click"]);
+    assert.deepEqual(await clipsOf(game, () => game.tap("LowBalancePopup/Ok")), ["click"]);
+    assert.equal(await game.visible("LowBalancePopup"), false);
+  });
 });
