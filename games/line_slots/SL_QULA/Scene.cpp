@@ -27,8 +27,10 @@ SlotOptions Rules() {
             // Every reel sounds its stop as it lands, also when a stop or fast spins hurry them.
             .stopCue = "spinStop",
             .stopCueEveryReel = true,
-            // Stopping auto spin makes no sound of its own.
-            .autoStopClicks = false};
+            // Stopping auto spin makes no sound of its own; pressed while a round turns, the stop stays where it is,
+            // unusable, until that round is over.
+            .autoStopClicks = false,
+            .autoStopWaitsForRound = true};
 }
 
 // Deep space and prism light: gems and sevens under a nova.
