@@ -911,3 +911,28 @@ test("the server's notes are only logged, a state only when true; a pushed balan
   );
   assert.equal(await game.text("Balance/Value"), "12.500");
 });
+
+test("the bets, the low balance, the gamble and the lost link click as they open; the quit popup closed over the lost link leaves its backdrop", async (t) => {
+  const clipsOf = async (game, play) => {
+    const from = game.sounds.length;
+    await play();
+    await game.frames(2);
+    return game.sounds.slice(from).map(({ clip }) => clip);
+  };
+  const short = await start(t, 3);
+  for (const button of ["BetPlus", "MaxBet", "BetMinus"])
+    assert.deepEqual(await clipsOf(short, () => short.tap(button)), ["click"], button);
+  assert.deepEqual(await clipsOf(short, () => short.tap("Spin")), ["spin", "click"]);
+
+  const game = await start(t);
+  await spin(game, "gamble won");
+  await game.rest();
+  assert.deepEqual(await clipsOf(game, () => game.tap("Gamble")), ["click"]);
+  game.server.disconnect();
+  assert.deepEqual(await clipsOf(game, () => game.untilVisible("DisconnectPopup", { within: 2 })), ["click"]);
+  await game.back();
+  await game.untilVisible("QuitPopup");
+  await game.tap("QuitPopup/No");
+  assert.equal(await game.visible("DisconnectPopup"), true);
+  assert.equal(await game.visible("Popups/Backdrop"), true);
+});
