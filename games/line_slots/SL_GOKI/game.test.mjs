@@ -1031,6 +1031,7 @@ test("free spins won within a run only hold it 1 s more, its count unchanged", a
   game.server.fault("SPIN", { edit: (answer) => asked.push({ at: game.time, won: answer.payload.winAmount > 0 }) });
   await spin(game, "free spins");
   await game.untilTappable("OrangeWild_Button", { within: 15 });
+  const count = Number((await game.text("OrangeWild_Button/SpinCount")).match(/^\d+/)[0]);
   await game.tap("OrangeWild_Button");
   await game.until(() => asked.length >= 3, { within: 30 });
   const trigger = asked.length;
@@ -1038,8 +1039,8 @@ test("free spins won within a run only hold it 1 s more, its count unchanged", a
   for (let spin = 0; spin < 3; spin++) game.server.force("loss");
   await game.untilHidden("FreeSpinPanel", { within: 200 });
   await game.rest({ within: 30 });
-  // The 15 spins of the option after the paid one; the trigger's pause is a loss's 0.5 s and 1 s more.
-  assert.equal(asked.length, 1 + 15);
+  // The option's spins after the paid one; the trigger's pause is a loss's 0.5 s and 1 s more.
+  assert.equal(asked.length, 1 + count);
   const gap = (index) => asked[index + 1].at - asked[index].at;
   near(gap(trigger) - gap(trigger + 1), 1, 0.05);
   await game.checkBalance();

@@ -973,3 +973,25 @@ test("auto spin waits through the lever bonus, whose end sounds until it is take
   await game.rest();
   await game.checkBalance();
 });
+
+test("the window's focus and pause are logged by their text and flag, and a win popup counts in two decimals", async (t) => {
+  const game = await start(t);
+  const from = game.log.length;
+  for (const away of [(gone) => game.focus(!gone), (gone) => game.minimize(gone)]) {
+    await away(true);
+    await game.frames(1);
+    await away(false);
+    await game.frames(1);
+  }
+  assert.deepEqual(
+    game.log.slice(from).map(({ text }) => text),
+    [0, 1, 0, 1].map((focused) => `OnFocusChanged: ${focused} (focused: ${focused ? "True" : "False"})`),
+  );
+  await spin(game, "line win", { total: 10 * 1.5 });
+  await game.untilVisible("WinPopup", { within: 6, every: 0 });
+  await game.step(0.5);
+  const counting = await game.text("WinPopup/Amount");
+  assert.match(counting, /^\d+\.\d{2}$/);
+  assert.ok(Number(counting) > 0 && Number(counting) < 15, counting);
+  await game.rest();
+});
