@@ -86,6 +86,7 @@ Slot::ClientOptions Options() {
         .audio = Slot::StandardAudio({{"santa", {"wild", "scatter"}},
                                       {"gift", {"reveal", "whoosh"}},
                                       {"moon", {"scatter", "bonus"}},
+                                      {"moon-land", {"moon-land"}},
                                       {"anticipation", {"tension"}, Cue::Kind::Loop},
                                       {"big-win", {"fanfare"}},
                                       {"super-big-win", {"bonus", "fanfare"}},

@@ -21,8 +21,8 @@ import { checkEdgeScenery, checkEdgeSpotsClear } from "../../../kit/widgets/test
 import { pushInitAgain } from "../../../kit/line_slot/player.mjs";
 import { sceneryPlaces } from "./art.mjs";
 
-const near = (actual, expected, slack = 0.1) =>
-  assert.ok(Math.abs(actual - expected) <= slack, `${actual} is not about ${expected}`);
+const near = (actual, expected, slack = 0.1, what = "") =>
+  assert.ok(Math.abs(actual - expected) <= slack, `${what} ${actual} is not about ${expected}`.trim());
 const untilLanded = (game) => game.until(async () => !(await game.visible("Stop")), { every: 0 });
 const SANTA = "symbol/11";
 const GIFT = "symbol/6";
@@ -834,6 +834,72 @@ test("an init whose symbols clash or name no picture is refused, each fault told
   await game.untilLeft();
 });
 
+/** The cells of the moons that a payload lists, by their place in the win animations. */
+const moonFrames = (payload) => payload.scatter.positions.map(({ row, col }) => `WinAnimations/Cell${row * 5 + col}`);
+const playsFrames = async (game, place) => {
+  const { active, frame } = await game.node(`${place}/WinAnimation`);
+  return active && frame >= 0;
+};
+
+test("a reel that lands a moon is heard so as it stops, its moon plays once for 1.5 s, and the win waits for them", async (t) => {
+  const game = await open(t);
+  const mark = game.sounds.length;
+  let payload;
+  game.server.force("scatter pay");
+  game.server.fault("SPIN", {
+    times: 1,
+    edit: (answer) => {
+      payload = answer.payload;
+      Object.assign(payload.scatter, { triggered: false, freeGamesTriggered: false, spinsAwarded: 0 });
+      payload.freeGames = { triggered: false, totalAwarded: 0, played: 0, totalFreeGamesWin: 0 };
+    },
+  });
+  await game.tap("Spin");
+  const heard = (name) => game.sounds.slice(mark).filter(({ clip }) => clip === name).length;
+  const boxed = async () => (await game.nodes("WinBox")).some(({ visible }) => visible);
+  const places = () => moonFrames(payload);
+  // The moons stand on the first three reels, one on each: each lands with its reel's stop.
+  for (let reel = 1; reel <= 3; reel++) {
+    await game.until(() => heard("stop") === reel, { within: 8, every: 0 });
+    assert.equal(heard("moon-land"), reel, `reel ${reel} lands its moon as it stops`);
+    assert.ok(await playsFrames(game, places()[reel - 1]), `the moon of reel ${reel} plays`);
+  }
+  const last = game.time;
+  await game.until(async () => !(await playsFrames(game, places()[2])), { within: 3, every: 0 });
+  near(game.time - last, 1.5, 2 * FRAME, "the last moon plays for");
+  assert.equal(await boxed(), false, "no box before the moons have played");
+  assert.equal(heard("moon-land"), 3, "the reels without a moon land silently");
+  await game.until(boxed, { within: 1, every: 0 });
+  await game.rest();
+});
+
+test("the moons that start free games play once more for 1.5 s before the offer, every moon shown where none is listed", async (t) => {
+  for (const listed of [true, false]) {
+    const game = await open(t);
+    let places;
+    game.server.force("free games");
+    game.server.fault("SPIN", {
+      times: 1,
+      edit: ({ payload }) => {
+        places = moonFrames(payload);
+        if (!listed) payload.scatter.positions = [];
+      },
+    });
+    await game.tap("Spin");
+    // Past the landings' own plays.
+    const landed = () => game.sounds.filter(({ clip }) => clip === "moon-land").length === 3;
+    await game.until(landed, { within: 8, every: 0 });
+    await game.until(async () => !(await playsFrames(game, places[2])), { within: 3, every: 0 });
+    await game.until(() => playsFrames(game, places[0]), { within: 1, every: 0 });
+    const start = game.time;
+    for (const place of places) assert.ok(await playsFrames(game, place), `${place} plays, listed: ${listed}`);
+    assert.equal(await darkness(game), 0, "the offer waits for the moons");
+    await game.until(async () => !(await playsFrames(game, places[0])), { within: 3, every: 0 });
+    near(game.time - start, 1.5, 2 * FRAME, "the moons play for");
+    await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
+  }
+});
+
 test("exactly two moons hold each later reel in suspense for 1.5 s", async (t) => {
   const game = await open(t);
   const spinTime = async (outcome) => {
@@ -884,6 +950,70 @@ test("a reel's stop is heard as its strip has settled back from the overshoot", 
   near(y, rest, 0.5);
   await game.rest();
   assert.equal(game.sounds.slice(mark).filter(({ clip }) => clip === "stop").length, 5, "once a reel");
+});
+
+/**
+ * The first reel's landing, read off its strip frame by frame until its stop is heard: how high above its rest it
+ * drops from, how far below it the overshoot reaches, and how long the drop and the settle take. `during` is called
+ * as the drop begins.
+ */
+async function firstLanding(game, { during = async () => {} } = {}) {
+  const pitch = 716 / 3;
+  const at = async () => (await game.node("Reel0/Strip")).position.y;
+  const rest = await at();
+  const mark = game.sounds.length;
+  const trace = [];
+  game.server.force("loss");
+  await game.tap("Spin");
+  let dropping = false;
+  while (!game.sounds.slice(mark).some(({ clip }) => clip === "stop")) {
+    await game.frames(1);
+    trace.push({ time: game.time, y: (await at()) - rest });
+    if (!dropping && trace.at(-1).y > pitch / 2) {
+      dropping = true;
+      await during();
+    }
+  }
+  // Back from the stop through the settle to the bottom, and on through the drop to the frame before it.
+  let index = trace.length - 1;
+  while (index > 0 && trace[index - 1].y <= trace[index].y) index--;
+  const bottom = index;
+  while (index > 0 && trace[index - 1].y > trace[index].y) index--;
+  const before = Math.max(0, index - 1);
+  await game.rest();
+  return {
+    height: trace[index].y,
+    depth: -trace[bottom].y,
+    drop: trace[bottom].time - trace[before].time,
+    settle: trace.at(-1).time - trace[bottom].time,
+    whole: trace.at(-1).time - trace[before].time,
+  };
+}
+
+test("a strip drops from above its rest into an overshoot and settles, by the timing of its speed", async (t) => {
+  const game = await open(t);
+  const pitch = 716 / 3;
+  for (const { speed, over, drop, settle, from } of [
+    { speed: "turbo", over: 64.9, drop: 0.11, settle: 0.165, from: 2 * pitch },
+    { speed: "quick", over: 41.3, drop: 0.07, settle: 0.105, from: 0.75 * pitch },
+    { speed: "normal", over: 118, drop: 0.2, settle: 0.3, from: 2 * pitch },
+  ]) {
+    // From normal to turbo, to quick, and back.
+    await game.tap({ turbo: "NormalSpeed", quick: "TurboSpeed", normal: "QuickSpeed" }[speed]);
+    const landing = await firstLanding(game);
+    near(landing.depth, over, 3, `${speed}: overshoot`);
+    near(landing.drop, drop, 1.5 * FRAME, `${speed}: drop`);
+    near(landing.settle, settle, 1.5 * FRAME, `${speed}: settle`);
+    // The first frame of the drop shows where it starts, or is already on its way down from there.
+    assert.ok(landing.height <= from + 0.5 && landing.height > from * 0.35, `${speed}: from ${landing.height}`);
+  }
+});
+
+test("turbo chosen while a strip settles plays the rest of its settle 1 / 0.55 times faster", async (t) => {
+  const game = await open(t);
+  const { whole } = await firstLanding(game, { during: () => game.tap("NormalSpeed") });
+  // A frame or two of the 0.5 s pass at the normal timing before the change.
+  assert.ok(whole > 0.5 * 0.55 && whole < 0.5 * 0.55 + 0.06, `the landing took ${whole} s`);
 });
 
 /** How fast a reel's strip runs, in pixels a second, over one frame; 0 once it has landed. */
@@ -940,8 +1070,11 @@ test("a stop press in suspense ends it: its loop fades, and the reels still to s
   await game.step(0.2);
   near(await paceOf(game, 2), 4700 * 1.15, 25);
   const full = (await tension()).volume;
+  const stops = () => game.sounds.filter(({ clip }) => clip === "stop").length;
+  const landed = stops();
   await game.tap("Stop");
-  near(await game.timeUntil(async () => !(await game.visible("Stop")), { every: 0 }), 0.5, 0.3);
+  // The waits left run twenty times faster, and each drop after the press 1 / 0.35 times faster.
+  near(await game.timeUntil(() => stops() === landed + 3, { every: 0 }), 0.45, 0.1);
   assert.ok(((await tension())?.volume ?? 0) < full * 0.5, "the loop fades with the suspense");
   await game.step(0.4);
   assert.equal(await tension(), undefined);
@@ -1366,7 +1499,8 @@ test("a free game that wins is followed as soon as its 3 s of boxes end, one tha
   const game = await open(t);
   const times = [];
   game.server.fault("SPIN", { edit: ({ payload }) => payload.isFreeSpin && times.push(game.time) });
-  for (const outcome of ["free games", "loss", "lines", "loss"]) game.server.force(outcome);
+  // Without moons, whose landings the rounds would wait for.
+  for (const outcome of ["free games", "moonless loss", "moonless lines", "moonless loss"]) game.server.force(outcome);
   for (let round = 0; round < 20; round++) game.server.force("loss");
   await game.tap("Spin");
   await game.untilTappable("UniversalWinPopup/Take", { within: 20 });
