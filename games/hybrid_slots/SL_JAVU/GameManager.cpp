@@ -37,6 +37,8 @@ Slot::RoundOptions Rules() {
         .normalSpinDuration = 1.8f,
         .turboSpinDuration = 0.75f,
         .quickSpinCycleDuration = 0,
+        // A stop press ends the least spin at once, and the reels land as soon as the result is there.
+        .stopDelay = 0,
         .winMeasure = Slot::WinMeasure::GrandTotal,
         .ratioBase = Slot::RatioBase::Stake,
         .WinThreshold = BigWinPanel::bigWinRatio,

@@ -119,6 +119,13 @@ Routine SlotBehaviour::WaitStopDelay(int column, Landing landing) {
     }
 }
 
+int SlotBehaviour::LeastCycles(int) const {
+    if (landingUnderWay != Landing::Normal || IsHurried()) return 0;
+    // A loop of the strip passes all its images but the visible rows, and at least three.
+    const int loop = std::max(3, options.buffersAbove + options.buffersBelow);
+    return options.minSpinCyclesBeforeStop * loop;
+}
+
 Slot::SpinSpeed SlotBehaviour::EffectiveStopSpeed() const {
     if (IsHurried() || landingUnderWay == Landing::Quick) return Slot::SpinSpeed::QuickSpin;
     return spinSpeed;

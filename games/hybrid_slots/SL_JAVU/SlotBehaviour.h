@@ -67,6 +67,8 @@ protected:
     /// stop is asked for, is shorter than the scheduled one.
     Routine WaitStopDelay(int column, Landing landing) override;
     Routine StopSingleReel(int column, Landing landing) override;
+    /// At the normal speed and without a stop asked for, three loops of the strip; otherwise none.
+    int LeastCycles(int column) const override;
     /// The stop is heard as the reel comes to rest, not as it begins to land.
     void OnReelStopping(int) override {}
     int RandomFiller() const override;

@@ -1992,3 +1992,126 @@ describe("details: a jackpot push without values, and the host's focus words", (
     assert.ok(heard(mark).length > 0 && heard(mark).every(({ volume }) => volume > 0));
   });
 });
+
+describe("details from the middle of the rules", () => {
+  const heard = async (game, act) => {
+    const mark = game.sounds.length;
+    await act();
+    await game.frames(2);
+    return game.sounds.slice(mark).map(({ clip }) => clip);
+  };
+
+  test("the bet ladder wraps both ways, and the highest bet sounds its own", async (t) => {
+    const game = await open(t);
+    assert.deepEqual(await heard(game, () => game.tap("BetMinus")), ["max-bet"]);
+    assert.equal(await game.text("BetControls/Bet"), "TOTAL PAY 50.00");
+    assert.deepEqual(await heard(game, () => game.tap("BetPlus")), ["bet"]);
+    assert.equal(await game.text("BetControls/Bet"), "TOTAL PAY 1.00");
+  });
+
+  test("turbo and then quick chosen while the reels turn stop them as a stop press would", async (t) => {
+    const game = await open(t);
+    const landing = async (act) => {
+      game.server.force("moonless loss");
+      await game.tap("Spin");
+      await game.step(0.3);
+      const start = game.time;
+      await act();
+      const stops = game.sounds.filter(({ clip }) => clip === "stop").length;
+      await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length === stops + 5, { every: 0 });
+      const took = game.time - start;
+      await game.rest();
+      return took;
+    };
+    const pressed = await landing(() => game.tap("Stop"));
+    const chosen = await landing(async () => {
+      await game.tap("NormalSpeed");
+      await game.tap("TurboSpeed");
+    });
+    // Four stop intervals of 0.03 s, and the quick drop and settle of 0.07 s and 0.105 s, give or take the frames
+    // of the press and of each wait.
+    near(pressed, 4 * 0.03 + 0.07 + 0.105, 0.1, "the press");
+    // The two taps take a few frames of their own.
+    near(chosen, pressed, 0.1, "the choice");
+  });
+
+  test("a jackpot reads its number with blanks, groups and a sign around it", async (t) => {
+    const game = await open(t);
+    for (const [value, shown] of [
+      [" 1,234.5 ", "GRAND $1,234.50"],
+      ["+12", "GRAND $12.00"],
+      ["12-", "GRAND $-12.00"],
+      ["0", "GRAND $0.00"],
+    ]) {
+      game.server.session.send("jackpot:sync", { values: { grandJackpot: value } });
+      await game.frames(2);
+      assert.equal(await game.text("Jackpots/grand/Pool"), shown, value);
+    }
+  });
+
+  test("the balance shows up to four decimals, ungrouped", async (t) => {
+    const game = await launch(t, "SL_JAVU", { before: (server) => (server.balance = 1234.56789) });
+    assert.equal(await game.text("Balance"), "BALANCE:  1234.5679");
+  });
+
+  test("the rules write a pay a hair from a whole number whole, a half as it is, and three reels as a list", async (t) => {
+    const game = await launch(t, "SL_JAVU", {
+      before: (server) =>
+        server.fault("game:init", {
+          edit: ({ features, uiData }) => {
+            features.scatter.minTriggerCount = 0;
+            features.freeGames.triggerCount = 0;
+            features.expandingWild.baseGameReels = [1, 2, 3];
+            uiData.paylines.symbols[3].payout = [0, 0, 0, 2.5, 5, 24.99999999];
+            uiData.paylines.symbols[3].minMatch = 0;
+          },
+        }),
+    });
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    assert.equal(await game.text("DeerSymbol/Multiplier"), "25\n5\n2.5");
+    for (const [target, text] of [
+      ["ExpandingWild/Text", /reels 2, 3 and 4 only/],
+      ["Scatter/Text", /3 or more Scatters pay/],
+      ["FreeGames/Text", /3 or more Scatters award/],
+    ]) {
+      for (let turns = 0; turns < 20 && !(await game.visible(target)); turns++)
+        await game.wheel("RulesPanel/Scroll", -3);
+      assert.match(await game.text(target), text);
+    }
+  });
+
+  test("the moon's card says three or more whatever the server's trigger count", async (t) => {
+    const game = await launch(t, "SL_JAVU", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit: ({ features }) => (features.scatter.minTriggerCount = 4) });
+      },
+    });
+    const payload = await land(game, "anticipation");
+    await game.rest();
+    const { row, col } = payload.scatter.positions[0];
+    await game.tap(cell(row, col));
+    assert.equal(await game.text("SymbolInfoCard"), "3 or more\nScatter\nSymbols\nActivate Free\nGames");
+  });
+
+  test("the reconnection count changes in place, without the popup opening again", async (t) => {
+    const game = await open(t);
+    game.server.fault("game:ping", { silence: true });
+    await game.untilVisible("ReconnectPopup/text=Reconnecting (2/5)");
+    await game.step(1);
+    const opened = game.sounds.length;
+    while (!(await game.visible("ReconnectPopup/text=Reconnecting (3/5)"))) await game.frames(1);
+    assert.equal((await game.node("ReconnectPopup")).scale.x, 1);
+    assert.deepEqual(game.sounds.slice(opened), []);
+  });
+
+  test("at the quick speed two moons hold no reel in suspense", async (t) => {
+    const game = await open(t);
+    await game.tap("NormalSpeed");
+    await game.tap("TurboSpeed");
+    const mark = game.sounds.length;
+    await land(game, "anticipation");
+    await game.rest();
+    assert.ok(!game.sounds.slice(mark).some(({ clip }) => clip === "tension"));
+  });
+});
