@@ -1,3 +1,5 @@
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import path from "node:path";
 import { describe } from "node:test";
 import {
   checkAutoPlayPanelSparesBetAndSpeed,
@@ -2103,6 +2105,48 @@ describe("details from the middle of the rules", () => {
     while (!(await game.visible("ReconnectPopup/text=Reconnecting (3/5)"))) await game.frames(1);
     assert.equal((await game.node("ReconnectPopup")).scale.x, 1);
     assert.deepEqual(game.sounds.slice(opened), []);
+  });
+
+  test("59 s out of focus keep the link, and 60 s close it with the disconnection popup", async (t) => {
+    const game = await open(t);
+    await game.focus(false);
+    await game.step(59);
+    assert.equal(await game.visible("DisconnectPopup"), false);
+    await game.step(1.2);
+    await game.untilVisible("DisconnectPopup", { within: 1 });
+  });
+
+  test("a first visit hears the music at half and the effects in full, and stores nothing until a level moves", async (t) => {
+    const game = await open(t);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value],
+      [0.5, 1],
+    );
+    const file = path.join(game.dataDir, "preferences.json");
+    const stored = existsSync(file) ? JSON.parse(readFileSync(file, "utf8")) : {};
+    assert.deepEqual(
+      Object.keys(stored).filter((key) => key.startsWith("Snowcrest.")),
+      [],
+    );
+  });
+
+  test("stored levels past either end are taken at the end", async (t) => {
+    const game = await open(t);
+    await slideLevelsToEnds(game);
+    await game.tapThrough("SoundPanel/Close");
+    await game.leave();
+    const file = path.join(game.dataDir, "preferences.json");
+    const stored = JSON.parse(readFileSync(file, "utf8"));
+    writeFileSync(file, JSON.stringify({ ...stored, "Snowcrest.MusicVolume": 1.7, "Snowcrest.SfxVolume": -0.2 }));
+    await game.enter();
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Sound");
+    await game.step(0.5);
+    assert.deepEqual(
+      [(await game.node("SoundPanel/Music")).value, (await game.node("SoundPanel/Effects")).value],
+      [1, 0],
+    );
   });
 
   test("at the quick speed two moons hold no reel in suspense", async (t) => {
