@@ -250,6 +250,10 @@ void SlotBehaviour::Hurry() {
 }
 
 void SlotBehaviour::ApplySpinSpeed(Slot::SpinSpeed speed) {
+    // Once a stop is asked for, a change of speed waits for the next spin.
+    if (IsSpinning() && EffectiveStopSpeed() == Slot::SpinSpeed::QuickSpin && spinSpeed != speed &&
+        (IsHurried() || landingUnderWay == Landing::Quick))
+        return;
     if (std::exchange(spinSpeed, speed) == speed) return;
     ApplyReelMotionSpeed();
     const float now = TimingScaleOf(EffectiveStopSpeed());
@@ -284,6 +288,7 @@ void SlotBehaviour::StartSpin() {
     HideReelWinAmounts();
     StopAnticipation();
     StopMoonAnimations();
+    landingUnderWay = Landing::Normal;
     StripReels::StartSpin();
     // Only the normal speed starts the reels one after another; the faster ones start them all at once.
     if (spinSpeed != Slot::SpinSpeed::Normal)

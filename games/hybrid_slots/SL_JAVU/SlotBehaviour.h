@@ -41,7 +41,8 @@ public:
     /// the quick pace.
     void Hurry() override;
     /// The strips turn at the pace of the normal speed or of the faster ones; a change takes them to the other pace
-    /// at once, and the strips still settling to the timing of the new speed.
+    /// at once, and the strips still settling to the timing of the new speed. Once a stop is asked for, a change waits
+    /// for the next spin.
     void ApplySpinSpeed(Slot::SpinSpeed speed);
 
     /// The moons of a result that starts free games play their frames once, the listed ones or else every moon shown;

@@ -2037,6 +2037,23 @@ describe("details from the middle of the rules", () => {
     near(chosen, pressed, 0.1, "the choice");
   });
 
+  test("a speed chosen once a stop is asked for waits for the next spin", async (t) => {
+    const game = await open(t);
+    game.server.force("moonless loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    await game.tap("Stop");
+    await game.tap("NormalSpeed");
+    // The last reel still turns, at the normal pace.
+    near(await paceOf(game, 4), 4700, 20);
+    await game.rest();
+    game.server.force("moonless loss");
+    await game.tap("Spin");
+    await game.step(0.3);
+    near(await paceOf(game, 4), 6000, 20);
+    await game.rest();
+  });
+
   test("a jackpot reads its number with blanks, groups and a sign around it", async (t) => {
     const game = await open(t);
     for (const [value, shown] of [
