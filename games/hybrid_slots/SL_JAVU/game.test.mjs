@@ -2054,6 +2054,25 @@ describe("details from the middle of the rules", () => {
     await game.rest();
   });
 
+  test("a big win's panel grows to 1.12 and settles in 0.45 s, counts 4 s, holds 0.5 s, and is gone 0.2 s later", async (t) => {
+    const game = await open(t);
+    await bigWin(game);
+    await game.until(async () => (await game.node("BigWinPanel")).active, { within: 20, every: 0 });
+    const opened = game.time;
+    const at = (seconds) => game.step(opened + seconds - game.time);
+    await at(0.3);
+    near((await game.node("BigWinPanel/Card")).scale.x, 1.12, 0.02, "grown past its size");
+    await at(0.45);
+    near((await game.node("BigWinPanel/Card")).scale.x, 1, 0.01, "settled");
+    await at(4.5);
+    assert.equal(await game.text("BigWinPanel/Card/Plate/Amount"), "8");
+    await at(4.92);
+    assert.equal((await game.node("BigWinPanel/Card")).scale.x, 1, "held whole");
+    await game.until(async () => !(await game.node("BigWinPanel")).active, { within: 1, every: 0 });
+    near(game.time - opened, 5.15, 0.05, "gone after");
+    await game.rest();
+  });
+
   test("a jackpot reads its number with blanks, groups and a sign around it", async (t) => {
     const game = await open(t);
     for (const [value, shown] of [
