@@ -81,14 +81,14 @@ float SlotBehaviour::AnticipationOf(int column, Landing landing) const {
 
 float SlotBehaviour::StopDelay(int column, Landing landing) const {
     float delay = StripReels::StopDelay(column, landing);
-    for (int reel = 0; reel <= column; ++reel) delay += AnticipationOf(reel, landing);
+    for (int reel = 0; reel < column; ++reel) delay += AnticipationOf(reel, landing);
     return delay;
 }
 
 Routine SlotBehaviour::StopSingleReel(int column, Landing landing) {
-    if (const float suspense = AnticipationOf(column, landing); suspense > 0)
-        anticipations.push_back(StartRoutine(Anticipate(column, StopDelay(column, landing) - suspense, suspense)));
     co_await WaitStopDelay(column, landing);
+    if (const float suspense = AnticipationOf(column, landing); suspense > 0)
+        co_await Anticipate(column, suspense, TimingScaleOf(SpeedOf(landing)));
     SetReelSymbols(column);
     co_await DropStrip(column, landing);
     // A reel is heard once its strip has settled, once whatever it holds; its moons then play without holding it.
@@ -206,23 +206,60 @@ void SlotBehaviour::StopMoonAnimations() {
     activeMoonLandingAnimations = 0;
 }
 
-Routine SlotBehaviour::Anticipate(int column, float after, float seconds) {
-    co_await Wait(after);
+Routine SlotBehaviour::Anticipate(int column, float seconds, float scale) {
+    if (column < 1 || column >= setup.reelCount || IsHurried()) co_return;
     anticipating.insert(column);
     ApplyReelMotionSpeed();
     audio->Play("anticipation");
+    ShowAnticipationFrame(column, true);
     const float fade = std::min(scatterAnticipationSoundFadeDuration, seconds);
-    co_await Wait(seconds - fade);
-    audio->FadeOut("anticipation", fade);
-    co_await Wait(fade);
+    bool fading = false;
+    // It runs down faster as the stop speeds up, and ends at once when a stop is asked for.
+    for (float remaining = seconds; remaining > 0 && !IsHurried(); co_await NextFrame()) {
+        if (!fading && fade > 0 && remaining <= fade) {
+            audio->FadeOut("anticipation", fade);
+            fading = true;
+        }
+        remaining -= Clock::RealDeltaTime() * std::max(0.01f, scale / TimingScaleOf(EffectiveStopSpeed()));
+    }
+    if (!fading) {
+        if (fade > 0) audio->FadeOut("anticipation", fade);
+        else audio->Stop("anticipation");
+    }
+    ShowAnticipationFrame(column, false);
     anticipating.erase(column);
     ApplyReelMotionSpeed();
 }
 
+void SlotBehaviour::ShowAnticipationFrame(int column, bool shown) {
+    if (anticipationFrames.size() < std::size_t(setup.reelCount)) anticipationFrames.resize(setup.reelCount);
+    Ref<Node>& frame = anticipationFrames.at(column);
+    if (!frame && !shown) return;
+    if (!frame) {
+        const Vec2 cell = CellSize();
+        Image& picture = Picture(GetNode(), fmt::format("Anticipation{}", column),
+                                 {.at = {PositionOf(column, 0).x, 0},
+                                  .size = {cell.x, cell.y * float(setup.rowCount)},
+                                  .sprite = "win-box",
+                                  .color = Assets::GetColor("accent"),
+                                  .fit = Fit::Stretch});
+        // Over the symbols, under the wins' frames and amounts.
+        if (const Node* window = GetNode().Find("Window"))
+            picture.GetNode().SetSiblingIndex(window->SiblingIndex() + 1);
+        frame = picture.GetNode();
+    }
+    Image& picture = *frame->Get<Image>();
+    Tweens::Kill(picture);
+    picture.SetAlpha(1);
+    frame->SetActive(shown);
+    // The frame pulses while the reel is in suspense.
+    if (shown)
+        Tweens::Fade(picture, 0.35f, 0.25f).SetEase(Ease::InOutSine).SetLoops(Tween::endless, Loop::Yoyo).SetRealTime();
+}
+
 void SlotBehaviour::StopAnticipation() {
-    for (RoutineHandle& run : anticipations) run.Stop();
-    anticipations.clear();
     if (!anticipating.empty()) audio->Stop("anticipation");
+    for (const int column : anticipating) ShowAnticipationFrame(column, false);
     anticipating.clear();
 }
 
@@ -237,17 +274,11 @@ void SlotBehaviour::SetInitialMatrix(const Matrix& matrix) {
     for (auto& [column, stop] : stopTweens) stop.first.Kill();
     stopTweens.clear();
     StopMoonAnimations();
+    StopAnticipation();
     StripReels::SetInitialMatrix(matrix);
 }
 
-void SlotBehaviour::Hurry() {
-    HurryLanding();
-    for (RoutineHandle& run : anticipations) run.Stop();
-    anticipations.clear();
-    if (!anticipating.empty()) audio->FadeOut("anticipation", scatterAnticipationSoundFadeDuration);
-    anticipating.clear();
-    ApplyReelMotionSpeed();
-}
+void SlotBehaviour::Hurry() { HurryLanding(); }
 
 void SlotBehaviour::ApplySpinSpeed(Slot::SpinSpeed speed) {
     // Once a stop is asked for, a change of speed waits for the next spin.

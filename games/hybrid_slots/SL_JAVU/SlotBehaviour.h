@@ -89,8 +89,10 @@ private:
     void StopMoonAnimations();
     /// Sets each strip's pace from the speed and the suspense.
     void ApplyReelMotionSpeed();
-    /// After `after`, the reel turns faster and the suspense loop plays for `seconds`, fading over their end.
-    Routine Anticipate(int column, float after, float seconds);
+    /// The reel turns faster under a pulsing frame and the suspense loop plays for `seconds`, fading over their end;
+    /// `scale` is the timing scale of the speed that the stop was scheduled at.
+    Routine Anticipate(int column, float seconds, float scale);
+    void ShowAnticipationFrame(int column, bool shown);
     void StopAnticipation();
     void HideSantas();
     /// Over the symbols, Santa and the lines, once the reels have their size.
@@ -112,7 +114,7 @@ private:
     Ref<Node> santaBoxes;
     Slot::SpinSpeed spinSpeed = Slot::SpinSpeed::Normal;
     std::set<int> anticipating;
-    std::vector<RoutineHandle> anticipations;
+    std::vector<Ref<Node>> anticipationFrames;
     Landing landingUnderWay = Landing::Normal;
     /// Each reel's settle while it runs, and the timing scale of the speed it was built for.
     std::map<int, std::pair<Tween, float>> stopTweens;

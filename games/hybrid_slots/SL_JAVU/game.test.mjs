@@ -1063,6 +1063,27 @@ test("a strip in suspense runs 1.15 times faster, and the suspense loop fades ov
   await game.rest();
 });
 
+test("a reel in suspense stands in a pulsing frame, and turbo chosen then plays the rest of it 1 / 0.55 times faster", async (t) => {
+  const game = await open(t);
+  const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
+  game.server.force("anticipation");
+  await game.tap("Spin");
+  await game.until(async () => Boolean(await tension()), { every: 0 });
+  await game.frames(2);
+  assert.equal(await game.visible("Anticipation2"), true, "the third reel's frame");
+  assert.equal(await game.visible("Anticipation3"), false);
+  await game.step(0.2);
+  const stops = game.sounds.filter(({ clip }) => clip === "stop").length;
+  const chosen = game.time;
+  await game.tap("NormalSpeed");
+  await game.until(() => game.sounds.filter(({ clip }) => clip === "stop").length > stops, { within: 3, every: 0 });
+  // What is left of its 1.5 s at 1 / 0.55 the pace, and then its drop and settle of 0.5 s, as fast.
+  near(game.time - chosen, (1.5 - 0.2 - 2 * FRAME) * 0.55 + 0.5 * 0.55, 0.08, "the third reel lands after");
+  assert.equal(await game.visible("Anticipation2"), false, "its frame gone");
+  await untilLanded(game);
+  await game.rest();
+});
+
 test("a stop press in suspense ends it: its loop fades, and the reels still to stop land at the quick pace", async (t) => {
   const game = await open(t);
   const tension = async () => (await game.playing()).find(({ clip }) => clip === "tension");
