@@ -319,10 +319,10 @@ Routine GameManager::PresentGifts() {
 
 Routine GameManager::PresentResult() {
     const Slot::SpinResult result = *lastResult;
+    // Moons that trigger or pay are heard as the presentation begins, though only a trigger plays them.
+    if (extras.awardsFreeGames || extras.scatterTriggered || extras.scatterWin > 0) client.audio->Play("moon");
     co_await PresentSanta();
     co_await PresentGifts();
-    // Moons that trigger or pay are heard, though only a trigger plays them.
-    if (extras.awardsFreeGames || extras.scatterTriggered || extras.scatterWin > 0) client.audio->Play("moon");
     // The moons that start free games play once, unless Santa stands over a reel.
     const bool santaStands =
         std::ranges::any_of(extras.expandedWilds, [this](int column) { return board->IsSantaShown(column); });

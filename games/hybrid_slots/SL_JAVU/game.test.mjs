@@ -2094,6 +2094,18 @@ describe("details from the middle of the rules", () => {
     await game.rest();
   });
 
+  test("moons that pay are heard as the reels come to rest, before Santa plays", async (t) => {
+    const game = await open(t);
+    const heardAt = (clip, from) => game.sounds.slice(from).find((sound) => sound.clip === clip)?.time;
+    const mark = game.sounds.length;
+    await land(game, "santa", (payload) => Object.assign(payload.scatter, { triggered: true }));
+    const landed = game.time;
+    await game.until(() => heardAt("scatter", mark) !== undefined, { within: 5, every: 0 });
+    assert.ok(heardAt("scatter", mark) - landed < 0.1, "heard as the reels rest");
+    assert.ok(heardAt("scatter", mark) <= heardAt("wild", mark), "before Santa's own sound");
+    await game.rest();
+  });
+
   test("a jackpot reads its number with blanks, groups and a sign around it", async (t) => {
     const game = await open(t);
     for (const [value, shown] of [
