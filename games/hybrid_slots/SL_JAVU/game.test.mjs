@@ -2106,6 +2106,20 @@ describe("details from the middle of the rules", () => {
     await game.rest();
   });
 
+  test("the gifts' reveal is heard once, as the first gift that the sleigh throws lands", async (t) => {
+    const game = await open(t);
+    const mark = game.sounds.length;
+    await land(game, "two gifts");
+    await game.until(() => crossing(game), { every: 0 });
+    const crossed = game.time;
+    await game.until(async () => !(await crossing(game)), { within: 10 });
+    const reveals = game.sounds.slice(mark).filter(({ clip }) => clip === "reveal");
+    assert.equal(reveals.length, 1, "once");
+    // The first of the two throws goes a third of the way through the 5 s crossing, and flies 1.25 s.
+    near(reveals[0].time - crossed, 5 / 3 + 1.25, 0.1, "heard after the crossing began");
+    await game.rest();
+  });
+
   test("a jackpot reads its number with blanks, groups and a sign around it", async (t) => {
     const game = await open(t);
     for (const [value, shown] of [
