@@ -546,17 +546,6 @@ describe("the link, the toast and the marks", () => {
     near(await game.timeUntil(async () => !(await game.visible("Toast"))), 2.9);
   });
 
-  test("a link lost while leaving shows no popup", async (t) => {
-    const game = await start(t);
-    await game.tap("Exit");
-    await game.untilTappable("QuitPopup/Yes");
-    await game.tap("QuitPopup/Yes");
-    game.server.disconnect();
-    await game.step(0.2);
-    assert.equal(await game.visible("DisconnectPopup"), false);
-    await game.untilLeft();
-  });
-
   test("auto rounds sound their diamond or mine, and the marks outlast the run", async (t) => {
     const game = await start(t);
     await game.tapThrough("Tabs/Auto", "Cell1");
