@@ -356,7 +356,7 @@ test("the log tells the server's ExitUser, the link's close and, 0.5 s later, th
   assert.deepEqual(logged(), ["Dispose my Socket", "Closing Socket", "Socket Closed"]);
 });
 
-test("spins won during a run show only the start screen again, and the run goes on with the server's count", async (t) => {
+test("spins won during a run show only the start screen again, the run goes on with the server's count, and the next award tells its own", async (t) => {
   const game = await start(t, 1000);
   await toFreeSpinStart(game);
   const before = sentOf(game, "SPIN").length;
@@ -373,6 +373,11 @@ test("spins won during a run show only the start screen again, and the run goes 
   assert.equal(sentOf(game, "SPIN").length, before + 20);
   assert.equal(sentOf(game, "FREESPIN").length, 1);
   await game.checkBalance();
+
+  // The next award tells the spins that its run gives, however many more the run before played than it first told.
+  await spin(game, "free spins");
+  await game.untilTappable("FreeSpinOption2", { within: 15 });
+  assert.equal(await game.text("FreeSpinOptions/Free_Text"), "10 Free spins awarded.");
 });
 
 test("the Ember Chain forced during free spins lands its suns without a chain, and the run goes on", async (t) => {
