@@ -66,6 +66,7 @@ Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options
 Slot::RoundOptions BufferRowRules(double bigWinThreshold) {
     return {.stake = Slot::Stake::BetTimesDivisor,
             .quickSpinCycleDuration = 0.1f,
+            .readsSpeedOnce = true,
             .winNeedsLines = true,
             .ratioBase = Slot::RatioBase::Stake,
             .WinThreshold = bigWinThreshold,

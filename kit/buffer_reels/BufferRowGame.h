@@ -30,9 +30,10 @@ Slot::ClientOptions BufferRowClientOptions(std::string_view tag);
 /// Builds such a client, with the caption under the ways count and the standard guide.
 Slot::Client BuildBufferRowClient(Node& root, const Slot::ClientOptions& options);
 
-/// The round that these games share: the stake bet x divisor, a 0.1 s quick spin, wins only with lines, big wins as
-/// multiples of the stake 1.5 s after the cells and without a cue of their own, autoplay counted at a round's end,
-/// free games one after the other, the win read-out kept past them. Each game changes what differs.
+/// The round that these games share: the stake bet x divisor, a 0.1 s quick spin, the least spin of the speed the spin
+/// started at, wins only with lines, big wins as multiples of the stake 1.5 s after the cells and without a cue of
+/// their own, autoplay counted at a round's end, free games one after the other, the win read-out kept past them. Each
+/// game changes what differs.
 Slot::RoundOptions BufferRowRules(double bigWinThreshold);
 
 /// The round of a game on these reels, whose spin request carries the bet index alone.

@@ -44,7 +44,10 @@ AudioOptions AudioOf(const ClientOptions& options) {
     for (const std::string& name : options.gameSounds) cues.push_back({name, {}, Cue::Kind::Cut, "game"});
     // Switches are kept for the one launch alone; a game with sliders keeps its two levels and reads no switch, which
     // another game with switches could have left off for good.
-    return {.cues = std::move(cues), .storesLevels = !options.ui.soundSwitches, .keepsSwitches = false};
+    return {.cues = std::move(cues),
+            .storesLevels = !options.ui.soundSwitches,
+            .keepsSwitches = false,
+            .mutesWithoutFocus = options.mutesWithoutFocus};
 }
 
 void LogNotices(Session& session, bool socketStateAsTrueFalse) {

@@ -114,6 +114,9 @@ struct ClientOptions {
     std::vector<std::string> gameSounds = {};
     /// Cues of the game's own beyond those, such as loops on the game's source or on a source of their own.
     std::vector<Cue> cues = {};
+    /// The window's focus and pause reports silence the sound while the game is out of front. Without it they leave the
+    /// sound alone, and only the host's focus message (`UIManager::OnFocusChanged`) silences it.
+    bool mutesWithoutFocus = true;
     /// A "socketState" of true or false is logged as True or False; otherwise as the server wrote it.
     bool socketStateAsTrueFalse = true;
     /// The backdrop's sprite without the pictures at its edges, for the windows that would cut them

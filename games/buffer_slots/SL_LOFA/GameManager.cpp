@@ -17,6 +17,7 @@ Slot::RoundOptions Rules() {
             .fallbackLineCount = InitDataConverter::FallbackLineCount,
             .spinLine = spinRequestLine,
             .quickSpinCycleDuration = 0.1f,
+            .readsSpeedOnce = true,
             .winNeedsLines = true,
             .ratioBase = Slot::RatioBase::Stake,
             // It has no big-win popup.

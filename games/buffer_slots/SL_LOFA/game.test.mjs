@@ -994,3 +994,26 @@ test("details: the init's gaps are logged as they are sent, lines counted in pla
     "[InitDataConverter] features.sandbellPickBonus names symbol 42, which is not in the symbol table.",
   ]);
 });
+
+test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
+  const game = await launch(t, "SL_LOFA", { before: (server) => (server.balance = 100) });
+  game.server.force("loss");
+  await game.tap("Spin");
+  const start = game.time;
+  await game.step(0.3);
+  await game.tap("NormalSpeed");
+  assert.equal(await game.visible("TurboSpeed"), true);
+  // The first reel's strip stands once it has landed.
+  const y = async () => (await game.node("Reel0/Row0")).box.y;
+  let before = await y();
+  for (;;) {
+    await game.frames(1);
+    const now = await y();
+    if (now === before) break;
+    before = now;
+  }
+  const landed = game.time - start;
+  assert.ok(landed >= 3.5, `the first reel landed after ${landed} s`);
+  await game.rest();
+  await game.checkBalance();
+});

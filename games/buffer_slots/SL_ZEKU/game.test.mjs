@@ -796,3 +796,18 @@ test("details: a stop a second into a spin lands it 0.5 s later, quickly; at qui
   const stops = stopTimes();
   for (let index = 1; index < stops.length; index++) near(stops[index] - stops[index - 1], 0.06, 0.03);
 });
+
+test("a speed chosen while the reels turn leaves the spin the least time of the speed it started at", async (t) => {
+  const game = await open(t);
+  game.server.force("loss");
+  await game.tap("Spin");
+  const [from, start] = [game.sounds.length, game.time];
+  await game.step(0.3);
+  await game.tap("NormalSpeed");
+  assert.equal(await game.visible("TurboSpeed"), true);
+  await game.until(() => game.sounds.slice(from).some(({ clip }) => clip === "stop"), { every: 0 });
+  const landed = game.sounds.slice(from).find(({ clip }) => clip === "stop").time - start;
+  assert.ok(landed >= 3.45, `the first reel landed after ${landed} s`);
+  await game.rest();
+  await game.checkBalance();
+});

@@ -5,6 +5,8 @@ namespace {
 
 Slot::RoundOptions Rules(BigWinPopup& winPopup) {
     return {.stake = Slot::Stake::BetTimesDivisor,
+            // The least spin is the one of the speed at the spin's start.
+            .readsSpeedOnce = true,
             .ratioBase = Slot::RatioBase::Stake,
             .noRatioWithoutStake = true,
             .WinThreshold = 5,

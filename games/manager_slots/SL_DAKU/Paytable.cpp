@@ -10,8 +10,9 @@ constexpr int lastPayingSymbol = 11;
 
 } // namespace
 
-Paytable::Paytable(Node& page, const Managed::Client& parts, GameManager& manager)
+Paytable::Paytable(const Slot::RulePages& pages, const Managed::Client& parts, GameManager& manager)
     : client(parts), gameManager(manager) {
+    Node& page = pages.Page(0);
     Slot::Heading(page, "THREE ON A LINE AT THE CURRENT BET");
     SymbolsText.emplace_back();
     for (int symbol = 1; symbol <= lastPayingSymbol; ++symbol) {
@@ -19,20 +20,21 @@ Paytable::Paytable(Node& page, const Managed::Client& parts, GameManager& manage
         text.GetNode().SetName(fmt::format("Symbol{}Text", symbol));
         SymbolsText.emplace_back(text);
     }
-    Slot::Heading(page, "ANY THREE: A MIX OF SEVENS AND BARS, ANY SEVENS, ANY BARS");
-    AnyComboText = Slot::Paragraph(page, "");
+    Node& more = pages.Page(1);
+    Slot::Heading(more, "ANY THREE: A MIX OF SEVENS AND BARS, ANY SEVENS, ANY BARS");
+    AnyComboText = Slot::Paragraph(more, "");
     AnyComboText->GetNode().SetName("AnyComboText");
-    SevenComboText = Slot::Paragraph(page, "");
+    SevenComboText = Slot::Paragraph(more, "");
     SevenComboText->GetNode().SetName("SevenComboText");
-    BarComboText = Slot::Paragraph(page, "");
+    BarComboText = Slot::Paragraph(more, "");
     BarComboText->GetNode().SetName("BarComboText");
-    Slot::Heading(page, "BONUSES");
-    Slot::Illustrated(page, "symbol/12",
+    Slot::Heading(more, "BONUSES");
+    Slot::Illustrated(more, "symbol/12",
                       "A <b>carousel</b> symbol on the last reel turns the <b>ice carousel</b>: its prize is yours.");
-    Slot::Illustrated(page, "symbol/13",
+    Slot::Illustrated(more, "symbol/13",
                       "A <b>gold coin</b> on the last reel spins the <b>golden wheel</b>. A multiplier sends the "
                       "carousel round for that many times its prize.");
-    WinText = Slot::Paragraph(page, "");
+    WinText = Slot::Paragraph(more, "");
     WinText->GetNode().SetName("WinText");
     gameManager->onSetup.Add(this, [this] { shownBet = -1; });
 }

@@ -4,10 +4,11 @@
 
 namespace Platform::Games::SL_DAKU {
 
-/// The rules page: what three of each symbol pay at the bet in play, the any-three lines, and the bonuses.
+/// The rules' pages: what three of each symbol pay at the bet in play on the first; the any-three lines, the bonuses
+/// and the positions on the second.
 class Paytable : public Component {
 public:
-    Paytable(Node& page, const Managed::Client& client, GameManager& manager);
+    Paytable(const Slot::RulePages& pages, const Managed::Client& client, GameManager& manager);
 
 private:
     void LateUpdate() override;

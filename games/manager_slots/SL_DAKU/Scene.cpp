@@ -60,6 +60,9 @@ Managed::ClientOptions GameOptions() {
                    // The bet buttons change the bet without a sound.
                    .betClicks = false},
             .paytable = {.lastSymbolId = -1},
+            // Two pages, which the arrows turn round at once with the button's sound; every opening shows the first.
+            .rulePages = 2,
+            .pageTurns = {.slides = false, .cue = std::nullopt},
             // Its symbols' pays are the rules' list at the bet; a tapped symbol opens no card, and there is none.
             .hasCard = false,
             // Its menu offers the paytable and the way out, and no guide.
@@ -133,7 +136,7 @@ void BuildScene(Node& root) {
     Node& opener = board.AddChild("CoinOpener", {.at = {700, -40}});
     parts.coinPanel = client.overlays->Add<CoinPanel>(*client.overlays, opener, *client.audio);
     GameManager& gameManager = root.Add<GameManager>(client, reels, std::move(parts));
-    root.Add<Paytable>(*client.rules, client, gameManager);
+    root.Add<Paytable>(*client.rulePages, client, gameManager);
 }
 
 } // namespace Platform::Games::SL_DAKU

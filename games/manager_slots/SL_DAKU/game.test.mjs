@@ -667,6 +667,33 @@ describe("the focus, the carousel, a later init, the coin panel and a small win 
     assert.equal(await positions(), "6", "after a bet change");
   });
 
+  test("the rules turn round their two pages with the button's sound, back from the first to the last, and open on the first", async (t) => {
+    const game = await open(t, "SL_DAKU");
+    const page = async () => {
+      const [first, second] = [
+        await game.visible("RulesPanel/Symbol1Text"),
+        await game.visible("RulesPanel/AnyComboText"),
+      ];
+      return first && !second ? 1 : second && !first ? 2 : 0;
+    };
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal(await page(), 1);
+    const clicks = played(game, "uiButton");
+    const seen = [];
+    for (const arrow of ["PrevPage", "PrevPage", "NextPage"]) {
+      await game.tap(`RulesPanel/${arrow}`);
+      await game.step(0.1);
+      seen.push(await page());
+    }
+    assert.deepEqual([seen, played(game, "uiButton") - clicks], [[2, 1, 2], 3]);
+    await game.tap("RulesPanel/Back");
+    await game.step(0.5);
+    await game.tapThrough("SettingsOpen", "SettingsPanel/Rules");
+    await game.step(0.5);
+    assert.equal(await page(), 1);
+  });
+
   test("a coin hovered shows its total, and the pointer gone the marked coin's again", async (t) => {
     const game = await open(t, "SL_DAKU");
     await game.tap("CoinBtn");

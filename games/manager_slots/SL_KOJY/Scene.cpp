@@ -49,6 +49,8 @@ Managed::ClientOptions GameOptions() {
         .levitation = {.enableJackpotPortraitLevitation = false},
         .gameSounds = std::move(sounds),
         .cues = {{"WheelArrowTick", {}, Cue::Kind::Loop, "game"}, {"rocketBackground", {}, Cue::Kind::Loop, "rocket"}},
+        // The session hears the window's focus for the background's time alone; only the host's message silences.
+        .mutesWithoutFocus = false,
         .bareBackdrop = "bare-backdrop"};
 }
 

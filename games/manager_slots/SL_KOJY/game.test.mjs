@@ -778,3 +778,53 @@ describe("a later init by the result event, auto play after free spins, the spin
     );
   });
 });
+
+test("a spin's answer that comes as a game:init is taken as the spin's result, and enters the game no second time", async (t) => {
+  const game = await open(t, CODE);
+  await game.play("two lines");
+  const answer = game.log.findLast(({ text }) => text.startsWith('{"id":"ResultData"')).text;
+  const entered = game.entered.length;
+  game.server.fault("SPIN", { silence: true, times: 1 });
+  await game.tap("Spin");
+  await game.step(1);
+  game.server.push("game:init", answer);
+  await game.untilVisible("PayLines/Line0", { within: 10 });
+  await game.rest();
+  assert.equal(await game.text("Won/Win"), JSON.parse(answer).payload.winAmount.toFixed(2));
+  assert.equal(game.entered.length, entered);
+  await game.checkBalance();
+});
+
+test("a symbol's card labels each pay by its place in the list and stops at the first 0 from the end", async (t) => {
+  const game = await open(t, CODE, {
+    before: (server) =>
+      server.fault("game:init", {
+        edit: ({ uiData }) => {
+          uiData.paylines.symbols[0].multiplier = [5, 10, 25];
+          uiData.paylines.symbols[2].multiplier = [0, 2, 0, 10, 25];
+        },
+      }),
+  });
+  await game.play("scatter in view");
+  await game.tap("Reel3/Cell2");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x3 2.5\nx2 1\nx1 0.5");
+  await game.tap("Reel0/Cell2");
+  assert.equal(await game.text("SymbolInfoCard/Text"), "x5 2.5\nx4 1");
+});
+
+test("out of the window's focus the game is heard as before; the host's focus message alone silences it", async (t) => {
+  const game = await open(t, CODE);
+  const music = async () => (await game.playing()).find(({ clip }) => clip === "music")?.volume;
+  assert.equal(await music(), 0.5);
+  await game.focus(false);
+  await game.step(1);
+  assert.equal(await music(), 0.5);
+  await game.member("UIManager", "OnFocusChanged", "0");
+  await game.step(0.5);
+  assert.equal(await music(), 0);
+  await game.member("UIManager", "OnFocusChanged", "1");
+  await game.step(0.5);
+  assert.equal(await music(), 0.5);
+  await game.focus(true);
+  await game.play("loss");
+});

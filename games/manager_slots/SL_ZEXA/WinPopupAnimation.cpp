@@ -62,9 +62,11 @@ void WinPopupAnimation::WriteAmount(double amount) { winText->SetText(Managed::T
 void WinPopupAnimation::StartCount(double amount, bool counts) {
     WriteAmount(0);
     amountCountTween = Tweens::Number(this, 0, amount, countSeconds, [this](double shown) { WriteAmount(shown); });
-    client.ui->UpdateWin(amount, true);
-    if (!counts) return;
+    // The win readout counts along with the popup, from 0 too: a line win after a boost's reads the line win alone.
     Managed::UIManager& ui = *client.ui;
+    ui.UpdateWin(0, false);
+    ui.UpdateWin(amount, true);
+    if (!counts) return;
     ui.UpdateBalance(targetBalance, true);
     ui.currentBalance = targetBalance;
 }

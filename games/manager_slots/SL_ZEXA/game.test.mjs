@@ -17,6 +17,7 @@ import {
   spin,
   spins,
   stopGaps,
+  untilPlayed,
 } from "../../../kit/slot_manager/scenarios.mjs";
 import { winReadout, checkNoPortraitLayout } from "../../../kit/slot_client/player.mjs";
 import { assert, LANDSCAPE, ODD_WINDOWS, PORTRAIT, test } from "../../../tests/support/game.mjs";
@@ -241,6 +242,22 @@ test("a boost: marks, mysteries revealed 0.7 s apart, a blast from every moon, t
   );
   near(counted, boostWin, 0.05);
   await game.rest();
+  await game.checkBalance();
+});
+
+test("after a boost's popup the line win's popup counts the win readout from 0 to the line win", async (t) => {
+  const game = await open(t, "SL_ZEXA");
+  await spin(game, "boost + line win");
+  await untilPlayed(game, "normalWin");
+  const { boostWin, winAmount } = lastAnswer(game, "boostWin").payload;
+  assert.ok(boostWin > 0 && winAmount > 0);
+  await game.frames(1);
+  const first = Number(await game.text("WinReadout/Won/Win"));
+  assert.ok(first < 0.1, `the count starts at ${first}, not at 0`);
+  await game.step(0.35);
+  assert.ok(Number(await game.text("WinReadout/Won/Win")) < winAmount, "it counts up, not down from the boost");
+  await game.rest();
+  assert.equal(await game.text("WinReadout/Won/Win"), winAmount.toFixed(2));
   await game.checkBalance();
 });
 

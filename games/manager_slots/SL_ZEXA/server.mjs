@@ -231,6 +231,7 @@ export default {
     "wild line win": gridOf("87730 12345 01234 23401"),
     "four moons": gridOf("91234 09123 20913 12390", { tiers: ["none", "MINI", "none", "MAJOR"] }),
     "boost with mysteries": gridOf("9123A 012B4 20913 12340"),
+    "boost + line win": gridOf("7779A 012B4 20913 12340"),
     "free spins": gridOf("C1234 01C34 2013C 12340"),
     "hold and win": gridOf("91294 0B123 20913 1239B", {
       tiers: ["none", "MINOR"],

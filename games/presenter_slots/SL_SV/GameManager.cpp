@@ -53,12 +53,13 @@ Slot::SpinResult ConvertServerResponseToSpinResult(const ServerSpinResponse& res
             const auto cell = TryParseCell(text);
             const int flat = cell ? Slot::FlatPosition(cell->first, cell->second, config.reelCount) : -1;
             if (flat < 0)
-                Log::Warning("[InitDataConverter] Line {0} has an unusable position '{1}' — skipped.", line.lineIndex,
-                             text);
+                Log::Error("[InitDataConverter] Line {0} has an unusable position '{1}' — skipped.", line.lineIndex,
+                           text);
             else positions.push_back(flat);
         }
-        if (positions.empty() && !line.positions.empty()) {
-            Log::Warning("[InitDataConverter] Line {0} produced no usable positions — dropped.", line.lineIndex);
+        // A line without a cell to show, for want of cells or of any that reads, is none.
+        if (positions.empty()) {
+            Log::Error("[InitDataConverter] Line {0} produced no usable positions — dropped.", line.lineIndex);
             continue;
         }
         result.winLines.push_back(

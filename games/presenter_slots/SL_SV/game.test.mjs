@@ -1036,3 +1036,25 @@ test("details: an init that fails 5 s in is told at once, not after the 20 s wai
   assert.deepEqual(await game.texts("ErrorPopup"), ["Connection Error", "Game failed to initialize.", "Exit Game"]);
   game.takeFaults();
 });
+
+test("details: a line's unusable cell is an error and skipped; a line without a usable cell, or without cells, is an error and dropped", async (t) => {
+  const game = await open(t);
+  const from = game.log.length;
+  let lines;
+  await spin(game, "lines", ({ payload }) => {
+    lines = payload.lineWins.map(({ lineIndex }) => lineIndex);
+    payload.lineWins[0].positions = ["x", ...payload.lineWins[0].positions];
+    payload.lineWins[1].positions = [];
+    payload.lineWins.push({ ...payload.lineWins[0], lineIndex: 99, positions: ["y"] });
+  });
+  await game.frames(2);
+  const said = game.log.slice(from).map(({ level, text }) => `${level} ${text}`);
+  for (const line of [
+    `error [InitDataConverter] Line ${lines[0]} has an unusable position 'x' — skipped.`,
+    `error [InitDataConverter] Line ${lines[1]} produced no usable positions — dropped.`,
+    "error [InitDataConverter] Line 99 has an unusable position 'y' — skipped.",
+    "error [InitDataConverter] Line 99 produced no usable positions — dropped.",
+  ])
+    assert.ok(said.includes(line), `${line}\n${said.join("\n")}`);
+  await game.rest();
+});

@@ -66,7 +66,9 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
     const ServerFeatures& features = init.features;
     KeepDescriptions(init.uiData);
     scatterSymbolId = config.scatterSymbolId;
-    const TreasureHuntSettings hunt = features.treasureHunt.value_or(TreasureHuntSettings());
+    // Without settings of its own the board keeps the game's: maps of id 2, three of them, none in free spins.
+    const TreasureHuntSettings hunt =
+        features.treasureHunt.value_or(TreasureHuntSettings{.minTriggerCount = 3, .disabledDuringFreeGames = true});
     if (features.treasureHunt) {
         const auto size = [](const std::optional<std::vector<int>>& list) {
             return list ? std::to_string(list->size()) : std::string();
@@ -75,7 +77,7 @@ Slot::GameInit GameManager::ReadInit(const Json& message) {
                   "purpleCoinPrizes={3}",
                   hunt.initialChances, hunt.mapTiles.size(), size(hunt.goldenCoinPrizes), size(hunt.purpleCoinPrizes));
     }
-    bonusSymbolId = hunt.bonusSymbolId.value_or(mapId);
+    bonusSymbolId = hunt.bonusSymbolId.value_or(0) > 0 ? *hunt.bonusSymbolId : fallbackBonusId;
     tiles = hunt.mapTiles;
     initialChances = hunt.initialChances;
     disabledDuringFreeGames = hunt.disabledDuringFreeGames;

@@ -13,7 +13,8 @@ using Presenter::IsValidBalance;
 
 constexpr int wildId = 0;
 constexpr int catId = 9;
-constexpr int mapId = 10;
+/// The bonus symbol of an init that names none above 0.
+constexpr int fallbackBonusId = 2;
 
 /// The round of the board-bonus game: the balance waits for the server, a big win has its popup before the cells
 /// play, 3, 4 or 5 golden cats give 7, 9 or 11 free spins that nothing adds to, and the server's word starts the board

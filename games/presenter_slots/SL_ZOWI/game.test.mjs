@@ -1639,3 +1639,52 @@ test("details: a board bonus that the server opens with no chances gives three, 
     await next.until(async () => (await next.node("Dice")).animation === shown, { within: 5, every: 0 });
   }
 });
+
+test("details: the bonus symbol is 2 when the init's treasure hunt names none, names 0 or is missing", async (t) => {
+  for (const edit of [
+    (init) => delete init.features.treasureHunt.bonusSymbolId,
+    (init) => (init.features.treasureHunt.bonusSymbolId = 0),
+    (init) => delete init.features.treasureHunt,
+  ]) {
+    const game = await launch(t, "SL_ZOWI", {
+      before: (server) => {
+        server.balance = 100;
+        server.fault("game:init", { edit, times: 1 });
+      },
+    });
+    const from = game.log.length;
+    await spin(game, "loss", ({ payload }) => {
+      payload.matrix = payload.matrix.map((row) => row.map(() => "3"));
+      payload.matrix[0][0] = payload.matrix[1][1] = "2";
+      payload.matrix[0][2] = payload.matrix[1][3] = payload.matrix[2][4] = "10";
+    });
+    await game.frames(2);
+    const said = game.log.slice(from).map(({ text }) => text);
+    assert.ok(said.includes("Checking bonus symbols in resultMatrix- Count = 2, Required = 3"), said.join("\n"));
+    await game.rest();
+  }
+});
+
+test("details: an init without treasure hunt settings keeps the board out of free spins", async (t) => {
+  const game = await launch(t, "SL_ZOWI", {
+    before: (server) => {
+      server.balance = 100;
+      server.fault("game:init", { edit: (init) => delete init.features.treasureHunt, times: 1 });
+    },
+  });
+  await spin(game, "free spins 4");
+  await game.untilTappable("FreeSpinsPopup/Card/Start", { within: 30 });
+  const from = game.log.length;
+  game.server.fault("SPIN", {
+    edit: ({ payload }) => {
+      payload.treasureHuntActive = true;
+      payload.triggeredFeatures = ["treasureHunt"];
+    },
+    times: 1,
+  });
+  await game.tap("FreeSpinsPopup/Card/Start");
+  await game.until(() => spins(game).length === 3, { within: 30 });
+  const said = game.log.slice(from).map(({ text }) => text);
+  assert.ok(!said.some((text) => text.startsWith("[TreasureHunt] Feature Triggered!")), said.join("\n"));
+  assert.equal(await game.visible("BoardBonus"), false);
+});

@@ -18,7 +18,9 @@ Slot::ClientOptions Options() {
                                       {"line-replay", {"tick"}},
                                       {"free-spins-music", {}, Cue::Kind::Music}}),
         .layout = {.portraitBoard = {.at = {0, -112}, .scale = 0.76f}},
-        .ui = {.readsFullscreen = true,
+        // The spin button stays usable, held too, while the settings panel stands open.
+        .ui = {.settingsBackdropUnderControls = true,
+               .readsFullscreen = true,
                // Each report of full screen, the launcher's or the host's, is logged,
                // the window's own as the game starts too.
                .logsFullscreen = true,

@@ -772,3 +772,13 @@ test("jackpot values read in dollars, an empty one $0.00, and a lost link's ping
   await game.untilVisible("DisconnectPopup", { within: 5 });
   assert.equal(await game.text("Ping"), "-- ms");
 });
+
+test("a hold of the spin button over the open settings takes them away at once and slides the autoplay panel up", async (t) => {
+  const game = await open(t);
+  await game.tap("SettingsOpen");
+  await game.step(0.5);
+  await game.hold("Spin", 3.1);
+  await game.frames(1);
+  assert.deepEqual([await game.visible("SettingsPanel"), await game.visible("AutoPlayPanel")], [false, true]);
+  assert.equal(game.server.requests.filter(({ type }) => type === "SPIN").length, 0, "the hold spins nothing");
+});
