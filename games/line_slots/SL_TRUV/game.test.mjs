@@ -611,3 +611,20 @@ describe("the barque's feature symbols", () => {
       await game.rest();
     });
 });
+
+test("a win popup hidden 2 s into its 5 s count keeps the figure it had reached, and the round goes on", async (t) => {
+  const game = await start(t);
+  shape(game, (answer) => (answer.payload.winAmount = 40));
+  await spin(game, "one line");
+  await game.untilVisible("WinPopup", { within: 10, every: 1 / 60 });
+  await game.step(2);
+  const reached = Number(await amountShown(game));
+  await game.tap("WinPopup/Skip");
+  await game.step(0.5);
+  const kept = Number((await game.node("WinPopup/Card/Plate/Amount")).text);
+  assert.ok(reached > 0 && reached < 40, `${reached} after 2 s`);
+  assert.ok(kept >= reached && kept < 40, `${kept} once hidden`);
+  assert.equal(await game.visible("WinPopup"), false);
+  await game.rest();
+  await game.checkBalance();
+});
