@@ -811,3 +811,64 @@ test("a speed chosen while the reels turn leaves the spin the least time of the 
   await game.rest();
   await game.checkBalance();
 });
+
+test("details: withheld pongs are counted two seconds apart, and the fifth loses the link with its warning", async (t) => {
+  const game = await open(t);
+  game.server.fault("game:ping", { silence: true });
+  await game.untilVisible("ReconnectPopup/text=1 / 5", { within: 6 });
+  near(await game.timeUntil(() => game.visible("ReconnectPopup/text=2 / 5")), 2, 0.2);
+  await game.untilVisible("DisconnectPopup", { within: 10 });
+  const warned = ({ level, text }) => level === "warning" && text === "[SocketIO] Max pongs missed - disconnecting";
+  assert.ok(game.log.some(warned));
+  assert.equal(await game.text("Ping"), "-- ms");
+});
+
+test("details: a link error of an expired session loses the link; any other is a server error with its text", async (t) => {
+  for (const [message, popup, texts] of [
+    ["Session expired", "DisconnectPopup", ["Game disconnected due to network error. Please relaunch the game."]],
+    ["Bad gateway", "ErrorPopup", ["Server Error", "Bad gateway", "Exit Game"]],
+  ]) {
+    const game = await open(t);
+    game.server.socketError(message);
+    await game.untilVisible(popup, { within: 2 });
+    for (const text of texts)
+      assert.ok((await game.texts(popup)).includes(text), `${message}: ${await game.texts(popup)}`);
+    if (popup === "DisconnectPopup") assert.ok(logged(game, /Session expired detected/));
+    game.takeFaults();
+    await game.tap(`${popup}/Ok`);
+    await game.untilLeft();
+  }
+});
+
+test("details: a stake above the balance tells the player so, and sends no spin", async (t) => {
+  const game = await open(t, { balance: 2 });
+  await game.tap("Spin");
+  await game.untilVisible("ErrorPopup", { within: 2 });
+  const texts = await game.texts("ErrorPopup");
+  for (const text of ["Information", "Insufficient balance. Please add funds to continue.", "OKAY"])
+    assert.ok(texts.includes(text), String(texts));
+  assert.equal(game.server.requests.length, 0);
+});
+
+test("details: a big win's card grows to 1.1 in 0.5 s and on towards 1.5; a take writes the whole win, silences it and shrinks the card in 0.5 s", async (t) => {
+  const game = await open(t);
+  await land(game, "10x", (payload, answer) => {
+    payload.waysWins = payload.waysWins.slice(0, 1);
+    payload.waysWins[0].winInCash = payload.winAmount = payload.grandTotalWin = 1234.5;
+    payload.genieWheel = { triggered: false };
+    answer.player.balance = game.server.balance;
+  });
+  await game.untilVisible("BigWin", { within: 5 });
+  const card = async () => [await glyphs(game, "BigWin/Amount"), (await game.node("BigWin/Card")).scale.x];
+  assert.deepEqual(await card(), ["0.00", 0]);
+  await game.step(0.5);
+  near((await card())[1], 1.1, 0.02);
+  await game.step(1.5);
+  near((await card())[1], 1.25, 0.02);
+  await game.tap("BigWinTake");
+  await game.frames(2);
+  assert.equal(await glyphs(game, "BigWin/Amount"), "1234.50");
+  const heard = (await game.playing()).map(({ clip }) => clip);
+  assert.ok(!heard.some((clip) => /big-win|huge-win|win-loop/.test(clip)), String(heard));
+  near(await game.timeUntil(async () => !(await game.visible("BigWin"))), 0.5, 0.1);
+});
