@@ -872,3 +872,25 @@ test("details: a big win's card grows to 1.1 in 0.5 s and on towards 1.5; a take
   assert.ok(!heard.some((clip) => /big-win|huge-win|win-loop/.test(clip)), String(heard));
   near(await game.timeUntil(async () => !(await game.visible("BigWin"))), 0.5, 0.1);
 });
+
+test("details: a slice of no known type, a cell off the grid, a genie key without its comma and a wheel without its stop are each logged once and passed over", async (t) => {
+  const game = await open(t, { init: (init) => (init.features.genieWheel.segments[2].type = "JACKPOT") });
+  await land(game, "genie x3", (payload) => {
+    payload.genieMultipliers = { "1;3": 2, "": 3, ...payload.genieMultipliers };
+    payload.waysWins[0].matchedPositions.push({ row: 3, col: 0 });
+    payload.genieWheel = { triggered: true };
+  });
+  await game.rest();
+  await game.checkBalance();
+  assert.equal(await game.visible("GenieWheelStart"), false);
+  game.takeFaults();
+  assert.deepEqual(
+    game.log.filter(({ level }) => level === "error").map(({ text }) => text),
+    [
+      "[InitDataConverter] wheel slice 2 has unrecognised type 'JACKPOT' — read as Coin from its figures.",
+      "[InitDataConverter] waysWins[0] cell (3,0) is outside the 3x5 grid — cell skipped.",
+      "[InitDataConverter] genieMultipliers key '1;3' is not in the expected row,col form — cell skipped.",
+      "[InitDataConverter] genieWheel reported triggered but carried no result — wheel skipped.",
+    ],
+  );
+});
