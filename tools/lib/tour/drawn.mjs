@@ -107,13 +107,14 @@ export class DrawnSizes {
       const sprite = manifest.sprites[name];
       if (!sprite) continue;
       seen++;
-      const made = sprite.rect.slice(2);
+      // What a screen of the reference window's size makes of it.
+      const made = sprite.drawn ?? sprite.rect.slice(2);
       if (declared.has(name) && pixels.some((length, side) => length > made[side] * LEEWAY + LEEWAY_PIXELS)) {
         larger.push(`"${name}" is drawn at ${pixels.map(Math.round).join("x")}, over its ${made.join("x")} pixels`);
       }
       if (skipped.has(name)) continue;
-      // The scale that the bundle was made at, had no entry lowered it: a picture drawn at that or more gains nothing.
-      const own = Math.max(...made.map((length, side) => length / sprite.size[side]));
+      // The scale of its own pixels: a picture drawn at that or more gains nothing from an entry.
+      const own = Math.max(...sprite.rect.slice(2).map((length, side) => length / sprite.size[side]));
       const shown = Math.max(...pixels.map((length, side) => length / sprite.size[side]));
       if (!declared.has(name) && shown * LEEWAY >= own) continue;
       sizes[name] = entryOf(pixels, sprite.size);
