@@ -162,9 +162,9 @@ export default {
   // The largest size at which a 1920x1080 window draws each picture that it draws smaller than its own.
   drawn: {
     sizes: {
-      any: 130,
-      "any-bar": 130,
-      "any-seven": 130,
+      any: 150,
+      "any-bar": 150,
+      "any-seven": 150,
       "symbol/1": 239,
       "symbol/10": 239,
       "symbol/11": 239,
