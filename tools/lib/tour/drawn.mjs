@@ -59,6 +59,33 @@ async function declaredSizes(code) {
   return new Set(Object.keys(art.drawn?.sizes ?? {}));
 }
 
+/**
+ * The pixels that a client on a screen of `scale`, the larger of its sides over the reference window's, makes a sprite
+ * with: its entry's times the scale, never more than its own.
+ */
+export function madePixels(sprite, scale) {
+  const own = sprite.rect.slice(2);
+  if (!sprite.drawn) return own;
+  return own.map((length, side) => Math.min(length, Math.max(1, Math.round(sprite.drawn[side] * scale))));
+}
+
+export const screenScale = ([width, height]) => Math.max(width / referenceWindow[0], height / referenceWindow[1]);
+
+/** Of the pictures drawn at `largest` pixels, those drawn larger than `pixels(sprite)` gives them: a count and the most. */
+function drawnOver(largest, sprites, pixels) {
+  let count = 0;
+  let most = 1;
+  for (const [name, drawn] of largest) {
+    const sprite = sprites[name];
+    if (!sprite || sprite.border) continue;
+    const ratio = Math.max(...pixels(sprite).map((length, side) => drawn[side] / length));
+    if (ratio <= LEEWAY + LEEWAY_PIXELS / Math.min(...pixels(sprite))) continue;
+    count++;
+    most = Math.max(most, ratio);
+  }
+  return { count, most: Math.round(most * 100) / 100 };
+}
+
 /** A side when the picture keeps its shape, as an art file writes it. */
 function entryOf(pixels, size) {
   const [width, height] = pixels.map((length) => Math.ceil(length - 1e-3));
@@ -96,7 +123,7 @@ export class DrawnSizes {
    * file's `drawn.sizes` gives it; `larger`, the declared ones drawn larger than their pixels; `seen`, how many were
    * measured, and `unmeasured`, the names of those that keep their pixels whatever the measure saw.
    */
-  async result() {
+  async result(window = referenceWindow) {
     const manifest = readManifest(this.#code);
     const declared = await declaredSizes(this.#code);
     const skipped = new Set([...unmeasured(manifest), ...streamed(this.#code)]);
@@ -120,7 +147,12 @@ export class DrawnSizes {
       sizes[name] = entryOf(pixels, sprite.size);
     }
     const kept = [...skipped].filter((name) => this.#largest.has(name) && manifest.sprites[name]);
-    return { seen, sizes, larger, unmeasured: kept.sort() };
+    // In this window, on a screen of its size: the pictures drawn larger than the client makes them, and than their own
+    // pixels.
+    const scale = screenScale(window);
+    const over = drawnOver(this.#largest, manifest.sprites, (sprite) => madePixels(sprite, scale));
+    const overOwn = drawnOver(this.#largest, manifest.sprites, (sprite) => sprite.rect.slice(2));
+    return { seen, sizes, larger, unmeasured: kept.sort(), over, overOwn };
   }
 }
 
