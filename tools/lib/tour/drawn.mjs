@@ -71,13 +71,16 @@ export function madePixels(sprite, scale) {
 
 export const screenScale = ([width, height]) => Math.max(width / referenceWindow[0], height / referenceWindow[1]);
 
-/** Of the pictures drawn at `largest` pixels, those drawn larger than `pixels(sprite)` gives them: a count and the most. */
+/**
+ * Of the pictures with a drawn size, drawn at `largest` pixels, those drawn larger than `pixels(sprite)` gives them: a
+ * count and the most.
+ */
 function drawnOver(largest, sprites, pixels) {
   let count = 0;
   let most = 1;
   for (const [name, drawn] of largest) {
     const sprite = sprites[name];
-    if (!sprite || sprite.border) continue;
+    if (!sprite?.drawn) continue;
     const ratio = Math.max(...pixels(sprite).map((length, side) => drawn[side] / length));
     if (ratio <= LEEWAY + LEEWAY_PIXELS / Math.min(...pixels(sprite))) continue;
     count++;
@@ -147,8 +150,8 @@ export class DrawnSizes {
       sizes[name] = entryOf(pixels, sprite.size);
     }
     const kept = [...skipped].filter((name) => this.#largest.has(name) && manifest.sprites[name]);
-    // In this window, on a screen of its size: the pictures drawn larger than the client makes them, and than their own
-    // pixels.
+    // In this window, on a screen of its size: the pictures with a drawn size that it drew larger than the client makes
+    // them, and than their own pixels.
     const scale = screenScale(window);
     const over = drawnOver(this.#largest, manifest.sprites, (sprite) => madePixels(sprite, scale));
     const overOwn = drawnOver(this.#largest, manifest.sprites, (sprite) => sprite.rect.slice(2));
